@@ -1,0 +1,65 @@
+# kx_engine_library(<name> [DEPS ...]): a static library of every .cpp in the calling folder.
+function(kx_engine_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${name} STATIC ${sources} ${headers})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# kx_test_folder(LIBS ...): one test program per *_test.cpp (plain), *_guitest.cpp (label gui,
+# offscreen platform) and *_gltest.cpp (label gl, under xvfb-run) of the calling folder.
+function(kx_test_folder)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "_" prefix "${rel}")
+  file(GLOB files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp
+       ${CMAKE_CURRENT_SOURCE_DIR}/*_guitest.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*_gltest.cpp)
+  file(GLOB support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
+  foreach(file ${files})
+    get_filename_component(base ${file} NAME_WE)
+    set(target ${prefix}_${base})
+    add_executable(${target} ${file} ${support})
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS} kxtestsupport GTest::gtest GTest::gmock GTest::gtest_main)
+    target_compile_definitions(${target} PRIVATE
+      KX_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
+      KX_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    if(base MATCHES "_gltest$")
+      find_program(XVFB_RUN xvfb-run)
+      if(XVFB_RUN)
+        add_test(NAME ${target} COMMAND ${XVFB_RUN} -a $<TARGET_FILE:${target}>)
+      else()
+        add_test(NAME ${target} COMMAND ${target})
+      endif()
+      set_tests_properties(${target} PROPERTIES LABELS gl)
+    elseif(base MATCHES "_guitest$")
+      add_test(NAME ${target} COMMAND ${target})
+      set_tests_properties(${target} PROPERTIES LABELS gui ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    else()
+      add_test(NAME ${target} COMMAND ${target})
+      set_tests_properties(${target} PROPERTIES LABELS unit)
+    endif()
+    set_property(TEST ${target} APPEND PROPERTY ENVIRONMENT
+      "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0" "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    set_tests_properties(${target} PROPERTIES TIMEOUT 600)
+  endforeach()
+endfunction()
+
+# kx_fuzz_target(<name> LIBS ...): tests/fuzz/fuzz_<name>.cpp, run for a bounded time over
+# tests/fuzz/corpus/<name>; new inputs go to the build tree, never into the sources.
+function(kx_fuzz_target name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  set(target fuzz_${name})
+  add_executable(${target} ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_${name}.cpp)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS})
+  target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+  set(work ${CMAKE_CURRENT_BINARY_DIR}/corpus/${name})
+  if(NOT DEFINED KX_FUZZ_SECONDS)
+    set(KX_FUZZ_SECONDS 25)
+  endif()
+  add_test(NAME ${target}
+    COMMAND sh -c "mkdir -p '${work}' && exec '$<TARGET_FILE:${target}>' -max_total_time=${KX_FUZZ_SECONDS} -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 '${work}' '${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name}'")
+  set_tests_properties(${target} PROPERTIES LABELS fuzz TIMEOUT 300
+    ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+endfunction()
