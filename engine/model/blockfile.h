@@ -102,6 +102,10 @@ public:
     // Prints the block tree from the current position. Answers 0.
     int dump();
 
+    // Lets the keystream use the processor's AES instructions where present (the default);
+    // refusing gives the same bytes on the table path. Applies from the next create or open.
+    void allowHardwareCipher(bool allow);
+
     // Test hook: any write that would make an output of this object (file or buffer, header
     // included) longer than `bytes` fails as a real write error would. Stays armed; may be
     // set before or after create.
