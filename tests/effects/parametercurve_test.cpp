@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <limits>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -372,3 +374,59 @@ TEST(ParameterCurveTest, CurveAtIgnoresRepetitionAndShift)
 }
 
 }  // namespace
+
+namespace {
+
+// Every source and shaping the projector threads may evaluate; Random and Noise run the cipher.
+std::vector<KX::ParameterCurve> concurrencyCurves()
+{
+    std::vector<KX::ParameterCurve> curves;
+    const ParameterCurve::Key key = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 11, 22, 33, 44, 55, 66};
+    for (uint32_t wave : {uint32_t(KX::Waveform::Random), uint32_t(KX::Waveform::Noise),
+                          uint32_t(KX::Waveform::CycloidInOut), uint32_t(KX::Waveform::ElasticOut)}) {
+        ParameterCurve c;
+        c.setRandomKey(key);
+        c.setSourceKind(ParameterCurve::SourceWaveform);
+        c.setWaveformType(wave);
+        c.setRepetition(3);
+        c.setRepeatMode(ParameterCurve::RepeatReflect);
+        c.setFanType(ParameterCurve::FanObjectIndex);
+        c.setFanAmount(0.01);
+        curves.push_back(c);
+    }
+    ParameterCurve path;
+    path.setSourceKind(ParameterCurve::SourcePath);
+    path.insertPathPoint(ParameterPoint::Curve, 0.4, 70);
+    path.insertPathPoint(KX::Waveform::Random, 0.7, 20);
+    curves.push_back(path);
+    return curves;
+}
+
+std::vector<double> evaluateAll(const std::vector<KX::ParameterCurve>& curves)
+{
+    std::vector<double> out;
+    out.reserve(curves.size() * 2000);
+    for (const ParameterCurve& c : curves) {
+        for (int i = 0; i < 2000; ++i) {
+            bool valid;
+            const double p = c.fannedPosition(0, 0, i % 7, 0, i / 1999.0);
+            out.push_back(c.valueAt(valid, p));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(ParameterCurveTest, TwoThreadsGetTheResultsOfOne)
+{
+    const std::vector<ParameterCurve> curves = concurrencyCurves();
+    const std::vector<double> alone = evaluateAll(curves);
+    std::vector<double> a, b;
+    std::thread ta([&] { a = evaluateAll(curves); });
+    std::thread tb([&] { b = evaluateAll(curves); });
+    ta.join();
+    tb.join();
+    EXPECT_EQ(a, alone);
+    EXPECT_EQ(b, alone);
+}
