@@ -1,6 +1,9 @@
 #include "engine/effects/waveform.h"
 
+#include "engine/model/rijndael.h"
+
 #include <cmath>
+#include <cstring>
 
 namespace KX {
 
@@ -72,6 +75,28 @@ const int32_t order[Waveform::count] = {
     Waveform::CycloidOut,   Waveform::CycloidInOut, Waveform::ElasticIn,    Waveform::ElasticOut,
     Waveform::ElasticInOut,
 };
+
+// One keyed AES-128 context per thread: the key schedule is rebuilt only when the key changes, so
+// evaluating one parameter repeatedly costs one block. Never shared between threads.
+struct RandomCipher
+{
+    Rijndael aes;
+    uint8_t key[16] = {};
+    bool keyed = false;
+
+    RandomCipher() { aes.setSizes(128, 128); }
+
+    void use(const uint8_t* k)
+    {
+        if (keyed && std::memcmp(k, key, 16) == 0)
+            return;
+        std::memcpy(key, k, 16);
+        aes.setKey(key);
+        keyed = true;
+    }
+};
+
+const uint8_t zeroKey[16] = {};
 
 double pow2(double e)
 {
@@ -256,9 +281,22 @@ double Waveform::evaluate(int32_t number, const uint8_t* key, double x)
 
 double Waveform::randomValue(const uint8_t* key, double x)
 {
-    (void)key;
-    (void)x;
-    return 0;
+    if (!std::isfinite(x))
+        x = 0;
+    thread_local RandomCipher cipher;
+    cipher.use(key ? key : zeroKey);
+
+    // The double's IEEE-754 bytes in little-endian order, twice; chained mode from a zero vector,
+    // which for one block is the plain cipher.
+    uint64_t bits;
+    std::memcpy(&bits, &x, 8);
+    uint8_t block[16];
+    for (int i = 0; i < 8; ++i)
+        block[i] = block[i + 8] = uint8_t(bits >> (8 * i));
+    uint8_t out[16];
+    cipher.aes.encryptBlocks(block, out, 1, 1);
+    const uint32_t u = uint32_t(out[0]) | uint32_t(out[1]) << 8 | uint32_t(out[2]) << 16 | uint32_t(out[3]) << 24;
+    return u / 4294967295.0;
 }
 
 double Waveform::noiseValue(const uint8_t* key, double x)
