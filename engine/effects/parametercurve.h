@@ -107,6 +107,9 @@ public:
     }
 
 private:
+    // The stored block reads and writes the fields as they are, without the setters' rules.
+    friend class ParameterBlock;
+
     // Clamp of a value read from outside into a documented range; non-finite gives the fallback.
     static double bounded(double v, double lo, double hi, double fallback);
 
