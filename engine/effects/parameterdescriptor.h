@@ -19,6 +19,21 @@ struct ParameterDescriptor
     // "%", "°" or empty.
     std::string unit = "%";
 
+    // The descriptor of an effect kind's parameter, with the editing step every kind uses.
+    static ParameterDescriptor ranged(double minimum, double maximum, double defaultStart, double defaultEnd,
+                                      bool clamp, const char* unit)
+    {
+        ParameterDescriptor d;
+        d.step = (maximum - minimum) / 20;
+        d.clamp = clamp;
+        d.minimum = minimum;
+        d.maximum = maximum;
+        d.defaultStart = defaultStart;
+        d.defaultEnd = defaultEnd;
+        d.unit = unit;
+        return d;
+    }
+
     // max(minimum, min(maximum, v)): well defined even for a range read upside down from a file.
     double clampToRange(double v) const
     {

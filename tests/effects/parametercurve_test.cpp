@@ -156,6 +156,21 @@ TEST(ParameterCurveTest, NarrowerDescriptorClampsStoredValues)
     EXPECT_EQ(curve.startValue(), 10);
 }
 
+TEST(ParameterCurveTest, RangedDescriptorStepsInTwentieths)
+{
+    const KX::ParameterDescriptor d = KX::ParameterDescriptor::ranged(-180, 180, 0, 90, true, "\u00b0");
+    EXPECT_EQ(d.step, 18);
+    EXPECT_TRUE(d.clamp);
+    EXPECT_EQ(d.defaultEnd, 90);
+    EXPECT_EQ(d.unit, "\u00b0");
+    ParameterCurve curve;
+    curve.setDescriptor(d);
+    curve.reset(ParameterCurve::Key{});
+    EXPECT_EQ(curve.startValue(), 0);
+    EXPECT_EQ(curve.endValue(), 90);
+    EXPECT_EQ(curve.points().back().value, 90);
+}
+
 TEST(ParameterCurveTest, SettersKeepTheirRanges)
 {
     ParameterCurve curve;
