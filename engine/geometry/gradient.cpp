@@ -41,16 +41,30 @@ double blendSphereDecreasing(double m, double t)
     return 1.0 - std::sqrt(1.0 - l * l);
 }
 
-Gradient::Gradient(const Gradient& other) : m_name(other.m_name), m_segments(other.m_segments) {}
+Gradient::Gradient() : ShowFileItem(ClassVersion, false) {}
+
+Gradient::Gradient(const Gradient& other) : ShowFileItem(other), m_segments(other.m_segments) {}
 
 Gradient& Gradient::operator=(const Gradient& other)
 {
-    if (this != &other) {
-        m_name = other.m_name;
-        m_segments = other.m_segments;
-        m_remembered.store(-1, std::memory_order_relaxed);
-    }
+    assign(other);
     return *this;
+}
+
+Gradient::~Gradient() = default;
+
+ShowFileItem* Gradient::clone() const
+{
+    return new Gradient(*this);
+}
+
+void Gradient::copyData(const ShowFileItem& other)
+{
+    const Gradient* g = dynamic_cast<const Gradient*>(&other);
+    if (!g)
+        return;
+    m_segments = g->m_segments;
+    forgetRemembered();
 }
 
 int Gradient::findSegment(double p) const
@@ -132,7 +146,7 @@ uint32_t Gradient::colorAt(double position) const
 int Gradient::setStops(const std::vector<ColorStop>& stops)
 {
     m_segments.clear();
-    m_remembered.store(-1, std::memory_order_relaxed);
+    forgetRemembered();
     if (stops.empty())
         return -1;
     for (size_t k = 0; k + 1 < stops.size(); ++k) {
@@ -145,13 +159,14 @@ int Gradient::setStops(const std::vector<ColorStop>& stops)
         s.rightColor = stops[k + 1].colour;
         m_segments.push_back(s);
     }
+    changed();
     return 0;
 }
 
 void Gradient::setSegments(const std::vector<GradientSegment>& segments)
 {
     m_segments = segments;
-    m_remembered.store(-1, std::memory_order_relaxed);
+    forgetRemembered();
 }
 
 void Gradient::appendColor(uint32_t colour)
@@ -159,6 +174,7 @@ void Gradient::appendColor(uint32_t colour)
     const size_t n = m_segments.size();
     if (n == 1 && m_segments[0].leftColor == m_segments[0].rightColor) {
         m_segments[0].rightColor = colour;
+        changed();
         return;
     }
     const double scale = static_cast<double>(n) / static_cast<double>(n + 1);
@@ -175,7 +191,8 @@ void Gradient::appendColor(uint32_t colour)
     s.leftColor = n == 0 ? colour : m_segments.back().rightColor;
     s.rightColor = colour;
     m_segments.push_back(s);
-    m_remembered.store(-1, std::memory_order_relaxed);
+    forgetRemembered();
+    changed();
 }
 
 void Gradient::mapColors(ColorOperation& operation)

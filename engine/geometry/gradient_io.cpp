@@ -2,7 +2,6 @@
 
 #include "engine/model/blockfile.h"
 
-#include <cstdio>
 
 namespace KX {
 
@@ -23,7 +22,7 @@ void Gradient::writeData(BlockFile& file) const
 void Gradient::readData(BlockFile& file)
 {
     m_segments.clear();
-    m_remembered.store(-1, std::memory_order_relaxed);
+    forgetRemembered();
     const int32_t n = file.readInt32();
     if (n <= 0 || file.failed())
         return;
@@ -44,29 +43,6 @@ void Gradient::readData(BlockFile& file)
     }
     if (file.failed())
         m_segments.clear();
-}
-
-void Gradient::write(BlockFile& file) const
-{
-    file.beginBlock(TypeId, ClassVersion);
-    file.writeCString(m_name.c_str());
-    file.writeBool(false);  // no attached record
-    writeData(file);
-    file.endBlock();
-}
-
-bool Gradient::read(BlockFile& file)
-{
-    m_name = file.readString();
-    if (file.readBool()) {
-        // A gradient never carries an attached record; its bytes cannot be skipped reliably.
-        std::printf("error: unknown record in gradient\n");
-        m_segments.clear();
-        m_remembered.store(-1, std::memory_order_relaxed);
-        return false;
-    }
-    readData(file);
-    return true;
 }
 
 }  // namespace KX

@@ -1,7 +1,10 @@
 #include "engine/geometry/quadraticsegment.h"
 
 #include "engine/geometry/cubicsegment.h"
+#include "engine/geometry/gausslegendre.h"
 #include "engine/geometry/segmentsupport.h"
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -9,27 +12,53 @@ namespace KX {
 
 using namespace SegmentSupport;
 
+namespace {
+
+// Composite 8-point Gauss-Legendre over four pieces of the speed sqrt(A t² + B t + K): where the
+// closed form cancels away (nearly straight curves) or degenerates.
+double numericQuadraticLength(double A, double B, double K)
+{
+    auto speed = [A, B, K](double t) { return std::sqrt(std::max(0.0, (A * t + B) * t + K)); };
+    double sum = 0.0;
+    for (int i = 0; i < 4; ++i)
+        sum += gaussLegendreSum(speed, 8, i / 4.0, (i + 1) / 4.0);
+    return sum;
+}
+
+}  // namespace
+
 double quadraticBezierLength(const Vector& p0, const Vector& c, const Vector& p2)
 {
     const double ax = p0.x - 2.0 * c.x + p2.x, ay = p0.y - 2.0 * c.y + p2.y, az = p0.z - 2.0 * c.z + p2.z;
     const double bx = 2.0 * c.x - 2.0 * p0.x, by = 2.0 * c.y - 2.0 * p0.y, bz = 2.0 * c.z - 2.0 * p0.z;
     const double A = 4.0 * (ax * ax + ay * ay + az * az);
     if (A == 0.0) {
-        // Straight with uniform speed; measured in x and y.
-        return std::hypot(p2.x - p0.x, p2.y - p0.y);
+        // Straight with uniform speed.
+        const double dx = p2.x - p0.x, dy = p2.y - p0.y, dz = p2.z - p0.z;
+        return std::sqrt(dx * dx + dy * dy + dz * dz);
     }
     const double B = 4.0 * (ax * bx + ay * by + az * bz);
     const double K = bx * bx + by * by + bz * bz;
+    // The closed form loses all its digits to cancellation when the curve is nearly straight
+    // (A tiny against K), and has nothing to say when it is tiny in absolute terms.
+    if (!(A > 1e-9 * K))
+        return numericQuadraticLength(A, B, K);
     const double S = A + B + K > 1e-12 ? 2.0 * std::sqrt(A + B + K) : 0.0;
     const double R = A > 1e-12 ? std::sqrt(A) : 0.0;
     const double A3 = 2.0 * A * R;
     const double K2 = K > 1e-12 ? 2.0 * std::sqrt(K) : 0.0;
     const double Q = std::fabs(R) > 1e-12 ? B / R : 0.0;
     if (std::fabs(A3) <= 1e-12)
-        return 0.0;
+        return numericQuadraticLength(A, B, K);
+    double length;
     if (std::fabs(K2 + Q) < 1e-12)
-        return (A3 * S + R * B * (S - K2)) / (4.0 * A3);
-    return (A3 * S + R * B * (S - K2) + (4.0 * K * A - B * B) * std::log((2.0 * R + Q + S) / (Q + K2))) / (4.0 * A3);
+        length = (A3 * S + R * B * (S - K2)) / (4.0 * A3);
+    else
+        length = (A3 * S + R * B * (S - K2) + (4.0 * K * A - B * B) * std::log((2.0 * R + Q + S) / (Q + K2))) /
+                 (4.0 * A3);
+    if (!std::isfinite(length) || length < 0.0)
+        return numericQuadraticLength(A, B, K);
+    return length;
 }
 
 std::unique_ptr<Segment> QuadraticSegment::clone() const
