@@ -354,4 +354,5 @@ TEST(TypeFactory, ALaterLibraryReplacesAStandIn)
     KX::registerModelTypes();
     std::unique_ptr<ShowFileItem> again(ShowFileItem::create(KX::TypeId::CommentClip));
     EXPECT_NE(dynamic_cast<LaterComment*>(again.get()), nullptr);
+    factory.registerType(KX::TypeId::CommentClip, []() -> ShowFileItem* { return new KX::PlaceholderItem(KX::TypeId::CommentClip); });
 }
