@@ -36,6 +36,8 @@ const Attribute* Fixture::attributeAtChannel(int channel, char& part) const
 {
     part = 0;
     const int64_t wanted = int64_t(channel) + 1;
+    if (wanted < 1)
+        return nullptr;  // offsets of 0 or less stand for no channel
     for (const ShowFileItem* child : children()) {
         const auto* a = dynamic_cast<const Attribute*>(child);
         if (!a)
