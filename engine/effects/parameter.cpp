@@ -249,9 +249,9 @@ void Parameter::writeData(BlockFile& file) const
 
 void Parameter::readData(BlockFile& file)
 {
+    // Reading drops every link first; the pointer must not outlive it, whatever the version.
+    forgetVariable();
     const int blockVersion = file.blockVersion();
-    if (blockVersion >= 4)
-        forgetVariable();
     // Failures leave a usable curve (the default path); the block's end is found by the container.
     ParameterBlock::read(file, blockVersion, curve_, variableName_);
 }

@@ -275,6 +275,38 @@ TEST_F(ParameterTest, ItemBlockRoundTripsWithTheVariableName)
     }
 }
 
+TEST_F(ParameterTest, ReadingOldVersionsDropsTheLink)
+{
+    for (int version = 1; version <= 4; ++version) {
+        ShowWithParameter s;
+        Parameter& p = *s.parameter;
+        p.setVariable(s.speed);
+        TestKeys keys;
+        std::string bytes;
+        {
+            KX::BlockFile f;
+            ASSERT_EQ(f.createBuffer("KXCO", &keys), 1);
+            f.beginBlock(TypeId::Parameter, version);
+            f.writeString("");
+            f.writeBool(false);
+            KX::ParameterBlock::write(f, Parameter().curve(), "Speed");
+            f.endBlock();
+            ASSERT_EQ(f.closeBuffer(bytes), 0);
+        }
+        KX::BlockFile f;
+        ASSERT_EQ(f.openBuffer(bytes, "KXCO", &keys), 0);
+        ASSERT_EQ(f.nextBlock(), static_cast<int>(TypeId::Parameter));
+        p.read(f);
+        EXPECT_EQ(p.variable(), nullptr) << version;
+        EXPECT_FALSE(s.speed->hasDependent(&p)) << version;
+        // Deleting the variable afterwards must not reach the parameter.
+        s.variables->deleteChild(s.speed);
+        Context ctx;
+        bool valid;
+        (void)p.valueAtFor(valid, ctx, 0.5);
+    }
+}
+
 TEST_F(ParameterTest, CopiesGiveTheSameRandomValuesAndLinks)
 {
     ShowWithParameter s;
