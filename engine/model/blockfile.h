@@ -30,7 +30,7 @@ public:
     int createBuffer(const std::string& magic, BlockFileKeyProvider* provider);                     // 1, 0, -1
     int createPlain(const std::string& path);                                                        // 0, or -2 when the file cannot be opened
     int close();                               // 0; negative when a write, flush, sync or rename failed
-    int closeBuffer(std::string& bytes);       // 0
+    int closeBuffer(std::string& bytes);       // 0; -1 (bytes emptied) when a write failed or no buffer was being written
     int open(const std::string& path, const std::string& expectedMagic, BlockFileKeyProvider* provider);  // 1 or 0
     int openBuffer(const std::string& bytes, const std::string& expectedMagic, BlockFileKeyProvider* provider);  // 0 or -1
     int openPlain(const std::string& path);    // 0
@@ -50,7 +50,7 @@ public:
     // Bytes of immediate data not yet read in the innermost block (0 when none is open): what a
     // reader checks a count against before it allocates.
     uint64_t immediateLeft() const;
-    uint64_t tell() const;
+    uint64_t tell() const;  // the input position while reading, else the output position
     void seek(uint64_t offset);
     int seekImmediate(uint64_t offset);
     int depth() const;      // number of open read blocks
@@ -94,7 +94,7 @@ public:
     double readDouble();
     std::string readString();
     uint32_t readColor();
-    uint32_t readRGB();
+    uint32_t readRGB();  // opaque: alpha 0xFF
     // Reads n bytes; past the end of the data the rest is zero and failed() is set.
     size_t readBytes(void* buffer, size_t n);
     std::vector<uint32_t> readUInt32List();
@@ -102,7 +102,9 @@ public:
     // Prints the block tree from the current position. Answers 0.
     int dump();
 
-    // Saving to a path through the temporary file: a test hook that makes the next write fail.
+    // Test hook: any write that would make an output of this object (file or buffer, header
+    // included) longer than `bytes` fails as a real write error would. Stays armed; may be
+    // set before or after create.
     void injectWriteFailureAfter(uint64_t bytes);
 
 private:

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "engine/model/blockfile.h"
+#include "engine/model/blockfilekeyprovider.h"
+#include "engine/model/rijndael.h"
+
+#include <cctype>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace KXTest {
+
+// The payload key is 0, 1, ... 31; the key field is a recognisable pattern it checks on open.
+struct FixedKeyProvider : KX::BlockFileKeyProvider
+{
+    bool refuseCreate = false;
+    bool refuseOpen = false;
+
+    static void key(uint8_t out[32])
+    {
+        for (int i = 0; i < 32; ++i)
+            out[i] = static_cast<uint8_t>(i);
+    }
+    int prepareKeyField(uint8_t field[128], uint8_t payloadKey[32]) override
+    {
+        if (refuseCreate)
+            return -1;
+        for (int i = 0; i < 128; ++i)
+            field[i] = static_cast<uint8_t>(0xA0 ^ i);
+        key(payloadKey);
+        return 0;
+    }
+    int checkKeyField(const uint8_t field[128], uint8_t payloadKey[32]) override
+    {
+        if (refuseOpen)
+            return -1;
+        for (int i = 0; i < 128; ++i)
+            if (field[i] != static_cast<uint8_t>(0xA0 ^ i))
+                return -1;
+        key(payloadKey);
+        return 0;
+    }
+};
+
+// The format's counter constant, restated here so a change of it in the code fails the tests.
+inline const uint8_t* counterConstant()
+{
+    static const uint8_t c[16] = {0x3A, 0x91, 0x5C, 0xE7, 0x08, 0xB4, 0x6F, 0x22,
+                                  0xD5, 0x1E, 0x87, 0x40, 0xF9, 0x63, 0xAC, 0x0B};
+    return c;
+}
+
+// Keystream block `index` under `key`, from the format's description.
+inline void keystreamBlock(const uint8_t key[32], uint64_t index, uint8_t out[16])
+{
+    uint8_t counter[16];
+    for (int i = 0; i < 8; ++i)
+        counter[i] = counter[8 + i] = static_cast<uint8_t>(index >> (8 * i));
+    for (int i = 0; i < 16; ++i)
+        counter[i] ^= counterConstant()[i];
+    KX::Rijndael c;
+    c.setSizes(256, 128);
+    c.enableHardware(false);
+    c.setKey(key);
+    c.encryptBlock(counter, out);
+}
+
+// XORs the keystream over `bytes` from offset `from` on (the header stays as it is).
+inline std::string decipher(const std::string& bytes, const uint8_t key[32], size_t from = 132)
+{
+    std::string out = bytes;
+    uint8_t block[16];
+    uint64_t cached = UINT64_MAX;
+    for (size_t p = from; p < out.size(); ++p) {
+        if (p / 16 != cached) {
+            cached = p / 16;
+            keystreamBlock(key, cached, block);
+        }
+        out[p] = static_cast<char>(out[p] ^ block[p % 16]);
+    }
+    return out;
+}
+
+// Hex digits with '#' comments to the end of the line.
+inline std::string fromHexText(const std::string& text)
+{
+    std::string digits;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        line = line.substr(0, line.find('#'));
+        for (char c : line)
+            if (std::isxdigit(static_cast<unsigned char>(c)))
+                digits.push_back(c);
+    }
+    std::string out;
+    for (size_t i = 0; i + 1 < digits.size(); i += 2)
+        out.push_back(static_cast<char>(std::stoi(digits.substr(i, 2), nullptr, 16)));
+    return out;
+}
+
+inline std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+inline void writeFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Walks every block without recursion, reading a few primitives of each; answers the number
+// of blocks entered. Used on hostile data: it must end, whatever the bytes say.
+inline int walkAllBlocks(KX::BlockFile& f)
+{
+    int blocks = 0;
+    const int base = f.depth();
+    for (;;) {
+        if (f.nextBlock() < 0) {
+            if (f.depth() <= base)
+                break;
+            f.leaveBlock();
+            continue;
+        }
+        ++blocks;
+        (void)f.readString();
+        (void)f.readUInt32List();
+        (void)f.readColor();
+        (void)f.readDouble();
+    }
+    return blocks;
+}
+
+}  // namespace KXTest
