@@ -1,5 +1,7 @@
 #include "engine/geometry/bezierpiece.h"
 
+#include "engine/geometry/blendcolor.h"
+
 namespace KX {
 
 namespace {
@@ -232,29 +234,11 @@ double BezierPiece::parameterAtLength(double s, bool coarse) const
     return tn;
 }
 
-uint32_t BezierPiece::mixColour(uint32_t from, uint32_t to, double t)
-{
-    if (from == to)
-        return from;
-    double kt = t * 255.0;
-    if (!(kt > 0.0))
-        kt = 0.0;
-    if (kt > 4294967295.0)
-        kt = 4294967295.0;
-    const uint32_t k = static_cast<uint32_t>(kt) & 0xffu;
-    uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const uint32_t a = (from >> shift) & 0xffu, b = (to >> shift) & 0xffu;
-        out |= ((b * k + a * (255u - k)) / 255u) << shift;
-    }
-    return out;
-}
-
 uint32_t BezierPiece::colourAt(double t) const
 {
     if (kind < 1)
         return 0xff000000u;
-    return mixColour(n[0]->colourOut, last().colourIn, t);
+    return blendColor(n[0]->colourOut, last().colourIn, t);
 }
 
 }  // namespace KX

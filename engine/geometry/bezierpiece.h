@@ -40,8 +40,6 @@ struct BezierPiece
     static double norm(const P3& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
     // Arc length of the quadratic P0, C, P2 in closed form.
     static double quadraticLength(const P3& p0, const P3& c, const P3& p2);
-    // The colour mix along segments: integer steps of 1/255, equal colours returned unchanged.
-    static uint32_t mixColour(uint32_t from, uint32_t to, double t);
 };
 
 }  // namespace KX

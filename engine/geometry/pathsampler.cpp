@@ -1,6 +1,7 @@
 #include "engine/geometry/pathsampler.h"
 
 #include "engine/geometry/bezierpiece.h"
+#include "engine/geometry/blendcolor.h"
 #include "engine/geometry/gradientfill.h"
 #include "engine/geometry/rendersettings.h"
 
@@ -58,24 +59,10 @@ private:
     size_t m_limit;
 };
 
-// Source-over of the gradient colour g onto c, in 8-bit integer steps.
+// The gradient colour g composited over c.
 inline uint32_t composite(uint32_t c, uint32_t g)
 {
-    const uint32_t ag = g >> 24;
-    if (ag == 0)
-        return c;
-    if (ag == 255)
-        return g;
-    const uint32_t a2 = (c >> 24) * (255u - ag) / 255u;
-    const uint32_t A = ag + a2;
-    if (A == 0)
-        return 0;
-    uint32_t out = A << 24;
-    for (int shift = 0; shift < 24; shift += 8) {
-        const uint32_t gc = (g >> shift) & 0xffu, cc = (c >> shift) & 0xffu;
-        out |= ((gc * ag + cc * a2) / A) << shift;
-    }
-    return out;
+    return blendOver(c, g);
 }
 
 inline uint32_t applyIntensity(const RenderSettings& settings, uint32_t c)

@@ -1,5 +1,5 @@
-// The stored node list, kept apart so that users without a container link nothing of it.
-#include "engine/geometry/pathnode.h"
+// The stored node list; kept in its own unit so that users without a container link nothing of it.
+#include "engine/geometry/pathnodelist.h"
 
 #include "engine/model/blockfile.h"
 
