@@ -4,6 +4,7 @@
 #include "engine/model/blockfilekeyprovider.h"
 #include "engine/model/rijndael.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
@@ -130,10 +131,14 @@ inline int walkAllBlocks(KX::BlockFile& f)
             continue;
         }
         ++blocks;
-        (void)f.readString();
-        (void)f.readUInt32List();
-        (void)f.readColor();
-        (void)f.readDouble();
+        // A string and a list where they fit, then the rest of the immediate data as bytes.
+        if (f.immediateLeft() >= 4)
+            (void)f.readString();
+        if (f.immediateLeft() >= 4)
+            (void)f.readUInt32List();
+        char sink[256];
+        while (f.immediateLeft() > 0 && !f.failed())
+            f.readBytes(sink, static_cast<size_t>(std::min<uint64_t>(sizeof sink, f.immediateLeft())));
     }
     return blocks;
 }

@@ -1,0 +1,914 @@
+#include "engine/model/showfileitem.h"
+
+#include "engine/model/blockfile.h"
+#include "engine/model/showfileitemmodel.h"
+#include "engine/model/typefactory.h"
+#include "engine/model/typeids.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <set>
+
+namespace KX {
+
+namespace {
+
+// Item blocks nest no deeper than this; deeper sub-blocks are skipped so that hostile files
+// cannot exhaust the stack.
+constexpr int MaxReadDepth = 256;
+
+std::string trimmed(const std::string& text)
+{
+    static const char* const blanks = " \f\n\r\t\v";
+    const size_t first = text.find_first_not_of(blanks);
+    if (first == std::string::npos)
+        return std::string();
+    const size_t last = text.find_last_not_of(blanks);
+    return text.substr(first, last - first + 1);
+}
+
+// Old frames, frame objects and paths of block version 1 carry no name and no record flag.
+bool isLegacyUnnamedForm(int typeId, int blockVersion)
+{
+    switch (typeId) {
+    case TypeId::Frame:
+    case TypeId::VectorObject:
+    case TypeId::RawObject:
+    case TypeId::RasterObject:
+    case TypeId::Path:
+        return blockVersion == 1;
+    default:
+        return false;
+    }
+}
+
+// The counting rule of unique names: "Laser2" counts on from 2, anything else gets " #n".
+std::string countedName(const std::string& name, const std::function<bool(const std::string&)>& isTaken)
+{
+    std::string base;
+    unsigned long long counter = 0;
+    const size_t lastNonDigit = name.find_last_not_of("0123456789");
+    if (lastNonDigit != std::string::npos && lastNonDigit + 1 < name.size()) {
+        base = name.substr(0, lastNonDigit + 1);
+        errno = 0;
+        counter = std::strtoull(name.c_str() + lastNonDigit + 1, nullptr, 10);
+        if (errno == ERANGE)
+            counter = 0;
+    } else {
+        base = name + " #";
+    }
+    for (;;) {
+        ++counter;
+        std::string candidate = base + std::to_string(counter);
+        if (!isTaken(candidate))
+            return candidate;
+    }
+}
+
+}  // namespace
+
+// --- Locking -------------------------------------------------------------------------------
+
+ShowFileItem::WriteLocker::WriteLocker(ShowFileItem* item) : m_item(item), m_model(item ? item->m_observer : nullptr)
+{
+    if (m_model)
+        m_model->lockForWrite(m_item);
+}
+
+ShowFileItem::WriteLocker::~WriteLocker()
+{
+    if (m_model)
+        m_model->unlock(m_item);
+}
+
+void ShowFileItem::lockWrite()
+{
+    if (m_observer)
+        m_observer->lockForWrite(this);
+}
+
+void ShowFileItem::unlockWrite()
+{
+    if (m_observer)
+        m_observer->unlock(this);
+}
+
+// --- Construction --------------------------------------------------------------------------
+
+ShowFileItem::ShowFileItem(int version, bool propagate) : m_version(version), m_propagate(propagate) {}
+
+ShowFileItem::ShowFileItem(const ShowFileItem& other)
+    : m_version(other.m_version), m_propagate(other.m_propagate), m_flags(other.m_flags), m_record(other.m_record)
+{
+    ShowFileItem::setName(other.name());
+    appendChildCopies(other);
+}
+
+ShowFileItem::~ShowFileItem()
+{
+    dropLinks();
+    dropDependents();
+    if (m_parent)
+        m_parent->takeChild(this);
+    ShowFileItemModel* model = m_observer;
+    if (model)
+        model->lockForWrite(this);
+    clearChildren();
+    if (model)
+        model->unlock(this);
+}
+
+ShowFileItem* ShowFileItem::create(uint32_t typeId)
+{
+    return TypeFactory::instance().create(typeId);
+}
+
+// --- Virtual defaults ----------------------------------------------------------------------
+
+ShowFileItem& ShowFileItem::assignAll(const ShowFileItem& other)
+{
+    assign(other);
+    return *this;
+}
+
+void ShowFileItem::writeData(BlockFile&) const {}
+
+void ShowFileItem::readData(BlockFile&) {}
+
+void ShowFileItem::postLoad() {}
+
+ShowFileItem* ShowFileItem::clone() const
+{
+    ShowFileItem* copy = create(static_cast<uint32_t>(typeId()));
+    if (copy)
+        copy->assign(*this);
+    return copy;
+}
+
+void ShowFileItem::copyData(const ShowFileItem&) {}
+
+void ShowFileItem::copyFrom(const ShowFileItem& other)
+{
+    copyData(other);
+}
+
+void ShowFileItem::linkChanged(ShowFileItem*)
+{
+    changed();
+}
+
+void ShowFileItem::linkRemoved(ShowFileItem*) {}
+
+const std::string* ShowFileItem::leadingText() const
+{
+    return nullptr;
+}
+
+void ShowFileItem::changed()
+{
+    if (isLoading()) {
+        m_changePending = true;
+        return;
+    }
+    if (!m_observer || m_notifying)
+        return;
+    m_notifying = true;
+    m_observer->itemChanged(this);
+    if (m_parent && m_propagate)
+        m_parent->changed();
+    {
+        WriteLocker lock(this);
+        const std::vector<ShowFileItem*> dependents = m_dependents;
+        for (ShowFileItem* dependent : dependents) {
+            if (hasDependent(dependent))
+                dependent->linkChanged(this);
+        }
+    }
+    m_notifying = false;
+}
+
+void ShowFileItem::resolveLinks()
+{
+    WriteLocker lock(this);
+    for (ShowFileItem* child : m_children)
+        child->resolveLinks();
+}
+
+void ShowFileItem::unresolveLinks()
+{
+    WriteLocker lock(this);
+    for (ShowFileItem* child : m_children)
+        child->unresolveLinks();
+}
+
+// --- Names ---------------------------------------------------------------------------------
+
+void ShowFileItem::setName(const std::string& text)
+{
+    const std::string name = trimmed(text);
+    WriteLocker lock(this);
+    if (m_name == name)
+        return;
+    std::string newName;
+    if (!name.empty()) {
+        // Names beginning with '#' stand for index references and are never stored.
+        if (name[0] == '#') {
+            m_name.clear();
+            return;
+        }
+        ShowFileItem* sibling = findSibling(name);
+        newName = (sibling && sibling != this) ? uniqueChildName(m_parent, this, name) : name;
+        if (newName == m_name)
+            return;
+    }
+    m_name = newName;
+    if (m_observer) {
+        m_observer->itemRenamed(this);
+        if (m_parent && m_propagate)
+            m_parent->changed();
+    }
+}
+
+std::string ShowFileItem::name() const
+{
+    return m_name;
+}
+
+std::string ShowFileItem::uniqueChildName(const ShowFileItem* parent, const ShowFileItem* item,
+                                          const std::string& name)
+{
+    // Candidates are compared by name only: a '#' candidate read from a hostile file would
+    // otherwise select a child by index and never come out free.
+    ShowFileItem* lockable = const_cast<ShowFileItem*>(parent);
+    WriteLocker lock(lockable);
+    return countedName(name, [&](const std::string& candidate) {
+        if (!parent)
+            return false;
+        for (const ShowFileItem* child : parent->m_children) {
+            if (child->m_name == candidate)
+                return child != item;
+        }
+        return false;
+    });
+}
+
+void ShowFileItem::makeChildNameUnique(ShowFileItem* child)
+{
+    WriteLocker lock(this);
+    if (child->hasName() && childNamed(child->m_name))
+        child->m_name = uniqueChildName(this, nullptr, child->m_name);
+}
+
+void ShowFileItem::makeNamesUnique(const std::vector<ShowFileItem*>& list)
+{
+    std::set<std::string> taken;
+    for (const ShowFileItem* child : m_children) {
+        if (child->hasName())
+            taken.insert(child->m_name);
+    }
+    for (ShowFileItem* item : list) {
+        if (!item->hasName() || taken.count(item->m_name) == 0)
+            continue;
+        item->m_name = countedName(item->m_name, [&](const std::string& c) { return taken.count(c) != 0; });
+        taken.insert(item->m_name);
+    }
+}
+
+std::string ShowFileItem::pathName() const
+{
+    return hasName() ? m_name : indexName();
+}
+
+std::string ShowFileItem::indexName() const
+{
+    return "#" + std::to_string(m_index);
+}
+
+void ShowFileItem::takeNameFrom(const ShowFileItem& other)
+{
+    setName(other.name());
+}
+
+// --- Batches -------------------------------------------------------------------------------
+
+void ShowFileItem::beginBatch()
+{
+    ++m_loadDepth;
+}
+
+void ShowFileItem::endBatch()
+{
+    if (m_loadDepth == 0)
+        return;
+    if (--m_loadDepth == 0 && m_changePending) {
+        m_changePending = false;
+        changed();
+    }
+}
+
+// --- Tree ----------------------------------------------------------------------------------
+
+ShowFileItem* ShowFileItem::child(unsigned i) const
+{
+    return i < m_children.size() ? m_children[i] : nullptr;
+}
+
+bool ShowFileItem::isAncestorOf(const ShowFileItem* item) const
+{
+    for (const ShowFileItem* p = item ? item->m_parent : nullptr; p; p = p->m_parent) {
+        if (p == this)
+            return true;
+    }
+    return false;
+}
+
+bool ShowFileItem::canAdopt(const ShowFileItem* child) const
+{
+    return child && child != this && !child->isAncestorOf(this);
+}
+
+void ShowFileItem::renumberFrom(unsigned first)
+{
+    for (size_t i = first; i < m_children.size(); ++i)
+        m_children[i]->m_index = static_cast<unsigned>(i);
+}
+
+void ShowFileItem::detachedFromParent()
+{
+    m_parent = nullptr;
+    m_index = 0;
+    setItemModel(nullptr);
+}
+
+void ShowFileItem::insertChildrenAt(unsigned index, const std::vector<ShowFileItem*>& list)
+{
+    if (list.empty())
+        return;
+    index = std::min(index, childCount());
+    WriteLocker lock(this);
+    beginInsertChildren(static_cast<int>(index), static_cast<int>(index + list.size() - 1));
+    m_children.insert(m_children.begin() + index, list.begin(), list.end());
+    for (ShowFileItem* child : list) {
+        child->m_parent = this;
+        child->setItemModel(m_observer);
+    }
+    renumberFrom(index);
+    endInsertChildren();
+}
+
+void ShowFileItem::appendChild(ShowFileItem* child)
+{
+    insertChild(childCount(), child);
+}
+
+ShowFileItem* ShowFileItem::appendNewChild(uint32_t typeId)
+{
+    ShowFileItem* child = create(typeId);
+    if (child)
+        appendChild(child);
+    return child;
+}
+
+void ShowFileItem::insertChild(unsigned index, ShowFileItem* child)
+{
+    if (!canAdopt(child))
+        return;
+    if (child->m_parent)
+        child->m_parent->takeChild(child);
+    WriteLocker lock(this);
+    makeChildNameUnique(child);
+    insertChildrenAt(index, {child});
+    changed();
+}
+
+ShowFileItem* ShowFileItem::insertNewChild(unsigned index, uint32_t typeId)
+{
+    ShowFileItem* child = create(typeId);
+    if (child)
+        insertChild(index, child);
+    return child;
+}
+
+void ShowFileItem::appendChildren(const std::vector<ShowFileItem*>& list)
+{
+    std::vector<ShowFileItem*> items;
+    std::set<const ShowFileItem*> seen;
+    for (ShowFileItem* item : list) {
+        if (canAdopt(item) && seen.insert(item).second)
+            items.push_back(item);
+    }
+    if (items.empty())
+        return;
+    if (items.size() == 1) {
+        appendChild(items.front());
+        return;
+    }
+    for (ShowFileItem* item : items) {
+        if (item->m_parent)
+            item->m_parent->takeChild(item);
+    }
+    WriteLocker lock(this);
+    makeNamesUnique(items);
+    insertChildrenAt(childCount(), items);
+    changed();
+}
+
+void ShowFileItem::appendChildCopies(const ShowFileItem& other)
+{
+    // Clone everything first: other may be this item or lie above it.
+    std::vector<ShowFileItem*> copies;
+    for (const ShowFileItem* child : other.m_children) {
+        if (ShowFileItem* copy = child->clone())
+            copies.push_back(copy);
+    }
+    if (copies.empty())
+        return;
+    WriteLocker lock(this);
+    if (!m_children.empty()) {
+        std::set<std::string> taken;
+        for (const ShowFileItem* child : m_children) {
+            if (child->hasName())
+                taken.insert(child->m_name);
+        }
+        for (ShowFileItem* copy : copies) {
+            if (!copy->hasName())
+                continue;
+            if (taken.count(copy->m_name))
+                copy->m_name = countedName(copy->m_name, [&](const std::string& c) { return taken.count(c) != 0; });
+            taken.insert(copy->m_name);
+        }
+    }
+    insertChildrenAt(childCount(), copies);
+}
+
+void ShowFileItem::copyChildrenFrom(const ShowFileItem& other)
+{
+    WriteLocker lock(this);
+    appendChildCopies(other);
+    changed();
+}
+
+ShowFileItem* ShowFileItem::takeChild(ShowFileItem* child)
+{
+    if (!child || child->m_parent != this)
+        return nullptr;
+    WriteLocker lock(this);
+    unsigned i = child->m_index;
+    if (i >= m_children.size() || m_children[i] != child)
+        i = static_cast<unsigned>(std::find(m_children.begin(), m_children.end(), child) - m_children.begin());
+    beginRemoveChildren(static_cast<int>(i), static_cast<int>(i));
+    m_children.erase(m_children.begin() + i);
+    renumberFrom(i);
+    child->detachedFromParent();
+    endRemoveChildren();
+    if (child->m_propagate)
+        changed();
+    return child;
+}
+
+ShowFileItem* ShowFileItem::takeChildAt(unsigned index)
+{
+    return takeChild(child(index));
+}
+
+void ShowFileItem::deleteChild(ShowFileItem* child)
+{
+    delete takeChild(child);
+}
+
+void ShowFileItem::deleteChildAt(unsigned index)
+{
+    deleteChildren(index, 1);
+}
+
+void ShowFileItem::deleteChildren(unsigned first, unsigned count)
+{
+    if (first >= m_children.size() || count == 0)
+        return;
+    count = std::min<unsigned>(count, childCount() - first);
+    WriteLocker lock(this);
+    beginRemoveChildren(static_cast<int>(first), static_cast<int>(first + count - 1));
+    std::vector<ShowFileItem*> gone(m_children.begin() + first, m_children.begin() + first + count);
+    m_children.erase(m_children.begin() + first, m_children.begin() + first + count);
+    renumberFrom(first);
+    bool propagated = false;
+    for (ShowFileItem* child : gone) {
+        child->detachedFromParent();
+        propagated = propagated || child->m_propagate;
+    }
+    endRemoveChildren();
+    // Deleted only now: their destructors tell dependents, which must not happen mid-removal.
+    for (ShowFileItem* child : gone)
+        delete child;
+    if (propagated)
+        changed();
+}
+
+void ShowFileItem::clearChildren()
+{
+    if (!m_children.empty())
+        deleteChildren(0, childCount());
+}
+
+ShowFileItem* ShowFileItem::childNamed(const std::string& text) const
+{
+    for (ShowFileItem* child : m_children) {
+        if (child->m_name == text && !text.empty())
+            return child;
+    }
+    return nullptr;
+}
+
+ShowFileItem* ShowFileItem::findChild(const std::string& text) const
+{
+    if (text.empty())
+        return nullptr;
+    if (text[0] == '#') {
+        // The decimal index after '#'; text that is no number stands for 0.
+        unsigned long long index = 0;
+        for (size_t i = 1; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+            index = index * 10 + static_cast<unsigned>(text[i] - '0');
+            if (index >= m_children.size())
+                return nullptr;
+        }
+        return index < m_children.size() ? m_children[index] : nullptr;
+    }
+    return childNamed(text);
+}
+
+ShowFileItem* ShowFileItem::siblingByName(const std::string& text) const
+{
+    return m_parent ? m_parent->childNamed(text) : nullptr;
+}
+
+ShowFileItem* ShowFileItem::findSibling(const std::string& text)
+{
+    WriteLocker lock(this);
+    WriteLocker parentLock(m_parent);
+    return siblingByName(text);
+}
+
+ShowFileItem* ShowFileItem::findChildByText(const std::string& text) const
+{
+    for (ShowFileItem* child : m_children) {
+        const std::string* leading = child->leadingText();
+        if (leading && *leading == text)
+            return child;
+    }
+    return nullptr;
+}
+
+ShowFileItem* ShowFileItem::firstChildOfType(uint32_t typeId) const
+{
+    for (ShowFileItem* child : m_children) {
+        if (static_cast<uint32_t>(child->typeId()) == typeId)
+            return child;
+    }
+    return nullptr;
+}
+
+ShowFileItem* ShowFileItem::itemAtPath(const std::vector<unsigned>& path) const
+{
+    if (path.empty())
+        return nullptr;
+    ShowFileItem* item = root();
+    for (size_t i = 1; i < path.size(); ++i) {
+        item = item->child(path[i]);
+        if (!item)
+            return nullptr;
+    }
+    return item;
+}
+
+std::vector<unsigned> ShowFileItem::pathFromRoot() const
+{
+    std::vector<unsigned> path;
+    for (const ShowFileItem* item = this; item->m_parent; item = item->m_parent)
+        path.push_back(item->m_index);
+    path.push_back(0);
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+ShowFileItem* ShowFileItem::root() const
+{
+    const ShowFileItem* item = this;
+    while (item->m_parent)
+        item = item->m_parent;
+    return const_cast<ShowFileItem*>(item);
+}
+
+int ShowFileItem::levelsBelow(const ShowFileItem* ancestor) const
+{
+    int levels = 1;
+    for (const ShowFileItem* p = m_parent; p; p = p->m_parent, ++levels) {
+        if (p == ancestor)
+            return levels;
+    }
+    return 0;
+}
+
+unsigned ShowFileItem::nameInsertIndex(const ShowFileItem* item) const
+{
+    const std::string name = item ? item->name() : std::string();
+    unsigned i = 0;
+    while (i < m_children.size() && m_children[i]->m_name.compare(name) < 0)
+        ++i;
+    return i;
+}
+
+void ShowFileItem::setItemModel(ShowFileItemModel* model)
+{
+    // Iterative: a subtree may be deep.
+    std::vector<ShowFileItem*> pending{this};
+    while (!pending.empty()) {
+        ShowFileItem* item = pending.back();
+        pending.pop_back();
+        item->m_observer = model;
+        pending.insert(pending.end(), item->m_children.begin(), item->m_children.end());
+    }
+}
+
+void ShowFileItem::beginInsertChildren(int first, int last)
+{
+    if (m_observer)
+        m_observer->beginInsert(this, first, last);
+}
+
+void ShowFileItem::endInsertChildren()
+{
+    if (m_observer)
+        m_observer->endInsert(this);
+}
+
+void ShowFileItem::beginRemoveChildren(int first, int last)
+{
+    if (m_observer)
+        m_observer->beginRemove(this, first, last);
+}
+
+void ShowFileItem::endRemoveChildren()
+{
+    if (m_observer)
+        m_observer->endRemove(this);
+}
+
+// --- Links and dependents ------------------------------------------------------------------
+
+bool ShowFileItem::hasDependent(const ShowFileItem* item) const
+{
+    return std::binary_search(m_dependents.begin(), m_dependents.end(), item, std::less<const ShowFileItem*>());
+}
+
+ShowFileItem* ShowFileItem::addLink(ShowFileItem* target)
+{
+    if (!target)
+        return nullptr;
+    WriteLocker lock(this);
+    m_links.push_back(target);
+    target->addDependent(this);
+    changed();
+    return target;
+}
+
+void ShowFileItem::removeLink(ShowFileItem* target)
+{
+    WriteLocker lock(this);
+    const auto it = std::find(m_links.begin(), m_links.end(), target);
+    if (it == m_links.end())
+        return;
+    m_links.erase(it);
+    target->removeDependent(this);
+    linkRemoved(target);
+    changed();
+}
+
+void ShowFileItem::forgetLink(ShowFileItem* target)
+{
+    WriteLocker lock(this);
+    const auto it = std::find(m_links.begin(), m_links.end(), target);
+    if (it == m_links.end())
+        return;
+    m_links.erase(it);
+    linkRemoved(target);
+    changed();
+}
+
+void ShowFileItem::addDependent(ShowFileItem* item)
+{
+    if (!item)
+        return;
+    WriteLocker lock(this);
+    const auto at = std::upper_bound(m_dependents.begin(), m_dependents.end(), item, std::less<const ShowFileItem*>());
+    m_dependents.insert(at, item);
+}
+
+void ShowFileItem::removeDependent(ShowFileItem* item)
+{
+    WriteLocker lock(this);
+    const auto at = std::lower_bound(m_dependents.begin(), m_dependents.end(), item, std::less<const ShowFileItem*>());
+    if (at != m_dependents.end() && *at == item)
+        m_dependents.erase(at);
+}
+
+void ShowFileItem::notifyDependents()
+{
+    WriteLocker lock(this);
+    const std::vector<ShowFileItem*> dependents = m_dependents;
+    for (ShowFileItem* dependent : dependents) {
+        if (hasDependent(dependent))
+            dependent->linkChanged(this);
+    }
+}
+
+void ShowFileItem::dropLinks()
+{
+    const std::vector<ShowFileItem*> links = std::move(m_links);
+    m_links.clear();
+    for (ShowFileItem* target : links)
+        target->removeDependent(this);
+}
+
+void ShowFileItem::dropDependents()
+{
+    const std::vector<ShowFileItem*> dependents = std::move(m_dependents);
+    m_dependents.clear();
+    for (ShowFileItem* dependent : dependents) {
+        WriteLocker lock(dependent);
+        const auto it = std::find(dependent->m_links.begin(), dependent->m_links.end(), this);
+        if (it != dependent->m_links.end())
+            dependent->m_links.erase(it);
+        dependent->linkRemoved(this);
+        dependent->changed();
+    }
+}
+
+// --- Copying -------------------------------------------------------------------------------
+
+void ShowFileItem::assign(const ShowFileItem& other)
+{
+    if (&other == this)
+        return;
+    if (isAncestorOf(&other) || other.isAncestorOf(this)) {
+        // Reconciling children against an item inside the same branch would edit what is read.
+        std::unique_ptr<ShowFileItem> copy(other.clone());
+        if (copy)
+            assign(*copy);
+        return;
+    }
+    WriteLocker lock(this);
+    dropLinks();
+    ++m_loadDepth;
+    copyData(other);
+    setName(other.name());
+    m_record = other.m_record;
+
+    const unsigned common = std::min(childCount(), other.childCount());
+    for (unsigned i = 0; i < common; ++i) {
+        ShowFileItem* own = m_children[i];
+        const ShowFileItem* source = other.m_children[i];
+        if (own->typeId() == source->typeId()) {
+            own->assign(*source);
+            if (own->hasName())
+                own->m_name = source->m_name;
+            own->m_index = i;
+        } else if (ShowFileItem* copy = source->clone()) {
+            deleteChildren(i, 1);
+            insertChildrenAt(i, {copy});
+        }
+    }
+    if (childCount() > other.childCount()) {
+        deleteChildren(other.childCount(), childCount() - other.childCount());
+    } else if (childCount() < other.childCount()) {
+        std::vector<ShowFileItem*> copies;
+        for (unsigned i = childCount(); i < other.childCount(); ++i) {
+            if (ShowFileItem* copy = other.m_children[i]->clone())
+                copies.push_back(copy);
+        }
+        insertChildrenAt(childCount(), copies);
+    }
+    postLoad();
+    if (--m_loadDepth == 0)
+        m_changePending = false;
+    changed();
+}
+
+// --- Blocks --------------------------------------------------------------------------------
+
+void ShowFileItem::write(BlockFile& file) const
+{
+    const int blockVersion = m_version & 0xFF;
+    file.beginBlock(typeId(), blockVersion);
+    if (!isLegacyUnnamedForm(typeId(), blockVersion)) {
+        file.writeString(m_name);
+        file.writeBool(m_record.has_value());
+        if (m_record)
+            file.writeString(*m_record);
+    }
+    writeData(file);
+    for (const ShowFileItem* child : m_children)
+        child->write(file);
+    file.endBlock();
+}
+
+bool ShowFileItem::read(BlockFile& file)
+{
+    WriteLocker lock(this);
+    dropLinks();
+    ++m_loadDepth;
+    clearChildren();
+    m_name.clear();
+
+    const int blockVersion = file.blockVersion();
+    if (isLegacyUnnamedForm(typeId(), blockVersion)) {
+        m_record.reset();
+    } else {
+        m_name = file.readString();
+        if (file.readBool())
+            m_record = file.readString();
+        else
+            m_record.reset();
+    }
+    readData(file);
+
+    // Animations up to version 2 held their frames directly: they go into a new Frames folder.
+    ShowFileItem* frames = nullptr;
+    if (typeId() == TypeId::Sequence && blockVersion >= 0 && blockVersion <= 2) {
+        frames = create(TypeId::Frames);
+        if (frames) {
+            frames->setName("Frames");
+            appendChild(frames);
+        }
+    }
+    std::vector<ShowFileItem*> kept;
+    if (file.depth() < MaxReadDepth) {
+        for (int id = file.nextBlock(); id >= 0; id = file.nextBlock()) {
+            ShowFileItem* child = create(static_cast<uint32_t>(id));
+            if (child) {
+                if (!child->read(file)) {
+                    delete child;
+                } else if (frames) {
+                    frames->appendChild(child);
+                } else {
+                    kept.push_back(child);
+                }
+            }
+            file.leaveBlock();
+        }
+    }
+    appendChildren(kept);
+
+    postLoad();
+    if (--m_loadDepth == 0)
+        m_changePending = false;
+    changed();
+    return true;
+}
+
+// --- Files ---------------------------------------------------------------------------------
+
+int ShowFileItem::loadFromFile(const std::string& path)
+{
+    BlockFile file;
+    file.openPlain(path);
+    const int id = file.nextBlock();
+    if (id < 0 || id != typeId())
+        return -1;
+    // Read into a fresh object first, so that a damaged file leaves this item as it was.
+    std::unique_ptr<ShowFileItem> fresh(create(static_cast<uint32_t>(typeId())));
+    if (!fresh) {
+        read(file);
+        file.leaveBlock();
+        return file.failed() ? -1 : 0;
+    }
+    fresh->read(file);
+    file.leaveBlock();
+    if (file.failed())
+        return -1;
+    assign(*fresh);
+    return 0;
+}
+
+int ShowFileItem::saveToFile(const std::string& path) const
+{
+    BlockFile file;
+    if (file.createPlain(path) != 0)
+        return -2;
+    write(file);
+    return file.close();
+}
+
+void ShowFileItem::dump(std::ostream& out, const ShowFileItem& item)
+{
+    out << "Item:\n";
+    out << "Children:" << item.childCount();
+    for (const ShowFileItem* child : item.m_children)
+        out << static_cast<const void*>(child);
+    out << "\nItem end\n";
+}
+
+}  // namespace KX

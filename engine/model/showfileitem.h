@@ -1,0 +1,221 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace KX {
+
+class BlockFile;
+class ShowFileItemModel;
+
+// Base of every show object: a place in one owned tree, a name unique among siblings, links to
+// other items that survive saving (stored by name, resolved after loading), change notification
+// towards the observer and up the tree, deep copy, and storage as one container block.
+//
+// Only the user-interface thread changes a tree, under the observer's write lock; other threads
+// read it under the observer's read lock. An item without observer takes no lock and notifies
+// nobody (editors' clones, frames built for output).
+class ShowFileItem
+{
+public:
+    // Flag bit 0: a fixed structural item (the tree model lets it receive drops only).
+    static constexpr uint32_t FixedItem = 1;
+
+    ShowFileItem(int version, bool propagate);
+    // Copies version, propagation, flags, name and the attached record, then clones the children.
+    ShowFileItem(const ShowFileItem& other);
+    ShowFileItem& operator=(const ShowFileItem&) = delete;
+    virtual ~ShowFileItem();
+
+    // The type factory: a new default object of the class registered for the id, or null.
+    static ShowFileItem* create(uint32_t typeId);
+
+    // --- Virtual operations ---------------------------------------------------------------
+    virtual ShowFileItem& assignAll(const ShowFileItem& other);
+    // The class's own fields, as the block's immediate data.
+    virtual void writeData(BlockFile& file) const;
+    virtual void readData(BlockFile& file);
+    // Fix-ups after construction, reading and copying (standard children, legacy data).
+    virtual void postLoad();
+    // A deep copy owned by the caller: the factory's object for typeId(), then assign(*this).
+    // Classes the factory does not make override it.
+    virtual ShowFileItem* clone() const;
+    // Copies the class's own fields from an item of the same class; others are ignored.
+    virtual void copyData(const ShowFileItem& other);
+    virtual void copyFrom(const ShowFileItem& other);
+    // An item this one links to has changed.
+    virtual void linkChanged(ShowFileItem* target);
+    // The link to target was dropped because the target goes away: forget any own pointer to it.
+    virtual void linkRemoved(ShowFileItem* target);
+    virtual void changed();
+    // Turn stored names into links (after loading or copying); the base walks the children.
+    virtual void resolveLinks();
+    // Refresh stored names from the links (before saving or copying); the base walks the children.
+    virtual void unresolveLinks();
+    virtual void setName(const std::string& text);
+    virtual std::string name() const;
+    virtual void write(BlockFile& file) const;
+    // Expects the container inside the item's block (entered and id compared by the caller).
+    virtual bool read(BlockFile& file);
+    virtual bool acceptsChild(int typeId) const = 0;
+    virtual int typeId() const = 0;
+    // The first text field the class declares, for findChildByText; null when it has none.
+    virtual const std::string* leadingText() const;
+
+    // --- Plain state ------------------------------------------------------------------------
+    int version() const { return m_version; }
+    bool propagates() const { return m_propagate; }
+    uint32_t flags() const { return m_flags; }
+    void setFlags(uint32_t flags) { m_flags = flags; }
+    bool isFixed() const { return (m_flags & FixedItem) != 0; }
+    bool hasName() const { return !m_name.empty(); }
+    // Set and cleared by the observer as the outermost holder of its write lock for this item.
+    bool writeLocked() const { return m_writeLocked != 0; }
+    void setWriteLocked(bool locked) { m_writeLocked = locked ? 1 : 0; }
+
+    // An opaque record some items carry; the base owns, copies, writes and reads it as a unit.
+    const std::optional<std::string>& attachedRecord() const { return m_record; }
+    void setAttachedRecord(std::optional<std::string> record) { m_record = std::move(record); }
+
+    // --- Batched changes --------------------------------------------------------------------
+    // While loading, changed() only marks a pending change; endBatch() reports it once.
+    bool isLoading() const { return m_loadDepth > 0; }
+    bool changePending() const { return m_changePending; }
+    void beginBatch();
+    void endBatch();
+
+    // --- Tree -------------------------------------------------------------------------------
+    ShowFileItem* parent() const { return m_parent; }
+    ShowFileItemModel* itemModel() const { return m_observer; }
+    unsigned index() const { return m_index; }
+    unsigned childCount() const { return static_cast<unsigned>(m_children.size()); }
+    // Null when i is not below childCount().
+    ShowFileItem* child(unsigned i) const;
+    const std::vector<ShowFileItem*>& children() const { return m_children; }
+
+    // The child must be detached; one that still has a parent is taken from it first. An item
+    // cannot become a child of itself or of its own subtree (refused).
+    void appendChild(ShowFileItem* child);
+    ShowFileItem* appendNewChild(uint32_t typeId);
+    void insertChild(unsigned index, ShowFileItem* child);
+    ShowFileItem* insertNewChild(unsigned index, uint32_t typeId);
+    void appendChildren(const std::vector<ShowFileItem*>& list);
+    void appendChildCopies(const ShowFileItem& other);
+    void copyChildrenFrom(const ShowFileItem& other);
+    // The caller owns the taken child; null when it is not a child of this item.
+    ShowFileItem* takeChild(ShowFileItem* child);
+    ShowFileItem* takeChildAt(unsigned index);
+    void deleteChild(ShowFileItem* child);
+    void deleteChildAt(unsigned index);
+    void deleteChildren(unsigned first, unsigned count);
+    void clearChildren();
+
+    ShowFileItem* findChild(const std::string& text) const;
+    ShowFileItem* siblingByName(const std::string& text) const;
+    ShowFileItem* findSibling(const std::string& text);
+    ShowFileItem* findChildByText(const std::string& text) const;
+    // The first child of that type id, wherever it stands; null when there is none.
+    ShowFileItem* firstChildOfType(uint32_t typeId) const;
+    // First element stands for the root; each following one selects a child by index.
+    ShowFileItem* itemAtPath(const std::vector<unsigned>& path) const;
+    // The child indices from the root down to this item, the root standing as 0.
+    std::vector<unsigned> pathFromRoot() const;
+    ShowFileItem* root() const;
+    int levelsBelow(const ShowFileItem* ancestor) const;
+    bool isAncestorOf(const ShowFileItem* item) const;
+    unsigned nameInsertIndex(const ShowFileItem* item) const;
+    // The name, or "#" and the index when unnamed: the form references are stored in.
+    std::string pathName() const;
+    std::string indexName() const;
+    void takeNameFrom(const ShowFileItem& other);
+    void setItemModel(ShowFileItemModel* model);
+
+    // The name `name` would get as a child of parent: counts up a trailing number, else adds
+    // " #1", " #2" ... Candidates found as `item` itself count as free.
+    static std::string uniqueChildName(const ShowFileItem* parent, const ShowFileItem* item,
+                                       const std::string& name);
+
+    // --- Links and dependents ---------------------------------------------------------------
+    const std::vector<ShowFileItem*>& links() const { return m_links; }
+    const std::vector<ShowFileItem*>& dependents() const { return m_dependents; }
+    bool hasDependent(const ShowFileItem* item) const;
+    ShowFileItem* addLink(ShowFileItem* target);
+    void removeLink(ShowFileItem* target);
+    void forgetLink(ShowFileItem* target);
+    void addDependent(ShowFileItem* item);
+    void removeDependent(ShowFileItem* item);
+    void notifyDependents();
+    void dropLinks();
+    void dropDependents();
+
+    // --- Files ------------------------------------------------------------------------------
+    // 0, or -1 when the plain file holds no block or one of another type.
+    int loadFromFile(const std::string& path);
+    // 0, or negative when the file could not be written (the old file then stays).
+    int saveToFile(const std::string& path) const;
+    static void dump(std::ostream& out, const ShowFileItem& item);
+
+protected:
+    // Changes the class version a subclass carries (a stand-in class keeps the version it read).
+    void setVersion(int version) { m_version = version; }
+    void assign(const ShowFileItem& other);
+    // Sets the name text without trimming, uniqueness or notification.
+    void setNameText(const std::string& text) { m_name = text; }
+    void makeChildNameUnique(ShowFileItem* child);
+    void makeNamesUnique(const std::vector<ShowFileItem*>& list);
+
+    // For subclasses that change their children themselves.
+    void beginInsertChildren(int first, int last);
+    void endInsertChildren();
+    void beginRemoveChildren(int first, int last);
+    void endRemoveChildren();
+
+    // The observer's write lock for this item; nothing without observer.
+    void lockWrite();
+    void unlockWrite();
+    class WriteLocker
+    {
+    public:
+        explicit WriteLocker(ShowFileItem* item);
+        ~WriteLocker();
+        WriteLocker(const WriteLocker&) = delete;
+        WriteLocker& operator=(const WriteLocker&) = delete;
+
+    private:
+        ShowFileItem* m_item;
+        ShowFileItemModel* m_model;
+    };
+
+private:
+    // Inserts without name checks (reading, assign); announces one range.
+    void insertChildrenAt(unsigned index, const std::vector<ShowFileItem*>& list);
+    bool canAdopt(const ShowFileItem* child) const;
+    // The first child with exactly this name (never an index reference).
+    ShowFileItem* childNamed(const std::string& text) const;
+    void renumberFrom(unsigned first);
+    void detachedFromParent();
+
+    uint8_t m_writeLocked = 0;
+    std::string m_name;  // empty: unnamed
+    ShowFileItem* m_parent = nullptr;
+    ShowFileItemModel* m_observer = nullptr;
+    int m_version;
+    bool m_propagate;
+    uint32_t m_flags = 0;
+    std::optional<std::string> m_record;
+
+    int m_loadDepth = 0;
+    bool m_changePending = false;
+    // Guards changed() against link cycles (A links B links A) that would recurse forever.
+    bool m_notifying = false;
+
+    unsigned m_index = 0;
+    std::vector<ShowFileItem*> m_children;
+    std::vector<ShowFileItem*> m_dependents;  // sorted by identity
+    std::vector<ShowFileItem*> m_links;
+};
+
+}  // namespace KX

@@ -1,0 +1,75 @@
+#include "engine/model/universeinfo.h"
+
+#include "engine/model/blockfile.h"
+#include "engine/model/typeids.h"
+
+namespace KX {
+
+UniverseInfo::UniverseInfo() : ShowFileItem(1, false) {}
+
+void UniverseInfo::setPortName(const std::string& portName)
+{
+    m_portName = portName;
+    changed();
+}
+
+void UniverseInfo::setLabel(const std::string& label)
+{
+    m_label = label;
+    changed();
+}
+
+void UniverseInfo::setInput(bool isInput)
+{
+    m_isInput = isInput;
+    changed();
+}
+
+void UniverseInfo::setChannelCount(int32_t count)
+{
+    m_channelCount = count;
+    changed();
+}
+
+void UniverseInfo::writeData(BlockFile& file) const
+{
+    file.writeString(m_portName);
+    file.writeString(m_label);
+    file.writeBool(m_isInput);
+    file.writeInt32(m_channelCount);
+}
+
+void UniverseInfo::readData(BlockFile& file)
+{
+    m_portName = file.readString();
+    m_label = file.readString();
+    m_isInput = file.readBool();
+    m_channelCount = file.readInt32();
+}
+
+void UniverseInfo::copyData(const ShowFileItem& other)
+{
+    if (const auto* info = dynamic_cast<const UniverseInfo*>(&other)) {
+        m_portName = info->m_portName;
+        m_label = info->m_label;
+        m_isInput = info->m_isInput;
+        m_channelCount = info->m_channelCount;
+    }
+}
+
+bool UniverseInfo::acceptsChild(int) const
+{
+    return false;
+}
+
+int UniverseInfo::typeId() const
+{
+    return TypeId::UniverseInfo;
+}
+
+const std::string* UniverseInfo::leadingText() const
+{
+    return &m_portName;
+}
+
+}  // namespace KX

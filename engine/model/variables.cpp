@@ -1,0 +1,10 @@
+#include "engine/model/variables.h"
+
+#include "engine/model/typeids.h"
+
+namespace KX {
+
+Variables::Variables() : FolderItem(TypeId::Variables, TypeId::Variable, false)
+{}
+
+}  // namespace KX
