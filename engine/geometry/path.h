@@ -145,6 +145,7 @@ public:
 private:
     struct Located;
     bool locate(double fraction, Located& where) const;
+    bool nextSegmentExists(size_t index) const;
     double measure(bool in3D) const;
     std::unique_ptr<Path> emptyLike() const;
     std::unique_ptr<Path> withNodes(PathNodeList nodes, int32_t flags) const;
