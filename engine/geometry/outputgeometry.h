@@ -7,7 +7,7 @@
 namespace KX {
 
 class BlockFile;
-class Matrix4;
+struct Matrix4;
 
 // Correction of one projection region's output: size, offset, rotation, shear, keystone,
 // pincushion and bow, and the axis flips and swap. A plain value held by every region; it takes no

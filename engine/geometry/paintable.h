@@ -3,7 +3,7 @@
 namespace KX {
 
 class GradientFill;
-class Vector;
+struct Vector;
 
 // The drawing back end that paths and other frame objects draw themselves onto (the stage preview
 // and the show item painter implement it). Points carry position, colour and flags; control points

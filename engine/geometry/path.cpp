@@ -16,10 +16,6 @@ namespace {
 
 constexpr uint32_t kBlack = 0xff000000u;
 
-// Segment factories may hand out raw or owning pointers; both end up owned here.
-inline std::unique_ptr<Segment> adopt(Segment* s) { return std::unique_ptr<Segment>(s); }
-inline std::unique_ptr<Segment> adopt(std::unique_ptr<Segment> s) { return s; }
-
 double pieceLength(const PathNode* a, const PathNode* b, const PathNode* c, const PathNode* d, int kind, bool in3D)
 {
     PathNode copies[4];
@@ -141,7 +137,7 @@ std::unique_ptr<Segment> Path::nextSegment(size_t& index) const
     list.reserve(static_cast<size_t>(piece.kind) + 1);
     for (int i = 0; i <= piece.kind; ++i)
         list.push_back(*piece.n[i]);
-    return adopt(Segment::fromNodes(list));
+    return Segment::fromNodes(list);
 }
 
 std::vector<std::unique_ptr<Segment>> Path::segments() const

@@ -17,7 +17,7 @@ namespace KX {
 
 class BlockFile;
 class GradientFill;
-class Matrix4;
+struct Matrix4;
 class Paintable;
 class Segment;
 class WarpFunction;

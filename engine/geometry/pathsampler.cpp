@@ -16,7 +16,6 @@ constexpr uint32_t kBlack = 0xff000000u;
 constexpr int32_t kClosed = 1;
 constexpr int32_t kPointsOnly = 2;
 constexpr double kCosTenthDegree = 0.9999984769132877;
-constexpr double kPi = 3.14159265358979323846;
 
 // Appends into one point list without ever passing the point budget.
 class Sink
