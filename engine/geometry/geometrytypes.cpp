@@ -2,6 +2,7 @@
 
 #include "engine/geometry/frame.h"
 #include "engine/geometry/frames.h"
+#include "engine/geometry/gradient.h"
 #include "engine/geometry/path.h"
 #include "engine/geometry/rasterobject.h"
 #include "engine/geometry/rawobject.h"
@@ -11,15 +12,16 @@
 
 namespace KX {
 
-void registerGeometryTypes(TypeFactory& f)
+void registerGeometryTypes(TypeFactory& factory)
 {
-    f.registerClass<Sequence>(Sequence::kTypeId);
-    f.registerClass<Frame>(Frame::kTypeId);
-    f.registerClass<Frames>(Frames::kTypeId);
-    f.registerClass<RasterObject>(RasterObject::kTypeId);
-    f.registerClass<VectorObject>(VectorObject::kTypeId);
-    f.registerClass<RawObject>(RawObject::kTypeId);
-    f.registerClass<Path>(Path::kTypeId);
+    factory.registerClass<Gradient>(Gradient::TypeId);
+    factory.registerClass<Sequence>(Sequence::kTypeId);
+    factory.registerClass<Frame>(Frame::kTypeId);
+    factory.registerClass<Frames>(Frames::kTypeId);
+    factory.registerClass<RasterObject>(RasterObject::kTypeId);
+    factory.registerClass<VectorObject>(VectorObject::kTypeId);
+    factory.registerClass<RawObject>(RawObject::kTypeId);
+    factory.registerClass<Path>(Path::kTypeId);
 }
 
 void registerGeometryTypes()

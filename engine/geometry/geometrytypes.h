@@ -4,9 +4,8 @@ namespace KX {
 
 class TypeFactory;
 
-// Registers the show object classes of the geometry library (animations, frames, frame
-// objects) with the type factory, replacing their stand-ins. Call at start-up, after
-// registerModelTypes(); safe to call more than once.
+// Registers the show-object classes of the geometry library with the type factory (call at
+// start-up, after the object model's own registration; safe to call more than once).
 void registerGeometryTypes();
 void registerGeometryTypes(TypeFactory& factory);
 

@@ -1,6 +1,8 @@
 #include "engine/lighting/preset.h"
 
+#include "engine/lighting/fixturegroup.h"
 #include "engine/model/blockfile.h"
+#include "engine/model/typeids.h"
 
 #include <algorithm>
 
@@ -17,6 +19,8 @@ bool entryLess(const NamedValueList& a, const NamedValueList& b)
 }
 
 }  // namespace
+
+Preset::Preset() : ShowFileItem(1, false) {}
 
 size_t Preset::entryLowerBound(const Entries& list, const std::string& name, size_t from)
 {
@@ -117,6 +121,45 @@ bool Preset::groupValue(const std::string& group, const std::string& attribute, 
     return value(m_groups, group, attribute, v);
 }
 
+namespace {
+
+std::string nameOf(const ShowFileItem* item)
+{
+    return item ? item->name() : std::string();
+}
+
+}  // namespace
+
+void Preset::setFixtureValue(const ShowFileItem* fixture, const std::string& attribute, double v)
+{
+    setFixtureValue(nameOf(fixture), attribute, v);
+}
+
+void Preset::setGroupValue(const ShowFileItem* group, const std::string& attribute, double v)
+{
+    setGroupValue(nameOf(group), attribute, v);
+}
+
+bool Preset::removeFixtureValue(const ShowFileItem* fixture, const std::string& attribute)
+{
+    return removeFixtureValue(nameOf(fixture), attribute);
+}
+
+bool Preset::removeGroupValue(const ShowFileItem* group, const std::string& attribute)
+{
+    return removeGroupValue(nameOf(group), attribute);
+}
+
+bool Preset::fixtureValue(const ShowFileItem* fixture, const std::string& attribute, double& v) const
+{
+    return fixtureValue(nameOf(fixture), attribute, v);
+}
+
+bool Preset::groupValue(const ShowFileItem* group, const std::string& attribute, double& v) const
+{
+    return groupValue(nameOf(group), attribute, v);
+}
+
 bool Preset::hasFixtureEntry(const std::string& name) const
 {
     return findEntry(m_fixtures, name) != nullptr;
@@ -191,6 +234,17 @@ std::unique_ptr<Preset> Preset::expandGroups(const Preset& source, const GroupLo
     for (const NamedValueList& fixture : source.m_fixtures)
         entryFor(result->m_fixtures, fixture.name()).merge(fixture);
     return result;
+}
+
+std::unique_ptr<Preset> Preset::expandGroups(const Preset& source, const ShowFileItem* groups)
+{
+    return expandGroups(source, [groups](const std::string& name, std::vector<std::string>& members) {
+        const auto* group = groups ? dynamic_cast<const FixtureGroup*>(groups->findChild(name)) : nullptr;
+        if (!group)
+            return false;
+        members = group->memberNames();
+        return true;
+    });
 }
 
 void Preset::crossfadeEntries(Entries& result, const Entries& to, double fadeIn, double fadeOut)
@@ -268,7 +322,28 @@ bool Preset::readEntries(BlockFile& file, Entries& list)
     return true;
 }
 
-bool Preset::readData(BlockFile& file)
+void Preset::readData(BlockFile& file)
+{
+    readValues(file);
+}
+
+void Preset::copyData(const ShowFileItem& other)
+{
+    if (const auto* o = dynamic_cast<const Preset*>(&other))
+        copyValues(*o);
+}
+
+bool Preset::acceptsChild(int) const
+{
+    return false;
+}
+
+int Preset::typeId() const
+{
+    return TypeId::Preset;
+}
+
+bool Preset::readValues(BlockFile& file)
 {
     if (readEntries(file, m_fixtures) && readEntries(file, m_groups))
         return true;

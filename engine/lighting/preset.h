@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/model/namedvaluelist.h"
+#include "engine/model/showfileitem.h"
 
 #include <functional>
 #include <memory>
@@ -15,16 +16,16 @@ namespace Lighting {
 
 // A lighting state: values 0..1 per attribute name, for single fixtures and for fixture groups.
 // Both lists are sorted by entry name with at most one entry per name (NamedValueList order).
-// A plain value: copied freely; presets handed out as new objects are the receiver's to delete.
-class Preset
+// Presets travel as copies: whoever receives a newly created preset owns it. A preset is also a
+// show object (stored presets, a cue's "Cue Preset", the setup's "Persistent Params").
+class Preset : public ShowFileItem
 {
 public:
     using Entries = std::vector<NamedValueList>;
     // Members of the group of that name; false when there is no such group.
     using GroupLookup = std::function<bool(const std::string& group, std::vector<std::string>& members)>;
 
-    Preset() = default;
-    virtual ~Preset() = default;
+    Preset();
 
     void clear();
     bool isEmpty() const { return m_fixtures.empty() && m_groups.empty(); }
@@ -38,6 +39,13 @@ public:
     // `value` becomes 0, then the stored value when there is one.
     bool fixtureValue(const std::string& fixture, const std::string& attribute, double& value) const;
     bool groupValue(const std::string& group, const std::string& attribute, double& value) const;
+    // The same for an item, which stands for its name.
+    void setFixtureValue(const ShowFileItem* fixture, const std::string& attribute, double value);
+    void setGroupValue(const ShowFileItem* group, const std::string& attribute, double value);
+    bool removeFixtureValue(const ShowFileItem* fixture, const std::string& attribute);
+    bool removeGroupValue(const ShowFileItem* group, const std::string& attribute);
+    bool fixtureValue(const ShowFileItem* fixture, const std::string& attribute, double& value) const;
+    bool groupValue(const ShowFileItem* group, const std::string& attribute, double& value) const;
     bool hasFixtureEntry(const std::string& name) const;
     bool hasGroupEntry(const std::string& name) const;
     // A copy of the fixture's entry; an empty one (no name, no pairs) when there is none.
@@ -58,6 +66,9 @@ public:
     // Fixture entries only: each group's values spread onto its members (in group name order,
     // so later groups win), then the source's fixture values on top.
     static std::unique_ptr<Preset> expandGroups(const Preset& source, const GroupLookup& groupMembers);
+    // Groups looked up in the setup's "Fixture Groups" folder by name or "#index"; none without
+    // a folder.
+    static std::unique_ptr<Preset> expandGroups(const Preset& source, const ShowFileItem* groups);
     // From `from` towards `to`: entries whose "Dimmer" rises (or stays) follow fadeIn, falling
     // ones fadeOut. Entries and pairs that only `to` holds appear once both factors are 1.
     static std::unique_ptr<Preset> crossfade(const Preset& from, const Preset& to, double fadeIn, double fadeOut);
@@ -66,12 +77,16 @@ public:
     void copyValues(const Preset& other);
 
     // Block body: fixture entries, then group entries, each an int32 count and the entries.
-    void writeData(BlockFile& file) const;
+    void writeData(BlockFile& file) const override;
+    void readData(BlockFile& file) override;
     // Entries are sorted and duplicates merged after reading. False (and an empty preset) when a
     // count is negative or larger than the data left.
-    bool readData(BlockFile& file);
+    bool readValues(BlockFile& file);
+    void copyData(const ShowFileItem& other) override;
+    bool acceptsChild(int typeId) const override;
+    int typeId() const override;
 
-    bool operator==(const Preset& other) const
+    bool sameValues(const Preset& other) const
     {
         return m_fixtures == other.m_fixtures && m_groups == other.m_groups;
     }

@@ -1,0 +1,48 @@
+#include "engine/geometry/gradient.h"
+
+#include "engine/model/blockfile.h"
+
+
+namespace KX {
+
+void Gradient::writeData(BlockFile& file) const
+{
+    file.writeInt32(static_cast<int32_t>(m_segments.size()));
+    for (const GradientSegment& s : m_segments) {
+        file.writeDouble(s.left);
+        file.writeDouble(s.middle);
+        file.writeDouble(s.right);
+        file.writeInt32(s.blending);
+        file.writeUInt32(s.leftColor);
+        file.writeUInt32(s.rightColor);
+        file.writeUInt32(0);
+    }
+}
+
+void Gradient::readData(BlockFile& file)
+{
+    m_segments.clear();
+    forgetRemembered();
+    const int32_t n = file.readInt32();
+    if (n <= 0 || file.failed())
+        return;
+    // The count comes from the file: it must fit into what the block still holds.
+    if (static_cast<uint64_t>(n) * 40u > file.immediateLeft())
+        return;
+    m_segments.reserve(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) {
+        GradientSegment s;
+        s.left = file.readDouble();
+        s.middle = file.readDouble();
+        s.right = file.readDouble();
+        s.blending = file.readInt32();
+        s.leftColor = file.readUInt32();
+        s.rightColor = file.readUInt32();
+        file.readUInt32();
+        m_segments.push_back(s);
+    }
+    if (file.failed())
+        m_segments.clear();
+}
+
+}  // namespace KX
