@@ -290,6 +290,9 @@ private:
         const double x = mapX(e.head.x), y = mapY(e.head.y);
         const double w = e.width * kUnit, h = e.height * kUnit, d = e.depth * kUnit;
         const std::string utf8 = toUtf8(e.text);
+        // Names with folder parts are files, never font families: refused for both kinds.
+        if (e.fontName.find_first_of(std::string("/\\\0", 3)) != std::string::npos)
+            return nullptr;
         if (containsMlf(e.fontName)) {
             const CachedFont* f = font(e.fontName);
             if (!f || !f->font)
