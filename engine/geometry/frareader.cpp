@@ -552,18 +552,23 @@ Layer* fraLayer(Sequence& animation, uint32_t ordinal)
         return nullptr;
     const int32_t k = ordinal == 0xFFFFFFFFu ? 0 : int32_t(std::min<uint32_t>(ordinal, 1000));
     const int32_t id = 100 + k;
-    auto find = [&](int32_t want) -> Layer* {
-        for (ShowFileItem* c : layers->children())
-            if (auto* l = dynamic_cast<Layer*>(c); l && l->layerId() == want)
-                return l;
-        return nullptr;
-    };
-    if (Layer* l = find(id))
-        return l;
-    for (int32_t i = 100; i <= id; ++i)
-        if (!find(i))
-            layers->appendChild(new Layer(i));
-    return find(id);
+    // One pass over the folder: a file may name layer 1000 and so ask for a thousand layers.
+    std::vector<Layer*> byId(size_t(id - 100 + 1), nullptr);
+    for (ShowFileItem* c : layers->children()) {
+        auto* l = dynamic_cast<Layer*>(c);
+        if (l && l->layerId() >= 100 && l->layerId() <= id && !byId[size_t(l->layerId() - 100)])
+            byId[size_t(l->layerId() - 100)] = l;
+    }
+    if (byId.back())
+        return byId.back();
+    for (int32_t i = 100; i <= id; ++i) {
+        if (!byId[size_t(i - 100)]) {
+            auto* l = new Layer(i);
+            layers->appendChild(l);
+            byId[size_t(i - 100)] = l;
+        }
+    }
+    return byId.back();
 }
 
 PathNodeList fraSegmentNodes(const std::vector<PathNode>& pts, const std::vector<ColourRange>& ranges, uint32_t c)
