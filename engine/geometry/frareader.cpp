@@ -375,21 +375,20 @@ private:
         };
         const PathNodeList q = bezier(k), s = bezier(t);
         auto segmentOf = [](const PathNodeList& nodes, size_t j) { return Segment::fromNodes(&nodes[3 * j], 4); };
-        std::vector<double> sLengths(m);
-        double total = 0;
+        // Lengths of S's segments and their running sums, for a binary search per target.
+        std::vector<double> sLengths(m), sBefore(m + 1, 0.0);
         for (size_t j = 0; j < m; ++j) {
             sLengths[j] = segmentOf(s, j)->length();
-            total += sLengths[j];
+            sBefore[j + 1] = sBefore[j] + sLengths[j];
         }
+        const double total = sBefore[m];
         // A target past the end maps to the end of the last segment.
         auto position = [&](double target) {
-            double before = 0;
-            for (size_t j = 0; j < m; ++j) {
-                if (before + sLengths[j] >= target)
-                    return double(j) + segmentOf(s, j)->parameterAtLength(target - before, false);
-                before += sLengths[j];
-            }
-            return double(m);
+            const auto it = std::lower_bound(sBefore.begin() + 1, sBefore.end(), target);
+            if (it == sBefore.end())
+                return double(m);
+            const size_t j = size_t(it - sBefore.begin()) - 1;
+            return double(j) + segmentOf(s, j)->parameterAtLength(target - sBefore[j], false);
         };
         struct Mapped { double start, end; uint32_t colour; };
         std::vector<Mapped> mapped;
@@ -403,6 +402,8 @@ private:
             else
                 mapped.push_back({a, b, r.colour});
         }
+        // Keys whose low bits differ can put a later start first; the walk below needs them in order.
+        std::stable_sort(mapped.begin(), mapped.end(), [](const Mapped& a, const Mapped& b) { return a.start < b.start; });
         PathNodeList out;
         out.push_back(q.front());
         auto emitPiece = [&](const Segment& seg, double a, double b, uint32_t colour) {
@@ -412,11 +413,19 @@ private:
             pn.back().colourIn = colour;
             out.insert(out.end(), pn.begin() + 1, pn.end());
         };
+        size_t firstRange = 0;
         for (size_t j = 0; j < m; ++j) {
             const auto seg = segmentOf(q, j);
             double covered = 0;
-            for (const Mapped& r : mapped) {
-                if (r.start - double(j) > 1 || r.end - double(j) < 0)
+            // Ranges that ended before this segment are done with.
+            while (firstRange < mapped.size() && mapped[firstRange].end < double(j) &&
+                   mapped[firstRange].start < double(j))
+                ++firstRange;
+            for (size_t ri = firstRange; ri < mapped.size(); ++ri) {
+                const Mapped& r = mapped[ri];
+                if (r.start - double(j) > 1)
+                    break;
+                if (r.end - double(j) < 0)
                     continue;
                 // Ranges of separate records may overlap; a piece never runs backwards.
                 const double a = std::max(covered, std::max(0.0, r.start - double(j)));
