@@ -268,7 +268,7 @@ private:
         if (!withinBudget(last - first + 1))
             return;
         auto raw = std::make_unique<RawObject>();
-        raw->setName("Raw Points");
+        raw->setName(uniqueName(*m_frame, "Raw Points"));
         raw->setPoints(std::vector<Vector>(m_rawPoints.begin() + ptrdiff_t(first), m_rawPoints.begin() + ptrdiff_t(last) + 1));
         linkLayer(*raw, e.head.layer);
         m_frame->appendChild(raw.release());
@@ -446,6 +446,36 @@ private:
     }
 
     // --- Helpers ---
+    // Names unique among the parent's children without the model's count-up from 1, which
+    // would make a frame of many elements of one kind quadratic per insert. Same form: "Line",
+    // "Line #1", "Line #2", ...
+    std::string uniqueName(const ShowFileItem& parent, const std::string& name)
+    {
+        std::string base = name;
+        const size_t hash = base.rfind(" #");
+        if (hash != std::string::npos && hash + 2 < base.size() &&
+            base.find_first_not_of("0123456789", hash + 2) == std::string::npos)
+            base.erase(hash);
+        auto key = std::make_pair(&parent, base);
+        auto it = m_nameCounters.find(key);
+        if (it == m_nameCounters.end()) {
+            unsigned long next = 0;
+            for (const ShowFileItem* c : parent.children()) {
+                const std::string& n = c->name();
+                if (n == base) {
+                    next = std::max(next, 1ul);
+                } else if (n.size() > base.size() + 2 && n.compare(0, base.size() + 2, base + " #") == 0 &&
+                           n.find_first_not_of("0123456789", base.size() + 2) == std::string::npos &&
+                           n.size() - base.size() - 2 < 10) {
+                    next = std::max(next, std::stoul(n.substr(base.size() + 2)) + 1);
+                }
+            }
+            it = m_nameCounters.emplace(key, next).first;
+        }
+        const unsigned long k = it->second++;
+        return k == 0 ? base : base + " #" + std::to_string(k);
+    }
+
     bool withinBudget(size_t nodes)
     {
         if (nodes > kMaxImportNodes - m_nodesUsed)
@@ -484,6 +514,7 @@ private:
         m_element = nullptr;
         if (obj && m_frame) {
             m_element = obj.get();
+            obj->setName(uniqueName(*m_frame, obj->name()));
             m_frame->appendChild(obj.release());
         }
         m_ranges.clear();
@@ -499,17 +530,21 @@ private:
         };
         const auto moves = FraGroupMerge::plan(m_groups, f.childCount(), hasPaths);
         m_groups.clear();
-        if (!moves.empty()) {
-            f.beginBatch();
+        f.beginBatch();
+        {
             for (const auto& mv : moves) {
                 ShowFileItem* source = f.child(mv.source);
                 ShowFileItem* target = f.child(mv.target);
                 if (!source || !target)
                     continue;
                 const std::vector<ShowFileItem*> kids = source->children();
-                for (ShowFileItem* k : kids)
-                    if (target->acceptsChild(k->typeId()))
-                        target->appendChild(k);
+                for (ShowFileItem* k : kids) {
+                    if (!target->acceptsChild(k->typeId()))
+                        continue;
+                    source->takeChild(k);
+                    k->setName(uniqueName(*target, k->name()));
+                    target->appendChild(k);
+                }
             }
             for (unsigned i = f.childCount(); i-- > 0;) {
                 auto* vo = dynamic_cast<VectorObject*>(f.child(i));
@@ -519,8 +554,9 @@ private:
                     f.deleteChildAt(i);
                 }
             }
-            f.endBatch();
         }
+        f.endBatch();
+        m_nameCounters.clear();
     }
 
     Sequence& m_anim;
@@ -535,6 +571,7 @@ private:
     uint32_t m_layerCounter = 0;
     size_t m_nodesUsed = 0;
     std::map<std::string, CachedFont> m_fonts;
+    std::map<std::pair<const ShowFileItem*, std::string>, unsigned long> m_nameCounters;
 };
 
 }  // namespace
