@@ -161,6 +161,9 @@ std::unique_ptr<VectorObject> layout(const std::vector<std::string>& lines, cons
                     continue;
                 for (const Path* p : static_cast<const VectorObject*>(vo)->paths()) {
                     auto copy = std::make_unique<Path>(*p);
+                    // Glyph path names mean nothing in the text, and unique names would cost
+                    // a search per path.
+                    copy->setName("");
                     copy->transform(m);
                     linePaths.push_back(std::move(copy));
                 }

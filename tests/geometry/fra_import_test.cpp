@@ -21,6 +21,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 using namespace KX;
@@ -257,6 +258,31 @@ TEST_F(FraImport, GroupsMergeIntoTheirFirstMember)
     expectAt(path(g, 1).node(1), 1 * u - 32768, 32767 - 1 * u, "then the head's");
     expectAt(path(g, 2).node(1), 3 * u - 32768, 32767 - 3 * u, "then the other member's");
     EXPECT_EQ(object(1)->paths().size(), 2u);
+}
+
+TEST_F(FraImport, ManyElementsGetUniqueNamesAndMergeIntoOne)
+{
+    const uint32_t n = 2000;
+    FraBuilder b;
+    FraPayload members;
+    members.u32(0);
+    for (uint32_t i = 0; i < n; ++i) {
+        b.line(0, 0, 1, 1);
+        if (i > 0)
+            members.u32(i);
+    }
+    b.line(0, 0, 2, 2);
+    b.record(1310, members);
+    ASSERT_EQ(importFrame(b), 0);
+    ASSERT_EQ(frame()->childCount(), 2u);
+    EXPECT_EQ(object(0)->name(), "Line #1");  // member 1 takes the group in
+    EXPECT_EQ(object(1)->name(), "Line #2000");
+    const auto paths = object(0)->paths();
+    ASSERT_EQ(paths.size(), n);
+    std::set<std::string> names;
+    for (const Path* p : paths)
+        names.insert(p->name());
+    EXPECT_EQ(names.size(), n);
 }
 
 TEST_F(FraImport, BSplineOfTwoControlPoints)
