@@ -25,6 +25,22 @@ bool overlap2D(const BoundingBox& a, const BoundingBox& b)
            b.min.y <= a.max.y;
 }
 
+// A box as four numbers, for the many overlap tests between walk and contour segments.
+struct Extent
+{
+    double x0, y0, x1, y1;
+};
+
+Extent extentOf(const BoundingBox& b)
+{
+    return Extent{b.min.x, b.min.y, b.max.x, b.max.y};
+}
+
+bool overlap2D(const Extent& a, const Extent& b)
+{
+    return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+}
+
 enum : int { CrossUp = 1, CrossDown = 2, Touch = 4 };
 
 int directionBits(int direction)
@@ -178,7 +194,9 @@ struct CutPoint
     double t;
 };
 
-// Collects the sub-segments of kept and masked pieces into output paths.
+// Collects the sub-segments of kept and masked pieces into the node lists of output paths, the
+// way a path is rebuilt from segments: each joint node takes the leaving segment's colourOut and
+// flags (a curve marks its start), so the run needs no segment objects of its own.
 class RunBuilder
 {
 public:
@@ -186,41 +204,64 @@ public:
     {
     }
 
-    void add(std::unique_ptr<Segment> segment) { m_run.push_back(std::move(segment)); }
+    void add(const PathNode* nodes, int count)
+    {
+        if (count <= 0)
+            return;
+        if (m_nodes.empty())
+            m_nodes.push_back(nodes[0]);
+        PathNode& joint = m_nodes.back();
+        joint.colourOut = nodes[0].colourOut;
+        joint.flags = nodes[0].flags;
+        if (count >= 3)
+            joint.flags |= PathNode::CurveStart;
+        m_nodes.insert(m_nodes.end(), nodes + 1, nodes + count);
+        ++m_segments;
+    }
 
     // A kept run carries the source's own fill; a masked run is coloured from the mask's fill;
     // the combined run of a colouring mask without fill keeps its recoloured node colours.
     void finish(bool masked, bool close, bool combined = false)
     {
-        if (m_run.empty())
+        if (m_segments == 0) {
+            m_nodes.clear();
             return;
-        // A copy of the source brings its name and fill along.
-        auto path = std::make_unique<Path>(m_source);
-        if (masked || combined)
-            path->removeGradientFill();
-        path->setFlags(m_source.flags() & Path::PointsOnly);
-        const uint32_t lastColourIn = m_run.back()->lastNode().colourIn;
-        path->setFromSegments(m_run, close);
-        if (close && path->isClosed() && path->nodeCount() > 0) {
-            PathNodeList nodes = path->nodes();
-            nodes[0].colourIn = lastColourIn;
-            path->setNodeList(nodes);
         }
+        std::unique_ptr<Path> path;
+        if (!masked && !combined && m_source.gradientFill()) {
+            // A copy of the source brings its fill along; its nodes are replaced below.
+            path = std::make_unique<Path>(m_source);
+        } else {
+            path = std::make_unique<Path>();
+            if (m_source.hasName())
+                path->setName(m_source.name());
+        }
+        int32_t flags = m_source.flags() & Path::PointsOnly;
+        if (close && m_nodes.size() >= 2) {
+            const uint32_t colourIn = m_nodes.back().colourIn;
+            m_nodes.pop_back();
+            m_nodes.front().colourIn = colourIn;
+            flags |= Path::Closed;
+        }
+        path->setFlags(flags);
+        path->setNodeList(m_nodes);
         if (masked) {
             if (const GradientFill* fill = m_mask.gradientFill())
                 path->applyGradientFill(*fill);
         }
-        m_run.clear();
+        m_nodes.clear();
+        m_segments = 0;
         m_out.push_back(std::move(path));
     }
 
-    bool open() const { return !m_run.empty(); }
+    bool open() const { return m_segments > 0; }
 
 private:
     const Path& m_source;
     const VectorObject& m_mask;
     PathList& m_out;
-    SegmentList m_run;
+    PathNodeList m_nodes;
+    int m_segments = 0;
 };
 
 }  // namespace
@@ -236,25 +277,31 @@ PathList clipPathByMask(const Path& path, const VectorObject& mask)
     const bool evenOdd = mask.masking() == VectorObject::EvenOddMask;
 
     // A. Whole-path cases.
-    const BoundingBox pathBox = path.boundingBox();
+    const BoundingBox pathBox = VectorObject::pathBox(path);
     const BoundingBox maskBox = mask.boundingBox();
     if (!overlap2D(pathBox, maskBox) || mask.childCount() == 0)
         return wholePath(path, mask, !invert);
 
     std::vector<SegmentList> contours;
-    std::vector<std::vector<BoundingBox>> contourBoxes;
+    std::vector<std::vector<Extent>> contourBoxes;
+    std::vector<Extent> contourExtents;
     for (const Path* contour : mask.paths()) {
         if (!contour->isClosed())
             continue;
-        const BoundingBox box = contour->boundingBox();
+        const BoundingBox box = VectorObject::pathBox(*contour);
         if (!overlap2D(box, pathBox) || (box.width() < 0.1 && box.height() < 0.1))
             continue;
         contours.push_back(contour->segments());
-        std::vector<BoundingBox> boxes;
+        std::vector<Extent> boxes;
         boxes.reserve(contours.back().size());
-        for (const auto& s : contours.back())
-            boxes.push_back(s->controlBox());
+        BoundingBox all;
+        for (const auto& s : contours.back()) {
+            const BoundingBox b = s->controlBox();
+            all.unite(b);
+            boxes.push_back(extentOf(b));
+        }
         contourBoxes.push_back(std::move(boxes));
+        contourExtents.push_back(extentOf(all));
     }
     if (contours.empty())
         return wholePath(path, mask, !invert);
@@ -262,25 +309,23 @@ PathList clipPathByMask(const Path& path, const VectorObject& mask)
     // B. The walk: entry line from far outside, the path's segments, exit line back out.
     const Vector far(maskBox.max.x + 10000.0, maskBox.max.y + 10000.0, 0.0);
     const PathNode farNode = nodeAt(far);
-    SegmentList walk;
     SegmentList pathSegments = path.segments();
     const int n = static_cast<int>(pathSegments.size());
     const PathNode& firstNode = path.node(0);
     const PathNode lastNode = n > 0 ? pathSegments.back()->lastNode() : firstNode;
-    {
-        const PathNode entry[2] = {farNode, nodeAt(Vector(firstNode.x, firstNode.y, firstNode.z))};
-        walk.push_back(Segment::fromNodes(entry, 2));
-    }
-    for (const auto& s : pathSegments)
-        walk.push_back(s->clone());
-    {
-        const PathNode exit[2] = {nodeAt(Vector(lastNode.x, lastNode.y, lastNode.z)), farNode};
-        walk.push_back(Segment::fromNodes(exit, 2));
-    }
-    std::vector<BoundingBox> walkBoxes;
-    walkBoxes.reserve(walk.size());
-    for (const auto& s : walk)
-        walkBoxes.push_back(s->controlBox());
+    const PathNode entryNodes[2] = {farNode, nodeAt(Vector(firstNode.x, firstNode.y, firstNode.z))};
+    const PathNode exitNodes[2] = {nodeAt(Vector(lastNode.x, lastNode.y, lastNode.z)), farNode};
+    const std::unique_ptr<Segment> entry = Segment::fromNodes(entryNodes, 2);
+    const std::unique_ptr<Segment> exit = Segment::fromNodes(exitNodes, 2);
+    // Walk position w: 0 the entry line, 1..n the path's segments, n + 1 the exit line.
+    auto walkSegment = [&](int w) -> const Segment& {
+        return w == 0 ? *entry : (w <= n ? *pathSegments[static_cast<size_t>(w - 1)] : *exit);
+    };
+    const int walkCount = n + 2;
+    std::vector<Extent> walkBoxes;
+    walkBoxes.reserve(static_cast<size_t>(walkCount));
+    for (int w = 0; w < walkCount; ++w)
+        walkBoxes.push_back(extentOf(walkSegment(w).controlBox()));
 
     // C, D. Crossings per contour, merged, then combined in walk order.
     std::vector<Crossing> all;
@@ -289,18 +334,24 @@ PathList clipPathByMask(const Path& path, const VectorObject& mask)
     for (size_t c = 0; c < contours.size(); ++c) {
         found.clear();
         const SegmentList& contour = contours[c];
-        for (size_t w = 0; w < walk.size(); ++w) {
+        const std::vector<Extent>& boxes = contourBoxes[c];
+        const Extent& contourBox = contourExtents[c];
+        for (int w = 0; w < walkCount; ++w) {
+            // Curves lie within their control points, so boxes apart cannot meet.
+            if (!overlap2D(walkBoxes[static_cast<size_t>(w)], contourBox))
+                continue;
+            const Segment& walkPiece = walkSegment(w);
             for (size_t k = 0; k < contour.size(); ++k) {
-                // Curves lie within their control points, so boxes apart cannot meet.
-                if (!overlap2D(walkBoxes[w], contourBoxes[c][k]))
+                if (!overlap2D(walkBoxes[static_cast<size_t>(w)], boxes[k]))
                     continue;
                 records.clear();
-                walk[w]->intersect(*contour[k], records);
+                walkPiece.intersect(*contour[k], records);
                 for (const SegmentIntersection& r : records)
-                    found.push_back(Crossing{static_cast<int>(w), r.t, static_cast<int>(k), r.otherT,
-                                             directionBits(r.direction), r.direction});
+                    found.push_back(Crossing{w, r.t, static_cast<int>(k), r.otherT, directionBits(r.direction), r.direction});
             }
         }
+        if (found.empty())
+            continue;
         std::stable_sort(found.begin(), found.end(), crossingBefore);
         std::vector<Crossing> merged = mergeCoincident(found);
         std::stable_sort(merged.begin(), merged.end(), crossingBefore);
@@ -348,16 +399,20 @@ PathList clipPathByMask(const Path& path, const VectorObject& mask)
                     continue;
                 if (a > b)
                     continue;
-                std::unique_ptr<Segment> sub = pathSegments[static_cast<size_t>(i)]->subSegment(a, b);
+                const Segment& whole = *pathSegments[static_cast<size_t>(i)];
+                // Whole segments are taken as they are; only the ends of a piece are cut.
+                std::unique_ptr<Segment> cut;
+                if (a != 0.0 || b != 1.0)
+                    cut = whole.subSegment(a, b);
+                const Segment& sub = cut ? *cut : whole;
+                PathNode nodes[4];
+                const int count = std::min(sub.nodeCount(), 4);
+                std::copy(sub.nodeData(), sub.nodeData() + count, nodes);
                 if (masked) {
-                    std::vector<PathNode> nodes = sub->nodes();
-                    recolorEnd(nodes.front(), mask.color());
-                    recolorEnd(nodes.back(), mask.color());
-                    sub = Segment::fromNodes(nodes);
+                    recolorEnd(nodes[0], mask.color());
+                    recolorEnd(nodes[count - 1], mask.color());
                 }
-                if (!sub)
-                    continue;
-                runs.add(std::move(sub));
+                runs.add(nodes, count);
                 any = true;
             }
             if (!masked && (hasFill || removal))
