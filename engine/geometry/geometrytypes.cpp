@@ -1,6 +1,7 @@
 #include "engine/geometry/geometrytypes.h"
 
 #include "engine/geometry/gradient.h"
+#include "engine/geometry/path.h"
 #include "engine/model/typefactory.h"
 
 namespace KX {
@@ -8,6 +9,7 @@ namespace KX {
 void registerGeometryTypes(TypeFactory& factory)
 {
     factory.registerClass<Gradient>(Gradient::TypeId);
+    factory.registerClass<Path>(Path::kTypeId);
 }
 
 void registerGeometryTypes()
