@@ -7,6 +7,7 @@
 namespace KX {
 
 class BlockFile;
+class RegionGeometry;
 struct Matrix4;
 
 // Correction of one projection region's output: size, offset, rotation, shear, keystone,
@@ -83,6 +84,11 @@ public:
     // False, with nothing changed, when the corners do not determine a usable transform.
     bool fitCorners(const OutputPoint targets[4]);
 
+    // The projection region's stored record, taken with the same range checks as read(); false
+    // when a value had to fall back to its default.
+    bool assign(const RegionGeometry& stored);
+    RegionGeometry stored() const;
+
     // The stored body: int32 version 1, twelve doubles, three bools.
     void write(BlockFile& file) const;
     // Reads the body; a value that is not finite or lies far outside anything the geometry can
@@ -91,6 +97,8 @@ public:
 
 private:
     bool mapPoint(OutputPoint& p, const double* m) const;
+    // Takes twelve stored values in block order, each range-checked; true when all were usable.
+    bool takeStored(const double values[12]);
 
     double m_sizeX;
     double m_sizeY;

@@ -301,3 +301,29 @@ TEST(OutputGeometry, ReadRangeChecksStoredValues)
 }
 
 }  // namespace
+
+#include "engine/model/regiongeometry.h"
+
+namespace {
+
+TEST(OutputGeometry, RegionRecordRoundTripAndChecks)
+{
+    OutputGeometry g;
+    g.setKeystoneX(30);
+    g.setRotation(-45);
+    g.setSwapXY(true);
+    const RegionGeometry r = g.stored();
+    OutputGeometry back;
+    EXPECT_TRUE(back.assign(r));
+    EXPECT_EQ(std::memcmp(back.matrixElements(), g.matrixElements(), 16 * sizeof(double)), 0);
+    RegionGeometry bad = r;
+    bad.keystoneY = NAN;
+    bad.sizeX = 0.0;
+    OutputGeometry checked;
+    EXPECT_FALSE(checked.assign(bad));
+    EXPECT_EQ(checked.sizeX(), 100.0);
+    EXPECT_EQ(checked.keystoneY(), 0.0);
+    EXPECT_TRUE(checked.swapXY());
+}
+
+}  // namespace
