@@ -1,5 +1,9 @@
 #include "engine/geometry/outputgeometry.h"
 
+#include "engine/geometry/frame.h"
+#include "engine/geometry/geometrywarp.h"
+#include "engine/geometry/laserobject.h"
+#include "engine/geometry/matrix4.h"
 #include "engine/model/blockfile.h"
 #include "engine/model/regiongeometry.h"
 
@@ -355,6 +359,36 @@ bool OutputGeometry::fitCorners(const OutputPoint targets[4])
     m_keystoneY = u[7] * kHalf;
     recompute();
     return true;
+}
+
+Matrix4 OutputGeometry::matrix() const
+{
+    Matrix4 m;
+    std::memcpy(m.m, m_matrix, sizeof m.m);
+    return m;
+}
+
+Matrix4 OutputGeometry::matrixWithoutAxes() const
+{
+    Matrix4 m;
+    std::memcpy(m.m, m_matrixWithoutAxes, sizeof m.m);
+    return m;
+}
+
+void OutputGeometry::applyToFrame(Frame& frame) const
+{
+    frame.beginBatch();
+    if (m_linear) {
+        const Matrix4 m = matrix();
+        for (LaserObject* object : frame.objects())
+            object->transform(m);
+    } else {
+        const GeometryWarp warp(*this);
+        for (LaserObject* object : frame.objects())
+            object->warp(warp);
+    }
+    frame.endBatch();
+    frame.changed();
 }
 
 void OutputGeometry::write(BlockFile& file) const

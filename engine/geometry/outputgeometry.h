@@ -7,6 +7,7 @@
 namespace KX {
 
 class BlockFile;
+class Frame;
 class RegionGeometry;
 struct Matrix4;
 
@@ -67,6 +68,8 @@ public:
     // The projective transform, row-major m0..m15, with and without the axis operations.
     const double* matrixElements() const { return m_matrix; }
     const double* matrixWithoutAxesElements() const { return m_matrixWithoutAxes; }
+    Matrix4 matrix() const;
+    Matrix4 matrixWithoutAxes() const;
 
     void recompute();
 
@@ -83,6 +86,10 @@ public:
     // Sets size, offset, keystone, rotation and shear so that the corners map to `targets`.
     // False, with nothing changed, when the corners do not determine a usable transform.
     bool fitCorners(const OutputPoint targets[4]);
+
+    // Applies the correction to every object of the frame in place: one matrix transform when
+    // the geometry is linear, else point by point through the correction (nothing is blanked).
+    void applyToFrame(Frame& frame) const;
 
     // The projection region's stored record, taken with the same range checks as read(); false
     // when a value had to fall back to its default.
