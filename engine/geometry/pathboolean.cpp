@@ -1,22 +1,74 @@
 #include "engine/geometry/pathboolean.h"
 
+#include "engine/geometry/bezierpiece.h"
 #include "engine/geometry/boundingbox.h"
+#include "engine/geometry/cubicsegment.h"
 #include "engine/geometry/gradientfill.h"
+#include "engine/geometry/linesegment.h"
 #include "engine/geometry/path.h"
 #include "engine/geometry/pathnode.h"
+#include "engine/geometry/pointsegment.h"
+#include "engine/geometry/quadraticsegment.h"
 #include "engine/geometry/segment.h"
 #include "engine/geometry/segmentintersection.h"
 #include "engine/geometry/vectorobject.h"
 
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
 namespace KX {
 
 namespace {
 
-using SegmentList = std::vector<std::unique_ptr<Segment>>;
 using PathList = std::vector<std::unique_ptr<Path>>;
+
+// A path's segments, held by value in one allocation: the same pieces as Path::segments(),
+// without an allocation per segment.
+class SegmentList
+{
+public:
+    explicit SegmentList(const Path& path)
+    {
+        const PathNodeList& nodes = path.nodes();
+        BezierPiece piece;
+        size_t index = 0;
+        m_items.reserve(nodes.size() + 1);
+        while (BezierPiece::next(nodes.data(), nodes.size(), path.isClosed(), index, piece)) {
+            switch (piece.kind) {
+            case 0:
+                m_items.emplace_back(std::in_place_type<PointSegment>, *piece.n[0]);
+                break;
+            case 1:
+                m_items.emplace_back(std::in_place_type<LineSegment>, *piece.n[0], *piece.n[1]);
+                break;
+            case 2:
+                m_items.emplace_back(std::in_place_type<QuadraticSegment>, *piece.n[0], *piece.n[1], *piece.n[2]);
+                break;
+            default:
+                m_items.emplace_back(std::in_place_type<CubicSegment>, *piece.n[0], *piece.n[1], *piece.n[2],
+                                     *piece.n[3]);
+                break;
+            }
+        }
+        m_segments.reserve(m_items.size());
+        for (const Any& item : m_items)
+            m_segments.push_back(std::visit([](const auto& s) -> const Segment* { return &s; }, item));
+    }
+    SegmentList(SegmentList&&) = default;
+    SegmentList(const SegmentList&) = delete;
+    SegmentList& operator=(const SegmentList&) = delete;
+
+    size_t size() const { return m_segments.size(); }
+    bool empty() const { return m_segments.empty(); }
+    const Segment& operator[](size_t i) const { return *m_segments[i]; }
+    const Segment& back() const { return *m_segments.back(); }
+
+private:
+    using Any = std::variant<PointSegment, LineSegment, QuadraticSegment, CubicSegment>;
+    std::vector<Any> m_items;
+    std::vector<const Segment*> m_segments;
+};
 
 // Touching boxes overlap.
 bool overlap2D(const BoundingBox& a, const BoundingBox& b)
@@ -291,12 +343,12 @@ PathList clipPathByMask(const Path& path, const VectorObject& mask)
         const BoundingBox box = VectorObject::pathBox(*contour);
         if (!overlap2D(box, pathBox) || (box.width() < 0.1 && box.height() < 0.1))
             continue;
-        contours.push_back(contour->segments());
+        contours.emplace_back(*contour);
         std::vector<Extent> boxes;
         boxes.reserve(contours.back().size());
         BoundingBox all;
-        for (const auto& s : contours.back()) {
-            const BoundingBox b = s->controlBox();
+        for (size_t k = 0; k < contours.back().size(); ++k) {
+            const BoundingBox b = contours.back()[k].controlBox();
             all.unite(b);
             boxes.push_back(extentOf(b));
         }
@@ -309,17 +361,17 @@ PathList clipPathByMask(const Path& path, const VectorObject& mask)
     // B. The walk: entry line from far outside, the path's segments, exit line back out.
     const Vector far(maskBox.max.x + 10000.0, maskBox.max.y + 10000.0, 0.0);
     const PathNode farNode = nodeAt(far);
-    SegmentList pathSegments = path.segments();
+    const SegmentList pathSegments(path);
     const int n = static_cast<int>(pathSegments.size());
     const PathNode& firstNode = path.node(0);
-    const PathNode lastNode = n > 0 ? pathSegments.back()->lastNode() : firstNode;
+    const PathNode lastNode = n > 0 ? pathSegments.back().lastNode() : firstNode;
     const PathNode entryNodes[2] = {farNode, nodeAt(Vector(firstNode.x, firstNode.y, firstNode.z))};
     const PathNode exitNodes[2] = {nodeAt(Vector(lastNode.x, lastNode.y, lastNode.z)), farNode};
-    const std::unique_ptr<Segment> entry = Segment::fromNodes(entryNodes, 2);
-    const std::unique_ptr<Segment> exit = Segment::fromNodes(exitNodes, 2);
+    const LineSegment entry(entryNodes[0], entryNodes[1]);
+    const LineSegment exit(exitNodes[0], exitNodes[1]);
     // Walk position w: 0 the entry line, 1..n the path's segments, n + 1 the exit line.
     auto walkSegment = [&](int w) -> const Segment& {
-        return w == 0 ? *entry : (w <= n ? *pathSegments[static_cast<size_t>(w - 1)] : *exit);
+        return w == 0 ? entry : (w <= n ? pathSegments[static_cast<size_t>(w - 1)] : exit);
     };
     const int walkCount = n + 2;
     std::vector<Extent> walkBoxes;
@@ -345,7 +397,7 @@ PathList clipPathByMask(const Path& path, const VectorObject& mask)
                 if (!overlap2D(walkBoxes[static_cast<size_t>(w)], boxes[k]))
                     continue;
                 records.clear();
-                walkPiece.intersect(*contour[k], records);
+                walkPiece.intersect(contour[k], records);
                 for (const SegmentIntersection& r : records)
                     found.push_back(Crossing{w, r.t, static_cast<int>(k), r.otherT, directionBits(r.direction), r.direction});
             }
@@ -399,7 +451,7 @@ PathList clipPathByMask(const Path& path, const VectorObject& mask)
                     continue;
                 if (a > b)
                     continue;
-                const Segment& whole = *pathSegments[static_cast<size_t>(i)];
+                const Segment& whole = pathSegments[static_cast<size_t>(i)];
                 // Whole segments are taken as they are; only the ends of a piece are cut.
                 std::unique_ptr<Segment> cut;
                 if (a != 0.0 || b != 1.0)

@@ -222,14 +222,7 @@ void VectorObject::warp(const WarpFunction& w)
 
 void VectorObject::recolor(ColorOperation& op)
 {
-    forEachPathBatched([&](Path& p) {
-        PathNodeList nodes = p.nodes();
-        for (PathNode& n : nodes) {
-            if (!n.isHandle())
-                n = op.applyToNode(n);
-        }
-        p.setNodeList(nodes);
-    });
+    forEachPathBatched([&](Path& p) { p.recolor(op); });
 }
 
 void VectorObject::applyColor(const uint32_t& colour, const BoundingBox&, bool)
