@@ -442,14 +442,12 @@ PathList clipPathByMask(const Path& path, const VectorObject& mask)
         const CutPoint to = piece < cuts.size() ? cuts[piece] : CutPoint{n - 1, 1.0};
         const bool masked = !kept;
         if (!(masked && removal)) {
-            bool any = false;
             for (int i = from.segment; i <= to.segment; ++i) {
                 const double a = i == from.segment ? from.t : 0.0;
                 const double b = i == to.segment ? to.t : 1.0;
-                // A piece that begins or ends exactly at a joint leaves an empty stretch there.
-                if (a >= b && (from.segment != to.segment || any))
-                    continue;
-                if (a > b)
+                // Empty stretches (a piece that begins or ends exactly at a joint, or two cuts at
+                // one place) add nothing; a piece of no length makes no path.
+                if (a >= b)
                     continue;
                 const Segment& whole = pathSegments[static_cast<size_t>(i)];
                 // Whole segments are taken as they are; only the ends of a piece are cut.
@@ -465,7 +463,6 @@ PathList clipPathByMask(const Path& path, const VectorObject& mask)
                     recolorEnd(nodes[count - 1], mask.color());
                 }
                 runs.add(nodes, count);
-                any = true;
             }
             if (!masked && (hasFill || removal))
                 runs.finish(false, false);
