@@ -28,8 +28,6 @@ constexpr uint64_t kBlockHeaderSize = 20;
 constexpr size_t kMaxDepth = 256;
 // Largest piece handed to the output at once, and the size of the file buffers.
 constexpr size_t kChunk = 64 * 1024;
-// Counter blocks enciphered per call, so the hardware path can pipeline them.
-constexpr size_t kKeystreamBatch = 64;
 
 // XORed into every counter block; part of the file format, never change it.
 const uint8_t kCounterConstant[16] = {0x3A, 0x91, 0x5C, 0xE7, 0x08, 0xB4, 0x6F, 0x22,
@@ -75,20 +73,28 @@ struct Keystream
     bool cacheValid = false;
     uint8_t cache[16] = {};
 
-    void setKey(const uint8_t key[32])
+    void setKey(const uint8_t key[32], bool allowHardware)
     {
         cipher.setSizes(256, 128);
-        cipher.enableHardware(true);
+        cipher.enableHardware(allowHardware);
         cipher.setKey(key);
         cacheValid = false;
     }
 
     static void counterBlock(uint64_t index, uint8_t* out)
     {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        uint64_t c[2];
+        std::memcpy(c, kCounterConstant, 16);
+        c[0] ^= index;
+        c[1] ^= index;
+        std::memcpy(out, c, 16);
+#else
         storeLE(out, index, 8);
         storeLE(out + 8, index, 8);
         for (int i = 0; i < 16; ++i)
             out[i] ^= kCounterConstant[i];
+#endif
     }
 
     void load(uint64_t index)
@@ -116,15 +122,8 @@ struct Keystream
                 i += m;
                 continue;
             }
-            const size_t blocks = std::min((n - i) / 16, kKeystreamBatch);
-            uint8_t stream[kKeystreamBatch * 16];
-            for (size_t b = 0; b < blocks; ++b)
-                counterBlock(index + b, stream + 16 * b);
-            cipher.encryptBlocks(stream, stream, static_cast<int>(blocks), 0);
-            xorBytes(dst + i, src + i, stream, 16 * blocks);
-            std::memcpy(cache, stream + 16 * (blocks - 1), 16);
-            cachedIndex = index + blocks - 1;
-            cacheValid = true;
+            const size_t blocks = (n - i) / 16;
+            cipher.xorCounterKeystream(index, kCounterConstant, src + i, dst + i, blocks);
             i += 16 * blocks;
         }
     }
@@ -375,6 +374,12 @@ public:
 
     uint64_t size() const { return m_size; }
 
+    // The bytes from `offset` on when they are in memory, else null.
+    const uint8_t* memoryAt(uint64_t offset) const
+    {
+        return m_fd < 0 && offset < m_size ? reinterpret_cast<const uint8_t*>(m_memory.data()) + offset : nullptr;
+    }
+
     size_t readAt(uint64_t offset, uint8_t* dst, size_t n)
     {
         if (offset >= m_size)
@@ -481,6 +486,8 @@ struct BlockFile::Private
     Keystream writeStream;
     uint64_t failAfter = UINT64_MAX;
 
+    bool hardwareAllowed = true;
+
     void resetRead()
     {
         input.reset();
@@ -531,7 +538,7 @@ struct BlockFile::Private
             resetRead();
             return false;
         }
-        readStream.setKey(key);
+        readStream.setKey(key, hardwareAllowed);
         wipe(key, sizeof key);
         readCiphered = true;
         reading = true;
@@ -580,7 +587,7 @@ int BlockFile::create(const std::string& path, const std::string& magic, BlockFi
         d->resetWrite();
         return -3;
     }
-    d->writeStream.setKey(key);
+    d->writeStream.setKey(key, d->hardwareAllowed);
     wipe(key, sizeof key);
     d->writeCiphered = true;
     return 0;
@@ -606,7 +613,7 @@ int BlockFile::createBuffer(const std::string& magic, BlockFileKeyProvider* prov
         d->resetWrite();
         return 0;
     }
-    d->writeStream.setKey(key);
+    d->writeStream.setKey(key, d->hardwareAllowed);
     wipe(key, sizeof key);
     d->writeCiphered = true;
     return 1;
@@ -880,6 +887,11 @@ bool BlockFile::isWriting() const
     return d->writing;
 }
 
+void BlockFile::allowHardwareCipher(bool allow)
+{
+    d->hardwareAllowed = allow;
+}
+
 void BlockFile::injectWriteFailureAfter(uint64_t bytes)
 {
     d->failAfter = bytes;
@@ -918,9 +930,17 @@ size_t BlockFile::readBytes(void* buffer, size_t n)
     if (!d->reading || n == 0)
         return 0;
     uint8_t* dst = static_cast<uint8_t*>(buffer);
-    const size_t got = d->input->readAt(d->readOffset, dst, n);
-    if (got > 0 && d->readCiphered)
-        d->readStream.apply(d->readOffset, dst, dst, got);
+    size_t got;
+    const uint8_t* memory = d->readCiphered ? d->input->memoryAt(d->readOffset) : nullptr;
+    if (memory) {
+        // Deciphered straight from the held bytes: one pass instead of a copy and a pass.
+        got = static_cast<size_t>(std::min<uint64_t>(n, d->input->size() - d->readOffset));
+        d->readStream.apply(d->readOffset, memory, dst, got);
+    } else {
+        got = d->input->readAt(d->readOffset, dst, n);
+        if (got > 0 && d->readCiphered)
+            d->readStream.apply(d->readOffset, dst, dst, got);
+    }
     if (got < n) {
         std::memset(dst + got, 0, n - got);
         d->readFailed = true;

@@ -28,9 +28,12 @@ public:
     // Opening and closing. Result codes as the container defines them.
     int create(const std::string& path, const std::string& magic, BlockFileKeyProvider* provider);  // 0, -1, -2, -3
     int createBuffer(const std::string& magic, BlockFileKeyProvider* provider);                     // 1, 0, -1
-    int createPlain(const std::string& path);                                                        // 0, or -2 when the file cannot be opened
-    int close();                               // 0; negative when a write, flush, sync or rename failed
-    int closeBuffer(std::string& bytes);       // 0; -1 (bytes emptied) when a write failed or no buffer was being written
+    int createPlain(const std::string& path);  // 0, or -2 when the file cannot be opened; saved by close()
+    // Ends writing (and reading). For a file: 0 once flushed, synced and renamed over the target;
+    // -1 when a write failed, -2 when flush, sync or close failed, -3 when the rename failed.
+    // On any failure the temporary file is removed and the target is as it was.
+    int close();
+    int closeBuffer(std::string& bytes);       // 0; -1 when a write failed (bytes emptied) or no buffer was open
     int open(const std::string& path, const std::string& expectedMagic, BlockFileKeyProvider* provider);  // 1 or 0
     int openBuffer(const std::string& bytes, const std::string& expectedMagic, BlockFileKeyProvider* provider);  // 0 or -1
     int openPlain(const std::string& path);    // 0
@@ -101,6 +104,10 @@ public:
 
     // Prints the block tree from the current position. Answers 0.
     int dump();
+
+    // Lets the keystream use the processor's AES instructions where present (the default);
+    // refusing gives the same bytes on the table path. Applies from the next create or open.
+    void allowHardwareCipher(bool allow);
 
     // Test hook: any write that would make an output of this object (file or buffer, header
     // included) longer than `bytes` fails as a real write error would. Stays armed; may be

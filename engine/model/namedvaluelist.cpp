@@ -52,6 +52,45 @@ bool NamedValueList::remove(const std::string& attribute)
     return false;
 }
 
+void NamedValueList::merge(const NamedValueList& other)
+{
+    if (&other == this)
+        return;
+    // Both lists are sorted, so the search position only ever moves forward.
+    size_t pos = 0;
+    for (const Pair& p : other.m_values) {
+        pos = lowerBound(p.first, pos);
+        if (pos < m_values.size() && m_values[pos].first == p.first)
+            m_values[pos].second = p.second;
+        else
+            m_values.insert(m_values.begin() + static_cast<std::ptrdiff_t>(pos), p);
+        ++pos;
+    }
+}
+
+void NamedValueList::blendTowards(const NamedValueList& other, double k)
+{
+    size_t pos = 0;
+    for (const Pair& p : other.m_values) {
+        pos = lowerBound(p.first, pos);
+        if (pos < m_values.size() && m_values[pos].first == p.first) {
+            double& v = m_values[pos].second;
+            v = v + (p.second - v) * k;
+            ++pos;
+        }
+    }
+}
+
+bool NamedValueList::scale(const std::string& attribute, double factor)
+{
+    const size_t i = lowerBound(attribute);
+    if (i < m_values.size() && m_values[i].first == attribute) {
+        m_values[i].second *= factor;
+        return true;
+    }
+    return false;
+}
+
 void NamedValueList::sort()
 {
     std::stable_sort(m_values.begin(), m_values.end(),

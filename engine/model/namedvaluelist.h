@@ -35,6 +35,14 @@ public:
     void clear() { m_values.clear(); }
     const std::vector<Pair>& values() const { return m_values; }
 
+    // Every pair of `other` overwrites the pair of its name here or is inserted; pairs only here remain.
+    void merge(const NamedValueList& other);
+    // Each pair that both lists hold moves towards other's value by k: v + (target - v) * k.
+    // Pairs of `other` missing here are not added.
+    void blendTowards(const NamedValueList& other, double k);
+    // Multiplies the pair of that name by the factor; false when there is none.
+    bool scale(const std::string& attribute, double factor);
+
     // Index of the first pair whose name is not less than `attribute`, searching from `from` on;
     // the forward-walking position that merges of sorted lists use.
     size_t lowerBound(const std::string& attribute, size_t from = 0) const;

@@ -285,6 +285,39 @@ KX_AES_TARGET void encryptHardwareEcb(const uint8_t* roundKeys, int rounds, cons
         encryptHardware(roundKeys, rounds, in + 16 * i, out + 16 * i);
 }
 
+// Counters are built in registers and eight blocks run at a time; one pass over the data.
+KX_AES_TARGET void xorCounterHardware(const uint8_t* roundKeys, int rounds, uint64_t index, const uint8_t* mask,
+                                      const uint8_t* src, uint8_t* dst, size_t blocks)
+{
+    const __m128i* rk = reinterpret_cast<const __m128i*>(roundKeys);
+    const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mask));
+    const __m128i* in = reinterpret_cast<const __m128i*>(src);
+    __m128i* out = reinterpret_cast<__m128i*>(dst);
+    auto counter = [&](uint64_t k) { return _mm_xor_si128(_mm_set1_epi64x(static_cast<long long>(k)), m); };
+    size_t i = 0;
+    for (; i + 8 <= blocks; i += 8) {
+        __m128i k = _mm_loadu_si128(rk);
+        __m128i b[8];
+        for (int j = 0; j < 8; ++j)
+            b[j] = _mm_xor_si128(counter(index + i + j), k);
+        for (int r = 1; r < rounds; ++r) {
+            k = _mm_loadu_si128(rk + r);
+            for (int j = 0; j < 8; ++j)
+                b[j] = _mm_aesenc_si128(b[j], k);
+        }
+        k = _mm_loadu_si128(rk + rounds);
+        for (int j = 0; j < 8; ++j)
+            _mm_storeu_si128(out + i + j, _mm_xor_si128(_mm_aesenclast_si128(b[j], k), _mm_loadu_si128(in + i + j)));
+    }
+    for (; i < blocks; ++i) {
+        __m128i b = _mm_xor_si128(counter(index + i), _mm_loadu_si128(rk));
+        for (int r = 1; r < rounds; ++r)
+            b = _mm_aesenc_si128(b, _mm_loadu_si128(rk + r));
+        b = _mm_aesenclast_si128(b, _mm_loadu_si128(rk + rounds));
+        _mm_storeu_si128(out + i, _mm_xor_si128(b, _mm_loadu_si128(in + i)));
+    }
+}
+
 bool probeHardware()
 {
     unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
@@ -408,6 +441,28 @@ void Rijndael::encryptBlocks(const uint8_t* in, uint8_t* out, int count, int mod
             encryptBlock(chain, chain);
             std::memcpy(out + size * i, chain, size);
         }
+    }
+}
+
+void Rijndael::xorCounterKeystream(uint64_t firstIndex, const uint8_t mask[16], const uint8_t* src, uint8_t* dst,
+                                   size_t blocks) const
+{
+    if (m_blockWords != 4)
+        return;
+#ifdef KX_RIJNDAEL_X86
+    if (hardwarePath()) {
+        xorCounterHardware(reinterpret_cast<const uint8_t*>(m_roundKeys), m_rounds, firstIndex, mask, src, dst, blocks);
+        return;
+    }
+#endif
+    uint8_t block[16];
+    for (size_t i = 0; i < blocks; ++i) {
+        const uint64_t k = firstIndex + i;
+        for (int j = 0; j < 16; ++j)
+            block[j] = static_cast<uint8_t>(k >> (8 * (j % 8))) ^ mask[j];
+        encryptTable<4>(tables(), m_roundKeys, m_rounds, block, block);
+        for (int j = 0; j < 16; ++j)
+            dst[16 * i + j] = src[16 * i + j] ^ block[j];
     }
 }
 

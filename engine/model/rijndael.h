@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace KX {
@@ -27,6 +28,13 @@ public:
     // `count` consecutive blocks; mode 0 each on its own (ECB), mode 1 chained from a zero
     // vector (CBC); other modes and count <= 0 leave the output untouched.
     void encryptBlocks(const uint8_t* in, uint8_t* out, int count, int mode) const;
+
+    // Counter-mode keystream over 128-bit blocks: dst = src XOR the encipherment of counter
+    // block k for k = firstIndex, firstIndex + 1, ... (`blocks` of them), where counter block k
+    // is k as a little-endian uint64 twice, XORed with `mask`. src and dst may be the same.
+    // Does nothing unless the block size is 128. Allocates nothing.
+    void xorCounterKeystream(uint64_t firstIndex, const uint8_t mask[16], const uint8_t* src, uint8_t* dst,
+                             size_t blocks) const;
 
     int blockWords() const { return m_blockWords; }  // Nb, 0 when unsized
     int keyWords() const { return m_keyWords; }      // Nk, 0 when unsized

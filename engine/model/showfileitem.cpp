@@ -17,10 +17,6 @@ namespace KX {
 
 namespace {
 
-// Item blocks nest no deeper than this; deeper sub-blocks are skipped so that hostile files
-// cannot exhaust the stack.
-constexpr int MaxReadDepth = 256;
-
 std::string trimmed(const std::string& text)
 {
     static const char* const blanks = " \f\n\r\t\v";
@@ -844,21 +840,20 @@ bool ShowFileItem::read(BlockFile& file)
             appendChild(frames);
         }
     }
+    // The container bounds the nesting depth, and with it this recursion.
     std::vector<ShowFileItem*> kept;
-    if (file.depth() < MaxReadDepth) {
-        for (int id = file.nextBlock(); id >= 0; id = file.nextBlock()) {
-            ShowFileItem* child = create(static_cast<uint32_t>(id));
-            if (child) {
-                if (!child->read(file)) {
-                    delete child;
-                } else if (frames) {
-                    frames->appendChild(child);
-                } else {
-                    kept.push_back(child);
-                }
+    for (int id = file.nextBlock(); id >= 0; id = file.nextBlock()) {
+        ShowFileItem* child = create(static_cast<uint32_t>(id));
+        if (child) {
+            if (!child->read(file)) {
+                delete child;
+            } else if (frames) {
+                frames->appendChild(child);
+            } else {
+                kept.push_back(child);
             }
-            file.leaveBlock();
         }
+        file.leaveBlock();
     }
     appendChildren(kept);
 

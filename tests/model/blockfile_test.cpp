@@ -207,12 +207,22 @@ TEST_F(BlockFileTest, LargeWritesInOddPiecesMatchTheKeystream)
     }
     const std::string fromFile = KXTest::readFile(path("big.kxa"));
     EXPECT_EQ(fromFile, fromBuffer);
+    {
+        KX::BlockFile f;
+        f.allowHardwareCipher(false);
+        std::string tablePath;
+        ASSERT_EQ(f.createBuffer("", &provider), 1);
+        writeAll(f);
+        ASSERT_EQ(f.closeBuffer(tablePath), 0);
+        EXPECT_EQ(tablePath, fromBuffer) << "table and hardware keystreams agree";
+    }
     const std::string plain = decipherWithTestKey(fromBuffer);
     EXPECT_EQ(plain.substr(152), data);
     EXPECT_EQ(static_cast<uint8_t>(plain[136]), data.size() & 0xFF);  // immediate size, low byte
 
     for (bool inMemory : {false, true}) {
         KX::BlockFile f;
+        f.allowHardwareCipher(!inMemory);
         if (inMemory)
             ASSERT_EQ(f.openBuffer(fromBuffer, "", &provider), 0);
         else

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <random>
 #include <string>
@@ -214,6 +216,40 @@ TEST(Rijndael, HardwareMatchesTableOnRandomInput)
                 ASSERT_EQ(a, b) << "mode " << mode;
             }
         }
+    }
+}
+
+TEST(Rijndael, CounterKeystreamIsEcbOfTheCounterBlocks)
+{
+    std::mt19937_64 rng(9);
+    uint8_t key[32], mask[16];
+    for (auto& b : key)
+        b = static_cast<uint8_t>(rng());
+    for (auto& b : mask)
+        b = static_cast<uint8_t>(rng());
+    const uint64_t first = 0xFFFFFFFFull - 5;  // carries into the upper half of the counter
+    const size_t blocks = 19;
+    std::vector<uint8_t> counters(16 * blocks), data(16 * blocks);
+    for (size_t i = 0; i < blocks; ++i)
+        for (int j = 0; j < 16; ++j)
+            counters[16 * i + j] = static_cast<uint8_t>((first + i) >> (8 * (j % 8))) ^ mask[j];
+    for (auto& b : data)
+        b = static_cast<uint8_t>(rng());
+    for (bool hardware : {false, true}) {
+        SCOPED_TRACE(hardware);
+        KX::Rijndael c;
+        c.setSizes(256, 128);
+        c.enableHardware(hardware);
+        c.setKey(key);
+        std::vector<uint8_t> expected(16 * blocks), out(16 * blocks);
+        c.encryptBlocks(counters.data(), expected.data(), static_cast<int>(blocks), 0);
+        for (size_t i = 0; i < expected.size(); ++i)
+            expected[i] ^= data[i];
+        c.xorCounterKeystream(first, mask, data.data(), out.data(), blocks);
+        EXPECT_EQ(out, expected);
+        std::vector<uint8_t> inPlace = data;
+        c.xorCounterKeystream(first, mask, inPlace.data(), inPlace.data(), blocks);
+        EXPECT_EQ(inPlace, expected);
     }
 }
 

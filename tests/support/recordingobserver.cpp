@@ -67,7 +67,7 @@ int RecordingObserver::count(Kind kind) const
 void RecordingObserver::record(Kind kind, KX::ShowFileItem* item, int first, int last)
 {
     const std::string label = item ? item->pathName() : std::string("null");
-    m_events.push_back(Event{kind, item, first, last, label});
+    m_events.push_back(Event{kind, item, first, last, label, m_depth});
     if (isLock(kind) && !recordLocks)
         return;
     std::string line = std::string(kindName(kind)) + "(" + label;

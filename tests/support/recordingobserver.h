@@ -29,6 +29,7 @@ public:
         int first;
         int last;
         std::string label;  // the item's path name at the time of the call
+        int lockDepth;      // the write lock's nesting count when the call came
     };
 
     // Attaches the observer to the item's whole tree (the item's root downwards).

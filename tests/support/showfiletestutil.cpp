@@ -1,0 +1,149 @@
+#include "showfiletestutil.h"
+
+#include "engine/model/blockfile.h"
+#include "engine/model/showfileitem.h"
+
+#include <QTemporaryDir>
+
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace KXTest {
+
+int TestKeyProvider::prepareKeyField(uint8_t field[128], uint8_t payloadKey[32])
+{
+    for (int i = 0; i < 128; ++i)
+        field[i] = static_cast<uint8_t>(0x5A ^ i);
+    for (int i = 0; i < 32; ++i)
+        payloadKey[i] = static_cast<uint8_t>(3 * i + 1);
+    return 0;
+}
+
+int TestKeyProvider::checkKeyField(const uint8_t field[128], uint8_t payloadKey[32])
+{
+    for (int i = 0; i < 128; ++i) {
+        if (field[i] != static_cast<uint8_t>(0x5A ^ i))
+            return -1;
+    }
+    for (int i = 0; i < 32; ++i)
+        payloadKey[i] = static_cast<uint8_t>(3 * i + 1);
+    return 0;
+}
+
+std::string writeToBuffer(const KX::ShowFileItem& item)
+{
+    TestKeyProvider provider;
+    KX::BlockFile file;
+    file.createBuffer("", &provider);
+    item.write(file);
+    std::string bytes;
+    file.closeBuffer(bytes);
+    return bytes;
+}
+
+std::unique_ptr<KX::ShowFileItem> readFromBuffer(const std::string& bytes)
+{
+    TestKeyProvider provider;
+    KX::BlockFile file;
+    if (file.openBuffer(bytes, "", &provider) != 0)
+        return nullptr;
+    const int id = file.nextBlock();
+    if (id < 0)
+        return nullptr;
+    std::unique_ptr<KX::ShowFileItem> item(KX::ShowFileItem::create(static_cast<uint32_t>(id)));
+    if (item)
+        item->read(file);
+    file.leaveBlock();
+    return item;
+}
+
+std::string plainBlockBytes(const KX::ShowFileItem& item)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("item.bin").toStdString();
+    KX::BlockFile file;
+    file.createPlain(path);
+    item.write(file);
+    file.close();
+    return readFile(path);
+}
+
+std::string classData(const KX::ShowFileItem& item)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("data.bin").toStdString();
+    {
+        KX::BlockFile file;
+        file.createPlain(path);
+        item.writeData(file);
+        file.close();
+    }
+    return readFile(path);
+}
+
+std::string hex(const std::string& bytes)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : bytes) {
+        out += digits[c >> 4];
+        out += digits[c & 15];
+    }
+    return out;
+}
+
+std::string dumpTree(const KX::ShowFileItem& item)
+{
+    std::string out;
+    struct Walker
+    {
+        std::string& out;
+        void walk(const KX::ShowFileItem& i, int depth)
+        {
+            char head[64];
+            std::snprintf(head, sizeof head, "%06X v%d f%u ", static_cast<unsigned>(i.typeId()), i.version(), i.flags());
+            out += std::string(static_cast<size_t>(depth) * 2, ' ') + head + "'" + i.name() + "' " +
+                   hex(classData(i)) + (i.attachedRecord() ? " record=" + hex(*i.attachedRecord()) : "") + "\n";
+            for (const KX::ShowFileItem* c : i.children())
+                walk(*c, depth + 1);
+        }
+    };
+    Walker{out}.walk(item, 0);
+    return out;
+}
+
+std::string bytesFromHexText(const std::string& text)
+{
+    std::string digits;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        line = line.substr(0, line.find('#'));
+        for (char c : line) {
+            if (std::isxdigit(static_cast<unsigned char>(c)))
+                digits.push_back(c);
+        }
+    }
+    std::string out;
+    for (size_t i = 0; i + 1 < digits.size(); i += 2)
+        out.push_back(static_cast<char>(std::stoi(digits.substr(i, 2), nullptr, 16)));
+    return out;
+}
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace KXTest
