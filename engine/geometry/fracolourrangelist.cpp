@@ -59,9 +59,19 @@ void FraColourRangeList::addRecord(const std::vector<ColourRange>& stored)
 {
     const auto kept = resolve(stored);
     m_ranges.insert(m_ranges.end(), kept.begin(), kept.end());
-    std::stable_sort(m_ranges.begin(), m_ranges.end(), [](const ColourRange& a, const ColourRange& b) {
-        return a.key != b.key ? a.key < b.key : a.lo < b.lo;
-    });
+    m_sorted = m_sorted && kept.empty();
+}
+
+const std::vector<ColourRange>& FraColourRangeList::ranges() const
+{
+    if (!m_sorted) {
+        // Stable: ranges with equal key and start stay in file order.
+        std::stable_sort(m_ranges.begin(), m_ranges.end(), [](const ColourRange& a, const ColourRange& b) {
+            return a.key != b.key ? a.key < b.key : a.lo < b.lo;
+        });
+        m_sorted = true;
+    }
+    return m_ranges;
 }
 
 }  // namespace KX

@@ -1,15 +1,29 @@
-// Reads hostile FRA frame-description files: the record walk, colour ranges and group planning
-// must end without a fault.
+// Reads hostile FRA frame-description files: the record walk and the whole import (elements,
+// colour ranges, accents, raw points, groups, system-font text) must end without a fault.
 #include "engine/geometry/fracolourrangelist.h"
 #include "engine/geometry/fragroupmerge.h"
+#include "engine/geometry/frareader.h"
 #include "engine/geometry/frarecordparser.h"
+#include "engine/geometry/geometrytypes.h"
+#include "engine/geometry/path.h"
+#include "engine/geometry/sequence.h"
+#include "engine/geometry/vectorobject.h"
+#include "engine/model/modeltypes.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <variant>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    static const bool registered = [] {
+        KX::registerModelTypes();
+        KX::registerGeometryTypes();
+        return true;
+    }();
+    (void)registered;
+
     KX::FraColourRangeList ranges;
     std::vector<std::pair<uint32_t, uint32_t>> pairs;
     uint32_t children = 0;
@@ -28,5 +42,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             ++children;
         }
     });
+
+    KX::Sequence anim;
+    KX::FraImportOptions options;
+    options.systemFontText = [](const KX::BoundingBox& box, const KX::Vector&, const std::string&, const std::string&,
+                                uint16_t, uint32_t) -> KX::LaserObject* {
+        auto* o = new KX::VectorObject();
+        auto p = std::make_unique<KX::Path>();
+        KX::PathNode n;
+        n.x = box.min.x;
+        n.y = box.min.y;
+        p->appendNode(n);
+        o->appendPath(std::move(p));
+        return o;
+    };
+    KX::importFRA(data, size, anim, options);
     return 0;
 }
