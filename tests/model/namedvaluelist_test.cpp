@@ -67,3 +67,50 @@ TEST(NamedValueList, LowerBoundWalksForwardFromPosition)
     EXPECT_EQ(l.lowerBound("z", 1), 4u);
     EXPECT_EQ(l.lowerBound("a", 99), 4u);
 }
+
+#include "engine/model/blockfile.h"
+
+#include <QTemporaryDir>
+
+TEST(NamedValueList, StoredEntryRoundTripsAndSortsPairs)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("entry.bin").toStdString();
+    {
+        KX::BlockFile f;
+        ASSERT_EQ(f.createPlain(path), 0);
+        f.beginBlock(0x123456, 1);
+        NamedValueList good("Spot 1");
+        good.set("Pan", 0.5);
+        good.set("Dimmer", 1.0);
+        good.write(f);
+        // An entry written out of order by another program: read sorts it.
+        f.writeInt32(1);
+        f.writeString("Wash");
+        f.writeInt32(2);
+        f.writeString("Zoom");
+        f.writeDouble(0.25);
+        f.writeString("Iris");
+        f.writeDouble(0.75);
+        // A count far beyond the data.
+        f.writeInt32(1);
+        f.writeString("Bad");
+        f.writeInt32(0x7fffffff);
+        f.endBlock();
+        ASSERT_EQ(f.close(), 0);
+    }
+    KX::BlockFile f;
+    ASSERT_EQ(f.openPlain(path), 0);
+    ASSERT_EQ(f.nextBlock(), 0x123456);
+    NamedValueList a, b, c;
+    ASSERT_TRUE(a.read(f));
+    EXPECT_EQ(a.name(), "Spot 1");
+    double v = 0;
+    EXPECT_TRUE(a.find("Dimmer", v));
+    EXPECT_EQ(v, 1.0);
+    ASSERT_TRUE(b.read(f));
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_EQ(b.values()[0].first, "Iris");
+    EXPECT_FALSE(c.read(f));
+    EXPECT_TRUE(c.isEmpty());
+}

@@ -1,0 +1,142 @@
+// One projector frame of 50 paths through the output road: sampling, joining with blank moves,
+// output geometry (keystone and pincushion on) and the end-of-frame fill. Prints the time per
+// output point; the budget is 0.5 us per point on one core.
+#include "engine/geometry/beamstate.h"
+#include "engine/geometry/gradientfill.h"
+#include "engine/geometry/outputgeometry.h"
+#include "engine/geometry/path.h"
+#include "engine/geometry/rendersettings.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+KX::PathNode anchor(double x, double y, uint32_t in, uint32_t out, float accent = 0.0f)
+{
+    KX::PathNode n;
+    n.x = x;
+    n.y = y;
+    n.colourIn = in;
+    n.colourOut = out;
+    n.accentColour = 0xffffffffu;
+    n.accentIntensity = accent;
+    return n;
+}
+
+KX::PathNode handle(double x, double y)
+{
+    KX::PathNode n = anchor(x, y, 0xff000000u, 0xff000000u);
+    n.flags = KX::PathNode::Handle;
+    return n;
+}
+
+std::vector<std::unique_ptr<KX::Path>> makeFrame()
+{
+    std::vector<std::unique_ptr<KX::Path>> paths;
+    const uint32_t colours[] = {0xffff0000u, 0xff00ff00u, 0xff0000ffu, 0xffffff00u, 0xffff00ffu};
+    for (int i = 0; i < 50; ++i) {
+        std::unique_ptr<KX::Path> p(new KX::Path());
+        const double ox = -28000.0 + (i % 10) * 5600.0, oy = -28000.0 + (i / 10) * 11000.0;
+        const uint32_t c = colours[i % 5];
+        KX::PathNodeList n;
+        switch (i % 5) {
+        case 0:  // a long straight line
+            n = KX::PathNodeList{anchor(ox, oy, c, c), anchor(ox + 5000, oy + 9000, c, c)};
+            break;
+        case 1:  // a smooth curve of several cubics
+            n = KX::PathNodeList{anchor(ox, oy, c, c), handle(ox + 1000, oy + 3000), handle(ox + 2000, oy + 3000),
+                 anchor(ox + 2500, oy + 1500, c, c), handle(ox + 3000, oy), handle(ox + 4000, oy),
+                 anchor(ox + 5000, oy + 3000, c, c)};
+            break;
+        case 2:  // a square with corners, closed (with run-in)
+            n = KX::PathNodeList{anchor(ox, oy, c, c), anchor(ox, oy + 4000, c, c), anchor(ox + 4000, oy + 4000, c, c),
+                 anchor(ox + 4000, oy, c, c)};
+            p->setFlags(KX::Path::Closed);
+            break;
+        case 3:  // accents along a polyline with colour steps
+            n = KX::PathNodeList{anchor(ox, oy, c, c, 2.0f), anchor(ox + 2000, oy + 500, c, 0xffffffffu, 3.0f),
+                 anchor(ox + 4000, oy, 0xffffffffu, c), anchor(ox + 5000, oy + 5000, c, c, 1.0f)};
+            break;
+        case 4: {  // a circle of cubics coloured by a gradient
+            const double r = 2500, k = 0.551784 * r, cx = ox + 2500, cy = oy + 2500;
+            n = KX::PathNodeList{anchor(cx - r, cy, c, c), handle(cx - r, cy - k), handle(cx - k, cy - r), anchor(cx, cy - r, c, c),
+                 handle(cx + k, cy - r), handle(cx + r, cy - k), anchor(cx + r, cy, c, c), handle(cx + r, cy + k),
+                 handle(cx + k, cy + r), anchor(cx, cy + r, c, c), handle(cx - k, cy + r), handle(cx - r, cy + k)};
+            p->setFlags(KX::Path::Closed);
+            KX::GradientFill fill;
+            fill.setLine(KX::Vector(cx - r, cy), KX::Vector(cx + r, cy),
+                         {{0.0, 0xffff0000u}, {0.5, 0x8000ff00u}, {1.0, 0xff0000ffu}}, 1, 3);
+            p->applyGradientFill(fill);
+            break;
+        }
+        }
+        p->setNodeList(n);
+        paths.push_back(std::move(p));
+    }
+    return paths;
+}
+
+void BM_SampleJoinAndCorrectFrame(benchmark::State& state)
+{
+    const auto paths = makeFrame();
+    KX::RenderSettings settings;
+    KX::OutputGeometry geometry;
+    geometry.setKeystoneX(12);
+    geometry.setKeystoneY(-8);
+    geometry.setPincushionX(4);
+    geometry.setPincushionY(3);
+    geometry.setRotation(5);
+    geometry.setSizeX(90);
+    KX::BeamState beam;
+    KX::OutputPartList parts;
+    KX::OutputPointList frame;
+    frame.reserve(settings.pointBudget());
+    size_t points = 0;
+    for (auto _ : state) {
+        frame.clear();
+        for (const auto& p : paths)
+            p->render(settings, parts);
+        KX::sampleFrame(settings, beam, frame, parts);
+        bool outOfRange = false;
+        geometry.transformPoints(frame, outOfRange);
+        KX::finishFrame(settings, beam, frame);
+        points += frame.size();
+        benchmark::DoNotOptimize(frame.data());
+    }
+    state.counters["points_per_frame"] = static_cast<double>(frame.size());
+    // Inverted rate of points / 1e9: nanoseconds per point.
+    state.counters["ns_per_point"] = benchmark::Counter(static_cast<double>(points) / 1e9,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SampleJoinAndCorrectFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_GeometryOnly(benchmark::State& state)
+{
+    KX::OutputGeometry geometry;
+    geometry.setKeystoneX(12);
+    geometry.setPincushionX(4);
+    KX::OutputPointList pts(30000);
+    for (size_t i = 0; i < pts.size(); ++i) {
+        pts[i].x = std::fmod(i * 37.0, 60000.0) - 30000.0;
+        pts[i].y = std::fmod(i * 91.0, 60000.0) - 30000.0;
+        pts[i].colour = 0xffffffffu;
+    }
+    KX::OutputPointList work(pts.size());
+    for (auto _ : state) {
+        std::copy(pts.begin(), pts.end(), work.begin());
+        bool out = false;
+        geometry.transformPoints(work, out);
+        benchmark::DoNotOptimize(work.data());
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(pts.size()));
+}
+BENCHMARK(BM_GeometryOnly)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,106 @@
+// Reads hostile lighting setups: the input is the plain block tree of a "lighting.kls" payload.
+// Whatever the bytes, reading, resolving, rendering every universe and cue list, expanding the
+// groups and writing back must end without a fault or an unbounded allocation.
+#include "engine/lighting/cuelist.h"
+#include "engine/lighting/lightingsetup.h"
+#include "engine/lighting/lightingtypes.h"
+#include "engine/lighting/preset.h"
+#include "engine/model/blockfile.h"
+#include "engine/model/blockfilekeyprovider.h"
+#include "engine/model/typeids.h"
+#include "engine/model/universe.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace {
+
+struct FuzzKeys : KX::BlockFileKeyProvider
+{
+    int prepareKeyField(uint8_t field[128], uint8_t key[32]) override
+    {
+        std::memset(field, 0, 128);
+        std::memset(key, 5, 32);
+        return 0;
+    }
+    int checkKeyField(const uint8_t*, uint8_t key[32]) override
+    {
+        std::memset(key, 5, 32);
+        return 0;
+    }
+};
+
+void exercise(KX::ShowFileItem& setup)
+{
+    using namespace KX::Lighting;
+    KX::ShowFileItem* fixtures = setup.firstChildOfType(KX::TypeId::Fixtures);
+    KX::ShowFileItem* groups = setup.firstChildOfType(KX::TypeId::FixtureGroups);
+    Preset state;
+    if (KX::ShowFileItem* lists = setup.firstChildOfType(KX::TypeId::CueLists)) {
+        for (const KX::ShowFileItem* child : lists->children()) {
+            const auto* list = dynamic_cast<const CueList*>(child);
+            if (!list)
+                continue;
+            const int64_t end = list->duration();
+            for (int64_t t : {int64_t(0), end / 3, end / 2, end, end + 1})
+                list->renderAtTime(state, t);
+        }
+    }
+    if (const auto* persistent = dynamic_cast<const Preset*>(setup.firstChildOfType(KX::TypeId::Preset)))
+        state.merge(*persistent);
+    std::unique_ptr<Preset> expanded = Preset::expandGroups(state, groups);
+    expanded->scaleAttribute("Dimmer", 0.5);
+    std::unique_ptr<Preset> faded = Preset::crossfade(state, *expanded, 0.3, 0.7);
+    if (KX::ShowFileItem* universes = setup.firstChildOfType(KX::TypeId::VirtualUniverses)) {
+        for (const KX::ShowFileItem* child : universes->children()) {
+            if (const auto* u = dynamic_cast<const Universe*>(child)) {
+                uint8_t dmx[512] = {};
+                u->renderDmx(fixtures, *faded, {}, dmx, 0.8);
+                u->renderDmx(fixtures, *expanded, {}, dmx, 1.0);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const bool registered = (KX::registerLightingTypes(), true);
+    (void)registered;
+    FuzzKeys keys;
+    std::string bytes;
+    {
+        KX::BlockFile out;
+        if (out.createBuffer("KXLS", &keys) != 1)
+            return 0;
+        out.writeBytes(data, size);
+        if (out.closeBuffer(bytes) != 0)
+            return 0;
+    }
+    KX::BlockFile in;
+    if (in.openBuffer(bytes, "KXLS", &keys) != 0)
+        return 0;
+    const int id = in.nextBlock();
+    if (id < 0)
+        return 0;
+    // Whatever the block says it is, it is read as the setup the program would load.
+    std::unique_ptr<KX::ShowFileItem> setup(KX::ShowFileItem::create(KX::TypeId::LightingSetup));
+    setup->read(in);
+    in.leaveBlock();
+    setup->resolveLinks();
+    exercise(*setup);
+
+    std::unique_ptr<KX::ShowFileItem> copy(setup->clone());
+    copy->unresolveLinks();
+    KX::BlockFile again;
+    if (again.createBuffer("KXLS", &keys) == 1) {
+        copy->write(again);
+        std::string rewritten;
+        again.closeBuffer(rewritten);
+    }
+    return 0;
+}
