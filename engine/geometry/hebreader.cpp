@@ -1,8 +1,16 @@
 #include "engine/geometry/hebreader.h"
 
 #include "engine/geometry/bytereader.h"
+#include "engine/geometry/frame.h"
+#include "engine/geometry/frames.h"
+#include "engine/geometry/importsupport.h"
+#include "engine/geometry/path.h"
+#include "engine/geometry/sequence.h"
+#include "engine/model/layer.h"
+#include "engine/model/layers.h"
 
 #include <cstdio>
+#include <istream>
 
 namespace KX {
 
@@ -113,6 +121,44 @@ HebFileRecord parseHeb(const std::string& bytes, const std::vector<uint32_t>& pa
     file.trailer.assign(reinterpret_cast<const char*>(trailer), HebTrailerSize);
     file.valid = true;
     return file;
+}
+
+
+bool importHEB(std::istream& in, Sequence& animation, const std::vector<uint32_t>& palette, std::string* settings)
+{
+    std::string bytes;
+    readStreamBytes(in, bytes);
+    const HebFileRecord file = parseHeb(bytes, palette);
+    Layers* layers = animation.layers();
+    Frames* frames = animation.frames();
+    if (!layers || !frames)
+        return false;
+    // A file refused before its first frame changes nothing.
+    if (file.frames.empty() && !file.valid)
+        return false;
+
+    for (ShowFileItem* child : layers->children()) {
+        if (dynamic_cast<Layer*>(child) && child->name() == "Default Layer") {
+            layers->deleteChild(child);
+            break;
+        }
+    }
+    Layer* layer = layerWithId(*layers, 0);
+    if (!layer)
+        layer = appendLayer(*layers, 100, "HEB default layer");
+
+    std::vector<ShowFileItem*> list;
+    list.reserve(file.frames.size());
+    for (const HebFrameRecord& record : file.frames) {
+        auto* frame = new Frame;
+        for (const std::vector<ImportNode>& nodes : record.paths)
+            appendVectorObject(*frame, layer, pathFromNodes(nodes, 0));
+        list.push_back(frame);
+    }
+    frames->appendChildren(list);
+    if (file.valid && settings)
+        *settings = file.trailer;
+    return file.valid;
 }
 
 }  // namespace KX

@@ -2,8 +2,16 @@
 
 #include "engine/geometry/bytereader.h"
 #include "engine/geometry/defaultpalettes.h"
+#include "engine/geometry/frame.h"
+#include "engine/geometry/frames.h"
+#include "engine/geometry/importsupport.h"
+#include "engine/geometry/path.h"
+#include "engine/geometry/sequence.h"
+#include "engine/model/layers.h"
+#include "engine/model/typeids.h"
 
 #include <cstring>
+#include <istream>
 
 namespace KX {
 
@@ -189,6 +197,37 @@ IldaFileRecord parseIlda(const std::string& bytes)
             break;
     }
     return file;
+}
+
+
+int importILDA(std::istream& in, Sequence& animation)
+{
+    std::string bytes;
+    readStreamBytes(in, bytes);
+    const IldaFileRecord file = parseIlda(bytes);
+
+    if (ShowFileItem* palette = animation.firstChildOfType(TypeId::ColorPalette))
+        fillPaletteItem(*palette, file.paletteName, file.palette);
+    Layers* layers = animation.layers();
+    Frames* frames = animation.frames();
+    if (!layers || !frames)
+        return 0;
+    layers->clearChildren();
+
+    std::vector<ShowFileItem*> newFrames;
+    newFrames.reserve(file.frames.size());
+    for (const IldaFrameRecord& record : file.frames) {
+        Layer* layer = layerWithId(*layers, record.projector);
+        if (!layer)
+            layer = appendLayer(*layers, record.projector, "Projector " + std::to_string(record.projector));
+        auto* frame = new Frame;
+        if (!record.nodes.empty())
+            appendVectorObject(*frame, layer, pathFromNodes(record.nodes, Path::PointsOnly));
+        frame->setName(record.name);
+        newFrames.push_back(frame);
+    }
+    frames->appendChildren(newFrames);
+    return 0;
 }
 
 }  // namespace KX

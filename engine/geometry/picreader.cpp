@@ -1,7 +1,16 @@
 #include "engine/geometry/picreader.h"
 
 #include "engine/geometry/bytereader.h"
+#include "engine/geometry/frame.h"
+#include "engine/geometry/frames.h"
+#include "engine/geometry/importsupport.h"
+#include "engine/geometry/path.h"
+#include "engine/geometry/sequence.h"
 #include "engine/model/blockfile.h"
+#include "engine/model/layer.h"
+#include "engine/model/layers.h"
+
+#include <istream>
 
 namespace KX {
 
@@ -205,6 +214,79 @@ std::vector<CatRun> catPointRuns(const std::vector<CatPoint>& points)
         current->nodes.push_back(node);
     }
     return runs;
+}
+
+// --- Building the animation ---------------------------------------------------------------
+
+
+Layer* catPartLayer(Sequence& animation, uint32_t part)
+{
+    if (part == 0xFFFFFFFFu)
+        part = 0;
+    if (part > 1000)
+        part = 1000;
+    Layers* layers = animation.layers();
+    if (!layers)
+        return nullptr;
+    const int32_t id = static_cast<int32_t>(100 + part);
+    if (Layer* layer = layerWithId(*layers, id))
+        return layer;
+    for (int32_t i = 100; i <= id; ++i) {
+        if (!layerWithId(*layers, i))
+            appendLayer(*layers, i, "CAT Part " + std::to_string(i - 100));
+    }
+    return layerWithId(*layers, id);
+}
+
+void catPointsToObjects(Sequence& animation, Frame& frame, const std::vector<CatPoint>& points)
+{
+    for (const CatRun& run : catPointRuns(points))
+        appendVectorObject(frame, catPartLayer(animation, run.part), pathFromNodes(run.nodes, 0));
+}
+
+void importPIC(std::istream& in, Sequence& animation, Frame& frame, const std::vector<uint32_t>& palette)
+{
+    std::string bytes;
+    readStreamBytes(in, bytes);
+    catPointsToObjects(animation, frame, parsePic(bytes, palette).points);
+}
+
+namespace {
+
+void appendFrames(Sequence& animation, const CatFileRecord& file)
+{
+    Frames* frames = animation.frames();
+    if (!frames)
+        return;
+    std::vector<ShowFileItem*> list;
+    list.reserve(file.frames.size());
+    for (const CatFrameRecord& record : file.frames) {
+        auto* frame = new Frame;
+        if (!record.name.empty())
+            frame->setName(record.name);
+        catPointsToObjects(animation, *frame, record.points);
+        list.push_back(frame);
+    }
+    frames->appendChildren(list);
+}
+
+}  // namespace
+
+void importCAT(std::istream& in, Sequence& animation, const std::vector<uint32_t>& palette)
+{
+    std::string bytes;
+    readStreamBytes(in, bytes);
+    appendFrames(animation, parseCat(bytes, palette));
+}
+
+void importANI(std::istream& in, Sequence& animation)
+{
+    std::string bytes;
+    readStreamBytes(in, bytes);
+    const CatFileRecord file = parseAni(bytes);
+    if (file.hasName)
+        animation.setName(file.name);
+    appendFrames(animation, file);
 }
 
 }  // namespace KX

@@ -1,8 +1,17 @@
 #include "engine/geometry/qzrreader.h"
 
 #include "engine/geometry/bytereader.h"
+#include "engine/geometry/frame.h"
+#include "engine/geometry/frames.h"
+#include "engine/geometry/importsupport.h"
+#include "engine/geometry/path.h"
+#include "engine/geometry/sequence.h"
+#include "engine/geometry/vectorobject.h"
+#include "engine/model/layer.h"
+#include "engine/model/layers.h"
 
 #include <cmath>
+#include <istream>
 #include <cstring>
 
 namespace KX {
@@ -122,6 +131,35 @@ QzrFileRecord parseQzr(const std::string& bytes)
         }
     }
     return file;
+}
+
+
+void importQZR(std::istream& in, Sequence& animation)
+{
+    std::string bytes;
+    readStreamBytes(in, bytes);
+    const QzrFileRecord file = parseQzr(bytes);
+    Layers* layers = animation.layers();
+    Frames* frames = animation.frames();
+    if (!file.hasMagic || !layers || !frames)
+        return;
+    Layer* layer = layerWithId(*layers, 100);
+    if (!layer)
+        layer = appendLayer(*layers, 100, "Imported Curves 0");
+
+    std::vector<ShowFileItem*> list;
+    list.reserve(file.frames.size());
+    for (const QzrFrameRecord& record : file.frames) {
+        auto* frame = new Frame;
+        for (const QzrCurveRecord& curve : record.curves) {
+            std::unique_ptr<Path> path = pathFromNodes(curve.nodes, curve.closed ? Path::Closed : 0);
+            path->setName("Curve");
+            VectorObject* object = appendVectorObject(*frame, layer, std::move(path));
+            object->setName("Curve Object");
+        }
+        list.push_back(frame);
+    }
+    frames->appendChildren(list);
 }
 
 }  // namespace KX
