@@ -3,10 +3,38 @@
 #include "engine/geometry/defaultpalettes.h"
 #include "engine/geometry/picreader.h"
 
+#include "engine/geometry/frame.h"
+#include "engine/geometry/frames.h"
+#include "engine/geometry/geometrytypes.h"
+#include "engine/geometry/sequence.h"
+#include "engine/model/modeltypes.h"
+#include "engine/model/typeids.h"
+
+#include <memory>
+#include <sstream>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+
+
+namespace {
+
+// A new animation as the file loader makes it.
+std::unique_ptr<KX::Sequence> newAnimation()
+{
+    static const bool registered = [] {
+        KX::registerModelTypes();
+        KX::registerGeometryTypes();
+        return true;
+    }();
+    (void)registered;
+    std::unique_ptr<KX::ShowFileItem> made(KX::ShowFileItem::create(KX::TypeId::Sequence));
+    return std::unique_ptr<KX::Sequence>(dynamic_cast<KX::Sequence*>(made.release()));
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -37,5 +65,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Every point stands for a record of at least eight bytes.
     if (points * 8 > size)
         std::abort();
+
+    auto animation = newAnimation();
+    std::istringstream in(bytes);
+    switch (data[0] % 3) {
+    case 0: {
+        auto* frame = new KX::Frame;
+        animation->frames()->appendChild(frame);
+        KX::importPIC(in, *animation, *frame, palette);
+        break;
+    }
+    case 1:
+        KX::importCAT(in, *animation, palette);
+        break;
+    default:
+        KX::importANI(in, *animation);
+        break;
+    }
     return 0;
 }

@@ -1,11 +1,38 @@
 // Reads hostile QZR files: reading must end without a fault, with finite coordinates only.
 #include "engine/geometry/qzrreader.h"
 
+#include "engine/geometry/frames.h"
+#include "engine/geometry/geometrytypes.h"
+#include "engine/geometry/sequence.h"
+#include "engine/model/modeltypes.h"
+#include "engine/model/typeids.h"
+
+#include <memory>
+#include <sstream>
+
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+
+
+namespace {
+
+// A new animation as the file loader makes it.
+std::unique_ptr<KX::Sequence> newAnimation()
+{
+    static const bool registered = [] {
+        KX::registerModelTypes();
+        KX::registerGeometryTypes();
+        return true;
+    }();
+    (void)registered;
+    std::unique_ptr<KX::ShowFileItem> made(KX::ShowFileItem::create(KX::TypeId::Sequence));
+    return std::unique_ptr<KX::Sequence>(dynamic_cast<KX::Sequence*>(made.release()));
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -19,5 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             }
         }
     }
+
+    auto animation = newAnimation();
+    std::istringstream in(bytes);
+    KX::importQZR(in, *animation);
+    if (animation->frames()->childCount() != file.frames.size())
+        std::abort();
     return 0;
 }
