@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -97,6 +98,7 @@ void BM_SampleJoinAndCorrectFrame(benchmark::State& state)
     KX::OutputPointList frame;
     frame.reserve(settings.pointBudget());
     size_t points = 0;
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         frame.clear();
         for (const auto& p : paths)
@@ -109,9 +111,9 @@ void BM_SampleJoinAndCorrectFrame(benchmark::State& state)
         benchmark::DoNotOptimize(frame.data());
     }
     state.counters["points_per_frame"] = static_cast<double>(frame.size());
-    // Inverted rate of points / 1e9: nanoseconds per point.
-    state.counters["ns_per_point"] = benchmark::Counter(static_cast<double>(points) / 1e9,
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    state.counters["ns_per_point"] = points ? ns / static_cast<double>(points) : 0.0;
+    state.counters["budget_ns"] = 500.0;
 }
 BENCHMARK(BM_SampleJoinAndCorrectFrame)->Unit(benchmark::kMicrosecond);
 

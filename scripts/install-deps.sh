@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   python3 python3-cryptography python3-shapely openssl unicode-data
   xvfb xauth libgl1-mesa-dri
+  laserboy-indep
 )
 
 missing=()

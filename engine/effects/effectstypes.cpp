@@ -1,6 +1,7 @@
 #include "engine/effects/effectstypes.h"
 
 #include "engine/effects/parameter.h"
+#include "engine/effects/vectorparameter.h"
 #include "engine/model/typefactory.h"
 #include "engine/model/typeids.h"
 
@@ -9,6 +10,7 @@ namespace KX {
 void registerEffectsTypes(TypeFactory& f)
 {
     f.registerClass<Parameter>(TypeId::Parameter);
+    f.registerClass<VectorParameter>(TypeId::VectorParameter);
 }
 
 void registerEffectsTypes()

@@ -35,6 +35,58 @@ inline double lengthUpTo(const PathNode* n, double t)
     return gaussLegendreSum([n](double u) { return speed(n, u); }, 4, 0.0, t);
 }
 
+// The 4-point length up to t together with its exact derivative in t. The rule's own derivative
+// differs from the speed at t wherever four points do not capture the curve well, and Newton's
+// method only converges quadratically on the derivative of the function it solves.
+struct LengthWithSlope
+{
+    // First differences (the derivative's Bernstein coefficients / 3) and second differences.
+    double d0[3], d1[3], d2[3], e0[3], e1[3];
+
+    explicit LengthWithSlope(const PathNode* n)
+    {
+        const double p[4][3] = {{n[0].x, n[0].y, n[0].z}, {n[1].x, n[1].y, n[1].z}, {n[2].x, n[2].y, n[2].z},
+                                {n[3].x, n[3].y, n[3].z}};
+        for (int a = 0; a < 3; ++a) {
+            d0[a] = p[1][a] - p[0][a];
+            d1[a] = p[2][a] - p[1][a];
+            d2[a] = p[3][a] - p[2][a];
+            e0[a] = d1[a] - d0[a];
+            e1[a] = d2[a] - d1[a];
+        }
+    }
+
+    double operator()(double t, double& slope) const
+    {
+        slope = 0.0;
+        if (!(t > 0.0))
+            return 0.0;
+        const double* x = GaussLegendreTable::nodes[2];
+        const double* w = GaussLegendreTable::weights[2];
+        const double h = t / 2.0;
+        double sum = 0.0, dsum = 0.0;
+        for (int i = 0; i < 4; ++i) {
+            const double u = h + h * x[i];
+            const double s = 1.0 - u;
+            const double a = 3.0 * s * s, b = 6.0 * u * s, c = 3.0 * u * u;
+            const double f = 6.0 * s, g = 6.0 * u;
+            const double dx = a * d0[0] + b * d1[0] + c * d2[0];
+            const double dy = a * d0[1] + b * d1[1] + c * d2[1];
+            const double dz = a * d0[2] + b * d1[2] + c * d2[2];
+            const double ex = f * e0[0] + g * e1[0];
+            const double ey = f * e0[1] + g * e1[1];
+            const double ez = f * e0[2] + g * e1[2];
+            const double v = std::sqrt(dx * dx + dy * dy + dz * dz);
+            sum += w[i] * v;
+            if (v > 0.0)
+                dsum += w[i] * ((dx * ex + dy * ey + dz * ez) / v) * ((1.0 + x[i]) / 2.0);
+        }
+        // L(t) = h·Σ wᵢ·speed(uᵢ), uᵢ = h(1 + xᵢ): dL/dt = Σ wᵢ·speed(uᵢ)/2 + h·Σ wᵢ·speed'(uᵢ)(1 + xᵢ)/2.
+        slope = sum / 2.0 + h * dsum;
+        return h * sum;
+    }
+};
+
 }  // namespace
 
 std::unique_ptr<Segment> CubicSegment::clone() const
@@ -211,8 +263,7 @@ std::vector<PathNode> CubicSegment::nodes() const
 double CubicSegment::parameterAtLength(double s, bool coarse) const
 {
     const PathNode* n = m_n;
-    return newtonParameterAtLength(
-        s, coarse, length(), [n](double t) { return lengthUpTo(n, t); }, [n](double t) { return speed(n, t); });
+    return newtonParameterAtLength(s, coarse, length(), LengthWithSlope(n));
 }
 
 std::unique_ptr<Segment> CubicSegment::toCubic() const

@@ -13,7 +13,7 @@ namespace KX {
 class ColorOperation;
 class GradientFill;
 class Layer;
-class Matrix4;
+struct Matrix4;
 class Paintable;
 class WarpFunction;
 struct RenderSettings;

@@ -1,6 +1,11 @@
 #include "engine/geometry/outputgeometry.h"
 
+#include "engine/geometry/frame.h"
+#include "engine/geometry/geometrywarp.h"
+#include "engine/geometry/laserobject.h"
+#include "engine/geometry/matrix4.h"
 #include "engine/model/blockfile.h"
+#include "engine/model/regiongeometry.h"
 
 #include <cmath>
 #include <cstring>
@@ -356,6 +361,36 @@ bool OutputGeometry::fitCorners(const OutputPoint targets[4])
     return true;
 }
 
+Matrix4 OutputGeometry::matrix() const
+{
+    Matrix4 m;
+    std::memcpy(m.m, m_matrix, sizeof m.m);
+    return m;
+}
+
+Matrix4 OutputGeometry::matrixWithoutAxes() const
+{
+    Matrix4 m;
+    std::memcpy(m.m, m_matrixWithoutAxes, sizeof m.m);
+    return m;
+}
+
+void OutputGeometry::applyToFrame(Frame& frame) const
+{
+    frame.beginBatch();
+    if (m_linear) {
+        const Matrix4 m = matrix();
+        for (LaserObject* object : frame.objects())
+            object->transform(m);
+    } else {
+        const GeometryWarp warp(*this);
+        for (LaserObject* object : frame.objects())
+            object->warp(warp);
+    }
+    frame.endBatch();
+    frame.changed();
+}
+
 void OutputGeometry::write(BlockFile& file) const
 {
     file.writeInt32(1);
@@ -368,14 +403,12 @@ void OutputGeometry::write(BlockFile& file) const
     file.writeBool(m_swapXY);
 }
 
-bool OutputGeometry::read(BlockFile& file)
+bool OutputGeometry::takeStored(const double values[12])
 {
-    reset();
-    file.readInt32();  // every version has this one layout
     struct Field { double* value; double lo; double hi; double fallback; };
     // Bounds far beyond what the setters or a corner fit produce, so that any stored geometry
     // reads back as written while garbage cannot reach the matrices.
-    const Field fields[] = {
+    const Field fields[12] = {
         {&m_sizeX, -1000.0, 1000.0, 1.0},
         {&m_sizeY, -1000.0, 1000.0, 1.0},
         {&m_offsetX, -1e7, 1e7, 0.0},
@@ -390,12 +423,11 @@ bool OutputGeometry::read(BlockFile& file)
         {&m_rotation, -8.0 * kPi, 8.0 * kPi, 0.0},
     };
     bool good = true;
-    for (const Field& f : fields) {
-        const double v = file.readDouble();
-        if (inRange(v, f.lo, f.hi)) {
-            *f.value = v;
+    for (int i = 0; i < 12; ++i) {
+        if (inRange(values[i], fields[i].lo, fields[i].hi)) {
+            *fields[i].value = values[i];
         } else {
-            *f.value = f.fallback;
+            *fields[i].value = fields[i].fallback;
             good = false;
         }
     }
@@ -408,6 +440,17 @@ bool OutputGeometry::read(BlockFile& file)
         m_sizeY = 1.0;
         good = false;
     }
+    return good;
+}
+
+bool OutputGeometry::read(BlockFile& file)
+{
+    reset();
+    file.readInt32();  // every version has this one layout
+    double values[12];
+    for (double& v : values)
+        v = file.readDouble();
+    bool good = takeStored(values);
     m_invertX = file.readBool();
     m_invertY = file.readBool();
     m_swapXY = file.readBool();
@@ -417,6 +460,39 @@ bool OutputGeometry::read(BlockFile& file)
     }
     recompute();
     return good;
+}
+
+bool OutputGeometry::assign(const RegionGeometry& r)
+{
+    const double values[12] = {r.sizeX, r.sizeY, r.offsetX, r.offsetY, r.keystoneX, r.keystoneY, r.shear,
+                               r.pincushionX, r.pincushionY, r.bowX, r.bowY, r.rotation};
+    const bool good = takeStored(values);
+    m_invertX = r.invertX;
+    m_invertY = r.invertY;
+    m_swapXY = r.swapXY;
+    recompute();
+    return good;
+}
+
+RegionGeometry OutputGeometry::stored() const
+{
+    RegionGeometry r;
+    r.sizeX = m_sizeX;
+    r.sizeY = m_sizeY;
+    r.offsetX = m_offsetX;
+    r.offsetY = m_offsetY;
+    r.keystoneX = m_keystoneX;
+    r.keystoneY = m_keystoneY;
+    r.shear = m_shear;
+    r.pincushionX = m_pincushionX;
+    r.pincushionY = m_pincushionY;
+    r.bowX = m_bowX;
+    r.bowY = m_bowY;
+    r.rotation = m_rotation;
+    r.invertX = m_invertX;
+    r.invertY = m_invertY;
+    r.swapXY = m_swapXY;
+    return r;
 }
 
 }  // namespace KX

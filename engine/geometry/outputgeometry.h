@@ -7,6 +7,8 @@
 namespace KX {
 
 class BlockFile;
+class Frame;
+class RegionGeometry;
 struct Matrix4;
 
 // Correction of one projection region's output: size, offset, rotation, shear, keystone,
@@ -66,6 +68,8 @@ public:
     // The projective transform, row-major m0..m15, with and without the axis operations.
     const double* matrixElements() const { return m_matrix; }
     const double* matrixWithoutAxesElements() const { return m_matrixWithoutAxes; }
+    Matrix4 matrix() const;
+    Matrix4 matrixWithoutAxes() const;
 
     void recompute();
 
@@ -83,6 +87,15 @@ public:
     // False, with nothing changed, when the corners do not determine a usable transform.
     bool fitCorners(const OutputPoint targets[4]);
 
+    // Applies the correction to every object of the frame in place: one matrix transform when
+    // the geometry is linear, else point by point through the correction (nothing is blanked).
+    void applyToFrame(Frame& frame) const;
+
+    // The projection region's stored record, taken with the same range checks as read(); false
+    // when a value had to fall back to its default.
+    bool assign(const RegionGeometry& stored);
+    RegionGeometry stored() const;
+
     // The stored body: int32 version 1, twelve doubles, three bools.
     void write(BlockFile& file) const;
     // Reads the body; a value that is not finite or lies far outside anything the geometry can
@@ -91,6 +104,8 @@ public:
 
 private:
     bool mapPoint(OutputPoint& p, const double* m) const;
+    // Takes twelve stored values in block order, each range-checked; true when all were usable.
+    bool takeStored(const double values[12]);
 
     double m_sizeX;
     double m_sizeY;

@@ -16,6 +16,7 @@
 namespace KX {
 
 class BlockFile;
+class ColorOperation;
 class GradientFill;
 struct Matrix4;
 class Paintable;
@@ -98,6 +99,8 @@ public:
     void shiftColors(double amount);
     void translate(const Vector& offset);
     void transform(const Matrix4& m);
+    // Maps the fill's gradient colours and every anchor through the operation.
+    void recolor(ColorOperation& op);
     void setColor(uint32_t colour);
     void setAccentColor(uint32_t colour, const BoundingBox& box, bool inside);
     void setAccentIntensity(const BoundingBox& box, bool inside, float intensity);

@@ -3,6 +3,7 @@
 
 #include "engine/geometry/bezierpiece.h"
 #include "engine/geometry/blendcolor.h"
+#include "engine/geometry/coloroperation.h"
 #include "engine/geometry/gradientfill.h"
 #include "engine/geometry/matrix4.h"
 #include "engine/geometry/segment.h"
@@ -338,6 +339,16 @@ void Path::transform(const Matrix4& matrix)
         m_fill->transform(Matrix4::inverted(matrix, ok));
     }
     nodesChanged();
+}
+
+void Path::recolor(ColorOperation& op)
+{
+    if (m_fill)
+        m_fill->gradient().mapColors(op);
+    for (PathNode& n : m_nodes)
+        if (!n.isHandle())
+            n = op.applyToNode(n);
+    changed();
 }
 
 void Path::setColor(uint32_t colour)

@@ -1,28 +1,96 @@
 #include "engine/geometry/pathboolean.h"
 
+#include "engine/geometry/bezierpiece.h"
 #include "engine/geometry/boundingbox.h"
+#include "engine/geometry/cubicsegment.h"
 #include "engine/geometry/gradientfill.h"
+#include "engine/geometry/linesegment.h"
 #include "engine/geometry/path.h"
 #include "engine/geometry/pathnode.h"
+#include "engine/geometry/pointsegment.h"
+#include "engine/geometry/quadraticsegment.h"
 #include "engine/geometry/segment.h"
 #include "engine/geometry/segmentintersection.h"
 #include "engine/geometry/vectorobject.h"
 
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
 namespace KX {
 
 namespace {
 
-using SegmentList = std::vector<std::unique_ptr<Segment>>;
 using PathList = std::vector<std::unique_ptr<Path>>;
+
+// A path's segments, held by value in one allocation: the same pieces as Path::segments(),
+// without an allocation per segment.
+class SegmentList
+{
+public:
+    explicit SegmentList(const Path& path)
+    {
+        const PathNodeList& nodes = path.nodes();
+        BezierPiece piece;
+        size_t index = 0;
+        m_items.reserve(nodes.size() + 1);
+        while (BezierPiece::next(nodes.data(), nodes.size(), path.isClosed(), index, piece)) {
+            switch (piece.kind) {
+            case 0:
+                m_items.emplace_back(std::in_place_type<PointSegment>, *piece.n[0]);
+                break;
+            case 1:
+                m_items.emplace_back(std::in_place_type<LineSegment>, *piece.n[0], *piece.n[1]);
+                break;
+            case 2:
+                m_items.emplace_back(std::in_place_type<QuadraticSegment>, *piece.n[0], *piece.n[1], *piece.n[2]);
+                break;
+            default:
+                m_items.emplace_back(std::in_place_type<CubicSegment>, *piece.n[0], *piece.n[1], *piece.n[2],
+                                     *piece.n[3]);
+                break;
+            }
+        }
+        m_segments.reserve(m_items.size());
+        for (const Any& item : m_items)
+            m_segments.push_back(std::visit([](const auto& s) -> const Segment* { return &s; }, item));
+    }
+    SegmentList(SegmentList&&) = default;
+    SegmentList(const SegmentList&) = delete;
+    SegmentList& operator=(const SegmentList&) = delete;
+
+    size_t size() const { return m_segments.size(); }
+    bool empty() const { return m_segments.empty(); }
+    const Segment& operator[](size_t i) const { return *m_segments[i]; }
+    const Segment& back() const { return *m_segments.back(); }
+
+private:
+    using Any = std::variant<PointSegment, LineSegment, QuadraticSegment, CubicSegment>;
+    std::vector<Any> m_items;
+    std::vector<const Segment*> m_segments;
+};
 
 // Touching boxes overlap.
 bool overlap2D(const BoundingBox& a, const BoundingBox& b)
 {
     return a.valid && b.valid && a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y &&
            b.min.y <= a.max.y;
+}
+
+// A box as four numbers, for the many overlap tests between walk and contour segments.
+struct Extent
+{
+    double x0, y0, x1, y1;
+};
+
+Extent extentOf(const BoundingBox& b)
+{
+    return Extent{b.min.x, b.min.y, b.max.x, b.max.y};
+}
+
+bool overlap2D(const Extent& a, const Extent& b)
+{
+    return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
 }
 
 enum : int { CrossUp = 1, CrossDown = 2, Touch = 4 };
@@ -178,7 +246,9 @@ struct CutPoint
     double t;
 };
 
-// Collects the sub-segments of kept and masked pieces into output paths.
+// Collects the sub-segments of kept and masked pieces into the node lists of output paths, the
+// way a path is rebuilt from segments: each joint node takes the leaving segment's colourOut and
+// flags (a curve marks its start), so the run needs no segment objects of its own.
 class RunBuilder
 {
 public:
@@ -186,41 +256,64 @@ public:
     {
     }
 
-    void add(std::unique_ptr<Segment> segment) { m_run.push_back(std::move(segment)); }
+    void add(const PathNode* nodes, int count)
+    {
+        if (count <= 0)
+            return;
+        if (m_nodes.empty())
+            m_nodes.push_back(nodes[0]);
+        PathNode& joint = m_nodes.back();
+        joint.colourOut = nodes[0].colourOut;
+        joint.flags = nodes[0].flags;
+        if (count >= 3)
+            joint.flags |= PathNode::CurveStart;
+        m_nodes.insert(m_nodes.end(), nodes + 1, nodes + count);
+        ++m_segments;
+    }
 
     // A kept run carries the source's own fill; a masked run is coloured from the mask's fill;
     // the combined run of a colouring mask without fill keeps its recoloured node colours.
     void finish(bool masked, bool close, bool combined = false)
     {
-        if (m_run.empty())
+        if (m_segments == 0) {
+            m_nodes.clear();
             return;
-        // A copy of the source brings its name and fill along.
-        auto path = std::make_unique<Path>(m_source);
-        if (masked || combined)
-            path->removeGradientFill();
-        path->setFlags(m_source.flags() & Path::PointsOnly);
-        const uint32_t lastColourIn = m_run.back()->lastNode().colourIn;
-        path->setFromSegments(m_run, close);
-        if (close && path->isClosed() && path->nodeCount() > 0) {
-            PathNodeList nodes = path->nodes();
-            nodes[0].colourIn = lastColourIn;
-            path->setNodeList(nodes);
         }
+        std::unique_ptr<Path> path;
+        if (!masked && !combined && m_source.gradientFill()) {
+            // A copy of the source brings its fill along; its nodes are replaced below.
+            path = std::make_unique<Path>(m_source);
+        } else {
+            path = std::make_unique<Path>();
+            if (m_source.hasName())
+                path->setName(m_source.name());
+        }
+        int32_t flags = m_source.flags() & Path::PointsOnly;
+        if (close && m_nodes.size() >= 2) {
+            const uint32_t colourIn = m_nodes.back().colourIn;
+            m_nodes.pop_back();
+            m_nodes.front().colourIn = colourIn;
+            flags |= Path::Closed;
+        }
+        path->setFlags(flags);
+        path->setNodeList(m_nodes);
         if (masked) {
             if (const GradientFill* fill = m_mask.gradientFill())
                 path->applyGradientFill(*fill);
         }
-        m_run.clear();
+        m_nodes.clear();
+        m_segments = 0;
         m_out.push_back(std::move(path));
     }
 
-    bool open() const { return !m_run.empty(); }
+    bool open() const { return m_segments > 0; }
 
 private:
     const Path& m_source;
     const VectorObject& m_mask;
     PathList& m_out;
-    SegmentList m_run;
+    PathNodeList m_nodes;
+    int m_segments = 0;
 };
 
 }  // namespace
@@ -236,25 +329,31 @@ PathList clipPathByMask(const Path& path, const VectorObject& mask)
     const bool evenOdd = mask.masking() == VectorObject::EvenOddMask;
 
     // A. Whole-path cases.
-    const BoundingBox pathBox = path.boundingBox();
+    const BoundingBox pathBox = VectorObject::pathBox(path);
     const BoundingBox maskBox = mask.boundingBox();
     if (!overlap2D(pathBox, maskBox) || mask.childCount() == 0)
         return wholePath(path, mask, !invert);
 
     std::vector<SegmentList> contours;
-    std::vector<std::vector<BoundingBox>> contourBoxes;
+    std::vector<std::vector<Extent>> contourBoxes;
+    std::vector<Extent> contourExtents;
     for (const Path* contour : mask.paths()) {
         if (!contour->isClosed())
             continue;
-        const BoundingBox box = contour->boundingBox();
+        const BoundingBox box = VectorObject::pathBox(*contour);
         if (!overlap2D(box, pathBox) || (box.width() < 0.1 && box.height() < 0.1))
             continue;
-        contours.push_back(contour->segments());
-        std::vector<BoundingBox> boxes;
+        contours.emplace_back(*contour);
+        std::vector<Extent> boxes;
         boxes.reserve(contours.back().size());
-        for (const auto& s : contours.back())
-            boxes.push_back(s->controlBox());
+        BoundingBox all;
+        for (size_t k = 0; k < contours.back().size(); ++k) {
+            const BoundingBox b = contours.back()[k].controlBox();
+            all.unite(b);
+            boxes.push_back(extentOf(b));
+        }
         contourBoxes.push_back(std::move(boxes));
+        contourExtents.push_back(extentOf(all));
     }
     if (contours.empty())
         return wholePath(path, mask, !invert);
@@ -262,25 +361,23 @@ PathList clipPathByMask(const Path& path, const VectorObject& mask)
     // B. The walk: entry line from far outside, the path's segments, exit line back out.
     const Vector far(maskBox.max.x + 10000.0, maskBox.max.y + 10000.0, 0.0);
     const PathNode farNode = nodeAt(far);
-    SegmentList walk;
-    SegmentList pathSegments = path.segments();
+    const SegmentList pathSegments(path);
     const int n = static_cast<int>(pathSegments.size());
     const PathNode& firstNode = path.node(0);
-    const PathNode lastNode = n > 0 ? pathSegments.back()->lastNode() : firstNode;
-    {
-        const PathNode entry[2] = {farNode, nodeAt(Vector(firstNode.x, firstNode.y, firstNode.z))};
-        walk.push_back(Segment::fromNodes(entry, 2));
-    }
-    for (const auto& s : pathSegments)
-        walk.push_back(s->clone());
-    {
-        const PathNode exit[2] = {nodeAt(Vector(lastNode.x, lastNode.y, lastNode.z)), farNode};
-        walk.push_back(Segment::fromNodes(exit, 2));
-    }
-    std::vector<BoundingBox> walkBoxes;
-    walkBoxes.reserve(walk.size());
-    for (const auto& s : walk)
-        walkBoxes.push_back(s->controlBox());
+    const PathNode lastNode = n > 0 ? pathSegments.back().lastNode() : firstNode;
+    const PathNode entryNodes[2] = {farNode, nodeAt(Vector(firstNode.x, firstNode.y, firstNode.z))};
+    const PathNode exitNodes[2] = {nodeAt(Vector(lastNode.x, lastNode.y, lastNode.z)), farNode};
+    const LineSegment entry(entryNodes[0], entryNodes[1]);
+    const LineSegment exit(exitNodes[0], exitNodes[1]);
+    // Walk position w: 0 the entry line, 1..n the path's segments, n + 1 the exit line.
+    auto walkSegment = [&](int w) -> const Segment& {
+        return w == 0 ? entry : (w <= n ? pathSegments[static_cast<size_t>(w - 1)] : exit);
+    };
+    const int walkCount = n + 2;
+    std::vector<Extent> walkBoxes;
+    walkBoxes.reserve(static_cast<size_t>(walkCount));
+    for (int w = 0; w < walkCount; ++w)
+        walkBoxes.push_back(extentOf(walkSegment(w).controlBox()));
 
     // C, D. Crossings per contour, merged, then combined in walk order.
     std::vector<Crossing> all;
@@ -289,18 +386,24 @@ PathList clipPathByMask(const Path& path, const VectorObject& mask)
     for (size_t c = 0; c < contours.size(); ++c) {
         found.clear();
         const SegmentList& contour = contours[c];
-        for (size_t w = 0; w < walk.size(); ++w) {
+        const std::vector<Extent>& boxes = contourBoxes[c];
+        const Extent& contourBox = contourExtents[c];
+        for (int w = 0; w < walkCount; ++w) {
+            // Curves lie within their control points, so boxes apart cannot meet.
+            if (!overlap2D(walkBoxes[static_cast<size_t>(w)], contourBox))
+                continue;
+            const Segment& walkPiece = walkSegment(w);
             for (size_t k = 0; k < contour.size(); ++k) {
-                // Curves lie within their control points, so boxes apart cannot meet.
-                if (!overlap2D(walkBoxes[w], contourBoxes[c][k]))
+                if (!overlap2D(walkBoxes[static_cast<size_t>(w)], boxes[k]))
                     continue;
                 records.clear();
-                walk[w]->intersect(*contour[k], records);
+                walkPiece.intersect(contour[k], records);
                 for (const SegmentIntersection& r : records)
-                    found.push_back(Crossing{static_cast<int>(w), r.t, static_cast<int>(k), r.otherT,
-                                             directionBits(r.direction), r.direction});
+                    found.push_back(Crossing{w, r.t, static_cast<int>(k), r.otherT, directionBits(r.direction), r.direction});
             }
         }
+        if (found.empty())
+            continue;
         std::stable_sort(found.begin(), found.end(), crossingBefore);
         std::vector<Crossing> merged = mergeCoincident(found);
         std::stable_sort(merged.begin(), merged.end(), crossingBefore);
@@ -339,26 +442,27 @@ PathList clipPathByMask(const Path& path, const VectorObject& mask)
         const CutPoint to = piece < cuts.size() ? cuts[piece] : CutPoint{n - 1, 1.0};
         const bool masked = !kept;
         if (!(masked && removal)) {
-            bool any = false;
             for (int i = from.segment; i <= to.segment; ++i) {
                 const double a = i == from.segment ? from.t : 0.0;
                 const double b = i == to.segment ? to.t : 1.0;
-                // A piece that begins or ends exactly at a joint leaves an empty stretch there.
-                if (a >= b && (from.segment != to.segment || any))
+                // Empty stretches (a piece that begins or ends exactly at a joint, or two cuts at
+                // one place) add nothing; a piece of no length makes no path.
+                if (a >= b)
                     continue;
-                if (a > b)
-                    continue;
-                std::unique_ptr<Segment> sub = pathSegments[static_cast<size_t>(i)]->subSegment(a, b);
+                const Segment& whole = pathSegments[static_cast<size_t>(i)];
+                // Whole segments are taken as they are; only the ends of a piece are cut.
+                std::unique_ptr<Segment> cut;
+                if (a != 0.0 || b != 1.0)
+                    cut = whole.subSegment(a, b);
+                const Segment& sub = cut ? *cut : whole;
+                PathNode nodes[4];
+                const int count = std::min(sub.nodeCount(), 4);
+                std::copy(sub.nodeData(), sub.nodeData() + count, nodes);
                 if (masked) {
-                    std::vector<PathNode> nodes = sub->nodes();
-                    recolorEnd(nodes.front(), mask.color());
-                    recolorEnd(nodes.back(), mask.color());
-                    sub = Segment::fromNodes(nodes);
+                    recolorEnd(nodes[0], mask.color());
+                    recolorEnd(nodes[count - 1], mask.color());
                 }
-                if (!sub)
-                    continue;
-                runs.add(std::move(sub));
-                any = true;
+                runs.add(nodes, count);
             }
             if (!masked && (hasFill || removal))
                 runs.finish(false, false);

@@ -1,9 +1,8 @@
 // The stored node list; kept in its own unit so that users without a container link nothing of it.
 #include "engine/geometry/pathnodelist.h"
 
+#include "engine/geometry/compressedblock.h"
 #include "engine/model/blockfile.h"
-
-#include <zlib.h>
 
 #include <cstdio>
 #include <cstring>
@@ -13,8 +12,6 @@ namespace KX {
 namespace {
 
 constexpr size_t kRecordSize = 44;
-// zlib cannot expand more than about 1032:1; anything claiming more is damaged.
-constexpr uint64_t kMaxInflateRatio = 1100;
 constexpr uint64_t kMaxListBytes = uint64_t(1) << 30;
 
 void putU32(unsigned char* p, uint32_t v)
@@ -44,27 +41,6 @@ double getDouble(const unsigned char* p)
     double d;
     std::memcpy(&d, &v, 8);
     return d;
-}
-
-// Inflates exactly `expected` bytes; false when the stream is damaged or of another size.
-bool inflateExactly(const std::vector<unsigned char>& in, std::vector<unsigned char>& out, size_t expected)
-{
-    out.assign(expected + 1, 0);  // one spare byte shows a stream that is longer than claimed
-    z_stream zs;
-    std::memset(&zs, 0, sizeof zs);
-    if (inflateInit(&zs) != Z_OK)
-        return false;
-    zs.next_in = const_cast<unsigned char*>(in.data());
-    zs.avail_in = static_cast<uInt>(in.size());
-    zs.next_out = out.data();
-    zs.avail_out = static_cast<uInt>(out.size());
-    const int rc = inflate(&zs, Z_FINISH);
-    const size_t produced = zs.total_out;
-    inflateEnd(&zs);
-    if (rc != Z_STREAM_END || produced != expected)
-        return false;
-    out.resize(expected);
-    return true;
 }
 
 struct LegacyVector
@@ -167,13 +143,10 @@ void writeNodeList(BlockFile& file, const PathNodeList& nodes)
     std::vector<unsigned char> raw(nodes.size() * kRecordSize);
     for (size_t i = 0; i < nodes.size(); ++i)
         encodeNodeRecord(nodes[i], raw.data() + i * kRecordSize);
-    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
-    std::vector<unsigned char> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 3) != Z_OK)
-        packedSize = 0;
+    const std::string packed = compressBlockData(raw.data(), raw.size(), 3);
     file.beginBlock(kNodeListBlockId, kNodeListVersion);
     file.writeUInt32(static_cast<uint32_t>(nodes.size()));
-    file.writeBytes(packed.data(), packedSize);
+    file.writeBytes(packed.data(), packed.size());
     file.endBlock();
 }
 
@@ -194,14 +167,15 @@ void readNodeList(BlockFile& file, PathNodeList& nodes)
     const uint64_t expected = uint64_t(count) * kRecordSize;
     if (file.failed() || count == 0 || packedSize == 0)
         return;
-    if (expected > kMaxListBytes || expected > packedSize * kMaxInflateRatio + 64)
+    if (expected > kMaxListBytes)
         return;
     std::vector<unsigned char> packed(static_cast<size_t>(packedSize));
     file.readBytes(packed.data(), packed.size());
     if (file.failed())
         return;
-    std::vector<unsigned char> raw;
-    if (!inflateExactly(packed, raw, static_cast<size_t>(expected)))
+    // Memory grows with what the stream really yields, never with the count alone.
+    std::vector<uint8_t> raw;
+    if (!inflateExactly(packed.data(), packed.size(), expected, raw))
         return;
     nodes.resize(count);
     for (uint32_t i = 0; i < count; ++i)

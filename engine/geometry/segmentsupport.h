@@ -50,10 +50,11 @@ inline double lerp(double a, double b, double t)
     return (1.0 - t) * a + t * b;
 }
 
-// The Newton search of parameterAtLength over any lengthAt and speed, bracketed in 0..1.
-template <class LengthAt, class Speed>
-inline double newtonParameterAtLength(double s, bool coarse, double total, const LengthAt& lengthAt,
-                                      const Speed& speed)
+// The Newton search of parameterAtLength, bracketed in 0..1: lengthWithSlope(t, slope) gives
+// the length up to t and its derivative there. A step that leaves the bracket, or a slope that
+// is zero, negative or not a number, falls back to bisection.
+template <class LengthWithSlope>
+inline double newtonParameterAtLength(double s, bool coarse, double total, const LengthWithSlope& lengthWithSlope)
 {
     if (!(s > 0.0) || !(total > 0.0) || !std::isfinite(total))
         return 0.0;
@@ -63,10 +64,10 @@ inline double newtonParameterAtLength(double s, bool coarse, double total, const
     double t = s / total;
     double lo = 0.0, hi = 1.0, tn = t;
     for (int i = 0; i < 100; ++i) {
-        const double e = lengthAt(t) - s;
+        double v;
+        const double e = lengthWithSlope(t, v) - s;
         if (std::fabs(e) < tol)
             return t;
-        const double v = speed(t);
         const bool usable = v > 0.0 && std::isfinite(v);
         tn = usable ? t - e / v : std::numeric_limits<double>::quiet_NaN();
         if (e > 0.0) {
@@ -81,6 +82,17 @@ inline double newtonParameterAtLength(double s, bool coarse, double total, const
         t = tn;
     }
     return tn;
+}
+
+// The same with the length and the speed as separate functions.
+template <class LengthAt, class Speed>
+inline double newtonParameterAtLength(double s, bool coarse, double total, const LengthAt& lengthAt,
+                                      const Speed& speed)
+{
+    return newtonParameterAtLength(s, coarse, total, [&](double t, double& slope) {
+        slope = speed(t);
+        return lengthAt(t);
+    });
 }
 
 }  // namespace SegmentSupport

@@ -110,6 +110,16 @@ void VectorObject::appendPath(std::unique_ptr<Path> path)
         appendChild(path.release());
 }
 
+BoundingBox VectorObject::pathBox(const Path& path)
+{
+    BoundingBox box = path.cachedBox();
+    if (!box.valid && path.nodeCount() > 0) {
+        box = path.boundingBox();
+        path.setCachedBox(box);
+    }
+    return box;
+}
+
 template <class F>
 void VectorObject::forEachPathBatched(F f)
 {
@@ -189,8 +199,10 @@ void VectorObject::translate(const Vector& offset)
 BoundingBox VectorObject::boundingBox() const
 {
     BoundingBox box;
-    for (const Path* p : paths())
-        box.unite(p->boundingBox());
+    for (const ShowFileItem* c : children()) {
+        if (c->typeId() == Path::kTypeId)
+            box.unite(pathBox(*static_cast<const Path*>(c)));
+    }
     return box;
 }
 
@@ -210,14 +222,7 @@ void VectorObject::warp(const WarpFunction& w)
 
 void VectorObject::recolor(ColorOperation& op)
 {
-    forEachPathBatched([&](Path& p) {
-        PathNodeList nodes = p.nodes();
-        for (PathNode& n : nodes) {
-            if (!n.isHandle())
-                n = op.applyToNode(n);
-        }
-        p.setNodeList(nodes);
-    });
+    forEachPathBatched([&](Path& p) { p.recolor(op); });
 }
 
 void VectorObject::applyColor(const uint32_t& colour, const BoundingBox&, bool)

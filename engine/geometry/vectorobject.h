@@ -71,6 +71,9 @@ public:
     std::vector<const Path*> paths() const;
     std::vector<Path*> paths();
     void appendPath(std::unique_ptr<Path> path);
+    // The path's cached box, computed and cached when stale (safe on render threads: the cache
+    // has its own lock).
+    static BoundingBox pathBox(const Path& path);
 
     // --- Derived values and objects ---
     void setAccentInBox(const BoundingBox& box, bool inside, float value);

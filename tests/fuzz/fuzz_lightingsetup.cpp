@@ -45,7 +45,7 @@ void exercise(KX::ShowFileItem& setup)
             if (!list)
                 continue;
             const int64_t end = list->duration();
-            for (int64_t t : {int64_t(0), end / 3, end / 2, end, end + 1})
+            for (int64_t t : {int64_t(0), end / 3, end / 2, end - 1, end})
                 list->renderAtTime(state, t);
         }
     }

@@ -301,3 +301,92 @@ TEST(OutputGeometry, ReadRangeChecksStoredValues)
 }
 
 }  // namespace
+
+#include "engine/model/regiongeometry.h"
+
+namespace {
+
+TEST(OutputGeometry, RegionRecordRoundTripAndChecks)
+{
+    OutputGeometry g;
+    g.setKeystoneX(30);
+    g.setRotation(-45);
+    g.setSwapXY(true);
+    const RegionGeometry r = g.stored();
+    OutputGeometry back;
+    EXPECT_TRUE(back.assign(r));
+    EXPECT_EQ(std::memcmp(back.matrixElements(), g.matrixElements(), 16 * sizeof(double)), 0);
+    RegionGeometry bad = r;
+    bad.keystoneY = NAN;
+    bad.sizeX = 0.0;
+    OutputGeometry checked;
+    EXPECT_FALSE(checked.assign(bad));
+    EXPECT_EQ(checked.sizeX(), 100.0);
+    EXPECT_EQ(checked.keystoneY(), 0.0);
+    EXPECT_TRUE(checked.swapXY());
+}
+
+}  // namespace
+
+#include "engine/geometry/frame.h"
+#include "engine/geometry/path.h"
+#include "engine/geometry/vectorobject.h"
+
+namespace {
+
+std::unique_ptr<Frame> frameWithLine(double x0, double y0, double x1, double y1)
+{
+    std::unique_ptr<Path> p(new Path());
+    PathNode a, b;
+    a.x = x0;
+    a.y = y0;
+    b.x = x1;
+    b.y = y1;
+    a.colourIn = a.colourOut = b.colourIn = b.colourOut = 0xffffffffu;
+    p->setNodeList({a, b});
+    std::unique_ptr<VectorObject> v(new VectorObject());
+    v->appendPath(std::move(p));
+    std::unique_ptr<Frame> f(new Frame());
+    f->appendChild(v.release());
+    return f;
+}
+
+const Path& firstPath(const Frame& f)
+{
+    return *static_cast<const VectorObject*>(f.objects().front())->paths().front();
+}
+
+TEST(OutputGeometry, ApplyToFrameLinearUsesTheMatrix)
+{
+    auto f = frameWithLine(1000, 0, 2000, 0);
+    OutputGeometry g;
+    g.setRotation(90);
+    ASSERT_TRUE(g.isLinear());
+    g.applyToFrame(*f);
+    const Path& p = firstPath(*f);
+    EXPECT_NEAR(p.node(0).x, 0.0, 1e-9);  // no half-unit offsets on this path
+    EXPECT_NEAR(p.node(0).y, -1000.0, 1e-9);
+}
+
+TEST(OutputGeometry, ApplyToFrameWarpsPointByPointWithoutBlanking)
+{
+    auto f = frameWithLine(-30000, 0, 31000, 0);
+    OutputGeometry g;
+    g.setKeystoneX(20);
+    g.setOffsetX(50);  // pushes the right end out of range
+    ASSERT_FALSE(g.isLinear());
+    g.applyToFrame(*f);
+    const Path& p = firstPath(*f);
+    OutputPoint expected;
+    expected.x = -30000;
+    g.transformPoint(expected);
+    EXPECT_NEAR(p.node(0).x, expected.x, 1e-6);
+    EXPECT_EQ(p.nodes().back().x, 32767.0);
+    for (const PathNode& n : p.nodes()) {
+        if (!n.isHandle()) {
+            EXPECT_EQ(n.colourIn, 0xffffffffu);
+        }
+    }
+}
+
+}  // namespace

@@ -314,3 +314,49 @@ TEST(PathEdit, MoveSegmentWithNeighbourHandles)
 }
 
 }  // namespace
+
+#include "engine/geometry/coloroperation.h"
+#include "engine/geometry/geometrytypes.h"
+#include "engine/model/typefactory.h"
+
+namespace {
+
+struct Invert : KX::ColorOperation
+{
+    uint32_t applyToColor(uint32_t c) override { return c ^ 0x00ffffffu; }
+    KX::PathNode applyToNode(const KX::PathNode& n) override
+    {
+        KX::PathNode out = n;
+        out.colourIn ^= 0x00ffffffu;
+        out.colourOut ^= 0x00ffffffu;
+        return out;
+    }
+};
+
+TEST(PathEdit, RecolorMapsAnchorsOnly)
+{
+    auto p = makePath({anchor(0, 0, 0xff000000u, 0xffff0000u), handle(5, 5), anchor(10, 0, 0xff00ff00u, B)});
+    Invert op;
+    p->recolor(op);
+    EXPECT_EQ(p->node(0).colourOut, 0xff00ffffu);
+    EXPECT_EQ(p->node(1).colourIn, B);
+    EXPECT_EQ(p->node(2).colourIn, 0xffff00ffu);
+}
+
+TEST(PathEdit, FactoryMakesPathsAndCloneCopiesEverything)
+{
+    KX::registerGeometryTypes();
+    std::unique_ptr<KX::ShowFileItem> made(KX::TypeFactory::instance().create(KX::Path::kTypeId));
+    ASSERT_NE(dynamic_cast<KX::Path*>(made.get()), nullptr);
+    auto p = makePath(colouredSquare(), Path::Closed);
+    p->setName("Square");
+    std::unique_ptr<KX::ShowFileItem> c(p->clone());
+    auto* copy = dynamic_cast<KX::Path*>(c.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name(), "Square");
+    EXPECT_TRUE(copy->isClosed());
+    EXPECT_TRUE(sameNodes(copy->nodes(), p->nodes()));
+    EXPECT_FALSE(p->acceptsChild(KX::Path::kTypeId));
+}
+
+}  // namespace

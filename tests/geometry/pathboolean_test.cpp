@@ -251,6 +251,50 @@ TEST(PathBoolean, TouchingAndCoincidentEdgesTerminate)
     }
 }
 
+// Curved contours: the mask's own circle as the path (every segment coincident), a tangent line
+// and a concentric circle half-way rotated.
+TEST(PathBoolean, CoincidentCurvesTerminate)
+{
+    auto circle = [](double r, double phase) {
+        const int n = 8;
+        const double k = 4.0 / 3.0 * std::tan(M_PI / (2.0 * n));
+        auto p = std::make_unique<Path>();
+        for (int i = 0; i < n; ++i) {
+            const double a = phase + 2.0 * M_PI * i / n, b = phase + 2.0 * M_PI * (i + 1) / n;
+            PathNode anchor, h1, h2;
+            anchor.x = r * std::cos(a);
+            anchor.y = r * std::sin(a);
+            h1.x = r * (std::cos(a) - k * std::sin(a));
+            h1.y = r * (std::sin(a) + k * std::cos(a));
+            h2.x = r * (std::cos(b) + k * std::sin(b));
+            h2.y = r * (std::sin(b) - k * std::cos(b));
+            h1.flags = h2.flags = PathNode::Handle;
+            p->appendNode(anchor);
+            p->appendNode(h1);
+            p->appendNode(h2);
+        }
+        p->setFlags(Path::Closed);
+        return p;
+    };
+    for (bool invert : {false, true}) {
+        VectorObject mask;
+        mask.appendPath(circle(100.0, 0.0));
+        mask.setMasking(VectorObject::NonZeroMask);
+        mask.setInverted(invert);
+        mask.setColor(0xffff0000u);
+        auto same = circle(100.0, 0.0);
+        auto rotated = circle(100.0, M_PI / 8);
+        auto tangent = makePath({{-200, 100}, {200, 100}}, false);
+        for (const Path* p : {same.get(), rotated.get(), tangent.get()}) {
+            auto pieces = clipPathByMask(*p, mask);
+            double length = 0.0;
+            for (const auto& piece : pieces)
+                length += piece->length2D();
+            EXPECT_LE(length, p->length2D() * 1.000001);
+        }
+    }
+}
+
 TEST(PathBoolean, AreaClipKeepsOutsideOrInside)
 {
     auto path = makePath(square, true);

@@ -158,3 +158,28 @@ TEST(FinishFrame, PadsToMinimumWithBlankPointsAtBeam)
 }
 
 }  // namespace
+
+#include "engine/geometry/rendercontext.h"
+
+namespace {
+
+TEST(RenderContext, DefaultsAndCopySemantics)
+{
+    KX::RenderContext c;
+    EXPECT_EQ(c.busIndexX, 0);
+    EXPECT_EQ(c.bus, nullptr);
+    EXPECT_EQ(c.outputFrame, nullptr);
+    EXPECT_EQ(c.variables, nullptr);
+    EXPECT_EQ(c.beam.last.colour, 0xff000000u);
+    c.beam.last = at(5, 6);
+    c.variables = reinterpret_cast<KX::NamedValueList*>(&c);  // any address: copied as a pointer
+    KX::RenderContext copy = c;
+    copy.beam.last.x = 99;
+    EXPECT_EQ(c.beam.last.x, 5.0);
+    EXPECT_EQ(copy.variables, c.variables);
+    // A list of 30000 points lasts one second at the default rate.
+    KX::RenderSettings s;
+    EXPECT_EQ(KX::OutputPointList(30000).size() / s.pointsPerSecond, 1u);
+}
+
+}  // namespace

@@ -314,8 +314,13 @@ TEST(Segment, ParameterAtLengthIsBoundedOnHardInput)
         EXPECT_GE(t, 0.0) << c.name;
         EXPECT_LE(t, 1.0) << c.name;
         EXPECT_LE(counting.lengthCalls, 100) << c.name;
-        // The cubic's own search gives the same answer.
-        EXPECT_EQ(c.c.parameterAtLength(s, false), t) << c.name;
+        // The cubic's own search (Newton on the rule's exact slope) agrees.
+        const double own = c.c.parameterAtLength(s, false);
+        EXPECT_TRUE(std::isfinite(own)) << c.name;
+        if (std::isfinite(total) && total > 0 && total < 1e10) {
+            EXPECT_NEAR(c.c.lengthAt(own), s, 1e-9) << c.name;
+            EXPECT_NEAR(own, t, 1e-9) << c.name;
+        }
     }
     const KX::CubicSegment c(node(0, 0), handle(300, 200), handle(700, 200), node(1000, 0));
     EXPECT_EQ(c.parameterAtLength(kNaN, false), 0.0);

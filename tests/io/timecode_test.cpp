@@ -112,6 +112,9 @@ TEST(SmpteTimeCode, AccessorsAndMetaType)
     const int id = SmpteTimeCode::registerMetaType();
     EXPECT_EQ(id, QMetaType::type("SmpteTimeCode"));
     EXPECT_EQ(SmpteTimeCode::registerMetaType(), id);
+    const QMetaType::TypeFlags flags = QMetaType::typeFlags(id);
+    EXPECT_TRUE(flags & QMetaType::NeedsConstruction);
+    EXPECT_TRUE(flags & QMetaType::NeedsDestruction);
     QVariant v = QVariant::fromValue(code(1, 2, 3, 4));
     EXPECT_EQ(v.value<SmpteTimeCode>(), code(1, 2, 3, 4));
 }

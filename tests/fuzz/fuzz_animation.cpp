@@ -1,0 +1,104 @@
+// Reads an animation (or any block the factory knows) from hostile bytes: the input is the plain
+// block payload of a document. Whatever the bytes, reading must end without a fault, and the
+// animation read must resolve its layer links, build its visible and morphed frames, rescale,
+// crop and write back.
+#include "engine/geometry/boundingbox.h"
+#include "engine/geometry/frame.h"
+#include "engine/geometry/frames.h"
+#include "engine/geometry/geometrytypes.h"
+#include "engine/geometry/sequence.h"
+#include "engine/model/blockfile.h"
+#include "engine/model/blockfilekeyprovider.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace {
+
+struct FuzzKeys : KX::BlockFileKeyProvider
+{
+    int prepareKeyField(uint8_t field[128], uint8_t key[32]) override
+    {
+        std::memset(field, 0, 128);
+        std::memset(key, 5, 32);
+        return 0;
+    }
+    int checkKeyField(const uint8_t*, uint8_t key[32]) override
+    {
+        std::memset(key, 5, 32);
+        return 0;
+    }
+};
+
+const bool registered = (KX::registerGeometryTypes(), true);
+
+void exercise(KX::Sequence& animation)
+{
+    animation.resolveLinks();
+    KX::Frames* frames = animation.frames();
+    if (!frames)
+        return;
+    const KX::Frame* previous = nullptr;
+    unsigned count = 0;
+    for (KX::ShowFileItem* item : frames->children()) {
+        auto* frame = dynamic_cast<KX::Frame*>(item);
+        if (!frame || ++count > 8)
+            continue;
+        std::unique_ptr<KX::Frame> visible = frame->visibleObjectsFrame();
+        if (previous) {
+            std::unique_ptr<KX::Frame> between = KX::Frame::morph(*previous, *frame, 0.37);
+            (void)between;
+        }
+        previous = frame;
+    }
+    frames->setAspectRatio(frames->aspectRatio() * 1.5);
+    for (KX::ShowFileItem* item : frames->children()) {
+        if (auto* frame = dynamic_cast<KX::Frame*>(item))
+            frame->cropToBox(KX::BoundingBox::fromCorners(KX::Vector(-1000, -1000), KX::Vector(1000, 1000)));
+    }
+    std::unique_ptr<KX::ShowFileItem> copy(animation.clone());
+    (void)copy;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    (void)registered;
+    FuzzKeys keys;
+    std::string bytes;
+    {
+        KX::BlockFile out;
+        if (out.createBuffer("KXAN", &keys) != 1)
+            return 0;
+        out.writeBytes(data, size);
+        if (out.closeBuffer(bytes) != 0)
+            return 0;
+    }
+    KX::BlockFile in;
+    if (in.openBuffer(bytes, "KXAN", &keys) != 0)
+        return 0;
+    const int id = in.nextBlock();
+    if (id < 0)
+        return 0;
+    std::unique_ptr<KX::ShowFileItem> item(KX::ShowFileItem::create(static_cast<uint32_t>(id)));
+    if (!item)
+        return 0;
+    item->read(in);
+    in.leaveBlock();
+    if (auto* animation = dynamic_cast<KX::Sequence*>(item.get()))
+        exercise(*animation);
+    else if (auto* frame = dynamic_cast<KX::Frame*>(item.get()))
+        frame->visibleObjectsFrame();
+
+    KX::BlockFile again;
+    if (again.createBuffer("KXAN", &keys) == 1) {
+        item->write(again);
+        std::string rewritten;
+        again.closeBuffer(rewritten);
+    }
+    return 0;
+}

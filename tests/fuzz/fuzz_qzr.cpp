@@ -1,0 +1,56 @@
+// Reads hostile QZR files: reading must end without a fault, with finite coordinates only.
+#include "engine/geometry/qzrreader.h"
+
+#include "engine/geometry/frames.h"
+#include "engine/geometry/geometrytypes.h"
+#include "engine/geometry/sequence.h"
+#include "engine/model/modeltypes.h"
+#include "engine/model/typeids.h"
+
+#include <memory>
+#include <sstream>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+
+namespace {
+
+// A new animation as the file loader makes it.
+std::unique_ptr<KX::Sequence> newAnimation()
+{
+    static const bool registered = [] {
+        KX::registerModelTypes();
+        KX::registerGeometryTypes();
+        return true;
+    }();
+    (void)registered;
+    std::unique_ptr<KX::ShowFileItem> made(KX::ShowFileItem::create(KX::TypeId::Sequence));
+    return std::unique_ptr<KX::Sequence>(dynamic_cast<KX::Sequence*>(made.release()));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const KX::QzrFileRecord file = KX::parseQzr(bytes);
+    for (const KX::QzrFrameRecord& frame : file.frames) {
+        for (const KX::QzrCurveRecord& curve : frame.curves) {
+            for (const KX::ImportNode& n : curve.nodes) {
+                if (!std::isfinite(n.x) || !std::isfinite(n.y))
+                    std::abort();
+            }
+        }
+    }
+
+    auto animation = newAnimation();
+    std::istringstream in(bytes);
+    KX::importQZR(in, *animation);
+    if (animation->frames()->childCount() != file.frames.size())
+        std::abort();
+    return 0;
+}
