@@ -176,7 +176,11 @@ TEST_F(LaserTextLayout, GlyphsWithoutWidthOrHeightStayFinite)
                 }
         }
     }
-    // "l" has no width: it advances by the spacing only.
+    // The metrics box of a glyph without width or height is empty...
+    EXPECT_FALSE(glyphBox(fontEmLayer(*font), *findGlyph(*font, 'l')).valid);
+    EXPECT_FALSE(glyphBox(fontEmLayer(*font), *findGlyph(*font, '-')).valid);
+    EXPECT_TRUE(glyphBox(fontEmLayer(*font), *findGlyph(*font, 'a')).valid);
+    // ...yet the glyph is drawn: "l" has no width and advances by the spacing only.
     auto r = clip({"la"});
     expectNodes(*r->paths()[1], {{3276.8, 0}, {3276.8 + 16384, 16384}}, "a after l");
 }
