@@ -10,7 +10,7 @@ packages=(
   librtmidi-dev portaudio19-dev libltc-dev libutfcpp-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  python3 python3-cryptography python3-shapely openssl unicode-data
+  python3 python3-cryptography python3-shapely openssl unicode-data fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri
   laserboy-indep
 )
