@@ -106,7 +106,8 @@ bool ByteReader::f64le(double& v)
     const uint8_t* p = take(8);
     if (!p)
         return false;
-    const uint64_t bits = static_cast<uint64_t>(loadU32le(p)) | (static_cast<uint64_t>(loadU32le(p + 4)) << 32);
+    const uint64_t bits =
+        static_cast<uint64_t>(loadU32le(p)) | (static_cast<uint64_t>(loadU32le(p + 4)) << 32);
     std::memcpy(&v, &bits, sizeof v);
     return true;
 }
@@ -129,4 +130,4 @@ bool readStreamBytes(std::istream& in, std::string& bytes, uint64_t maxBytes)
     return true;
 }
 
-}  // namespace KX
+} // namespace KX

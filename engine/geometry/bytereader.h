@@ -13,7 +13,7 @@ namespace KX {
 // is allocated for them.
 class ByteReader
 {
-public:
+  public:
     ByteReader(const uint8_t* data, size_t size, size_t position = 0)
         : m_data(data), m_size(size), m_pos(position > size ? size : position), m_failed(position > size)
     {
@@ -62,7 +62,7 @@ public:
     bool f32le(float& v);
     bool f64le(double& v);
 
-private:
+  private:
     const uint8_t* m_data;
     size_t m_size;
     size_t m_pos = 0;
@@ -70,23 +70,35 @@ private:
 };
 
 // Little- and big-endian loads from a byte pointer the caller has checked.
-inline uint16_t loadU16le(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-inline uint16_t loadU16be(const uint8_t* p) { return static_cast<uint16_t>((p[0] << 8) | p[1]); }
+inline uint16_t loadU16le(const uint8_t* p)
+{
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+inline uint16_t loadU16be(const uint8_t* p)
+{
+    return static_cast<uint16_t>((p[0] << 8) | p[1]);
+}
 inline uint32_t loadU32le(const uint8_t* p)
 {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-           (static_cast<uint32_t>(p[3]) << 24);
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 inline uint32_t loadU32be(const uint8_t* p)
 {
     return (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
            (static_cast<uint32_t>(p[2]) << 8) | static_cast<uint32_t>(p[3]);
 }
-inline int16_t loadI16le(const uint8_t* p) { return static_cast<int16_t>(loadU16le(p)); }
-inline int16_t loadI16be(const uint8_t* p) { return static_cast<int16_t>(loadU16be(p)); }
+inline int16_t loadI16le(const uint8_t* p)
+{
+    return static_cast<int16_t>(loadU16le(p));
+}
+inline int16_t loadI16be(const uint8_t* p)
+{
+    return static_cast<int16_t>(loadU16be(p));
+}
 
 // Reads what is left of a binary stream (a stream that failed to open gives nothing). Stops
 // with false at maxBytes, so a device that never ends cannot exhaust memory.
 bool readStreamBytes(std::istream& in, std::string& bytes, uint64_t maxBytes = uint64_t(1) << 31);
 
-}  // namespace KX
+} // namespace KX

@@ -34,4 +34,4 @@ inline void fillPaletteItem(ShowFileItem& palette, const PaletteTable& table)
 // The entries of a palette show object in order; children that are no colour entry are passed over.
 std::vector<uint32_t> paletteItemColours(const ShowFileItem& palette);
 
-}  // namespace KX
+} // namespace KX

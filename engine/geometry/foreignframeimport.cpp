@@ -57,12 +57,13 @@ void captureFrame(QSvgRenderer& renderer, Frames& frames, Layer* layer, double a
     painter.end();
 }
 
-}  // namespace
+} // namespace
 
 ForeignFrameFormat foreignFrameFormatForSuffix(const std::string& suffix)
 {
     std::string s = suffix;
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (s == "ild")
         return ForeignFrameFormat::Ilda;
     if (s == "fra")
@@ -153,7 +154,8 @@ ForeignFrameImport importForeignFrameFile(const std::string& path, const FraRead
         ShowFileItem* palette = animationPalette(*animation);
         if (palette)
             fillPaletteItem(*palette, ldsDefaultPalette());
-        const std::vector<uint32_t> colours = palette ? paletteItemColours(*palette) : ldsDefaultPalette().colours;
+        const std::vector<uint32_t> colours =
+            palette ? paletteItemColours(*palette) : ldsDefaultPalette().colours;
         if (format == ForeignFrameFormat::Pic) {
             auto* frame = new Frame;
             frame->setName(animation->name());
@@ -184,4 +186,4 @@ ForeignFrameImport importForeignFrameFile(const std::string& path, const FraRead
     return result;
 }
 
-}  // namespace KX
+} // namespace KX

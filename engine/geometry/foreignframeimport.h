@@ -21,8 +21,8 @@ ForeignFrameFormat foreignFrameFormatForPath(const std::string& path);
 
 struct ForeignFrameImport
 {
-    std::unique_ptr<Sequence> animation;  // null when the file was refused
-    std::string errorTitle;               // set when refused
+    std::unique_ptr<Sequence> animation; // null when the file was refused
+    std::string errorTitle;              // set when refused
     std::string errorText;
 };
 
@@ -40,4 +40,4 @@ constexpr int MaxSvgFrames = 1500;
 // box's aspect ratio, which the animation takes limited to 0.1..10. False for an invalid drawing.
 bool captureSvgDrawing(QSvgRenderer& renderer, Sequence& animation);
 
-}  // namespace KX
+} // namespace KX

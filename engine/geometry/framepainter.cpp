@@ -14,8 +14,8 @@ constexpr uint32_t HandleColour = 0xff000000u;
 
 uint32_t opaque(int red, int green, int blue)
 {
-    return 0xFF000000u | (static_cast<uint32_t>(red & 0xFF) << 16) | (static_cast<uint32_t>(green & 0xFF) << 8) |
-           static_cast<uint32_t>(blue & 0xFF);
+    return 0xFF000000u | (static_cast<uint32_t>(red & 0xFF) << 16) |
+           (static_cast<uint32_t>(green & 0xFF) << 8) | static_cast<uint32_t>(blue & 0xFF);
 }
 
 PathNode anchor(double x, double y, double z, uint32_t colour)
@@ -35,7 +35,7 @@ PathNode handle(double x, double y, double z)
     return n;
 }
 
-}  // namespace
+} // namespace
 
 FramePainter::FramePainter(Frame* frame, Layer* layer) : m_frame(frame), m_layer(layer) {}
 
@@ -50,8 +50,8 @@ void FramePainter::setOptions(int a, int b, int c, int d)
     m_gradientColoring = false;
 }
 
-void FramePainter::setGradientLine(const Vector& start, const Vector& end, const std::vector<ColorStop>& stops,
-                                   int32_t mode, int32_t spread)
+void FramePainter::setGradientLine(const Vector& start, const Vector& end,
+                                   const std::vector<ColorStop>& stops, int32_t mode, int32_t spread)
 {
     m_fill.setLine(start, end, stops, mode, spread);
     m_gradientColoring = true;
@@ -95,8 +95,8 @@ void FramePainter::lineTo(int red, int green, int blue, double x, double y)
     m_currentPath->appendNode(anchor(x, y, m_z, colour));
 }
 
-void FramePainter::curveTo(int red, int green, int blue, double x1, double y1, double x2, double y2, double x3,
-                           double y3)
+void FramePainter::curveTo(int red, int green, int blue, double x1, double y1, double x2, double y2,
+                           double x3, double y3)
 {
     if (!m_frame)
         return;
@@ -140,14 +140,22 @@ void FramePainter::circle(int red, int green, int blue, bool reversed, double cx
     if (m_gradientColoring)
         path->applyGradientFill(m_fill);
     path->setNodeList({
-        anchor(cx - r, cy, m_z, colour), handle(cx - r, cy - k, m_z), handle(cx - k, cy - r, m_z),
-        anchor(cx, cy - r, m_z, colour), handle(cx + k, cy - r, m_z), handle(cx + r, cy - k, m_z),
-        anchor(cx + r, cy, m_z, colour), handle(cx + r, cy + k, m_z), handle(cx + k, cy + r, m_z),
-        anchor(cx, cy + r, m_z, colour), handle(cx - k, cy + r, m_z), handle(cx - r, cy + k, m_z),
+        anchor(cx - r, cy, m_z, colour),
+        handle(cx - r, cy - k, m_z),
+        handle(cx - k, cy - r, m_z),
+        anchor(cx, cy - r, m_z, colour),
+        handle(cx + k, cy - r, m_z),
+        handle(cx + r, cy - k, m_z),
+        anchor(cx + r, cy, m_z, colour),
+        handle(cx + r, cy + k, m_z),
+        handle(cx + k, cy + r, m_z),
+        anchor(cx, cy + r, m_z, colour),
+        handle(cx - k, cy + r, m_z),
+        handle(cx - r, cy + k, m_z),
     });
     if (reversed)
         path->reverse();
     addObject(path);
 }
 
-}  // namespace KX
+} // namespace KX

@@ -21,7 +21,7 @@ class Path;
 // opaque; Bézier handles are opaque black. Every node gets the painter's current z.
 class FramePainter
 {
-public:
+  public:
     FramePainter(Frame* frame, Layer* layer);
     ~FramePainter();
     FramePainter(const FramePainter&) = delete;
@@ -30,14 +30,15 @@ public:
     // Stored only; switches gradient colouring off.
     void setOptions(int a, int b, int c, int d);
     // Lays the fill along the line and switches gradient colouring on.
-    void setGradientLine(const Vector& start, const Vector& end, const std::vector<ColorStop>& stops, int32_t mode,
-                         int32_t spread);
+    void setGradientLine(const Vector& start, const Vector& end, const std::vector<ColorStop>& stops,
+                         int32_t mode, int32_t spread);
     void setZ(double z) { m_z = z; }
 
     // Ends the current path; the next lineTo or curveTo starts a new object at (x, y).
     void moveTo(double x, double y);
     void lineTo(int red, int green, int blue, double x, double y);
-    void curveTo(int red, int green, int blue, double x1, double y1, double x2, double y2, double x3, double y3);
+    void curveTo(int red, int green, int blue, double x1, double y1, double x2, double y2, double x3,
+                 double y3);
     // Closes the current path, which stays current.
     void closePath();
     // Separate objects; the current path is untouched.
@@ -48,7 +49,7 @@ public:
     bool gradientColoring() const { return m_gradientColoring; }
     double z() const { return m_z; }
 
-private:
+  private:
     void startPath(uint32_t colour);
     // A new vector object on the painter's layer holding the path, appended to the frame.
     void addObject(Path* path);
@@ -63,4 +64,4 @@ private:
     bool m_gradientColoring = false;
 };
 
-}  // namespace KX
+} // namespace KX

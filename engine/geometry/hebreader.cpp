@@ -27,9 +27,10 @@ bool blockHead(ByteReader& in, uint32_t value)
     return p && loadU16le(p) == 1 && loadU32le(p + 2) == value && loadU32le(p + 6) == 0;
 }
 
-}  // namespace
+} // namespace
 
-HebFrameRecord hebFrameFromRecords(const uint8_t* records, uint64_t count, const std::vector<uint32_t>& palette)
+HebFrameRecord hebFrameFromRecords(const uint8_t* records, uint64_t count,
+                                   const std::vector<uint32_t>& palette)
 {
     HebFrameRecord frame;
     std::vector<ImportNode> open;
@@ -123,8 +124,8 @@ HebFileRecord parseHeb(const std::string& bytes, const std::vector<uint32_t>& pa
     return file;
 }
 
-
-bool importHEB(std::istream& in, Sequence& animation, const std::vector<uint32_t>& palette, std::string* settings)
+bool importHEB(std::istream& in, Sequence& animation, const std::vector<uint32_t>& palette,
+               std::string* settings)
 {
     std::string bytes;
     readStreamBytes(in, bytes);
@@ -161,4 +162,4 @@ bool importHEB(std::istream& in, Sequence& animation, const std::vector<uint32_t
     return file.valid;
 }
 
-}  // namespace KX
+} // namespace KX

@@ -24,7 +24,7 @@ struct HebFileRecord
     bool valid = false;
     // The frames read before the end or the first mismatch.
     std::vector<HebFrameRecord> frames;
-    std::string trailer;  // the 3208 settings bytes of a valid file
+    std::string trailer; // the 3208 settings bytes of a valid file
 };
 
 constexpr size_t HebTrailerSize = 3208;
@@ -34,11 +34,12 @@ constexpr size_t HebTrailerSize = 3208;
 HebFileRecord parseHeb(const std::string& bytes, const std::vector<uint32_t>& palette);
 
 // The runs of lit points of one frame's records (the first record already dropped).
-HebFrameRecord hebFrameFromRecords(const uint8_t* records, uint64_t count, const std::vector<uint32_t>& palette);
+HebFrameRecord hebFrameFromRecords(const uint8_t* records, uint64_t count,
+                                   const std::vector<uint32_t>& palette);
 
 // Fills the animation; true when the file is valid. settings, when given, receives the
 // 3208-byte trailer. Frames read before a failure stay in the animation.
 bool importHEB(std::istream& in, Sequence& animation, const std::vector<uint32_t>& palette,
                std::string* settings = nullptr);
 
-}  // namespace KX
+} // namespace KX

@@ -29,7 +29,8 @@ std::string frameName(const uint8_t* field)
     size_t n = 0;
     while (n < 8 && field[n] != 0)
         ++n;
-    while (n > 0 && (field[n - 1] == ' ' || field[n - 1] == '\t' || field[n - 1] == '\r' || field[n - 1] == '\n'))
+    while (n > 0 &&
+           (field[n - 1] == ' ' || field[n - 1] == '\t' || field[n - 1] == '\r' || field[n - 1] == '\n'))
         --n;
     return std::string(reinterpret_cast<const char*>(field), n);
 }
@@ -75,7 +76,7 @@ bool findMagic(ByteReader& in)
     return false;
 }
 
-}  // namespace
+} // namespace
 
 IldaFileRecord parseIlda(const std::string& bytes)
 {
@@ -84,7 +85,7 @@ IldaFileRecord parseIlda(const std::string& bytes)
     file.palette = ildaDefaultPalette().colours;
 
     ByteReader in(bytes);
-    std::vector<uint32_t> table;  // the pending colour table
+    std::vector<uint32_t> table; // the pending colour table
     bool tablePending = false;
 
     for (;;) {
@@ -180,7 +181,8 @@ IldaFileRecord parseIlda(const std::string& bytes)
             if (status & 0x40) {
                 colour = Black;
             } else if (trueColour) {
-                colour = Black | (static_cast<uint32_t>(tail[3]) << 16) | (static_cast<uint32_t>(tail[2]) << 8) | tail[1];
+                colour = Black | (static_cast<uint32_t>(tail[3]) << 16) |
+                         (static_cast<uint32_t>(tail[2]) << 8) | tail[1];
             } else {
                 colour = file.palette.empty() ? Black : file.palette[tail[1] % file.palette.size()];
                 if (tablePending && i < table.size())
@@ -198,7 +200,6 @@ IldaFileRecord parseIlda(const std::string& bytes)
     }
     return file;
 }
-
 
 int importILDA(std::istream& in, Sequence& animation)
 {
@@ -230,4 +231,4 @@ int importILDA(std::istream& in, Sequence& animation)
     return 0;
 }
 
-}  // namespace KX
+} // namespace KX

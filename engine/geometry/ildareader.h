@@ -38,4 +38,4 @@ IldaFileRecord parseIlda(const std::string& bytes);
 // section. Always 0; what was read before damage stays.
 int importILDA(std::istream& in, Sequence& animation);
 
-}  // namespace KX
+} // namespace KX

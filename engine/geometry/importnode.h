@@ -15,7 +15,7 @@ struct ImportNode
     uint32_t colourOut = 0xff000000u;
     uint32_t accentColour = 0;
     float accentIntensity = 0.0f;
-    int32_t flags = 0;  // 8: a Bézier handle
+    int32_t flags = 0; // 8: a Bézier handle
 };
 
-}  // namespace KX
+} // namespace KX

@@ -64,4 +64,4 @@ Layer* appendLayer(ShowFileItem& layers, int32_t id, const std::string& name)
     return layer;
 }
 
-}  // namespace KX
+} // namespace KX

@@ -31,4 +31,4 @@ Layer* layerWithId(const ShowFileItem& layers, int32_t id);
 // A new layer with that id and name, appended to the folder.
 Layer* appendLayer(ShowFileItem& layers, int32_t id, const std::string& name);
 
-}  // namespace KX
+} // namespace KX

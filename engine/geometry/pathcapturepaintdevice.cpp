@@ -61,4 +61,4 @@ int PathCapturePaintDevice::metric(PaintDeviceMetric metric) const
     }
 }
 
-}  // namespace KX
+} // namespace KX

@@ -13,7 +13,7 @@ class Layer;
 // the aspect ratio shrinks one axis. Each captured path lies one z above the one before.
 class PathCapturePaintDevice : public QPaintDevice
 {
-public:
+  public:
     PathCapturePaintDevice(Frame* frame, Layer* layer);
     ~PathCapturePaintDevice() override;
 
@@ -32,10 +32,10 @@ public:
     int devType() const override;
     QPaintEngine* paintEngine() const override;
 
-protected:
+  protected:
     int metric(PaintDeviceMetric metric) const override;
 
-private:
+  private:
     Frame* m_frame;
     Layer* m_layer;
     double m_scaleX = 1.0;
@@ -43,4 +43,4 @@ private:
     double m_nextZ = 0.0;
 };
 
-}  // namespace KX
+} // namespace KX

@@ -19,7 +19,7 @@ namespace {
 // A pen narrower than 655.35 frame units draws its centre line.
 constexpr double ThinPenLimitSquared = 429483.62250000006;
 
-}  // namespace
+} // namespace
 
 PathCapturePaintEngine* PathCapturePaintEngine::instance()
 {
@@ -89,8 +89,8 @@ void PathCapturePaintEngine::drawPath(const QPainterPath& path)
     }
 }
 
-void PathCapturePaintEngine::convert(PathCapturePaintDevice& device, const QPainterPath& path, const QBrush& brush,
-                                     bool filled)
+void PathCapturePaintEngine::convert(PathCapturePaintDevice& device, const QPainterPath& path,
+                                     const QBrush& brush, bool filled)
 {
     if (path.isEmpty())
         return;
@@ -158,8 +158,8 @@ void PathCapturePaintEngine::setGradient(PathCapturePaintDevice& device, FramePa
     // Gradients in bounding-box units (as SVG's objectBoundingBox) are laid on the path's box.
     const bool boxUnits = gradient.coordinateMode() == QGradient::ObjectBoundingMode;
     auto place = [&](const QPointF& p) {
-        const QPointF q = boxUnits ? QPointF(bounds.x() + p.x() * bounds.width(), bounds.y() + p.y() * bounds.height())
-                                   : p;
+        const QPointF q =
+            boxUnits ? QPointF(bounds.x() + p.x() * bounds.width(), bounds.y() + p.y() * bounds.height()) : p;
         const QPointF m = map(device, q);
         return Vector(m.x(), m.y());
     };
@@ -214,8 +214,10 @@ void PathCapturePaintEngine::drawPoints(const QPointF*, int) {}
 
 void PathCapturePaintEngine::drawPixmap(const QRectF&, const QPixmap&, const QRectF&) {}
 
-void PathCapturePaintEngine::drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) {}
+void PathCapturePaintEngine::drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags)
+{
+}
 
 void PathCapturePaintEngine::drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) {}
 
-}  // namespace KX
+} // namespace KX

@@ -17,7 +17,7 @@ class PathCapturePaintDevice;
 // gradient fills. One shared instance serves every device; it keeps no state of its own.
 class PathCapturePaintEngine : public QPaintEngine
 {
-public:
+  public:
     static PathCapturePaintEngine* instance();
 
     bool begin(QPaintDevice* device) override;
@@ -29,11 +29,12 @@ public:
     void drawPoints(const QPointF* points, int pointCount) override;
     using QPaintEngine::drawPoints;
     void drawPixmap(const QRectF& r, const QPixmap& pm, const QRectF& sr) override;
-    void drawImage(const QRectF& r, const QImage& pm, const QRectF& sr, Qt::ImageConversionFlags flags) override;
+    void drawImage(const QRectF& r, const QImage& pm, const QRectF& sr,
+                   Qt::ImageConversionFlags flags) override;
     void drawTiledPixmap(const QRectF& r, const QPixmap& pixmap, const QPointF& s) override;
     Type type() const override;
 
-private:
+  private:
     PathCapturePaintEngine();
 
     // The painter's transformation followed by the device square to frame mapping.
@@ -43,4 +44,4 @@ private:
                      const QRectF& bounds);
 };
 
-}  // namespace KX
+} // namespace KX

@@ -33,8 +33,9 @@ CatPoint recordA(const uint8_t* r)
     p.y = ~static_cast<int32_t>(loadI16le(r + 2));
     p.z = loadI16le(r + 4);
     p.flags = r[7];
-    p.colour = (r[6] & BlankBit) ? Black
-                                 : Black | (static_cast<uint32_t>(r[8]) << 16) | (static_cast<uint32_t>(r[9]) << 8) | r[10];
+    p.colour = (r[6] & BlankBit)
+                   ? Black
+                   : Black | (static_cast<uint32_t>(r[8]) << 16) | (static_cast<uint32_t>(r[9]) << 8) | r[10];
     return p;
 }
 
@@ -75,7 +76,7 @@ bool readRecords(ByteReader& in, uint64_t count, size_t size, std::vector<CatPoi
     return whole == count;
 }
 
-}  // namespace
+} // namespace
 
 CatFrameRecord parsePic(const std::string& bytes, const std::vector<uint32_t>& palette)
 {
@@ -86,7 +87,8 @@ CatFrameRecord parsePic(const std::string& bytes, const std::vector<uint32_t>& p
         return frame;
     const uint16_t format = loadU16be(h);
     const uint16_t count = loadU16be(h + 6);
-    const uint32_t skipped = static_cast<uint32_t>(loadU16be(h + 10)) | (static_cast<uint32_t>(loadU16be(h + 12)) << 16);
+    const uint32_t skipped =
+        static_cast<uint32_t>(loadU16be(h + 10)) | (static_cast<uint32_t>(loadU16be(h + 12)) << 16);
     if (!in.skip(skipped))
         return frame;
     if (format == 0x0400) {
@@ -218,7 +220,6 @@ std::vector<CatRun> catPointRuns(const std::vector<CatPoint>& points)
 
 // --- Building the animation ---------------------------------------------------------------
 
-
 Layer* catPartLayer(Sequence& animation, uint32_t part)
 {
     if (part == 0xFFFFFFFFu)
@@ -270,7 +271,7 @@ void appendFrames(Sequence& animation, const CatFileRecord& file)
     frames->appendChildren(list);
 }
 
-}  // namespace
+} // namespace
 
 void importCAT(std::istream& in, Sequence& animation, const std::vector<uint32_t>& palette)
 {
@@ -289,4 +290,4 @@ void importANI(std::istream& in, Sequence& animation)
     appendFrames(animation, file);
 }
 
-}  // namespace KX
+} // namespace KX

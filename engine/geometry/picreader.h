@@ -66,4 +66,4 @@ void catPointsToObjects(Sequence& animation, Frame& frame, const std::vector<Cat
 // The layer of a part (id 100 + part, "CAT Part %u"), made with all missing lower parts.
 Layer* catPartLayer(Sequence& animation, uint32_t part);
 
-}  // namespace KX
+} // namespace KX

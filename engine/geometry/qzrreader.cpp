@@ -11,8 +11,8 @@
 #include "engine/model/layers.h"
 
 #include <cmath>
-#include <istream>
 #include <cstring>
+#include <istream>
 
 namespace KX {
 
@@ -39,8 +39,14 @@ double sane(double v)
     return std::fmax(-CoordinateLimit, std::fmin(CoordinateLimit, v));
 }
 
-double mapX(float x) { return sane((double(x) - 4096.0) * 65535.0 / 8191.0 - 32768.0); }
-double mapY(float y) { return sane(32767.0 - (double(y) - 4096.0) * 65535.0 / 8191.0); }
+double mapX(float x)
+{
+    return sane((double(x) - 4096.0) * 65535.0 / 8191.0 - 32768.0);
+}
+double mapY(float y)
+{
+    return sane(32767.0 - (double(y) - 4096.0) * 65535.0 / 8191.0);
+}
 
 ImportNode handleAt(const uint8_t* xy)
 {
@@ -77,7 +83,8 @@ bool readCurve(ByteReader& in, QzrCurveRecord& curve, bool& any)
             curve.nodes.push_back(handleAt(previous + 35));
             curve.nodes.push_back(handleAt(r + 19));
         }
-        const uint32_t f = Black | (static_cast<uint32_t>(r[0]) << 16) | (static_cast<uint32_t>(r[1]) << 8) | r[2];
+        const uint32_t f =
+            Black | (static_cast<uint32_t>(r[0]) << 16) | (static_cast<uint32_t>(r[1]) << 8) | r[2];
         ImportNode anchor;
         anchor.x = mapX(floatAt(r + 27));
         anchor.y = mapY(floatAt(r + 31));
@@ -101,7 +108,7 @@ bool readCurve(ByteReader& in, QzrCurveRecord& curve, bool& any)
     return whole == count;
 }
 
-}  // namespace
+} // namespace
 
 QzrFileRecord parseQzr(const std::string& bytes)
 {
@@ -133,7 +140,6 @@ QzrFileRecord parseQzr(const std::string& bytes)
     return file;
 }
 
-
 void importQZR(std::istream& in, Sequence& animation)
 {
     std::string bytes;
@@ -162,4 +168,4 @@ void importQZR(std::istream& in, Sequence& animation)
     frames->appendChildren(list);
 }
 
-}  // namespace KX
+} // namespace KX

@@ -16,7 +16,7 @@ class Sequence;
 struct QzrCurveRecord
 {
     bool closed = false;
-    std::vector<ImportNode> nodes;  // anchors, with two handles before the end of a cubic segment
+    std::vector<ImportNode> nodes; // anchors, with two handles before the end of a cubic segment
 };
 
 struct QzrFrameRecord
@@ -37,4 +37,4 @@ QzrFileRecord parseQzr(const std::string& bytes);
 // Fills the animation: every curve on the layer of id 100 ("Imported Curves %u").
 void importQZR(std::istream& in, Sequence& animation);
 
-}  // namespace KX
+} // namespace KX

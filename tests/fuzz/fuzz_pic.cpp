@@ -18,7 +18,6 @@
 #include <cstdlib>
 #include <string>
 
-
 namespace {
 
 // A new animation as the file loader makes it.
@@ -34,7 +33,7 @@ std::unique_ptr<KX::Sequence> newAnimation()
     return std::unique_ptr<KX::Sequence>(dynamic_cast<KX::Sequence*>(made.release()));
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

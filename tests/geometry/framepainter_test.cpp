@@ -23,7 +23,7 @@ struct Scene
     std::vector<KX::VectorObject*> objects() const { return vectorObjects(*frame); }
 };
 
-}  // namespace
+} // namespace
 
 TEST(FramePainter, LineToWithoutMoveStartsAtOrigin)
 {
@@ -45,7 +45,7 @@ TEST(FramePainter, ColoursOfAThreeAnchorPath)
     FramePainter p(s.frame, s.layer);
     p.setZ(7);
     p.moveTo(1, 1);
-    p.lineTo(0x1FF, 0, 0, 2, 2);  // only the low byte counts
+    p.lineTo(0x1FF, 0, 0, 2, 2); // only the low byte counts
     p.lineTo(0, 255, 0, 3, 3);
     ASSERT_EQ(s.objects().size(), 1u);
     const KX::Path* path = onlyPath(*s.objects()[0]);
@@ -68,7 +68,7 @@ TEST(FramePainter, SubpathsCurvesAndClose)
     p.moveTo(100, 100);
     p.curveTo(0, 0, 255, 110, 100, 120, 110, 120, 120);
     p.closePath();
-    p.lineTo(0, 0, 255, 90, 120);  // appends to the closed path
+    p.lineTo(0, 0, 255, 90, 120); // appends to the closed path
     const auto objects = s.objects();
     ASSERT_EQ(objects.size(), 2u);
     const KX::Path* curve = onlyPath(*objects[1]);
@@ -108,7 +108,7 @@ TEST(FramePainter, GradientColouringAndOptions)
     const auto objects = s.objects();
     ASSERT_EQ(objects.size(), 3u);
     EXPECT_NE(onlyPath(*objects[0])->gradientFill(), nullptr);
-    EXPECT_EQ(onlyPath(*objects[1])->gradientFill(), nullptr);  // separate lines take none
+    EXPECT_EQ(onlyPath(*objects[1])->gradientFill(), nullptr); // separate lines take none
     EXPECT_EQ(onlyPath(*objects[2])->gradientFill(), nullptr);
 }
 

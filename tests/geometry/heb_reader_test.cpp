@@ -21,7 +21,10 @@ std::string fixture(const std::string& name)
     return s.str();
 }
 
-const std::vector<uint32_t>& he() { return KX::heDefaultPalette().colours; }
+const std::vector<uint32_t>& he()
+{
+    return KX::heDefaultPalette().colours;
+}
 
 void put16(std::string& s, uint16_t v)
 {
@@ -74,7 +77,7 @@ std::string heb(const std::vector<std::vector<Rec>>& frames, uint8_t version = 1
     return s + trailer;
 }
 
-}  // namespace
+} // namespace
 
 TEST(HeDefaultPalette, Table)
 {
@@ -128,7 +131,7 @@ TEST(HebParse, StructureChecks)
     std::string noTrailer = heb(one);
     noTrailer.resize(noTrailer.size() - 1);
     std::string badHead = heb(one);
-    badHead[1 + 4 + 4] = 2;  // the first block's kind
+    badHead[1 + 4 + 4] = 2; // the first block's kind
     std::string v12 = heb(one, 12);
     std::string v12asV11 = v12;
     v12asV11[0] = 11;

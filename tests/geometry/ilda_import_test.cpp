@@ -27,7 +27,7 @@ struct FixtureCase
     const char* paletteName;
 };
 
-}  // namespace
+} // namespace
 
 TEST(IldaImport, EveryFormatCode)
 {
@@ -37,7 +37,10 @@ TEST(IldaImport, EveryFormatCode)
         {"ilda_code2.ild", {5}, {0}, {{0, "Projector 0"}}, ""},
         {"ilda_code3.ild", {4, 2}, {0, 0}, {{0, "Projector 0"}}, "Default Palette for ILDA Files"},
         {"ilda_code4.ild", {3}, {3}, {{3, "Projector 3"}}, "Default Palette for ILDA Files"},
-        {"ilda_code5.ild", {2, 2, 2, 2}, {0, 3, 0, 3}, {{0, "Projector 0"}, {3, "Projector 3"}},
+        {"ilda_code5.ild",
+         {2, 2, 2, 2},
+         {0, 3, 0, 3},
+         {{0, "Projector 0"}, {3, "Projector 3"}},
          "Default Palette for ILDA Files"},
     };
     for (const FixtureCase& c : cases) {
@@ -74,7 +77,7 @@ TEST(IldaImport, NodesNamesAndPalette)
     const KX::PathNode& first = path->node(0);
     EXPECT_EQ(first.x, 100);
     EXPECT_EQ(first.z, 300);
-    EXPECT_FLOAT_EQ(first.accentIntensity, 1.0f);  // one repeat
+    EXPECT_FLOAT_EQ(first.accentIntensity, 1.0f); // one repeat
     EXPECT_EQ(first.colourIn, KX::ildaDefaultPalette().colours[0]);
     EXPECT_EQ(path->node(1).colourIn, 0xFF000000u);
     EXPECT_EQ(paletteColours(*animation), KX::ildaDefaultPalette().colours);
@@ -105,8 +108,14 @@ TEST(IldaImport, EmptyAndUnopenedStreams)
 TEST(IldaImport, DebianLaserBoyFilesOpen)
 {
     const std::string folder = "/usr/share/laserboy/ild";
-    const struct { const char* file; size_t frames; } cases[] = {
-        {"font_arial.ild", 94}, {"formatt.ild", 3}, {"in.ild", 73},
+    const struct
+    {
+        const char* file;
+        size_t frames;
+    } cases[] = {
+        {"font_arial.ild", 94},
+        {"formatt.ild", 3},
+        {"in.ild", 73},
     };
     std::ifstream probe(folder + "/in.ild", std::ios::binary);
     if (!probe)

@@ -66,17 +66,24 @@ std::string rec1(int16_t x, int16_t y, uint8_t status, uint8_t index)
     return s;
 }
 
-uint32_t ilda(unsigned i) { return KX::ildaDefaultPalette().colours.at(i); }
+uint32_t ilda(unsigned i)
+{
+    return KX::ildaDefaultPalette().colours.at(i);
+}
 
-}  // namespace
+} // namespace
 
 TEST(IldaDefaultPalette, TableAnchors)
 {
     const KX::PaletteTable& t = KX::ildaDefaultPalette();
     EXPECT_EQ(t.name, "Default Palette for ILDA Files");
     ASSERT_EQ(t.colours.size(), 64u);
-    const struct { unsigned index; uint32_t colour; } cases[] = {
-        {0, 0xFFFF0000}, {1, 0xFFFF1000}, {16, 0xFFFFFF00}, {24, 0xFF00FF00}, {31, 0xFF00FFFF},
+    const struct
+    {
+        unsigned index;
+        uint32_t colour;
+    } cases[] = {
+        {0, 0xFFFF0000},  {1, 0xFFFF1000},  {16, 0xFFFFFF00}, {24, 0xFF00FF00}, {31, 0xFF00FFFF},
         {40, 0xFF0000FF}, {48, 0xFFFF00FF}, {56, 0xFFFFFFFF}, {63, 0xFFFF2020},
     };
     for (const auto& c : cases)
@@ -98,7 +105,7 @@ TEST(IldaParse, Code0ThreeDimensionalIndexed)
     EXPECT_EQ(nodes[0].colourOut, ilda(0));
     EXPECT_FLOAT_EQ(nodes[0].accentIntensity, 1.0f);
     EXPECT_EQ(nodes[1].z, 7);
-    EXPECT_EQ(nodes[1].colourIn, 0xFF000000u);  // blanked
+    EXPECT_EQ(nodes[1].colourIn, 0xFF000000u); // blanked
     EXPECT_EQ(nodes[2].colourIn, ilda(40));
     EXPECT_EQ(nodes[2].accentColour, 0u);
     EXPECT_EQ(nodes[2].flags, 0);
@@ -199,13 +206,15 @@ TEST(IldaParse, EdgeCasesBuiltInMemory)
         {"last-point bit on the third of ten; next section found",
          head(1, 10) + ten + head(1, 1) + rec1(0, 0, 0x80, 0), 2, 3},
         {"zero-colour table ends reading",
-         std::string("ILDA\0\0\0\3", 8) + std::string("\0\0\0\0\0\0\0\0", 8) + head(1, 1) + rec1(0, 0, 0, 0), 0, 0},
+         std::string("ILDA\0\0\0\3", 8) + std::string("\0\0\0\0\0\0\0\0", 8) + head(1, 1) + rec1(0, 0, 0, 0),
+         0, 0},
         {"unknown section length beyond the file", std::string("ILDA\0\0\0\7\xff\xff\xff\xff", 12), 0, 0},
         {"nonzero reserved byte is an unknown section",
-         std::string("ILDA\1\0\0\0", 8) + std::string("\0\0\0\x20", 4) + head(1, 1) + rec1(0, 0, 0, 0) + head(1, 1) +
-             rec1(1, 1, 0, 0),
+         std::string("ILDA\1\0\0\0", 8) + std::string("\0\0\0\x20", 4) + head(1, 1) + rec1(0, 0, 0, 0) +
+             head(1, 1) + rec1(1, 1, 0, 0),
          1, 1},
-        {"records cut short give the whole ones", head(1, 5) + rec1(0, 0, 0, 0) + rec1(1, 0, 0, 0) + "\1\2", 1, 2},
+        {"records cut short give the whole ones", head(1, 5) + rec1(0, 0, 0, 0) + rec1(1, 0, 0, 0) + "\1\2",
+         1, 2},
         {"zero-record palette empties it", emptyPalette, 1, 1},
     };
     for (const Case& c : cases) {
@@ -223,7 +232,8 @@ TEST(IldaParse, EdgeCasesBuiltInMemory)
 
 TEST(IldaParse, SamePlaceOtherColourMakesTwoNodes)
 {
-    const IldaFileRecord f = parseIlda(head(1, 3) + rec1(5, 5, 0, 0) + rec1(5, 5, 0, 1) + rec1(5, 5, 0x80, 1));
+    const IldaFileRecord f =
+        parseIlda(head(1, 3) + rec1(5, 5, 0, 0) + rec1(5, 5, 0, 1) + rec1(5, 5, 0x80, 1));
     ASSERT_EQ(f.frames.size(), 1u);
     ASSERT_EQ(f.frames[0].nodes.size(), 2u);
     EXPECT_FLOAT_EQ(f.frames[0].nodes[0].accentIntensity, 0.0f);
@@ -248,7 +258,7 @@ namespace {
 struct HeaderCount
 {
     size_t frames = 0;
-    std::vector<size_t> records;  // per frame, up to the last-point bit
+    std::vector<size_t> records; // per frame, up to the last-point bit
 };
 
 HeaderCount countFromHeaders(const std::string& d)
@@ -278,7 +288,7 @@ HeaderCount countFromHeaders(const std::string& d)
     return c;
 }
 
-}  // namespace
+} // namespace
 
 TEST(IldaParse, DebianLaserBoyFiles)
 {

@@ -11,7 +11,10 @@ using namespace ForeignImport;
 
 namespace {
 
-const std::vector<uint32_t>& lds() { return KX::ldsDefaultPalette().colours; }
+const std::vector<uint32_t>& lds()
+{
+    return KX::ldsDefaultPalette().colours;
+}
 
 KX::CatPoint pt(int x, uint32_t colour, int flags = 0)
 {
@@ -22,7 +25,7 @@ KX::CatPoint pt(int x, uint32_t colour, int flags = 0)
     return p;
 }
 
-}  // namespace
+} // namespace
 
 TEST(PicImport, OneFrameOnPartLayers)
 {

@@ -23,7 +23,10 @@ std::string fixture(const std::string& name)
     return s.str();
 }
 
-const std::vector<uint32_t>& lds() { return KX::ldsDefaultPalette().colours; }
+const std::vector<uint32_t>& lds()
+{
+    return KX::ldsDefaultPalette().colours;
+}
 
 CatPoint pt(int x, int y, uint32_t colour, int flags = 0)
 {
@@ -35,30 +38,31 @@ CatPoint pt(int x, int y, uint32_t colour, int flags = 0)
     return p;
 }
 
-}  // namespace
+} // namespace
 
 TEST(LdsDefaultPalette, Table)
 {
     const KX::PaletteTable& t = KX::ldsDefaultPalette();
     EXPECT_EQ(t.name, "LDS Default Color Palette");
-    EXPECT_EQ(t.colours, (std::vector<uint32_t>{0xFFFFFFFF, 0xFFFF0000, 0xFFFF8000, 0xFFFFFF00, 0xFF00FF00, 0xFF00FFFF,
-                                                0xFF0080FF, 0xFF0000FF, 0xFF8000FF, 0xFFFF00FF, 0xFFFF80FF}));
+    EXPECT_EQ(t.colours,
+              (std::vector<uint32_t>{0xFFFFFFFF, 0xFFFF0000, 0xFFFF8000, 0xFFFFFF00, 0xFF00FF00, 0xFF00FFFF,
+                                     0xFF0080FF, 0xFF0000FF, 0xFF8000FF, 0xFFFF00FF, 0xFFFF80FF}));
 }
 
 TEST(PicParse, RecordAAfterSkippedBlock)
 {
     const KX::CatFrameRecord f = KX::parsePic(fixture("pic_a.pic"), lds());
     ASSERT_EQ(f.points.size(), 3u);
-    EXPECT_EQ(f.points[0].y, -101);  // the complement of 100
+    EXPECT_EQ(f.points[0].y, -101); // the complement of 100
     EXPECT_EQ(f.points[0].colour, 0xFF000000u);
     EXPECT_EQ(f.points[1].colour, 0xFFFF0000u);
     EXPECT_EQ(f.points[2].flags, 0x13);
     EXPECT_EQ(f.points[2].x, 20);
 
     const auto runs = catPointRuns(f.points);
-    ASSERT_EQ(runs.size(), 2u);  // part 0, then part 1
+    ASSERT_EQ(runs.size(), 2u); // part 0, then part 1
     EXPECT_EQ(runs[0].part, 0u);
-    ASSERT_EQ(runs[0].nodes.size(), 2u);  // the point before the first lit one starts the path
+    ASSERT_EQ(runs[0].nodes.size(), 2u); // the point before the first lit one starts the path
     EXPECT_EQ(runs[0].nodes[0].x, 0);
     EXPECT_EQ(runs[0].nodes[0].colourOut, 0xFFFF0000u);
     EXPECT_EQ(runs[1].part, 1u);
@@ -74,7 +78,7 @@ TEST(PicParse, RecordBTakesColourFromThePreviousStatus)
     const uint32_t expected[] = {0xFF000000, lds()[1], lds()[2], 0xFF000000, lds()[3]};
     for (size_t i = 0; i < 5; ++i)
         EXPECT_EQ(f.points[i].colour, expected[i]) << i;
-    EXPECT_EQ(f.points[1].y, 0);  // not inverted
+    EXPECT_EQ(f.points[1].y, 0); // not inverted
     EXPECT_EQ(f.points[4].x, 400);
     EXPECT_EQ(f.points[2].flags, 0x40);
 }
@@ -101,7 +105,7 @@ TEST(CatParse, SectionsThenUnknownTypeEnds)
     const auto& c = f.frames[1].points;
     ASSERT_EQ(c.size(), 4u);
     EXPECT_EQ(c[0].colour, lds()[1]);
-    EXPECT_EQ(c[2].colour, 0xFF000000u);  // blank
+    EXPECT_EQ(c[2].colour, 0xFF000000u); // blank
     EXPECT_EQ(c[3].colour, lds()[2]);
     EXPECT_EQ(c[0].y, -1);
     // Lit, lit, unlit, lit: two runs.
@@ -112,8 +116,8 @@ TEST(CatParse, RecordCFlagsAndRecordD)
 {
     // Record C with code 0x1305: flags (c >> 7) & 0x1FE = 0x26, palette index 5.
     std::string s("\0\x01\0\x05\0\x06\0\x07\0\x05\x13", 11);
-    s[0] = 0;  // type 0
-    s[1] = 1;  // count low byte
+    s[0] = 0; // type 0
+    s[1] = 1; // count low byte
     s[2] = 0;
     const KX::CatFileRecord f = KX::parseCat(s, lds());
     ASSERT_EQ(f.frames.size(), 1u);
@@ -155,7 +159,10 @@ TEST(AniParse, NamesFromTheFile)
 TEST(AniParse, HostileCountsStopAtTheEnd)
 {
     // Four billion frames of four billion records each, in a few bytes.
-    std::string s("\0\0\0\0\xff\xff\xff\xff\x01" "a\x00\x00\xff\xff\xff\xff\x01" "b", 19);
+    std::string s("\0\0\0\0\xff\xff\xff\xff\x01"
+                  "a\x00\x00\xff\xff\xff\xff\x01"
+                  "b",
+                  19);
     const KX::CatFileRecord f = KX::parseAni(s);
     EXPECT_EQ(f.name, "a");
     EXPECT_LE(f.frames.size(), 1u);
@@ -175,7 +182,9 @@ TEST(CatRuns, Table)
     const Case cases[] = {
         {"one point", {pt(0, 0, red)}, {}, {}},
         {"all lit, part 0", {pt(0, 0, red), pt(1, 0, red), pt(2, 0, red)}, {3}, {0}},
-        {"unlit in the middle", {pt(0, 0, red), pt(1, 0, red), pt(2, 0, dark), pt(3, 0, red), pt(4, 0, red)}, {2, 3},
+        {"unlit in the middle",
+         {pt(0, 0, red), pt(1, 0, red), pt(2, 0, dark), pt(3, 0, red), pt(4, 0, red)},
+         {2, 3},
          {0, 0}},
         {"parts 0 and 2", {pt(0, 0, red), pt(1, 0, red, 0x00), pt(2, 0, green, 0x20)}, {2, 2}, {0, 2}},
         {"same place before the first lit", {pt(5, 5, dark), pt(5, 5, red), pt(6, 5, red)}, {2}, {0}},

@@ -43,7 +43,7 @@ std::string node(float x, float y, uint32_t accent = 0)
     return s;
 }
 
-}  // namespace
+} // namespace
 
 TEST(QzrParse, Fixture)
 {
@@ -74,7 +74,7 @@ TEST(QzrParse, Fixture)
 
     const KX::QzrCurveRecord& closed = f.frames[0].curves[1];
     EXPECT_TRUE(closed.closed);
-    ASSERT_EQ(closed.nodes.size(), 2u);  // no handles on the closing segment
+    ASSERT_EQ(closed.nodes.size(), 2u); // no handles on the closing segment
     // Keep-colour: the second anchor arrives in the first's colour, and the first in the last's.
     EXPECT_EQ(closed.nodes[1].colourIn, 0xFFFFFF00u);
     EXPECT_EQ(closed.nodes[1].colourOut, 0xFF00FFFFu);
@@ -85,12 +85,12 @@ TEST(QzrParse, DamagedFiles)
 {
     std::string head = "QZR2";
     put32(head, 0);
-    put32(head, 0xFFFFFFFFu);  // frames
+    put32(head, 0xFFFFFFFFu); // frames
 
     std::string hugeCurves = head;
-    put32(hugeCurves, 0xFFFFFFFFu);  // curves
+    put32(hugeCurves, 0xFFFFFFFFu); // curves
     hugeCurves += std::string("\1", 1);
-    put32(hugeCurves, 0xFFFFFFFFu);  // nodes
+    put32(hugeCurves, 0xFFFFFFFFu); // nodes
     hugeCurves += node(5000, 5000) + node(6000, 6000) + "\1\2\3";
 
     std::string nan = head;
@@ -105,7 +105,7 @@ TEST(QzrParse, DamagedFiles)
         std::string bytes;
         bool magic;
         size_t frames;
-        size_t curves;  // of the first frame
+        size_t curves; // of the first frame
     };
     const Case cases[] = {
         {"no magic", "QZR1" + head.substr(4), false, 0, 0},

@@ -8,8 +8,8 @@
 #include "engine/geometry/gradientfill.h"
 
 #include <QGuiApplication>
-#include <QPaintEngine>
 #include <QLinearGradient>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
@@ -41,7 +41,11 @@ struct Capture
     std::unique_ptr<KX::Sequence> animation = newAnimation();
     KX::Frame* frame = new KX::Frame;
     KX::Layer* layer = nullptr;
-    Capture() { animation->frames()->appendChild(frame); layer = layerAt(*animation, 0); }
+    Capture()
+    {
+        animation->frames()->appendChild(frame);
+        layer = layerAt(*animation, 0);
+    }
     void draw(const std::function<void(QPainter&)>& f, double aspect = 1.0)
     {
         ensureApp();
@@ -62,7 +66,7 @@ size_t anchors(const KX::Path& p)
     return n;
 }
 
-}  // namespace
+} // namespace
 
 TEST(SvgCapture, DeviceMetrics)
 {
@@ -76,7 +80,10 @@ TEST(SvgCapture, DeviceMetrics)
     EXPECT_EQ(device.physicalDpiY(), 7927);
     EXPECT_EQ(device.devType(), 0);
     EXPECT_EQ(device.paintEngine()->type(), QPaintEngine::User);
-    const struct { double a, sx, sy; } cases[] = {{2, 1, 0.5}, {0.5, 0.5, 1}, {1, 1, 1}, {0, 1, 1}, {-3, 1, 1}};
+    const struct
+    {
+        double a, sx, sy;
+    } cases[] = {{2, 1, 0.5}, {0.5, 0.5, 1}, {1, 1, 1}, {0, 1, 1}, {-3, 1, 1}};
     for (const auto& c : cases) {
         device.setAspectRatio(c.a);
         EXPECT_DOUBLE_EQ(device.scaleX(), c.sx) << c.a;
@@ -279,11 +286,19 @@ TEST(SvgCapture, RendererDrawingsRotatedAndPolygons)
 TEST(SvgCapture, AspectOfTheViewBox)
 {
     ensureApp();
-    const struct { const char* viewBox; double ratio; } cases[] = {
-        {"0 0 200 100", 2.0}, {"0 0 100 400", 0.25}, {"0 0 5000 10", 10.0}, {"0 0 100 0", 1.0},
+    const struct
+    {
+        const char* viewBox;
+        double ratio;
+    } cases[] = {
+        {"0 0 200 100", 2.0},
+        {"0 0 100 400", 0.25},
+        {"0 0 5000 10", 10.0},
+        {"0 0 100 0", 1.0},
     };
     for (const auto& c : cases) {
-        const QByteArray svg = QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"") + c.viewBox +
+        const QByteArray svg = QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"") +
+                               c.viewBox +
                                "\"><rect x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"red\"/></svg>";
         QSvgRenderer renderer(svg);
         auto animation = newAnimation();
@@ -296,12 +311,17 @@ TEST(SvgCapture, AspectOfTheViewBox)
 TEST(SvgCapture, AnimatedDrawingFrames)
 {
     ensureApp();
-    const struct { const char* dur; unsigned frames; } cases[] = {{"1s", 25}, {"39ms", 0}, {"1000s", 1500}};
+    const struct
+    {
+        const char* dur;
+        unsigned frames;
+    } cases[] = {{"1s", 25}, {"39ms", 0}, {"1000s", 1500}};
     for (const auto& c : cases) {
-        const QByteArray svg = QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny"
+        const QByteArray svg =
+            QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny"
             viewBox="0 0 100 100"><rect x="0" y="0" width="10" height="10" fill="red">
             <animateTransform attributeName="transform" type="translate" from="0 0" to="50 0" dur=")") +
-                               c.dur + R"(" repeatCount="1"/></rect></svg>)";
+            c.dur + R"(" repeatCount="1"/></rect></svg>)";
         QSvgRenderer renderer(svg);
         ASSERT_TRUE(renderer.animated()) << c.dur;
         auto animation = newAnimation();

@@ -26,15 +26,21 @@ void ensureApp()
     (void)app;
 }
 
-}  // namespace
+} // namespace
 
 TEST(ForeignFrameDispatch, SuffixSelectsTheReader)
 {
-    const struct { const char* suffix; ForeignFrameFormat format; } cases[] = {
-        {"ild", ForeignFrameFormat::Ilda}, {"ILD", ForeignFrameFormat::Ilda}, {"fra", ForeignFrameFormat::Fra},
-        {"pic", ForeignFrameFormat::Pic},  {"Cat", ForeignFrameFormat::Cat},  {"ani", ForeignFrameFormat::Ani},
-        {"heb", ForeignFrameFormat::Heb},  {"qzr", ForeignFrameFormat::Qzr},  {"svg", ForeignFrameFormat::Svg},
-        {"svgz", ForeignFrameFormat::Svg}, {"kxa", ForeignFrameFormat::Unknown}, {"", ForeignFrameFormat::Unknown},
+    const struct
+    {
+        const char* suffix;
+        ForeignFrameFormat format;
+    } cases[] = {
+        {"ild", ForeignFrameFormat::Ilda},    {"ILD", ForeignFrameFormat::Ilda},
+        {"fra", ForeignFrameFormat::Fra},     {"pic", ForeignFrameFormat::Pic},
+        {"Cat", ForeignFrameFormat::Cat},     {"ani", ForeignFrameFormat::Ani},
+        {"heb", ForeignFrameFormat::Heb},     {"qzr", ForeignFrameFormat::Qzr},
+        {"svg", ForeignFrameFormat::Svg},     {"svgz", ForeignFrameFormat::Svg},
+        {"kxa", ForeignFrameFormat::Unknown}, {"", ForeignFrameFormat::Unknown},
     };
     for (const auto& c : cases)
         EXPECT_EQ(KX::foreignFrameFormatForSuffix(c.suffix), c.format) << c.suffix;
@@ -45,9 +51,15 @@ TEST(ForeignFrameDispatch, EachFormatGivesANamedAnimation)
 {
     ensureApp();
     registerTypes();
-    const struct { const char* file; const char* name; unsigned frames; } cases[] = {
-        {"ilda_code5.ild", "ilda_code5", 4}, {"pic_a.pic", "pic_a", 1},    {"cat_sections.cat", "cat_sections", 2},
-        {"ani_two.ani", "Spinner", 2},       {"heb_two.heb", "heb_two", 2}, {"qzr_curves.qzr", "qzr_curves", 1},
+    const struct
+    {
+        const char* file;
+        const char* name;
+        unsigned frames;
+    } cases[] = {
+        {"ilda_code5.ild", "ilda_code5", 4},     {"pic_a.pic", "pic_a", 1},
+        {"cat_sections.cat", "cat_sections", 2}, {"ani_two.ani", "Spinner", 2},
+        {"heb_two.heb", "heb_two", 2},           {"qzr_curves.qzr", "qzr_curves", 1},
         {"drawing.svg", "drawing", 1},
     };
     for (const auto& c : cases) {
@@ -93,7 +105,11 @@ TEST(ForeignFrameDispatch, RefusedFiles)
 {
     ensureApp();
     registerTypes();
-    const struct { const char* file; const char* title; } cases[] = {
+    const struct
+    {
+        const char* file;
+        const char* title;
+    } cases[] = {
         {"heb_wrap.heb", "HEB Import Error"},
         {"broken.svg", "SVG Import Error"},
     };

@@ -91,4 +91,4 @@ inline std::vector<uint32_t> paletteColours(const KX::Sequence& a)
     return out;
 }
 
-}  // namespace ForeignImport
+} // namespace ForeignImport
