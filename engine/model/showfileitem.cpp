@@ -12,6 +12,7 @@
 #include <memory>
 #include <ostream>
 #include <set>
+#include <unordered_map>
 
 namespace KX {
 
@@ -241,14 +242,17 @@ std::string ShowFileItem::uniqueChildName(const ShowFileItem* parent, const Show
     // otherwise select a child by index and never come out free.
     ShowFileItem* lockable = const_cast<ShowFileItem*>(parent);
     WriteLocker lock(lockable);
+    if (!parent)
+        return countedName(name, [](const std::string&) { return false; });
+    // One pass over the siblings; each candidate is then a lookup, so inserting many children of
+    // one name stays quadratic at worst instead of cubic. The first sibling of a name decides.
+    std::unordered_map<std::string, const ShowFileItem*> firstNamed;
+    firstNamed.reserve(parent->m_children.size());
+    for (const ShowFileItem* child : parent->m_children)
+        firstNamed.emplace(child->m_name, child);
     return countedName(name, [&](const std::string& candidate) {
-        if (!parent)
-            return false;
-        for (const ShowFileItem* child : parent->m_children) {
-            if (child->m_name == candidate)
-                return child != item;
-        }
-        return false;
+        const auto it = firstNamed.find(candidate);
+        return it != firstNamed.end() && it->second != item;
     });
 }
 
