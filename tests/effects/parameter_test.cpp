@@ -3,17 +3,16 @@
 #include "engine/effects/parameterblock.h"
 #include "engine/effects/waveform.h"
 #include "engine/model/blockfile.h"
-#include "engine/model/blockfilekeyprovider.h"
 #include "engine/model/namedvaluelist.h"
 #include "engine/model/show.h"
 #include "engine/model/showfileitem.h"
 #include "engine/model/typefactory.h"
 #include "engine/model/typeids.h"
 #include "engine/model/variable.h"
+#include "tests/support/memorycontainer.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
 #include <thread>
@@ -31,21 +30,6 @@ struct Context
     int32_t busIndexX = 0;
     int32_t busIndexY = 0;
     const KX::NamedValueList* variables = nullptr;
-};
-
-struct TestKeys : KX::BlockFileKeyProvider
-{
-    int prepareKeyField(uint8_t field[128], uint8_t key[32]) override
-    {
-        std::memset(field, 0x11, 128);
-        std::memset(key, 5, 32);
-        return 0;
-    }
-    int checkKeyField(const uint8_t*, uint8_t key[32]) override
-    {
-        std::memset(key, 5, 32);
-        return 0;
-    }
 };
 
 class ParameterTest : public ::testing::Test
@@ -225,9 +209,8 @@ TEST_F(ParameterTest, LinksSurviveSavingByName)
 
 std::string writeItem(const KX::ShowFileItem& item)
 {
-    TestKeys keys;
     KX::BlockFile f;
-    EXPECT_EQ(f.createBuffer("KXCO", &keys), 1);
+    EXPECT_EQ(f.createBuffer("KXCO", &KXTest::testKeys()), 1);
     item.write(f);
     std::string bytes;
     EXPECT_EQ(f.closeBuffer(bytes), 0);
@@ -236,9 +219,8 @@ std::string writeItem(const KX::ShowFileItem& item)
 
 std::unique_ptr<KX::ShowFileItem> readItem(const std::string& bytes)
 {
-    TestKeys keys;
     KX::BlockFile f;
-    EXPECT_EQ(f.openBuffer(bytes, "KXCO", &keys), 0);
+    EXPECT_EQ(f.openBuffer(bytes, "KXCO", &KXTest::testKeys()), 0);
     const int id = f.nextBlock();
     std::unique_ptr<KX::ShowFileItem> item(KX::ShowFileItem::create(static_cast<uint32_t>(id)));
     if (item)
@@ -281,11 +263,10 @@ TEST_F(ParameterTest, ReadingOldVersionsDropsTheLink)
         ShowWithParameter s;
         Parameter& p = *s.parameter;
         p.setVariable(s.speed);
-        TestKeys keys;
         std::string bytes;
         {
             KX::BlockFile f;
-            ASSERT_EQ(f.createBuffer("KXCO", &keys), 1);
+            ASSERT_EQ(f.createBuffer("KXCO", &KXTest::testKeys()), 1);
             f.beginBlock(TypeId::Parameter, version);
             f.writeString("");
             f.writeBool(false);
@@ -294,7 +275,7 @@ TEST_F(ParameterTest, ReadingOldVersionsDropsTheLink)
             ASSERT_EQ(f.closeBuffer(bytes), 0);
         }
         KX::BlockFile f;
-        ASSERT_EQ(f.openBuffer(bytes, "KXCO", &keys), 0);
+        ASSERT_EQ(f.openBuffer(bytes, "KXCO", &KXTest::testKeys()), 0);
         ASSERT_EQ(f.nextBlock(), static_cast<int>(TypeId::Parameter));
         p.read(f);
         EXPECT_EQ(p.variable(), nullptr) << version;

@@ -2,13 +2,12 @@
 #include "engine/effects/parametercurve.h"
 #include "engine/effects/waveform.h"
 #include "engine/model/blockfile.h"
-#include "engine/model/blockfilekeyprovider.h"
 #include "support/testpaths.h"
+#include "tests/support/memorycontainer.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <cstring>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -23,27 +22,11 @@ using KX::ParameterPoint;
 
 constexpr int parameterType = 0xB4799F;
 
-struct TestKeys : KX::BlockFileKeyProvider
-{
-    int prepareKeyField(uint8_t field[128], uint8_t key[32]) override
-    {
-        std::memset(field, 0x5A, 128);
-        std::memset(key, 7, 32);
-        return 0;
-    }
-    int checkKeyField(const uint8_t*, uint8_t key[32]) override
-    {
-        std::memset(key, 7, 32);
-        return 0;
-    }
-};
-
 // A container holding one parameter block of the given version whose body `body` writes.
 std::string containerWith(int version, const std::function<void(BlockFile&)>& body)
 {
-    TestKeys keys;
     BlockFile f;
-    EXPECT_EQ(f.createBuffer("KXCO", &keys), 1);
+    EXPECT_EQ(f.createBuffer("KXCO", &KXTest::testKeys()), 1);
     f.beginBlock(parameterType, version);
     body(f);
     f.endBlock();
@@ -55,9 +38,8 @@ std::string containerWith(int version, const std::function<void(BlockFile&)>& bo
 // Opens the container at its parameter block; `use` reads it.
 void withBlock(const std::string& bytes, const std::function<void(BlockFile&)>& use)
 {
-    TestKeys keys;
     BlockFile f;
-    ASSERT_EQ(f.openBuffer(bytes, "KXCO", &keys), 0);
+    ASSERT_EQ(f.openBuffer(bytes, "KXCO", &KXTest::testKeys()), 0);
     ASSERT_EQ(f.nextBlock(), parameterType);
     use(f);
 }

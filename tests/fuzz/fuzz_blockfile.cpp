@@ -1,36 +1,16 @@
 // Feeds arbitrary bytes to the container reader, enciphered (a provider that accepts any key
 // field) and plain (through an in-memory file), and to the archive string reader.
 #include "engine/model/blockfile.h"
-#include "engine/model/blockfilekeyprovider.h"
+#include "tests/support/memorycontainer.h"
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
-
-struct AcceptingProvider : KX::BlockFileKeyProvider
-{
-    static void key(uint8_t out[32])
-    {
-        for (int i = 0; i < 32; ++i)
-            out[i] = static_cast<uint8_t>(i);
-    }
-    int prepareKeyField(uint8_t field[128], uint8_t payloadKey[32]) override
-    {
-        for (int i = 0; i < 128; ++i)
-            field[i] = 0;
-        key(payloadKey);
-        return 0;
-    }
-    int checkKeyField(const uint8_t*, uint8_t payloadKey[32]) override
-    {
-        key(payloadKey);
-        return 0;
-    }
-};
 
 // Every block, without recursion, read with a mix of primitives chosen by its id.
 void walk(KX::BlockFile& f)
@@ -71,12 +51,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    AcceptingProvider provider;
-    {
-        KX::BlockFile f;
-        if (f.openBuffer(bytes, "", &provider) == 0)
-            walk(f);
-    }
+    if (std::unique_ptr<KX::BlockFile> f = KXTest::openContainer(bytes))
+        walk(*f);
 
     static const int fd = ::memfd_create("fuzz_blockfile", MFD_CLOEXEC);
     if (fd >= 0 && ::ftruncate(fd, 0) == 0 &&

@@ -6,32 +6,16 @@
 #include "engine/lighting/lightingtypes.h"
 #include "engine/lighting/preset.h"
 #include "engine/model/blockfile.h"
-#include "engine/model/blockfilekeyprovider.h"
 #include "engine/model/typeids.h"
 #include "engine/model/universe.h"
+#include "tests/support/memorycontainer.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string>
 
 namespace {
-
-struct FuzzKeys : KX::BlockFileKeyProvider
-{
-    int prepareKeyField(uint8_t field[128], uint8_t key[32]) override
-    {
-        std::memset(field, 0, 128);
-        std::memset(key, 5, 32);
-        return 0;
-    }
-    int checkKeyField(const uint8_t*, uint8_t key[32]) override
-    {
-        std::memset(key, 5, 32);
-        return 0;
-    }
-};
 
 void exercise(KX::ShowFileItem& setup)
 {
@@ -71,36 +55,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool registered = (KX::registerLightingTypes(), true);
     (void)registered;
-    FuzzKeys keys;
-    std::string bytes;
-    {
-        KX::BlockFile out;
-        if (out.createBuffer("KXLS", &keys) != 1)
-            return 0;
-        out.writeBytes(data, size);
-        if (out.closeBuffer(bytes) != 0)
-            return 0;
-    }
-    KX::BlockFile in;
-    if (in.openBuffer(bytes, "KXLS", &keys) != 0)
-        return 0;
-    const int id = in.nextBlock();
-    if (id < 0)
+    std::unique_ptr<KX::BlockFile> in = KXTest::openPayload(data, size, "KXLS");
+    if (!in || in->nextBlock() < 0)
         return 0;
     // Whatever the block says it is, it is read as the setup the program would load.
     std::unique_ptr<KX::ShowFileItem> setup(KX::ShowFileItem::create(KX::TypeId::LightingSetup));
-    setup->read(in);
-    in.leaveBlock();
+    setup->read(*in);
+    in->leaveBlock();
     setup->resolveLinks();
     exercise(*setup);
 
     std::unique_ptr<KX::ShowFileItem> copy(setup->clone());
     copy->unresolveLinks();
-    KX::BlockFile again;
-    if (again.createBuffer("KXLS", &keys) == 1) {
-        copy->write(again);
-        std::string rewritten;
-        again.closeBuffer(rewritten);
-    }
+    KXTest::writeContainer([&](KX::BlockFile& again) { copy->write(again); }, "KXLS");
     return 0;
 }

@@ -4,54 +4,22 @@
 #include "engine/geometry/path.h"
 #include "engine/geometry/rendersettings.h"
 #include "engine/model/blockfile.h"
-#include "engine/model/blockfilekeyprovider.h"
+#include "tests/support/memorycontainer.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
+#include <memory>
 #include <string>
-
-namespace {
-
-struct FuzzKeys : KX::BlockFileKeyProvider
-{
-    int prepareKeyField(uint8_t field[128], uint8_t key[32]) override
-    {
-        std::memset(field, 0, 128);
-        std::memset(key, 5, 32);
-        return 0;
-    }
-    int checkKeyField(const uint8_t*, uint8_t key[32]) override
-    {
-        std::memset(key, 5, 32);
-        return 0;
-    }
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    FuzzKeys keys;
-    std::string bytes;
-    {
-        // The input becomes the container's payload as it stands, block headers included.
-        KX::BlockFile out;
-        if (out.createBuffer("", &keys) != 1)
-            return 0;
-        out.writeBytes(data, size);
-        if (out.closeBuffer(bytes) != 0)
-            return 0;
-    }
-    KX::BlockFile in;
-    if (in.openBuffer(bytes, "", &keys) != 0)
-        return 0;
-    if (in.nextBlock() != KX::Path::kTypeId)
+    std::unique_ptr<KX::BlockFile> in = KXTest::openPayload(data, size);
+    if (!in || in->nextBlock() != KX::Path::kTypeId)
         return 0;
     KX::Path path;
-    path.read(in);
-    in.leaveBlock();
+    path.read(*in);
+    in->leaveBlock();
 
     if (path.nodeCount() > 100000)
         std::abort();  // a small input cannot hold that many nodes
@@ -65,11 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (part.size() > settings.pointBudget())
             std::abort();
 
-    KX::BlockFile back;
-    if (back.createBuffer("", &keys) == 1) {
-        path.write(back);
-        std::string written;
-        back.closeBuffer(written);
-    }
+    KXTest::writeContainer([&](KX::BlockFile& back) { path.write(back); });
     return 0;
 }

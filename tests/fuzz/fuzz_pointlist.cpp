@@ -4,50 +4,21 @@
 #include "engine/geometry/gradientfill.h"
 #include "engine/geometry/vectorblocks.h"
 #include "engine/model/blockfile.h"
-#include "engine/model/blockfilekeyprovider.h"
+#include "tests/support/memorycontainer.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
-namespace {
-
-struct FuzzKeys : KX::BlockFileKeyProvider
-{
-    int prepareKeyField(uint8_t field[128], uint8_t key[32]) override
-    {
-        std::memset(field, 0, 128);
-        std::memset(key, 5, 32);
-        return 0;
-    }
-    int checkKeyField(const uint8_t*, uint8_t key[32]) override
-    {
-        std::memset(key, 5, 32);
-        return 0;
-    }
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    FuzzKeys keys;
-    std::string bytes;
-    {
-        // The input becomes the container's payload as it stands, block headers included.
-        KX::BlockFile out;
-        if (out.createBuffer("", &keys) != 1)
-            return 0;
-        out.writeBytes(data, size);
-        if (out.closeBuffer(bytes) != 0)
-            return 0;
-    }
-    KX::BlockFile in;
-    if (in.openBuffer(bytes, "", &keys) != 0)
+    std::unique_ptr<KX::BlockFile> file = KXTest::openPayload(data, size);
+    if (!file)
         return 0;
+    KX::BlockFile& in = *file;
     const int id = in.nextBlock();
     if (id < 0)
         return 0;

@@ -2,7 +2,7 @@
 #include "engine/io/iotypes.h"
 #include "engine/model/typeids.h"
 
-#include "support/memorycontainer.h"
+#include "tests/support/memorycontainer.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "engine/io/tctime.h"
 #include "engine/io/timecoderate.h"
 
-#include "support/memorycontainer.h"
+#include "tests/support/memorycontainer.h"
 
 #include <QVariant>
 #include <gtest/gtest.h>

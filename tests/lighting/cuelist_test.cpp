@@ -258,7 +258,7 @@ TEST(Cue, StoredCopiedAndResolved)
     EXPECT_EQ(c->childCount(), 1u);
 
     // Written and read back as part of its setup: names in the file, links again after resolving.
-    std::unique_ptr<KX::ShowFileItem> back = KXTest::readItem(KXTest::writeItem(*w.setup));
+    std::unique_ptr<KX::ShowFileItem> back = KXTest::readItem(KXTest::writeToBuffer(*w.setup));
     ASSERT_TRUE(back);
     auto* lists = back->firstChildOfType(KX::TypeId::CueLists);
     auto* readCue = dynamic_cast<Cue*>(lists->child(0)->child(0));
@@ -286,14 +286,14 @@ TEST(Cue, OwnPresetCreatedOnlyWhenMissing)
     // A cue block whose preset child carries another name keeps it; one without gets a new one.
     Cue named;
     named.child(0)->setName("Mine");
-    std::unique_ptr<KX::ShowFileItem> back = KXTest::readItem(KXTest::writeItem(named));
+    std::unique_ptr<KX::ShowFileItem> back = KXTest::readItem(KXTest::writeToBuffer(named));
     ASSERT_EQ(back->childCount(), 1u);
     EXPECT_EQ(back->child(0)->name(), "Mine");
 
     Cue bare;
     bare.deleteChildAt(0);
     ASSERT_EQ(bare.childCount(), 0u);
-    back = KXTest::readItem(KXTest::writeItem(bare));
+    back = KXTest::readItem(KXTest::writeToBuffer(bare));
     ASSERT_EQ(back->childCount(), 1u);
     EXPECT_EQ(back->child(0)->name(), "Cue Preset");
 }

@@ -160,7 +160,7 @@ TEST(LightingSetup, MissingFoldersAreAddedAfterReading)
     setup->deleteChildAt(1);  // Fixture Groups
     setup->child(0)->setName("Renamed Fixtures");
     ASSERT_EQ(setup->childCount(), 5u);
-    std::unique_ptr<ShowFileItem> back = KXTest::readItem(KXTest::writeItem(*setup));
+    std::unique_ptr<ShowFileItem> back = KXTest::readItem(KXTest::writeToBuffer(*setup));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->childCount(), 7u);
     EXPECT_EQ(back->child(0)->name(), "Renamed Fixtures");
@@ -172,13 +172,13 @@ TEST(LightingSetup, MissingFoldersAreAddedAfterReading)
 TEST(LightingSetup, WrittenAndReadBackWithLinksResolved)
 {
     Show show;
-    const std::string bytes = KXTest::writeItem(*show.setup);
+    const std::string bytes = KXTest::writeToBuffer(*show.setup);
     bool failed = true;
     std::unique_ptr<ShowFileItem> back = KXTest::readItem(bytes, &failed);
     ASSERT_TRUE(back);
     EXPECT_FALSE(failed);
     EXPECT_EQ(childNames(*back), kStandardNames);
-    EXPECT_EQ(KXTest::writeItem(*back), bytes) << "reading and writing again changes nothing";
+    EXPECT_EQ(KXTest::writeToBuffer(*back), bytes) << "reading and writing again changes nothing";
 
     auto* fixtures = back->firstChildOfType(TypeId::Fixtures);
     ASSERT_EQ(fixtures->childCount(), 3u);
@@ -268,7 +268,7 @@ TEST(LightingSetup, UnresolvedReferencesAreDroppedOnResolving)
     copy->unresolveLinks();
     auto* fixtures = copy->firstChildOfType(TypeId::Fixtures);
     fixtures->deleteChildAt(1);
-    std::unique_ptr<ShowFileItem> back = KXTest::readItem(KXTest::writeItem(*copy));
+    std::unique_ptr<ShowFileItem> back = KXTest::readItem(KXTest::writeToBuffer(*copy));
     ASSERT_TRUE(back);
     auto* readFixtures = back->firstChildOfType(TypeId::Fixtures);
     auto* all = dynamic_cast<FixtureGroup*>(back->firstChildOfType(TypeId::FixtureGroups)->child(0));

@@ -230,7 +230,7 @@ TEST(Preset, StoredFormRoundTrips)
 {
     Preset p = make({{"A", {{"Pan", 0.25}}}, {"B", {}}}, {{"G", {{"Dimmer", 1}, {"Zoom", 0.5}}}});
     p.setName("Look");
-    const std::string bytes = KXTest::writeItem(p);
+    const std::string bytes = KXTest::writeToBuffer(p);
     std::unique_ptr<KX::ShowFileItem> back = KXTest::readItem(bytes);
     auto* q = dynamic_cast<Preset*>(back.get());
     ASSERT_NE(q, nullptr);

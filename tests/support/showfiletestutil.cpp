@@ -12,53 +12,6 @@
 
 namespace KXTest {
 
-int TestKeyProvider::prepareKeyField(uint8_t field[128], uint8_t payloadKey[32])
-{
-    for (int i = 0; i < 128; ++i)
-        field[i] = static_cast<uint8_t>(0x5A ^ i);
-    for (int i = 0; i < 32; ++i)
-        payloadKey[i] = static_cast<uint8_t>(3 * i + 1);
-    return 0;
-}
-
-int TestKeyProvider::checkKeyField(const uint8_t field[128], uint8_t payloadKey[32])
-{
-    for (int i = 0; i < 128; ++i) {
-        if (field[i] != static_cast<uint8_t>(0x5A ^ i))
-            return -1;
-    }
-    for (int i = 0; i < 32; ++i)
-        payloadKey[i] = static_cast<uint8_t>(3 * i + 1);
-    return 0;
-}
-
-std::string writeToBuffer(const KX::ShowFileItem& item)
-{
-    TestKeyProvider provider;
-    KX::BlockFile file;
-    file.createBuffer("", &provider);
-    item.write(file);
-    std::string bytes;
-    file.closeBuffer(bytes);
-    return bytes;
-}
-
-std::unique_ptr<KX::ShowFileItem> readFromBuffer(const std::string& bytes)
-{
-    TestKeyProvider provider;
-    KX::BlockFile file;
-    if (file.openBuffer(bytes, "", &provider) != 0)
-        return nullptr;
-    const int id = file.nextBlock();
-    if (id < 0)
-        return nullptr;
-    std::unique_ptr<KX::ShowFileItem> item(KX::ShowFileItem::create(static_cast<uint32_t>(id)));
-    if (item)
-        item->read(file);
-    file.leaveBlock();
-    return item;
-}
-
 std::string plainBlockBytes(const KX::ShowFileItem& item)
 {
     QTemporaryDir dir;

@@ -6,7 +6,7 @@
 #include "engine/model/blockfile.h"
 #include "engine/model/typeids.h"
 
-#include "tests/io/support/memorycontainer.h"
+#include "tests/support/memorycontainer.h"
 
 #include <memory>
 #include <string>
@@ -49,29 +49,12 @@ inline KX::Lighting::Fixture* makeFixture(const std::string& name, const std::ve
     return f;
 }
 
-// The item as one top-level block of a container image.
-inline std::string writeItem(const KX::ShowFileItem& item)
-{
-    return writeContainer([&](KX::BlockFile& f) { item.write(f); });
-}
-
 // The first top-level block of an image as a new item of its type, its links resolved.
 inline std::unique_ptr<KX::ShowFileItem> readItem(const std::string& bytes, bool* failed = nullptr)
 {
-    auto f = openContainer(bytes);
-    if (!f)
-        return nullptr;
-    const int id = f->nextBlock();
-    if (id < 0)
-        return nullptr;
-    std::unique_ptr<KX::ShowFileItem> item(KX::ShowFileItem::create(static_cast<uint32_t>(id)));
-    if (!item)
-        return nullptr;
-    item->read(*f);
-    f->leaveBlock();
-    if (failed)
-        *failed = f->failed();
-    item->resolveLinks();
+    std::unique_ptr<KX::ShowFileItem> item = readFromBuffer(bytes, failed);
+    if (item)
+        item->resolveLinks();
     return item;
 }
 

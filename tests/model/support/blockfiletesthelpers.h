@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/model/blockfile.h"
-#include "engine/model/blockfilekeyprovider.h"
 #include "engine/model/rijndael.h"
+#include "tests/support/memorycontainer.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,36 +14,10 @@
 
 namespace KXTest {
 
-// The payload key is 0, 1, ... 31; the key field is a recognisable pattern it checks on open.
-struct FixedKeyProvider : KX::BlockFileKeyProvider
+// The model tests' provider refuses any key field but its own.
+struct FixedKeyProvider : TestKeyProvider
 {
-    bool refuseCreate = false;
-    bool refuseOpen = false;
-
-    static void key(uint8_t out[32])
-    {
-        for (int i = 0; i < 32; ++i)
-            out[i] = static_cast<uint8_t>(i);
-    }
-    int prepareKeyField(uint8_t field[128], uint8_t payloadKey[32]) override
-    {
-        if (refuseCreate)
-            return -1;
-        for (int i = 0; i < 128; ++i)
-            field[i] = static_cast<uint8_t>(0xA0 ^ i);
-        key(payloadKey);
-        return 0;
-    }
-    int checkKeyField(const uint8_t field[128], uint8_t payloadKey[32]) override
-    {
-        if (refuseOpen)
-            return -1;
-        for (int i = 0; i < 128; ++i)
-            if (field[i] != static_cast<uint8_t>(0xA0 ^ i))
-                return -1;
-        key(payloadKey);
-        return 0;
-    }
+    FixedKeyProvider() { checkField = true; }
 };
 
 // The format's counter constant, restated here so a change of it in the code fails the tests.
