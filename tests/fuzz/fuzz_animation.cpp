@@ -8,30 +8,14 @@
 #include "engine/geometry/geometrytypes.h"
 #include "engine/geometry/sequence.h"
 #include "engine/model/blockfile.h"
-#include "engine/model/blockfilekeyprovider.h"
+#include "tests/support/memorycontainer.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string>
 
 namespace {
-
-struct FuzzKeys : KX::BlockFileKeyProvider
-{
-    int prepareKeyField(uint8_t field[128], uint8_t key[32]) override
-    {
-        std::memset(field, 0, 128);
-        std::memset(key, 5, 32);
-        return 0;
-    }
-    int checkKeyField(const uint8_t*, uint8_t key[32]) override
-    {
-        std::memset(key, 5, 32);
-        return 0;
-    }
-};
 
 const bool registered = (KX::registerGeometryTypes(), true);
 
@@ -68,37 +52,22 @@ void exercise(KX::Sequence& animation)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     (void)registered;
-    FuzzKeys keys;
-    std::string bytes;
-    {
-        KX::BlockFile out;
-        if (out.createBuffer("KXAN", &keys) != 1)
-            return 0;
-        out.writeBytes(data, size);
-        if (out.closeBuffer(bytes) != 0)
-            return 0;
-    }
-    KX::BlockFile in;
-    if (in.openBuffer(bytes, "KXAN", &keys) != 0)
+    std::unique_ptr<KX::BlockFile> in = KXTest::openPayload(data, size, "KXAN");
+    if (!in)
         return 0;
-    const int id = in.nextBlock();
+    const int id = in->nextBlock();
     if (id < 0)
         return 0;
     std::unique_ptr<KX::ShowFileItem> item(KX::ShowFileItem::create(static_cast<uint32_t>(id)));
     if (!item)
         return 0;
-    item->read(in);
-    in.leaveBlock();
+    item->read(*in);
+    in->leaveBlock();
     if (auto* animation = dynamic_cast<KX::Sequence*>(item.get()))
         exercise(*animation);
     else if (auto* frame = dynamic_cast<KX::Frame*>(item.get()))
         frame->visibleObjectsFrame();
 
-    KX::BlockFile again;
-    if (again.createBuffer("KXAN", &keys) == 1) {
-        item->write(again);
-        std::string rewritten;
-        again.closeBuffer(rewritten);
-    }
+    KXTest::writeContainer([&](KX::BlockFile& out) { item->write(out); }, "KXAN");
     return 0;
 }
