@@ -638,24 +638,9 @@ std::vector<std::unique_ptr<Path>> Path::extractSegment(uint32_t i) const
         appendRange(piece, m_nodes, i, e);
     }
     out.push_back(withNodes(std::move(piece), openFlags));
-    if (isClosed()) {
-        PathNodeList rest;
-        if (e < n)
-            appendRange(rest, m_nodes, e, n - 1);
-        appendRange(rest, m_nodes, 0, i);
-        out.push_back(withNodes(std::move(rest), openFlags));
-    } else {
-        if (i > 0) {
-            PathNodeList a;
-            appendRange(a, m_nodes, 0, i);
-            out.push_back(withNodes(std::move(a), openFlags));
-        }
-        if (e + 1 < n) {
-            PathNodeList b;
-            appendRange(b, m_nodes, e, n - 1);
-            out.push_back(withNodes(std::move(b), openFlags));
-        }
-    }
+    // What stays around the segment is exactly what removing it leaves.
+    for (std::unique_ptr<Path>& rest : removeSegment(i))
+        out.push_back(std::move(rest));
     return out;
 }
 
