@@ -28,18 +28,6 @@ namespace {
 
 const char* const InvalidFile = "File is not valid.";
 
-std::unique_ptr<Sequence> newAnimation(const std::string& name)
-{
-    std::unique_ptr<ShowFileItem> made(ShowFileItem::create(TypeId::Sequence));
-    auto* sequence = dynamic_cast<Sequence*>(made.get());
-    if (!sequence)
-        return nullptr;
-    made.release();
-    std::unique_ptr<Sequence> animation(sequence);
-    animation->setName(name);
-    return animation;
-}
-
 ShowFileItem* animationPalette(Sequence& animation)
 {
     return animation.firstChildOfType(TypeId::ColorPalette);
@@ -58,6 +46,18 @@ void captureFrame(QSvgRenderer& renderer, Frames& frames, Layer* layer, double a
 }
 
 } // namespace
+
+std::unique_ptr<Sequence> newAnimation(const std::string& name)
+{
+    std::unique_ptr<ShowFileItem> made(ShowFileItem::create(TypeId::Sequence));
+    auto* sequence = dynamic_cast<Sequence*>(made.get());
+    if (!sequence)
+        return nullptr;
+    made.release();
+    std::unique_ptr<Sequence> animation(sequence);
+    animation->setName(name);
+    return animation;
+}
 
 ForeignFrameFormat foreignFrameFormatForSuffix(const std::string& suffix)
 {

@@ -27,6 +27,10 @@ struct ForeignFrameImport
 };
 
 // FRA files need the application's system-font text function, so their reader is passed in.
+// A new animation as the file loader makes it (standard children from the type factory); null
+// when the factory has no animation class registered.
+std::unique_ptr<Sequence> newAnimation(const std::string& name);
+
 using FraReader = std::function<void(std::istream& in, Sequence& animation)>;
 
 // A new animation named after the file's base name, filled by the reader of the suffix.

@@ -5,6 +5,7 @@
 
 #include "engine/geometry/frame.h"
 #include "engine/geometry/frames.h"
+#include "engine/geometry/foreignframeimport.h"
 #include "engine/geometry/geometrytypes.h"
 #include "engine/geometry/sequence.h"
 #include "engine/model/modeltypes.h"
@@ -29,8 +30,7 @@ std::unique_ptr<KX::Sequence> newAnimation()
         return true;
     }();
     (void)registered;
-    std::unique_ptr<KX::ShowFileItem> made(KX::ShowFileItem::create(KX::TypeId::Sequence));
-    return std::unique_ptr<KX::Sequence>(dynamic_cast<KX::Sequence*>(made.release()));
+    return KX::newAnimation("");
 }
 
 } // namespace

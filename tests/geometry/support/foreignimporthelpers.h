@@ -3,6 +3,7 @@
 // Shared by the foreign frame reader tests: a new animation as the file loader makes it, and
 // short ways to reach its frames, objects, paths and layers.
 
+#include "engine/geometry/foreignframeimport.h"
 #include "engine/geometry/frame.h"
 #include "engine/geometry/frames.h"
 #include "engine/geometry/geometrytypes.h"
@@ -37,8 +38,7 @@ inline bool registerTypes()
 inline std::unique_ptr<KX::Sequence> newAnimation()
 {
     registerTypes();
-    std::unique_ptr<KX::ShowFileItem> made(KX::ShowFileItem::create(KX::Sequence::kTypeId));
-    return std::unique_ptr<KX::Sequence>(dynamic_cast<KX::Sequence*>(made.release()));
+    return KX::newAnimation("");
 }
 
 inline std::string fixturePath(const std::string& name)
