@@ -129,7 +129,10 @@ double Parameter::variableValue(const Context& context, const ShowFileItem* vari
     if (!context.variables || !variable)
         return 0;
     double value = 0;
-    if (context.variables->find(variable->pathName(), value))
+    // Named variables are looked up without building a path name, so evaluation stays allocation-free.
+    const bool found = variable->hasName() ? context.variables->find(variable->storedName(), value)
+                                           : context.variables->find(variable->pathName(), value);
+    if (found)
         return value;
     return 0;
 }

@@ -72,6 +72,8 @@ public:
     void setFlags(uint32_t flags) { m_flags = flags; }
     bool isFixed() const { return (m_flags & FixedItem) != 0; }
     bool hasName() const { return !m_name.empty(); }
+    // The stored name without a copy (empty when unnamed), for lookups on render threads.
+    const std::string& storedName() const { return m_name; }
     // Set and cleared by the observer as the outermost holder of its write lock for this item.
     bool writeLocked() const { return m_writeLocked != 0; }
     void setWriteLocked(bool locked) { m_writeLocked = locked ? 1 : 0; }
