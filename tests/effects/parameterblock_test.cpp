@@ -4,6 +4,7 @@
 #include "engine/model/blockfile.h"
 #include "support/testpaths.h"
 #include "tests/support/memorycontainer.h"
+#include "tests/support/testfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -53,19 +54,9 @@ bool readCurve(const std::string& bytes, ParameterCurve& curve, std::string& var
 
 std::string hexFixture(const std::string& name)
 {
-    std::ifstream in(KXTest::dataPath(name));
-    EXPECT_TRUE(in) << name;
-    std::string digits, line;
-    while (std::getline(in, line)) {
-        line = line.substr(0, line.find('#'));
-        for (char c : line)
-            if (std::isxdigit(static_cast<unsigned char>(c)))
-                digits.push_back(c);
-    }
-    std::string out;
-    for (size_t i = 0; i + 1 < digits.size(); i += 2)
-        out.push_back(static_cast<char>(std::stoi(digits.substr(i, 2), nullptr, 16)));
-    return out;
+    const std::string text = KXTest::readFile(KXTest::dataPath(name));
+    EXPECT_FALSE(text.empty()) << name;
+    return KXTest::bytesFromHexText(text);
 }
 
 // The curve the fixture parameter_v4_body.hex describes.

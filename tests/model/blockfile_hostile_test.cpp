@@ -144,7 +144,7 @@ TEST(BlockFileHostile, HostileHeadersAndLengths)
         SCOPED_TRACE(c.name);
         g_largestAllocation = 0;
         KX::BlockFile f;
-        ASSERT_EQ(f.openBuffer(enciphered(KXTest::fromHexText(c.payload)), "", &provider), 0);
+        ASSERT_EQ(f.openBuffer(enciphered(KXTest::bytesFromHexText(c.payload)), "", &provider), 0);
         ::testing::internal::CaptureStdout();
         EXPECT_EQ(KXTest::walkAllBlocks(f), c.blocksEntered);
         ::testing::internal::GetCapturedStdout();
@@ -157,7 +157,7 @@ TEST(BlockFileHostile, ChildPastParentEndsTheParentsSubBlocks)
 {
     // Parent with count 2 whose first child ends beyond it: neither child is entered, and
     // leaving the parent lands on its own end.
-    const std::string payload = KXTest::fromHexText(
+    const std::string payload = KXTest::bytesFromHexText(
         "00 01 00 00  00 00 00 00  02 00 00 00  28 00 00 00 00 00 00 00"
         "00 02 00 00  00 00 00 00  00 00 00 00  30 00 00 00 00 00 00 00"
         "00 03 00 00  00 00 00 00  00 00 00 00  00 00 00 00 00 00 00 00");
@@ -215,7 +215,7 @@ TEST(BlockFileHostile, ReadsPastTheEndGiveZeros)
 {
     FixedKeyProvider provider;
     KX::BlockFile f;
-    ASSERT_EQ(f.openBuffer(enciphered(KXTest::fromHexText("AA BB")), "", &provider), 0);
+    ASSERT_EQ(f.openBuffer(enciphered(KXTest::bytesFromHexText("AA BB")), "", &provider), 0);
     EXPECT_EQ(f.readUInt16(), 0xBBAA);
     EXPECT_FALSE(f.failed());
     EXPECT_EQ(f.readUInt32(), 0u);

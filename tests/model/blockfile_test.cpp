@@ -102,7 +102,7 @@ void expectSample(KX::BlockFile& f, uint64_t start)
 
 std::string fixture()
 {
-    return KXTest::fromHexText(KXTest::readFile(KXTest::dataPath("model/plain_container.hex")));
+    return KXTest::bytesFromHexText(KXTest::readFile(KXTest::dataPath("model/plain_container.hex")));
 }
 
 std::string payloadKey()
@@ -340,7 +340,7 @@ TEST_F(BlockFileTest, HeaderRewriteAcrossA16ByteBoundaryEqualsAOneGoHeader)
     ASSERT_EQ(f.closeBuffer(oneGo), 0);
     EXPECT_EQ(rewritten.substr(4 + 128), oneGo.substr(4 + 128));
     EXPECT_EQ(decipherWithTestKey(rewritten).substr(142, 20),
-              KXTest::fromHexText("07 12 AB 00  04 00 00 00  00 00 00 00  04 00 00 00 00 00 00 00"));
+              KXTest::bytesFromHexText("07 12 AB 00  04 00 00 00  00 00 00 00  04 00 00 00 00 00 00 00"));
 }
 
 TEST_F(BlockFileTest, PartialImmediateReadIsCorrectedBeforeTheFirstSubBlock)
@@ -436,12 +436,12 @@ TEST(ArchiveString, LengthForms)
         std::string prefix;
     };
     const Case cases[] = {
-        {0, KXTest::fromHexText("00")},
-        {254, KXTest::fromHexText("FE")},
-        {255, KXTest::fromHexText("FF FF 00")},
-        {65533, KXTest::fromHexText("FF FD FF")},
-        {65534, KXTest::fromHexText("FF FF FF FE FF 00 00")},
-        {70000, KXTest::fromHexText("FF FF FF 70 11 01 00")},
+        {0, KXTest::bytesFromHexText("00")},
+        {254, KXTest::bytesFromHexText("FE")},
+        {255, KXTest::bytesFromHexText("FF FF 00")},
+        {65533, KXTest::bytesFromHexText("FF FD FF")},
+        {65534, KXTest::bytesFromHexText("FF FF FF FE FF 00 00")},
+        {70000, KXTest::bytesFromHexText("FF FF FF 70 11 01 00")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.length);
@@ -471,13 +471,13 @@ TEST(ArchiveString, UnicodeAndZeroBytes)
         std::string text;
     };
     const Case cases[] = {
-        {KXTest::fromHexText("05 61 62 00 63 64"), true, "ab"},                // ends at the zero byte
-        {KXTest::fromHexText("FF FE FF 02 41 00 E9 00"), true, "A\xC3\xA9"},   // UTF-16 "Aé"
-        {KXTest::fromHexText("FF FE FF 03 41 00 00 00 42 00"), true, "A"},     // ends at a zero unit
-        {KXTest::fromHexText("FF FF FF FF FF FF FF 01 5A 00"), true, "Z"},     // 4-byte Unicode mark
-        {KXTest::fromHexText("FF FE FF FF FE FF 01 41 00"), false, ""},        // mark where the length stands
-        {KXTest::fromHexText("FF FE FF 02 41 00"), false, ""},                 // truncated
-        {KXTest::fromHexText("FF FF FF FF FF FF 7F 00"), false, ""},           // huge length, no data
+        {KXTest::bytesFromHexText("05 61 62 00 63 64"), true, "ab"},                // ends at the zero byte
+        {KXTest::bytesFromHexText("FF FE FF 02 41 00 E9 00"), true, "A\xC3\xA9"},   // UTF-16 "Aé"
+        {KXTest::bytesFromHexText("FF FE FF 03 41 00 00 00 42 00"), true, "A"},     // ends at a zero unit
+        {KXTest::bytesFromHexText("FF FF FF FF FF FF FF 01 5A 00"), true, "Z"},     // 4-byte Unicode mark
+        {KXTest::bytesFromHexText("FF FE FF FF FE FF 01 41 00"), false, ""},        // mark where the length stands
+        {KXTest::bytesFromHexText("FF FE FF 02 41 00"), false, ""},                 // truncated
+        {KXTest::bytesFromHexText("FF FF FF FF FF FF 7F 00"), false, ""},           // huge length, no data
         {"", false, ""},
     };
     for (const Case& c : cases) {
@@ -491,7 +491,7 @@ TEST(ArchiveString, UnicodeAndZeroBytes)
     }
     std::string stream;
     KX::writeArchiveString(stream, "A\xC3\xA9", true);
-    EXPECT_EQ(stream, KXTest::fromHexText("FF FE FF 02 41 00 E9 00"));
+    EXPECT_EQ(stream, KXTest::bytesFromHexText("FF FE FF 02 41 00 E9 00"));
 }
 
 TEST(BlockFileColor, SixteenBitChannels)
@@ -513,7 +513,7 @@ TEST(BlockFileColor, SixteenBitChannels)
         f.writeColor(c.argb);
         std::string bytes;
         ASSERT_EQ(f.closeBuffer(bytes), 0);
-        EXPECT_EQ(decipherWithTestKey(bytes).substr(132), KXTest::fromHexText(c.hex));
+        EXPECT_EQ(decipherWithTestKey(bytes).substr(132), KXTest::bytesFromHexText(c.hex));
         ASSERT_EQ(f.openBuffer(bytes, "", &provider), 0);
         EXPECT_EQ(f.readColor(), c.argb);
     }

@@ -180,7 +180,7 @@ bool checkWithOpenssl()
         return true;
     EXPECT_EQ(key.size(), 32);
 
-    const std::string constant = KXTest::fromHexText(kCounterConstantHex);
+    const std::string constant = KXTest::bytesFromHexText(kCounterConstantHex);
     std::string counters;
     for (uint64_t k = 132 / 16; k <= (doc.size() - 1) / 16; ++k)
         for (int i = 0; i < 16; ++i)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/memorycontainer.h"
+#include "tests/support/testfiles.h"
 
 #include <string>
 
@@ -14,10 +15,6 @@ std::string classData(const KX::ShowFileItem& item);
 // One line per item, depth first: indent, type id, version, name, flags, class data in hex.
 std::string dumpTree(const KX::ShowFileItem& item);
 
-// Hex digits with '#' comments to the end of the line, as the .hex fixtures hold them.
-std::string bytesFromHexText(const std::string& text);
 std::string hex(const std::string& bytes);
-std::string readFile(const std::string& path);
-void writeFile(const std::string& path, const std::string& bytes);
 
 }  // namespace KXTest

@@ -3,6 +3,7 @@
 #include "engine/model/blockfile.h"
 #include "engine/model/rijndael.h"
 #include "tests/support/memorycontainer.h"
+#include "tests/support/testfiles.h"
 
 #include <algorithm>
 #include <cctype>
@@ -60,37 +61,6 @@ inline std::string decipher(const std::string& bytes, const uint8_t key[32], siz
 }
 
 // Hex digits with '#' comments to the end of the line.
-inline std::string fromHexText(const std::string& text)
-{
-    std::string digits;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        line = line.substr(0, line.find('#'));
-        for (char c : line)
-            if (std::isxdigit(static_cast<unsigned char>(c)))
-                digits.push_back(c);
-    }
-    std::string out;
-    for (size_t i = 0; i + 1 < digits.size(); i += 2)
-        out.push_back(static_cast<char>(std::stoi(digits.substr(i, 2), nullptr, 16)));
-    return out;
-}
-
-inline std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-inline void writeFile(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 // Walks every block without recursion, reading a few primitives of each; answers the number
 // of blocks entered. Used on hostile data: it must end, whatever the bytes say.
 inline int walkAllBlocks(KX::BlockFile& f)
