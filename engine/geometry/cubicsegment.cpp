@@ -222,26 +222,6 @@ void CubicSegment::split(double t, std::unique_ptr<Segment>& first, std::unique_
     second.reset(new CubicSegment(split, b1, b2, n[3]));
 }
 
-std::unique_ptr<Segment> CubicSegment::subSegment(double a, double b) const
-{
-    if (a == 0.0 && b == 1.0)
-        return clone();
-    std::unique_ptr<Segment> first, second;
-    if (a == 0.0) {
-        split(b, first, second);
-        return first;
-    }
-    split(a, first, second);
-    if (b == 1.0)
-        return second;
-    double u = (b - a) / (1.0 - a);
-    if (!std::isfinite(u))
-        u = 0.0;
-    std::unique_ptr<Segment> keep, drop;
-    second->split(u, keep, drop);
-    return keep;
-}
-
 double CubicSegment::length() const
 {
     if (m_length >= 0.0)

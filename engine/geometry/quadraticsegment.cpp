@@ -157,26 +157,6 @@ void QuadraticSegment::split(double t, std::unique_ptr<Segment>& first, std::uni
     second.reset(new QuadraticSegment(m, h2, q));
 }
 
-std::unique_ptr<Segment> QuadraticSegment::subSegment(double a, double b) const
-{
-    if (a == 0.0 && b == 1.0)
-        return clone();
-    std::unique_ptr<Segment> first, second;
-    if (a == 0.0) {
-        split(b, first, second);
-        return first;
-    }
-    split(a, first, second);
-    if (b == 1.0)
-        return second;
-    double u = (b - a) / (1.0 - a);
-    if (!std::isfinite(u))
-        u = 0.0;
-    std::unique_ptr<Segment> keep, drop;
-    second->split(u, keep, drop);
-    return keep;
-}
-
 double QuadraticSegment::length() const
 {
     return quadraticBezierLength(position(m_n[0]), position(m_n[1]), position(m_n[2]));

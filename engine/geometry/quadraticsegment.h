@@ -22,7 +22,6 @@ public:
     Vector thirdDerivative() const override { return Vector(); }
     BoundingBox boundingBox() const override;
     BoundingBox controlBox() const override;
-    std::unique_ptr<Segment> subSegment(double a, double b) const override;
     void split(double t, std::unique_ptr<Segment>& first, std::unique_ptr<Segment>& second) const override;
     double length() const override;
     double lengthAt(double t) const override;

@@ -43,7 +43,8 @@ public:
     virtual BoundingBox boundingBox() const = 0;
     virtual BoundingBox controlBox() const = 0;
     // The piece a..b as a new segment of the same kind.
-    virtual std::unique_ptr<Segment> subSegment(double a, double b) const = 0;
+    // Default: two splits, which every curve kind can do; lines and points answer directly.
+    virtual std::unique_ptr<Segment> subSegment(double a, double b) const;
     // The pieces 0..t and t..1 (de Casteljau).
     virtual void split(double t, std::unique_ptr<Segment>& first, std::unique_ptr<Segment>& second) const = 0;
     // Arc length in x, y, z from 0 to 1, and from 0 to t.
