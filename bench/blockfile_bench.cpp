@@ -1,8 +1,8 @@
 // Throughput of the container's keystream: 64 MiB written into and read from memory, on the
 // table path and on the AES instructions, against OpenSSL's AES-256-CTR over the same bytes.
-#include "engine/model/blockfile.h"
-#include "engine/model/blockfilekeyprovider.h"
-#include "engine/model/rijndael.h"
+#include "engine/model/container/blockfile.h"
+#include "engine/model/container/blockfilekeyprovider.h"
+#include "engine/model/container/rijndael.h"
 
 #include <benchmark/benchmark.h>
 

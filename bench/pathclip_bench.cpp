@@ -1,9 +1,9 @@
 // Clipping a set of 100 open paths of 200 line segments each by one mask: a rectangle, a circle
 // of 16 cubic Bezier segments, and a 16-sided polygon. Aim: the whole set under 5 ms on one core.
 
-#include "engine/geometry/path.h"
-#include "engine/geometry/pathboolean.h"
-#include "engine/geometry/vectorobject.h"
+#include "engine/geometry/frames/path.h"
+#include "engine/geometry/frames/pathboolean.h"
+#include "engine/geometry/frames/vectorobject.h"
 
 #include <benchmark/benchmark.h>
 

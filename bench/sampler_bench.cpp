@@ -1,11 +1,11 @@
 // One projector frame of 50 paths through the output road: sampling, joining with blank moves,
 // output geometry (keystone and pincushion on) and the end-of-frame fill. Prints the time per
 // output point; the budget is 0.5 us per point on one core.
-#include "engine/geometry/beamstate.h"
-#include "engine/geometry/gradientfill.h"
-#include "engine/geometry/outputgeometry.h"
-#include "engine/geometry/path.h"
-#include "engine/geometry/rendersettings.h"
+#include "engine/output/render/beamstate.h"
+#include "engine/geometry/kernel/gradientfill.h"
+#include "engine/output/render/outputgeometry.h"
+#include "engine/geometry/frames/path.h"
+#include "engine/output/render/rendersettings.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // Sampling cost of cubic segments: the output sampler asks, for every point it emits, the
 // parameter at an arc length and the point there. The budget is 0.5 µs per point on one core.
 
-#include "engine/geometry/cubicsegment.h"
-#include "engine/geometry/curveintersection.h"
-#include "engine/geometry/quadraticsegment.h"
+#include "engine/geometry/kernel/cubicsegment.h"
+#include "engine/geometry/kernel/curveintersection.h"
+#include "engine/geometry/kernel/quadraticsegment.h"
 
 #include <benchmark/benchmark.h>
 

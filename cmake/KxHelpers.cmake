@@ -1,17 +1,27 @@
-# kx_engine_library(<name> [DEPS ...]): a static library of every .cpp in the calling folder.
+# kx_engine_library(<name> [EXTERNAL ...]): a static library of every .cpp in the calling folder,
+# linking the engine libraries of its row in cmake/layers.txt and the EXTERNAL packages.
 function(kx_engine_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "EXTERNAL" ${ARGN})
+  if(NOT KX_FOLDER_${name} OR NOT "${CMAKE_SOURCE_DIR}/${KX_FOLDER_${name}}" STREQUAL "${CMAKE_CURRENT_SOURCE_DIR}")
+    message(FATAL_ERROR "${name} in ${CMAKE_CURRENT_SOURCE_DIR} has no row of its own in cmake/layers.txt")
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${name} STATIC ${sources} ${headers})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  target_link_libraries(${name} PUBLIC ${KX_DEPS_${name}} ${ARG_EXTERNAL})
 endfunction()
 
-# kx_test_folder(LIBS ...): one test program per *_test.cpp (plain), *_guitest.cpp (label gui,
-# offscreen platform) and *_gltest.cpp (label gl, under xvfb-run) of the calling folder.
+# kx_test_folder(LIBS ... [STANDALONE]): one test program per *_test.cpp (plain), *_guitest.cpp
+# (label gui, offscreen platform) and *_gltest.cpp (label gl, under xvfb-run) of the calling folder.
+# STANDALONE programs link only LIBS and GoogleTest, not the shared test support (which pulls in
+# the whole engine), so they also show that LIBS link on their own.
 function(kx_test_folder)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "STANDALONE" "" "LIBS" ${ARGN})
+  set(support_lib kxtestsupport)
+  if(ARG_STANDALONE)
+    set(support_lib "")
+  endif()
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" prefix "${rel}")
   file(GLOB files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp
@@ -21,7 +31,8 @@ function(kx_test_folder)
     get_filename_component(base ${file} NAME_WE)
     set(target ${prefix}_${base})
     add_executable(${target} ${file} ${support})
-    target_link_libraries(${target} PRIVATE ${ARG_LIBS} kxtestsupport GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS} ${support_lib} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
     target_compile_definitions(${target} PRIVATE
       KX_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
       KX_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

@@ -2,7 +2,7 @@
 
 #include "engine/effects/parameterblock.h"
 #include "engine/effects/waveform.h"
-#include "engine/model/blockfile.h"
+#include "engine/model/container/blockfile.h"
 #include "engine/model/typeids.h"
 
 #include <algorithm>

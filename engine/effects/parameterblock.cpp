@@ -1,7 +1,7 @@
 #include "engine/effects/parameterblock.h"
 
 #include "engine/effects/parametercurve.h"
-#include "engine/model/blockfile.h"
+#include "engine/model/container/blockfile.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "engine/effects/waveform.h"
 
-#include "engine/model/rijndael.h"
+#include "engine/model/container/rijndael.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "engine/io/tctime.h"
 
-#include "engine/model/blockfile.h"
+#include "engine/model/container/blockfile.h"
 
 #include <cstdio>
 #include <sys/time.h>

@@ -1,6 +1,6 @@
 #include "engine/lighting/attribute.h"
 
-#include "engine/model/blockfile.h"
+#include "engine/model/container/blockfile.h"
 #include "engine/model/namedvaluelist.h"
 #include "engine/model/typeids.h"
 

@@ -3,7 +3,7 @@
 #include "engine/effects/parameter.h"
 #include "engine/lighting/lightingsetup.h"
 #include "engine/lighting/preset.h"
-#include "engine/model/blockfile.h"
+#include "engine/model/container/blockfile.h"
 #include "engine/model/typeids.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "engine/lighting/attribute.h"
 #include "engine/lighting/preset.h"
-#include "engine/model/blockfile.h"
+#include "engine/model/container/blockfile.h"
 #include "engine/model/dmxslots.h"
 #include "engine/model/namedvaluelist.h"
 #include "engine/model/typeids.h"

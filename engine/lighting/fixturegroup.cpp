@@ -1,7 +1,7 @@
 #include "engine/lighting/fixturegroup.h"
 
 #include "engine/lighting/lightingsetup.h"
-#include "engine/model/blockfile.h"
+#include "engine/model/container/blockfile.h"
 #include "engine/model/typeids.h"
 
 #include <algorithm>

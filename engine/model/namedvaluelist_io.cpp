@@ -1,7 +1,7 @@
 // The stored form of an entry, kept apart so that users without a container link nothing of it.
 #include "engine/model/namedvaluelist.h"
 
-#include "engine/model/blockfile.h"
+#include "engine/model/container/blockfile.h"
 
 namespace KX {
 

@@ -1,6 +1,6 @@
 #include "engine/model/projectionbus.h"
 
-#include "engine/model/blockfile.h"
+#include "engine/model/container/blockfile.h"
 #include "engine/model/typeids.h"
 
 namespace KX {

@@ -1,6 +1,6 @@
 #include "engine/model/regiongeometry.h"
 
-#include "engine/model/blockfile.h"
+#include "engine/model/container/blockfile.h"
 
 namespace KX {
 

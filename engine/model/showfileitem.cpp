@@ -1,6 +1,6 @@
 #include "engine/model/showfileitem.h"
 
-#include "engine/model/blockfile.h"
+#include "engine/model/container/blockfile.h"
 #include "engine/model/showfileitemmodel.h"
 #include "engine/model/typefactory.h"
 #include "engine/model/typeids.h"

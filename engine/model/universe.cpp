@@ -1,6 +1,6 @@
 #include "engine/model/universe.h"
 
-#include "engine/model/blockfile.h"
+#include "engine/model/container/blockfile.h"
 #include "engine/model/dmxfixture.h"
 #include "engine/model/dmxpatchentry.h"
 #include "engine/model/dmxslots.h"

@@ -1,8 +1,8 @@
 #include "engine/effects/parameterblock.h"
 #include "engine/effects/parametercurve.h"
 #include "engine/effects/waveform.h"
-#include "engine/model/blockfile.h"
-#include "support/testpaths.h"
+#include "engine/model/container/blockfile.h"
+#include "tests/support/testpaths.h"
 #include "tests/support/memorycontainer.h"
 #include "tests/support/testfiles.h"
 

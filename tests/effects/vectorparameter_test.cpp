@@ -2,8 +2,8 @@
 #include "engine/effects/parameter.h"
 #include "engine/effects/parameterdescriptor.h"
 #include "engine/effects/vectorparameter.h"
-#include "engine/model/blockfile.h"
-#include "engine/model/defaultkeyprovider.h"
+#include "engine/model/container/blockfile.h"
+#include "engine/model/container/defaultkeyprovider.h"
 #include "engine/model/typeids.h"
 
 #include <gtest/gtest.h>

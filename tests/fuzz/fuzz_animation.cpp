@@ -2,12 +2,12 @@
 // block payload of a document. Whatever the bytes, reading must end without a fault, and the
 // animation read must resolve its layer links, build its visible and morphed frames, rescale,
 // crop and write back.
-#include "engine/geometry/boundingbox.h"
-#include "engine/geometry/frame.h"
-#include "engine/geometry/frames.h"
-#include "engine/geometry/geometrytypes.h"
-#include "engine/geometry/sequence.h"
-#include "engine/model/blockfile.h"
+#include "engine/geometry/kernel/boundingbox.h"
+#include "engine/geometry/frames/frame.h"
+#include "engine/geometry/frames/frames.h"
+#include "engine/geometry/frames/geometrytypes.h"
+#include "engine/geometry/frames/sequence.h"
+#include "engine/model/container/blockfile.h"
 #include "tests/support/memorycontainer.h"
 
 #include <cstddef>

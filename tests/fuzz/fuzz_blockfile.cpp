@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the container reader, enciphered (a provider that accepts any key
 // field) and plain (through an in-memory file), and to the archive string reader.
-#include "engine/model/blockfile.h"
+#include "engine/model/container/blockfile.h"
 #include "tests/support/memorycontainer.h"
 
 #include <cstdint>

@@ -1,13 +1,13 @@
 // Reads hostile FRA frame-description files: the record walk and the whole import (elements,
 // colour ranges, accents, raw points, groups, system-font text) must end without a fault.
-#include "engine/geometry/fracolourrangelist.h"
-#include "engine/geometry/fragroupmerge.h"
-#include "engine/geometry/frareader.h"
-#include "engine/geometry/frarecordparser.h"
-#include "engine/geometry/geometrytypes.h"
-#include "engine/geometry/path.h"
-#include "engine/geometry/sequence.h"
-#include "engine/geometry/vectorobject.h"
+#include "engine/geometry/import/fracolourrangelist.h"
+#include "engine/geometry/import/fragroupmerge.h"
+#include "engine/geometry/import/frareader.h"
+#include "engine/geometry/import/frarecordparser.h"
+#include "engine/geometry/frames/geometrytypes.h"
+#include "engine/geometry/frames/path.h"
+#include "engine/geometry/frames/sequence.h"
+#include "engine/geometry/frames/vectorobject.h"
 #include "engine/model/modeltypes.h"
 
 #include <cstddef>

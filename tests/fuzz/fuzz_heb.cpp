@@ -1,12 +1,12 @@
 // Reads hostile HEB files: the strict checks must end without a fault, and a valid file must
 // carry its whole trailer.
-#include "engine/geometry/defaultpalettes.h"
-#include "engine/geometry/hebreader.h"
+#include "engine/geometry/frames/defaultpalettes.h"
+#include "engine/geometry/import/hebreader.h"
 
-#include "engine/geometry/frames.h"
-#include "engine/geometry/foreignframeimport.h"
-#include "engine/geometry/geometrytypes.h"
-#include "engine/geometry/sequence.h"
+#include "engine/geometry/frames/frames.h"
+#include "engine/geometry/import/foreignframeimport.h"
+#include "engine/geometry/frames/geometrytypes.h"
+#include "engine/geometry/frames/sequence.h"
 #include "engine/model/modeltypes.h"
 #include "engine/model/typeids.h"
 

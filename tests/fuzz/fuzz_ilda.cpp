@@ -1,11 +1,11 @@
 // Reads hostile ILDA files: the reader must end without a fault, and whatever it reads must
 // stay within what the bytes can hold.
-#include "engine/geometry/ildareader.h"
+#include "engine/geometry/import/ildareader.h"
 
-#include "engine/geometry/frames.h"
-#include "engine/geometry/foreignframeimport.h"
-#include "engine/geometry/geometrytypes.h"
-#include "engine/geometry/sequence.h"
+#include "engine/geometry/frames/frames.h"
+#include "engine/geometry/import/foreignframeimport.h"
+#include "engine/geometry/frames/geometrytypes.h"
+#include "engine/geometry/frames/sequence.h"
 #include "engine/model/modeltypes.h"
 #include "engine/model/typeids.h"
 

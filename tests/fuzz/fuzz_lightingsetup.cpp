@@ -5,7 +5,7 @@
 #include "engine/lighting/lightingsetup.h"
 #include "engine/lighting/lightingtypes.h"
 #include "engine/lighting/preset.h"
-#include "engine/model/blockfile.h"
+#include "engine/model/container/blockfile.h"
 #include "engine/model/typeids.h"
 #include "engine/model/universe.h"
 #include "tests/support/memorycontainer.h"

@@ -1,12 +1,12 @@
 // Reads hostile MLF stroke fonts: parsing must end without a fault and within the point budget,
 // and whatever font results must lay out text (every code, Arabic, Hangul) without a fault.
-#include "engine/geometry/geometrytypes.h"
-#include "engine/geometry/lasertextlayout.h"
-#include "engine/geometry/lasertextutf8.h"
-#include "engine/geometry/mlffontparser.h"
-#include "engine/geometry/mlffontreader.h"
-#include "engine/geometry/sequence.h"
-#include "engine/geometry/vectorobject.h"
+#include "engine/geometry/frames/geometrytypes.h"
+#include "engine/geometry/text/lasertextlayout.h"
+#include "engine/geometry/text/lasertextutf8.h"
+#include "engine/geometry/text/mlffontparser.h"
+#include "engine/geometry/text/mlffontreader.h"
+#include "engine/geometry/frames/sequence.h"
+#include "engine/geometry/frames/vectorobject.h"
 #include "engine/model/modeltypes.h"
 
 #include <cstddef>

@@ -3,7 +3,7 @@
 // write back.
 #include "engine/effects/parameterblock.h"
 #include "engine/effects/parametercurve.h"
-#include "engine/model/blockfile.h"
+#include "engine/model/container/blockfile.h"
 #include "tests/support/memorycontainer.h"
 
 #include <cstddef>

@@ -1,9 +1,9 @@
 // Reads hostile bytes as a container holding one path block (item header, flags, fill, node-list
 // sub-blocks of any version). Whatever the bytes, reading must end without a fault, and the path
 // read must measure, sample within its point budget and write back.
-#include "engine/geometry/path.h"
-#include "engine/geometry/rendersettings.h"
-#include "engine/model/blockfile.h"
+#include "engine/geometry/frames/path.h"
+#include "engine/output/render/rendersettings.h"
+#include "engine/model/container/blockfile.h"
 #include "tests/support/memorycontainer.h"
 
 #include <cstddef>

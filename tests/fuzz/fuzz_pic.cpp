@@ -1,13 +1,13 @@
 // Reads hostile PIC, CAT and ANI files: the first byte picks the reader, the rest is the file.
 // Reading and turning the points into paths must end without a fault.
-#include "engine/geometry/defaultpalettes.h"
-#include "engine/geometry/picreader.h"
+#include "engine/geometry/frames/defaultpalettes.h"
+#include "engine/geometry/import/picreader.h"
 
-#include "engine/geometry/frame.h"
-#include "engine/geometry/frames.h"
-#include "engine/geometry/foreignframeimport.h"
-#include "engine/geometry/geometrytypes.h"
-#include "engine/geometry/sequence.h"
+#include "engine/geometry/frames/frame.h"
+#include "engine/geometry/frames/frames.h"
+#include "engine/geometry/import/foreignframeimport.h"
+#include "engine/geometry/frames/geometrytypes.h"
+#include "engine/geometry/frames/sequence.h"
 #include "engine/model/modeltypes.h"
 #include "engine/model/typeids.h"
 

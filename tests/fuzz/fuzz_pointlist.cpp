@@ -1,9 +1,9 @@
 // Reads hostile bytes as a container holding one compressed point-list block, or one block that
 // owns a gradient fill (two-point form for version 3, matrix form otherwise). Whatever the
 // bytes, reading must end without a fault and without more points than the data can hold.
-#include "engine/geometry/gradientfill.h"
-#include "engine/geometry/vectorblocks.h"
-#include "engine/model/blockfile.h"
+#include "engine/geometry/frames/kernelblocks.h"
+#include "engine/geometry/kernel/gradientfill.h"
+#include "engine/model/container/blockfile.h"
 #include "tests/support/memorycontainer.h"
 
 #include <cstddef>
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 std::abort();
     } else {
         KX::GradientFill fill;
-        fill.read(in, in.blockVersion() == 3);
+        KX::readGradientFill(in, fill, in.blockVersion() == 3);
         volatile uint32_t c = fill.colorAt(KX::Vector(123.0, -45.0));
         (void)c;
     }

@@ -1,10 +1,10 @@
 // Reads hostile QZR files: reading must end without a fault, with finite coordinates only.
-#include "engine/geometry/qzrreader.h"
+#include "engine/geometry/import/qzrreader.h"
 
-#include "engine/geometry/frames.h"
-#include "engine/geometry/foreignframeimport.h"
-#include "engine/geometry/geometrytypes.h"
-#include "engine/geometry/sequence.h"
+#include "engine/geometry/frames/frames.h"
+#include "engine/geometry/import/foreignframeimport.h"
+#include "engine/geometry/frames/geometrytypes.h"
+#include "engine/geometry/frames/sequence.h"
 #include "engine/model/modeltypes.h"
 #include "engine/model/typeids.h"
 

@@ -1,7 +1,7 @@
 // Reads show objects from hostile bytes: the input is the plain payload of an in-memory
 // container (enciphered here, so the reader sees exactly these bytes), read block by block
 // through the type factory, then copied and written again.
-#include "engine/model/blockfile.h"
+#include "engine/model/container/blockfile.h"
 #include "engine/model/showfileitem.h"
 #include "tests/support/memorycontainer.h"
 

@@ -5,7 +5,7 @@
 #include "engine/lighting/preset.h"
 #include "engine/model/typeids.h"
 
-#include "support/lightingtesthelpers.h"
+#include "tests/lighting/support/lightingtesthelpers.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "engine/model/namedvaluelist.h"
 #include "engine/model/universe.h"
 
-#include "support/lightingtesthelpers.h"
+#include "tests/lighting/support/lightingtesthelpers.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "engine/model/typeids.h"
 #include "engine/model/universe.h"
 
-#include "support/lightingtesthelpers.h"
+#include "tests/lighting/support/lightingtesthelpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "engine/lighting/fixturegroup.h"
 #include "engine/lighting/lightingsetup.h"
 #include "engine/lighting/preset.h"
-#include "engine/model/blockfile.h"
+#include "engine/model/container/blockfile.h"
 #include "engine/model/typeids.h"
 
-#include "support/lightingtesthelpers.h"
+#include "tests/lighting/support/lightingtesthelpers.h"
 
 #include <gtest/gtest.h>
 

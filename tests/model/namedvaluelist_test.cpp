@@ -68,7 +68,7 @@ TEST(NamedValueList, LowerBoundWalksForwardFromPosition)
     EXPECT_EQ(l.lowerBound("a", 99), 4u);
 }
 
-#include "engine/model/blockfile.h"
+#include "engine/model/container/blockfile.h"
 
 #include <QTemporaryDir>
 

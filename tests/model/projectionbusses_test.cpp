@@ -1,11 +1,11 @@
-#include "engine/model/blockfile.h"
+#include "engine/model/container/blockfile.h"
 #include "engine/model/projectionbus.h"
 #include "engine/model/projectionbusses.h"
 #include "engine/model/projectionregion.h"
 #include "engine/model/typeids.h"
 
-#include "support/recordingobserver.h"
-#include "support/showfiletestutil.h"
+#include "tests/support/recordingobserver.h"
+#include "tests/support/showfiletestutil.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/model/blockfile.h"
+#include "engine/model/container/blockfile.h"
 #include "engine/model/layer.h"
 #include "engine/model/layers.h"
 #include "engine/model/mediaobject.h"
@@ -12,8 +12,8 @@
 #include "engine/model/universes.h"
 #include "engine/model/videosurfacesettings.h"
 
-#include "support/recordingobserver.h"
-#include "support/showfiletestutil.h"
+#include "tests/support/recordingobserver.h"
+#include "tests/support/showfiletestutil.h"
 
 #include <QDir>
 #include <QIODevice>

@@ -1,4 +1,4 @@
-#include "engine/model/blockfile.h"
+#include "engine/model/container/blockfile.h"
 #include "engine/model/liveset.h"
 #include "engine/model/placeholderitem.h"
 #include "engine/model/show.h"
@@ -6,9 +6,9 @@
 #include "engine/model/typefactory.h"
 #include "engine/model/typeids.h"
 
-#include "support/recordingobserver.h"
-#include "support/showfiletestutil.h"
-#include "support/testpaths.h"
+#include "tests/support/recordingobserver.h"
+#include "tests/support/showfiletestutil.h"
+#include "tests/support/testpaths.h"
 
 #include <QTemporaryDir>
 

@@ -1,4 +1,4 @@
-#include "engine/model/blockfile.h"
+#include "engine/model/container/blockfile.h"
 #include "engine/model/cuelistreference.h"
 #include "engine/model/palettecolor.h"
 #include "engine/model/showfileitem.h"
@@ -6,8 +6,8 @@
 #include "engine/model/variable.h"
 #include "engine/model/variables.h"
 
-#include "support/recordingobserver.h"
-#include "support/showfiletestutil.h"
+#include "tests/support/recordingobserver.h"
+#include "tests/support/showfiletestutil.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/model/blockfile.h"
+#include "engine/model/container/blockfile.h"
 #include "engine/model/layer.h"
 #include "engine/model/modeltypes.h"
 #include "engine/model/placeholderitem.h"
@@ -6,7 +6,7 @@
 #include "engine/model/typefactory.h"
 #include "engine/model/typeids.h"
 
-#include "support/showfiletestutil.h"
+#include "tests/support/showfiletestutil.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/model/blockfile.h"
+#include "engine/model/container/blockfile.h"
 #include "engine/model/dmxfixture.h"
 #include "engine/model/dmxpatchentry.h"
 #include "engine/model/dmxslots.h"
@@ -6,7 +6,7 @@
 #include "engine/model/typeids.h"
 #include "engine/model/universe.h"
 
-#include "support/showfiletestutil.h"
+#include "tests/support/showfiletestutil.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // In-memory containers for unit tests and fuzz targets. Header-only, as the fuzz targets link
 // only the engine.
 
-#include "engine/model/blockfile.h"
-#include "engine/model/blockfilekeyprovider.h"
+#include "engine/model/container/blockfile.h"
+#include "engine/model/container/blockfilekeyprovider.h"
 #include "engine/model/showfileitem.h"
 
 #include <cstddef>

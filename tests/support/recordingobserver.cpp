@@ -1,4 +1,4 @@
-#include "recordingobserver.h"
+#include "tests/support/recordingobserver.h"
 
 #include "engine/model/showfileitem.h"
 

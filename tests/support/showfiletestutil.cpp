@@ -1,6 +1,6 @@
-#include "showfiletestutil.h"
+#include "tests/support/showfiletestutil.h"
 
-#include "engine/model/blockfile.h"
+#include "engine/model/container/blockfile.h"
 #include "engine/model/showfileitem.h"
 
 #include <QTemporaryDir>

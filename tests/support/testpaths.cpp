@@ -1,1 +1,1 @@
-#include "testpaths.h"
+#include "tests/support/testpaths.h"

@@ -3,7 +3,7 @@
 #include "engine/lighting/attribute.h"
 #include "engine/lighting/fixture.h"
 #include "engine/lighting/lightingsetup.h"
-#include "engine/model/blockfile.h"
+#include "engine/model/container/blockfile.h"
 #include "engine/model/typeids.h"
 
 #include "tests/support/memorycontainer.h"

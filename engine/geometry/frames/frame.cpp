@@ -1,0 +1,225 @@
+#include "engine/geometry/frames/frame.h"
+
+#include "engine/geometry/kernel/boundingbox.h"
+#include "engine/geometry/frames/laserobject.h"
+#include "engine/geometry/frames/vectorobject.h"
+#include "engine/model/layer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace KX {
+
+namespace {
+
+// One and a half units beyond the coordinate range on each side; z is not tested by the crop.
+BoundingBox frameBox()
+{
+    return BoundingBox::fromCorners(Vector(-32769.5, -32769.5, -100000.0), Vector(32768.5, 32768.5, -100000.0));
+}
+
+}  // namespace
+
+Frame::Frame() : ShowFileItem(kClassVersion, true) {}
+
+bool Frame::acceptsChild(int typeId) const
+{
+    return typeId == 0xB47987 || typeId == VectorObject::kTypeId || typeId == 0xB47989;
+}
+
+int Frame::typeId() const
+{
+    return kTypeId;
+}
+
+std::vector<LaserObject*> Frame::objects() const
+{
+    std::vector<LaserObject*> out;
+    out.reserve(childCount());
+    for (ShowFileItem* c : children()) {
+        if (auto* o = dynamic_cast<LaserObject*>(c))
+            out.push_back(o);
+    }
+    return out;
+}
+
+void Frame::applyGradientFill(const GradientFill& fill)
+{
+    beginBatch();
+    for (LaserObject* o : objects())
+        o->applyGradientFill(fill);
+    endBatch();
+    changed();
+}
+
+void Frame::applyAccentGradientFill(const GradientFill& fill)
+{
+    beginBatch();
+    for (LaserObject* o : objects())
+        o->applyAccentGradientFill(fill, BoundingBox(), true);
+    endBatch();
+    changed();
+}
+
+std::unique_ptr<Frame> Frame::visibleObjectsFrame() const
+{
+    auto out = std::make_unique<Frame>();
+    std::vector<const VectorObject*> vectors;
+    bool anyMask = false;
+    for (const LaserObject* o : objects()) {
+        if (o->isOnHiddenLayer())
+            continue;
+        if (o->typeId() == VectorObject::kTypeId) {
+            const auto* v = static_cast<const VectorObject*>(o);
+            vectors.push_back(v);
+            anyMask = anyMask || v->masking() != VectorObject::NoMask;
+        } else {
+            // A plain copy: a clone would link the tree's layer from this thread.
+            out->appendChild(o->copy().release());
+        }
+    }
+    const BoundingBox box = frameBox();
+    if (!anyMask) {
+        for (const VectorObject* v : vectors) {
+            if (auto part = v->cropped(box, false))
+                out->appendChild(part.release());
+        }
+        if (hasName())
+            out->setName(name());
+        return out;
+    }
+
+    struct Entry
+    {
+        const VectorObject* source;
+        double depth;
+        std::unique_ptr<VectorObject> copy;
+    };
+    std::vector<Entry> sorted;
+    sorted.reserve(vectors.size());
+    for (const VectorObject* v : vectors) {
+        std::unique_ptr<LaserObject> c = v->copy();
+        sorted.push_back(Entry{v, v->depth(), std::unique_ptr<VectorObject>(static_cast<VectorObject*>(c.release()))});
+    }
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) { return a.depth > b.depth; });
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        const VectorObject& mask = *sorted[i].source;
+        if (mask.masking() == VectorObject::NoMask)
+            continue;
+        for (size_t j = i + 1; j < sorted.size(); ++j) {
+            if (!sorted[j].copy || sorted[j].depth == sorted[i].depth)
+                continue;
+            sorted[j].copy = sorted[j].copy->maskedBy(mask);
+        }
+    }
+    for (Entry& e : sorted) {
+        if (!e.copy)
+            continue;
+        if (auto part = e.copy->cropped(box, false))
+            out->appendChild(part.release());
+    }
+    return out;
+}
+
+std::unique_ptr<Frame> Frame::morph(const Frame& a, const Frame& b, double t)
+{
+    auto out = std::make_unique<Frame>();
+    if (std::isnan(t))
+        t = 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    const std::vector<LaserObject*> oa = a.objects();
+    const std::vector<LaserObject*> ob = b.objects();
+    const size_t m = std::min(oa.size(), ob.size());
+    for (size_t i = 0; i < m; ++i) {
+        const auto* va = dynamic_cast<const VectorObject*>(oa[i]);
+        const auto* vb = dynamic_cast<const VectorObject*>(ob[i]);
+        if (va && vb) {
+            out->appendChild(va->morphed(*vb, t).release());
+        } else {
+            // Objects without paths to morph: the nearer key frame's object.
+            out->appendChild((t < 0.5 ? oa[i] : ob[i])->copy().release());
+        }
+    }
+    const uint32_t k = static_cast<uint32_t>(std::trunc(t * 255.0));
+    const uint32_t fadeOut = k << 24;
+    const uint32_t fadeIn = (255u - k) << 24;
+    for (size_t i = m; i < oa.size(); ++i) {
+        std::unique_ptr<LaserObject> c = oa[i]->copy();
+        c->applyColor(fadeOut, BoundingBox(), true);
+        out->appendChild(c.release());
+    }
+    for (size_t i = m; i < ob.size(); ++i) {
+        std::unique_ptr<LaserObject> c = ob[i]->copy();
+        c->applyColor(fadeIn, BoundingBox(), true);
+        out->appendChild(c.release());
+    }
+    return out;
+}
+
+void Frame::moveObjectsFrom(Frame& other)
+{
+    if (&other == this)
+        return;
+    lockWrite();
+    other.lockWrite();
+    std::vector<ShowFileItem*> taken;
+    for (unsigned i = other.childCount(); i-- > 0;)
+        taken.push_back(other.takeChildAt(i));
+    for (auto it = taken.rbegin(); it != taken.rend(); ++it) {
+        if (*it)
+            appendChild(*it);
+    }
+    other.unlockWrite();
+    unlockWrite();
+}
+
+std::vector<LaserObject*> Frame::objectsOnLayer(const Layer* layer) const
+{
+    std::vector<LaserObject*> out;
+    for (LaserObject* o : objects()) {
+        if (o->layer() == layer)
+            out.push_back(o);
+    }
+    return out;
+}
+
+std::vector<LaserObject*> Frame::objectsNotOnLayer(const Layer* layer) const
+{
+    std::vector<LaserObject*> out;
+    for (LaserObject* o : objects()) {
+        if (o->layer() != layer)
+            out.push_back(o);
+    }
+    return out;
+}
+
+void Frame::cropToBox(const BoundingBox& box)
+{
+    WriteLocker lock(this);
+    beginBatch();
+    std::vector<std::unique_ptr<ShowFileItem>> taken;
+    while (childCount() > 0)
+        taken.emplace_back(takeChildAt(0));
+    for (auto& item : taken) {
+        auto* v = dynamic_cast<VectorObject*>(item.get());
+        if (!v) {
+            appendChild(item.release());
+            continue;
+        }
+        // Objects on hidden layers are cut too (the crop of a plain copy, which has no layer).
+        std::unique_ptr<VectorObject> part;
+        if (v->isOnHiddenLayer())
+            part = static_cast<VectorObject*>(v->copy().get())->cropped(box, false);
+        else
+            part = v->cropped(box, false);
+        if (!part)
+            continue;
+        // Crops link no layer; in the tree the part stays on the layer of its object.
+        if (v->layer())
+            part->setLayer(v->layer());
+        appendChild(part.release());
+    }
+    endBatch();
+}
+
+}  // namespace KX

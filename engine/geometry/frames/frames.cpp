@@ -1,0 +1,89 @@
+#include "engine/geometry/frames/frames.h"
+
+#include "engine/geometry/frames/frame.h"
+#include "engine/geometry/frames/laserobject.h"
+#include "engine/geometry/kernel/matrix4.h"
+#include "engine/model/container/blockfile.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace KX {
+
+namespace {
+
+bool usableRatio(double r)
+{
+    return std::isfinite(r) && r > 0.0;
+}
+
+double axisX(double q)
+{
+    return std::min(q, 1.0);
+}
+
+double axisY(double q)
+{
+    return q < 1.0 ? 1.0 : 1.0 / q;
+}
+
+}  // namespace
+
+Frames::Frames() : ShowFileItem(kClassVersion, true) {}
+
+void Frames::setAspectRatio(double ratio)
+{
+    if (ratio == m_aspectRatio || !usableRatio(ratio))
+        return;
+    const double sx = axisX(ratio) / axisX(m_aspectRatio);
+    const double sy = axisY(ratio) / axisY(m_aspectRatio);
+    const Matrix4 scale = Matrix4::scaling(Vector(sx, sy, 1.0));
+    WriteLocker lock(this);
+    for (ShowFileItem* child : children()) {
+        auto* frame = dynamic_cast<Frame*>(child);
+        if (!frame)
+            continue;
+        frame->beginBatch();
+        for (ShowFileItem* item : frame->children()) {
+            if (auto* object = dynamic_cast<LaserObject*>(item))
+                object->transform(scale);
+        }
+        frame->endBatch();
+        frame->changed();
+    }
+    m_aspectRatio = ratio;
+    changed();
+}
+
+void Frames::writeData(BlockFile& file) const
+{
+    file.writeDouble(m_aspectRatio);
+}
+
+void Frames::readData(BlockFile& file)
+{
+    m_aspectRatio = 1.0;
+    if (file.blockVersion() >= 2) {
+        const double r = file.readDouble();
+        if (usableRatio(r))
+            m_aspectRatio = r;
+    }
+}
+
+void Frames::copyData(const ShowFileItem& other)
+{
+    if (const auto* source = dynamic_cast<const Frames*>(&other))
+        m_aspectRatio = source->m_aspectRatio;
+}
+
+bool Frames::acceptsChild(int typeId) const
+{
+    return typeId == Frame::kTypeId;
+}
+
+int Frames::typeId() const
+{
+    return kTypeId;
+}
+
+}  // namespace KX

@@ -1,0 +1,49 @@
+#include "engine/geometry/frames/gradient.h"
+
+#include "engine/model/container/blockfile.h"
+
+
+namespace KX {
+
+void Gradient::writeData(BlockFile& file) const
+{
+    const std::vector<GradientSegment>& segments = m_ramp.segments();
+    file.writeInt32(static_cast<int32_t>(segments.size()));
+    for (const GradientSegment& s : segments) {
+        file.writeDouble(s.left);
+        file.writeDouble(s.middle);
+        file.writeDouble(s.right);
+        file.writeInt32(s.blending);
+        file.writeUInt32(s.leftColor);
+        file.writeUInt32(s.rightColor);
+        file.writeUInt32(0);
+    }
+}
+
+void Gradient::readData(BlockFile& file)
+{
+    m_ramp.setSegments({});
+    const int32_t n = file.readInt32();
+    if (n <= 0 || file.failed())
+        return;
+    // The count comes from the file: it must fit into what the block still holds.
+    if (static_cast<uint64_t>(n) * 40u > file.immediateLeft())
+        return;
+    std::vector<GradientSegment> segments;
+    segments.reserve(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) {
+        GradientSegment s;
+        s.left = file.readDouble();
+        s.middle = file.readDouble();
+        s.right = file.readDouble();
+        s.blending = file.readInt32();
+        s.leftColor = file.readUInt32();
+        s.rightColor = file.readUInt32();
+        file.readUInt32();
+        segments.push_back(s);
+    }
+    if (!file.failed())
+        m_ramp.setSegments(segments);
+}
+
+}  // namespace KX

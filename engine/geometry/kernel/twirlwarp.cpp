@@ -1,0 +1,24 @@
+#include "engine/geometry/kernel/twirlwarp.h"
+
+#include <cmath>
+
+namespace KX {
+
+Vector TwirlWarp::warpPoint(const Vector& p) const
+{
+    const double dx = p.x + 0.5, dy = p.y + 0.5;
+    double d = std::sqrt(dx * dx + dy * dy) / 32767.5;
+    if (d == 0.0)
+        d = 1.0;
+    const double angle = 2.0 * 3.14159265358979323846 / ((1.0 - m_k) * d + m_k);
+    const double c = std::cos(angle), s = std::sin(angle);
+    Vector out;
+    out.x = c * dx - s * dy - 0.5;
+    out.y = s * dx + c * dy - 0.5;
+    out.z = p.z;
+    out.colour = p.colour;
+    out.flags = 0;
+    return out;
+}
+
+}  // namespace KX

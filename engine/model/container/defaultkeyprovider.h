@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/model/container/blockfilekeyprovider.h"
+
+namespace KX {
+
+// The key provider of the program's own documents.
+//
+// This obfuscates the file format; it does not protect anything: every constant it uses is in
+// the program, there is no password, and anyone holding the program can read every document.
+//
+// Key field (128 bytes):
+//   0..3    "KXKF"
+//   4..7    layout version, uint32 little-endian, 1
+//   8..39   salt: 32 bytes from the operating system's random source, new for every container
+//   40..71  check value: HMAC-SHA256(program key, "check" + bytes 0..39 + bytes 72..127)
+//   72..127 zero, reserved
+// Payload key = HMAC-SHA256(program key, salt); the program key is a 32-byte constant of
+// defaultkeyprovider.cpp. A fresh salt gives every container its own keystream.
+// Stateless, so one instance may serve several threads. Key material is never logged.
+class DefaultKeyProvider : public BlockFileKeyProvider
+{
+public:
+    // 0, or -1 when the random source fails.
+    int prepareKeyField(uint8_t field[128], uint8_t payloadKey[32]) override;
+    // 0; -1 for a field that is not ours or is damaged; -2 for a newer layout version.
+    int checkKeyField(const uint8_t field[128], uint8_t payloadKey[32]) override;
+};
+
+}  // namespace KX
