@@ -2,6 +2,7 @@
 
 // Helpers shared by the segment kinds; not part of the public interface.
 
+#include "engine/geometry/kernel/bezierformulas.h"
 #include "engine/geometry/kernel/blendcolor.h"
 #include "engine/geometry/kernel/pathnode.h"
 #include "engine/geometry/kernel/vector.h"
@@ -45,10 +46,7 @@ inline PathNode handleNode(double x, double y, double z, uint32_t accent = 0xff0
     return makeNode(x, y, z, 0xff000000u, accent, PathNode::Handle);
 }
 
-inline double lerp(double a, double b, double t)
-{
-    return (1.0 - t) * a + t * b;
-}
+using Bezier::lerp;
 
 // The Newton search of parameterAtLength, bracketed in 0..1: lengthWithSlope(t, slope) gives
 // the length up to t and its derivative there. A step that leaves the bracket, or a slope that
