@@ -128,16 +128,16 @@ double cubicLengthAt(const Point p[4], double t)
     return gaussLegendreSum([p](double u) { return cubicSpeed(p, u); }, 4, 0.0, t);
 }
 
-double quadraticParameterAtLength(const Point p[3], double s, bool coarse, double total)
+double quadraticParameterAtLength(const Point p[3], double s, bool coarse, double total, const ParameterHint& hint)
 {
     return SegmentSupport::newtonParameterAtLength(
         s, coarse, total, [p](double t) { return quadraticLengthAt(p, t); },
-        [p](double t) { return quadraticSpeed(p, t); });
+        [p](double t) { return quadraticSpeed(p, t); }, hint);
 }
 
-double cubicParameterAtLength(const Point p[4], double s, bool coarse, double total)
+double cubicParameterAtLength(const Point p[4], double s, bool coarse, double total, const ParameterHint& hint)
 {
-    return SegmentSupport::newtonParameterAtLength(s, coarse, total, CubicLengthWithSlope{p});
+    return SegmentSupport::newtonParameterAtLength(s, coarse, total, CubicLengthWithSlope{p}, hint);
 }
 
 }  // namespace Bezier

@@ -121,10 +121,21 @@ double quadraticLength(const Point& p0, const Point& c, const Point& p2);
 double quadraticLengthAt(const Point p[3], double t);
 // The 4-point Gauss-Legendre rule over the speed from 0 to t; 0 for t <= 0.
 double cubicLengthAt(const Point p[4], double t);
+// Where a search for the parameter at a length may start: a first guess, and a parameter known
+// to lie at or before the answer. A walk along a piece in steps of length knows both from its
+// previous steps; without a hint the search starts at s / total.
+struct ParameterHint
+{
+    double guess = -1.0;
+    double lowerBound = 0.0;
+};
+
 // The parameter at which the length from the start reaches s; `total` is the piece's length.
 // Newton's method kept in a bracket (see SegmentSupport::newtonParameterAtLength).
-double quadraticParameterAtLength(const Point p[3], double s, bool coarse, double total);
-double cubicParameterAtLength(const Point p[4], double s, bool coarse, double total);
+double quadraticParameterAtLength(const Point p[3], double s, bool coarse, double total,
+                                  const ParameterHint& hint = ParameterHint());
+double cubicParameterAtLength(const Point p[4], double s, bool coarse, double total,
+                              const ParameterHint& hint = ParameterHint());
 
 }  // namespace Bezier
 

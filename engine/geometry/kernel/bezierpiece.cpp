@@ -117,15 +117,15 @@ double BezierPiece::parameterAtLength(double s, bool coarse) const
     return parameterAtLength(s, coarse, length());
 }
 
-double BezierPiece::parameterAtLength(double s, bool coarse, double total) const
+double BezierPiece::parameterAtLength(double s, bool coarse, double total, const Bezier::ParameterHint& hint) const
 {
     P3 p[4];
     positions(p);
     switch (kind) {
     case 1:
         return total > 0.0 && std::isfinite(total) && std::isfinite(s) ? s / total : 0.0;
-    case 2: return Bezier::quadraticParameterAtLength(p, s, coarse, total);
-    case 3: return Bezier::cubicParameterAtLength(p, s, coarse, total);
+    case 2: return Bezier::quadraticParameterAtLength(p, s, coarse, total, hint);
+    case 3: return Bezier::cubicParameterAtLength(p, s, coarse, total, hint);
     default: return 0.0;
     }
 }

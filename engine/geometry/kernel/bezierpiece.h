@@ -81,8 +81,9 @@ struct BezierPiece
     double lengthAt(double t) const;
     // Arc length to parameter, with the segments' Newton iteration; coarse tolerance 1 unit.
     double parameterAtLength(double s, bool coarse) const;
-    // The same with the piece's length already known.
-    double parameterAtLength(double s, bool coarse, double total) const;
+    // The same with the piece's length already known, and where the search may start.
+    double parameterAtLength(double s, bool coarse, double total,
+                             const Bezier::ParameterHint& hint = Bezier::ParameterHint()) const;
     // Colour at t: the start anchor's colourOut mixed toward the end anchor's colourIn.
     uint32_t colourAt(double t) const;
 

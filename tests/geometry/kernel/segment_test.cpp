@@ -341,6 +341,33 @@ TEST(Segment, ParameterAtLengthIsBoundedOnHardInput)
     EXPECT_EQ(c.parameterAtLength(std::numeric_limits<double>::infinity(), false), 1.0);
 }
 
+TEST(Segment, ParameterAtLengthFromAHint)
+{
+    // A walk along a piece hands the search its previous parameter and a guess; good, poor
+    // and impossible hints all end at the same length.
+    struct Hint {
+        double guess, lowerBound;
+    };
+    const Hint hints[] = {{-1, 0}, {0.5, 0}, {0.999, 0.2}, {0.0001, 0.0}, {2.0, 0.1}, {kNaN, kNaN}, {0.3, 0.35}};
+    for (const Shape& sh : shapes()) {
+        const auto s = make(sh.nodes);
+        if (s->kind() < Segment::QuadraticKind)
+            continue;
+        const KX::BezierPiece piece(sh.nodes.data(), s->kind());
+        const double total = s->length();
+        for (const Hint& h : hints) {
+            KX::Bezier::ParameterHint hint;
+            hint.guess = h.guess;
+            hint.lowerBound = h.lowerBound;
+            const double target = 0.4 * total;
+            const double t = piece.parameterAtLength(target, false, total, hint);
+            if (h.lowerBound > 0.0 && piece.lengthAt(h.lowerBound) > target)
+                continue;  // a wrong bound: the answer lies outside the bracket it was given
+            EXPECT_NEAR(s->lengthAt(t), target, 1e-8) << sh.name << " guess " << h.guess;
+        }
+    }
+}
+
 TEST(Segment, LineParameterAtLength)
 {
     const KX::LineSegment l(node(0, 0), node(30, 40));
