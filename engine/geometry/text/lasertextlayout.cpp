@@ -160,10 +160,8 @@ std::unique_ptr<VectorObject> layout(const std::vector<std::string>& lines, cons
                 if (!vo || (em && vo->layer() == em))
                     continue;
                 for (const Path* p : static_cast<const VectorObject*>(vo)->paths()) {
+                    // A clone, name included; appending makes the names unique in the text.
                     auto copy = std::make_unique<Path>(*p);
-                    // Glyph path names mean nothing in the text, and unique names would cost
-                    // a search per path.
-                    copy->setName("");
                     copy->transform(m);
                     linePaths.push_back(std::move(copy));
                 }
