@@ -48,13 +48,14 @@ private:
     struct State
     {
         int element;
-        int next;  // the next character of the same alternative, or -1 to go on to element + 1
+        int next;  // the state that follows within a run of characters, or -1 to enter element + 1
+        Element::Kind kind;
     };
 
     class StateSet;
 
     void compile();
-    bool stateAccepts(int position, QChar c) const;
+    bool stateAccepts(const State& state, int position, QChar c) const;
     bool setContains(const Element& set, QChar c) const;
     // Adds the states that begin element e (and those after it while elements may match nothing);
     // returns true when the end of the pattern is reached.
@@ -62,6 +63,7 @@ private:
 
     QString m_pattern;
     bool m_valid = false;
+    bool m_literal = false;  // no wildcard at all: matching is comparing
     std::vector<Element> m_elements;
     std::vector<Alternative> m_alternatives;
     std::vector<State> m_states;  // indexed by pattern position
