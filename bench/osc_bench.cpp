@@ -23,7 +23,8 @@ namespace {
 
 QByteArray seekMessage()
 {
-    return OscPacketWriter::message("/vantorel/timeline/seek", {{'f', 0.5f}, {'i', 3}, {'s', QByteArray("cue")}});
+    return OscPacketWriter::message("/vantorel/timeline/seek",
+                                    {{'f', 0.5f}, {'i', 3}, {'s', QByteArray("cue")}});
 }
 
 void parse(benchmark::State& state, const QByteArray& datagram)
@@ -35,8 +36,10 @@ void parse(benchmark::State& state, const QByteArray& datagram)
         benchmark::DoNotOptimize(parsed.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * datagram.size());
-    state.counters["datagrams_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["messages_per_s"] = benchmark::Counter(static_cast<double>(messages), benchmark::Counter::kIsRate);
+    state.counters["datagrams_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["messages_per_s"] =
+        benchmark::Counter(static_cast<double>(messages), benchmark::Counter::kIsRate);
 }
 
 void BM_ParseMessage(benchmark::State& state)
@@ -82,8 +85,9 @@ void BM_MatchRemotePatternAsRegularExpression(benchmark::State& state)
         const QRegularExpression expression = asRegularExpression(remotePattern);
         benchmark::DoNotOptimize(expression.match(remoteAddress).hasMatch());
     }
-    g_regexNsPerMatch = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
-                        static_cast<double>(state.iterations());
+    g_regexNsPerMatch =
+        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
+        static_cast<double>(state.iterations());
     state.counters["ns_per_match"] = g_regexNsPerMatch;
 }
 BENCHMARK(BM_MatchRemotePatternAsRegularExpression);
@@ -93,10 +97,12 @@ void BM_MatchRemotePattern(benchmark::State& state)
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
         benchmark::DoNotOptimize(OscAddressPattern(remotePattern).matches(remoteAddress));
-    const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
-                      static_cast<double>(state.iterations());
+    const double ns =
+        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
+        static_cast<double>(state.iterations());
     state.counters["ns_per_match"] = ns;
-    state.counters["matches_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["matches_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     if (g_regexNsPerMatch > 0.0)
         state.counters["speed_vs_regex"] = g_regexNsPerMatch / ns;
 }
@@ -130,8 +136,8 @@ void BM_MatchBacktrackingBait(benchmark::State& state)
     const OscAddressPattern compiled(pattern);
     for (auto _ : state)
         benchmark::DoNotOptimize(compiled.matches(address));
-    state.counters["address_chars_per_s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * address.size(), benchmark::Counter::kIsRate);
+    state.counters["address_chars_per_s"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * address.size(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_MatchBacktrackingBait)->Unit(benchmark::kMicrosecond);
 
@@ -145,11 +151,11 @@ void BM_MatchWidestPattern(benchmark::State& state)
     const OscAddressPattern compiled(pattern);
     for (auto _ : state)
         benchmark::DoNotOptimize(compiled.matches(address));
-    state.counters["address_chars_per_s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * address.size(), benchmark::Counter::kIsRate);
+    state.counters["address_chars_per_s"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * address.size(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_MatchWidestPattern)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

@@ -32,7 +32,7 @@ void check(bool condition)
         std::abort();
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const KX::OSC::OscMessage& message : messages) {
         arguments += message.arguments.size();
         if (complete(message)) {
-            const QByteArray written = KX::OSC::OscPacketWriter::message(message.address.toLatin1(), message.arguments);
+            const QByteArray written =
+                KX::OSC::OscPacketWriter::message(message.address.toLatin1(), message.arguments);
             const auto again = KX::OSC::OscPacketParser::parseDatagram(written);
             check(again.size() == 1 && again[0].address == message.address);
             check(again[0].arguments.size() == message.arguments.size());

@@ -32,4 +32,4 @@ int RecordingDatagramNetwork::pending() const
     return socket ? socket->pending() : 0;
 }
 
-}  // namespace KXTest
+} // namespace KXTest

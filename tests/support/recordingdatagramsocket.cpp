@@ -44,4 +44,4 @@ void RecordingDatagramSocket::signalReady()
         handler();
 }
 
-}  // namespace KXTest
+} // namespace KXTest

@@ -13,7 +13,7 @@ namespace OSC {
 // recording socket in tests. Used on the thread that made it.
 class DatagramSocket
 {
-public:
+  public:
     struct Datagram
     {
         QByteArray data;
@@ -36,5 +36,5 @@ public:
 
 using DatagramSocketMaker = std::function<std::unique_ptr<DatagramSocket>()>;
 
-}  // namespace OSC
-}  // namespace KX
+} // namespace OSC
+} // namespace KX

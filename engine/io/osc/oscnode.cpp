@@ -21,7 +21,7 @@ const char* const BindAddressKey = "osc/bindaddress";
 const char* const AllowedSendersKey = "osc/allowedsenders";
 const char* const DefaultBindAddress = "127.0.0.1";
 
-}  // namespace
+} // namespace
 
 OscNode::OscNode(QSettings* settings, DatagramSocketMaker makeSocket)
     : m_settings(settings), m_makeSocket(std::move(makeSocket))
@@ -52,6 +52,8 @@ QHostAddress OscNode::resolveBindAddress(const QString& text)
     const QString name = text.trimmed();
     if (name.isEmpty())
         return QHostAddress(QString::fromLatin1(DefaultBindAddress));
+    if (name.compare(QLatin1String("any"), Qt::CaseInsensitive) == 0)
+        return QHostAddress(QHostAddress::Any);
     const QHostAddress address(name);
     if (!address.isNull())
         return address;
@@ -116,8 +118,10 @@ void OscNode::applySettings()
     const quint16 port =
         static_cast<quint16>(settings->value(QString::fromLatin1(PortKey), unsigned(DefaultPort)).toUInt());
     const QHostAddress bindAddress = resolveBindAddress(
-        settings->value(QString::fromLatin1(BindAddressKey), QString::fromLatin1(DefaultBindAddress)).toString());
-    m_allowedSenders = SenderAllowList(settings->value(QString::fromLatin1(AllowedSendersKey)).toStringList());
+        settings->value(QString::fromLatin1(BindAddressKey), QString::fromLatin1(DefaultBindAddress))
+            .toString());
+    m_allowedSenders =
+        SenderAllowList(settings->value(QString::fromLatin1(AllowedSendersKey)).toStringList());
     for (const QString& entry : m_allowedSenders.rejectedEntries())
         qWarning("OSC: allowed sender \"%s\" names no address or subnet", qPrintable(entry));
 
@@ -130,7 +134,8 @@ void OscNode::applySettings()
         m_socket = m_makeSocket();
         // A failed bind leaves the socket unbound until the port or address changes.
         if (!m_socket->bind(m_bindAddress, m_port))
-            qWarning("OSC: could not bind %s port %u", qPrintable(m_bindAddress.toString()), unsigned(m_port));
+            qWarning("OSC: could not bind %s port %u", qPrintable(m_bindAddress.toString()),
+                     unsigned(m_port));
         m_socket->setReadyHandler([this] { dataAvailable(); });
     } else if (!m_enabled && m_socket) {
         releaseSocket();
@@ -162,5 +167,5 @@ void OscNode::dataAvailable()
         QMetaObject::invokeMethod(this, &OscNode::dataAvailable, Qt::QueuedConnection);
 }
 
-}  // namespace OSC
-}  // namespace KX
+} // namespace OSC
+} // namespace KX

@@ -30,7 +30,7 @@ class OscNode : public QObject
 {
     Q_OBJECT
 
-public:
+  public:
     static constexpr quint16 DefaultPort = 8000;
     // Datagrams read by one dataAvailable; the rest wait for the next turn of the event loop, so
     // that a flood cannot hold the main thread.
@@ -55,21 +55,22 @@ public:
     // The port the socket is bound to (the chosen one when "osc/udpport" is 0), else 0.
     quint16 boundPort() const;
 
-    // What "osc/bindaddress" names: an address, or the name of a network interface (its first
-    // IPv4 address, else its first address); anything else is the loopback address.
+    // What "osc/bindaddress" names: an address ("0.0.0.0" every IPv4 address, "::" every IPv6
+    // address, "any" both), or the name of a network interface (its first IPv4 address, else its
+    // first address); anything else is the loopback address.
     static QHostAddress resolveBindAddress(const QString& text);
 
-signals:
+  signals:
     void oscReceived(QString address, std::vector<OscArgument> arguments);
 
-public slots:
+  public slots:
     void setEnabled(bool on);
     void setPort(ushort port);
     void dataAvailable();
     void setBindAddress(QString address);
     void setAllowedSenders(QStringList senders);
 
-private:
+  private:
     void store(const QString& key, const QVariant& value);
     void releaseSocket();
 
@@ -86,5 +87,5 @@ private:
     uint64_t m_socketGeneration = 0;
 };
 
-}  // namespace OSC
-}  // namespace KX
+} // namespace OSC
+} // namespace KX

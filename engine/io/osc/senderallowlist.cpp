@@ -15,7 +15,7 @@ QHostAddress plain(const QHostAddress& address)
     return isIPv4 ? QHostAddress(ipv4) : address;
 }
 
-}  // namespace
+} // namespace
 
 SenderAllowList::SenderAllowList(const QStringList& entries)
 {
@@ -50,5 +50,5 @@ bool SenderAllowList::allows(const QHostAddress& sender) const
     return false;
 }
 
-}  // namespace OSC
-}  // namespace KX
+} // namespace OSC
+} // namespace KX

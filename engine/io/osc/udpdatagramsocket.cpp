@@ -43,5 +43,5 @@ void UdpDatagramSocket::setReadyHandler(std::function<void()> handler)
     QObject::connect(m_socket, &QUdpSocket::readyRead, m_socket, std::move(handler));
 }
 
-}  // namespace OSC
-}  // namespace KX
+} // namespace OSC
+} // namespace KX

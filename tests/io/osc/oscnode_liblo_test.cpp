@@ -37,7 +37,8 @@ QString pythonWithLiblo()
             continue;
         QProcess probe;
         probe.start(python, {QStringLiteral("-c"), QStringLiteral("import liblo")});
-        if (probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
+        if (probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit &&
+            probe.exitCode() == 0)
             return python;
     }
     return QString();
@@ -45,15 +46,16 @@ QString pythonWithLiblo()
 
 class OscNodeLiblo : public testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         settings.setValue("osc/enable", true);
         settings.setValue("osc/udpport", 0u);
         node.reset(new OscNode(&settings));
-        QObject::connect(node.get(), &OscNode::oscReceived, [this](QString address, std::vector<OscArgument> arguments) {
-            received.push_back({address, arguments});
-        });
+        QObject::connect(node.get(), &OscNode::oscReceived,
+                         [this](QString address, std::vector<OscArgument> arguments) {
+                             received.push_back({address, arguments});
+                         });
         node->applySettings();
         port = node->boundPort();
         ASSERT_NE(port, 0) << "the node could not bind 127.0.0.1";
@@ -93,9 +95,9 @@ TEST_F(OscNodeLiblo, OscsendMessageArrivesWithTypedArguments)
         GTEST_SKIP() << "oscsend (Debian package liblo-tools) is not installed";
     runPeer(oscsend,
             {QStringLiteral("127.0.0.1"), QString::number(port), QStringLiteral("/vantorel/timeline/seek"),
-             QStringLiteral("ihfdsScmTFNI"), QStringLiteral("-7"), QStringLiteral("-9000000000"), QStringLiteral("0.25"),
-             QStringLiteral("1.5e100"), QStringLiteral("hello world"), QStringLiteral("sym"), QStringLiteral("A"),
-             QStringLiteral("01903c7f")},
+             QStringLiteral("ihfdsScmTFNI"), QStringLiteral("-7"), QStringLiteral("-9000000000"),
+             QStringLiteral("0.25"), QStringLiteral("1.5e100"), QStringLiteral("hello world"),
+             QStringLiteral("sym"), QStringLiteral("A"), QStringLiteral("01903c7f")},
             1);
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].address, QStringLiteral("/vantorel/timeline/seek"));
@@ -127,7 +129,8 @@ TEST_F(OscNodeLiblo, PythonLibloBundleArrivesInOrderWithTypedArguments)
         "bundle = liblo.Bundle()\n"
         "bundle.add(liblo.Message('/vantorel/timeline/variables/speed', ('f', 2.5)))\n"
         "bundle.add(liblo.Message('/vantorel/timeline/start', ('i', 1), ('h', 1 << 40), ('d', -0.125),\n"
-        "                         ('s', 'text'), ('b', [1, 2, 3, 250]), ('t', 2.0), ('m', (1, 0x90, 0x3c, 0x7f)), ('c', 'x'), ('T',)))\n"
+        "                         ('s', 'text'), ('b', [1, 2, 3, 250]), ('t', 2.0), ('m', (1, 0x90, 0x3c, "
+        "0x7f)), ('c', 'x'), ('T',)))\n"
         "bundle.add(liblo.Message('/vantorel/timeline/stop'))\n"
         "liblo.send(target, bundle)\n");
     runPeer(python, {QStringLiteral("-c"), script, QString::number(port)}, 3);
@@ -154,4 +157,4 @@ TEST_F(OscNodeLiblo, PythonLibloBundleArrivesInOrderWithTypedArguments)
     EXPECT_TRUE(received[2].arguments.empty());
 }
 
-}  // namespace
+} // namespace

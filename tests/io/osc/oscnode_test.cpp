@@ -32,7 +32,7 @@ struct Received
 
 class OscNodeTest : public testing::Test
 {
-protected:
+  protected:
     void makeNode()
     {
         node.reset(new OscNode(&settings, network.maker()));
@@ -77,8 +77,12 @@ TEST_F(OscNodeTest, MetaObjectNamesTheSignalBeforeTheSlots)
     const QMetaObject* meta = node->metaObject();
     EXPECT_STREQ(meta->className(), "KX::OSC::OscNode");
     EXPECT_EQ(node->parent(), nullptr);
-    const char* methods[] = {"oscReceived(QString,std::vector<OscArgument>)", "setEnabled(bool)", "setPort(ushort)",
-                             "dataAvailable()", "setBindAddress(QString)", "setAllowedSenders(QStringList)"};
+    const char* methods[] = {"oscReceived(QString,std::vector<OscArgument>)",
+                             "setEnabled(bool)",
+                             "setPort(ushort)",
+                             "dataAvailable()",
+                             "setBindAddress(QString)",
+                             "setAllowedSenders(QStringList)"};
     ASSERT_EQ(meta->methodCount() - meta->methodOffset(), 6);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(meta->method(meta->methodOffset() + i).methodSignature().toStdString(), methods[i]);
@@ -101,8 +105,8 @@ TEST_F(OscNodeTest, StartsDisabledAndReadsTheDefaults)
 struct BindCase
 {
     const char* name;
-    QVariant port;         // invalid: not set
-    QVariant bindAddress;  // invalid: not set
+    QVariant port;        // invalid: not set
+    QVariant bindAddress; // invalid: not set
     QHostAddress address;
     quint16 expectedPort;
 };
@@ -113,7 +117,8 @@ void PrintTo(const BindCase& c, std::ostream* os)
 }
 
 class OscNodeBind : public OscNodeTest, public testing::WithParamInterface<BindCase>
-{};
+{
+};
 
 TEST_P(OscNodeBind, BindsWhereTheSettingsSay)
 {
@@ -135,14 +140,18 @@ const BindCase bindCases[] = {
     {"port_taken_as_sixteen_bits", 70000u, QVariant(), QHostAddress(QHostAddress::LocalHost), 4464},
     {"any_ipv4", QVariant(), QString("0.0.0.0"), QHostAddress(QHostAddress::AnyIPv4), 8000},
     {"any_ipv6", QVariant(), QString("::"), QHostAddress(QHostAddress::AnyIPv6), 8000},
+    {"any_of_both", QVariant(), QString("Any"), QHostAddress(QHostAddress::Any), 8000},
     {"one_address", QVariant(), QString(" 192.168.7.7 "), QHostAddress("192.168.7.7"), 8000},
     {"loopback_interface", QVariant(), QString("lo"), QHostAddress(QHostAddress::LocalHost), 8000},
-    {"nonsense_is_loopback", QVariant(), QString("not an address"), QHostAddress(QHostAddress::LocalHost), 8000},
+    {"nonsense_is_loopback", QVariant(), QString("not an address"), QHostAddress(QHostAddress::LocalHost),
+     8000},
     {"empty_is_loopback", QVariant(), QString(""), QHostAddress(QHostAddress::LocalHost), 8000},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, OscNodeBind, testing::ValuesIn(bindCases),
-                         [](const testing::TestParamInfo<BindCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<BindCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(OscNodeTest, EnablingStoresTheSettingAndTwiceKeepsOneSocket)
 {
@@ -234,8 +243,10 @@ TEST_F(OscNodeTest, DeliversMessagesWithTheirArguments)
 TEST_F(OscNodeTest, DeliversEveryMessageOfNestedBundlesInOrder)
 {
     enable();
-    const QByteArray inner = OscPacketWriter::bundle(OscPacketWriter::Immediately, {message("/b"), message("/c")});
-    network.deliver(OscPacketWriter::bundle(OscPacketWriter::Immediately, {message("/a"), inner, message("/d")}));
+    const QByteArray inner =
+        OscPacketWriter::bundle(OscPacketWriter::Immediately, {message("/b"), message("/c")});
+    network.deliver(
+        OscPacketWriter::bundle(OscPacketWriter::Immediately, {message("/a"), inner, message("/d")}));
     EXPECT_EQ(addresses(), "/a /b /c /d");
 }
 
@@ -265,7 +276,8 @@ void PrintTo(const AllowCase& c, std::ostream* os)
 }
 
 class OscNodeAllowList : public OscNodeTest, public testing::WithParamInterface<AllowCase>
-{};
+{
+};
 
 TEST_P(OscNodeAllowList, DropsSendersOutsideTheList)
 {
@@ -288,13 +300,17 @@ const AllowCase allowCases[] = {
     {"mapped_ipv4_sender", {"127.0.0.0/8"}, "::ffff:127.0.0.5", true},
     {"ipv6", {"fd00::/8"}, "fd12::1", true},
     {"ipv6_outside", {"fd00::/8"}, "fe80::1", false},
+    {"ipv6_loopback", {"::1"}, "::1", true},
+    {"ipv6_loopback_is_not_ipv4_loopback", {"127.0.0.1"}, "::1", false},
     {"only_nonsense_lets_nothing_in", {"nonsense"}, "127.0.0.1", false},
     {"nonsense_beside_an_address", {"nonsense", "127.0.0.1"}, "127.0.0.1", true},
     {"blank_entries_are_no_list", {"", " "}, "192.0.2.1", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, OscNodeAllowList, testing::ValuesIn(allowCases),
-                         [](const testing::TestParamInfo<AllowCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<AllowCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(OscNodeTest, AllowListIsReadAgainWhenSet)
 {
@@ -343,7 +359,8 @@ TEST_F(OscNodeTest, AFloodIsReadInTurnsOfTheEventLoop)
         network.queue(message("/flood"));
     network.current()->signalReady();
     EXPECT_EQ(received.size(), static_cast<size_t>(OscNode::MaxDatagramsPerRead));
-    EXPECT_TRUE(KXTest::ScopedCoreApplication::processUntil([&] { return received.size() == size_t(count); }));
+    EXPECT_TRUE(
+        KXTest::ScopedCoreApplication::processUntil([&] { return received.size() == size_t(count); }));
     EXPECT_EQ(network.pending(), 0);
 }
 
@@ -352,8 +369,9 @@ TEST_F(OscNodeTest, ArgumentsCanBeQueuedToOtherObjects)
     enable();
     QObject receiver;
     std::vector<OscArgument> queued;
-    QObject::connect(node.get(), &OscNode::oscReceived, &receiver,
-                     [&](QString, std::vector<OscArgument> arguments) { queued = arguments; }, Qt::QueuedConnection);
+    QObject::connect(
+        node.get(), &OscNode::oscReceived, &receiver,
+        [&](QString, std::vector<OscArgument> arguments) { queued = arguments; }, Qt::QueuedConnection);
     network.deliver(message("/q", {{'i', 5}}));
     ASSERT_TRUE(KXTest::ScopedCoreApplication::processUntil([&] { return !queued.empty(); }));
     EXPECT_EQ(queued[0].value, QVariant(5));
@@ -368,4 +386,4 @@ TEST_F(OscNodeTest, MatchesOscAddressPatterns)
     EXPECT_FALSE(OscNode::matches("/vantorel/timeline/seek", "/vantorel/timeline/[!s]eek"));
 }
 
-}  // namespace
+} // namespace

@@ -23,17 +23,18 @@ namespace {
 
 class OscNodeUdp : public testing::Test
 {
-protected:
+  protected:
     // Enables the node on a free port of 127.0.0.1.
     void start()
     {
         settings.setValue("osc/enable", true);
         settings.setValue("osc/udpport", 0u);
         node.reset(new OscNode(&settings));
-        QObject::connect(node.get(), &OscNode::oscReceived, [this](QString address, std::vector<OscArgument> arguments) {
-            addresses.push_back(address.toStdString());
-            lastArguments = arguments;
-        });
+        QObject::connect(node.get(), &OscNode::oscReceived,
+                         [this](QString address, std::vector<OscArgument> arguments) {
+                             addresses.push_back(address.toStdString());
+                             lastArguments = arguments;
+                         });
         node->applySettings();
         port = node->boundPort();
         ASSERT_NE(port, 0) << "the node could not bind 127.0.0.1";
@@ -42,7 +43,10 @@ protected:
     {
         ASSERT_EQ(from.writeDatagram(datagram, QHostAddress::LocalHost, port), datagram.size());
     }
-    bool receivedCount(size_t n) { return ScopedCoreApplication::processUntil([&] { return addresses.size() >= n; }); }
+    bool receivedCount(size_t n)
+    {
+        return ScopedCoreApplication::processUntil([&] { return addresses.size() >= n; });
+    }
 
     ScopedCoreApplication application;
     QTemporaryDir dir;
@@ -63,8 +67,10 @@ TEST_F(OscNodeUdp, ReceivesMessagesAndNestedBundles)
     EXPECT_EQ(lastArguments[0].value, QVariant(42));
     EXPECT_EQ(lastArguments[1].value, QVariant(2.5));
 
-    const QByteArray inner = OscPacketWriter::bundle(OscPacketWriter::Immediately, {OscPacketWriter::message("/three", {})});
-    send(OscPacketWriter::bundle(OscPacketWriter::Immediately, {OscPacketWriter::message("/two", {}), inner}), sender);
+    const QByteArray inner =
+        OscPacketWriter::bundle(OscPacketWriter::Immediately, {OscPacketWriter::message("/three", {})});
+    send(OscPacketWriter::bundle(OscPacketWriter::Immediately, {OscPacketWriter::message("/two", {}), inner}),
+         sender);
     ASSERT_TRUE(receivedCount(3));
     EXPECT_EQ(addresses, (std::vector<std::string>{"/one", "/two", "/three"}));
 }
@@ -102,4 +108,4 @@ TEST_F(OscNodeUdp, IsNotReachableOnOtherAddressesWhenBoundToLoopback)
         << probe.errorString().toStdString();
 }
 
-}  // namespace
+} // namespace

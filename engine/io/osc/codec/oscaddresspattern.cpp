@@ -11,7 +11,7 @@ namespace OSC {
 // needs are used: no allocation per address character.
 class OscAddressPattern::StateSet
 {
-public:
+  public:
     explicit StateSet(int bits) : m_count(static_cast<size_t>(bits + 63) / 64) { clear(); }
 
     void clear()
@@ -41,9 +41,9 @@ public:
         }
     }
 
-private:
+  private:
     size_t m_count;
-    std::array<uint64_t, (MaxLength + 63) / 64> m_words;  // words past m_count are never read
+    std::array<uint64_t, (MaxLength + 63) / 64> m_words; // words past m_count are never read
 };
 
 OscAddressPattern::OscAddressPattern(const QString& pattern) : m_pattern(pattern)
@@ -62,7 +62,7 @@ void OscAddressPattern::compile()
         const int element = static_cast<int>(m_elements.size());
         const QChar c = p[i];
         if (c == QLatin1Char('*') && i > 0 && p[i - 1] == QLatin1Char('*'))
-            continue;  // a run of stars is one star
+            continue; // a run of stars is one star
         if (c == QLatin1Char('?') || c == QLatin1Char('*')) {
             const Element::Kind kind = c == QLatin1Char('?') ? Element::AnyChar : Element::AnyRun;
             m_elements.push_back({kind, i});
@@ -208,5 +208,5 @@ bool OscAddressPattern::matches(const QString& address) const
     return atEnd;
 }
 
-}  // namespace OSC
-}  // namespace KX
+} // namespace OSC
+} // namespace KX

@@ -20,7 +20,7 @@ namespace OSC {
 // active positions over the address, at most MaxLength positions per address character.
 class OscAddressPattern
 {
-public:
+  public:
     static constexpr int MaxLength = 1024;
 
     explicit OscAddressPattern(const QString& pattern);
@@ -29,26 +29,26 @@ public:
     // True when the pattern matches the whole address (case-sensitive).
     bool matches(const QString& address) const;
 
-private:
+  private:
     struct Element
     {
         enum Kind { Literal, AnyChar, AnyRun, Set, Alternatives };
         Kind kind;
-        int position;   // pattern index of the element's character (Literal, AnyChar, AnyRun, Set)
-        int first = 0;  // Set: first member index; Alternatives: first entry in m_alternatives
-        int last = 0;   // Set: one past the last member index; Alternatives: one past the last entry
+        int position;  // pattern index of the element's character (Literal, AnyChar, AnyRun, Set)
+        int first = 0; // Set: first member index; Alternatives: first entry in m_alternatives
+        int last = 0;  // Set: one past the last member index; Alternatives: one past the last entry
         bool negated = false;
     };
     struct Alternative
     {
-        int begin;  // pattern index of its first character
-        int end;    // one past its last character
+        int begin; // pattern index of its first character
+        int end;   // one past its last character
     };
     // Every character that consumes an address character is a state, named by its pattern index.
     struct State
     {
         int element;
-        int next;  // the state that follows within a run of characters, or -1 to enter element + 1
+        int next; // the state that follows within a run of characters, or -1 to enter element + 1
         Element::Kind kind;
     };
 
@@ -63,11 +63,11 @@ private:
 
     QString m_pattern;
     bool m_valid = false;
-    bool m_literal = false;  // no wildcard at all: matching is comparing
+    bool m_literal = false; // no wildcard at all: matching is comparing
     std::vector<Element> m_elements;
     std::vector<Alternative> m_alternatives;
-    std::vector<State> m_states;  // indexed by pattern position
+    std::vector<State> m_states; // indexed by pattern position
 };
 
-}  // namespace OSC
-}  // namespace KX
+} // namespace OSC
+} // namespace KX

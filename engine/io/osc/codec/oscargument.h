@@ -18,8 +18,8 @@ struct OscArgument
     QVariant value;
 };
 
-}  // namespace OSC
-}  // namespace KX
+} // namespace OSC
+} // namespace KX
 
 Q_DECLARE_METATYPE(KX::OSC::OscArgument)
 Q_DECLARE_METATYPE(std::vector<KX::OSC::OscArgument>)

@@ -53,5 +53,5 @@ bool OscBytes::readUInt64(uint64_t offset, uint64_t& out) const
     return true;
 }
 
-}  // namespace OSC
-}  // namespace KX
+} // namespace OSC
+} // namespace KX

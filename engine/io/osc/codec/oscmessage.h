@@ -17,5 +17,5 @@ struct OscMessage
     std::vector<OscArgument> arguments;
 };
 
-}  // namespace OSC
-}  // namespace KX
+} // namespace OSC
+} // namespace KX

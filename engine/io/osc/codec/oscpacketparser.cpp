@@ -107,7 +107,7 @@ bool readArgument(const OscBytes& bytes, uint64_t& offset, OscArgument& argument
     }
 }
 
-}  // namespace
+} // namespace
 
 std::vector<OscMessage> OscPacketParser::parseDatagram(const char* data, size_t size)
 {
@@ -175,5 +175,5 @@ void OscPacketParser::parseBundle(const OscBytes& bytes, int depth, std::vector<
     }
 }
 
-}  // namespace OSC
-}  // namespace KX
+} // namespace OSC
+} // namespace KX

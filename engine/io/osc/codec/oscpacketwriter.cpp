@@ -94,5 +94,5 @@ QByteArray OscPacketWriter::bundle(uint64_t timeTag, const std::vector<QByteArra
     return out;
 }
 
-}  // namespace OSC
-}  // namespace KX
+} // namespace OSC
+} // namespace KX

@@ -25,12 +25,14 @@ void PrintTo(const Case& c, std::ostream* os)
 }
 
 class PatternMatching : public testing::TestWithParam<Case>
-{};
+{
+};
 
 TEST_P(PatternMatching, MatchesWholeAddress)
 {
     const Case& c = GetParam();
-    EXPECT_EQ(OscAddressPattern(QString::fromUtf8(c.pattern)).matches(QString::fromUtf8(c.address)), c.matches)
+    EXPECT_EQ(OscAddressPattern(QString::fromUtf8(c.pattern)).matches(QString::fromUtf8(c.address)),
+              c.matches)
         << "pattern " << c.pattern << " address " << c.address;
 }
 
@@ -145,8 +147,8 @@ TEST(OscAddressPattern, LengthIsCapped)
     EXPECT_FALSE(OscAddressPattern(beyond).isValid());
     EXPECT_FALSE(OscAddressPattern(beyond).matches(beyond));
     // A pattern at the cap whose closing bracket lies beyond it is not read past the cap.
-    EXPECT_FALSE(OscAddressPattern(QStringLiteral("[") + QString(OscAddressPattern::MaxLength, QLatin1Char('a')) +
-                                   QLatin1Char(']'))
+    EXPECT_FALSE(OscAddressPattern(QStringLiteral("[") +
+                                   QString(OscAddressPattern::MaxLength, QLatin1Char('a')) + QLatin1Char(']'))
                      .isValid());
 }
 
@@ -303,12 +305,14 @@ TEST(OscAddressPattern, AgreesWithATryEveryWayMatcher)
     const char addressAlphabet[] = "abc/-,";
     int matched = 0;
     for (int round = 0; round < 40000; ++round) {
-        const std::string pattern = round % 2 ? randomPattern(random)
-                                              : randomText(random, patternAlphabet, sizeof patternAlphabet - 1, 8);
+        const std::string pattern = round % 2
+                                        ? randomPattern(random)
+                                        : randomText(random, patternAlphabet, sizeof patternAlphabet - 1, 8);
         const std::string address = randomText(random, addressAlphabet, round % 2 ? 3 : 6, 6);
         const bool expected = reference(pattern, 0, address, 0);
         matched += expected;
-        ASSERT_EQ(OscAddressPattern(QString::fromStdString(pattern)).matches(QString::fromStdString(address)), expected)
+        ASSERT_EQ(OscAddressPattern(QString::fromStdString(pattern)).matches(QString::fromStdString(address)),
+                  expected)
             << "pattern " << pattern << " address " << address;
     }
     // The random inputs must exercise both answers.
@@ -324,4 +328,4 @@ TEST(OscAddressPattern, OneCompiledPatternMatchesManyAddresses)
     EXPECT_TRUE(pattern.matches(QStringLiteral("/vantorel/timeline/variables/speed")));
 }
 
-}  // namespace
+} // namespace

@@ -91,7 +91,8 @@ void PrintTo(const MessageCase& c, std::ostream* os)
 }
 
 class MessageParsing : public testing::TestWithParam<MessageCase>
-{};
+{
+};
 
 TEST_P(MessageParsing, YieldsTypedArguments)
 {
@@ -114,23 +115,28 @@ const MessageCase messageCases[] = {
     {"unknown_tag_stops_the_walk", message("/u", ",xi") + hex("0000 0005"), "/u", "x:-, i:-"},
     {"float_missing_after_int", message("/m", ",if") + hex("0000 0007"), "/m", "i:int 7, f:-"},
     {"partial_int_is_missing", message("/m", ",i") + hex("0000 00"), "/m", "i:-"},
-    {"sixty_four_bit_values", message("/w", ",htd") + hex("ffff ffff ffff fffe 8000 0000 0000 0001 4009 21fb 5444 2d18"),
-     "/w", "h:long -2, t:ulong 9223372036854775809, d:double 3.1415926535897931"},
+    {"sixty_four_bit_values",
+     message("/w", ",htd") + hex("ffff ffff ffff fffe 8000 0000 0000 0001 4009 21fb 5444 2d18"), "/w",
+     "h:long -2, t:ulong 9223372036854775809, d:double 3.1415926535897931"},
     {"char_midi_colour", message("/c", ",cmr") + hex("0000 0041 0190 3c7f ff00 80ff"), "/c",
      "c:uint 65, m:uint 26229887, r:uint 4278223103"},
-    {"tags_without_data", message("/t", ",TFNI[]i") + hex("0000 0003"), "/t", "T:-, F:-, N:-, I:-, [:-, ]:-, i:int 3"},
+    {"tags_without_data", message("/t", ",TFNI[]i") + hex("0000 0003"), "/t",
+     "T:-, F:-, N:-, I:-, [:-, ]:-, i:int 3"},
     {"symbol", message("/y", ",S") + hex("6e61 6d65 0000 0000"), "/y", "S:bytes 6e616d65"},
     {"string_without_zero_ends_at_end", message("/s", ",si") + hex("6162 63"), "/s", "s:bytes 616263, i:-"},
     {"empty_string_at_end", message("/s", ",s"), "/s", "s:bytes "},
-    {"blob_then_int", message("/b", ",bi") + hex("0000 0003 0102 0300 0000 0009"), "/b", "b:bytes 010203, i:int 9"},
+    {"blob_then_int", message("/b", ",bi") + hex("0000 0003 0102 0300 0000 0009"), "/b",
+     "b:bytes 010203, i:int 9"},
     {"blob_cut_to_what_remains", message("/b", ",b") + hex("0000 0100 0102"), "/b", "b:bytes 0102"},
     {"negative_blob_size_reads_empty_blob", message("/b", ",bi") + hex("ffff ffff 0000 000b"), "/b",
      "b:bytes , i:int 11"},
     {"blob_size_field_past_end", message("/b", ",bi") + hex("0000"), "/b", "b:-, i:-"},
     // The cut blob's padding leads past the end, so the string would start beyond it.
-    {"string_after_cut_blob_padding", message("/b", ",bs") + hex("0000 0010 0102 03"), "/b", "b:bytes 010203, s:-"},
-    {"non_finite_values_are_empty", message("/n", ",ffdd") + hex("7fc0 0000 7f80 0000 7ff0 0000 0000 0000 fff8 0000 0000 0000"),
-     "/n", "f:-, f:-, d:-, d:-"},
+    {"string_after_cut_blob_padding", message("/b", ",bs") + hex("0000 0010 0102 03"), "/b",
+     "b:bytes 010203, s:-"},
+    {"non_finite_values_are_empty",
+     message("/n", ",ffdd") + hex("7fc0 0000 7f80 0000 7ff0 0000 0000 0000 fff8 0000 0000 0000"), "/n",
+     "f:-, f:-, d:-, d:-"},
     {"type_tags_without_zero", message("/z") + QByteArray(",ii"), "/z", "i:-, i:-"},
     {"address_without_zero", QByteArray("/abc"), "/abc", ""},
     {"address_is_latin1", hex("2fe9 0000"), "/\xc3\xa9", ""},
@@ -139,7 +145,9 @@ const MessageCase messageCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, MessageParsing, testing::ValuesIn(messageCases),
-                         [](const testing::TestParamInfo<MessageCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<MessageCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct DatagramCase
 {
@@ -154,7 +162,8 @@ void PrintTo(const DatagramCase& c, std::ostream* os)
 }
 
 class DatagramParsing : public testing::TestWithParam<DatagramCase>
-{};
+{
+};
 
 TEST_P(DatagramParsing, YieldsMessagesInOrder)
 {
@@ -184,10 +193,13 @@ const DatagramCase datagramCases[] = {
      bundle({message("/1"), bundle({message("/2"), bundle({message("/3")}), message("/4")}), message("/5")}),
      "/1 [] | /2 [] | /3 [] | /4 [] | /5 []"},
     {"bundle_shorter_than_sixteen", QByteArray("#bundle\0\0\0\0\0\0\0\0", 15), ""},
-    {"not_a_bundle_tag", QByteArray("#bundlX\0", 8) + hex("0000 0000 0000 0001") + sized(message("/a"), 4), ""},
+    {"not_a_bundle_tag", QByteArray("#bundlX\0", 8) + hex("0000 0000 0000 0001") + sized(message("/a"), 4),
+     ""},
     {"negative_size_ends_bundle", bundle({message("/a")}) + sized(message("/b"), 0xffffffffu), "/a []"},
-    {"size_cut_to_what_remains", bundleHead + sized(message("/a", ",i") + hex("0000 0002"), 1000), "/a [i:int 2]"},
-    {"element_cut_short_loses_argument", bundleHead + sized(message("/a", ",i") + hex("0000"), 1000), "/a [i:-]"},
+    {"size_cut_to_what_remains", bundleHead + sized(message("/a", ",i") + hex("0000 0002"), 1000),
+     "/a [i:int 2]"},
+    {"element_cut_short_loses_argument", bundleHead + sized(message("/a", ",i") + hex("0000"), 1000),
+     "/a [i:-]"},
     {"empty_element_skipped", bundleHead + sized(QByteArray(), 0) + sized(message("/a"), 4), "/a []"},
     {"other_element_skipped", bundle({QByteArray("abcd"), message("/a")}), "/a []"},
     {"nested_too_short_dropped", bundle({QByteArray("#bundle\0", 8), message("/a")}), "/a []"},
@@ -198,7 +210,9 @@ const DatagramCase datagramCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DatagramParsing, testing::ValuesIn(datagramCases),
-                         [](const testing::TestParamInfo<DatagramCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<DatagramCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A bundle whose innermost element is a message, nested depth bundles deep.
 QByteArray nested(int depth, const QByteArray& inner)
@@ -211,19 +225,23 @@ QByteArray nested(int depth, const QByteArray& inner)
 
 TEST(OscPacketParser, BundlesUpToTheDepthCapAreRead)
 {
-    const auto messages = OscPacketParser::parseDatagram(nested(OscPacketParser::MaxBundleDepth, message("/deep")));
+    const auto messages =
+        OscPacketParser::parseDatagram(nested(OscPacketParser::MaxBundleDepth, message("/deep")));
     EXPECT_EQ(describe(messages), "/deep []");
 }
 
 TEST(OscPacketParser, BundlesBeyondTheDepthCapAreDropped)
 {
-    EXPECT_EQ(describe(OscPacketParser::parseDatagram(nested(OscPacketParser::MaxBundleDepth + 1, message("/deep")))), "");
+    EXPECT_EQ(describe(OscPacketParser::parseDatagram(
+                  nested(OscPacketParser::MaxBundleDepth + 1, message("/deep")))),
+              "");
 }
 
 TEST(OscPacketParser, BundleNestedAThousandDeepEndsAndKeepsItsNeighbours)
 {
     const QByteArray deep = nested(1000, message("/deep"));
-    const auto messages = OscPacketParser::parseDatagram(bundle({message("/before"), deep, message("/after")}));
+    const auto messages =
+        OscPacketParser::parseDatagram(bundle({message("/before"), deep, message("/after")}));
     EXPECT_EQ(describe(messages), "/before [] | /after []");
 }
 
@@ -239,8 +257,9 @@ TEST(OscPacketParser, ArgumentCountIsBoundedByTheBytes)
 
 TEST(OscPacketParser, EveryTruncationOfAValidBundleIsSafe)
 {
-    const QByteArray full = bundle({message("/a", ",ifsb") + hex("0000 0001 3f80 0000 6869 0000 0000 0002 0102 0000"),
-                                    bundle({message("/b", ",d") + hex("3ff0 0000 0000 0000")})});
+    const QByteArray full =
+        bundle({message("/a", ",ifsb") + hex("0000 0001 3f80 0000 6869 0000 0000 0002 0102 0000"),
+                bundle({message("/b", ",d") + hex("3ff0 0000 0000 0000")})});
     EXPECT_EQ(describe(OscPacketParser::parseDatagram(full)),
               "/a [i:int 1, f:float 1, s:bytes 6869, b:bytes 0102] | /b [d:double 1]");
     for (int n = 0; n < full.size(); ++n) {
@@ -259,14 +278,15 @@ TEST(OscBytes, AfterStringFollowsFourByteSteps)
         uint64_t offset;
         uint64_t expected;
     } cases[] = {
-        {QByteArray("abc\0xxxx", 8), 0, 4},   {QByteArray("abcd\0\0\0\0x", 9), 0, 8},
-        {QByteArray("\0xxx", 4), 0, 4},       {QByteArray("abc", 3), 0, 3},
-        {QByteArray("ab\0", 3), 0, 3},        {QByteArray("xxxxab\0\0y", 9), 4, 8},
+        {QByteArray("abc\0xxxx", 8), 0, 4}, {QByteArray("abcd\0\0\0\0x", 9), 0, 8},
+        {QByteArray("\0xxx", 4), 0, 4},     {QByteArray("abc", 3), 0, 3},
+        {QByteArray("ab\0", 3), 0, 3},      {QByteArray("xxxxab\0\0y", 9), 4, 8},
         {QByteArray("xxxx", 4), 9, 4},
     };
     for (const auto& c : cases) {
         const KX::OSC::OscBytes bytes(c.bytes.constData(), static_cast<size_t>(c.bytes.size()));
-        EXPECT_EQ(bytes.afterString(c.offset), c.expected) << c.bytes.toHex().toStdString() << " @" << c.offset;
+        EXPECT_EQ(bytes.afterString(c.offset), c.expected)
+            << c.bytes.toHex().toStdString() << " @" << c.offset;
     }
 }
 
@@ -287,4 +307,4 @@ TEST(OscBytes, ReadsFailPastTheEnd)
     EXPECT_EQ(bytes.mid(100, 4).size(), 0u);
 }
 
-}  // namespace
+} // namespace

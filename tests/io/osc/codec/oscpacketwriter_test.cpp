@@ -27,10 +27,11 @@ TEST(OscPacketWriter, WritesTheFormatsExampleMessages)
 {
     EXPECT_EQ(OscPacketWriter::message("/oscillator/4/frequency", {{'f', 440.0f}}).toHex(),
               hex("2f6f7363 696c6c61 746f722f 342f6672 65717565 6e637900 2c660000 43dc0000").toHex());
-    EXPECT_EQ(OscPacketWriter::message("/foo", {{'i', 1000}, {'i', -1}, {'s', QByteArray("hello")}, {'f', 1.234f},
-                                                {'f', 5.678f}})
+    EXPECT_EQ(OscPacketWriter::message(
+                  "/foo", {{'i', 1000}, {'i', -1}, {'s', QByteArray("hello")}, {'f', 1.234f}, {'f', 5.678f}})
                   .toHex(),
-              hex("2f666f6f 00000000 2c696973 66660000 000003e8 ffffffff 68656c6c 6f000000 3f9df3b6 40b5b22d").toHex());
+              hex("2f666f6f 00000000 2c696973 66660000 000003e8 ffffffff 68656c6c 6f000000 3f9df3b6 40b5b22d")
+                  .toHex());
 }
 
 TEST(OscPacketWriter, BundleCarriesTimeTagAndSizedElements)
@@ -100,11 +101,16 @@ TEST(OscPacketWriter, MatchesLibloMessages)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray expected =
-        OscPacketWriter::message("/vantorel/timeline/seek", {{'i', -5}, {'h', qlonglong(9000000000LL)}, {'f', 0.5f},
-                                                             {'d', 0.125}, {'s', QByteArray("text")},
-                                                             {'S', QByteArray("sym")}, {'T', QVariant()},
-                                                             {'F', QVariant()}, {'c', unsigned('x')}});
+        OscPacketWriter::message("/vantorel/timeline/seek", {{'i', -5},
+                                                             {'h', qlonglong(9000000000LL)},
+                                                             {'f', 0.5f},
+                                                             {'d', 0.125},
+                                                             {'s', QByteArray("text")},
+                                                             {'S', QByteArray("sym")},
+                                                             {'T', QVariant()},
+                                                             {'F', QVariant()},
+                                                             {'c', unsigned('x')}});
     EXPECT_EQ(file.readAll().toHex(), expected.toHex());
 }
 
-}  // namespace
+} // namespace
