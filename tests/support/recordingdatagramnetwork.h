@@ -16,7 +16,7 @@ class RecordingDatagramSocket;
 // socket with deliver. Must outlive the sockets it makes.
 class RecordingDatagramNetwork
 {
-  public:
+public:
     struct Bind
     {
         QHostAddress address;
@@ -42,7 +42,7 @@ class RecordingDatagramNetwork
     // Makes later binds fail.
     bool failBinds = false;
 
-  private:
+private:
     friend class RecordingDatagramSocket;
 
     std::vector<Bind> m_binds;

@@ -13,7 +13,7 @@ class RecordingDatagramNetwork;
 // done with it.
 class RecordingDatagramSocket : public KX::OSC::DatagramSocket
 {
-  public:
+public:
     explicit RecordingDatagramSocket(RecordingDatagramNetwork& network);
     ~RecordingDatagramSocket() override;
 
@@ -28,7 +28,7 @@ class RecordingDatagramSocket : public KX::OSC::DatagramSocket
     // Runs the ready handler on a copy, since the handler may destroy this socket.
     void signalReady();
 
-  private:
+private:
     RecordingDatagramNetwork& m_network;
     std::deque<Datagram> m_pending;
     std::function<void()> m_handler;

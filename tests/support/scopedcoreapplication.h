@@ -14,7 +14,7 @@ namespace KXTest {
 // Objects released with deleteLater are deleted before it goes, so nothing outlives the test.
 class ScopedCoreApplication
 {
-  public:
+public:
     ScopedCoreApplication()
     {
         if (!QCoreApplication::instance())
@@ -41,7 +41,7 @@ class ScopedCoreApplication
         return true;
     }
 
-  private:
+private:
     int m_argc = 1;
     char m_name[5] = "test";
     char* m_argv[2] = {m_name, nullptr};

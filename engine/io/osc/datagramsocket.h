@@ -13,7 +13,7 @@ namespace OSC {
 // recording socket in tests. Used on the thread that made it.
 class DatagramSocket
 {
-  public:
+public:
     struct Datagram
     {
         QByteArray data;

@@ -30,7 +30,7 @@ class OscNode : public QObject
 {
     Q_OBJECT
 
-  public:
+public:
     static constexpr quint16 DefaultPort = 8000;
     // Datagrams read by one dataAvailable; the rest wait for the next turn of the event loop, so
     // that a flood cannot hold the main thread.
@@ -60,17 +60,17 @@ class OscNode : public QObject
     // first address); anything else is the loopback address.
     static QHostAddress resolveBindAddress(const QString& text);
 
-  signals:
+signals:
     void oscReceived(QString address, std::vector<OscArgument> arguments);
 
-  public slots:
+public slots:
     void setEnabled(bool on);
     void setPort(ushort port);
     void dataAvailable();
     void setBindAddress(QString address);
     void setAllowedSenders(QStringList senders);
 
-  private:
+private:
     void store(const QString& key, const QVariant& value);
     void releaseSocket();
 

@@ -15,7 +15,7 @@ namespace OSC {
 // matches nobody, so a list of only such entries lets nothing in.
 class SenderAllowList
 {
-  public:
+public:
     SenderAllowList() = default;
     explicit SenderAllowList(const QStringList& entries);
 
@@ -24,7 +24,7 @@ class SenderAllowList
     // The entries that named no address, for a diagnostic.
     const QStringList& rejectedEntries() const { return m_rejected; }
 
-  private:
+private:
     bool m_restricted = false;
     std::vector<std::pair<QHostAddress, int>> m_subnets;
     QStringList m_rejected;

@@ -10,7 +10,7 @@ namespace OSC {
 // A DatagramSocket over QUdpSocket.
 class UdpDatagramSocket : public DatagramSocket
 {
-  public:
+public:
     UdpDatagramSocket();
     // Closes the socket at once and deletes it later: destruction may come from inside its own
     // readyRead.
@@ -22,7 +22,7 @@ class UdpDatagramSocket : public DatagramSocket
     Datagram receive() override;
     void setReadyHandler(std::function<void()> handler) override;
 
-  private:
+private:
     QUdpSocket* m_socket;
 };
 

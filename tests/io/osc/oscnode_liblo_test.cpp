@@ -46,7 +46,7 @@ QString pythonWithLiblo()
 
 class OscNodeLiblo : public testing::Test
 {
-  protected:
+protected:
     void SetUp() override
     {
         settings.setValue("osc/enable", true);

@@ -32,7 +32,7 @@ struct Received
 
 class OscNodeTest : public testing::Test
 {
-  protected:
+protected:
     void makeNode()
     {
         node.reset(new OscNode(&settings, network.maker()));

@@ -23,7 +23,7 @@ namespace {
 
 class OscNodeUdp : public testing::Test
 {
-  protected:
+protected:
     // Enables the node on a free port of 127.0.0.1.
     void start()
     {

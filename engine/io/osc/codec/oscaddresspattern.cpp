@@ -11,7 +11,7 @@ namespace OSC {
 // needs are used: no allocation per address character.
 class OscAddressPattern::StateSet
 {
-  public:
+public:
     explicit StateSet(int bits) : m_count(static_cast<size_t>(bits + 63) / 64) { clear(); }
 
     void clear()
@@ -41,7 +41,7 @@ class OscAddressPattern::StateSet
         }
     }
 
-  private:
+private:
     size_t m_count;
     std::array<uint64_t, (MaxLength + 63) / 64> m_words; // words past m_count are never read
 };

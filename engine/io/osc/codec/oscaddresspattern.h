@@ -20,7 +20,7 @@ namespace OSC {
 // active positions over the address, at most MaxLength positions per address character.
 class OscAddressPattern
 {
-  public:
+public:
     static constexpr int MaxLength = 1024;
 
     explicit OscAddressPattern(const QString& pattern);
@@ -29,7 +29,7 @@ class OscAddressPattern
     // True when the pattern matches the whole address (case-sensitive).
     bool matches(const QString& address) const;
 
-  private:
+private:
     struct Element
     {
         enum Kind { Literal, AnyChar, AnyRun, Set, Alternatives };

@@ -11,7 +11,7 @@ namespace OSC {
 // rather than reading outside the view.
 class OscBytes
 {
-  public:
+public:
     OscBytes() = default;
     OscBytes(const char* data, size_t size) : m_data(data), m_size(size) {}
 
@@ -35,7 +35,7 @@ class OscBytes
     bool readUInt32(uint64_t offset, uint32_t& out) const;
     bool readUInt64(uint64_t offset, uint64_t& out) const;
 
-  private:
+private:
     const char* m_data = nullptr;
     size_t m_size = 0;
 };

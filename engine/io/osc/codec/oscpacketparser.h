@@ -17,7 +17,7 @@ class OscBytes;
 // nothing here fails or throws.
 class OscPacketParser
 {
-  public:
+public:
     // Bundles nested deeper than this are dropped (the outermost bundle is depth 1).
     static constexpr int MaxBundleDepth = 16;
 

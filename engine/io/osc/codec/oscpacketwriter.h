@@ -14,7 +14,7 @@ namespace OSC {
 // corpora and benchmarks, and keeps the wire format written down in code once).
 class OscPacketWriter
 {
-  public:
+public:
     // The address as given, then a type tag string of every argument's type, then each value as
     // its tag says (strings stop at their first zero byte). Tags the reader does not know, and
     // T, F, N, I, [ and ], add no data.
