@@ -13,6 +13,7 @@ packages=(
   python3 python3-cryptography python3-shapely openssl unicode-data fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri
   laserboy-indep
+  liblo-tools python3-liblo
 )
 
 missing=()
