@@ -1,5 +1,6 @@
 #include "engine/geometry/frames/gimpgradientformat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -182,8 +183,15 @@ bool parseGimpGradient(const std::string& bytes, GimpGradientRecord& record)
 std::string formatGimpGradient(const std::string& name, const std::vector<GradientSegment>& segments)
 {
     std::string out = "GIMP Gradient\nName: ";
-    for (char c : name)
-        out.push_back(c == '\n' || c == '\r' ? ' ' : c);
+    // The name line must fit the 1023 characters a reader takes per line, line feed included;
+    // a longer name is cut before a UTF-8 sequence.
+    size_t length = std::min<size_t>(name.size(), 1023 - 6 - 1);
+    if (length < name.size()) {
+        while (length > 0 && (static_cast<unsigned char>(name[length]) & 0xC0u) == 0x80u)
+            --length;
+    }
+    for (size_t i = 0; i < length; ++i)
+        out.push_back(name[i] == '\n' || name[i] == '\r' ? ' ' : name[i]);
     out.push_back('\n');
     out += std::to_string(segments.size());
     out.push_back('\n');

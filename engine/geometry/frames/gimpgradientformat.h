@@ -21,8 +21,9 @@ struct GimpGradientRecord
 // before its last segment line. Colour components c become the byte trunc(c * 255) modulo 256.
 bool parseGimpGradient(const std::string& bytes, GimpGradientRecord& record);
 
-// The file text of a gradient: the header, the name (line breaks turned into blanks so the file
-// stays readable), the count and one line per segment with six decimals and RGB colouring.
+// The file text of a gradient: the header, the name (line breaks turned into blanks and cut to
+// 1016 bytes, so the file stays readable), the count and one line per segment with six decimals
+// and RGB colouring.
 // Colour bytes are written as the shortest six-decimal value that reads back as the same byte.
 std::string formatGimpGradient(const std::string& name, const std::vector<GradientSegment>& segments);
 

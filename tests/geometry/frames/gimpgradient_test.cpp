@@ -197,14 +197,22 @@ TEST(GimpGradient, NamesAndFiles)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
+    std::string umlauts;
+    for (int i = 0; i < 600; ++i)
+        umlauts += "\xC3\xBC";
     struct Case
     {
-        const char* name;
-        const char* readBack;
+        std::string name;
+        std::string readBack;
     } cases[] = {
         {"A name  with blanks", "A name  with blanks"},
         {"line one\nline two", "line one line two"},  // a line break would end the name line
         {"Gr\xC3\xBCn & \"quoted\" %s %d", "Gr\xC3\xBCn & \"quoted\" %s %d"},
+        // The name line fits 1023 characters: longer names are cut, never inside a character.
+        {std::string(1016, 'x'), std::string(1016, 'x')},
+        {std::string(1100, 'x'), std::string(1016, 'x')},
+        {umlauts, umlauts.substr(0, 1016)},
+        {"a" + umlauts, "a" + umlauts.substr(0, 1014)},
     };
     for (const Case& c : cases) {
         Gradient g = twoSegments();
