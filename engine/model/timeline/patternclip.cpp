@@ -16,16 +16,25 @@ namespace KX {
 
 namespace {
 
-// Patterns entered by the render, lighting or audio walk on this thread.
+// Patterns entered by the render, lighting or audio walk on this thread, and the patterns
+// played since the outermost one was entered.
 thread_local int nesting = 0;
+thread_local int expansions = 0;
 
+// Bounds one walk through nested patterns: its depth, and its breadth, since every level may
+// hold many pattern clips and their count multiplies.
 class NestingGuard
 {
 public:
-    NestingGuard() : m_entered(nesting < PatternClip::maxNesting)
+    NestingGuard()
     {
-        if (m_entered)
+        if (nesting == 0)
+            expansions = 0;
+        m_entered = nesting < PatternClip::maxNesting && expansions < PatternClip::maxExpansions;
+        if (m_entered) {
             ++nesting;
+            ++expansions;
+        }
     }
     ~NestingGuard()
     {
@@ -37,7 +46,7 @@ public:
     bool entered() const { return m_entered; }
 
 private:
-    bool m_entered;
+    bool m_entered = false;
 };
 
 int64_t durationOf(const Act& act)

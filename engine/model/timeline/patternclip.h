@@ -16,14 +16,16 @@ class Show;
 // Plays a pattern (a show of the "Patterns" folder) by rendering its own act at a local time:
 // fitted to the clip (one pass times the speed) or at the pattern's own pace from the clip's
 // start, looped, held, played once or back and forth. Its audio always runs from the clip's
-// start. A pattern that plays itself, directly or through others, stops at a fixed depth.
+// start. Patterns within patterns play to a fixed depth and a fixed number per outermost
+// pattern, so that a pattern playing itself, or a document nesting many, cannot hang a render.
 class PatternClip : public TrackItem
 {
 public:
     static constexpr int kTypeId = 0xB479E0;
     static constexpr int kClassVersion = 2;
-    // How deep patterns may nest in one render, so that a pattern playing itself ends.
+    // How deep patterns may nest in one walk, and how many one outermost pattern may play.
     static constexpr int maxNesting = 16;
+    static constexpr int maxExpansions = 1024;
 
     PatternClip();
     ~PatternClip() override;

@@ -200,20 +200,32 @@ TEST(PatternClip, RendersThePatternsActAtTheLocalTime)
 
 TEST(PatternClip, APatternPlayingItselfStops)
 {
+    // Four tracks of the pattern play the pattern itself: unbounded, every level would multiply
+    // the renders by four.
     PatternFixture f(0, 4 * s);
     KX::Sequence* animation =
         KXTimelineTest::addMarkedAnimation(*f.pattern->firstChildOfType(KX::TypeId::SequenceFolder), "Dots", 1);
-    auto* inner = addItem<KX::Clip>(*f.patternTrack, 0, 1 * s);
+    auto* inner = addItem<KX::Clip>(*f.patternTrack, 0, 4 * s);
     inner->setSequence(animation, 0, 0);
-    auto* self = addItem<PatternClip>(*f.patternTrack, 1 * s, 4 * s);
-    self->setPattern(f.pattern);
-    self->setFitToClip(false);
-    self->setPlayMode(loop);
+    KX::ShowFileItem* group = f.patternTrack->parent();
+    for (int i = 0; i < 4; ++i) {
+        auto* track = new KX::Track;
+        group->appendChild(track);
+        auto* self = addItem<PatternClip>(*track, 0, 4 * s);
+        self->setPattern(f.pattern);
+        self->setFitToClip(false);
+        self->setPlayMode(loop);
+    }
     PatternClip* clip = f.addClip(0, 100 * s, loop, false);
     KX::Frame frame;
     EXPECT_TRUE(clip->render(frame, 3500000, KX::RenderSettings(), KX::RenderContext()));
-    // Each level shifts by the inner clip's start; the walk ends at the nesting limit.
-    EXPECT_LE(frame.objects().size(), size_t(PatternClip::maxNesting));
+    // One dot per pattern played, within the budget of one outermost pattern.
+    EXPECT_GE(frame.objects().size(), size_t(PatternClip::maxNesting));
+    EXPECT_LE(frame.objects().size(), size_t(PatternClip::maxExpansions));
+    // The budget is per outermost pattern: the next render plays as many again.
+    KX::Frame again;
+    EXPECT_TRUE(clip->render(again, 3500000, KX::RenderSettings(), KX::RenderContext()));
+    EXPECT_EQ(again.objects().size(), frame.objects().size());
     auto preset = std::make_unique<KX::Lighting::Preset>();
     EXPECT_TRUE(clip->lightingPresetAt(*preset, 3500000, KX::RenderSettings(), KX::RenderContext()));
     KX::AudioBuffer buffer(48000, 16, 2);
