@@ -124,7 +124,8 @@ bool PatternClip::localTimeAt(const int64_t& time, int64_t& local) const
     if (!act)
         return false;
     const int64_t duration = durationOf(*act);
-    return PlayTiming::localTime(*this, time, duration, m_fitToClip, m_speed, m_playMode, duration - 1, local);
+    return PlayTiming::localTime(*this, time, duration, m_fitToClip, m_speed, m_playMode, saturatingSub(duration, 1),
+                                 local);
 }
 
 // --- Timeline operations -----------------------------------------------------------------------
