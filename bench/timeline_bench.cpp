@@ -107,7 +107,7 @@ void BM_LightingAndAudio(benchmark::State& state)
 }
 BENCHMARK(BM_LightingAndAudio)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -118,7 +118,8 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     const double scan = scene().meanScanSeconds * 1e6;
     if (lastMicrosecondsPerFrame > 0.0 && scan > 0.0)
-        std::printf("timeline frame: %.2f us to render, %.1f us to scan at 30000 points/s: %.2f%% of the scan time\n",
-                    lastMicrosecondsPerFrame, scan, 100.0 * lastMicrosecondsPerFrame / scan);
+        std::printf(
+            "timeline frame: %.2f us to render, %.1f us to scan at 30000 points/s: %.2f%% of the scan time\n",
+            lastMicrosecondsPerFrame, scan, 100.0 * lastMicrosecondsPerFrame / scan);
     return 0;
 }

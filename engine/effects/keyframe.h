@@ -11,4 +11,4 @@ struct KeyFrame
     KeyFrameState state;
 };
 
-}  // namespace KX
+} // namespace KX

@@ -74,7 +74,7 @@ bool sameVector(const Vector& a, const Vector& b)
     return a.samePosition(b) && a.colour == b.colour && a.flags == b.flags;
 }
 
-}  // namespace
+} // namespace
 
 KeyFrameState KeyFrameTrack::stateAt(double x) const
 {
@@ -126,7 +126,8 @@ KeyFrameState KeyFrameTrack::stateAt(double x) const
         const Vector& p3 = sb.point;
         const double u = curveParameter(a, b, t);
         const double v = 1.0 - u;
-        const Vector p = p0 * (v * v * v) + p1 * (3.0 * u * v * v) + p2 * (3.0 * u * u * v) + p3 * (u * u * u);
+        const Vector p =
+            p0 * (v * v * v) + p1 * (3.0 * u * v * v) + p2 * (3.0 * u * u * v) + p3 * (u * u * u);
         s.point = Vector(p.x, p.y, p.z, blendColor(p0.colour, p3.colour, u), 0);
         s.direction =
             unitDirection((p1 - p0) * (3.0 * v * v) + (p2 - p1) * (6.0 * u * v) + (p3 - p2) * (3.0 * u * u));
@@ -159,8 +160,9 @@ Matrix4 KeyFrameTrack::transformAt(double position, double& intensity) const
 Matrix4 KeyFrameTrack::composeTransform(const KeyFrameState& state, bool rotateAlongPath)
 {
     const double angle = rotateAlongPath ? std::atan2(state.direction.y, state.direction.x) : 0.0;
-    return Matrix4::multiply(Matrix4::translation(state.point),
-                             Matrix4::multiply(Matrix4::rotationZ(angle + state.rotation), Matrix4::scaling(state.scale)));
+    return Matrix4::multiply(
+        Matrix4::translation(state.point),
+        Matrix4::multiply(Matrix4::rotationZ(angle + state.rotation), Matrix4::scaling(state.scale)));
 }
 
 int KeyFrameTrack::insertKeyFrameAt(int64_t start, int64_t end, int64_t time, int64_t tolerance)
@@ -197,7 +199,8 @@ int KeyFrameTrack::insertKeyFrameAt(int64_t start, int64_t end, int64_t time, in
                 a.state.handle1 = handleAt(lerp(p0, p1, u));
                 k.state.handle1 = handleAt(lerp(p1, p2, u));
             } else {
-                const Vector p0 = a.state.point, p1 = a.state.handle2, p2 = b.state.handle1, p3 = b.state.point;
+                const Vector p0 = a.state.point, p1 = a.state.handle2, p2 = b.state.handle1,
+                             p3 = b.state.point;
                 const Vector f = lerp(p0, p1, u), h = lerp(p1, p2, u), g = lerp(p2, p3, u);
                 a.state.handle2 = handleAt(f);
                 k.state.handle1 = handleAt(lerp(f, h, u));
@@ -324,4 +327,4 @@ bool KeyFrameTrack::operator==(const KeyFrameTrack& other) const
     return true;
 }
 
-}  // namespace KX
+} // namespace KX

@@ -20,7 +20,7 @@ class BlockFile;
 // lock while the user-interface thread edits clones.
 class KeyFrameTrack
 {
-public:
+  public:
     static constexpr int32_t formatVersion = 3;
 
     KeyFrameTrack() = default;
@@ -68,9 +68,9 @@ public:
     bool operator==(const KeyFrameTrack& other) const;
     bool operator!=(const KeyFrameTrack& other) const { return !(*this == other); }
 
-private:
+  private:
     std::vector<KeyFrame> m_keyFrames;
     bool m_rotateAlongPath = false;
 };
 
-}  // namespace KX
+} // namespace KX

@@ -20,4 +20,4 @@ inline double spanFraction(int64_t t, int64_t start, int64_t end)
     return static_cast<double>(done) / static_cast<double>(span);
 }
 
-}  // namespace KX
+} // namespace KX

@@ -36,4 +36,4 @@ inline int64_t truncatedToInt64(double v)
     return static_cast<int64_t>(v);
 }
 
-}  // namespace KX
+} // namespace KX

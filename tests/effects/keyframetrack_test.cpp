@@ -219,7 +219,8 @@ TEST(KeyFrameTrack, RotateAlongPathFollowsTheMotion)
         const Matrix4 m = track.transformAt(0.5, intensity);
         const Vector p = m.map(Vector(1000, 0));
         const Vector origin = m.map(Vector(0, 0));
-        EXPECT_NEAR(angleOf(p - origin), std::remainder(c.turn + 0.1, 2 * pi), 1e-9) << c.to.x << "," << c.to.y;
+        EXPECT_NEAR(angleOf(p - origin), std::remainder(c.turn + 0.1, 2 * pi), 1e-9)
+            << c.to.x << "," << c.to.y;
         EXPECT_NEAR(origin.x, c.to.x / 2, 1e-9);
         EXPECT_NEAR(origin.y, c.to.y / 2, 1e-9);
     }
@@ -261,7 +262,7 @@ TEST(KeyFrameTrack, InsertingSplitsCurvesWithoutChangingTheMotion)
     {
         const char* name;
         KeyFrameTrack track;
-        int64_t time;  // within a span of [0, 1000000)
+        int64_t time; // within a span of [0, 1000000)
         int index;
     };
     const Case cases[] = {
@@ -278,7 +279,8 @@ TEST(KeyFrameTrack, InsertingSplitsCurvesWithoutChangingTheMotion)
         EXPECT_EQ(k.state.interpolation, c.track.keyFrames()[0].state.interpolation);
         EXPECT_EQ(k.state.handle1.flags, KX::PathNode::Handle);
         EXPECT_EQ(k.state.handle1.colour, 0xff000000u);
-        expectSameMotion(c.track, edited, c.track.keyFrames().front().position, c.track.keyFrames().back().position);
+        expectSameMotion(c.track, edited, c.track.keyFrames().front().position,
+                         c.track.keyFrames().back().position);
     }
 }
 
@@ -360,7 +362,8 @@ std::string olderTrack(int32_t version, const std::vector<double>& positions,
         f.writeInt32(version);
         if (version >= 2)
             f.writeBool(true);
-        f.writeInt32(count != std::numeric_limits<int32_t>::min() ? count : static_cast<int32_t>(positions.size()));
+        f.writeInt32(count != std::numeric_limits<int32_t>::min() ? count
+                                                                  : static_cast<int32_t>(positions.size()));
         for (double p : positions) {
             f.writeDouble(p);
             f.writeInt32(0);
@@ -417,4 +420,4 @@ TEST(KeyFrameTrack, HostileTracksReadSafely)
         EXPECT_EQ(track.positionAt(i), expected[i]) << i;
 }
 
-}  // namespace
+} // namespace

@@ -107,7 +107,7 @@ void exercise(KX::ShowFile& root)
     KXTest::writeToBuffer(root);
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

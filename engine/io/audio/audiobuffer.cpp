@@ -29,11 +29,14 @@ size_t storageBytes(uint64_t frames, uint64_t channels)
     return static_cast<size_t>(bytes);
 }
 
-}  // namespace
+} // namespace
 
 AudioBuffer::AudioBuffer() = default;
 
-AudioBuffer::AudioBuffer(int32_t sampleRate, uint32_t channels) : m_sampleRate(sampleRate), m_channels(channels) {}
+AudioBuffer::AudioBuffer(int32_t sampleRate, uint32_t channels)
+    : m_sampleRate(sampleRate), m_channels(channels)
+{
+}
 
 AudioBuffer::AudioBuffer(int32_t sampleRate, uint32_t frames, uint32_t channels)
     : m_sampleRate(sampleRate), m_channels(channels)
@@ -133,7 +136,8 @@ void AudioBuffer::mixInto(int64_t from, int64_t to, AudioBuffer& destination) co
         return;
     // Source frames [first, last) land on destination frames [first - from, last - from).
     const int64_t first = std::max<int64_t>(from, 0);
-    const int64_t last = std::min<int64_t>({to, int64_t(m_frames), saturated(Wide(from) + destination.m_frames)});
+    const int64_t last =
+        std::min<int64_t>({to, int64_t(m_frames), saturated(Wide(from) + destination.m_frames)});
     for (int64_t j = first; j < last; ++j) {
         const float* src = m_samples + uint64_t(j) * m_channels;
         float* dst = destination.m_samples + uint64_t(j - from) * destination.m_channels;
@@ -155,4 +159,4 @@ int64_t AudioBuffer::timeOfFrame(int64_t frame, int32_t sampleRate)
     return saturated(Wide(frame) * 1000000 / Wide(sampleRate));
 }
 
-}  // namespace KX
+} // namespace KX

@@ -14,7 +14,7 @@ namespace KX {
 // and saturated, so hostile times from a document never wrap.
 class AudioBuffer
 {
-public:
+  public:
     // 44100 Hz, two channels, no frames.
     AudioBuffer();
     AudioBuffer(int32_t sampleRate, uint32_t channels);
@@ -36,7 +36,10 @@ public:
     int32_t sampleRate() const { return m_sampleRate; }
     uint32_t channels() const { return m_channels; }
     // Sample (frame, channel); the caller keeps both in range.
-    float sample(uint32_t frame, uint32_t channel) const { return m_samples[uint64_t(frame) * m_channels + channel]; }
+    float sample(uint32_t frame, uint32_t channel) const
+    {
+        return m_samples[uint64_t(frame) * m_channels + channel];
+    }
 
     // Every sample 0.0.
     void clear();
@@ -56,13 +59,13 @@ public:
     // The time in microseconds of a frame: frame x 1 000 000 / rate, truncated; 0 at rate 0.
     static int64_t timeOfFrame(int64_t frame, int32_t sampleRate);
 
-private:
+  private:
     void release();
 
-    float* m_samples = nullptr;  // malloc'ed; null when the buffer has no storage
+    float* m_samples = nullptr; // malloc'ed; null when the buffer has no storage
     uint32_t m_frames = 0;
     int32_t m_sampleRate = 44100;
     uint32_t m_channels = 2;
 };
 
-}  // namespace KX
+} // namespace KX

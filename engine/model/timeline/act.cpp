@@ -244,4 +244,4 @@ int Act::typeId() const
     return kTypeId;
 }
 
-}  // namespace KX
+} // namespace KX

@@ -30,7 +30,7 @@ class Preset;
 // "Footage" folder.
 class Act : public ShowFileItem
 {
-public:
+  public:
     static constexpr int kTypeId = 0xB479A7;
     static constexpr int kClassVersion = 2;
 
@@ -84,11 +84,11 @@ public:
     bool acceptsChild(int typeId) const override;
     int typeId() const override;
 
-private:
+  private:
     void releaseMedia();
 
     MediaObject* m_mediaObject = nullptr;
     std::string m_mediaObjectName;
 };
 
-}  // namespace KX
+} // namespace KX

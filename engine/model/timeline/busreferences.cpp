@@ -14,7 +14,7 @@ namespace {
 // Four bytes of length even for an empty name.
 constexpr uint64_t minimumNameBytes = 4;
 
-}  // namespace
+} // namespace
 
 bool BusReferences::contains(const ShowFileItem* bus) const
 {
@@ -36,7 +36,8 @@ void BusReferences::link(ShowFileItem& owner, ProjectionBus* bus)
 {
     if (!bus || contains(bus))
         return;
-    m_busses.insert(std::upper_bound(m_busses.begin(), m_busses.end(), bus, std::less<const ShowFileItem*>()), bus);
+    m_busses.insert(std::upper_bound(m_busses.begin(), m_busses.end(), bus, std::less<const ShowFileItem*>()),
+                    bus);
     owner.addLink(bus);
 }
 
@@ -86,7 +87,8 @@ void BusReferences::unresolve(ShowFileItem& owner)
 
 bool BusReferences::removed(const ShowFileItem* target)
 {
-    const auto at = std::lower_bound(m_busses.begin(), m_busses.end(), target, std::less<const ShowFileItem*>());
+    const auto at =
+        std::lower_bound(m_busses.begin(), m_busses.end(), target, std::less<const ShowFileItem*>());
     if (at == m_busses.end() || *at != target)
         return false;
     m_busses.erase(at);
@@ -141,4 +143,4 @@ void BusReferences::readSingle(BlockFile& file)
         m_names.push_back(std::move(name));
 }
 
-}  // namespace KX
+} // namespace KX

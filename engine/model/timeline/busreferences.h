@@ -14,7 +14,7 @@ class ShowFileItem;
 // is the busses' dependent); every operation that changes them takes the owner.
 class BusReferences
 {
-public:
+  public:
     const std::vector<ProjectionBus*>& busses() const { return m_busses; }
     const std::vector<std::string>& names() const { return m_names; }
     bool holdsLinks() const { return !m_busses.empty(); }
@@ -46,11 +46,11 @@ public:
     // The older form: one string, the only bus name ("" names none).
     void readSingle(BlockFile& file);
 
-private:
+  private:
     void link(ShowFileItem& owner, ProjectionBus* bus);
 
     std::vector<ProjectionBus*> m_busses;
     std::vector<std::string> m_names;
 };
 
-}  // namespace KX
+} // namespace KX

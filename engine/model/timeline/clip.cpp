@@ -29,7 +29,7 @@ int32_t clampedFrame(int32_t index, int32_t count)
     return std::clamp(index, 0, std::max(count - 1, 0));
 }
 
-}  // namespace
+} // namespace
 
 Clip::Clip() : TrackItem(kClassVersion, true), m_randomKey(newRandomKey()) {}
 
@@ -185,7 +185,8 @@ uint32_t Clip::fadeColor(double intensity)
     return alpha << 24;
 }
 
-bool Clip::render(Frame& frame, const int64_t& time, const RenderSettings&, const RenderContext& context) const
+bool Clip::render(Frame& frame, const int64_t& time, const RenderSettings&,
+                  const RenderContext& context) const
 {
     if (!m_animation)
         return false;
@@ -403,4 +404,4 @@ int Clip::typeId() const
     return kTypeId;
 }
 
-}  // namespace KX
+} // namespace KX

@@ -25,7 +25,7 @@ class Sequence;
 // clamps its own copies of the frame numbers and never changes the stored ones.
 class Clip : public TrackItem
 {
-public:
+  public:
     static constexpr int kTypeId = 0xB479A5;
     static constexpr int kClassVersion = 3;
     enum MorphType : int32_t { StepFrames = 0, MorphStartToEnd = 1, MorphFrameToFrame = 2 };
@@ -95,7 +95,7 @@ public:
     // An intensity limited to 0..1; not a number gives 0.
     static double clampedIntensity(double intensity);
 
-private:
+  private:
     std::unique_ptr<Frame> clipFrame(const std::vector<const Frame*>& frames, double f) const;
     double ease(double x) const;
 
@@ -110,4 +110,4 @@ private:
     BusReferences m_busses;
 };
 
-}  // namespace KX
+} // namespace KX

@@ -51,4 +51,4 @@ bool CommentClip::isOnBus(const ShowFileItem*) const
     return false;
 }
 
-}  // namespace KX
+} // namespace KX

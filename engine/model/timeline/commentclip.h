@@ -9,7 +9,7 @@ namespace KX {
 // A text on the timeline; plays nothing.
 class CommentClip : public TrackItem
 {
-public:
+  public:
     static constexpr int kTypeId = 0xB479E5;
     static constexpr int kClassVersion = 1;
 
@@ -29,8 +29,8 @@ public:
                 const RenderContext& context) const override;
     bool isOnBus(const ShowFileItem* bus) const override;
 
-private:
+  private:
     std::string m_comment;
 };
 
-}  // namespace KX
+} // namespace KX

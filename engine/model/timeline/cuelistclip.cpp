@@ -175,4 +175,4 @@ int CueListClip::typeId() const
     return kTypeId;
 }
 
-}  // namespace KX
+} // namespace KX

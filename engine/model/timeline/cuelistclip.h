@@ -17,7 +17,7 @@ class CueList;
 // setup.
 class CueListClip : public TrackItem
 {
-public:
+  public:
     static constexpr int kTypeId = 0xB479E4;
     static constexpr int kClassVersion = 2;
 
@@ -59,7 +59,7 @@ public:
     // Plays on no bus: false.
     bool isOnBus(const ShowFileItem* bus) const override;
 
-private:
+  private:
     Lighting::CueList* m_cueList = nullptr;
     std::string m_cueListName;
     int32_t m_playMode = 2;
@@ -67,4 +67,4 @@ private:
     bool m_fitToClip = true;
 };
 
-}  // namespace KX
+} // namespace KX

@@ -35,4 +35,4 @@ std::unique_ptr<Frame> copyOfFrame(const Frame& frame)
     return out;
 }
 
-}  // namespace KX
+} // namespace KX

@@ -16,4 +16,4 @@ std::vector<const Frame*> framesOf(const Sequence* animation);
 // may build it under the read lock).
 std::unique_ptr<Frame> copyOfFrame(const Frame& frame);
 
-}  // namespace KX
+} // namespace KX

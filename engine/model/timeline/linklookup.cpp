@@ -19,4 +19,4 @@ ShowFileItem* lookupFolder(const ShowFileItem* item, uint32_t ancestorType, uint
     return ancestor ? ancestor->firstChildOfType(folderType) : nullptr;
 }
 
-}  // namespace KX
+} // namespace KX

@@ -13,4 +13,4 @@ ShowFileItem* enclosingItemOfType(const ShowFileItem* item, uint32_t typeId);
 // `folderType` of the item's first ancestor of type `ancestorType`; null when either is missing.
 ShowFileItem* lookupFolder(const ShowFileItem* item, uint32_t ancestorType, uint32_t folderType);
 
-}  // namespace KX
+} // namespace KX

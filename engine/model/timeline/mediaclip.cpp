@@ -22,7 +22,7 @@ namespace {
 // Frame arithmetic of the audio mix: offsets of hostile times must not wrap.
 __extension__ typedef __int128 Wide;
 
-}  // namespace
+} // namespace
 
 MediaClip::MediaClip() : TrackItem(kClassVersion, true), m_randomKey(newRandomKey()) {}
 
@@ -91,7 +91,8 @@ void MediaClip::setBus(ProjectionBus* bus)
 
 // --- Timeline operations -----------------------------------------------------------------------
 
-bool MediaClip::render(Frame& frame, const int64_t& time, const RenderSettings&, const RenderContext& context) const
+bool MediaClip::render(Frame& frame, const int64_t& time, const RenderSettings&,
+                       const RenderContext& context) const
 {
     if (!m_mediaObject)
         return false;
@@ -322,4 +323,4 @@ int MediaClip::typeId() const
     return kTypeId;
 }
 
-}  // namespace KX
+} // namespace KX

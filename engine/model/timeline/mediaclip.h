@@ -21,7 +21,7 @@ class ProjectionBus;
 // for the call, so the editor may replace it meanwhile.
 class MediaClip : public TrackItem
 {
-public:
+  public:
     static constexpr int kTypeId = 0xB479E9;
     static constexpr int kClassVersion = 2;
     enum PlayMode : int32_t { Once = 0, Repeat = 1, AdjustLength = 2 };
@@ -73,7 +73,7 @@ public:
     void setKeyFramePosition(int index, double position) override;
     void removeKeyFrame(int index) override;
 
-private:
+  private:
     KeyFrameTrack m_keyFrames;
     int32_t m_playMode = Once;
     MediaObject* m_mediaObject = nullptr;
@@ -84,4 +84,4 @@ private:
     RandomKey m_randomKey{};
 };
 
-}  // namespace KX
+} // namespace KX

@@ -25,7 +25,7 @@ thread_local int expansions = 0;
 // hold many pattern clips and their count multiplies.
 class NestingGuard
 {
-public:
+  public:
     NestingGuard()
     {
         if (nesting == 0)
@@ -45,7 +45,7 @@ public:
     NestingGuard& operator=(const NestingGuard&) = delete;
     bool entered() const { return m_entered; }
 
-private:
+  private:
     bool m_entered = false;
 };
 
@@ -54,7 +54,7 @@ int64_t durationOf(const Act& act)
     return saturatingSub(act.endTime, act.startTime);
 }
 
-}  // namespace
+} // namespace
 
 PatternClip::PatternClip() : TrackItem(kClassVersion, true) {}
 
@@ -124,8 +124,8 @@ bool PatternClip::localTimeAt(const int64_t& time, int64_t& local) const
     if (!act)
         return false;
     const int64_t duration = durationOf(*act);
-    return PlayTiming::localTime(*this, time, duration, m_fitToClip, m_speed, m_playMode, saturatingSub(duration, 1),
-                                 local);
+    return PlayTiming::localTime(*this, time, duration, m_fitToClip, m_speed, m_playMode,
+                                 saturatingSub(duration, 1), local);
 }
 
 // --- Timeline operations -----------------------------------------------------------------------
@@ -145,8 +145,8 @@ bool PatternClip::render(Frame& frame, const int64_t& time, const RenderSettings
     return true;
 }
 
-bool PatternClip::lightingPresetAt(Lighting::Preset& preset, const int64_t& time, const RenderSettings& settings,
-                                   const RenderContext& context) const
+bool PatternClip::lightingPresetAt(Lighting::Preset& preset, const int64_t& time,
+                                   const RenderSettings& settings, const RenderContext& context) const
 {
     int64_t local = 0;
     if (!localTimeAt(time, local))
@@ -155,7 +155,8 @@ bool PatternClip::lightingPresetAt(Lighting::Preset& preset, const int64_t& time
     if (!guard.entered())
         return false;
     const Act* act = patternAct();
-    std::unique_ptr<Lighting::Preset> part = act->lightingPresetAt(saturatingAdd(act->startTime, local), settings, context);
+    std::unique_ptr<Lighting::Preset> part =
+        act->lightingPresetAt(saturatingAdd(act->startTime, local), settings, context);
     preset.merge(*part);
     return true;
 }
@@ -274,4 +275,4 @@ int PatternClip::typeId() const
     return kTypeId;
 }
 
-}  // namespace KX
+} // namespace KX

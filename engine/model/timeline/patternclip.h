@@ -20,7 +20,7 @@ class Show;
 // pattern, so that a pattern playing itself, or a document nesting many, cannot hang a render.
 class PatternClip : public TrackItem
 {
-public:
+  public:
     static constexpr int kTypeId = 0xB479E0;
     static constexpr int kClassVersion = 2;
     // How deep patterns may nest in one walk, and how many one outermost pattern may play.
@@ -67,7 +67,7 @@ public:
                           const RenderContext& context) const override;
     bool isOnBus(const ShowFileItem* bus) const override;
 
-private:
+  private:
     Show* m_pattern = nullptr;
     std::string m_patternName;
     BusReferences m_busses;
@@ -76,4 +76,4 @@ private:
     bool m_fitToClip = true;
 };
 
-}  // namespace KX
+} // namespace KX

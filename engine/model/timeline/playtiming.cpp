@@ -37,4 +37,4 @@ bool PlayTiming::localTime(const TrackItem& clip, const int64_t& time, int64_t d
     return true;
 }
 
-}  // namespace KX
+} // namespace KX

@@ -34,4 +34,4 @@ void readRandomKey(BlockFile& file, RandomKey& key)
     }
 }
 
-}  // namespace KX
+} // namespace KX

@@ -16,4 +16,4 @@ RandomKey newRandomKey();
 void writeRandomKey(BlockFile& file, const RandomKey& key);
 void readRandomKey(BlockFile& file, RandomKey& key);
 
-}  // namespace KX
+} // namespace KX

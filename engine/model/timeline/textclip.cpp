@@ -22,7 +22,7 @@ constexpr double areaLeft = -32768.0;
 constexpr double areaRight = 32767.0;
 constexpr double areaWidth = areaRight - areaLeft;
 
-}  // namespace
+} // namespace
 
 TextClip::TextClip() : TrackItem(kClassVersion, true), randomKey(newRandomKey()) {}
 
@@ -49,7 +49,8 @@ Sequence* TextClip::textAnimation() const
     return dynamic_cast<Sequence*>(firstChildOfType(TypeId::Sequence));
 }
 
-bool TextClip::render(Frame& frame, const int64_t& time, const RenderSettings&, const RenderContext& context) const
+bool TextClip::render(Frame& frame, const int64_t& time, const RenderSettings&,
+                      const RenderContext& context) const
 {
     const std::vector<const Frame*> frames = framesOf(textAnimation());
     if (frames.empty())
@@ -203,4 +204,4 @@ int TextClip::typeId() const
     return kTypeId;
 }
 
-}  // namespace KX
+} // namespace KX

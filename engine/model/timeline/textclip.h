@@ -16,7 +16,7 @@ class Sequence;
 // animation child (one or more frames); rendering uses only that animation.
 class TextClip : public TrackItem
 {
-public:
+  public:
     static constexpr int kTypeId = 0xB479F8;
     static constexpr int kClassVersion = 1;
 
@@ -64,9 +64,9 @@ public:
     // False without a bus; else whether the bus has the name of the clip's bus.
     bool isOnBus(const ShowFileItem* bus) const override;
 
-private:
+  private:
     ProjectionBus* m_bus = nullptr;
     std::string m_busName;
 };
 
-}  // namespace KX
+} // namespace KX

@@ -31,4 +31,4 @@ void registerTimelineTypes()
     registerTimelineTypes(TypeFactory::instance());
 }
 
-}  // namespace KX
+} // namespace KX

@@ -11,4 +11,4 @@ class TypeFactory;
 void registerTimelineTypes();
 void registerTimelineTypes(TypeFactory& factory);
 
-}  // namespace KX
+} // namespace KX

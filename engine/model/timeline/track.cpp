@@ -100,7 +100,8 @@ ShowFileItem* Track::nearestItemAt(const int64_t& time) const
             const int64_t nextStart = startOf(m + 1);
             if (time < nextStart) {
                 // In the gap: the nearer edge wins, a tie goes to the later item.
-                return saturatingSub(time, endOf(m)) < saturatingSub(nextStart, time) ? child(m) : child(m + 1);
+                return saturatingSub(time, endOf(m)) < saturatingSub(nextStart, time) ? child(m)
+                                                                                      : child(m + 1);
             }
             lo = mid + 1;
         }
@@ -202,4 +203,4 @@ int Track::typeId() const
     return kTypeId;
 }
 
-}  // namespace KX
+} // namespace KX

@@ -28,7 +28,7 @@ class Preset;
 // span their block begins with, and render nothing.
 class Track : public ShowFileItem
 {
-public:
+  public:
     static constexpr int kTypeId = 0xB4799E;
     static constexpr int kClassVersion = 1;
 
@@ -36,7 +36,8 @@ public:
 
     // --- Output at one instant ---
     // Renders the one item whose span holds the time; false in a gap.
-    bool renderAt(Frame& frame, const int64_t& time, const RenderSettings& settings, const RenderContext& context) const;
+    bool renderAt(Frame& frame, const int64_t& time, const RenderSettings& settings,
+                  const RenderContext& context) const;
     bool lightingPresetAt(Lighting::Preset& preset, const int64_t& time, const RenderSettings& settings,
                           const RenderContext& context) const;
     // mixAudio of every item overlapping the buffer's frames [startFrame, startFrame + frames).
@@ -62,7 +63,7 @@ public:
     bool acceptsChild(int typeId) const override;
     int typeId() const override;
 
-private:
+  private:
     int64_t startOf(unsigned i) const;
     int64_t endOf(unsigned i) const;
     // The first index whose item ends after t (n when none), from index `from` on.
@@ -73,4 +74,4 @@ private:
     unsigned nextIndexFor(const TrackItem& item) const;
 };
 
-}  // namespace KX
+} // namespace KX

@@ -8,8 +8,9 @@ namespace KX {
 
 TrackGroup::TrackGroup() : ShowFileItem(kClassVersion, true) {}
 
-bool TrackGroup::renderGroupInto(const TrackGroup& group, const ShowFileItem* upTo, Frame& frame, const int64_t& time,
-                                 const RenderSettings& settings, const RenderContext& context)
+bool TrackGroup::renderGroupInto(const TrackGroup& group, const ShowFileItem* upTo, Frame& frame,
+                                 const int64_t& time, const RenderSettings& settings,
+                                 const RenderContext& context)
 {
     bool rendered = false;
     for (unsigned i = group.childCount(); i-- > 0;) {
@@ -40,8 +41,8 @@ bool TrackGroup::renderUpTo(const ShowFileItem* child, Frame& frame, const int64
     return renderGroupInto(*this, child, frame, time, settings, context);
 }
 
-bool TrackGroup::lightingPresetAt(Lighting::Preset& preset, const int64_t& time, const RenderSettings& settings,
-                                  const RenderContext& context) const
+bool TrackGroup::lightingPresetAt(Lighting::Preset& preset, const int64_t& time,
+                                  const RenderSettings& settings, const RenderContext& context) const
 {
     bool lit = false;
     for (unsigned i = childCount(); i-- > 0;) {
@@ -106,4 +107,4 @@ int TrackGroup::typeId() const
     return kTypeId;
 }
 
-}  // namespace KX
+} // namespace KX

@@ -22,7 +22,7 @@ class Preset;
 // builds its own temporary frames and presets.
 class TrackGroup : public ShowFileItem
 {
-public:
+  public:
     static constexpr int kTypeId = 0xB479D4;
     static constexpr int kClassVersion = 0;
 
@@ -33,8 +33,8 @@ public:
     bool renderFrameAt(Frame& frame, const int64_t& time, const RenderSettings& settings,
                        const RenderContext& context) const;
     // The same walk, left after processing `child` (the children after it and the child itself).
-    bool renderUpTo(const ShowFileItem* child, Frame& frame, const int64_t& time, const RenderSettings& settings,
-                    const RenderContext& context) const;
+    bool renderUpTo(const ShowFileItem* child, Frame& frame, const int64_t& time,
+                    const RenderSettings& settings, const RenderContext& context) const;
     // Tracks contribute directly; a nested group collects into a temporary preset that is merged.
     bool lightingPresetAt(Lighting::Preset& preset, const int64_t& time, const RenderSettings& settings,
                           const RenderContext& context) const;
@@ -50,8 +50,9 @@ public:
 
     // A nested group renders through a temporary frame whose links are turned into names
     // before its objects move on: shared with the act.
-    static bool renderGroupInto(const TrackGroup& group, const ShowFileItem* upTo, Frame& frame, const int64_t& time,
-                                const RenderSettings& settings, const RenderContext& context);
+    static bool renderGroupInto(const TrackGroup& group, const ShowFileItem* upTo, Frame& frame,
+                                const int64_t& time, const RenderSettings& settings,
+                                const RenderContext& context);
 };
 
-}  // namespace KX
+} // namespace KX

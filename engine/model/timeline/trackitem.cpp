@@ -28,7 +28,7 @@ int64_t littleEndianInt64(const std::string& bytes, size_t at)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 TrackItem::TrackItem(int version, bool propagate) : ShowFileItem(version, propagate) {}
 
@@ -68,7 +68,8 @@ bool TrackItem::mixAudio(int64_t, AudioBuffer&) const
     return false;
 }
 
-bool TrackItem::lightingPresetAt(Lighting::Preset&, const int64_t&, const RenderSettings&, const RenderContext&) const
+bool TrackItem::lightingPresetAt(Lighting::Preset&, const int64_t&, const RenderSettings&,
+                                 const RenderContext&) const
 {
     return false;
 }
@@ -173,4 +174,4 @@ void TrackItem::releaseLinkTo(ShowFileItem* target)
         removeLink(target);
 }
 
-}  // namespace KX
+} // namespace KX

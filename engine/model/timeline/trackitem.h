@@ -25,7 +25,7 @@ class Preset;
 // they compute lives in the frames, presets and buffers they are handed.
 class TrackItem : public ShowFileItem
 {
-public:
+  public:
     // The span of a new item is [0, 0).
     TrackItem(int version, bool propagate);
 
@@ -51,8 +51,8 @@ public:
     // from time 0 at the buffer's rate. The base has no audio: false.
     virtual bool mixAudio(int64_t startFrame, AudioBuffer& buffer) const;
     // Merges the item's lighting state at the time into the preset. The base: false.
-    virtual bool lightingPresetAt(Lighting::Preset& preset, const int64_t& time, const RenderSettings& settings,
-                                  const RenderContext& context) const;
+    virtual bool lightingPresetAt(Lighting::Preset& preset, const int64_t& time,
+                                  const RenderSettings& settings, const RenderContext& context) const;
     // True when the item plays on that projection bus.
     virtual bool isOnBus(const ShowFileItem* bus) const = 0;
     // Both report a change.
@@ -81,11 +81,10 @@ public:
     // block kept by a stand-in (effects whose class is not built yet). False for other items.
     static bool itemSpan(const ShowFileItem* item, int64_t& start, int64_t& end);
 
-protected:
+  protected:
     // Drops a link the item still holds, clearing the pointer first so that linkRemoved does not
     // take the stored name with it; only clears the pointer when assign or read dropped the link.
-    template <class T>
-    void releaseLink(T*& link)
+    template <class T> void releaseLink(T*& link)
     {
         ShowFileItem* old = link;
         link = nullptr;
@@ -93,9 +92,9 @@ protected:
     }
     void releaseLinkTo(ShowFileItem* target);
 
-private:
+  private:
     int64_t m_startTime = 0;
     int64_t m_endTime = 0;
 };
 
-}  // namespace KX
+} // namespace KX

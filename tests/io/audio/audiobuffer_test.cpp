@@ -87,7 +87,7 @@ struct MixCase
     int64_t from, to;
     uint32_t sourceFrames, sourceChannels;
     uint32_t destFrames, destChannels;
-    int64_t firstDest, lastDest;  // destination frames that receive source frames (inclusive), -1: none
+    int64_t firstDest, lastDest; // destination frames that receive source frames (inclusive), -1: none
 };
 
 class AudioBufferMix : public ::testing::TestWithParam<MixCase>
@@ -105,34 +105,34 @@ TEST_P(AudioBufferMix, AddsTheOverlapOnly)
     const uint32_t shared = std::min(c.sourceChannels, c.destChannels);
     for (uint32_t j = 0; j < c.destFrames; ++j) {
         for (uint32_t ch = 0; ch < c.destChannels; ++ch) {
-            const bool lands = c.firstDest >= 0 && int64_t(j) >= c.firstDest && int64_t(j) <= c.lastDest && ch < shared;
+            const bool lands =
+                c.firstDest >= 0 && int64_t(j) >= c.firstDest && int64_t(j) <= c.lastDest && ch < shared;
             const float expected = lands ? 0.25f + float(1000 * (c.from + j) + ch + 1) : 0.25f;
             ASSERT_EQ(dest.sample(j, ch), expected) << c.name << " frame " << j << " channel " << ch;
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AudioBufferMix,
-    ::testing::Values(
-        // -100..400 into a 441-frame block: source 0..340 land on 100..440.
-        MixCase{"negative from", -100, 400, 1000, 2, 441, 2, 100, 440},
-        MixCase{"inside", 10, 20, 100, 2, 441, 2, 0, 9},
-        MixCase{"limited by the source", 90, 500, 100, 2, 441, 2, 0, 9},
-        MixCase{"limited by the destination", 0, 1000, 1000, 2, 10, 2, 0, 9},
-        MixCase{"mono into stereo: left only", 0, 5, 10, 1, 5, 2, 0, 4},
-        MixCase{"stereo into mono", 0, 5, 10, 2, 5, 1, 0, 4},
-        MixCase{"empty range", 5, 5, 10, 2, 5, 2, -1, -1},
-        MixCase{"reversed range", 8, 2, 10, 2, 5, 2, -1, -1},
-        MixCase{"beyond the source", 20, 30, 10, 2, 5, 2, -1, -1},
-        MixCase{"entirely before", -50, -10, 10, 2, 5, 2, -1, -1}),
-    [](const ::testing::TestParamInfo<MixCase>& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (!isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, AudioBufferMix,
+                         ::testing::Values(
+                             // -100..400 into a 441-frame block: source 0..340 land on 100..440.
+                             MixCase{"negative from", -100, 400, 1000, 2, 441, 2, 100, 440},
+                             MixCase{"inside", 10, 20, 100, 2, 441, 2, 0, 9},
+                             MixCase{"limited by the source", 90, 500, 100, 2, 441, 2, 0, 9},
+                             MixCase{"limited by the destination", 0, 1000, 1000, 2, 10, 2, 0, 9},
+                             MixCase{"mono into stereo: left only", 0, 5, 10, 1, 5, 2, 0, 4},
+                             MixCase{"stereo into mono", 0, 5, 10, 2, 5, 1, 0, 4},
+                             MixCase{"empty range", 5, 5, 10, 2, 5, 2, -1, -1},
+                             MixCase{"reversed range", 8, 2, 10, 2, 5, 2, -1, -1},
+                             MixCase{"beyond the source", 20, 30, 10, 2, 5, 2, -1, -1},
+                             MixCase{"entirely before", -50, -10, 10, 2, 5, 2, -1, -1}),
+                         [](const ::testing::TestParamInfo<MixCase>& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name)
+                                 if (!isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return name;
+                         });
 
 TEST(AudioBuffer, MixingAddsWithoutClipping)
 {
@@ -178,8 +178,10 @@ TEST(AudioBuffer, FrameAtTruncatesTowardZero)
         {48000, 4000000000000LL, 192000000000LL},
         {48000, std::numeric_limits<int64_t>::max(), 442721857769029238LL},
         // A product beyond 64 bits saturates instead of wrapping.
-        {std::numeric_limits<int32_t>::max(), std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::max()},
-        {std::numeric_limits<int32_t>::max(), std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::min()},
+        {std::numeric_limits<int32_t>::max(), std::numeric_limits<int64_t>::max(),
+         std::numeric_limits<int64_t>::max()},
+        {std::numeric_limits<int32_t>::max(), std::numeric_limits<int64_t>::min(),
+         std::numeric_limits<int64_t>::min()},
     };
     for (const FrameCase& c : cases) {
         EXPECT_EQ(AudioBuffer::frameAt(c.time, c.rate), c.frame) << c.rate << " Hz at " << c.time;
@@ -210,4 +212,4 @@ TEST(AudioBuffer, MoveHandsTheStorageOver)
     EXPECT_EQ(c.sampleRate(), 48000);
 }
 
-}  // namespace
+} // namespace

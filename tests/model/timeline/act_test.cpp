@@ -36,8 +36,7 @@ using KXTimelineTest::s;
 struct Bytes
 {
     std::string data;
-    template <class T>
-    Bytes& raw(T v)
+    template <class T> Bytes& raw(T v)
     {
         char b[sizeof(T)];
         std::memcpy(b, &v, sizeof(T));
@@ -208,7 +207,8 @@ struct RenderFixture
 
     RenderFixture()
     {
-        animation = KXTimelineTest::addMarkedAnimation(*show.firstChildOfType(KX::TypeId::SequenceFolder), "A", 8);
+        animation =
+            KXTimelineTest::addMarkedAnimation(*show.firstChildOfType(KX::TypeId::SequenceFolder), "A", 8);
         act = new Act;
         show.appendChild(act);
     }
@@ -392,4 +392,4 @@ TEST(Act, CopiesKeepTheAudioLink)
     EXPECT_FALSE(song->hasDependent(cloned));
 }
 
-}  // namespace
+} // namespace

@@ -74,7 +74,8 @@ struct ShowFixture
     }
 };
 
-std::unique_ptr<Frame> rendered(const Clip& clip, int64_t time, ProjectionBus* bus = nullptr, bool* result = nullptr)
+std::unique_ptr<Frame> rendered(const Clip& clip, int64_t time, ProjectionBus* bus = nullptr,
+                                bool* result = nullptr)
 {
     auto frame = std::make_unique<Frame>();
     KX::RenderContext context;
@@ -119,11 +120,30 @@ TEST(Clip, FrameIndexAtQuarters)
         std::vector<std::pair<int64_t, int>> expected;
     };
     const Case cases[] = {
-        {0, 3, Clip::StepFrames,
-         {{0, 0}, {249999, 0}, {250000, 1}, {499999, 1}, {500000, 2}, {749999, 2}, {750000, 3}, {999999, 3},
-          {1000000, 3}, {-5, 0}}},
-        {3, 0, Clip::StepFrames,
-         {{0, 3}, {249999, 3}, {250000, 2}, {499999, 2}, {500000, 1}, {749999, 1}, {750000, 0}, {999999, 0},
+        {0,
+         3,
+         Clip::StepFrames,
+         {{0, 0},
+          {249999, 0},
+          {250000, 1},
+          {499999, 1},
+          {500000, 2},
+          {749999, 2},
+          {750000, 3},
+          {999999, 3},
+          {1000000, 3},
+          {-5, 0}}},
+        {3,
+         0,
+         Clip::StepFrames,
+         {{0, 3},
+          {249999, 3},
+          {250000, 2},
+          {499999, 2},
+          {500000, 1},
+          {749999, 1},
+          {750000, 0},
+          {999999, 0},
           {1000000, 0}}},
         {0, 3, Clip::MorphStartToEnd, {{0, 0}, {499999, 0}, {500000, 3}, {1000000, 3}}},
         {3, 1, Clip::MorphStartToEnd, {{499999, 3}, {500000, 1}}},
@@ -135,8 +155,8 @@ TEST(Clip, FrameIndexAtQuarters)
         ShowFixture f;
         Clip* clip = f.addClip(0, 1000000, c.first, c.last, c.morphType);
         for (const auto& [time, index] : c.expected)
-            EXPECT_EQ(clip->frameIndexAt(time), index) << c.first << ".." << c.last << " type " << c.morphType
-                                                       << " at " << time;
+            EXPECT_EQ(clip->frameIndexAt(time), index)
+                << c.first << ".." << c.last << " type " << c.morphType << " at " << time;
     }
     Clip unlinked;
     unlinked.setEndTime(1000);
@@ -188,7 +208,7 @@ TEST(Clip, Morphs)
         const char* name;
         int first, last;
         int32_t morphType;
-        int64_t time;  // of [0, 10 s)
+        int64_t time; // of [0, 10 s)
         double x;
     };
     const Case cases[] = {
@@ -497,7 +517,8 @@ TEST(Clip, UnknownNamesStayAndBussesWithoutMatchAreDropped)
     ShowFixture f;
     auto* clip = addItem<Clip>(*f.track, 0, 1000);
     KX::Show other;
-    Sequence* elsewhere = addMarkedAnimation(*other.firstChildOfType(KX::TypeId::SequenceFolder), "Missing", 1);
+    Sequence* elsewhere =
+        addMarkedAnimation(*other.firstChildOfType(KX::TypeId::SequenceFolder), "Missing", 1);
     clip->setSequence(elsewhere, 0, 0);
     clip->unresolveLinks();
     EXPECT_EQ(clip->animationName(), "Missing");
@@ -580,4 +601,4 @@ TEST(Clip, CopiesKeepLinksAndEveryField)
     EXPECT_EQ(names->animation(), nullptr);
 }
 
-}  // namespace
+} // namespace

@@ -26,7 +26,7 @@ using namespace KXTimelineTest;
 
 class CompositionTest : public ::testing::TestWithParam<bool>
 {
-protected:
+  protected:
     void SetUp() override
     {
         // The footage goes through a WAV file the test writes, as decoded media would.
@@ -109,8 +109,8 @@ TEST_P(CompositionTest, RendersFrames)
     // Track B renders before track A. The clip at f moves by (10000 f, 0) and fades to
     // 1 - f / 2: black at alpha 255 - trunc(255 w) laid over its colours.
     // t = 0.25 s: f = 0.125, frame 0, moved 1250, w = 0.9375: alpha 16, white becomes 239.
-    expectFrame(*frameAt(250 * ms), {{E::Line, 1250, 0, 0xffefefefu, 0}, {E::Line, -750, -2000, 0xff00ef00u, 0}},
-                250 * ms);
+    expectFrame(*frameAt(250 * ms),
+                {{E::Line, 1250, 0, 0xffefefefu, 0}, {E::Line, -750, -2000, 0xff00ef00u, 0}}, 250 * ms);
     // t = 1 s: the picture at media time 0.25 + 0.5 s; f = 0.5, frame 1, moved 5000, w = 0.75:
     // alpha 64, 255 becomes 191.
     expectFrame(*frameAt(1 * s),
@@ -119,7 +119,8 @@ TEST_P(CompositionTest, RendersFrames)
                  {E::Line, 2000, -3000, 0xffbf0000u, 0}},
                 1 * s);
     // t = 3 s: picture at 2.75 s; the pattern at local 1 s shows its dot.
-    expectFrame(*frameAt(3 * s), {{E::Picture, 0, 0, 0, 2750 * ms}, {E::Line, -5000, -5000, 0xff0000ffu, 0}}, 3 * s);
+    expectFrame(*frameAt(3 * s), {{E::Picture, 0, 0, 0, 2750 * ms}, {E::Line, -5000, -5000, 0xff0000ffu, 0}},
+                3 * s);
     // t = 4.5 s: local 0.5 s of the second pass.
     expectFrame(*frameAt(4500 * ms), {{E::Line, -5000, -5000, 0xff0000ffu, 0}}, 4500 * ms);
     // t = 5.75 s: local 1.75 s, after the pattern's clip: nothing; the cue-list clip draws nothing.
@@ -132,7 +133,7 @@ TEST_P(CompositionTest, LightsThroughTheCueListClip)
     struct Case
     {
         int64_t time;
-        double dimmer;  // -1: no value
+        double dimmer; // -1: no value
     };
     // The clip starts at 4 s: cue 0 holds 0.2 for 1 s, cue 1 fades to 1.0 over 2 s, then held.
     const Case cases[] = {{2 * s, -1}, {4500 * ms, 0.2}, {6 * s, 0.6}, {6500 * ms, 0.8}, {9 * s, 1.0}};
@@ -158,7 +159,7 @@ TEST_P(CompositionTest, MixesAudio)
     {
         int64_t start;
         uint32_t frames;
-        int64_t mediaFirst;  // source frame of the media clip at buffer frame 0; -1: no media clip
+        int64_t mediaFirst; // source frame of the media clip at buffer frame 0; -1: no media clip
     };
     // The media clip [0.5 s, 3.5 s) from media time 0.25 s: buffer frame j of a buffer at s
     // holds source frame s + j - 24000 + 12000 from the clip's start on, up to its end frame.
@@ -196,6 +197,8 @@ TEST_P(CompositionTest, MixesOnlyTheMediaClipWhereItStarts)
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltAndReloaded, CompositionTest, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Reloaded" : "Built"; });
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Reloaded" : "Built";
+                         });
 
-}  // namespace
+} // namespace

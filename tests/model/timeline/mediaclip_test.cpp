@@ -36,7 +36,9 @@ std::shared_ptr<AudioBuffer> sourceAudio(uint32_t frames, uint32_t channels = 2,
     auto audio = std::make_shared<AudioBuffer>(rate, frames, channels);
     for (uint32_t k = 0; k < frames; ++k)
         for (uint32_t c = 0; c < channels; ++c)
-            audio->samples()[uint64_t(k) * channels + c] = c == 0 ? float(k + 1) : c == 1 ? -float(k + 1) : 0.5f;
+            audio->samples()[uint64_t(k) * channels + c] = c == 0   ? float(k + 1)
+                                                           : c == 1 ? -float(k + 1)
+                                                                    : 0.5f;
     return audio;
 }
 
@@ -95,8 +97,10 @@ const MixCase mixCases[] = {
     {"mono media into stereo", 1 * s, 2 * s, 0, 96000, 1, 48000, 4, 2, true, 0, 3, 0},
     {"three channels into stereo", 1 * s, 2 * s, 0, 96000, 3, 48000, 4, 2, true, 0, 3, 0},
     {"a buffer without channels holds no frames", 1 * s, 2 * s, 0, 96000, 2, 48000, 4, 0, false, -1, -1, 0},
-    {"hostile offset", 1 * s, 2 * s, std::numeric_limits<int64_t>::max(), 96000, 2, 48000, 4, 2, false, -1, -1, 0},
-    {"hostile start frame", 1 * s, 2 * s, 0, 96000, 2, std::numeric_limits<int64_t>::min(), 4, 2, false, -1, -1, 0},
+    {"hostile offset", 1 * s, 2 * s, std::numeric_limits<int64_t>::max(), 96000, 2, 48000, 4, 2, false, -1,
+     -1, 0},
+    {"hostile start frame", 1 * s, 2 * s, 0, 96000, 2, std::numeric_limits<int64_t>::min(), 4, 2, false, -1,
+     -1, 0},
 };
 
 TEST(MediaClip, MixesFrameExactly)
@@ -111,7 +115,8 @@ TEST(MediaClip, MixesFrameExactly)
         for (uint32_t j = 0; j < c.bufferFrames; ++j) {
             for (uint32_t ch = 0; ch < c.bufferChannels; ++ch) {
                 float expected = 0.0f;
-                if (c.firstDest >= 0 && int64_t(j) >= c.firstDest && int64_t(j) <= c.lastDest && ch < shared) {
+                if (c.firstDest >= 0 && int64_t(j) >= c.firstDest && int64_t(j) <= c.lastDest &&
+                    ch < shared) {
                     const float k = float(c.sourceFirst + (int64_t(j) - c.firstDest) + 1);
                     expected = ch == 0 ? k : -k;
                 }
@@ -263,4 +268,4 @@ TEST(MediaClip, BlockRoundTripAndLinks)
     EXPECT_TRUE(read->mediaObjectName().empty());
 }
 
-}  // namespace
+} // namespace

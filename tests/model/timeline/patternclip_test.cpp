@@ -89,7 +89,7 @@ struct TimingCase
     bool fit;
     double speed;
     int64_t time;
-    std::optional<int64_t> local;  // none: nothing plays
+    std::optional<int64_t> local; // none: nothing plays
 };
 
 constexpr int32_t loop = 0;
@@ -113,7 +113,8 @@ const TimingCase timingCases[] = {
     {"fit, before the start", 5 * s, 20 * s, loop, true, 1.0, 1 * s, 0},
     {"fit, negative speed", 0, 20 * s, loop, true, -1.0, 10 * s, std::nullopt},
     // Pass counts beyond 32 bits: 2^32 passes are not cut to 0.
-    {"once, 2^32 passes later", 0, 4000000000 * s, PlayTiming::Once, false, 1.0, 4294967296LL * 4 * s + 1, std::nullopt},
+    {"once, 2^32 passes later", 0, 4000000000 * s, PlayTiming::Once, false, 1.0, 4294967296LL * 4 * s + 1,
+     std::nullopt},
     {"loop, 2^32 passes later", 0, 4000000000 * s, loop, false, 1.0, 4294967296LL * 4 * s + 1, 1},
 };
 
@@ -140,7 +141,8 @@ TEST(PatternClip, ShortAndMissingActs)
     EXPECT_EQ(local, 0);
     f.pattern->deleteChild(f.patternAct);
     EXPECT_FALSE(clip->localTimeAt(5 * s, local));
-    EXPECT_FALSE(clip->render(*std::make_unique<KX::Frame>(), 5 * s, KX::RenderSettings(), KX::RenderContext()));
+    EXPECT_FALSE(
+        clip->render(*std::make_unique<KX::Frame>(), 5 * s, KX::RenderSettings(), KX::RenderContext()));
     PatternClip unlinked;
     EXPECT_FALSE(unlinked.localTimeAt(0, local));
 }
@@ -173,8 +175,8 @@ TEST(CueListClip, LocalTimeHoldsAtTheCueListsDuration)
 TEST(PatternClip, RendersThePatternsActAtTheLocalTime)
 {
     PatternFixture f(1 * s, 5 * s);
-    KX::Sequence* animation =
-        KXTimelineTest::addMarkedAnimation(*f.pattern->firstChildOfType(KX::TypeId::SequenceFolder), "Dots", 2);
+    KX::Sequence* animation = KXTimelineTest::addMarkedAnimation(
+        *f.pattern->firstChildOfType(KX::TypeId::SequenceFolder), "Dots", 2);
     auto* inner = addItem<KX::Clip>(*f.patternTrack, 1 * s, 3 * s);
     inner->setSequence(animation, 0, 1);
     PatternClip* clip = f.addClip(10 * s, 30 * s, loop, false);
@@ -203,8 +205,8 @@ TEST(PatternClip, APatternPlayingItselfStops)
     // Four tracks of the pattern play the pattern itself: unbounded, every level would multiply
     // the renders by four.
     PatternFixture f(0, 4 * s);
-    KX::Sequence* animation =
-        KXTimelineTest::addMarkedAnimation(*f.pattern->firstChildOfType(KX::TypeId::SequenceFolder), "Dots", 1);
+    KX::Sequence* animation = KXTimelineTest::addMarkedAnimation(
+        *f.pattern->firstChildOfType(KX::TypeId::SequenceFolder), "Dots", 1);
     auto* inner = addItem<KX::Clip>(*f.patternTrack, 0, 4 * s);
     inner->setSequence(animation, 0, 0);
     KX::ShowFileItem* group = f.patternTrack->parent();
@@ -427,4 +429,4 @@ TEST(CommentClip, CarriesItsTextAndPlaysNothing)
     EXPECT_EQ(read->version(), 1);
 }
 
-}  // namespace
+} // namespace

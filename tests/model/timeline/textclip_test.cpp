@@ -8,8 +8,8 @@
 #include "engine/model/projectionbus.h"
 #include "engine/model/show.h"
 #include "engine/model/timeline/act.h"
-#include "engine/model/timeline/mediaclip.h"
 #include "engine/model/timeline/framecopies.h"
+#include "engine/model/timeline/mediaclip.h"
 #include "engine/model/timeline/textclip.h"
 #include "engine/model/timeline/track.h"
 #include "engine/model/timeline/trackgroup.h"
@@ -43,8 +43,8 @@ KX::Sequence* addText(TextClip& clip, int frames, double left = -1000.0, double 
     return animation;
 }
 
-KX::BoundingBox renderedBox(const TextClip& clip, int64_t time, int* objects = nullptr, KX::ProjectionBus* bus = nullptr,
-                            bool* result = nullptr)
+KX::BoundingBox renderedBox(const TextClip& clip, int64_t time, int* objects = nullptr,
+                            KX::ProjectionBus* bus = nullptr, bool* result = nullptr)
 {
     KX::Frame frame;
     KX::RenderContext context;
@@ -243,4 +243,4 @@ TEST(TextClip, BlockRoundTripAndLinks)
     EXPECT_TRUE(read->busName().empty());
 }
 
-}  // namespace
+} // namespace

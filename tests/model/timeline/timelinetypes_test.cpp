@@ -20,8 +20,7 @@ namespace {
 
 using KX::TypeFactory;
 
-template <class T>
-bool makes(uint32_t id)
+template <class T> bool makes(uint32_t id)
 {
     std::unique_ptr<KX::ShowFileItem> item(TypeFactory::instance().create(id));
     return dynamic_cast<T*>(item.get()) != nullptr;
@@ -61,4 +60,4 @@ TEST(TimelineTypes, NewObjectsMatchTheTypeTable)
     EXPECT_TRUE(TypeFactory::instance().isPlaceholder(KX::TypeId::RotateEffect));
 }
 
-}  // namespace
+} // namespace

@@ -1,6 +1,6 @@
-#include "engine/io/audio/audiobuffer.h"
 #include "engine/geometry/rendercontext.h"
 #include "engine/geometry/rendersettings.h"
+#include "engine/io/audio/audiobuffer.h"
 #include "engine/model/placeholderitem.h"
 #include "engine/model/timeline/commentclip.h"
 #include "engine/model/timeline/track.h"
@@ -52,13 +52,13 @@ TEST(Track, ItemAt)
 {
     const Spans none;
     const SearchCase cases[] = {
-        {&none, 0, -1},
-        {&adjoining, -1, -1}, {&adjoining, 0, 0}, {&adjoining, 9, 0}, {&adjoining, 10, 1},
-        {&adjoining, 19, 1}, {&adjoining, 20, -1},
-        {&several, 10, -1}, {&several, 15, -1}, {&several, 25, 1}, {&several, 30, 2}, {&several, 45, -1},
-        {&several, 55, 3}, {&several, 60, -1},
-        {&seven, 2, 0}, {&seven, 12, 1}, {&seven, 24, 2}, {&seven, 31, 3}, {&seven, 44, 4}, {&seven, 50, 5},
-        {&seven, 64, 6}, {&seven, 7, -1}, {&seven, 37, -1}, {&seven, 57, -1}, {&seven, 65, -1}, {&seven, -3, -1},
+        {&none, 0, -1},      {&adjoining, -1, -1}, {&adjoining, 0, 0},   {&adjoining, 9, 0},
+        {&adjoining, 10, 1}, {&adjoining, 19, 1},  {&adjoining, 20, -1}, {&several, 10, -1},
+        {&several, 15, -1},  {&several, 25, 1},    {&several, 30, 2},    {&several, 45, -1},
+        {&several, 55, 3},   {&several, 60, -1},   {&seven, 2, 0},       {&seven, 12, 1},
+        {&seven, 24, 2},     {&seven, 31, 3},      {&seven, 44, 4},      {&seven, 50, 5},
+        {&seven, 64, 6},     {&seven, 7, -1},      {&seven, 37, -1},     {&seven, 57, -1},
+        {&seven, 65, -1},    {&seven, -3, -1},
     };
     for (const SearchCase& c : cases) {
         const auto track = trackOf(*c.spans);
@@ -71,11 +71,23 @@ TEST(Track, NearestItemAt)
     const Spans none;
     const SearchCase cases[] = {
         {&none, 5, -1},
-        {&adjoining, 10, 1}, {&adjoining, 25, 1}, {&adjoining, -5, 0},
-        {&single, -5, -1}, {&single, 5, 0}, {&single, 15, 0},
+        {&adjoining, 10, 1},
+        {&adjoining, 25, 1},
+        {&adjoining, -5, 0},
+        {&single, -5, -1},
+        {&single, 5, 0},
+        {&single, 15, 0},
         // In a gap the nearer edge wins; a tie gives the later item.
-        {&gapped, 15, 1}, {&gapped, 14, 0}, {&gapped, 16, 1}, {&gapped, 35, 1},
-        {&several, 44, 2}, {&several, 45, 3}, {&several, 47, 3}, {&seven, 8, 1}, {&seven, 56, 5}, {&seven, 58, 6},
+        {&gapped, 15, 1},
+        {&gapped, 14, 0},
+        {&gapped, 16, 1},
+        {&gapped, 35, 1},
+        {&several, 44, 2},
+        {&several, 45, 3},
+        {&several, 47, 3},
+        {&seven, 8, 1},
+        {&seven, 56, 5},
+        {&seven, 58, 6},
     };
     for (const SearchCase& c : cases) {
         const auto track = trackOf(*c.spans);
@@ -95,15 +107,9 @@ TEST(Track, ItemRange)
     const Spans none;
     const Case cases[] = {
         // The first item ends at 10, not after it; the second starts at 20, which is in range.
-        {&gapped, 10, 20, true, 1, 1},
-        {&gapped, 0, 5, true, 0, 0},
-        {&gapped, 5, 25, true, 0, 1},
-        {&gapped, -10, 0, true, 0, 0},
-        {&gapped, 25, 100, true, 1, 1},
-        {&gapped, 12, 18, false, 0, 0},
-        {&gapped, 30, 40, false, 0, 0},
-        {&none, 0, 100, false, 0, 0},
-        {&seven, 12, 52, true, 1, 5},
+        {&gapped, 10, 20, true, 1, 1},  {&gapped, 0, 5, true, 0, 0},    {&gapped, 5, 25, true, 0, 1},
+        {&gapped, -10, 0, true, 0, 0},  {&gapped, 25, 100, true, 1, 1}, {&gapped, 12, 18, false, 0, 0},
+        {&gapped, 30, 40, false, 0, 0}, {&none, 0, 100, false, 0, 0},   {&seven, 12, 52, true, 1, 5},
         {&seven, 5, 9, false, 0, 0},
     };
     for (const Case& c : cases) {
@@ -123,16 +129,13 @@ TEST(Track, PlacingAnItem)
         int64_t start, end;
         int index;
         bool free;
-        int64_t from, to;  // of freeSpanFor with the defaults -100 and 100
+        int64_t from, to; // of freeSpanFor with the defaults -100 and 100
     };
     const Spans none;
     const Case cases[] = {
-        {&gapped, 10, 20, 1, true, 10, 20},
-        {&gapped, 12, 18, 1, true, 10, 20},
-        {&gapped, 5, 15, -1, false, 0, 0},
-        {&gapped, 15, 25, -1, false, 0, 0},
-        {&gapped, 30, 40, 2, true, 30, 100},
-        {&gapped, -10, 0, 0, true, -100, 0},
+        {&gapped, 10, 20, 1, true, 10, 20},  {&gapped, 12, 18, 1, true, 10, 20},
+        {&gapped, 5, 15, -1, false, 0, 0},   {&gapped, 15, 25, -1, false, 0, 0},
+        {&gapped, 30, 40, 2, true, 30, 100}, {&gapped, -10, 0, 0, true, -100, 0},
         {&none, 5, 6, 0, true, -100, 100},
     };
     for (const Case& c : cases) {
@@ -160,8 +163,8 @@ TEST(Track, IsRangeFree)
     };
     const Spans none;
     const Case cases[] = {
-        {&gapped, 10, 20, true}, {&gapped, 5, 15, false}, {&gapped, 30, 50, true},
-        {&gapped, -5, 0, true}, {&gapped, -5, 1, false}, {&gapped, 19, 21, false}, {&none, 0, 10, true},
+        {&gapped, 10, 20, true}, {&gapped, 5, 15, false},  {&gapped, 30, 50, true}, {&gapped, -5, 0, true},
+        {&gapped, -5, 1, false}, {&gapped, 19, 21, false}, {&none, 0, 10, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(trackOf(*c.spans)->isRangeFree(c.from, c.to), c.free) << c.from << ".." << c.to;
@@ -170,10 +173,11 @@ TEST(Track, IsRangeFree)
 // Records the audio calls it receives.
 class RecordingItem : public KX::TrackItem
 {
-public:
+  public:
     RecordingItem() : TrackItem(1, true) {}
     int typeId() const override { return KX::TypeId::CommentClip; }
-    bool render(KX::Frame&, const int64_t&, const KX::RenderSettings&, const KX::RenderContext&) const override
+    bool render(KX::Frame&, const int64_t&, const KX::RenderSettings&,
+                const KX::RenderContext&) const override
     {
         ++renders;
         return true;
@@ -200,12 +204,12 @@ TEST(Track, MixesEveryItemOverlappingTheBuffer)
         std::vector<int> mixed;
     };
     const Case cases[] = {
-        {48000, 47000, 4800, {0, 1}},        // 0.979 s .. 1.079 s
-        {48000, 96000, 4800, {}},            // 2 s .. 2.1 s: the second item ends at 2 s, the third starts at 3 s
-        {48000, 95000, 1000, {1}},           // 1.979 s .. 2 s
-        {48000, 0, 48000 * 4, {0, 1, 2}},    // the whole track
-        {48000, 143999, 2, {2}},             // 2.99998 s .. 3.00002 s
-        {0, 47000, 4800, {}},                // no rate, nothing mixed
+        {48000, 47000, 4800, {0, 1}}, // 0.979 s .. 1.079 s
+        {48000, 96000, 4800, {}},     // 2 s .. 2.1 s: the second item ends at 2 s, the third starts at 3 s
+        {48000, 95000, 1000, {1}},    // 1.979 s .. 2 s
+        {48000, 0, 48000 * 4, {0, 1, 2}}, // the whole track
+        {48000, 143999, 2, {2}},          // 2.99998 s .. 3.00002 s
+        {0, 47000, 4800, {}},             // no rate, nothing mixed
     };
     for (const Case& c : cases) {
         Track track;
@@ -273,4 +277,4 @@ TEST(Track, AcceptsEveryTimelineItemType)
         EXPECT_FALSE(track.acceptsChild(id)) << std::hex << id;
 }
 
-}  // namespace
+} // namespace

@@ -40,9 +40,14 @@ TEST(TrackItem, FractionOfTheSpan)
     };
     const int64_t big = std::numeric_limits<int64_t>::max();
     const Case cases[] = {
-        {1000, 2000, 999, 0.0},  {1000, 2000, 1000, 0.0}, {1000, 2000, 1250, 0.25},
-        {1000, 2000, 1999, 0.999}, {1000, 2000, 2000, 1.0}, {1000, 2000, 5000, 1.0},
-        {500, 500, 499, 0.0},    {500, 500, 500, 1.0},
+        {1000, 2000, 999, 0.0},
+        {1000, 2000, 1000, 0.0},
+        {1000, 2000, 1250, 0.25},
+        {1000, 2000, 1999, 0.999},
+        {1000, 2000, 2000, 1.0},
+        {1000, 2000, 5000, 1.0},
+        {500, 500, 499, 0.0},
+        {500, 500, 500, 1.0},
         // A span of all int64 times does not wrap.
         {-big - 1, big, 0, 0.5},
     };
@@ -67,8 +72,8 @@ TEST(TrackItem, FindKeyFrame)
         bool found;
     };
     const Case cases[] = {
-        {590, 20, 1, true}, {400, 20, 1, false}, {900, 20, 2, false},
-        {190, 10, 0, true}, {0, 0, 0, false}, {210, 10, 0, true}, {211, 10, 1, false},
+        {590, 20, 1, true}, {400, 20, 1, false}, {900, 20, 2, false}, {190, 10, 0, true},
+        {0, 0, 0, false},   {210, 10, 0, true},  {211, 10, 1, false},
     };
     for (const Case& c : cases) {
         bool found = !c.found;
@@ -164,4 +169,4 @@ TEST(TrackItem, ClipKeyFrameOperations)
     EXPECT_EQ(clip.keyFrameCount(), 1);
 }
 
-}  // namespace
+} // namespace

@@ -9,10 +9,10 @@ namespace {
 // built from static data that need not be initialised yet while other files' statics run.
 class RegisterTypes : public ::testing::Environment
 {
-public:
+  public:
     void SetUp() override { KXTimelineTest::registerAllTypes(); }
 };
 
 ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new RegisterTypes);
 
-}  // namespace
+} // namespace

@@ -56,7 +56,8 @@ struct SmallComposition
 
 inline KX::VectorObject* addSquare(KX::Frame& frame, double half, uint32_t colour)
 {
-    KX::VectorObject* square = addLine(frame, {{-half, -half}, {half, -half}, {half, half}, {-half, half}}, colour);
+    KX::VectorObject* square =
+        addLine(frame, {{-half, -half}, {half, -half}, {half, half}, {-half, half}}, colour);
     square->paths().front()->setFlags(KX::Path::Closed);
     return square;
 }
@@ -97,11 +98,13 @@ inline SmallComposition findSmallComposition(KX::ShowFile& root)
     c.pattern = dynamic_cast<KX::PatternClip*>(c.trackA->child(1));
     c.media = dynamic_cast<KX::MediaClip*>(c.trackB->child(0));
     c.cues = dynamic_cast<KX::CueListClip*>(c.trackB->child(1));
-    c.footage = dynamic_cast<KX::MediaObject*>(c.show->firstChildOfType(KX::TypeId::MediaFolder)->findChild("tone.wav"));
+    c.footage = dynamic_cast<KX::MediaObject*>(
+        c.show->firstChildOfType(KX::TypeId::MediaFolder)->findChild("tone.wav"));
     return c;
 }
 
-inline SmallComposition buildSmallComposition(KX::ShowFile& root, std::shared_ptr<const KX::AudioBuffer> audio)
+inline SmallComposition buildSmallComposition(KX::ShowFile& root,
+                                              std::shared_ptr<const KX::AudioBuffer> audio)
 {
     registerAllTypes();
     auto* show = new KX::Show;
@@ -136,7 +139,8 @@ inline SmallComposition buildSmallComposition(KX::ShowFile& root, std::shared_pt
     show->firstChildOfType(KX::TypeId::MediaFolder)->appendChild(footage);
     footage->setMediaData(std::move(audio));
 
-    KX::ShowFileItem* lists = root.firstChildOfType(KX::TypeId::LightingSetup)->firstChildOfType(KX::TypeId::CueLists);
+    KX::ShowFileItem* lists =
+        root.firstChildOfType(KX::TypeId::LightingSetup)->firstChildOfType(KX::TypeId::CueLists);
     auto* wash = new KX::Lighting::CueList;
     wash->setName("Wash");
     lists->appendChild(wash);
@@ -205,4 +209,4 @@ inline std::shared_ptr<KX::AudioBuffer> toneBuffer()
     return audio;
 }
 
-}  // namespace KXTimelineTest
+} // namespace KXTimelineTest

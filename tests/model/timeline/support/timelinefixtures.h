@@ -41,8 +41,7 @@ inline void registerAllTypes()
 }
 
 // A new item of type T over [start, end), appended to the track.
-template <class T>
-T* addItem(KX::Track& track, int64_t start, int64_t end)
+template <class T> T* addItem(KX::Track& track, int64_t start, int64_t end)
 {
     auto* item = new T;
     item->setStartTime(start);
@@ -93,4 +92,4 @@ inline KX::PathNode firstNode(const KX::Frame& frame, size_t i = 0)
     return object->paths().front()->node(0);
 }
 
-}  // namespace KXTimelineTest
+} // namespace KXTimelineTest

@@ -28,7 +28,8 @@ inline uint32_t getLE(const std::string& in, size_t at, int bytes)
 }
 
 // Interleaved samples, frames x channels.
-inline bool writeWav16(const std::string& path, uint32_t rate, uint16_t channels, const std::vector<int16_t>& samples)
+inline bool writeWav16(const std::string& path, uint32_t rate, uint16_t channels,
+                       const std::vector<int16_t>& samples)
 {
     std::string data;
     for (int16_t v : samples)
@@ -37,7 +38,7 @@ inline bool writeWav16(const std::string& path, uint32_t rate, uint16_t channels
     putLE(out, static_cast<uint32_t>(36 + data.size()), 4);
     out += "WAVEfmt ";
     putLE(out, 16, 4);
-    putLE(out, 1, 2);  // PCM
+    putLE(out, 1, 2); // PCM
     putLE(out, channels, 2);
     putLE(out, rate, 4);
     putLE(out, rate * channels * 2u, 4);
@@ -71,4 +72,4 @@ inline std::unique_ptr<KX::AudioBuffer> readWav16(const std::string& path)
     return buffer;
 }
 
-}  // namespace KXTimelineTest
+} // namespace KXTimelineTest
