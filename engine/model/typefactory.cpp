@@ -207,7 +207,7 @@ void TypeFactory::registerType(uint32_t typeId, Maker maker)
     if (!info || !info->makesObject || !maker)
         return;
     std::unique_lock<std::shared_mutex> lock(m_mutex);
-    m_entries[typeId - FirstTypeId] = Entry{maker, false};
+    m_entries[typeId - FirstTypeId] = Registration{maker, false};
 }
 
 void TypeFactory::registerPlaceholder(uint32_t typeId)
@@ -216,16 +216,33 @@ void TypeFactory::registerPlaceholder(uint32_t typeId)
     if (!info || !info->makesObject)
         return;
     std::unique_lock<std::shared_mutex> lock(m_mutex);
-    Entry& entry = m_entries[typeId - FirstTypeId];
+    Registration& entry = m_entries[typeId - FirstTypeId];
     if (!entry.maker)
         entry.placeholder = true;
+}
+
+TypeFactory::Registration TypeFactory::registration(uint32_t typeId) const
+{
+    if (!inRange(typeId))
+        return Registration{};
+    std::shared_lock<std::shared_mutex> lock(m_mutex);
+    return m_entries[typeId - FirstTypeId];
+}
+
+void TypeFactory::restoreRegistration(uint32_t typeId, const Registration& registration)
+{
+    const TypeInfo* info = typeInfo(typeId);
+    if (!info || !info->makesObject)
+        return;
+    std::unique_lock<std::shared_mutex> lock(m_mutex);
+    m_entries[typeId - FirstTypeId] = registration;
 }
 
 ShowFileItem* TypeFactory::create(uint32_t typeId) const
 {
     if (!inRange(typeId))
         return nullptr;
-    Entry entry;
+    Registration entry;
     {
         // Copied out: constructors create their standard children through the factory again.
         std::shared_lock<std::shared_mutex> lock(m_mutex);
@@ -246,7 +263,7 @@ bool TypeFactory::isPlaceholder(uint32_t typeId) const
     if (!inRange(typeId))
         return false;
     std::shared_lock<std::shared_mutex> lock(m_mutex);
-    const Entry& entry = m_entries[typeId - FirstTypeId];
+    const Registration& entry = m_entries[typeId - FirstTypeId];
     return !entry.maker && entry.placeholder;
 }
 

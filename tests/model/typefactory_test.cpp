@@ -340,11 +340,29 @@ public:
     LaterComment() : KX::PlaceholderItem(KX::TypeId::CommentClip) {}
 };
 
+// Puts back what a test registered, so that no test sees another's classes.
+class RegistrationGuard
+{
+public:
+    explicit RegistrationGuard(uint32_t typeId)
+        : m_typeId(typeId), m_saved(TypeFactory::instance().registration(typeId))
+    {
+    }
+    ~RegistrationGuard() { TypeFactory::instance().restoreRegistration(m_typeId, m_saved); }
+    RegistrationGuard(const RegistrationGuard&) = delete;
+    RegistrationGuard& operator=(const RegistrationGuard&) = delete;
+
+private:
+    uint32_t m_typeId;
+    TypeFactory::Registration m_saved;
+};
+
 }  // namespace
 
 TEST(TypeFactory, ALaterLibraryReplacesAStandIn)
 {
     TypeFactory& factory = TypeFactory::instance();
+    RegistrationGuard guard(KX::TypeId::CommentClip);
     ASSERT_TRUE(factory.isPlaceholder(KX::TypeId::CommentClip));
     factory.registerClass<LaterComment>(KX::TypeId::CommentClip);
     std::unique_ptr<ShowFileItem> item(ShowFileItem::create(KX::TypeId::CommentClip));
@@ -354,5 +372,20 @@ TEST(TypeFactory, ALaterLibraryReplacesAStandIn)
     KX::registerModelTypes();
     std::unique_ptr<ShowFileItem> again(ShowFileItem::create(KX::TypeId::CommentClip));
     EXPECT_NE(dynamic_cast<LaterComment*>(again.get()), nullptr);
-    factory.registerType(KX::TypeId::CommentClip, []() -> ShowFileItem* { return new KX::PlaceholderItem(KX::TypeId::CommentClip); });
+}
+
+TEST(TypeFactory, ARestoredRegistrationIsAStandInAgain)
+{
+    TypeFactory& factory = TypeFactory::instance();
+    {
+        RegistrationGuard guard(KX::TypeId::CommentClip);
+        factory.registerClass<LaterComment>(KX::TypeId::CommentClip);
+    }
+    EXPECT_TRUE(factory.isPlaceholder(KX::TypeId::CommentClip));
+    std::unique_ptr<ShowFileItem> item(ShowFileItem::create(KX::TypeId::CommentClip));
+    EXPECT_EQ(dynamic_cast<LaterComment*>(item.get()), nullptr);
+    EXPECT_NE(dynamic_cast<KX::PlaceholderItem*>(item.get()), nullptr);
+    // Ids that make no object stay refused.
+    factory.restoreRegistration(KX::TypeId::VideoSurfaceSettings, factory.registration(KX::TypeId::Layer));
+    EXPECT_EQ(ShowFileItem::create(KX::TypeId::VideoSurfaceSettings), nullptr);
 }
