@@ -111,12 +111,13 @@ ShowFileItem::~ShowFileItem()
     dropDependents();
     if (m_parent)
         m_parent->takeChild(this);
-    ShowFileItemModel* model = m_observer;
-    if (model)
-        model->lockForWrite(this);
-    clearChildren();
-    if (model)
-        model->unlock(this);
+    // Only a root still has an observer here. Its children's removal is announced, but no change
+    // of the root: its class part is gone, and an observer asking it anything would reach the
+    // abstract base.
+    if (!m_children.empty()) {
+        WriteLocker lock(this);
+        removeChildren(0, childCount());
+    }
 }
 
 ShowFileItem* ShowFileItem::create(uint32_t typeId)
@@ -489,6 +490,13 @@ void ShowFileItem::deleteChildren(unsigned first, unsigned count)
 {
     if (first >= m_children.size() || count == 0)
         return;
+    WriteLocker lock(this);
+    if (removeChildren(first, count))
+        changed();
+}
+
+bool ShowFileItem::removeChildren(unsigned first, unsigned count)
+{
     count = std::min<unsigned>(count, childCount() - first);
     WriteLocker lock(this);
     beginRemoveChildren(static_cast<int>(first), static_cast<int>(first + count - 1));
@@ -504,8 +512,7 @@ void ShowFileItem::deleteChildren(unsigned first, unsigned count)
     // Deleted only now: their destructors tell dependents, which must not happen mid-removal.
     for (ShowFileItem* child : gone)
         delete child;
-    if (propagated)
-        changed();
+    return propagated;
 }
 
 void ShowFileItem::clearChildren()

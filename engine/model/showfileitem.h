@@ -194,6 +194,9 @@ protected:
 private:
     // Inserts without name checks (reading, assign); announces one range.
     void insertChildrenAt(unsigned index, const std::vector<ShowFileItem*>& list);
+    // Removes and deletes a run of children (first must be below childCount()) with one
+    // announcement; true when one of them propagated. Reports no change itself.
+    bool removeChildren(unsigned first, unsigned count);
     bool canAdopt(const ShowFileItem* child) const;
     // The first child with exactly this name (never an index reference).
     ShowFileItem* childNamed(const std::string& text) const;

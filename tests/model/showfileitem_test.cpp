@@ -236,6 +236,23 @@ TEST(ShowFileItemObserver, PropagationStopsAtTheFirstItemThatDoesNotPropagate)
     EXPECT_TRUE(observer.log().empty());
 }
 
+TEST(ShowFileItemObserver, DestroyingAnObservedRootSaysNothingAboutTheRootItself)
+{
+    // The observer asks a changed item for its type; a root being destroyed is already of the
+    // abstract base, so its children's removal must not report a change of it.
+    for (bool withGrandChild : {false, true}) {
+        RecordingObserver observer;
+        auto root = makeTree();
+        if (withGrandChild)
+            root->child(0)->appendChild(variable("Leaf"));
+        observer.attach(root.get());
+        root.reset();
+        EXPECT_EQ(observer.text(), "beginRemove(Root,0,2) endRemove(Root)");
+        EXPECT_EQ(observer.lockDepth(), 0);
+        EXPECT_FALSE(observer.unbalanced());
+    }
+}
+
 TEST(ShowFileItemObserver, LockNestingCountsAndFlagsTheOutermostItem)
 {
     RecordingObserver observer;
