@@ -180,7 +180,7 @@ void ShowFileItem::changed()
         m_parent->changed();
     {
         WriteLocker lock(this);
-        const std::vector<ShowFileItem*> dependents = m_dependents;
+        const std::vector<ShowFileItem*> dependents(m_dependents.begin(), m_dependents.end());
         for (ShowFileItem* dependent : dependents) {
             if (hasDependent(dependent))
                 dependent->linkChanged(this);
@@ -668,7 +668,7 @@ void ShowFileItem::endRemoveChildren()
 
 bool ShowFileItem::hasDependent(const ShowFileItem* item) const
 {
-    return std::binary_search(m_dependents.begin(), m_dependents.end(), item, std::less<const ShowFileItem*>());
+    return m_dependents.find(item) != m_dependents.end();
 }
 
 ShowFileItem* ShowFileItem::addLink(ShowFileItem* target)
@@ -710,22 +710,21 @@ void ShowFileItem::addDependent(ShowFileItem* item)
     if (!item)
         return;
     WriteLocker lock(this);
-    const auto at = std::upper_bound(m_dependents.begin(), m_dependents.end(), item, std::less<const ShowFileItem*>());
-    m_dependents.insert(at, item);
+    m_dependents.insert(item);
 }
 
 void ShowFileItem::removeDependent(ShowFileItem* item)
 {
     WriteLocker lock(this);
-    const auto at = std::lower_bound(m_dependents.begin(), m_dependents.end(), item, std::less<const ShowFileItem*>());
-    if (at != m_dependents.end() && *at == item)
+    const auto at = m_dependents.find(item);
+    if (at != m_dependents.end())
         m_dependents.erase(at);
 }
 
 void ShowFileItem::notifyDependents()
 {
     WriteLocker lock(this);
-    const std::vector<ShowFileItem*> dependents = m_dependents;
+    const std::vector<ShowFileItem*> dependents(m_dependents.begin(), m_dependents.end());
     for (ShowFileItem* dependent : dependents) {
         if (hasDependent(dependent))
             dependent->linkChanged(this);
@@ -742,7 +741,7 @@ void ShowFileItem::dropLinks()
 
 void ShowFileItem::dropDependents()
 {
-    const std::vector<ShowFileItem*> dependents = std::move(m_dependents);
+    const DependentSet dependents = std::move(m_dependents);
     m_dependents.clear();
     for (ShowFileItem* dependent : dependents) {
         WriteLocker lock(dependent);

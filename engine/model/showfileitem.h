@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -142,7 +143,10 @@ public:
 
     // --- Links and dependents ---------------------------------------------------------------
     const std::vector<ShowFileItem*>& links() const { return m_links; }
-    const std::vector<ShowFileItem*>& dependents() const { return m_dependents; }
+    // Ordered by identity, one entry per link; finding or dropping one costs log n, so tearing
+    // down the many items that link to one target stays fast.
+    using DependentSet = std::multiset<ShowFileItem*, std::less<>>;
+    const DependentSet& dependents() const { return m_dependents; }
     bool hasDependent(const ShowFileItem* item) const;
     ShowFileItem* addLink(ShowFileItem* target);
     void removeLink(ShowFileItem* target);
@@ -219,7 +223,7 @@ private:
 
     unsigned m_index = 0;
     std::vector<ShowFileItem*> m_children;
-    std::vector<ShowFileItem*> m_dependents;  // sorted by identity
+    DependentSet m_dependents;
     std::vector<ShowFileItem*> m_links;
 };
 
