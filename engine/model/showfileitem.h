@@ -157,6 +157,21 @@ public:
     void dropLinks();
     void dropDependents();
 
+    // The observer's write lock for an item, held for the scope; nothing without observer. Whoever
+    // changes state that render threads read (fields without a setter included) holds it.
+    class WriteLocker
+    {
+    public:
+        explicit WriteLocker(ShowFileItem* item);
+        ~WriteLocker();
+        WriteLocker(const WriteLocker&) = delete;
+        WriteLocker& operator=(const WriteLocker&) = delete;
+
+    private:
+        ShowFileItem* m_item;
+        ShowFileItemModel* m_model;
+    };
+
     // --- Files ------------------------------------------------------------------------------
     // 0, or -1 when the plain file holds no block or one of another type.
     int loadFromFile(const std::string& path);
@@ -182,18 +197,6 @@ protected:
     // The observer's write lock for this item; nothing without observer.
     void lockWrite();
     void unlockWrite();
-    class WriteLocker
-    {
-    public:
-        explicit WriteLocker(ShowFileItem* item);
-        ~WriteLocker();
-        WriteLocker(const WriteLocker&) = delete;
-        WriteLocker& operator=(const WriteLocker&) = delete;
-
-    private:
-        ShowFileItem* m_item;
-        ShowFileItemModel* m_model;
-    };
 
 private:
     // Inserts without name checks (reading, assign); announces one range.
