@@ -471,6 +471,7 @@ struct BlockFile::Private
     bool reading = false;
     bool readCiphered = false;
     bool readFailed = false;
+    uint64_t skippedBlocks = 0;
     uint64_t readOffset = 0;
     std::vector<ReadEntry> readStack;
     Keystream readStream;
@@ -492,6 +493,7 @@ struct BlockFile::Private
     {
         input.reset();
         reading = readCiphered = readFailed = false;
+        skippedBlocks = 0;
         readOffset = 0;
         readStack.clear();
         readStream.forget();
@@ -875,6 +877,16 @@ bool BlockFile::failed() const
 bool BlockFile::writeFailed() const
 {
     return d->writeError;
+}
+
+void BlockFile::countSkippedBlock()
+{
+    ++d->skippedBlocks;
+}
+
+uint64_t BlockFile::skippedBlocks() const
+{
+    return d->skippedBlocks;
 }
 
 bool BlockFile::isReading() const

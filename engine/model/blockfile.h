@@ -62,6 +62,10 @@ public:
     bool failed() const;
     // True once a write failed; close() then answers negative and keeps the old file.
     bool writeFailed() const;
+    // Blocks a reader left out because it could not make anything of them (a type it does not
+    // know), counted by that reader; reset by open. A save of what was read loses them.
+    void countSkippedBlock();
+    uint64_t skippedBlocks() const;
     bool isReading() const;
     bool isWriting() const;
 

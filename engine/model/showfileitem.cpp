@@ -854,14 +854,16 @@ bool ShowFileItem::read(BlockFile& file)
     std::vector<ShowFileItem*> kept;
     for (int id = file.nextBlock(); id >= 0; id = file.nextBlock()) {
         ShowFileItem* child = create(static_cast<uint32_t>(id));
-        if (child) {
-            if (!child->read(file)) {
-                delete child;
-            } else if (frames) {
-                frames->appendChild(child);
-            } else {
-                kept.push_back(child);
-            }
+        if (!child) {
+            // Skipped with everything inside; counted so that a save cannot lose it unnoticed.
+            file.countSkippedBlock();
+        } else if (!child->read(file)) {
+            delete child;
+            file.countSkippedBlock();
+        } else if (frames) {
+            frames->appendChild(child);
+        } else {
+            kept.push_back(child);
         }
         file.leaveBlock();
     }
@@ -876,8 +878,10 @@ bool ShowFileItem::read(BlockFile& file)
 
 // --- Files ---------------------------------------------------------------------------------
 
-int ShowFileItem::loadFromFile(const std::string& path)
+int ShowFileItem::loadFromFile(const std::string& path, uint64_t* skippedBlocks)
 {
+    if (skippedBlocks)
+        *skippedBlocks = 0;
     BlockFile file;
     file.openPlain(path);
     const int id = file.nextBlock();
@@ -888,13 +892,19 @@ int ShowFileItem::loadFromFile(const std::string& path)
     if (!fresh) {
         read(file);
         file.leaveBlock();
-        return file.failed() ? -1 : 0;
+        if (file.failed())
+            return -1;
+        if (skippedBlocks)
+            *skippedBlocks = file.skippedBlocks();
+        return 0;
     }
     fresh->read(file);
     file.leaveBlock();
     if (file.failed())
         return -1;
     assign(*fresh);
+    if (skippedBlocks)
+        *skippedBlocks = file.skippedBlocks();
     return 0;
 }
 

@@ -173,8 +173,10 @@ public:
     };
 
     // --- Files ------------------------------------------------------------------------------
-    // 0, or -1 when the plain file holds no block or one of another type.
-    int loadFromFile(const std::string& path);
+    // 0, or -1 when the plain file holds no block or one of another type. `skippedBlocks`, when
+    // given, receives the number of blocks inside that made no object (0 on -1): they are not
+    // kept, so a save of the item loses them, and a caller can warn first.
+    int loadFromFile(const std::string& path, uint64_t* skippedBlocks = nullptr);
     // 0, or negative when the file could not be written (the old file then stays).
     int saveToFile(const std::string& path) const;
     static void dump(std::ostream& out, const ShowFileItem& item);

@@ -47,12 +47,12 @@ std::string fixture(const char* name)
 
 // Writes the bytes to a plain file in the directory and loads them into a new item of `typeId`.
 std::unique_ptr<ShowFileItem> loadPlain(const QTemporaryDir& dir, const std::string& bytes, uint32_t typeId,
-                                        int* result = nullptr)
+                                        int* result = nullptr, uint64_t* skipped = nullptr)
 {
     const std::string path = dir.filePath("in.bin").toStdString();
     KXTest::writeFile(path, bytes);
     std::unique_ptr<ShowFileItem> item(ShowFileItem::create(typeId));
-    const int r = item->loadFromFile(path);
+    const int r = item->loadFromFile(path, skipped);
     if (result)
         *result = r;
     return item;
@@ -246,8 +246,10 @@ TEST(ShowFileItemReading, UnknownIdsAreSkippedWithTheirContent)
 {
     QTemporaryDir dir;
     int result = -9;
-    auto show = loadPlain(dir, fixture("unknown_ids.hex"), T::Show, &result);
+    uint64_t skipped = 99;
+    auto show = loadPlain(dir, fixture("unknown_ids.hex"), T::Show, &result, &skipped);
     ASSERT_EQ(result, 0);
+    EXPECT_EQ(skipped, 3u) << "a class-less id, one outside the range, one the factory never makes";
     EXPECT_EQ(childNames(*show),
               "Animations,Patterns,Act 1,Cue List References,Projection Busses,Variables,Saved Lighting Setup,"
               "Saved Projectors,Footage,Act 2");
@@ -277,6 +279,46 @@ TEST(ShowFileItemReading, StandInBlocksComeBackByteForByte)
 }
 
 // --- Files ---------------------------------------------------------------------------------------
+
+TEST(ShowFileItemFiles, OneChangedByteDropsAFolderAndTheLoadSaysSo)
+{
+    QTemporaryDir dir;
+    KX::ShowFile workspace;
+    workspace.child(0)->appendNewChild(T::Show)->setName("Opening");
+    const std::string path = dir.filePath("workspace.bin").toStdString();
+    ASSERT_EQ(workspace.saveToFile(path), 0);
+    std::string bytes = KXTest::readFile(path);
+    // Byte 28 is the top byte of the first child's id: "Shows" becomes an id nobody knows.
+    ASSERT_EQ(static_cast<uint8_t>(bytes[28]), 0xB4);
+    bytes[28] = static_cast<char>(bytes[28] ^ 0x01);
+
+    int result = -9;
+    uint64_t skipped = 99;
+    auto damaged = loadPlain(dir, bytes, T::ShowFile, &result, &skipped);
+    EXPECT_EQ(result, 0) << "reading goes on past the unknown block";
+    EXPECT_EQ(skipped, 1u);
+    EXPECT_EQ(damaged->firstChildOfType(T::Patterns), nullptr) << "every show is gone";
+    EXPECT_EQ(childNames(*damaged), "Projectors,#1,#2");
+
+    // The intact file skips nothing; the same count is there for readers of a container.
+    loadPlain(dir, KXTest::readFile(path), T::ShowFile, &result, &skipped);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(skipped, 0u);
+    KXTest::TestKeyProvider provider;
+    KX::BlockFile w;
+    w.createBuffer("", &provider);
+    w.writeBytes(bytes.data(), bytes.size());
+    std::string container;
+    w.closeBuffer(container);
+    KX::BlockFile file;
+    ASSERT_EQ(file.openBuffer(container, "", &provider), 0);
+    ASSERT_EQ(file.nextBlock(), static_cast<int>(T::ShowFile));
+    KX::ShowFile reread;
+    reread.read(file);
+    EXPECT_EQ(file.skippedBlocks(), 1u);
+    ASSERT_EQ(file.openBuffer(container, "", &provider), 0);
+    EXPECT_EQ(file.skippedBlocks(), 0u) << "open starts a new count";
+}
 
 TEST(ShowFileItemFiles, LoadRefusesOtherTypesMissingAndDamagedFiles)
 {
