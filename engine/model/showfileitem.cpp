@@ -803,6 +803,28 @@ void ShowFileItem::assign(const ShowFileItem& other)
     changed();
 }
 
+void ShowFileItem::takeContentFrom(ShowFileItem& source)
+{
+    WriteLocker lock(this);
+    dropLinks();
+    ++m_loadDepth;
+    clearChildren();
+    copyData(source);
+    m_name = source.m_name;
+    m_record = source.m_record;
+    // Links to the source from inside its subtree are let go like links to any item that goes
+    // away; their stored names resolve them again.
+    source.dropDependents();
+    std::vector<ShowFileItem*> children = std::move(source.m_children);
+    source.m_children.clear();
+    for (ShowFileItem* child : children)
+        child->m_parent = nullptr;
+    insertChildrenAt(0, children);
+    if (--m_loadDepth == 0)
+        m_changePending = false;
+    changed();
+}
+
 // --- Blocks --------------------------------------------------------------------------------
 
 void ShowFileItem::write(BlockFile& file) const
@@ -887,7 +909,8 @@ int ShowFileItem::loadFromFile(const std::string& path, uint64_t* skippedBlocks)
     const int id = file.nextBlock();
     if (id < 0 || id != typeId())
         return -1;
-    // Read into a fresh object first, so that a damaged file leaves this item as it was.
+    // Read into a fresh object first, so that a damaged file leaves this item as it was; then
+    // take its content over as read (not copied: names stay exact, postLoad has run once).
     std::unique_ptr<ShowFileItem> fresh(create(static_cast<uint32_t>(typeId())));
     if (!fresh) {
         read(file);
@@ -902,7 +925,7 @@ int ShowFileItem::loadFromFile(const std::string& path, uint64_t* skippedBlocks)
     file.leaveBlock();
     if (file.failed())
         return -1;
-    assign(*fresh);
+    takeContentFrom(*fresh);
     if (skippedBlocks)
         *skippedBlocks = file.skippedBlocks();
     return 0;

@@ -201,6 +201,9 @@ protected:
     void unlockWrite();
 
 private:
+    // Takes over the name (exactly), record, class data and children of a detached item of the
+    // same class, which is left empty; one removal, one insertion, one change.
+    void takeContentFrom(ShowFileItem& source);
     // Inserts without name checks (reading, assign); announces one range.
     void insertChildrenAt(unsigned index, const std::vector<ShowFileItem*>& list);
     // Removes and deletes a run of children (first must be below childCount()) with one

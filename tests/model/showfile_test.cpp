@@ -5,7 +5,10 @@
 #include "engine/model/showfile.h"
 #include "engine/model/typefactory.h"
 #include "engine/model/typeids.h"
+#include "engine/model/variable.h"
+#include "engine/model/variables.h"
 
+#include "support/factoryregistration.h"
 #include "support/recordingobserver.h"
 #include "support/showfiletestutil.h"
 #include "support/testpaths.h"
@@ -279,6 +282,67 @@ TEST(ShowFileItemReading, StandInBlocksComeBackByteForByte)
 }
 
 // --- Files ---------------------------------------------------------------------------------------
+
+namespace {
+
+// A folder that counts the postLoad calls of all its kind.
+class CountingFolder : public KX::Variables
+{
+public:
+    static int postLoads;
+    void postLoad() override
+    {
+        ++postLoads;
+        KX::Variables::postLoad();
+    }
+};
+int CountingFolder::postLoads = 0;
+
+}  // namespace
+
+TEST(ShowFileItemFiles, LoadingKeepsTheStoredNamesAndRunsPostLoadOncePerItem)
+{
+    KXTest::RegistrationGuard guard(T::Variables);
+    KX::TypeFactory::instance().registerClass<CountingFolder>(T::Variables);
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("folder.bin").toStdString();
+    {
+        KX::BlockFile w;
+        ASSERT_EQ(w.createPlain(path), 0);
+        auto item = [&](uint32_t id, const char* name) {
+            w.beginBlock(static_cast<int>(id), 1);
+            w.writeString(name);
+            w.writeBool(false);
+        };
+        item(T::Variables, " Root ");
+        for (const char* name : {" Laser ", "Laser", " Laser ", "#7"}) {
+            item(T::Variable, name);
+            w.endBlock();
+        }
+        item(T::Variables, "Inner\t");
+        w.endBlock();
+        w.endBlock();
+        ASSERT_EQ(w.close(), 0);
+    }
+
+    KXTest::RecordingObserver observer;
+    CountingFolder target;
+    target.appendChild(new KX::Variable);
+    observer.attach(&target);
+    CountingFolder::postLoads = 0;
+    ASSERT_EQ(target.loadFromFile(path), 0);
+    // Names as `read` keeps them: untrimmed, duplicated, even '#' ones.
+    EXPECT_EQ(target.name(), " Root ");
+    EXPECT_EQ(childNames(target), " Laser ,Laser, Laser ,#7,Inner\t");
+    EXPECT_EQ(CountingFolder::postLoads, 2) << "the root and the inner folder, once each";
+    EXPECT_EQ(observer.text(), "beginRemove(#0,0,0) endRemove(#0) beginInsert( Root ,0,4) endInsert( Root ) changed( Root )");
+    EXPECT_EQ(observer.lockDepth(), 0);
+    for (unsigned i = 0; i < target.childCount(); ++i) {
+        EXPECT_EQ(target.child(i)->parent(), &target);
+        EXPECT_EQ(target.child(i)->index(), i);
+        EXPECT_EQ(target.child(i)->itemModel(), &observer);
+    }
+}
 
 TEST(ShowFileItemFiles, OneChangedByteDropsAFolderAndTheLoadSaysSo)
 {

@@ -6,6 +6,7 @@
 #include "engine/model/typefactory.h"
 #include "engine/model/typeids.h"
 
+#include "support/factoryregistration.h"
 #include "support/showfiletestutil.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 
 using KX::ShowFileItem;
 using KX::TypeFactory;
+using KXTest::RegistrationGuard;
 
 namespace {
 
@@ -338,23 +340,6 @@ class LaterComment : public KX::PlaceholderItem
 {
 public:
     LaterComment() : KX::PlaceholderItem(KX::TypeId::CommentClip) {}
-};
-
-// Puts back what a test registered, so that no test sees another's classes.
-class RegistrationGuard
-{
-public:
-    explicit RegistrationGuard(uint32_t typeId)
-        : m_typeId(typeId), m_saved(TypeFactory::instance().registration(typeId))
-    {
-    }
-    ~RegistrationGuard() { TypeFactory::instance().restoreRegistration(m_typeId, m_saved); }
-    RegistrationGuard(const RegistrationGuard&) = delete;
-    RegistrationGuard& operator=(const RegistrationGuard&) = delete;
-
-private:
-    uint32_t m_typeId;
-    TypeFactory::Registration m_saved;
 };
 
 }  // namespace
