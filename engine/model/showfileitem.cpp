@@ -218,10 +218,9 @@ void ShowFileItem::setName(const std::string& text)
             m_name.clear();
             return;
         }
+        // A clash that counts up to the name the item already has is still a rename: notified.
         ShowFileItem* sibling = findSibling(name);
         newName = (sibling && sibling != this) ? uniqueChildName(m_parent, this, name) : name;
-        if (newName == m_name)
-            return;
     }
     m_name = newName;
     if (m_observer) {
@@ -430,17 +429,16 @@ void ShowFileItem::appendChildCopies(const ShowFileItem& other)
         return;
     WriteLocker lock(this);
     if (!m_children.empty()) {
+        // Each copy is made unique against the children the item had, as makeChildNameUnique
+        // does for one child; copies are not checked against each other.
         std::set<std::string> taken;
         for (const ShowFileItem* child : m_children) {
             if (child->hasName())
                 taken.insert(child->m_name);
         }
         for (ShowFileItem* copy : copies) {
-            if (!copy->hasName())
-                continue;
-            if (taken.count(copy->m_name))
+            if (copy->hasName() && taken.count(copy->m_name))
                 copy->m_name = countedName(copy->m_name, [&](const std::string& c) { return taken.count(c) != 0; });
-            taken.insert(copy->m_name);
         }
     }
     insertChildrenAt(childCount(), copies);

@@ -159,6 +159,12 @@ const EditCase editCases[] = {
     {"rename to a sibling's name", [](ShowFileItem& r) { r.child(0)->setName("B"); },
      "renamed(B #1) changed(Root)", "B #1,B,C"},
     {"rename to the own name", [](ShowFileItem& r) { r.child(0)->setName(" A "); }, "", "A,B,C"},
+    {"rename to a sibling's name again: the same unique name, notified again",
+     [](ShowFileItem& r) {
+         r.child(0)->setName("B");
+         r.child(0)->setName("B");
+     },
+     "renamed(B #1) changed(Root) renamed(B #1) changed(Root)", "B #1,B,C"},
     {"rename a child that does not propagate", [](ShowFileItem& r) { r.child(2)->setName("D"); }, "renamed(D)",
      "A,B,D"},
     {"clear a name", [](ShowFileItem& r) { r.child(1)->setName(" \t"); }, "renamed(#1) changed(Root)", "A,#1,C"},
@@ -353,6 +359,34 @@ TEST(ShowFileItemNames, HashNamesReadFromAFileStillGetAFreeName)
     EXPECT_EQ(childNames(*root), "#x,#x");
     root->appendChild(root->child(0));  // moving it makes its name unique among the others
     EXPECT_EQ(childNames(*root), "#x,#x #1");
+}
+
+TEST(ShowFileItemNames, EachCopyIsMadeUniqueAgainstTheChildrenThereBefore)
+{
+    struct Case
+    {
+        std::vector<const char*> children;
+        std::vector<const char*> copied;
+        const char* expected;
+    } cases[] = {
+        // Copies are checked against the children the item had, not against each other.
+        {{"Beam"}, {"Beam", "Beam", "X"}, "Beam,Beam #1,Beam #1,X"},
+        {{"Z"}, {"A", "A"}, "Z,A,A"},
+        {{"Laser2", "Laser3"}, {"Laser2", "Laser3"}, "Laser2,Laser3,Laser4,Laser4"},
+        {{"Q"}, {"", "Q"}, "Q,#1,Q #1"},
+    };
+    for (const Case& c : cases) {
+        KX::Variables source;
+        std::vector<ShowFileItem*> list;
+        for (const char* name : c.copied)
+            list.push_back(variable(name));
+        source.appendChildren(list);
+        KX::Variables target;
+        for (const char* name : c.children)
+            target.appendChild(variable(name));
+        target.appendChildCopies(source);
+        EXPECT_EQ(childNames(target), c.expected);
+    }
 }
 
 TEST(ShowFileItemNames, CopiesIntoAnEmptyItemKeepTheirNames)
