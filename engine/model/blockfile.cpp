@@ -891,9 +891,10 @@ void BlockFile::seek(uint64_t offset)
 
 int BlockFile::seekImmediate(uint64_t offset)
 {
-    if (d->readStack.empty() || offset > d->readStack.back().immediateSize)
+    if (d->readStack.empty())
         return -1;
-    d->readOffset = d->readStack.back().dataOffset + offset;
+    const uint64_t base = d->readStack.back().dataOffset;
+    d->readOffset = UINT64_MAX - base < offset ? UINT64_MAX : base + offset;
     return 0;
 }
 
@@ -1195,8 +1196,7 @@ int BlockFile::dump()
         const ReadEntry& e = d->readStack.back();
         std::string indent(d->readStack.size(), ' ');
         std::printf("%sBlock ID: %x Version: %d Immediate %u\n", indent.c_str(), e.id, e.version, e.immediateSize);
-        // Skip the immediate data, so asking for the sub-blocks prints no warning.
-        d->readOffset = e.dataOffset + e.immediateSize;
+        // The immediate data stays unread: nextBlock reports that and moves past it.
     }
     std::fflush(stdout);
     return 0;
