@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/model/typeids.h"
+
 #include <array>
 #include <cstdint>
 #include <shared_mutex>
@@ -34,8 +36,8 @@ public:
         std::vector<uint32_t> accepts;
     };
 
-    static constexpr uint32_t FirstTypeId = 0xB47985;
-    static constexpr uint32_t LastTypeId = 0xB47A09;
+    static constexpr uint32_t FirstTypeId = TypeId::First;
+    static constexpr uint32_t LastTypeId = TypeId::Last;
     static constexpr unsigned TypeCount = LastTypeId - FirstTypeId + 1;
 
     static TypeFactory& instance();
