@@ -16,7 +16,9 @@ class BlockFileKeyProvider;
 // Reading is bounded: sizes and counts taken from the data are checked against what the
 // enclosing block holds; a read past the end yields zeros and sets failed().
 // Writing to a path goes to a temporary file beside it, renamed over the target only by a
-// close() that succeeded, so a failed save never touches the previous document.
+// close() that succeeded, so a failed save never touches the previous document. Opening a path
+// for writing removes the temporary files that killed saves of the same target left behind
+// (those untouched for a minute).
 class BlockFile
 {
 public:
