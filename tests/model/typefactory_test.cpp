@@ -6,6 +6,7 @@
 #include "engine/model/typefactory.h"
 #include "engine/model/typeids.h"
 
+#include "tests/support/factoryregistration.h"
 #include "tests/support/showfiletestutil.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 
 using KX::ShowFileItem;
 using KX::TypeFactory;
+using KXTest::RegistrationGuard;
 
 namespace {
 
@@ -345,6 +347,7 @@ public:
 TEST(TypeFactory, ALaterLibraryReplacesAStandIn)
 {
     TypeFactory& factory = TypeFactory::instance();
+    RegistrationGuard guard(KX::TypeId::CommentClip);
     ASSERT_TRUE(factory.isPlaceholder(KX::TypeId::CommentClip));
     factory.registerClass<LaterComment>(KX::TypeId::CommentClip);
     std::unique_ptr<ShowFileItem> item(ShowFileItem::create(KX::TypeId::CommentClip));
@@ -354,5 +357,20 @@ TEST(TypeFactory, ALaterLibraryReplacesAStandIn)
     KX::registerModelTypes();
     std::unique_ptr<ShowFileItem> again(ShowFileItem::create(KX::TypeId::CommentClip));
     EXPECT_NE(dynamic_cast<LaterComment*>(again.get()), nullptr);
-    factory.registerType(KX::TypeId::CommentClip, []() -> ShowFileItem* { return new KX::PlaceholderItem(KX::TypeId::CommentClip); });
+}
+
+TEST(TypeFactory, ARestoredRegistrationIsAStandInAgain)
+{
+    TypeFactory& factory = TypeFactory::instance();
+    {
+        RegistrationGuard guard(KX::TypeId::CommentClip);
+        factory.registerClass<LaterComment>(KX::TypeId::CommentClip);
+    }
+    EXPECT_TRUE(factory.isPlaceholder(KX::TypeId::CommentClip));
+    std::unique_ptr<ShowFileItem> item(ShowFileItem::create(KX::TypeId::CommentClip));
+    EXPECT_EQ(dynamic_cast<LaterComment*>(item.get()), nullptr);
+    EXPECT_NE(dynamic_cast<KX::PlaceholderItem*>(item.get()), nullptr);
+    // Ids that make no object stay refused.
+    factory.restoreRegistration(KX::TypeId::VideoSurfaceSettings, factory.registration(KX::TypeId::Layer));
+    EXPECT_EQ(ShowFileItem::create(KX::TypeId::VideoSurfaceSettings), nullptr);
 }
