@@ -1,3 +1,4 @@
+#include "tests/geometry/kernel/support/geometrytesthelpers.h"
 #include "engine/geometry/frames/gimpgradientformat.h"
 #include "engine/geometry/frames/gradient.h"
 
@@ -23,17 +24,7 @@ using KX::GradientSegment;
 
 namespace {
 
-GradientSegment segment(double l, double m, double r, int blending, uint32_t lc, uint32_t rc)
-{
-    GradientSegment s;
-    s.left = l;
-    s.middle = m;
-    s.right = r;
-    s.blending = blending;
-    s.leftColor = lc;
-    s.rightColor = rc;
-    return s;
-}
+using GeometryTest::segment;
 
 // The gradient the fixture two_segments.ggr holds.
 Gradient twoSegments()

@@ -34,17 +34,7 @@ Gradient blackToWhite()
     return g;
 }
 
-GradientSegment segment(double l, double m, double r, int blending, uint32_t lc, uint32_t rc)
-{
-    GradientSegment s;
-    s.left = l;
-    s.middle = m;
-    s.right = r;
-    s.blending = blending;
-    s.leftColor = lc;
-    s.rightColor = rc;
-    return s;
-}
+using GeometryTest::segment;
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include "tests/geometry/kernel/support/geometrytesthelpers.h"
 #include "engine/geometry/kernel/colorramp.h"
 
 #include <gtest/gtest.h>
@@ -11,17 +12,7 @@ using KX::GradientSegment;
 
 namespace {
 
-GradientSegment segment(double l, double m, double r, int blending, uint32_t lc, uint32_t rc)
-{
-    GradientSegment s;
-    s.left = l;
-    s.middle = m;
-    s.right = r;
-    s.blending = blending;
-    s.leftColor = lc;
-    s.rightColor = rc;
-    return s;
-}
+using GeometryTest::segment;
 
 constexpr uint32_t kBlack = 0xFF000000u;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
