@@ -2,7 +2,7 @@
 """Checks every #include "engine/..." and "app/..." against the library table cmake/layers.txt.
 
 A file belongs to the library whose folder holds it; a test under tests/<folder> belongs to the
-library of <folder>. It may include headers of its own library, of the libraries of its row and of
+library of engine/<folder> (tests/app/<area>: of app/<area>). It may include headers of its own library, of the libraries of its row and of
 everything below those. tests/support, tests/fuzz and bench/ use the whole engine. Engine files
 include no widget header. Prints each forbidden include with its file and line; exit status 1.
 """
@@ -60,9 +60,10 @@ def owner(rel):
         # tests/<area>/<lib>/support/ helpers belong to the folder above them.
         while folder.endswith('/support') or folder == 'support':
             folder = os.path.dirname(folder)
-        for prefix in ('engine/', 'app/'):
-            if prefix + folder in lib_at:
-                return lib_at[prefix + folder]
+        # tests/<folder> tests engine/<folder>; tests/app/<area> tests app/<area>.
+        for candidate in ('engine/' + folder, folder):
+            if candidate in lib_at:
+                return lib_at[candidate]
         return None
     return lib_at.get(os.path.dirname(rel))
 

@@ -12,7 +12,8 @@ packages=(
   clang libclang-rt-14-dev
   python3 python3-cryptography python3-shapely openssl unicode-data fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri
-  laserboy-indep
+  laserboy-indep gimp-data colord-data locales
+  liblo-tools python3-liblo
 )
 
 missing=()

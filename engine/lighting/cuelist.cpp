@@ -12,10 +12,11 @@ namespace Lighting {
 
 namespace {
 
-int64_t saturatingAdd(int64_t a, int64_t b)
+// Cue durations are never negative, so a sum that overflows can only be too long.
+int64_t addDurations(int64_t a, int64_t b)
 {
     int64_t r;
-    return __builtin_add_overflow(a, b, &r) ? INT64_MAX : r;  // durations are never negative
+    return __builtin_add_overflow(a, b, &r) ? INT64_MAX : r;
 }
 
 }  // namespace
@@ -35,7 +36,7 @@ int64_t CueList::duration() const
 {
     int64_t total = 0;
     for (const Cue* cue : cues())
-        total = saturatingAdd(total, cue->duration());
+        total = addDurations(total, cue->duration());
     return total;
 }
 
@@ -49,7 +50,7 @@ void CueList::cueAtTime(const int64_t& t, int& index, double& fadeIn, double& fa
     int64_t start = 0;
     size_t current = list.size() - 1;
     for (size_t i = 0; i < list.size(); ++i) {
-        const int64_t end = saturatingAdd(start, list[i]->duration());
+        const int64_t end = addDurations(start, list[i]->duration());
         if (t < end) {
             current = i;
             break;

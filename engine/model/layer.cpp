@@ -9,18 +9,21 @@ Layer::Layer(int32_t layerId) : ShowFileItem(1, false), m_layerId(layerId) {}
 
 void Layer::setVisible(bool visible)
 {
+    WriteLocker lock(this);
     m_visible = visible;
     changed();
 }
 
 void Layer::setEnabled(bool enabled)
 {
+    WriteLocker lock(this);
     m_enabled = enabled;
     changed();
 }
 
 void Layer::setLayerId(int32_t layerId)
 {
+    WriteLocker lock(this);
     m_layerId = layerId;
     changed();
 }

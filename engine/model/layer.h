@@ -14,7 +14,8 @@ public:
     bool isVisible() const { return m_visible; }
     bool isEnabled() const { return m_enabled; }
     int32_t layerId() const { return m_layerId; }
-    // Each setter reports a change.
+    // Each setter changes its field under the tree's write lock (render threads read it under the
+    // read lock) and reports a change.
     void setVisible(bool visible);
     void setEnabled(bool enabled);
     void setLayerId(int32_t layerId);

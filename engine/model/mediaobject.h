@@ -21,6 +21,8 @@ public:
 
     MediaObject();
 
+    // Plain fields; whoever edits them holds the item's WriteLocker meanwhile and reports the
+    // change with changed().
     std::string path;
     std::string thumbnail;  // PNG bytes
     int64_t duration = 0;   // microseconds

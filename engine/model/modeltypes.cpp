@@ -4,7 +4,6 @@
 #include "engine/model/cuelistreferences.h"
 #include "engine/model/cuelists.h"
 #include "engine/model/fixturegroups.h"
-#include "engine/model/gradientcollection.h"
 #include "engine/model/laserfont.h"
 #include "engine/model/layer.h"
 #include "engine/model/layers.h"
@@ -51,7 +50,6 @@ void registerModelTypes(TypeFactory& f)
     f.registerClass<PaletteFolder>(TypeId::PaletteFolder);
     f.registerClass<Lighting::Universes>(TypeId::Universes);
     f.registerClass<UniverseInfo>(TypeId::UniverseInfo);
-    f.registerClass<GradientCollection>(TypeId::GradientCollection);
     f.registerClass<ProjectionBus>(TypeId::ProjectionBus);
     f.registerClass<ProjectionBusses>(TypeId::ProjectionBusses);
     f.registerClass<Lighting::Universe>(TypeId::Universe);

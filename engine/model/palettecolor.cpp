@@ -9,6 +9,7 @@ PaletteColor::PaletteColor(uint32_t argb) : ShowFileItem(1, false), m_color(argb
 
 void PaletteColor::setColor(uint32_t argb)
 {
+    WriteLocker lock(this);
     m_color = argb;
     changed();
 }

@@ -28,7 +28,8 @@ public:
 
     PreviewProjector();
 
-    // Plain fields; whoever edits them reports the change with changed().
+    // Plain fields; whoever edits them holds the item's WriteLocker meanwhile and reports the
+    // change with changed().
     StagePoint position;
     StagePoint target;
     double scanX = 1.0;  // tan(scan angle x pi / 360) / 0.32768, negated when mirrored

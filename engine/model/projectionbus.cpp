@@ -9,6 +9,7 @@ ProjectionBus::ProjectionBus() : ShowFileItem(2, false) {}
 
 void ProjectionBus::setBusValue(int32_t value)
 {
+    WriteLocker lock(this);
     m_busValue = value;
     changed();
 }

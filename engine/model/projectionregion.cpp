@@ -23,6 +23,7 @@ ProjectionRegion::ProjectionRegion() : ShowFileItem(1, true) {}
 
 void ProjectionRegion::reset()
 {
+    WriteLocker lock(this);
     m_groupIndexX = 0;
     m_groupIndexY = 0;
     m_pathIntensity = 1.0;
@@ -33,6 +34,7 @@ void ProjectionRegion::reset()
 
 void ProjectionRegion::setGroupIndex(int32_t x, int32_t y)
 {
+    WriteLocker lock(this);
     m_groupIndexX = x;
     m_groupIndexY = y;
     changed();
@@ -40,18 +42,21 @@ void ProjectionRegion::setGroupIndex(int32_t x, int32_t y)
 
 void ProjectionRegion::setPathIntensity(double value)
 {
+    WriteLocker lock(this);
     m_pathIntensity = unitIntensity(value);
     changed();
 }
 
 void ProjectionRegion::setAccentIntensity(double value)
 {
+    WriteLocker lock(this);
     m_accentIntensity = unitIntensity(value);
     changed();
 }
 
 void ProjectionRegion::setGeometry(const RegionGeometry& geometry)
 {
+    WriteLocker lock(this);
     m_geometry = geometry;
     changed();
 }

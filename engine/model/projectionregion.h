@@ -20,7 +20,8 @@ public:
     double pathIntensity() const { return m_pathIntensity; }
     double accentIntensity() const { return m_accentIntensity; }
     const RegionGeometry& geometry() const { return m_geometry; }
-    // Each setter reports a change; intensities are limited to 0..1.
+    // Each setter changes its fields under the tree's write lock (render threads read them under
+    // the read lock) and reports a change; intensities are limited to 0..1.
     void setGroupIndex(int32_t x, int32_t y);
     void setPathIntensity(double value);
     void setAccentIntensity(double value);

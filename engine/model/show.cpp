@@ -43,12 +43,14 @@ Show::Show() : ShowFileItem(2, false)
 
 void Show::setAuthor(const std::string& author)
 {
+    WriteLocker lock(this);
     m_author = author;
     changed();
 }
 
 void Show::setInfo(const std::string& info)
 {
+    WriteLocker lock(this);
     m_info = info;
     changed();
 }

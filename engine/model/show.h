@@ -15,7 +15,7 @@ public:
 
     const std::string& author() const { return m_author; }
     const std::string& info() const { return m_info; }
-    // Both report a change.
+    // Both change their field under the tree's write lock and report a change.
     void setAuthor(const std::string& author);
     void setInfo(const std::string& info);
 

@@ -111,12 +111,13 @@ ShowFileItem::~ShowFileItem()
     dropDependents();
     if (m_parent)
         m_parent->takeChild(this);
-    ShowFileItemModel* model = m_observer;
-    if (model)
-        model->lockForWrite(this);
-    clearChildren();
-    if (model)
-        model->unlock(this);
+    // Only a root still has an observer here. Its children's removal is announced, but no change
+    // of the root: its class part is gone, and an observer asking it anything would reach the
+    // abstract base.
+    if (!m_children.empty()) {
+        WriteLocker lock(this);
+        removeChildren(0, childCount());
+    }
 }
 
 ShowFileItem* ShowFileItem::create(uint32_t typeId)
@@ -179,7 +180,7 @@ void ShowFileItem::changed()
         m_parent->changed();
     {
         WriteLocker lock(this);
-        const std::vector<ShowFileItem*> dependents = m_dependents;
+        const std::vector<ShowFileItem*> dependents(m_dependents.begin(), m_dependents.end());
         for (ShowFileItem* dependent : dependents) {
             if (hasDependent(dependent))
                 dependent->linkChanged(this);
@@ -217,10 +218,9 @@ void ShowFileItem::setName(const std::string& text)
             m_name.clear();
             return;
         }
+        // A clash that counts up to the name the item already has is still a rename: notified.
         ShowFileItem* sibling = findSibling(name);
         newName = (sibling && sibling != this) ? uniqueChildName(m_parent, this, name) : name;
-        if (newName == m_name)
-            return;
     }
     m_name = newName;
     if (m_observer) {
@@ -429,17 +429,16 @@ void ShowFileItem::appendChildCopies(const ShowFileItem& other)
         return;
     WriteLocker lock(this);
     if (!m_children.empty()) {
+        // Each copy is made unique against the children the item had, as makeChildNameUnique
+        // does for one child; copies are not checked against each other.
         std::set<std::string> taken;
         for (const ShowFileItem* child : m_children) {
             if (child->hasName())
                 taken.insert(child->m_name);
         }
         for (ShowFileItem* copy : copies) {
-            if (!copy->hasName())
-                continue;
-            if (taken.count(copy->m_name))
+            if (copy->hasName() && taken.count(copy->m_name))
                 copy->m_name = countedName(copy->m_name, [&](const std::string& c) { return taken.count(c) != 0; });
-            taken.insert(copy->m_name);
         }
     }
     insertChildrenAt(childCount(), copies);
@@ -489,6 +488,13 @@ void ShowFileItem::deleteChildren(unsigned first, unsigned count)
 {
     if (first >= m_children.size() || count == 0)
         return;
+    WriteLocker lock(this);
+    if (removeChildren(first, count))
+        changed();
+}
+
+bool ShowFileItem::removeChildren(unsigned first, unsigned count)
+{
     count = std::min<unsigned>(count, childCount() - first);
     WriteLocker lock(this);
     beginRemoveChildren(static_cast<int>(first), static_cast<int>(first + count - 1));
@@ -504,8 +510,7 @@ void ShowFileItem::deleteChildren(unsigned first, unsigned count)
     // Deleted only now: their destructors tell dependents, which must not happen mid-removal.
     for (ShowFileItem* child : gone)
         delete child;
-    if (propagated)
-        changed();
+    return propagated;
 }
 
 void ShowFileItem::clearChildren()
@@ -661,7 +666,7 @@ void ShowFileItem::endRemoveChildren()
 
 bool ShowFileItem::hasDependent(const ShowFileItem* item) const
 {
-    return std::binary_search(m_dependents.begin(), m_dependents.end(), item, std::less<const ShowFileItem*>());
+    return m_dependents.find(item) != m_dependents.end();
 }
 
 ShowFileItem* ShowFileItem::addLink(ShowFileItem* target)
@@ -703,22 +708,21 @@ void ShowFileItem::addDependent(ShowFileItem* item)
     if (!item)
         return;
     WriteLocker lock(this);
-    const auto at = std::upper_bound(m_dependents.begin(), m_dependents.end(), item, std::less<const ShowFileItem*>());
-    m_dependents.insert(at, item);
+    m_dependents.insert(item);
 }
 
 void ShowFileItem::removeDependent(ShowFileItem* item)
 {
     WriteLocker lock(this);
-    const auto at = std::lower_bound(m_dependents.begin(), m_dependents.end(), item, std::less<const ShowFileItem*>());
-    if (at != m_dependents.end() && *at == item)
+    const auto at = m_dependents.find(item);
+    if (at != m_dependents.end())
         m_dependents.erase(at);
 }
 
 void ShowFileItem::notifyDependents()
 {
     WriteLocker lock(this);
-    const std::vector<ShowFileItem*> dependents = m_dependents;
+    const std::vector<ShowFileItem*> dependents(m_dependents.begin(), m_dependents.end());
     for (ShowFileItem* dependent : dependents) {
         if (hasDependent(dependent))
             dependent->linkChanged(this);
@@ -735,7 +739,7 @@ void ShowFileItem::dropLinks()
 
 void ShowFileItem::dropDependents()
 {
-    const std::vector<ShowFileItem*> dependents = std::move(m_dependents);
+    const DependentSet dependents = std::move(m_dependents);
     m_dependents.clear();
     for (ShowFileItem* dependent : dependents) {
         WriteLocker lock(dependent);
@@ -797,6 +801,28 @@ void ShowFileItem::assign(const ShowFileItem& other)
     changed();
 }
 
+void ShowFileItem::takeContentFrom(ShowFileItem& source)
+{
+    WriteLocker lock(this);
+    dropLinks();
+    ++m_loadDepth;
+    clearChildren();
+    copyData(source);
+    m_name = source.m_name;
+    m_record = source.m_record;
+    // Links to the source from inside its subtree are let go like links to any item that goes
+    // away; their stored names resolve them again.
+    source.dropDependents();
+    std::vector<ShowFileItem*> children = std::move(source.m_children);
+    source.m_children.clear();
+    for (ShowFileItem* child : children)
+        child->m_parent = nullptr;
+    insertChildrenAt(0, children);
+    if (--m_loadDepth == 0)
+        m_changePending = false;
+    changed();
+}
+
 // --- Blocks --------------------------------------------------------------------------------
 
 void ShowFileItem::write(BlockFile& file) const
@@ -848,14 +874,16 @@ bool ShowFileItem::read(BlockFile& file)
     std::vector<ShowFileItem*> kept;
     for (int id = file.nextBlock(); id >= 0; id = file.nextBlock()) {
         ShowFileItem* child = create(static_cast<uint32_t>(id));
-        if (child) {
-            if (!child->read(file)) {
-                delete child;
-            } else if (frames) {
-                frames->appendChild(child);
-            } else {
-                kept.push_back(child);
-            }
+        if (!child) {
+            // Skipped with everything inside; counted so that a save cannot lose it unnoticed.
+            file.countSkippedBlock();
+        } else if (!child->read(file)) {
+            delete child;
+            file.countSkippedBlock();
+        } else if (frames) {
+            frames->appendChild(child);
+        } else {
+            kept.push_back(child);
         }
         file.leaveBlock();
     }
@@ -870,25 +898,34 @@ bool ShowFileItem::read(BlockFile& file)
 
 // --- Files ---------------------------------------------------------------------------------
 
-int ShowFileItem::loadFromFile(const std::string& path)
+int ShowFileItem::loadFromFile(const std::string& path, uint64_t* skippedBlocks)
 {
+    if (skippedBlocks)
+        *skippedBlocks = 0;
     BlockFile file;
     file.openPlain(path);
     const int id = file.nextBlock();
     if (id < 0 || id != typeId())
         return -1;
-    // Read into a fresh object first, so that a damaged file leaves this item as it was.
+    // Read into a fresh object first, so that a damaged file leaves this item as it was; then
+    // take its content over as read (not copied: names stay exact, postLoad has run once).
     std::unique_ptr<ShowFileItem> fresh(create(static_cast<uint32_t>(typeId())));
     if (!fresh) {
         read(file);
         file.leaveBlock();
-        return file.failed() ? -1 : 0;
+        if (file.failed())
+            return -1;
+        if (skippedBlocks)
+            *skippedBlocks = file.skippedBlocks();
+        return 0;
     }
     fresh->read(file);
     file.leaveBlock();
     if (file.failed())
         return -1;
-    assign(*fresh);
+    takeContentFrom(*fresh);
+    if (skippedBlocks)
+        *skippedBlocks = file.skippedBlocks();
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -142,7 +143,10 @@ public:
 
     // --- Links and dependents ---------------------------------------------------------------
     const std::vector<ShowFileItem*>& links() const { return m_links; }
-    const std::vector<ShowFileItem*>& dependents() const { return m_dependents; }
+    // Ordered by identity, one entry per link; finding or dropping one costs log n, so tearing
+    // down the many items that link to one target stays fast.
+    using DependentSet = std::multiset<ShowFileItem*, std::less<>>;
+    const DependentSet& dependents() const { return m_dependents; }
     bool hasDependent(const ShowFileItem* item) const;
     ShowFileItem* addLink(ShowFileItem* target);
     void removeLink(ShowFileItem* target);
@@ -153,9 +157,26 @@ public:
     void dropLinks();
     void dropDependents();
 
+    // The observer's write lock for an item, held for the scope; nothing without observer. Whoever
+    // changes state that render threads read (fields without a setter included) holds it.
+    class WriteLocker
+    {
+    public:
+        explicit WriteLocker(ShowFileItem* item);
+        ~WriteLocker();
+        WriteLocker(const WriteLocker&) = delete;
+        WriteLocker& operator=(const WriteLocker&) = delete;
+
+    private:
+        ShowFileItem* m_item;
+        ShowFileItemModel* m_model;
+    };
+
     // --- Files ------------------------------------------------------------------------------
-    // 0, or -1 when the plain file holds no block or one of another type.
-    int loadFromFile(const std::string& path);
+    // 0, or -1 when the plain file holds no block or one of another type. `skippedBlocks`, when
+    // given, receives the number of blocks inside that made no object (0 on -1): they are not
+    // kept, so a save of the item loses them, and a caller can warn first.
+    int loadFromFile(const std::string& path, uint64_t* skippedBlocks = nullptr);
     // 0, or negative when the file could not be written (the old file then stays).
     int saveToFile(const std::string& path) const;
     static void dump(std::ostream& out, const ShowFileItem& item);
@@ -178,22 +199,16 @@ protected:
     // The observer's write lock for this item; nothing without observer.
     void lockWrite();
     void unlockWrite();
-    class WriteLocker
-    {
-    public:
-        explicit WriteLocker(ShowFileItem* item);
-        ~WriteLocker();
-        WriteLocker(const WriteLocker&) = delete;
-        WriteLocker& operator=(const WriteLocker&) = delete;
-
-    private:
-        ShowFileItem* m_item;
-        ShowFileItemModel* m_model;
-    };
 
 private:
+    // Takes over the name (exactly), record, class data and children of a detached item of the
+    // same class, which is left empty; one removal, one insertion, one change.
+    void takeContentFrom(ShowFileItem& source);
     // Inserts without name checks (reading, assign); announces one range.
     void insertChildrenAt(unsigned index, const std::vector<ShowFileItem*>& list);
+    // Removes and deletes a run of children (first must be below childCount()) with one
+    // announcement; true when one of them propagated. Reports no change itself.
+    bool removeChildren(unsigned first, unsigned count);
     bool canAdopt(const ShowFileItem* child) const;
     // The first child with exactly this name (never an index reference).
     ShowFileItem* childNamed(const std::string& text) const;
@@ -216,7 +231,7 @@ private:
 
     unsigned m_index = 0;
     std::vector<ShowFileItem*> m_children;
-    std::vector<ShowFileItem*> m_dependents;  // sorted by identity
+    DependentSet m_dependents;
     std::vector<ShowFileItem*> m_links;
 };
 

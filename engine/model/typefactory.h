@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/model/typeids.h"
+
 #include <array>
 #include <cstdint>
 #include <shared_mutex>
@@ -34,8 +36,8 @@ public:
         std::vector<uint32_t> accepts;
     };
 
-    static constexpr uint32_t FirstTypeId = 0xB47985;
-    static constexpr uint32_t LastTypeId = 0xB47A09;
+    static constexpr uint32_t FirstTypeId = TypeId::First;
+    static constexpr uint32_t LastTypeId = TypeId::Last;
     static constexpr unsigned TypeCount = LastTypeId - FirstTypeId + 1;
 
     static TypeFactory& instance();
@@ -49,6 +51,16 @@ public:
     }
     // A stand-in for an id whose class is not built yet; never replaces a registered class.
     void registerPlaceholder(uint32_t typeId);
+
+    // What is registered for one id, so that a caller that replaced it can put it back.
+    struct Registration
+    {
+        Maker maker = nullptr;
+        bool placeholder = false;
+    };
+    Registration registration(uint32_t typeId) const;
+    // Puts back what registration() answered; refused like registerType for ids that make no object.
+    void restoreRegistration(uint32_t typeId, const Registration& registration);
 
     // A new object owned by the caller, or null. A new Layers folder and a new lighting setup
     // get their standard children (postLoad) at once.
@@ -64,13 +76,8 @@ public:
 private:
     TypeFactory();
 
-    struct Entry
-    {
-        Maker maker = nullptr;
-        bool placeholder = false;
-    };
     mutable std::shared_mutex m_mutex;
-    std::array<Entry, TypeCount> m_entries{};
+    std::array<Registration, TypeCount> m_entries{};
 };
 
 }  // namespace KX

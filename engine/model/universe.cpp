@@ -15,6 +15,7 @@ Universe::Universe() : ShowFileItem(1, false) {}
 
 void Universe::setOutputs(const std::vector<std::string>& outputs)
 {
+    WriteLocker lock(this);
     m_outputs = outputs;
     changed();
 }
@@ -26,6 +27,7 @@ bool Universe::hasOutput(const std::string& name) const
 
 void Universe::removeOutput(const std::string& name)
 {
+    WriteLocker lock(this);
     const auto it = std::find(m_outputs.begin(), m_outputs.end(), name);
     if (it == m_outputs.end())
         return;

@@ -20,6 +20,8 @@ public:
     Universe();
 
     const std::vector<std::string>& outputs() const { return m_outputs; }
+    // Both change the list under the tree's write lock (the DMX output reads it under the read
+    // lock) and report a change.
     void setOutputs(const std::vector<std::string>& outputs);
     bool hasOutput(const std::string& name) const;
     void removeOutput(const std::string& name);

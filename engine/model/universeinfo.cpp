@@ -9,24 +9,28 @@ UniverseInfo::UniverseInfo() : ShowFileItem(1, false) {}
 
 void UniverseInfo::setPortName(const std::string& portName)
 {
+    WriteLocker lock(this);
     m_portName = portName;
     changed();
 }
 
 void UniverseInfo::setLabel(const std::string& label)
 {
+    WriteLocker lock(this);
     m_label = label;
     changed();
 }
 
 void UniverseInfo::setInput(bool isInput)
 {
+    WriteLocker lock(this);
     m_isInput = isInput;
     changed();
 }
 
 void UniverseInfo::setChannelCount(int32_t count)
 {
+    WriteLocker lock(this);
     m_channelCount = count;
     changed();
 }

@@ -16,7 +16,8 @@ public:
     const std::string& label() const { return m_label; }
     bool isInput() const { return m_isInput; }
     int32_t channelCount() const { return m_channelCount; }
-    // Each setter reports a change.
+    // Each setter changes its field under the tree's write lock (output threads read it under the
+    // read lock) and reports a change.
     void setPortName(const std::string& portName);
     void setLabel(const std::string& label);
     void setInput(bool isInput);

@@ -16,6 +16,8 @@ class VideoSurfaceSettings : public ShowFileItem
 public:
     VideoSurfaceSettings();
 
+    // Plain fields; whoever edits them holds the item's WriteLocker meanwhile and reports the
+    // change with changed().
     uint32_t aspectMode = 0;
     uint32_t testImage = 0;
     bool showTimeCode = false;

@@ -5,7 +5,10 @@
 #include "engine/model/showfile.h"
 #include "engine/model/typefactory.h"
 #include "engine/model/typeids.h"
+#include "engine/model/variable.h"
+#include "engine/model/variables.h"
 
+#include "tests/support/factoryregistration.h"
 #include "tests/support/recordingobserver.h"
 #include "tests/support/showfiletestutil.h"
 #include "tests/support/testpaths.h"
@@ -47,12 +50,12 @@ std::string fixture(const char* name)
 
 // Writes the bytes to a plain file in the directory and loads them into a new item of `typeId`.
 std::unique_ptr<ShowFileItem> loadPlain(const QTemporaryDir& dir, const std::string& bytes, uint32_t typeId,
-                                        int* result = nullptr)
+                                        int* result = nullptr, uint64_t* skipped = nullptr)
 {
     const std::string path = dir.filePath("in.bin").toStdString();
     KXTest::writeFile(path, bytes);
     std::unique_ptr<ShowFileItem> item(ShowFileItem::create(typeId));
-    const int r = item->loadFromFile(path);
+    const int r = item->loadFromFile(path, skipped);
     if (result)
         *result = r;
     return item;
@@ -246,8 +249,10 @@ TEST(ShowFileItemReading, UnknownIdsAreSkippedWithTheirContent)
 {
     QTemporaryDir dir;
     int result = -9;
-    auto show = loadPlain(dir, fixture("unknown_ids.hex"), T::Show, &result);
+    uint64_t skipped = 99;
+    auto show = loadPlain(dir, fixture("unknown_ids.hex"), T::Show, &result, &skipped);
     ASSERT_EQ(result, 0);
+    EXPECT_EQ(skipped, 3u) << "a class-less id, one outside the range, one the factory never makes";
     EXPECT_EQ(childNames(*show),
               "Animations,Patterns,Act 1,Cue List References,Projection Busses,Variables,Saved Lighting Setup,"
               "Saved Projectors,Footage,Act 2");
@@ -277,6 +282,107 @@ TEST(ShowFileItemReading, StandInBlocksComeBackByteForByte)
 }
 
 // --- Files ---------------------------------------------------------------------------------------
+
+namespace {
+
+// A folder that counts the postLoad calls of all its kind.
+class CountingFolder : public KX::Variables
+{
+public:
+    static int postLoads;
+    void postLoad() override
+    {
+        ++postLoads;
+        KX::Variables::postLoad();
+    }
+};
+int CountingFolder::postLoads = 0;
+
+}  // namespace
+
+TEST(ShowFileItemFiles, LoadingKeepsTheStoredNamesAndRunsPostLoadOncePerItem)
+{
+    KXTest::RegistrationGuard guard(T::Variables);
+    KX::TypeFactory::instance().registerClass<CountingFolder>(T::Variables);
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("folder.bin").toStdString();
+    {
+        KX::BlockFile w;
+        ASSERT_EQ(w.createPlain(path), 0);
+        auto item = [&](uint32_t id, const char* name) {
+            w.beginBlock(static_cast<int>(id), 1);
+            w.writeString(name);
+            w.writeBool(false);
+        };
+        item(T::Variables, " Root ");
+        for (const char* name : {" Laser ", "Laser", " Laser ", "#7"}) {
+            item(T::Variable, name);
+            w.endBlock();
+        }
+        item(T::Variables, "Inner\t");
+        w.endBlock();
+        w.endBlock();
+        ASSERT_EQ(w.close(), 0);
+    }
+
+    KXTest::RecordingObserver observer;
+    CountingFolder target;
+    target.appendChild(new KX::Variable);
+    observer.attach(&target);
+    CountingFolder::postLoads = 0;
+    ASSERT_EQ(target.loadFromFile(path), 0);
+    // Names as `read` keeps them: untrimmed, duplicated, even '#' ones.
+    EXPECT_EQ(target.name(), " Root ");
+    EXPECT_EQ(childNames(target), " Laser ,Laser, Laser ,#7,Inner\t");
+    EXPECT_EQ(CountingFolder::postLoads, 2) << "the root and the inner folder, once each";
+    EXPECT_EQ(observer.text(), "beginRemove(#0,0,0) endRemove(#0) beginInsert( Root ,0,4) endInsert( Root ) changed( Root )");
+    EXPECT_EQ(observer.lockDepth(), 0);
+    for (unsigned i = 0; i < target.childCount(); ++i) {
+        EXPECT_EQ(target.child(i)->parent(), &target);
+        EXPECT_EQ(target.child(i)->index(), i);
+        EXPECT_EQ(target.child(i)->itemModel(), &observer);
+    }
+}
+
+TEST(ShowFileItemFiles, OneChangedByteDropsAFolderAndTheLoadSaysSo)
+{
+    QTemporaryDir dir;
+    KX::ShowFile workspace;
+    workspace.child(0)->appendNewChild(T::Show)->setName("Opening");
+    const std::string path = dir.filePath("workspace.bin").toStdString();
+    ASSERT_EQ(workspace.saveToFile(path), 0);
+    std::string bytes = KXTest::readFile(path);
+    // Byte 28 is the top byte of the first child's id: "Shows" becomes an id nobody knows.
+    ASSERT_EQ(static_cast<uint8_t>(bytes[28]), 0xB4);
+    bytes[28] = static_cast<char>(bytes[28] ^ 0x01);
+
+    int result = -9;
+    uint64_t skipped = 99;
+    auto damaged = loadPlain(dir, bytes, T::ShowFile, &result, &skipped);
+    EXPECT_EQ(result, 0) << "reading goes on past the unknown block";
+    EXPECT_EQ(skipped, 1u);
+    EXPECT_EQ(damaged->firstChildOfType(T::Patterns), nullptr) << "every show is gone";
+    EXPECT_EQ(childNames(*damaged), "Projectors,#1,#2");
+
+    // The intact file skips nothing; the same count is there for readers of a container.
+    loadPlain(dir, KXTest::readFile(path), T::ShowFile, &result, &skipped);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(skipped, 0u);
+    KXTest::TestKeyProvider provider;
+    KX::BlockFile w;
+    w.createBuffer("", &provider);
+    w.writeBytes(bytes.data(), bytes.size());
+    std::string container;
+    w.closeBuffer(container);
+    KX::BlockFile file;
+    ASSERT_EQ(file.openBuffer(container, "", &provider), 0);
+    ASSERT_EQ(file.nextBlock(), static_cast<int>(T::ShowFile));
+    KX::ShowFile reread;
+    reread.read(file);
+    EXPECT_EQ(file.skippedBlocks(), 1u);
+    ASSERT_EQ(file.openBuffer(container, "", &provider), 0);
+    EXPECT_EQ(file.skippedBlocks(), 0u) << "open starts a new count";
+}
 
 TEST(ShowFileItemFiles, LoadRefusesOtherTypesMissingAndDamagedFiles)
 {

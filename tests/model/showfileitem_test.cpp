@@ -159,6 +159,12 @@ const EditCase editCases[] = {
     {"rename to a sibling's name", [](ShowFileItem& r) { r.child(0)->setName("B"); },
      "renamed(B #1) changed(Root)", "B #1,B,C"},
     {"rename to the own name", [](ShowFileItem& r) { r.child(0)->setName(" A "); }, "", "A,B,C"},
+    {"rename to a sibling's name again: the same unique name, notified again",
+     [](ShowFileItem& r) {
+         r.child(0)->setName("B");
+         r.child(0)->setName("B");
+     },
+     "renamed(B #1) changed(Root) renamed(B #1) changed(Root)", "B #1,B,C"},
     {"rename a child that does not propagate", [](ShowFileItem& r) { r.child(2)->setName("D"); }, "renamed(D)",
      "A,B,D"},
     {"clear a name", [](ShowFileItem& r) { r.child(1)->setName(" \t"); }, "renamed(#1) changed(Root)", "A,#1,C"},
@@ -234,6 +240,23 @@ TEST(ShowFileItemObserver, PropagationStopsAtTheFirstItemThatDoesNotPropagate)
     observer.clear();
     mid->child(0)->changed();
     EXPECT_TRUE(observer.log().empty());
+}
+
+TEST(ShowFileItemObserver, DestroyingAnObservedRootSaysNothingAboutTheRootItself)
+{
+    // The observer asks a changed item for its type; a root being destroyed is already of the
+    // abstract base, so its children's removal must not report a change of it.
+    for (bool withGrandChild : {false, true}) {
+        RecordingObserver observer;
+        auto root = makeTree();
+        if (withGrandChild)
+            root->child(0)->appendChild(variable("Leaf"));
+        observer.attach(root.get());
+        root.reset();
+        EXPECT_EQ(observer.text(), "beginRemove(Root,0,2) endRemove(Root)");
+        EXPECT_EQ(observer.lockDepth(), 0);
+        EXPECT_FALSE(observer.unbalanced());
+    }
 }
 
 TEST(ShowFileItemObserver, LockNestingCountsAndFlagsTheOutermostItem)
@@ -336,6 +359,34 @@ TEST(ShowFileItemNames, HashNamesReadFromAFileStillGetAFreeName)
     EXPECT_EQ(childNames(*root), "#x,#x");
     root->appendChild(root->child(0));  // moving it makes its name unique among the others
     EXPECT_EQ(childNames(*root), "#x,#x #1");
+}
+
+TEST(ShowFileItemNames, EachCopyIsMadeUniqueAgainstTheChildrenThereBefore)
+{
+    struct Case
+    {
+        std::vector<const char*> children;
+        std::vector<const char*> copied;
+        const char* expected;
+    } cases[] = {
+        // Copies are checked against the children the item had, not against each other.
+        {{"Beam"}, {"Beam", "Beam", "X"}, "Beam,Beam #1,Beam #1,X"},
+        {{"Z"}, {"A", "A"}, "Z,A,A"},
+        {{"Laser2", "Laser3"}, {"Laser2", "Laser3"}, "Laser2,Laser3,Laser4,Laser4"},
+        {{"Q"}, {"", "Q"}, "Q,#1,Q #1"},
+    };
+    for (const Case& c : cases) {
+        KX::Variables source;
+        std::vector<ShowFileItem*> list;
+        for (const char* name : c.copied)
+            list.push_back(variable(name));
+        source.appendChildren(list);
+        KX::Variables target;
+        for (const char* name : c.children)
+            target.appendChild(variable(name));
+        target.appendChildCopies(source);
+        EXPECT_EQ(childNames(target), c.expected);
+    }
 }
 
 TEST(ShowFileItemNames, CopiesIntoAnEmptyItemKeepTheirNames)

@@ -6,6 +6,7 @@
 #include "engine/model/typefactory.h"
 #include "engine/model/typeids.h"
 
+#include "tests/support/factoryregistration.h"
 #include "tests/support/showfiletestutil.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 
 using KX::ShowFileItem;
 using KX::TypeFactory;
+using KXTest::RegistrationGuard;
 
 namespace {
 
@@ -182,7 +184,7 @@ const NoObject noObjects[] = {
 // Classes this library builds; every other id of the table is a stand-in until its library lands.
 const uint32_t modelClasses[] = {
     0xB47994, 0xB4799D, 0xB479A6, 0xB479A8, 0xB479A9, 0xB479B0, 0xB479B6, 0xB479B7, 0xB479BA, 0xB479BB,
-    0xB479BD, 0xB479BE, 0xB479BF, 0xB479C0, 0xB479C1, 0xB479C6, 0xB479C7, 0xB479D0, 0xB479D2, 0xB479D3,
+    0xB479BE, 0xB479BF, 0xB479C0, 0xB479C1, 0xB479C6, 0xB479C7, 0xB479D0, 0xB479D2, 0xB479D3,
     0xB479E1, 0xB479E2, 0xB479F0, 0xB479F1, 0xB479F2, 0xB479F3, 0xB479F4, 0xB479FB, 0xB479FC, 0xB479FD,
     0xB479FE, 0xB47A07, 0xB47A08, 0xB47A09};
 
@@ -345,6 +347,7 @@ public:
 TEST(TypeFactory, ALaterLibraryReplacesAStandIn)
 {
     TypeFactory& factory = TypeFactory::instance();
+    RegistrationGuard guard(KX::TypeId::CommentClip);
     ASSERT_TRUE(factory.isPlaceholder(KX::TypeId::CommentClip));
     factory.registerClass<LaterComment>(KX::TypeId::CommentClip);
     std::unique_ptr<ShowFileItem> item(ShowFileItem::create(KX::TypeId::CommentClip));
@@ -354,5 +357,20 @@ TEST(TypeFactory, ALaterLibraryReplacesAStandIn)
     KX::registerModelTypes();
     std::unique_ptr<ShowFileItem> again(ShowFileItem::create(KX::TypeId::CommentClip));
     EXPECT_NE(dynamic_cast<LaterComment*>(again.get()), nullptr);
-    factory.registerType(KX::TypeId::CommentClip, []() -> ShowFileItem* { return new KX::PlaceholderItem(KX::TypeId::CommentClip); });
+}
+
+TEST(TypeFactory, ARestoredRegistrationIsAStandInAgain)
+{
+    TypeFactory& factory = TypeFactory::instance();
+    {
+        RegistrationGuard guard(KX::TypeId::CommentClip);
+        factory.registerClass<LaterComment>(KX::TypeId::CommentClip);
+    }
+    EXPECT_TRUE(factory.isPlaceholder(KX::TypeId::CommentClip));
+    std::unique_ptr<ShowFileItem> item(ShowFileItem::create(KX::TypeId::CommentClip));
+    EXPECT_EQ(dynamic_cast<LaterComment*>(item.get()), nullptr);
+    EXPECT_NE(dynamic_cast<KX::PlaceholderItem*>(item.get()), nullptr);
+    // Ids that make no object stay refused.
+    factory.restoreRegistration(KX::TypeId::VideoSurfaceSettings, factory.registration(KX::TypeId::Layer));
+    EXPECT_EQ(ShowFileItem::create(KX::TypeId::VideoSurfaceSettings), nullptr);
 }

@@ -67,7 +67,9 @@ int RecordingObserver::count(Kind kind) const
 void RecordingObserver::record(Kind kind, KX::ShowFileItem* item, int first, int last)
 {
     const std::string label = item ? item->pathName() : std::string("null");
-    m_events.push_back(Event{kind, item, first, last, label, m_depth});
+    // A virtual call, as the model's display data makes: it must never reach a dying item.
+    const bool asksType = item && (kind == Kind::Changed || kind == Kind::Renamed);
+    m_events.push_back(Event{kind, item, first, last, label, m_depth, asksType ? item->typeId() : -1});
     if (isLock(kind) && !recordLocks)
         return;
     std::string line = std::string(kindName(kind)) + "(" + label;

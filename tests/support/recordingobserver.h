@@ -14,7 +14,8 @@ namespace KXTest {
 // A show tree observer that records every call, for tests of anything that edits a tree.
 //
 // Each call becomes an Event and a line of text naming the item as it was named at that moment
-// (its path name: the name, or "#index"). Lock calls are counted like the real model does (the
+// (its path name: the name, or "#index"). Like the tree model, which answers a change or a rename
+// with the item's display data, it asks the changed or renamed item for its type. Lock calls are counted like the real model does (the
 // outermost lockForWrite sets the item's writeLocked flag, the matching unlock clears it) and
 // appear in the text only when recordLocks is set.
 class RecordingObserver : public KX::ShowFileItemModel
@@ -30,6 +31,7 @@ public:
         int last;
         std::string label;  // the item's path name at the time of the call
         int lockDepth;      // the write lock's nesting count when the call came
+        int typeId;         // the item's type for changes and renames, else -1
     };
 
     // Attaches the observer to the item's whole tree (the item's root downwards).

@@ -1,8 +1,10 @@
 #include "engine/geometry/frames/geometrytypes.h"
 
+#include "engine/geometry/frames/colorpalette.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/frames.h"
 #include "engine/geometry/frames/gradient.h"
+#include "engine/geometry/frames/gradientcollection.h"
 #include "engine/geometry/frames/path.h"
 #include "engine/geometry/frames/rasterobject.h"
 #include "engine/geometry/frames/rawobject.h"
@@ -14,7 +16,9 @@ namespace KX {
 
 void registerGeometryTypes(TypeFactory& factory)
 {
+    factory.registerClass<ColorPalette>(ColorPalette::kTypeId);
     factory.registerClass<Gradient>(Gradient::kTypeId);
+    factory.registerClass<GradientCollection>(GradientCollection::kTypeId);
     factory.registerClass<Sequence>(Sequence::kTypeId);
     factory.registerClass<Frame>(Frame::kTypeId);
     factory.registerClass<Frames>(Frames::kTypeId);

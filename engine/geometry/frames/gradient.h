@@ -4,6 +4,7 @@
 #include "engine/model/showfileitem.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,12 @@ class Gradient : public ShowFileItem
     // Composites the colour source-over onto both end colours of every segment; no notification.
     void blendOver(uint32_t colour) { m_ramp.blendOver(colour); }
     const GradientSegment* segmentAt(double position) const { return m_ramp.segmentAt(position); }
+
+    // GIMP gradient files (".ggr"). Reading gives a new gradient with the file's name and its
+    // segments as read, or none for a file that cannot be read or that the format refuses.
+    static std::unique_ptr<Gradient> readGimpGradient(const std::string& path);
+    // 0, or -1 when the file cannot be opened or written (an existing file then stays as it was).
+    int writeGimpGradient(const std::string& path) const;
 
     // Class data: int32 count, then 40-byte segment records.
     void writeData(BlockFile& file) const override;

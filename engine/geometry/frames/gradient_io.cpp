@@ -1,7 +1,13 @@
 #include "engine/geometry/frames/gradient.h"
 
+#include "engine/geometry/frames/gimpgradientformat.h"
 #include "engine/model/container/blockfile.h"
+#include "engine/model/container/bytereader.h"
 
+#include <QSaveFile>
+#include <QString>
+
+#include <fstream>
 
 namespace KX {
 
@@ -44,6 +50,36 @@ void Gradient::readData(BlockFile& file)
     }
     if (!file.failed())
         m_ramp.setSegments(segments);
+}
+
+std::unique_ptr<Gradient> Gradient::readGimpGradient(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes;
+    // A gradient file is a few kilobytes; a device that never ends is refused early.
+    if (!in || !readStreamBytes(in, bytes, uint64_t(64) << 20))
+        return nullptr;
+    GimpGradientRecord record;
+    if (!parseGimpGradient(bytes, record))
+        return nullptr;
+    auto gradient = std::make_unique<Gradient>();
+    gradient->setName(record.name);
+    gradient->m_ramp.setSegments(record.segments);
+    return gradient;
+}
+
+int Gradient::writeGimpGradient(const std::string& path) const
+{
+    const std::string text = formatGimpGradient(name(), m_ramp.segments());
+    // Written beside the target and renamed over it only when complete.
+    QSaveFile file(QString::fromUtf8(path.data(), static_cast<int>(path.size())));
+    if (!file.open(QIODevice::WriteOnly))
+        return -1;
+    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
+        file.cancelWriting();
+        return -1;
+    }
+    return file.commit() ? 0 : -1;
 }
 
 }  // namespace KX

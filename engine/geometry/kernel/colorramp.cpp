@@ -9,11 +9,23 @@
 namespace KX {
 
 namespace {
+
 constexpr double kPi = 3.14159265358979323846;
+
+// Into 0..1; a value that is not a number becomes 0.
+double unit(double x)
+{
+    return x >= 0.0 ? (x <= 1.0 ? x : 1.0) : 0.0;
 }
 
+}  // namespace
+
+// Every factor takes its arguments into 0..1 first, so it stays in 0..1 itself and a colour's
+// channels stay between the segment's end colours.
 double blendLinear(double m, double t)
 {
+    m = unit(m);
+    t = unit(t);
     if (t <= m)
         return m < 1e-10 ? 0.0 : 0.5 * t / m;
     return 1.0 - m < 1e-10 ? 1.0 : 0.5 + 0.5 * (t - m) / (1.0 - m);
@@ -21,7 +33,9 @@ double blendLinear(double m, double t)
 
 double blendCurved(double m, double t)
 {
-    return std::pow(t, std::log(0.5) / std::log(std::max(m, 1e-10)));
+    // Kept off 0 and 1: at 1 the exponent's logarithm would be 0.
+    m = std::min(1.0 - 1e-10, std::max(unit(m), 1e-10));
+    return std::pow(unit(t), std::log(0.5) / std::log(m));
 }
 
 double blendSine(double m, double t)

@@ -12,7 +12,8 @@ namespace KX {
 class ColorOperation;
 
 // Blending factors of a gradient segment, from the middle m and the position t, both as
-// fractions of the segment.
+// fractions of the segment and taken into 0..1 first (the curved blend keeps m off 0 and 1), so
+// every factor lies in 0..1.
 double blendLinear(double m, double t);
 double blendCurved(double m, double t);
 double blendSine(double m, double t);

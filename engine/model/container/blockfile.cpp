@@ -194,8 +194,7 @@ int BlockFile::dump()
         std::string indent(d->readStack.size(), ' ');
         std::printf("%sBlock ID: %x Version: %d Immediate %u\n", indent.c_str(), e.id, e.version,
                     e.immediateSize);
-        // Skip the immediate data, so asking for the sub-blocks prints no warning.
-        d->readOffset = e.dataOffset + e.immediateSize;
+        // The immediate data stays unread: nextBlock reports that and moves past it.
     }
     std::fflush(stdout);
     return 0;

@@ -16,7 +16,9 @@ class BlockFileKeyProvider;
 // Reading is bounded: sizes and counts taken from the data are checked against what the
 // enclosing block holds; a read past the end yields zeros and sets failed().
 // Writing to a path goes to a temporary file beside it, renamed over the target only by a
-// close() that succeeded, so a failed save never touches the previous document.
+// close() that succeeded, so a failed save never touches the previous document. Opening a path
+// for writing removes the temporary files that killed saves of the same target left behind
+// (those untouched for a minute).
 class BlockFile
 {
 public:
@@ -62,6 +64,10 @@ public:
     bool failed() const;
     // True once a write failed; close() then answers negative and keeps the old file.
     bool writeFailed() const;
+    // Blocks a reader left out because it could not make anything of them (a type it does not
+    // know), counted by that reader; reset by open. A save of what was read loses them.
+    void countSkippedBlock();
+    uint64_t skippedBlocks() const;
     bool isReading() const;
     bool isWriting() const;
 

@@ -115,9 +115,10 @@ void BlockFile::seek(uint64_t offset)
 
 int BlockFile::seekImmediate(uint64_t offset)
 {
-    if (d->readStack.empty() || offset > d->readStack.back().immediateSize)
+    if (d->readStack.empty())
         return -1;
-    d->readOffset = d->readStack.back().dataOffset + offset;
+    const uint64_t base = d->readStack.back().dataOffset;
+    d->readOffset = UINT64_MAX - base < offset ? UINT64_MAX : base + offset;
     return 0;
 }
 
@@ -271,5 +272,14 @@ std::vector<uint32_t> BlockFile::readUInt32List()
         list[i] = static_cast<uint32_t>(loadLE(bytes.data() + 4 * i, 4));
     return list;
 }
+void BlockFile::countSkippedBlock()
+{
+    ++d->skippedBlocks;
+}
 
-} // namespace KX
+uint64_t BlockFile::skippedBlocks() const
+{
+    return d->skippedBlocks;
+}
+
+}  // namespace KX

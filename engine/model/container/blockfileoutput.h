@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <memory>
 #include <string>
@@ -65,6 +67,36 @@ inline std::string directoryOf(const std::string& path)
     return path.substr(0, slash);
 }
 
+// Temporary files that earlier saves of the same target left when they were killed before their
+// rename. Only names of the form openFile makes are touched, only regular files, and only those
+// left alone for a minute, so that a save still running elsewhere keeps its file.
+inline void removeStaleTemporaries(const std::string& dir, const std::string& base)
+{
+    constexpr time_t kStaleSeconds = 60;
+    const std::string prefix = "." + base + ".";
+    const std::string suffix = ".tmp";
+    DIR* folder = ::opendir(dir.c_str());
+    if (!folder)
+        return;
+    const int fd = ::dirfd(folder);
+    const time_t now = ::time(nullptr);
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string name = entry->d_name;
+        if (name.size() != prefix.size() + 16 + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+            name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        const std::string digits = name.substr(prefix.size(), 16);
+        if (digits.find_first_not_of("0123456789abcdef") != std::string::npos)
+            continue;
+        struct stat st;
+        if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+            now - st.st_mtime < kStaleSeconds)
+            continue;
+        (void)::unlinkat(fd, name.c_str(), 0);
+    }
+    ::closedir(folder);
+}
+
 // Where the bytes of a container go: a growing string, or a temporary file beside the target
 // that commit() renames over it. Until then the target is never touched.
 class Output
@@ -98,6 +130,7 @@ class Output
             target.substr(target.rfind('/') == std::string::npos ? 0 : target.rfind('/') + 1);
         if (base.empty())
             return -2;
+        removeStaleTemporaries(dir, base);
         for (int attempt = 0; attempt < 16; ++attempt) {
             char suffix[32];
             std::snprintf(suffix, sizeof suffix, ".%016llx.tmp",

@@ -63,6 +63,7 @@ struct BlockFile::Private
     bool reading = false;
     bool readCiphered = false;
     bool readFailed = false;
+    uint64_t skippedBlocks = 0;
     uint64_t readOffset = 0;
     std::vector<ReadEntry> readStack;
     Keystream readStream;
@@ -84,6 +85,7 @@ struct BlockFile::Private
     {
         input.reset();
         reading = readCiphered = readFailed = false;
+        skippedBlocks = 0;
         readOffset = 0;
         readStack.clear();
         readStream.forget();

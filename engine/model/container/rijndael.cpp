@@ -119,7 +119,8 @@ void encryptTable(const Tables& t, const uint32_t* rk, int rounds, const uint8_t
 
 #ifdef KX_RIJNDAEL_X86
 
-#define KX_AES_TARGET __attribute__((target("aes,sse4.1")))
+// SSE2 besides AES: every processor with the AES instructions has it.
+#define KX_AES_TARGET __attribute__((target("aes,sse2")))
 
 KX_AES_TARGET inline __m128i expandStep128(__m128i key, __m128i assist)
 {
@@ -323,8 +324,7 @@ bool probeHardware()
     unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
     if (!__get_cpuid(1, &eax, &ebx, &ecx, &edx))
         return false;
-    // The hardware routines also use SSE4.1 (bit 19) besides AES (bit 25).
-    return (ecx & (1u << 25)) && (ecx & (1u << 19));
+    return (ecx & (1u << 25)) != 0;
 }
 
 #else

@@ -1,10 +1,14 @@
 #include "engine/geometry/kernel/coloroperation.h"
 #include "engine/geometry/kernel/cubicsegment.h"
+#include "engine/geometry/frames/geometrytypes.h"
 #include "engine/geometry/frames/gradient.h"
 #include "engine/geometry/kernel/gradientfill.h"
 #include "engine/geometry/kernel/linesegment.h"
 #include "engine/geometry/kernel/pointsegment.h"
+#include "engine/model/container/blockfile.h"
 #include "tests/geometry/kernel/support/geometrytesthelpers.h"
+#include "tests/support/showfiletestutil.h"
+#include "tests/support/testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +25,8 @@ using KX::Vector;
 
 namespace {
 
+const bool registered = (KX::registerGeometryTypes(), true);
+
 Gradient blackToWhite()
 {
     Gradient g;
@@ -28,17 +34,7 @@ Gradient blackToWhite()
     return g;
 }
 
-GradientSegment segment(double l, double m, double r, int blending, uint32_t lc, uint32_t rc)
-{
-    GradientSegment s;
-    s.left = l;
-    s.middle = m;
-    s.right = r;
-    s.blending = blending;
-    s.leftColor = lc;
-    s.rightColor = rc;
-    return s;
-}
+using GeometryTest::segment;
 
 }  // namespace
 
@@ -269,4 +265,57 @@ TEST(GradientFill, SegmentRecolour)
     p.applyGradientFill(half);
     EXPECT_EQ(p.node().colourIn, 0xff800000u);
     EXPECT_EQ(p.node().colourOut, 0xff80007fu);
+}
+
+TEST(Gradient, ClassDataIsFourPlusFortyBytesPerSegment)
+{
+    Gradient g;
+    g.setSegments({segment(0, 0.25, 0.5, 0, 0xffff0000u, 0xff00ff00u), segment(0.5, 0.75, 1, 3, 0xff00ff00u, 0x800600ffu)});
+    const std::string data = KXTest::classData(g);
+    EXPECT_EQ(data.size(), 4u + 2 * 40u);
+    const std::string fixture = KXTest::readFile(KXTest::dataPath("geometry/gradients/two_segments_body.hex"));
+    ASSERT_FALSE(fixture.empty());
+    EXPECT_EQ(KXTest::hex(data), KXTest::hex(KXTest::bytesFromHexText(fixture)));
+    EXPECT_EQ(KXTest::classData(Gradient()).size(), 4u);
+
+    // Written and read back as a block: the same segments.
+    ASSERT_TRUE(registered);
+    g.setName("Two");
+    std::unique_ptr<KX::ShowFileItem> read = KXTest::readFromBuffer(KXTest::writeToBuffer(g));
+    auto* back = dynamic_cast<Gradient*>(read.get());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->name(), "Two");
+    ASSERT_EQ(back->segmentCount(), 2);
+    EXPECT_EQ(back->segments()[1].rightColor, 0x800600ffu);
+    EXPECT_EQ(back->segments()[1].blending, 3);
+    EXPECT_EQ(back->segments()[0].middle, 0.25);
+}
+
+TEST(Gradient, ClassDataWithABadCountReadsNoSegment)
+{
+    const std::string fixture =
+        KXTest::bytesFromHexText(KXTest::readFile(KXTest::dataPath("geometry/gradients/two_segments_body.hex")));
+    struct Case
+    {
+        const char* what;
+        std::string body;
+        int segments;
+    } cases[] = {
+        {"as written", fixture, 2},
+        {"count above the records", std::string("\x03\x00\x00\x00", 4) + fixture.substr(4), 0},
+        {"count far above", std::string("\xFF\xFF\xFF\x7F", 4) + fixture.substr(4), 0},
+        {"negative count", std::string("\xFF\xFF\xFF\xFF", 4) + fixture.substr(4), 0},
+        {"last record cut", fixture.substr(0, fixture.size() - 1), 0},
+        {"no count", "", 0},
+        {"count below the records", std::string("\x01\x00\x00\x00", 4) + fixture.substr(4), 1},
+    };
+    for (const Case& c : cases) {
+        const std::string bytes = KXTest::writeBody([&](KX::BlockFile& f) { f.writeBytes(c.body.data(), c.body.size()); });
+        auto file = KXTest::openBody(bytes);
+        ASSERT_NE(file, nullptr);
+        Gradient g;
+        g.setStops({{0, 0xff000000u}, {1, 0xffffffffu}});
+        g.readData(*file);
+        EXPECT_EQ(g.segmentCount(), c.segments) << c.what;
+    }
 }

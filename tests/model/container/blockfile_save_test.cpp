@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <ctime>
 
 using KXTest::FixedKeyProvider;
 
@@ -91,6 +94,52 @@ TEST_F(BlockFileSave, FailedWriteKeepsThePreviousFile)
     ASSERT_EQ(f.close(), 0);
     EXPECT_EQ(KXTest::readFile(target).size(), whole.size());
     EXPECT_EQ(entries(), QStringList{"show.kxc"});
+}
+
+TEST_F(BlockFileSave, ASaveRemovesTheStaleTemporaryFilesOfItsTarget)
+{
+    struct Left
+    {
+        const char* name;
+        bool old;      // untouched for longer than a minute
+        bool removed;  // by the next save of show.kxc
+    };
+    const Left left[] = {
+        {".show.kxc.0123456789abcdef.tmp", true, true},
+        {".show.kxc.00000000000000ff.tmp", true, true},
+        {".show.kxc.fedcba9876543210.tmp", false, false},  // a save still running elsewhere
+        {".other.kxc.0123456789abcdef.tmp", true, false},  // another target's
+        {".show.kxc.not-our-own-form.tmp", true, false},
+        {".show.kxc.0123456789ABCDEF.tmp", true, false},
+        {".show.kxc.0123456789abcdef.tmp.keep", true, false},
+    };
+    const timespec twoMinutesAgo[2] = {{::time(nullptr) - 120, 0}, {::time(nullptr) - 120, 0}};
+    for (const Left& l : left) {
+        const std::string path = dir.filePath(l.name).toStdString();
+        KXTest::writeFile(path, "half a save");
+        if (l.old)
+            ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), twoMinutesAgo, 0), 0);
+    }
+    // A folder of that form is not a file of ours.
+    const std::string folder = dir.filePath(".show.kxc.aaaaaaaaaaaaaaaa.tmp").toStdString();
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    ASSERT_EQ(::utimensat(AT_FDCWD, folder.c_str(), twoMinutesAgo, 0), 0);
+
+    for (bool plain : {false, true}) {
+        KX::BlockFile f;
+        ASSERT_EQ(plain ? f.createPlain(target) : f.create(target, "KXCO", &provider), 0);
+        writeContent(f);
+        ASSERT_EQ(f.close(), 0);
+        QStringList expected{"show.kxc", ".show.kxc.aaaaaaaaaaaaaaaa.tmp"};
+        for (const Left& l : left) {
+            if (!l.removed)
+                expected << l.name;
+        }
+        expected.sort();
+        QStringList found = entries();
+        found.sort();
+        EXPECT_EQ(found.join(' ').toStdString(), expected.join(' ').toStdString()) << (plain ? "plain" : "enciphered");
+    }
 }
 
 TEST_F(BlockFileSave, FailedWriteIntoABuffer)

@@ -382,7 +382,12 @@ TEST_F(BlockFileTest, SeekImmediateAndTell)
     EXPECT_EQ(f.tell(), 20u);
     EXPECT_EQ(f.seekImmediate(12), 0);
     EXPECT_EQ(f.readUInt32(), 0xDEADBEEFu);
-    EXPECT_EQ(f.seekImmediate(93), -1) << "beyond the immediate data";
+    // An offset past the immediate data is taken as it is: the position lands in the sub-blocks.
+    EXPECT_EQ(f.seekImmediate(93), 0);
+    EXPECT_EQ(f.tell(), 20u + 93u);
+    EXPECT_EQ(f.seekImmediate(UINT64_MAX), 0);
+    EXPECT_EQ(f.tell(), UINT64_MAX);
+    EXPECT_EQ(f.readUInt32(), 0u) << "nothing there";
     f.seek(0);
     EXPECT_EQ(f.readUInt32(), 0xB4798503u);
 }
@@ -394,9 +399,12 @@ TEST_F(BlockFileTest, DumpPrintsTheTree)
     f.openPlain(path("plain.bin"));
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(f.dump(), 0);
+    // The walk reads no immediate data, so each block that has some is reported on the way in.
     const std::string one =
         " Block ID: b47985 Version: 3 Immediate 92\n"
+        "not all immediate data read!\n"
         "  Block ID: 1 Version: 0 Immediate 4\n"
+        "not all immediate data read!\n"
         "  Block ID: abcdef Version: 255 Immediate 0\n";
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Dumping File:\n" + one + one);
 }

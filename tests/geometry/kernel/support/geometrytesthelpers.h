@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/geometry/kernel/gradientsegment.h"
 #include "engine/geometry/kernel/pathnode.h"
 #include "engine/geometry/kernel/segment.h"
 #include "engine/geometry/kernel/vector.h"
@@ -21,6 +22,18 @@ inline KX::PathNode node(double x, double y, double z = 0.0, int32_t flags = 0, 
     n.colourIn = in;
     n.colourOut = out;
     return n;
+}
+
+inline KX::GradientSegment segment(double l, double m, double r, int blending, uint32_t lc, uint32_t rc)
+{
+    KX::GradientSegment s;
+    s.left = l;
+    s.middle = m;
+    s.right = r;
+    s.blending = blending;
+    s.leftColor = lc;
+    s.rightColor = rc;
+    return s;
 }
 
 inline KX::PathNode handle(double x, double y, double z = 0.0)

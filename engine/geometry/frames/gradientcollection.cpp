@@ -1,0 +1,59 @@
+#include "engine/geometry/frames/gradientcollection.h"
+
+#include "engine/geometry/frames/gradient.h"
+#include "engine/model/typeids.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace KX {
+
+GradientCollection::GradientCollection() : FolderItem(TypeId::GradientCollection, TypeId::Gradient, false)
+{}
+
+std::unique_ptr<GradientCollection> GradientCollection::createDefaults()
+{
+    struct Builtin
+    {
+        const char* name;
+        std::vector<uint32_t> colours;
+    };
+    static const Builtin builtins[] = {
+        {"Black to White", {0xFF000000, 0xFFFFFFFF}},
+        {"Rainbow", {0xFFFF0000, 0xFFFFFF00, 0xFF00FF00, 0xFF00FFFF, 0xFF0000FF, 0xFFFF00FF, 0xFFFF0000}},
+        {"Rainbow, backwards", {0xFFFF0000, 0xFFFF00FF, 0xFF0000FF, 0xFF00FFFF, 0xFF00FF00, 0xFFFFFF00, 0xFFFF0000}},
+        {"Radioactive", {0xFFFFFF00, 0xFF000000, 0xFFFFFF00, 0xFF000000, 0xFFFFFF00}},
+        {"Sunset", {0xFFFFFF00, 0xFFFF0000}},
+        {"Steel", {0xFF0000FF, 0xFFFFFFFF}},
+        {"France", {0xFF0000FF, 0xFFFFFFFF, 0xFFFF0000}},
+        {"Chiquita", {0xFF0000FF, 0xFFFFFF00}},
+        {"Banana", {0xFF00FF00, 0xFFFFFF00}},
+        {"Cold - Hot", {0xFF0000FF, 0xFFFF0000}},
+        {"RYG", {0xFFFF0000, 0xFFFFFF00, 0xFF00FF00}},
+        {"Neon", {0xFFFF00FF, 0xFF00FE6E, 0xFFFEBA00}},
+        {"Heaven to Hell", {0xFFFFFFFF, 0xFFFF0000}},
+        {"Pure Gold", {0xFFFFFF00, 0xFFFFFFFF, 0xFFFFFF00, 0xFFFFFF00, 0xFFFFFF00}},
+        {"Lavender", {0xFFFF00FF, 0xFFFFFFFF}},
+        {"Sky & Grass", {0xFF00FFFF, 0xFF00FF00}},
+        {"Sky & Sand", {0xFF00FFFF, 0xFFFFFF00}},
+        {"Sea", {0xFF0000FF, 0xFF00FFFF}},
+        {"Lemon", {0xFFFFFF00, 0xFFFFFFFF}},
+        {"Freaky", {0xFFFFAA00, 0xFF000000}},
+    };
+    auto collection = std::make_unique<GradientCollection>();
+    for (const Builtin& b : builtins) {
+        const size_t n = b.colours.size();
+        std::vector<ColorStop> stops;
+        stops.reserve(n);
+        for (size_t i = 0; i < n; ++i)
+            stops.push_back({static_cast<double>(i) / static_cast<double>(n - 1), b.colours[i]});
+        auto* gradient = new Gradient;
+        gradient->setStops(stops);
+        gradient->setName(b.name);
+        collection->appendChild(gradient);
+    }
+    collection->setName("Gradients");
+    return collection;
+}
+
+}  // namespace KX

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHostAddress>
+
+#include <functional>
+#include <memory>
+
+namespace KX {
+namespace OSC {
+
+// The receiving end of a UDP socket as the OSC node uses it, so that the node can be driven by a
+// recording socket in tests. Used on the thread that made it.
+class DatagramSocket
+{
+public:
+    struct Datagram
+    {
+        QByteArray data;
+        QHostAddress sender;
+    };
+
+    virtual ~DatagramSocket() = default;
+
+    // Binds to address and port; other sockets may share the port. Port 0 takes a free port.
+    virtual bool bind(const QHostAddress& address, quint16 port) = 0;
+    // The bound port, 0 while unbound.
+    virtual quint16 localPort() const = 0;
+    virtual bool hasPendingDatagrams() const = 0;
+    // The next pending datagram (empty data when none is pending).
+    virtual Datagram receive() = 0;
+    // Called from the event loop whenever datagrams have arrived. The handler may destroy the
+    // socket.
+    virtual void setReadyHandler(std::function<void()> handler) = 0;
+};
+
+using DatagramSocketMaker = std::function<std::unique_ptr<DatagramSocket>()>;
+
+} // namespace OSC
+} // namespace KX

@@ -1,0 +1,171 @@
+#include "engine/io/osc/oscnode.h"
+
+#include "engine/io/osc/codec/oscaddresspattern.h"
+#include "engine/io/osc/codec/oscpacketparser.h"
+#include "engine/io/osc/udpdatagramsocket.h"
+
+#include <QMetaObject>
+#include <QNetworkAddressEntry>
+#include <QNetworkInterface>
+#include <QSettings>
+#include <QtGlobal>
+
+namespace KX {
+namespace OSC {
+
+namespace {
+
+const char* const EnableKey = "osc/enable";
+const char* const PortKey = "osc/udpport";
+const char* const BindAddressKey = "osc/bindaddress";
+const char* const AllowedSendersKey = "osc/allowedsenders";
+const char* const DefaultBindAddress = "127.0.0.1";
+
+} // namespace
+
+OscNode::OscNode(QSettings* settings, DatagramSocketMaker makeSocket)
+    : m_settings(settings), m_makeSocket(std::move(makeSocket))
+{
+    qRegisterMetaType<OscArgument>("OscArgument");
+    qRegisterMetaType<std::vector<OscArgument>>("std::vector<OscArgument>");
+    if (!m_makeSocket)
+        m_makeSocket = [] { return std::unique_ptr<DatagramSocket>(new UdpDatagramSocket()); };
+}
+
+OscNode::~OscNode()
+{
+    releaseSocket();
+}
+
+bool OscNode::matches(const QString& address, QString pattern)
+{
+    return OscAddressPattern(pattern).matches(address);
+}
+
+quint16 OscNode::boundPort() const
+{
+    return m_socket ? m_socket->localPort() : 0;
+}
+
+QHostAddress OscNode::resolveBindAddress(const QString& text)
+{
+    const QString name = text.trimmed();
+    if (name.isEmpty())
+        return QHostAddress(QString::fromLatin1(DefaultBindAddress));
+    if (name.compare(QLatin1String("any"), Qt::CaseInsensitive) == 0)
+        return QHostAddress(QHostAddress::Any);
+    const QHostAddress address(name);
+    if (!address.isNull())
+        return address;
+    const QNetworkInterface networkInterface = QNetworkInterface::interfaceFromName(name);
+    if (networkInterface.isValid()) {
+        const QList<QNetworkAddressEntry> entries = networkInterface.addressEntries();
+        for (const QNetworkAddressEntry& entry : entries) {
+            if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol)
+                return entry.ip();
+        }
+        if (!entries.isEmpty())
+            return entries.first().ip();
+    }
+    qWarning("OSC: bind address \"%s\" names no address or interface, using %s", qPrintable(name),
+             DefaultBindAddress);
+    return QHostAddress(QString::fromLatin1(DefaultBindAddress));
+}
+
+void OscNode::store(const QString& key, const QVariant& value)
+{
+    if (m_settings) {
+        m_settings->setValue(key, value);
+        return;
+    }
+    QSettings settings;
+    settings.setValue(key, value);
+}
+
+void OscNode::setEnabled(bool on)
+{
+    store(QString::fromLatin1(EnableKey), on);
+    applySettings();
+}
+
+void OscNode::setPort(ushort port)
+{
+    store(QString::fromLatin1(PortKey), static_cast<unsigned>(port));
+    applySettings();
+}
+
+void OscNode::setBindAddress(QString address)
+{
+    store(QString::fromLatin1(BindAddressKey), address);
+    applySettings();
+}
+
+void OscNode::setAllowedSenders(QStringList senders)
+{
+    store(QString::fromLatin1(AllowedSendersKey), senders);
+    applySettings();
+}
+
+void OscNode::applySettings()
+{
+    std::unique_ptr<QSettings> own;
+    QSettings* settings = m_settings;
+    if (!settings) {
+        own.reset(new QSettings());
+        settings = own.get();
+    }
+    m_enabled = settings->value(QString::fromLatin1(EnableKey), false).toBool();
+    const quint16 port =
+        static_cast<quint16>(settings->value(QString::fromLatin1(PortKey), unsigned(DefaultPort)).toUInt());
+    const QHostAddress bindAddress = resolveBindAddress(
+        settings->value(QString::fromLatin1(BindAddressKey), QString::fromLatin1(DefaultBindAddress))
+            .toString());
+    m_allowedSenders =
+        SenderAllowList(settings->value(QString::fromLatin1(AllowedSendersKey)).toStringList());
+    for (const QString& entry : m_allowedSenders.rejectedEntries())
+        qWarning("OSC: allowed sender \"%s\" names no address or subnet", qPrintable(entry));
+
+    if ((port != m_port || bindAddress != m_bindAddress) && m_socket)
+        releaseSocket();
+    m_port = port;
+    m_bindAddress = bindAddress;
+
+    if (m_enabled && !m_socket) {
+        m_socket = m_makeSocket();
+        // A failed bind leaves the socket unbound until the port or address changes.
+        if (!m_socket->bind(m_bindAddress, m_port))
+            qWarning("OSC: could not bind %s port %u", qPrintable(m_bindAddress.toString()),
+                     unsigned(m_port));
+        m_socket->setReadyHandler([this] { dataAvailable(); });
+    } else if (!m_enabled && m_socket) {
+        releaseSocket();
+    }
+}
+
+void OscNode::releaseSocket()
+{
+    if (!m_socket)
+        return;
+    m_socket.reset();
+    ++m_socketGeneration;
+}
+
+void OscNode::dataAvailable()
+{
+    const uint64_t generation = m_socketGeneration;
+    const auto same = [&] { return m_socket && generation == m_socketGeneration; };
+    for (int read = 0; read < MaxDatagramsPerRead; ++read) {
+        if (!same() || !m_socket->hasPendingDatagrams())
+            return;
+        const DatagramSocket::Datagram datagram = m_socket->receive();
+        if (!m_allowedSenders.allows(datagram.sender))
+            continue;
+        for (const OscMessage& message : OscPacketParser::parseDatagram(datagram.data))
+            emit oscReceived(message.address, message.arguments);
+    }
+    if (same() && m_socket->hasPendingDatagrams())
+        QMetaObject::invokeMethod(this, &OscNode::dataAvailable, Qt::QueuedConnection);
+}
+
+} // namespace OSC
+} // namespace KX

@@ -1,0 +1,47 @@
+#include "engine/io/osc/udpdatagramsocket.h"
+
+#include <QNetworkDatagram>
+#include <QUdpSocket>
+
+namespace KX {
+namespace OSC {
+
+UdpDatagramSocket::UdpDatagramSocket() : m_socket(new QUdpSocket()) {}
+
+UdpDatagramSocket::~UdpDatagramSocket()
+{
+    QObject::disconnect(m_socket, nullptr, nullptr, nullptr);
+    m_socket->close();
+    m_socket->deleteLater();
+}
+
+bool UdpDatagramSocket::bind(const QHostAddress& address, quint16 port)
+{
+    return m_socket->bind(address, port, QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint);
+}
+
+quint16 UdpDatagramSocket::localPort() const
+{
+    return m_socket->localPort();
+}
+
+bool UdpDatagramSocket::hasPendingDatagrams() const
+{
+    return m_socket->hasPendingDatagrams();
+}
+
+DatagramSocket::Datagram UdpDatagramSocket::receive()
+{
+    const QNetworkDatagram datagram = m_socket->receiveDatagram();
+    return {datagram.data(), datagram.senderAddress()};
+}
+
+void UdpDatagramSocket::setReadyHandler(std::function<void()> handler)
+{
+    QObject::disconnect(m_socket, &QUdpSocket::readyRead, nullptr, nullptr);
+    // The connection keeps its own copy of the handler alive while it runs.
+    QObject::connect(m_socket, &QUdpSocket::readyRead, m_socket, std::move(handler));
+}
+
+} // namespace OSC
+} // namespace KX

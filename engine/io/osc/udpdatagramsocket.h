@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/io/osc/datagramsocket.h"
+
+class QUdpSocket;
+
+namespace KX {
+namespace OSC {
+
+// A DatagramSocket over QUdpSocket.
+class UdpDatagramSocket : public DatagramSocket
+{
+public:
+    UdpDatagramSocket();
+    // Closes the socket at once and deletes it later: destruction may come from inside its own
+    // readyRead.
+    ~UdpDatagramSocket() override;
+
+    bool bind(const QHostAddress& address, quint16 port) override;
+    quint16 localPort() const override;
+    bool hasPendingDatagrams() const override;
+    Datagram receive() override;
+    void setReadyHandler(std::function<void()> handler) override;
+
+private:
+    QUdpSocket* m_socket;
+};
+
+} // namespace OSC
+} // namespace KX

@@ -1,0 +1,326 @@
+#include "engine/model/timeline/mediaclip.h"
+
+#include "engine/effects/timearithmetic.h"
+#include "engine/geometry/kernel/boundingbox.h"
+#include "engine/geometry/frames/frame.h"
+#include "engine/geometry/frames/rasterobject.h"
+#include "engine/output/render/rendercontext.h"
+#include "engine/io/audio/audiobuffer.h"
+#include "engine/model/container/blockfile.h"
+#include "engine/model/mediaobject.h"
+#include "engine/model/projectionbus.h"
+#include "engine/model/timeline/clip.h"
+#include "engine/model/timeline/linklookup.h"
+#include "engine/model/typeids.h"
+
+#include <algorithm>
+
+namespace KX {
+
+namespace {
+
+// Frame arithmetic of the audio mix: offsets of hostile times must not wrap.
+__extension__ typedef __int128 Wide;
+
+} // namespace
+
+MediaClip::MediaClip() : TrackItem(kClassVersion, true), m_randomKey(newRandomKey()) {}
+
+MediaClip::~MediaClip() = default;
+
+// --- Fields ------------------------------------------------------------------------------------
+
+void MediaClip::setKeyFrames(const KeyFrameTrack& keyFrames)
+{
+    {
+        WriteLocker lock(this);
+        m_keyFrames = keyFrames;
+    }
+    changed();
+}
+
+void MediaClip::setPlayMode(int32_t mode)
+{
+    {
+        WriteLocker lock(this);
+        m_playMode = mode;
+    }
+    changed();
+}
+
+void MediaClip::setTimeOffset(int64_t offset)
+{
+    {
+        WriteLocker lock(this);
+        m_timeOffset = offset;
+    }
+    changed();
+}
+
+void MediaClip::setMediaObject(MediaObject* media)
+{
+    {
+        WriteLocker lock(this);
+        beginBatch();
+        releaseLink(m_mediaObject);
+        m_mediaObjectName.clear();
+        if (media) {
+            m_mediaObject = media;
+            addLink(media);
+        }
+        endBatch();
+    }
+    changed();
+}
+
+void MediaClip::setBus(ProjectionBus* bus)
+{
+    {
+        WriteLocker lock(this);
+        beginBatch();
+        releaseLink(m_bus);
+        m_busName.clear();
+        if (bus) {
+            m_bus = bus;
+            addLink(bus);
+        }
+        endBatch();
+    }
+    changed();
+}
+
+// --- Timeline operations -----------------------------------------------------------------------
+
+bool MediaClip::render(Frame& frame, const int64_t& time, const RenderSettings&,
+                       const RenderContext& context) const
+{
+    if (!m_mediaObject)
+        return false;
+    if (context.bus && m_bus && context.bus->storedName() != m_bus->storedName())
+        return false;
+    const double f = fractionAt(time);
+    double w = 1.0;
+    const Matrix4 m = m_keyFrames.transformAt(f, w);
+    w = Clip::clampedIntensity(w);
+    if (w == 0.0)
+        return false;
+    auto* picture = new RasterObject;
+    picture->setMediaObject(m_mediaObject);
+    picture->setMediaClip(this);
+    picture->setMediaTime(saturatingAdd(m_timeOffset, saturatingSub(time, startTime())));
+    picture->setAlpha(1.0);
+    picture->setPlayMode(m_playMode);
+    picture->transform(m);
+    if (w != 1.0)
+        picture->applyColor(Clip::fadeColor(w), BoundingBox(), true);
+    frame.appendChild(picture);
+    return true;
+}
+
+bool MediaClip::mixAudio(int64_t startFrame, AudioBuffer& buffer) const
+{
+    if (!m_mediaObject)
+        return false;
+    const std::shared_ptr<const AudioBuffer> audio = m_mediaObject->mediaData();
+    const int32_t rate = buffer.sampleRate();
+    if (!audio || rate <= 0)
+        return false;
+    const Wide s = startFrame;
+    const Wide n = buffer.frames();
+    const Wide m = audio->frames();
+    const Wide c0 = AudioBuffer::frameAt(startTime(), rate);
+    const Wide c1 = AudioBuffer::frameAt(endTime(), rate);
+    const Wide o = AudioBuffer::frameAt(m_timeOffset, rate);
+    if (c1 < s || s + n - 1 < c0)
+        return false;
+    // Source frames first..last; the clip's end frame c1 is included.
+    const Wide last = std::min(c1, s + n - 1) + o - c0;
+    if (last < 0)
+        return false;
+    const Wide first = std::max(c0, s) + o - c0;
+    if (first >= m)
+        return false;
+    const Wide from = std::max<Wide>(first, 0);
+    const Wide count = std::min(last, m - 1) - from;
+    if (count < 0)
+        return false;
+    const uint32_t k = std::min(audio->channels(), buffer.channels());
+    if (k == 0)
+        return true;
+    // Source frame j lands on buffer frame j + shift, which stays within 0..n - 1.
+    const Wide shift = c0 - o - s;
+    const uint32_t a = audio->channels();
+    const uint32_t c = buffer.channels();
+    const float* src = audio->samples();
+    float* dst = buffer.samples();
+    for (Wide j = from; j <= from + count; ++j) {
+        const float* in = src + static_cast<uint64_t>(j) * a;
+        float* out = dst + static_cast<uint64_t>(j + shift) * c;
+        for (uint32_t ch = 0; ch < k; ++ch)
+            out[ch] += in[ch];
+    }
+    return true;
+}
+
+bool MediaClip::isOnBus(const ShowFileItem* bus) const
+{
+    return bus && bus == m_bus;
+}
+
+// --- Key frames --------------------------------------------------------------------------------
+
+bool MediaClip::hasKeyFrames() const
+{
+    return true;
+}
+
+int MediaClip::keyFrameCount() const
+{
+    return m_keyFrames.count();
+}
+
+double MediaClip::keyFramePosition(int index) const
+{
+    return m_keyFrames.positionAt(index);
+}
+
+void MediaClip::setKeyFramePosition(int index, double position)
+{
+    {
+        WriteLocker lock(this);
+        if (!m_keyFrames.setPositionAt(index, position))
+            return;
+    }
+    changed();
+}
+
+void MediaClip::removeKeyFrame(int index)
+{
+    if (index < 0 || index >= m_keyFrames.count())
+        return;
+    {
+        WriteLocker lock(this);
+        m_keyFrames.removeAt(index);
+    }
+    changed();
+}
+
+int64_t MediaClip::keyFrameTime(int index) const
+{
+    return m_keyFrames.timeAt(index, startTime(), endTime());
+}
+
+// --- Item operations ---------------------------------------------------------------------------
+
+void MediaClip::writeData(BlockFile& file) const
+{
+    TrackItem::writeData(file);
+    file.writeInt32(m_playMode);
+    file.writeInt64(m_timeOffset);
+    writeRandomKey(file, m_randomKey);
+    file.writeString(m_mediaObject ? m_mediaObject->pathName() : m_mediaObjectName);
+    file.writeString(m_bus ? m_bus->pathName() : m_busName);
+    m_keyFrames.write(file);
+}
+
+void MediaClip::readData(BlockFile& file)
+{
+    m_mediaObject = nullptr;
+    m_bus = nullptr;
+    TrackItem::readData(file);
+    m_playMode = file.readInt32();
+    m_timeOffset = file.readInt64();
+    readRandomKey(file, m_randomKey);
+    m_mediaObjectName = file.readString();
+    m_busName = file.readString();
+    m_keyFrames.read(file);
+}
+
+void MediaClip::copyData(const ShowFileItem& other)
+{
+    const auto* clip = dynamic_cast<const MediaClip*>(&other);
+    if (!clip || clip == this)
+        return;
+    TrackItem::copyData(other);
+    m_keyFrames = clip->m_keyFrames;
+    m_playMode = clip->m_playMode;
+    m_timeOffset = clip->m_timeOffset;
+    m_randomKey = clip->m_randomKey;
+    releaseLink(m_mediaObject);
+    releaseLink(m_bus);
+    m_mediaObjectName = clip->m_mediaObjectName;
+    m_busName = clip->m_busName;
+    if (clip->m_mediaObject) {
+        m_mediaObject = clip->m_mediaObject;
+        addLink(m_mediaObject);
+    }
+    if (clip->m_bus) {
+        m_bus = clip->m_bus;
+        addLink(m_bus);
+    }
+}
+
+void MediaClip::linkRemoved(ShowFileItem* target)
+{
+    if (target && target == m_bus) {
+        m_bus = nullptr;
+        m_busName.clear();
+    } else if (target && target == m_mediaObject) {
+        m_mediaObject = nullptr;
+        m_mediaObjectName.clear();
+    }
+    TrackItem::linkRemoved(target);
+}
+
+void MediaClip::resolveLinks()
+{
+    const ShowFileItem* show = enclosingItemOfType(this, TypeId::Show);
+    if (!show)
+        return;
+    WriteLocker lock(this);
+    if (!m_mediaObject) {
+        const ShowFileItem* folder = show->firstChildOfType(TypeId::MediaFolder);
+        auto* found = folder ? dynamic_cast<MediaObject*>(folder->findChild(m_mediaObjectName)) : nullptr;
+        if (found) {
+            m_mediaObject = found;
+            addLink(found);
+        }
+        changed();
+    }
+    if (!m_bus) {
+        const ShowFileItem* folder = show->firstChildOfType(TypeId::ProjectionBusses);
+        auto* found = folder ? dynamic_cast<ProjectionBus*>(folder->findChild(m_busName)) : nullptr;
+        if (found) {
+            m_bus = found;
+            addLink(found);
+        }
+        changed();
+    }
+    TrackItem::resolveLinks();
+}
+
+void MediaClip::unresolveLinks()
+{
+    WriteLocker lock(this);
+    if (m_bus) {
+        m_busName = m_bus->name();
+        releaseLink(m_bus);
+    }
+    if (m_mediaObject) {
+        m_mediaObjectName = m_mediaObject->name();
+        releaseLink(m_mediaObject);
+    }
+    TrackItem::unresolveLinks();
+}
+
+bool MediaClip::acceptsChild(int typeId) const
+{
+    return static_cast<uint32_t>(typeId) == TypeId::Parameter;
+}
+
+int MediaClip::typeId() const
+{
+    return kTypeId;
+}
+
+} // namespace KX
