@@ -4,6 +4,7 @@
 #include "engine/geometry/frames/laserobject.h"
 #include "engine/geometry/frames/vectorobject.h"
 #include "engine/model/layer.h"
+#include "engine/model/typeids.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +25,7 @@ Frame::Frame() : ShowFileItem(kClassVersion, true) {}
 
 bool Frame::acceptsChild(int typeId) const
 {
-    return typeId == 0xB47987 || typeId == VectorObject::kTypeId || typeId == 0xB47989;
+    return typeId == TypeId::RasterObject || typeId == TypeId::VectorObject || typeId == TypeId::RawObject;
 }
 
 int Frame::typeId() const

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <utility>
 #include <vector>
+#include "engine/model/typeids.h"
 
 namespace KX {
 
@@ -36,7 +37,7 @@ struct RenderSettings;
 class Path : public ShowFileItem
 {
 public:
-    static constexpr int kTypeId = 0xB4798A;
+    static constexpr int kTypeId = TypeId::Path;
     static constexpr int kClassVersion = 4;
 
     enum Flag : int32_t {

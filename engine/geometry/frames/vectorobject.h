@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <vector>
+#include "engine/model/typeids.h"
 
 namespace KX {
 
@@ -19,7 +20,7 @@ class Path;
 class VectorObject : public LaserObject
 {
 public:
-    static constexpr int kTypeId = 0xB47988;
+    static constexpr int kTypeId = TypeId::VectorObject;
     static constexpr int kClassVersion = 3;
     static constexpr uint32_t DefaultColor = 0xff000000u;
     enum Masking : int32_t { NoMask = 0, NonZeroMask = 1, EvenOddMask = 2 };

@@ -7,7 +7,8 @@
 
 namespace KX {
 
-// A quadratic Bézier curve P0, handle C, P2. Its length is closed-form (quadraticBezierLength).
+// A quadratic Bézier curve P0, handle C, P2. Its length is closed-form where that is well
+// conditioned, else numeric (quadraticBezierLength).
 class QuadraticSegment final : public Segment
 {
 public:
