@@ -131,7 +131,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     KX::ShowFile root;
     const KXTimelineTest::SmallComposition c = KXTimelineTest::buildSmallComposition(root, footage());
     KX::ShowFileItem* home = nullptr;
-    switch (static_cast<uint32_t>(id)) {
+    const uint32_t id = static_cast<uint32_t>(item->typeId());
+    switch (id) {
     case KX::TypeId::Show:
         home = root.firstChildOfType(KX::TypeId::Patterns);
         break;
