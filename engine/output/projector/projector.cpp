@@ -91,13 +91,15 @@ void Projector::postLoad()
 {
     unsigned index = 0;
     for (const StandardChild& row : standardChildren) {
-        if (!firstChildOfType(row.typeId)) {
-            ShowFileItem* child = row.make();
+        ShowFileItem* child = firstChildOfType(row.typeId);
+        if (!child) {
+            child = row.make();
             child->setName(row.name);
-            if (row.fixed)
-                child->setFlags(child->flags() | FixedItem);
             insertChild(std::min(index, childCount()), child);
         }
+        // Flags are not stored, so a read or copied folder is made fixed again here.
+        if (row.fixed)
+            child->setFlags(child->flags() | FixedItem);
         ++index;
     }
 }
