@@ -21,7 +21,8 @@ namespace {
 
 constexpr double AimNanoseconds = 100.0;
 
-void addZone(KX::Attenuation& attenuation, int kind, double x0, double y0, double x1, double y1, double direction)
+void addZone(KX::Attenuation& attenuation, int kind, double x0, double y0, double x1, double y1,
+             double direction)
 {
     auto* zone = new KX::AttenuationArea;
     zone->setKind(kind);
@@ -40,7 +41,8 @@ KX::OutputPointList framePoints(size_t n)
     for (size_t i = 0; i < n; ++i) {
         // A Lissajous figure over the whole field, so about a third of the points fall in zones.
         const double t = static_cast<double>(i) / static_cast<double>(n) * 6.283185307179586;
-        points[i] = KX::Vector(30000.0 * std::sin(3.0 * t), 30000.0 * std::sin(2.0 * t + 0.5), 0.0, colours[i % 10]);
+        points[i] =
+            KX::Vector(30000.0 * std::sin(3.0 * t), 30000.0 * std::sin(2.0 * t + 0.5), 0.0, colours[i % 10]);
     }
     return points;
 }
@@ -78,7 +80,8 @@ void BM_ConvertToSamples(benchmark::State& state)
         benchmark::DoNotOptimize(samples.data());
         converted += points.size();
     }
-    const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    const double ns =
+        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
     const double perPoint = converted ? ns / static_cast<double>(converted) : 0.0;
     state.SetItemsProcessed(static_cast<int64_t>(converted));
     state.counters["ns_per_point"] = perPoint;

@@ -2,9 +2,9 @@
 // objects on its own (colour settings, laser, scanner settings, attenuation, zone). An input
 // whose first byte is below 0x40 is one block body: that byte picks the class and the block
 // version (up to one above the newest), the rest is the body. After any other first byte the
-// rest is the plain payload of a container, read block by block through the type factory. Whatever was read is
-// then used as output does: channels fitted to the device, points converted to device samples
-// twice (the delay lines run on), the mask frame built, the object copied and written again.
+// rest is the plain payload of a container, read block by block through the type factory. Whatever was read
+// is then used as output does: channels fitted to the device, points converted to device samples twice (the
+// delay lines run on), the mask frame built, the object copied and written again.
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/kernel/matrix4.h"
 #include "engine/model/container/blockfile.h"
@@ -32,7 +32,8 @@ const uint32_t bodyTypes[] = {0xB479D1, 0xB4798F, 0xB479AE, 0xB479AF, 0xB479C9, 
 KX::OutputPointList somePoints()
 {
     KX::OutputPointList points;
-    const uint32_t colours[] = {0xffff0000, 0xff00ff00, 0xff0000ff, 0xffffffff, 0xff808080, 0xff000000, 0xff123456};
+    const uint32_t colours[] = {0xffff0000, 0xff00ff00, 0xff0000ff, 0xffffffff,
+                                0xff808080, 0xff000000, 0xff123456};
     for (int i = 0; i < 64; ++i) {
         const double x = (i * 7919 % 80000) - 40000.5;
         const double y = (i * 104729 % 70000) - 35000.25;
@@ -42,7 +43,8 @@ KX::OutputPointList somePoints()
     return points;
 }
 
-void useColorStage(KX::ColorSettings& colors, const KX::Attenuation* attenuation, const KX::ScannerSettings* scanner)
+void useColorStage(KX::ColorSettings& colors, const KX::Attenuation* attenuation,
+                   const KX::ScannerSettings* scanner)
 {
     const KX::OutputPointList points = somePoints();
     const uint32_t pps = scanner ? static_cast<uint32_t>(scanner->pointsPerSecond()) : 30000u;

@@ -2,8 +2,10 @@
 
 namespace KXTest {
 
-FakeDmxDevice::FakeDmxDevice(const std::string& name, int direction, int channels, const std::string& displayName)
-    : KX::DmxDevice(name), m_direction(direction), m_channels(channels), m_displayName(displayName.empty() ? name : displayName)
+FakeDmxDevice::FakeDmxDevice(const std::string& name, int direction, int channels,
+                             const std::string& displayName)
+    : KX::DmxDevice(name), m_direction(direction), m_channels(channels),
+      m_displayName(displayName.empty() ? name : displayName)
 {
 }
 

@@ -18,7 +18,8 @@ public:
     FakeLaserDevice(const std::string& name, const KX::ProjectorInfoRecord& info = KX::ProjectorInfoRecord());
 
     // Adds a port the device owns and reports.
-    FakeDmxDevice* addPort(const std::string& name, int direction, int channels, const std::string& displayName = "");
+    FakeDmxDevice* addPort(const std::string& name, int direction, int channels,
+                           const std::string& displayName = "");
 
     KX::ProjectorInfoRecord info() override;
     std::vector<KX::DmxDevice*> dmxPorts() override;

@@ -15,7 +15,7 @@ struct SampleColor;
 // A projector's attenuation zones (its AttenuationArea children, in order). The zones act one
 // after the other, so overlapping zones multiply. Output reads the zones on the projector
 // thread under the tree's read lock; the attenuation page edits them on the user-interface
-// thread. Neither takes a lock of its own.
+// thread under the write lock. Neither class has a lock of its own.
 class Attenuation : public ShowFileItem
 {
 public:

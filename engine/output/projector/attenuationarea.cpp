@@ -91,38 +91,55 @@ int AttenuationArea::typeId() const
 
 void AttenuationArea::setKind(int kind)
 {
-    m_kind = kind;
+    {
+        WriteLocker lock(this);
+        m_kind = kind;
+    }
     changed();
 }
 
 void AttenuationArea::setShape(const BoundingBox& shape)
 {
-    m_shape = shape;
+    {
+        WriteLocker lock(this);
+        m_shape = shape;
+    }
     changed();
 }
 
 void AttenuationArea::setAmount(double amount)
 {
-    m_amount = clamped(amount, 0.0, 1.0, m_amount);
+    {
+        WriteLocker lock(this);
+        m_amount = clamped(amount, 0.0, 1.0, m_amount);
+    }
     changed();
 }
 
 void AttenuationArea::setFadeTo(double fadeTo)
 {
-    m_fadeTo = clamped(fadeTo, 0.0, 1.0, m_fadeTo);
+    {
+        WriteLocker lock(this);
+        m_fadeTo = clamped(fadeTo, 0.0, 1.0, m_fadeTo);
+    }
     changed();
 }
 
 void AttenuationArea::setDirection(double degrees)
 {
-    if (degrees == degrees)
+    if (degrees == degrees) {
+        WriteLocker lock(this);
         m_direction = degrees;
+    }
     changed();
 }
 
 void AttenuationArea::setDisabled(bool disabled)
 {
-    m_disabled = disabled;
+    {
+        WriteLocker lock(this);
+        m_disabled = disabled;
+    }
     changed();
 }
 

@@ -12,7 +12,9 @@ class Frame;
 
 // One attenuation zone: a rectangle or the ellipse inscribed in it, in output coordinates,
 // inside which the intensity is scaled by a fixed factor or by one that fades linearly or
-// radially from `fadeTo` to `amount`. Zones act on points before the scanner matrix.
+// radially from `fadeTo` to `amount`. Zones act on points before the scanner matrix. The
+// projector thread prepares the zones once per frame under the tree's read lock; the setters
+// store under the tree's write lock.
 class AttenuationArea : public ShowFileItem
 {
 public:

@@ -24,7 +24,8 @@ constexpr double MaxGamma = 10.0;
 
 uint32_t packPosition(int16_t x, int16_t y)
 {
-    return static_cast<uint32_t>(static_cast<uint16_t>(x)) | (static_cast<uint32_t>(static_cast<uint16_t>(y)) << 16);
+    return static_cast<uint32_t>(static_cast<uint16_t>(x)) |
+           (static_cast<uint32_t>(static_cast<uint16_t>(y)) << 16);
 }
 
 int16_t packedX(uint32_t p)
@@ -76,9 +77,7 @@ ColorSettings::ColorSettings() : ShowFileItem(kClassVersion, true)
 }
 
 ColorSettings::ColorSettings(const ColorSettings& other)
-    : ShowFileItem(other),
-      m_colorDelay(other.m_colorDelay),
-      m_maximumIntensity(other.m_maximumIntensity),
+    : ShowFileItem(other), m_colorDelay(other.m_colorDelay), m_maximumIntensity(other.m_maximumIntensity),
       m_gamma(other.m_gamma)
 {
 }
@@ -154,7 +153,10 @@ void ColorSettings::setColorDelay(double microseconds)
 {
     if (microseconds == m_colorDelay || !(microseconds == microseconds))
         return;
-    m_colorDelay = clamped(microseconds, -maximumColorDelay(), maximumColorDelay(), m_colorDelay);
+    {
+        WriteLocker lock(this);
+        m_colorDelay = clamped(microseconds, -maximumColorDelay(), maximumColorDelay(), m_colorDelay);
+    }
     changed();
 }
 
@@ -246,10 +248,12 @@ SampleColor ColorSettings::sampleColor(uint32_t argb) const
     return colorOf(argb, m_intensityTable.data());
 }
 
-double ColorSettings::updatePositionDelay(const OutputPointList& points, uint32_t pointsPerSecond, double minDelay)
+double ColorSettings::updatePositionDelay(const OutputPointList& points, uint32_t pointsPerSecond,
+                                          double minDelay)
 {
     const uint32_t pps = std::max<uint32_t>(pointsPerSecond, 1u);
-    const uint32_t length = SettingValues::delaySamples(std::max(0.0, minDelay * pps / -1000000.0) + 0.9999999);
+    const uint32_t length =
+        SettingValues::delaySamples(std::max(0.0, minDelay * pps / -1000000.0) + 0.9999999);
     if (length != m_positionDelayLength) {
         uint32_t fill = 0;
         if (m_positionDelayLength != 0)
@@ -260,7 +264,8 @@ double ColorSettings::updatePositionDelay(const OutputPointList& points, uint32_
         const uint32_t kept = std::min(length, m_positionDelayLength);
         for (uint32_t k = 0; k < kept; ++k)
             line[length - 1 - k] =
-                m_positionDelayLine[(m_positionDelayIndex + m_positionDelayLength - 1 - k) % m_positionDelayLength];
+                m_positionDelayLine[(m_positionDelayIndex + m_positionDelayLength - 1 - k) %
+                                    m_positionDelayLength];
         m_positionDelayLine = std::move(line);
         m_positionDelayIndex = 0;
         m_positionDelayLength = length;

@@ -78,8 +78,9 @@ public:
     // Fills `samples` (one per point, all channels 0 to start with) from the points: colour to
     // intensity, saturation and hue, the attenuation zones (may be null) at the untransformed
     // position, the output matrix, the position delay, then each laser's channel.
-    void convertToSamples(const Attenuation* attenuation, uint32_t pointsPerSecond, const OutputPointList& points,
-                          std::vector<DeviceSample>& samples, const Matrix4& outputMatrix);
+    void convertToSamples(const Attenuation* attenuation, uint32_t pointsPerSecond,
+                          const OutputPointList& points, std::vector<DeviceSample>& samples,
+                          const Matrix4& outputMatrix);
     // Rebuilds the intensity table when it is marked.
     void rebuildIntensityTable();
     bool intensityTableDirty() const { return m_intensityTableDirty; }

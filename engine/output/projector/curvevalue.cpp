@@ -65,9 +65,10 @@ void sortCurve(CurvePointList& curve)
 {
     // A NaN x sorts first, so the order stays strict whatever the values.
     const auto key = [](double v) { return v == v ? v : -std::numeric_limits<double>::infinity(); };
-    std::stable_sort(curve.begin(), curve.end(), [&](const std::pair<double, double>& l, const std::pair<double, double>& r) {
-        return key(l.first) < key(r.first);
-    });
+    std::stable_sort(curve.begin(), curve.end(),
+                     [&](const std::pair<double, double>& l, const std::pair<double, double>& r) {
+                         return key(l.first) < key(r.first);
+                     });
 }
 
 }  // namespace KX

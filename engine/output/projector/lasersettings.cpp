@@ -93,7 +93,9 @@ void limitHueCurve(CurvePointList& curve)
 
 }  // namespace
 
-LaserSettings::LaserSettings() : ShowFileItem(kClassVersion, true), m_displayColor(colorOfWavelength(532.0)) {}
+LaserSettings::LaserSettings() : ShowFileItem(kClassVersion, true), m_displayColor(colorOfWavelength(532.0))
+{
+}
 
 LaserSettings::LaserSettings(const ColorChannelInfo& channel) : LaserSettings()
 {
@@ -118,7 +120,8 @@ LaserSettings::LaserSettings(const ColorChannelInfo& channel) : LaserSettings()
     changed();
 }
 
-LaserSettings::LaserSettings(const LaserSettings& other) : ShowFileItem(other), m_displayColor(other.m_displayColor)
+LaserSettings::LaserSettings(const LaserSettings& other)
+    : ShowFileItem(other), m_displayColor(other.m_displayColor)
 {
     copyFields(other);
 }
@@ -171,7 +174,8 @@ void LaserSettings::readData(BlockFile& file)
     const double wavelength = clamped(file.readDouble(), MinWavelength, MaxWavelength, 532.0);
     const double fullScale = clamped(file.readDouble(), 0.01, 100.0, 5.2);
     double nominal = file.readDouble();
-    nominal = !(nominal == nominal) ? fullScale : (nominal < 0.01 ? 0.01 : (nominal > fullScale ? fullScale : nominal));
+    nominal = !(nominal == nominal) ? fullScale
+                                    : (nominal < 0.01 ? 0.01 : (nominal > fullScale ? fullScale : nominal));
     const bool minimumWhenBlank = file.readBool();
     const double whiteLevel = clamped(file.readDouble(), 0.0, 1.0, 1.0);
     const double colorDelay = clamped(file.readDouble(), -maximumColorDelay(), maximumColorDelay(), 0.0);
@@ -313,7 +317,10 @@ void LaserSettings::setColorDelay(double microseconds)
 {
     if (microseconds == m_colorDelay || !(microseconds == microseconds))
         return;
-    m_colorDelay = clamped(microseconds, -maximumColorDelay(), maximumColorDelay(), m_colorDelay);
+    {
+        WriteLocker lock(this);
+        m_colorDelay = clamped(microseconds, -maximumColorDelay(), maximumColorDelay(), m_colorDelay);
+    }
     changed();
 }
 
@@ -355,7 +362,8 @@ void LaserSettings::rebuildPowerTable()
         return;
     m_powerTableDirty = false;
     for (unsigned i = 1; i < PowerTableSize; ++i)
-        m_powerTable[i] = level16(powerCurveValue(static_cast<double>(i) / 4095.0) * 65535.0 / m_fullScaleVoltage);
+        m_powerTable[i] =
+            level16(powerCurveValue(static_cast<double>(i) / 4095.0) * 65535.0 / m_fullScaleVoltage);
     m_powerTable[0] = m_minimumWhenBlank ? level16(powerCurveValue(0.0) * 65535.0 / m_fullScaleVoltage) : 0;
 }
 
@@ -384,8 +392,8 @@ void LaserSettings::resizeDelayLine(uint32_t pointsPerSecond, double delay)
     m_delayLength = length;
 }
 
-void LaserSettings::mapSamples(const std::vector<SampleColor>& colors, std::vector<DeviceSample>& samples, unsigned k,
-                               uint32_t pointsPerSecond, double delay)
+void LaserSettings::mapSamples(const std::vector<SampleColor>& colors, std::vector<DeviceSample>& samples,
+                               unsigned k, uint32_t pointsPerSecond, double delay)
 {
     if (k >= DeviceSample::ChannelCount)
         return;

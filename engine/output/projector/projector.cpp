@@ -25,8 +25,7 @@ struct StandardChild
     ShowFileItem* (*make)();
 };
 
-template <class T>
-ShowFileItem* make()
+template <class T> ShowFileItem* make()
 {
     return new T;
 }
@@ -41,8 +40,7 @@ const StandardChild standardChildren[] = {
     {TypeId::Universes, "Universes", false, &make<Lighting::Universes>},
 };
 
-template <class T>
-T* firstOfType(const ShowFileItem& item, uint32_t typeId)
+template <class T> T* firstOfType(const ShowFileItem& item, uint32_t typeId)
 {
     return dynamic_cast<T*>(item.firstChildOfType(typeId));
 }
@@ -55,9 +53,7 @@ Projector::Projector() : ShowFileItem(kClassVersion, true)
 }
 
 Projector::Projector(const Projector& other)
-    : ShowFileItem(other),
-      m_outputEnabled(other.m_outputEnabled),
-      m_description(other.m_description),
+    : ShowFileItem(other), m_outputEnabled(other.m_outputEnabled), m_description(other.m_description),
       m_deviceInfo(other.m_deviceInfo)
 {
     postLoad();
@@ -144,7 +140,10 @@ int Projector::typeId() const
 
 void Projector::setOutputEnabled(bool on)
 {
-    m_outputEnabled = on;
+    {
+        WriteLocker lock(this);
+        m_outputEnabled = on;
+    }
     changed();
 }
 
@@ -163,6 +162,8 @@ void Projector::setDeviceName(const std::string& name, DeviceRegistry* registry)
 {
     if (name == m_deviceInfo.deviceName)
         return;
+    // The projector thread looks the device up by this name under the read lock.
+    WriteLocker lock(this);
     LaserDevice* device = registry ? registry->findLaserDevice(name) : nullptr;
     if (device) {
         m_deviceInfo = device->info();

@@ -14,8 +14,7 @@ namespace KX {
 
 namespace {
 
-template <class F>
-void forEachProjector(const Projectors& setup, F f)
+template <class F> void forEachProjector(const Projectors& setup, F f)
 {
     for (ShowFileItem* c : setup.children()) {
         if (c->typeId() != Projector::kTypeId)
@@ -48,7 +47,8 @@ ProjectionRegion* ProjectorLookups::regionForBus(const Projector& projector, con
     return dynamic_cast<ProjectionRegion*>(region);
 }
 
-std::vector<ProjectionRegion*> ProjectorLookups::regionsForBus(const Projectors& setup, const ProjectionBus* bus)
+std::vector<ProjectionRegion*> ProjectorLookups::regionsForBus(const Projectors& setup,
+                                                               const ProjectionBus* bus)
 {
     std::vector<ProjectionRegion*> regions;
     if (!bus)

@@ -127,7 +127,10 @@ bool ScannerSettings::setAmplitudeX(const double& volts)
 {
     if (!inRange(volts, MaxAmplitude))
         return false;
-    m_amplitudeX = volts;
+    {
+        WriteLocker lock(this);
+        m_amplitudeX = volts;
+    }
     changed();
     return true;
 }
@@ -136,7 +139,10 @@ bool ScannerSettings::setAmplitudeY(const double& volts)
 {
     if (!inRange(volts, MaxAmplitude))
         return false;
-    m_amplitudeY = volts;
+    {
+        WriteLocker lock(this);
+        m_amplitudeY = volts;
+    }
     changed();
     return true;
 }
@@ -145,7 +151,10 @@ bool ScannerSettings::setOffsetX(const double& volts)
 {
     if (!inRange(volts, MaxOffset))
         return false;
-    m_offsetX = volts;
+    {
+        WriteLocker lock(this);
+        m_offsetX = volts;
+    }
     changed();
     return true;
 }
@@ -154,32 +163,47 @@ bool ScannerSettings::setOffsetY(const double& volts)
 {
     if (!inRange(volts, MaxOffset))
         return false;
-    m_offsetY = volts;
+    {
+        WriteLocker lock(this);
+        m_offsetY = volts;
+    }
     changed();
     return true;
 }
 
 void ScannerSettings::setInvertX(bool on)
 {
-    m_invertX = on;
+    {
+        WriteLocker lock(this);
+        m_invertX = on;
+    }
     changed();
 }
 
 void ScannerSettings::setInvertY(bool on)
 {
-    m_invertY = on;
+    {
+        WriteLocker lock(this);
+        m_invertY = on;
+    }
     changed();
 }
 
 void ScannerSettings::setSwapXY(bool on)
 {
-    m_swapXY = on;
+    {
+        WriteLocker lock(this);
+        m_swapXY = on;
+    }
     changed();
 }
 
 void ScannerSettings::setReturnToCenter(bool on)
 {
-    m_returnToCenter = on;
+    {
+        WriteLocker lock(this);
+        m_returnToCenter = on;
+    }
     changed();
 }
 
@@ -192,7 +216,10 @@ bool ScannerSettings::setPointsPerSecond(uint32_t rate)
     }
     rate = std::max<uint32_t>(rate, 1u);
     rate = std::min<uint32_t>(rate, static_cast<uint32_t>(std::numeric_limits<int32_t>::max()));
-    m_pointsPerSecond = static_cast<int32_t>(rate);
+    {
+        WriteLocker lock(this);
+        m_pointsPerSecond = static_cast<int32_t>(rate);
+    }
     changed();
     return true;
 }

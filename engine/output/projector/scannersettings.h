@@ -12,7 +12,8 @@ namespace KX {
 // How a projector's scanners are driven: the output rate, amplitude and offset of the X and
 // Y signals in volts, swapping and mirroring of the axes, and whether the beam returns to the
 // centre between frames. The projector thread reads the rate and the signal values once per
-// pass under the tree's read lock and builds the output matrix from them.
+// pass under the tree's read lock and builds the output matrix from them; the setters store
+// under the tree's write lock.
 class ScannerSettings : public ShowFileItem
 {
 public:

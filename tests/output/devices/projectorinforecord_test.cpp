@@ -27,7 +27,8 @@ ProjectorInfoRecord someRecord()
 }
 
 // A record read from a block body that `body` writes, into `into`.
-ProjectorInfoRecord readBody(const std::function<void(KX::BlockFile&)>& body, ProjectorInfoRecord into, bool* failed = nullptr)
+ProjectorInfoRecord readBody(const std::function<void(KX::BlockFile&)>& body, ProjectorInfoRecord into,
+                             bool* failed = nullptr)
 {
     auto f = KXTest::openBody(KXTest::writeBody(body));
     EXPECT_TRUE(f);
@@ -58,7 +59,9 @@ TEST(ProjectorInfoRecord, DefaultsAreThoseOfAnUnboundProjector)
     EXPECT_EQ(r.deviceName, "");
     EXPECT_EQ(r.maxPointsPerSecond, 200000u);
     EXPECT_EQ(r.colorChannels, 6u);
-    EXPECT_EQ(r.hardwareVersion | r.firmwareVersion | r.bootloaderVersion | r.auxiliaryValue1 | r.auxiliaryValue2, 0u);
+    EXPECT_EQ(r.hardwareVersion | r.firmwareVersion | r.bootloaderVersion | r.auxiliaryValue1 |
+                  r.auxiliaryValue2,
+              0u);
     EXPECT_TRUE(r.local);
 }
 
@@ -69,8 +72,8 @@ TEST(ProjectorInfoRecord, WritesTheTenItemsInStoredOrder)
     // version, two strings (4 + 7, 4 + 9 bytes), seven int32.
     ASSERT_EQ(data.size(), 4u + 11u + 13u + 28u);
     auto word = [&](size_t at) {
-        return uint32_t(uint8_t(data[at])) | uint32_t(uint8_t(data[at + 1])) << 8 | uint32_t(uint8_t(data[at + 2])) << 16 |
-               uint32_t(uint8_t(data[at + 3])) << 24;
+        return uint32_t(uint8_t(data[at])) | uint32_t(uint8_t(data[at + 1])) << 8 |
+               uint32_t(uint8_t(data[at + 2])) << 16 | uint32_t(uint8_t(data[at + 3])) << 24;
     };
     EXPECT_EQ(word(0), 2u);
     const size_t ints = 4 + 11 + 13;

@@ -103,11 +103,11 @@ TEST(Attenuation, ZonesWithoutEffectAreSkipped)
 {
     Attenuation a;
     addZone(a, 1, 0, 0, 1000, 1000, 0.0)->setDisabled(true);
-    addZone(a, 2, 500, 0, 500, 1000, 0.0, 0.0);   // no width
-    addZone(a, 4, 0, 500, 1000, 500, 0.0);        // no height
+    addZone(a, 2, 500, 0, 500, 1000, 0.0, 0.0);  // no width
+    addZone(a, 4, 0, 500, 1000, 500, 0.0);       // no height
     auto* invalid = new AttenuationArea;
     invalid->setKind(1);
-    a.appendChild(invalid);                        // no shape
+    a.appendChild(invalid);  // no shape
     EXPECT_EQ(attenuated(a, 500, 500), 40000);
     std::vector<AttenuationArea::Zone> zones{AttenuationArea::Zone()};
     a.prepareZones(zones);
@@ -152,14 +152,17 @@ TEST(AttenuationArea, StoresItsFieldsAndReadsCornersInEitherOrder)
     const std::string reversed = KXTest::writeContainer([](KX::BlockFile& f) {
         f.beginBlock(AttenuationArea::kTypeId, 1);
         f.writeInt32(1);
-        for (double v : {500.0, 600.0, 0.0}) f.writeDouble(v);
+        for (double v : {500.0, 600.0, 0.0})
+            f.writeDouble(v);
         f.writeUInt32(0xff000000);
         f.writeInt32(0);
-        for (double v : {-500.0, -600.0, 0.0}) f.writeDouble(v);
+        for (double v : {-500.0, -600.0, 0.0})
+            f.writeDouble(v);
         f.writeUInt32(0xff000000);
         f.writeInt32(0);
         f.writeBool(false);
-        for (double v : {2.0, 0.0, 0.0}) f.writeDouble(v);
+        for (double v : {2.0, 0.0, 0.0})
+            f.writeDouble(v);
         f.endBlock();
     });
     auto file = KXTest::openContainer(reversed);

@@ -39,8 +39,8 @@ KX::ProjectorInfoRecord channels(uint32_t n)
     return info;
 }
 
-std::unique_ptr<ColorSettings> readColorSettings(double delay, double maximum, double gamma, int id = ColorSettings::kTypeId,
-                                                 int version = 4)
+std::unique_ptr<ColorSettings> readColorSettings(double delay, double maximum, double gamma,
+                                                 int id = ColorSettings::kTypeId, int version = 4)
 {
     const std::string bytes = KXTest::writeContainer([&](KX::BlockFile& f) {
         f.beginBlock(id, version);
@@ -93,7 +93,8 @@ TEST(ColorSettings, ColoursBecomeIntensitySaturationAndHue)
         {0xff0000ff, half, 65535, 2400},
         {0xffff00ff, half, 65535, 3000},
         {0xffff0080, half, 65535, 3600 - 128 * 600 / 255},  // negative hue wraps
-        {0xff804020, static_cast<uint16_t>(128 / 255.0 * (0.5 * 65535.0)), (0x80 - 0x20) * 65535 / 0x80, (0x40 - 0x20) * 600 / (0x80 - 0x20)},
+        {0xff804020, static_cast<uint16_t>(128 / 255.0 * (0.5 * 65535.0)), (0x80 - 0x20) * 65535 / 0x80,
+         (0x40 - 0x20) * 600 / (0x80 - 0x20)},
     };
     for (const Case& k : cases) {
         const KX::SampleColor s = c.sampleColor(k.argb);
@@ -149,7 +150,8 @@ TEST(ColorSettings, SyncChannelsKeepsMatchingLasersAndTheirSettings)
     EXPECT_EQ(green->colorDelay(), -40.0);
 
     c.syncChannels(channels(8));
-    EXPECT_EQ(laserNames(c), "Red,Green,Blue,Intensity,User-defined 1,User-defined 2,User-defined 3,User-defined 4");
+    EXPECT_EQ(laserNames(c),
+              "Red,Green,Blue,Intensity,User-defined 1,User-defined 2,User-defined 3,User-defined 4");
     c.syncChannels(channels(0));
     EXPECT_EQ(laserNames(c), "Red");
 }
@@ -174,10 +176,8 @@ TEST(ColorSettings, PositionDelayCoversTheMostNegativeTotalDelay)
         double shift;
     };
     const Case cases[] = {
-        {0.0, 30000, 0, 0.0},
-        {-300.0, 30000, 6, 200.0},
-        {-100.0, 30000, 0, 0.0},
-        {-110.0, 30000, 1, 1000000.0 / 30000},
+        {0.0, 30000, 0, 0.0},       {-300.0, 30000, 6, 200.0},
+        {-100.0, 30000, 0, 0.0},    {-110.0, 30000, 1, 1000000.0 / 30000},
         {-2000.0, 0, 1, 1000000.0},  // a rate of 0 counts as 1
     };
     for (const Case& k : cases) {

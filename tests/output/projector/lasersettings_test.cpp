@@ -216,12 +216,10 @@ TEST(LaserSettings, DelayLineLengthIsTheNearestWholeSample)
         uint32_t length;
     };
     const Case cases[] = {
-        {100.0, 0.0, 30000, 3},   // 3 samples
-        {50.0, 0.0, 30000, 1},    // 1.5 samples: 1, not 2
-        {100.0, -50.0, 30000, 1},
-        {100.0, -300.0, 30000, 0},
-        {0.0, 2000.0, 200000, 400},
-        {2000.0, 2000.0, 0xffffffffu, 1u << 20},  // capped
+        {100.0, 0.0, 30000, 3},  // 3 samples
+        {50.0, 0.0, 30000, 1},   // 1.5 samples: 1, not 2
+        {100.0, -50.0, 30000, 1},   {100.0, -300.0, 30000, 0},
+        {0.0, 2000.0, 200000, 400}, {2000.0, 2000.0, 0xffffffffu, 1u << 20},  // capped
     };
     for (const Case& c : cases) {
         LaserSettings laser;
@@ -248,7 +246,8 @@ TEST(LaserSettings, DelayLineRunsAcrossFramesAndKeepsTheNewestWhenResized)
     EXPECT_EQ(laser.delayLength(), 2u);
     EXPECT_EQ(third, (std::vector<uint16_t>{entry(5), entry(6), entry(7)}));
     // Longer again: zeros in front of the two kept levels.
-    std::vector<uint16_t> fourth = levels(laser, {at(10), at(11), at(12), at(13)}, 0, 30000, 4 * 1000000.0 / 30000);
+    std::vector<uint16_t> fourth =
+        levels(laser, {at(10), at(11), at(12), at(13)}, 0, 30000, 4 * 1000000.0 / 30000);
     EXPECT_EQ(fourth, (std::vector<uint16_t>{0, 0, entry(8), entry(9)}));
 }
 
@@ -353,24 +352,36 @@ TEST(LaserSettings, ReadingClampsWhatTheFileHolds)
         std::function<void(const LaserSettings&)> check;
     };
     const Case cases[] = {
-        {"delay below", [](Body& b) { b.delay = -2500; }, [](const LaserSettings& l) { EXPECT_EQ(l.colorDelay(), -2000.0); }},
-        {"delay above", [](Body& b) { b.delay = 2500; }, [](const LaserSettings& l) { EXPECT_EQ(l.colorDelay(), 2000.0); }},
+        {"delay below", [](Body& b) { b.delay = -2500; },
+         [](const LaserSettings& l) { EXPECT_EQ(l.colorDelay(), -2000.0); }},
+        {"delay above", [](Body& b) { b.delay = 2500; },
+         [](const LaserSettings& l) { EXPECT_EQ(l.colorDelay(), 2000.0); }},
         {"wavelength", [](Body& b) { b.wavelength = 300; },
          [](const LaserSettings& l) {
              EXPECT_EQ(l.wavelength(), 380.0);
              EXPECT_EQ(l.displayColor(), KX::wavelengthToRgb(380));
          }},
-        {"full scale", [](Body& b) { b.fullScale = 0; }, [](const LaserSettings& l) { EXPECT_EQ(l.fullScaleVoltage(), 0.01); }},
-        {"nominal above full scale", [](Body& b) { b.nominal = 9; }, [](const LaserSettings& l) { EXPECT_EQ(l.nominalVoltage(), 5.2); }},
-        {"nominal below", [](Body& b) { b.nominal = 0; }, [](const LaserSettings& l) { EXPECT_EQ(l.nominalVoltage(), 0.01); }},
-        {"white", [](Body& b) { b.white = 1.5; }, [](const LaserSettings& l) { EXPECT_EQ(l.whiteLevel(), 1.0); }},
-        {"power values", [](Body& b) { b.power = {{-1.0, 9.0}, {2.0, -4.0}}; },
+        {"full scale", [](Body& b) { b.fullScale = 0; },
+         [](const LaserSettings& l) { EXPECT_EQ(l.fullScaleVoltage(), 0.01); }},
+        {"nominal above full scale", [](Body& b) { b.nominal = 9; },
+         [](const LaserSettings& l) { EXPECT_EQ(l.nominalVoltage(), 5.2); }},
+        {"nominal below", [](Body& b) { b.nominal = 0; },
+         [](const LaserSettings& l) { EXPECT_EQ(l.nominalVoltage(), 0.01); }},
+        {"white", [](Body& b) { b.white = 1.5; },
+         [](const LaserSettings& l) { EXPECT_EQ(l.whiteLevel(), 1.0); }},
+        {"power values",
+         [](Body& b) {
+             b.power = {{-1.0, 9.0}, {2.0, -4.0}};
+         },
          [](const LaserSettings& l) {
              EXPECT_EQ(l.powerCurve(), (CurvePointList{{0.0, 5.2}, {1.0, 0.0}}));
              EXPECT_EQ(l.maximumVoltage(), 5.2);
              EXPECT_EQ(l.minimumVoltage(), 0.0);
          }},
-        {"hue values kept in stored order", [](Body& b) { b.hue = {{400.0, 2.0}, {-5.0, 0.5}}; },
+        {"hue values kept in stored order",
+         [](Body& b) {
+             b.hue = {{400.0, 2.0}, {-5.0, 0.5}};
+         },
          [](const LaserSettings& l) {
              EXPECT_EQ(l.hueCurve(), (CurvePointList{{360.0, 1.0}, {0.0, 0.5}}));
              EXPECT_EQ(l.maxHueWeight(), 1.0);

@@ -159,19 +159,18 @@ TEST(Projector, MissingChildrenComeBackAtTheirPlaces)
     universes.setName("Universes");
     for (int version : {1, 2}) {
         SCOPED_TRACE(version);
-        auto p = readProjector(projectorBlock(
-            version,
-            [&](KX::BlockFile& f) {
-                f.writeBool(false);
-                if (version >= 2) {
-                    f.writeString("described");
-                    ProjectorInfoRecord info;
-                    info.deviceName = "Stored Laser";
-                    info.colorChannels = 4;
-                    info.write(f);
-                }
-            },
-            {&previews, &mappings, &scanners, &universes}));
+        auto p = readProjector(projectorBlock(version,
+                                              [&](KX::BlockFile& f) {
+                                                  f.writeBool(false);
+                                                  if (version >= 2) {
+                                                      f.writeString("described");
+                                                      ProjectorInfoRecord info;
+                                                      info.deviceName = "Stored Laser";
+                                                      info.colorChannels = 4;
+                                                      info.write(f);
+                                                  }
+                                              },
+                                              {&previews, &mappings, &scanners, &universes}));
         ASSERT_TRUE(p);
         EXPECT_EQ(childLine(*p), standardLine);
         EXPECT_EQ(p->child(2)->typeId(), KX::Attenuation::kTypeId);

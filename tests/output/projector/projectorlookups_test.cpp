@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-using KX::ProjectorLookups;
 using KX::Projector;
+using KX::ProjectorLookups;
 using KXTest::FakeLaserDevice;
 
 namespace {
@@ -88,7 +88,8 @@ TEST(ProjectorLookups, FindsTheRegionsOfABus)
     KX::ProjectionRegion* aFront = ProjectorSetup::map(s.a, "Front");
     ProjectorSetup::map(s.a, "Back");
     KX::ProjectionRegion* cFront = ProjectorSetup::map(s.c, "Front");
-    EXPECT_EQ(ProjectorLookups::regionsForBus(s.projectors, &front), (std::vector<KX::ProjectionRegion*>{aFront, cFront}));
+    EXPECT_EQ(ProjectorLookups::regionsForBus(s.projectors, &front),
+              (std::vector<KX::ProjectionRegion*>{aFront, cFront}));
     EXPECT_EQ(names(ProjectorLookups::projectorsForBus(s.projectors, &front)), "AC");
     EXPECT_EQ(names(ProjectorLookups::projectorsForBus(s.projectors, &back)), "A");
     EXPECT_TRUE(ProjectorLookups::regionsForBus(s.projectors, &nowhere).empty());

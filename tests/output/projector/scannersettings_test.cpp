@@ -86,7 +86,12 @@ TEST(ScannerSettings, OutputMatrixScalesAboutTheMiddleOfTheRange)
         {"mirror y", [](ScannerSettings& s) { s.setInvertY(true); }, 100, 7, 100, -8},
         {"offset +10 V", [](ScannerSettings& s) { s.setOffsetX(10); }, 0, 0, 32767.5, 0},
         {"offset -10 V", [](ScannerSettings& s) { s.setOffsetY(-10); }, 0, 0, 0, -32767.5},
-        {"swap before scaling", [](ScannerSettings& s) { s.setSwapXY(true); s.setAmplitudeX(10); }, 300, 1000, 499.75, 300},
+        {"swap before scaling",
+         [](ScannerSettings& s) {
+             s.setSwapXY(true);
+             s.setAmplitudeX(10);
+         },
+         300, 1000, 499.75, 300},
     };
     for (const Case& c : cases) {
         ScannerSettings s;
