@@ -108,7 +108,7 @@ void addSquaresUnder(KX::Act& act, KX::Sequence* animation)
     }
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

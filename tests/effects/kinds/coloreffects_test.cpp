@@ -78,7 +78,7 @@ std::unique_ptr<KX::ColorParametersEffect> colourParameters(double r, double g, 
     return effect;
 }
 
-}  // namespace
+} // namespace
 
 TEST(ColorEffects, TheColourTable)
 {
@@ -92,13 +92,14 @@ TEST(ColorEffects, TheColourTable)
     const Case cases[] = {
         {"saturation -100: grey of its own value", [] { return constantEffect<KX::SaturationEffect>(-100); },
          0xffff8000u, "ffffffff"},
-        {"saturation -100 keeps alpha", [] { return constantEffect<KX::SaturationEffect>(-100); }, 0x80402010u,
-         "80404040"},
-        {"saturation 100 on grey: hue 359", [] { return constantEffect<KX::SaturationEffect>(100); }, 0xff808080u,
-         "ff800002"},
+        {"saturation -100 keeps alpha", [] { return constantEffect<KX::SaturationEffect>(-100); },
+         0x80402010u, "80404040"},
+        {"saturation 100 on grey: hue 359", [] { return constantEffect<KX::SaturationEffect>(100); },
+         0xff808080u, "ff800002"},
         {"hue 120: red to green", [] { return constantEffect<KX::HueEffect>(120); }, 0xffff0000u, "ff00ff00"},
         {"hue 360: unchanged", [] { return constantEffect<KX::HueEffect>(360); }, 0xffff0000u, "ffff0000"},
-        {"hue -120: red to blue", [] { return constantEffect<KX::HueEffect>(-120); }, 0xffff0000u, "ff0000ff"},
+        {"hue -120: red to blue", [] { return constantEffect<KX::HueEffect>(-120); }, 0xffff0000u,
+         "ff0000ff"},
         {"complementary 100 %: amount 254", [] { return constantEffect<KX::ComplementaryColorEffect>(100); },
          0xffff0000u, "ff01fefe"},
         {"complementary 50 %: amount 127", [] { return constantEffect<KX::ComplementaryColorEffect>(50); },
@@ -115,15 +116,16 @@ TEST(ColorEffects, TheColourTable)
          0xffff0000u, "fffe0101"},
         {"complementary 0 %: unchanged", [] { return constantEffect<KX::ComplementaryColorEffect>(0); },
          0xff123456u, "ff123456"},
-        {"intensity 50 %: k = 127", [] { return constantEffect<KX::IntensityEffect>(50); }, 0xffff8000u, "ff7f3f00"},
+        {"intensity 50 %: k = 127", [] { return constantEffect<KX::IntensityEffect>(50); }, 0xffff8000u,
+         "ff7f3f00"},
         {"intensity 100 %: unchanged", [] { return constantEffect<KX::IntensityEffect>(100); }, 0xffff8000u,
          "ffff8000"},
-        {"intensity above 100 % is held", [] { return constantEffect<KX::IntensityEffect>(150); }, 0xffff8000u,
-         "ffff8000"},
+        {"intensity above 100 % is held", [] { return constantEffect<KX::IntensityEffect>(150); },
+         0xffff8000u, "ffff8000"},
         {"colour parameters alpha 0: unchanged", [] { return colourParameters(10, 20, 30, 0); }, 0xff123456u,
          "ff123456"},
-        {"colour parameters alpha 255: the colour", [] { return colourParameters(10, 20, 30, 255); }, 0xff123456u,
-         "ff0a141e"},
+        {"colour parameters alpha 255: the colour", [] { return colourParameters(10, 20, 30, 255); },
+         0xff123456u, "ff0a141e"},
         {"colour parameters held to 0..255, truncated", [] { return colourParameters(300, -5, 7.9, 400); },
          0xff123456u, "ffff0007"},
     };

@@ -34,7 +34,7 @@ KX::PathNode node(uint32_t in, uint32_t out, uint32_t accent, float accentIntens
     return n;
 }
 
-}  // namespace
+} // namespace
 
 TEST(BlendColor, MixesEveryChannelWithTheLowByteOfTheScaledFactor)
 {
@@ -45,11 +45,10 @@ TEST(BlendColor, MixesEveryChannelWithTheLowByteOfTheScaledFactor)
         uint32_t expected;
     };
     const Case cases[] = {
-        {0xff000000u, 0xffffffffu, 0.5, 0xff7f7f7fu},  // k = 127
-        {0xff000000u, 0xffffffffu, 0.0, 0xff000000u},
-        {0xff000000u, 0xffffffffu, 1.0, 0xffffffffu},
-        {0x00000000u, 0xff204060u, 0.5, 0x7f0f1f2fu},  // alpha mixes too; integer division
-        {0x12345678u, 0x12345678u, 0.3, 0x12345678u},  // equal colours: from
+        {0xff000000u, 0xffffffffu, 0.5, 0xff7f7f7fu}, // k = 127
+        {0xff000000u, 0xffffffffu, 0.0, 0xff000000u}, {0xff000000u, 0xffffffffu, 1.0, 0xffffffffu},
+        {0x00000000u, 0xff204060u, 0.5, 0x7f0f1f2fu}, // alpha mixes too; integer division
+        {0x12345678u, 0x12345678u, 0.3, 0x12345678u}, // equal colours: from
         {0x12345678u, 0x12345678u, 7.0, 0x12345678u},
     };
     for (const Case& c : cases)
@@ -69,12 +68,12 @@ TEST(HsvAdjustOperation, ShiftsHueAndMovesSaturationAndValue)
         {0xff808080u, 0, 1, 0, KX::hsvToRgb({359.0, 1.0, 128.0 / 255.0})},
         {0xff808080u, 120, 1, 0, KX::hsvToRgb({119.0, 1.0, 128.0 / 255.0})},
         {0xffff0000u, 120, 0, 0, 0xff00ff00u},
-        {0x80ff0000u, 120, 0, 0, 0x8000ff00u},  // alpha kept
+        {0x80ff0000u, 120, 0, 0, 0x8000ff00u}, // alpha kept
         {0xffff0000u, -120, 0, 0, 0xff0000ffu},
-        {0xffff8000u, 0, -1, 0, 0xffffffffu},  // no saturation left: grey of its own value
+        {0xffff8000u, 0, -1, 0, 0xffffffffu}, // no saturation left: grey of its own value
         {0x40ff8000u, 0, -1, 0, 0x40ffffffu},
         {0xffff0000u, 0, 0, -0.5, KX::hsvToRgb({0.0, 1.0, 0.5})},
-        {0xffff0000u, 0, 0, 2, 0xffff0000u},  // value held to 1
+        {0xffff0000u, 0, 0, 2, 0xffff0000u}, // value held to 1
         {0xff000000u, 0, 1, 0, 0xff000000u},
     };
     for (const Case& c : cases) {
@@ -162,12 +161,10 @@ TEST(ComplementBlendOperation, BlendsTowardsTheComplementByTheAmount)
         uint32_t amount, colour, expected;
     };
     const Case cases[] = {
-        {255, 0xff123456u, 0xffedcba9u},  // the inversion
-        {0, 0xff123456u, 0xff123456u},
-        {128, 0xffff0000u, 0xff7f8080u},  // red 255 -> 127, 0 -> 128
-        {254, 0xffff0000u, 0xff01fefeu},
-        {127, 0x80ff0000u, 0x80807f7fu},  // alpha kept
-        {256 + 255, 0xff123456u, 0xffedcba9u},  // only the low byte counts
+        {255, 0xff123456u, 0xffedcba9u},                                        // the inversion
+        {0, 0xff123456u, 0xff123456u},         {128, 0xffff0000u, 0xff7f8080u}, // red 255 -> 127, 0 -> 128
+        {254, 0xffff0000u, 0xff01fefeu},       {127, 0x80ff0000u, 0x80807f7fu}, // alpha kept
+        {256 + 255, 0xff123456u, 0xffedcba9u},                                  // only the low byte counts
     };
     for (const Case& c : cases) {
         KX::ComplementBlendOperation op;
@@ -192,7 +189,7 @@ TEST(AccentIntensityOperation, ScalesOrReplacesTheAccentIntensityOnly)
         float before, after;
     };
     const Case cases[] = {
-        {true, 0.8, 0.0f, 0.0f},  // a 0 stays 0
+        {true, 0.8, 0.0f, 0.0f}, // a 0 stays 0
         {true, 0.8, 0.4f, 0.8f},
         {false, 0.5, 0.4f, 0.2f},
         {false, 0.5, 0.0f, 0.0f},

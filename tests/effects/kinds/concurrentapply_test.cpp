@@ -19,10 +19,12 @@
 namespace {
 
 const uint32_t kinds[] = {
-    KX::TypeId::RotateEffect,      KX::TypeId::ScaleEffect,         KX::TypeId::ShearEffect,
-    KX::TypeId::ScaleEffect3D,     KX::TypeId::RotateXEffect,       KX::TypeId::RotateYEffect,
-    KX::TypeId::LinearMotionEffect, KX::TypeId::SaturationEffect,   KX::TypeId::HueEffect,
-    KX::TypeId::ComplementaryColorEffect, KX::TypeId::IntensityEffect, KX::TypeId::ColorParametersEffect,
+    KX::TypeId::RotateEffect,       KX::TypeId::ScaleEffect,
+    KX::TypeId::ShearEffect,        KX::TypeId::ScaleEffect3D,
+    KX::TypeId::RotateXEffect,      KX::TypeId::RotateYEffect,
+    KX::TypeId::LinearMotionEffect, KX::TypeId::SaturationEffect,
+    KX::TypeId::HueEffect,          KX::TypeId::ComplementaryColorEffect,
+    KX::TypeId::IntensityEffect,    KX::TypeId::ColorParametersEffect,
 };
 
 // Every parameter runs over its range and fans per object, so two times give different values
@@ -49,7 +51,8 @@ std::unique_ptr<KX::Frame> makeFrame()
 {
     auto frame = std::make_unique<KX::Frame>();
     for (int i = 0; i < 6; ++i)
-        KXEffectTest::addSquare(*frame, 1000.0 * i - 2500, 300.0 * i, 200, 0xff000000u | (0x2a3b4cu * (i + 1)));
+        KXEffectTest::addSquare(*frame, 1000.0 * i - 2500, 300.0 * i, 200,
+                                0xff000000u | (0x2a3b4cu * (i + 1)));
     return frame;
 }
 
@@ -60,8 +63,8 @@ std::string contents(const KX::Frame& frame)
     char buf[160];
     for (size_t o = 0; o < frame.objects().size(); ++o) {
         for (const KX::PathNode& n : KXEffectTest::pathOf(frame, o).nodes()) {
-            std::snprintf(buf, sizeof buf, "%.9g %.9g %.9g %08x %08x %08x;", n.x, n.y, n.z, n.colourIn, n.colourOut,
-                          n.accentColour);
+            std::snprintf(buf, sizeof buf, "%.9g %.9g %.9g %08x %08x %08x;", n.x, n.y, n.z, n.colourIn,
+                          n.colourOut, n.accentColour);
             out += buf;
         }
         out += "|";
@@ -76,7 +79,7 @@ std::string appliedOnce(const KX::Effect& effect, int64_t time, const KX::Render
     return contents(*frame);
 }
 
-}  // namespace
+} // namespace
 
 TEST(ConcurrentApply, TwoThreadsOnOneEffectGetTheSingleThreadResults)
 {

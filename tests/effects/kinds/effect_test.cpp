@@ -8,9 +8,9 @@
 #include "engine/geometry/frames/frame.h"
 #include "engine/lighting/preset.h"
 #include "engine/model/placeholderitem.h"
+#include "engine/model/timeline/track.h"
 #include "engine/model/typefactory.h"
 #include "engine/model/typeids.h"
-#include "engine/model/timeline/track.h"
 #include "engine/output/render/rendercontext.h"
 #include "engine/output/render/rendersettings.h"
 #include "tests/effects/kinds/support/effectkindsfixtures.h"
@@ -85,7 +85,7 @@ std::unique_ptr<KX::Effect> make(uint32_t typeId)
 const KX::RenderSettings settings;
 const KX::RenderContext context;
 
-}  // namespace
+} // namespace
 
 TEST(Effect, ProgressThroughTheSpan)
 {
@@ -96,15 +96,15 @@ TEST(Effect, ProgressThroughTheSpan)
     };
     const int64_t big = std::numeric_limits<int64_t>::max();
     const Case cases[] = {
-        {1000, 2000, 999, 0.0},   {1000, 2000, 1000, 0.0}, {1000, 2000, 1999, 0.999},
-        {1000, 2000, 2000, 1.0},  {1000, 2000, 9000, 1.0}, {500, 500, 499, 0.0},
-        {500, 500, 500, 1.0},     {-big - 1, big, 0, 0.5},
+        {1000, 2000, 999, 0.0},  {1000, 2000, 1000, 0.0}, {1000, 2000, 1999, 0.999}, {1000, 2000, 2000, 1.0},
+        {1000, 2000, 9000, 1.0}, {500, 500, 499, 0.0},    {500, 500, 500, 1.0},      {-big - 1, big, 0, 0.5},
     };
     for (const Case& c : cases) {
         ProbeEffect effect;
         effect.setStart(c.start);
         effect.setEnd(c.end);
-        EXPECT_DOUBLE_EQ(effect.progressAt(c.time), c.progress) << c.start << ".." << c.end << " at " << c.time;
+        EXPECT_DOUBLE_EQ(effect.progressAt(c.time), c.progress)
+            << c.start << ".." << c.end << " at " << c.time;
         ASSERT_EQ(effect.changedTo.size(), 1u);
         EXPECT_DOUBLE_EQ(effect.changedTo[0], c.progress);
     }
@@ -167,7 +167,8 @@ TEST(Effect, EveryKindReplacesItsStandInWithItsParametersInOrder)
         EXPECT_EQ(effect->endTime(), 0);
         EXPECT_TRUE(effect->acceptsChild(int(KX::TypeId::Parameter)));
         EXPECT_FALSE(effect->acceptsChild(int(KX::TypeId::Frame)));
-        EXPECT_EQ(effect->acceptsChild(int(KX::TypeId::VectorParameter)), k.typeId == KX::TypeId::RotateXEffect);
+        EXPECT_EQ(effect->acceptsChild(int(KX::TypeId::VectorParameter)),
+                  k.typeId == KX::TypeId::RotateXEffect);
         ASSERT_EQ(effect->childCount(), k.parameters.size());
         for (unsigned i = 0; i < effect->childCount(); ++i) {
             const KX::Parameter* p = effect->parameterAt(i);
@@ -235,7 +236,8 @@ TEST(Effect, OnlyIntensityChangesTheLighting)
             makeConstant(*effect->parameterAt(i), 10);
         KX::Lighting::Preset preset;
         preset.setFixtureValue("Spot", "Dimmer", 1.0);
-        EXPECT_EQ(effect->applyToLighting(preset, 500, settings, context), k.typeId == KX::TypeId::IntensityEffect)
+        EXPECT_EQ(effect->applyToLighting(preset, 500, settings, context),
+                  k.typeId == KX::TypeId::IntensityEffect)
             << std::hex << k.typeId;
     }
 }

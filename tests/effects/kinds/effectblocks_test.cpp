@@ -48,7 +48,8 @@ std::unique_ptr<KX::ShowFileItem> load(const std::string& bytes, uint32_t typeId
 }
 
 // Sets the parameter's fields as the fixtures state them; the key is 00 01 .. 0f.
-void setUp(KX::Parameter& p, uint32_t source, double start, double end, uint32_t fanType = 0, double fanAmount = 0)
+void setUp(KX::Parameter& p, uint32_t source, double start, double end, uint32_t fanType = 0,
+           double fanAmount = 0)
 {
     p.setSourceKind(source);
     p.setStartValue(start);
@@ -251,7 +252,7 @@ const std::vector<Case>& cases()
     return list;
 }
 
-}  // namespace
+} // namespace
 
 TEST(EffectBlocks, EachFixtureReadsIntoItsKind)
 {

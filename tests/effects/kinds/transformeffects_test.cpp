@@ -53,7 +53,7 @@ void addTwoSquares(Frame& frame)
     addSquare(frame, 10000, 0, 100);
 }
 
-}  // namespace
+} // namespace
 
 TEST(RotateEffect, TurnsClockwiseAboutItsOriginOverTheSpan)
 {
@@ -95,14 +95,14 @@ TEST(RotateEffect, EachModeTurnsWhatItShould)
     struct Case
     {
         bool eachObject, moveOrigins;
-        double centreX, centreY;   // of the left square afterwards
-        double cornerX, cornerY;   // its first corner relative to its centre, (-100, -100) before
+        double centreX, centreY; // of the left square afterwards
+        double cornerX, cornerY; // its first corner relative to its centre, (-100, -100) before
     };
     const Case cases[] = {
-        {false, false, 0, 10000, -100, 100},      // normal: about the origin
-        {true, false, -10000, 0, -100, 100},      // each object: about its own centre, in place
-        {true, true, 0, 10000, -100, -100},       // move origins: the centre travels, the shape does not turn
-        {false, true, 0, 10000, -100, 100},       // move origins alone is normal
+        {false, false, 0, 10000, -100, 100}, // normal: about the origin
+        {true, false, -10000, 0, -100, 100}, // each object: about its own centre, in place
+        {true, true, 0, 10000, -100, -100},  // move origins: the centre travels, the shape does not turn
+        {false, true, 0, 10000, -100, 100},  // move origins alone is normal
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.eachObject << c.moveOrigins);
@@ -184,8 +184,7 @@ TEST(ScaleEffect, ScalesTheFlaggedAxesAboutTheOrigin)
     const Case cases[] = {
         {false, false, false, 50, 1500, 200, 300},  // nothing flagged: no visible change
         {true, false, false, -100, -500, 200, 300}, // mirrored left-right about the origin
-        {true, true, true, 50, 1000, 100, 150},
-        {false, true, false, 200, 1500, 400, 300},
+        {true, true, true, 50, 1000, 100, 150},     {false, true, false, 200, 1500, 400, 300},
         {false, false, true, 0, 1500, 200, 0},
     };
     for (const Case& c : cases) {
@@ -381,7 +380,7 @@ TEST(ScaleEffect3D, MatchesTheScaleEffectWithoutFanAndAnswersFalse)
         }
         const Vector c0 = centroidOf(a, 0);
         if (c.eachObject && !c.moveOrigins) {
-            EXPECT_NEAR(c0.x, -10000 + 150, tolerance);  // origin offset (300, -200) scaled by 0.5
+            EXPECT_NEAR(c0.x, -10000 + 150, tolerance); // origin offset (300, -200) scaled by 0.5
         } else {
             EXPECT_NEAR(c0.x, 300 + 0.5 * (-10300), tolerance);
         }

@@ -59,10 +59,13 @@ inline KX::VectorObject* addObject(KX::Frame& frame, const std::vector<std::pair
 
 // The four corners of a square of side 2·half about (cx, cy) as an open polyline, so that the
 // object's centroid (the mean of its nodes) is the square's centre.
-inline KX::VectorObject* addSquare(KX::Frame& frame, double cx, double cy, double half, uint32_t colour = 0xffffffffu)
+inline KX::VectorObject* addSquare(KX::Frame& frame, double cx, double cy, double half,
+                                   uint32_t colour = 0xffffffffu)
 {
-    return addObject(frame, {{cx - half, cy - half}, {cx + half, cy - half}, {cx + half, cy + half}, {cx - half, cy + half}},
-                     colour);
+    return addObject(
+        frame,
+        {{cx - half, cy - half}, {cx + half, cy - half}, {cx + half, cy + half}, {cx - half, cy + half}},
+        colour);
 }
 
 inline const KX::Path& pathOf(const KX::Frame& frame, size_t object)
@@ -75,4 +78,4 @@ inline KX::PathNode nodeOf(const KX::Frame& frame, size_t object, size_t node = 
     return pathOf(frame, object).node(node);
 }
 
-}  // namespace KXEffectTest
+} // namespace KXEffectTest

@@ -14,4 +14,4 @@ class RegisterTypes : public ::testing::Environment
 
 ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new RegisterTypes);
 
-}  // namespace
+} // namespace
