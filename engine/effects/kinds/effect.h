@@ -43,10 +43,11 @@ class Effect : public TrackItem
     // The span's ends, as the track item sets them (each reports a change).
     void setStart(const int64_t& time) { setStartTime(time); }
     void setEnd(const int64_t& time) { setEndTime(time); }
+    // Hook of the base's apply; the kinds of this system leave it empty.
+    virtual void applyAtProgress(Frame& frame, double progress) const = 0;
     // The progress at the time (fractionAt), handed to progressChanged before it is returned.
     virtual double progressAt(const int64_t& time) const;
-    // Hooks of the base's apply; the kinds of this system leave them empty.
-    virtual void applyAtProgress(Frame& frame, double progress) const = 0;
+    // Hook of progressAt; the kinds of this system leave it empty.
     virtual void progressChanged(double progress) const = 0;
 
     // --- Track-item operations ---
