@@ -53,9 +53,10 @@ TEST(EffectsInAComposition, AnEffectTrackMovesTheClipsBeneathIt)
         ASSERT_FALSE(moved->objects().empty());
         // The media clip's raster object has no geometry to move; the animation's objects do.
         for (size_t i = 0; i < plain->objects().size(); ++i) {
-            if (dynamic_cast<const KX::VectorObject*>(plain->objects()[i]))
-                EXPECT_NEAR(moved->objects()[i]->centroid().x, plain->objects()[i]->centroid().x + 1000, 1e-6)
-                    << t;
+            if (!dynamic_cast<const KX::VectorObject*>(plain->objects()[i]))
+                continue;
+            EXPECT_NEAR(moved->objects()[i]->centroid().x, plain->objects()[i]->centroid().x + 1000, 1e-6)
+                << t;
         }
     }
     // After the effect's span (the pattern clip plays then) nothing moves.
