@@ -52,17 +52,9 @@ void exercise(KX::Sequence& animation)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     (void)registered;
-    std::unique_ptr<KX::BlockFile> in = KXTest::openPayload(data, size, "KXAN");
-    if (!in)
-        return 0;
-    const int id = in->nextBlock();
-    if (id < 0)
-        return 0;
-    std::unique_ptr<KX::ShowFileItem> item(KX::ShowFileItem::create(static_cast<uint32_t>(id)));
+    std::unique_ptr<KX::ShowFileItem> item = KXTest::readPayloadItem(data, size, "KXAN");
     if (!item)
         return 0;
-    item->read(*in);
-    in->leaveBlock();
     if (auto* animation = dynamic_cast<KX::Sequence*>(item.get()))
         exercise(*animation);
     else if (auto* frame = dynamic_cast<KX::Frame*>(item.get()))

@@ -120,17 +120,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    std::unique_ptr<KX::BlockFile> in = KXTest::openPayload(data, size, "KXCO");
-    if (!in)
-        return 0;
-    const int id = in->nextBlock();
-    if (id < 0)
-        return 0;
-    std::unique_ptr<KX::ShowFileItem> item(KX::ShowFileItem::create(static_cast<uint32_t>(id)));
+    std::unique_ptr<KX::ShowFileItem> item = KXTest::readPayloadItem(data, size, "KXCO");
     if (!item)
         return 0;
-    item->read(*in);
-    in->leaveBlock();
 
     if (auto* read = dynamic_cast<KX::ShowFile*>(item.get())) {
         exercise(*read);
@@ -139,7 +131,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     KX::ShowFile root;
     const KXTimelineTest::SmallComposition c = KXTimelineTest::buildSmallComposition(root, footage());
     KX::ShowFileItem* home = nullptr;
-    switch (static_cast<uint32_t>(id)) {
+    const uint32_t id = static_cast<uint32_t>(item->typeId());
+    switch (id) {
     case KX::TypeId::Show:
         home = root.firstChildOfType(KX::TypeId::Patterns);
         break;

@@ -121,6 +121,21 @@ inline std::string writeToBuffer(const KX::ShowFileItem& item)
     return writeContainer([&](KX::BlockFile& f) { item.write(f); });
 }
 
+// The next block of an open container read through the factory; null when there is none or the
+// factory makes nothing for it.
+inline std::unique_ptr<KX::ShowFileItem> readNextItem(KX::BlockFile& f)
+{
+    const int id = f.nextBlock();
+    if (id < 0)
+        return nullptr;
+    std::unique_ptr<KX::ShowFileItem> item(KX::ShowFileItem::create(static_cast<uint32_t>(id)));
+    if (!item)
+        return nullptr;
+    item->read(f);
+    f.leaveBlock();
+    return item;
+}
+
 // The first top-level block of an image read through the factory; null when there is none or
 // the factory makes nothing for it. `failed` gets the reader's failed state.
 inline std::unique_ptr<KX::ShowFileItem> readFromBuffer(const std::string& bytes, bool* failed = nullptr)
@@ -128,17 +143,17 @@ inline std::unique_ptr<KX::ShowFileItem> readFromBuffer(const std::string& bytes
     auto f = openContainer(bytes);
     if (!f)
         return nullptr;
-    const int id = f->nextBlock();
-    if (id < 0)
-        return nullptr;
-    std::unique_ptr<KX::ShowFileItem> item(KX::ShowFileItem::create(static_cast<uint32_t>(id)));
-    if (!item)
-        return nullptr;
-    item->read(*f);
-    f->leaveBlock();
-    if (failed)
+    std::unique_ptr<KX::ShowFileItem> item = readNextItem(*f);
+    if (item && failed)
         *failed = f->failed();
     return item;
+}
+
+// Fuzz input as a container payload, its first block read through the factory.
+inline std::unique_ptr<KX::ShowFileItem> readPayloadItem(const uint8_t* data, size_t size, const std::string& magic)
+{
+    std::unique_ptr<KX::BlockFile> in = openPayload(data, size, magic);
+    return in ? readNextItem(*in) : nullptr;
 }
 
 }  // namespace KXTest

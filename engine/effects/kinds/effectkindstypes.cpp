@@ -1,0 +1,40 @@
+#include "engine/effects/kinds/effectkindstypes.h"
+
+#include "engine/effects/kinds/colorparameterseffect.h"
+#include "engine/effects/kinds/complementarycoloreffect.h"
+#include "engine/effects/kinds/hueeffect.h"
+#include "engine/effects/kinds/intensityeffect.h"
+#include "engine/effects/kinds/linearmotioneffect.h"
+#include "engine/effects/kinds/rotateeffect.h"
+#include "engine/effects/kinds/rotatexeffect.h"
+#include "engine/effects/kinds/rotateyeffect.h"
+#include "engine/effects/kinds/saturationeffect.h"
+#include "engine/effects/kinds/scaleeffect.h"
+#include "engine/effects/kinds/scaleeffect3d.h"
+#include "engine/effects/kinds/sheareffect.h"
+#include "engine/model/typefactory.h"
+
+namespace KX {
+
+void registerEffectKindTypes(TypeFactory& f)
+{
+    f.registerClass<RotateXEffect>(RotateXEffect::kTypeId);
+    f.registerClass<RotateYEffect>(RotateYEffect::kTypeId);
+    f.registerClass<RotateEffect>(RotateEffect::kTypeId);
+    f.registerClass<ScaleEffect>(ScaleEffect::kTypeId);
+    f.registerClass<ShearEffect>(ShearEffect::kTypeId);
+    f.registerClass<ScaleEffect3D>(ScaleEffect3D::kTypeId);
+    f.registerClass<LinearMotionEffect>(LinearMotionEffect::kTypeId);
+    f.registerClass<SaturationEffect>(SaturationEffect::kTypeId);
+    f.registerClass<HueEffect>(HueEffect::kTypeId);
+    f.registerClass<ComplementaryColorEffect>(ComplementaryColorEffect::kTypeId);
+    f.registerClass<IntensityEffect>(IntensityEffect::kTypeId);
+    f.registerClass<ColorParametersEffect>(ColorParametersEffect::kTypeId);
+}
+
+void registerEffectKindTypes()
+{
+    registerEffectKindTypes(TypeFactory::instance());
+}
+
+} // namespace KX

@@ -1,0 +1,50 @@
+#include "engine/output/devices/projectorinforecord.h"
+
+#include "engine/model/container/blockfile.h"
+
+namespace KX {
+
+void ProjectorInfoRecord::write(BlockFile& file) const
+{
+    file.writeUInt32(RecordVersion);
+    file.writeString(deviceName);
+    file.writeString(auxiliaryText);
+    file.writeInt32(static_cast<int32_t>(maxPointsPerSecond));
+    file.writeInt32(static_cast<int32_t>(colorChannels));
+    file.writeInt32(static_cast<int32_t>(auxiliaryValue1));
+    file.writeInt32(static_cast<int32_t>(hardwareVersion));
+    file.writeInt32(static_cast<int32_t>(firmwareVersion));
+    file.writeInt32(static_cast<int32_t>(auxiliaryValue2));
+    file.writeInt32(static_cast<int32_t>(bootloaderVersion));
+}
+
+void ProjectorInfoRecord::read(BlockFile& file)
+{
+    const uint32_t version = file.readUInt32();
+    if (file.failed() || version == 0)
+        return;
+    ProjectorInfoRecord r = *this;
+    r.deviceName = file.readString();
+    r.auxiliaryText = file.readString();
+    r.maxPointsPerSecond = static_cast<uint32_t>(file.readInt32());
+    r.colorChannels = static_cast<uint32_t>(file.readInt32());
+    r.auxiliaryValue1 = static_cast<uint32_t>(file.readInt32());
+    r.hardwareVersion = static_cast<uint32_t>(file.readInt32());
+    r.firmwareVersion = static_cast<uint32_t>(file.readInt32());
+    r.auxiliaryValue2 = static_cast<uint32_t>(file.readInt32());
+    if (version >= 2)
+        r.bootloaderVersion = static_cast<uint32_t>(file.readInt32());
+    if (!file.failed())
+        *this = r;
+}
+
+bool ProjectorInfoRecord::operator==(const ProjectorInfoRecord& o) const
+{
+    return deviceName == o.deviceName && auxiliaryText == o.auxiliaryText &&
+           maxPointsPerSecond == o.maxPointsPerSecond && colorChannels == o.colorChannels &&
+           auxiliaryValue1 == o.auxiliaryValue1 && hardwareVersion == o.hardwareVersion &&
+           firmwareVersion == o.firmwareVersion && bootloaderVersion == o.bootloaderVersion &&
+           auxiliaryValue2 == o.auxiliaryValue2 && local == o.local;
+}
+
+}  // namespace KX
