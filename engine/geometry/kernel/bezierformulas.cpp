@@ -22,13 +22,32 @@ double numericQuadraticLength(double A, double B, double K)
     return sum;
 }
 
-inline double cubicSpeed(const Point* p, double t)
+// A cubic's legs and second differences per axis, taken once for many evaluations.
+struct CubicDifferences
 {
-    const double dx = cubicDerivativeAt(p[0].x, p[1].x, p[2].x, p[3].x, t);
-    const double dy = cubicDerivativeAt(p[0].y, p[1].y, p[2].y, p[3].y, t);
-    const double dz = cubicDerivativeAt(p[0].z, p[1].z, p[2].z, p[3].z, t);
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
+    double d0[3], d1[3], d2[3], e0[3], e1[3];
+
+    explicit CubicDifferences(const Point* p)
+    {
+        const double c[4][3] = {{p[0].x, p[0].y, p[0].z}, {p[1].x, p[1].y, p[1].z}, {p[2].x, p[2].y, p[2].z},
+                                {p[3].x, p[3].y, p[3].z}};
+        for (int a = 0; a < 3; ++a) {
+            d0[a] = c[1][a] - c[0][a];
+            d1[a] = c[2][a] - c[1][a];
+            d2[a] = c[3][a] - c[2][a];
+            e0[a] = c[0][a] - 2.0 * c[1][a] + c[2][a];
+            e1[a] = c[1][a] - 2.0 * c[2][a] + c[3][a];
+        }
+    }
+
+    double speed(double t) const
+    {
+        const double dx = cubicDerivativeFromLegs(d0[0], d1[0], d2[0], t);
+        const double dy = cubicDerivativeFromLegs(d0[1], d1[1], d2[1], t);
+        const double dz = cubicDerivativeFromLegs(d0[2], d1[2], d2[2], t);
+        return std::sqrt(dx * dx + dy * dy + dz * dz);
+    }
+};
 
 inline double quadraticSpeed(const Point* p, double t)
 {
@@ -44,7 +63,7 @@ inline double quadraticSpeed(const Point* p, double t)
 // solves.
 struct CubicLengthWithSlope
 {
-    const Point* p;
+    CubicDifferences c;
 
     double operator()(double t, double& slope) const
     {
@@ -57,12 +76,12 @@ struct CubicLengthWithSlope
         double sum = 0.0, dsum = 0.0;
         for (int i = 0; i < 4; ++i) {
             const double u = h + h * x[i];
-            const double dx = cubicDerivativeAt(p[0].x, p[1].x, p[2].x, p[3].x, u);
-            const double dy = cubicDerivativeAt(p[0].y, p[1].y, p[2].y, p[3].y, u);
-            const double dz = cubicDerivativeAt(p[0].z, p[1].z, p[2].z, p[3].z, u);
-            const double ex = cubicSecondDerivativeAt(p[0].x, p[1].x, p[2].x, p[3].x, u);
-            const double ey = cubicSecondDerivativeAt(p[0].y, p[1].y, p[2].y, p[3].y, u);
-            const double ez = cubicSecondDerivativeAt(p[0].z, p[1].z, p[2].z, p[3].z, u);
+            const double dx = cubicDerivativeFromLegs(c.d0[0], c.d1[0], c.d2[0], u);
+            const double dy = cubicDerivativeFromLegs(c.d0[1], c.d1[1], c.d2[1], u);
+            const double dz = cubicDerivativeFromLegs(c.d0[2], c.d1[2], c.d2[2], u);
+            const double ex = cubicSecondDerivativeFromDifferences(c.e0[0], c.e1[0], u);
+            const double ey = cubicSecondDerivativeFromDifferences(c.e0[1], c.e1[1], u);
+            const double ez = cubicSecondDerivativeFromDifferences(c.e0[2], c.e1[2], u);
             const double v = std::sqrt(dx * dx + dy * dy + dz * dz);
             sum += w[i] * v;
             if (v > 0.0)
@@ -125,7 +144,8 @@ double cubicLengthAt(const Point p[4], double t)
 {
     if (!(t > 0.0))
         return 0.0;
-    return gaussLegendreSum([p](double u) { return cubicSpeed(p, u); }, 4, 0.0, t);
+    const CubicDifferences c(p);
+    return gaussLegendreSum([&c](double u) { return c.speed(u); }, 4, 0.0, t);
 }
 
 double quadraticParameterAtLength(const Point p[3], double s, bool coarse, double total, const ParameterHint& hint)
@@ -137,7 +157,7 @@ double quadraticParameterAtLength(const Point p[3], double s, bool coarse, doubl
 
 double cubicParameterAtLength(const Point p[4], double s, bool coarse, double total, const ParameterHint& hint)
 {
-    return SegmentSupport::newtonParameterAtLength(s, coarse, total, CubicLengthWithSlope{p}, hint);
+    return SegmentSupport::newtonParameterAtLength(s, coarse, total, CubicLengthWithSlope{CubicDifferences(p)}, hint);
 }
 
 }  // namespace Bezier

@@ -42,10 +42,17 @@ inline double quadraticDerivativeAt(double p0, double c, double p2, double t)
     return 2.0 * (1.0 - t) * (c - p0) + 2.0 * t * (p2 - c);
 }
 
-inline double cubicDerivativeAt(double p0, double c1, double c2, double p3, double t)
+// The derivative from the legs of the control polygon, d0 = c1 - p0, d1 = c2 - c1, d2 = p3 - c2
+// (for callers that evaluate one curve at many parameters and take the legs once).
+inline double cubicDerivativeFromLegs(double d0, double d1, double d2, double t)
 {
     const double s = 1.0 - t;
-    return 3.0 * s * s * (c1 - p0) + 6.0 * t * s * (c2 - c1) + 3.0 * t * t * (p3 - c2);
+    return 3.0 * s * s * d0 + 6.0 * t * s * d1 + 3.0 * t * t * d2;
+}
+
+inline double cubicDerivativeAt(double p0, double c1, double c2, double p3, double t)
+{
+    return cubicDerivativeFromLegs(c1 - p0, c2 - c1, p3 - c2, t);
 }
 
 inline double quadraticSecondDerivative(double p0, double c, double p2)
@@ -53,9 +60,15 @@ inline double quadraticSecondDerivative(double p0, double c, double p2)
     return 2.0 * p0 - 4.0 * c + 2.0 * p2;
 }
 
+// The same from the second differences e0 = p0 - 2c1 + c2 and e1 = c1 - 2c2 + p3.
+inline double cubicSecondDerivativeFromDifferences(double e0, double e1, double t)
+{
+    return 6.0 * (1.0 - t) * e0 + 6.0 * t * e1;
+}
+
 inline double cubicSecondDerivativeAt(double p0, double c1, double c2, double p3, double t)
 {
-    return 6.0 * (1.0 - t) * (p0 - 2.0 * c1 + c2) + 6.0 * t * (c1 - 2.0 * c2 + p3);
+    return cubicSecondDerivativeFromDifferences(p0 - 2.0 * c1 + c2, c1 - 2.0 * c2 + p3, t);
 }
 
 inline double cubicThirdDerivative(double p0, double c1, double c2, double p3)
