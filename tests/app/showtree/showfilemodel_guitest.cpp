@@ -9,6 +9,7 @@
 #include "engine/geometry/frames/sequence.h"
 #include "engine/model/layer.h"
 #include "engine/model/layers.h"
+#include "engine/model/projectionbusses.h"
 
 #include <QSignalSpy>
 #include <QUndoStack>
@@ -108,6 +109,29 @@ TEST(ShowFileModelFlags, FixedFoldersOnlyTakeDrops)
     EXPECT_EQ(f.model->flags(f.indexOf(f.demo.show.show)),
               Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled |
                   Qt::ItemIsEnabled);
+}
+
+TEST(ShowFileModelFlags, TheInvalidIndexHasTheRootsFlags)
+{
+    ModelFixture f;
+    EXPECT_EQ(f.model->flags(QModelIndex()), f.model->flags(f.indexOf(f.root())));
+    EXPECT_TRUE(f.model->flags(QModelIndex()).testFlag(Qt::ItemIsSelectable));
+}
+
+TEST(ShowFileModelTexts, AnUnnamedItemShowsItsRowSoItsTextFollowsInsertions)
+{
+    ModelFixture f;
+    KX::Act* act = f.demo.show.act;
+    ASSERT_FALSE(act->hasName());
+    const QModelIndex index = f.indexOf(act);
+    const QString before = f.model->data(index, Qt::DisplayRole).toString();
+    EXPECT_EQ(before, QString("#%1").arg(act->index()));
+    auto* busses = new KX::ProjectionBusses;
+    busses->setName("More Busses");
+    f.demo.show.show->insertChild(0, busses);
+    const QPersistentModelIndex moved(f.indexOf(act));
+    EXPECT_EQ(f.model->data(moved, Qt::DisplayRole).toString(), QString("#%1").arg(act->index()));
+    EXPECT_NE(f.model->data(moved, Qt::DisplayRole).toString(), before);
 }
 
 TEST(ShowFileModelEdits, RenameToTheSameNamePushesNothing)
