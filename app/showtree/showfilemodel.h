@@ -35,8 +35,10 @@ Q_DECLARE_METATYPE(KX::ShowFileItem*)
 //
 // Main thread only, except the observer's lock operations, which render threads call too.
 //
-// The model offers nothing below the invalid index: views set the root's index (indexOfItem)
-// as their root index, and the sections' parent is the invalid index.
+// The model offers nothing below the invalid index: views set an item's index (indexOfItem) as
+// their root index, and the sections' parent is the invalid index. A view rooted at the root's
+// index therefore gives the sections rows of no height (views measure a row through
+// index(row, column, parent())); everything below them shows.
 class ShowFileModel : public QAbstractItemModel, public KX::ShowFileItemModel
 {
     Q_OBJECT

@@ -12,6 +12,7 @@
 #include <QItemSelectionModel>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <memory>
 
 using KX::ShowFileItem;
