@@ -97,8 +97,9 @@ public:
     // when the edit is refused. False, nothing pushed, when the parent has no stack or the item
     // belongs to a tree.
     bool insertItem(KX::ShowFileItem* parent, int row, KX::ShowFileItem* item, const QString& text);
-    // Removes the selected rows inside one macro on the stack; rows of another stack are left
-    // selected and untouched. The selection model must be over this model.
+    // Removes the selected rows inside one macro on the stack; rows of another stack are
+    // deselected and stay in the tree, and no macro opens when no row goes. The selection model
+    // must be over this model.
     void removeSelected(int stackIndex, QItemSelectionModel* selectionModel);
     // aIsTreeItem: `a` is in the tree and `b` its edited copy (taken over, applied now).
     // Otherwise `b` is in the tree, already changed, and `a` a copy of its former state (taken

@@ -93,20 +93,16 @@ void ShowFileModel::removeSelected(int stackIndex, QItemSelectionModel* selectio
     QModelIndexList selected = selectionModel->selectedIndexes();
     while (!selected.isEmpty()) {
         const QModelIndex first = selected.first();
-        const ShowFileItem* item = itemFromIndexOrNull(first);
-        // A row that cannot go (a section, another stack's item) leaves the selection, or the
-        // loop would never end.
-        if (!item || undoStackIndexFor(item) != stackIndex) {
-            selectionModel->select(first, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
-            selected = selectionModel->selectedIndexes();
-            continue;
-        }
-        if (!macroOpen) {
+        // A row that cannot go here (a section, a row of another stack) leaves the selection, or
+        // the loop would never end; the macro opens only for a row that goes.
+        const ShowFileItem* parent = itemFromIndex(first.parent());
+        const bool removable = itemFromIndexOrNull(first) && undoStackIndexFor(parent) == stackIndex;
+        if (removable && !macroOpen) {
             stack->beginMacro(tr("Remove selected items"));
             macroOpen = true;
         }
-        if (!removeRows(first.row(), 1, first.parent()))
-            selectionModel->select(first, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+        if (!removable || !removeRows(first.row(), 1, first.parent()))
+            selectionModel->select(first, QItemSelectionModel::Deselect);
         selected = selectionModel->selectedIndexes();
     }
     if (macroOpen)

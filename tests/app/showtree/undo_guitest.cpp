@@ -408,11 +408,29 @@ TEST(UndoEdits, UnpairedCopiesAreDropped)
     EXPECT_EQ(f.model->undoStack(0)->command(0)->childCount(), 1);
 }
 
-TEST(UndoEdits, SelectedSectionsAndRowsOfOtherStacksStayUntouched)
+TEST(UndoEdits, SelectedRowsOfOtherStacksStayUntouched)
 {
     ModelFixture f;
     QItemSelectionModel selection(f.model.get());
-    selection.select(f.indexOf(f.demo.shows()), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selection.select(f.indexOf(f.demo.show.show), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selection.select(f.indexOf(f.demo.par1), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    // A section cannot be selected at all: its parent is the invalid index.
+    selection.select(f.indexOf(f.demo.shows()), QItemSelectionModel::Select);
+    ASSERT_EQ(selection.selectedIndexes().size(), 2);
+    f.model->removeSelected(2, &selection);
+    EXPECT_TRUE(selection.selectedIndexes().isEmpty());
+    EXPECT_EQ(f.demo.shows()->childCount(), 1u);
+    EXPECT_EQ(f.demo.lightingFolder(T::Fixtures)->findChild("Par 1"), nullptr);
+    EXPECT_EQ(f.model->undoStack(0)->count(), 0);
+    ASSERT_EQ(f.model->undoStack(2)->count(), 1);
+    EXPECT_EQ(f.model->undoStack(2)->text(0), "Remove selected items");
+    EXPECT_EQ(f.model->undoStack(2)->command(0)->childCount(), 1);
+}
+
+TEST(UndoEdits, OnlyRowsOfOtherStacksSelectedOpensNoMacro)
+{
+    ModelFixture f;
+    QItemSelectionModel selection(f.model.get());
     selection.select(f.indexOf(f.demo.par1), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     const std::string before = treeBytes(*f.root());
     f.model->removeSelected(0, &selection);
