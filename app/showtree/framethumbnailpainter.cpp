@@ -36,7 +36,7 @@ QPen strokePen(const KX::Vector& from, const KX::Vector& to)
     return pen;
 }
 
-}  // namespace
+} // namespace
 
 void FrameThumbnailPainter::paint(const KX::Frame& frame, QPainter& painter, const QRect& rect)
 {
@@ -74,8 +74,8 @@ void FrameThumbnailPainter::drawLine(const KX::Vector& from, const KX::Vector& t
     m_painter.drawLine(point(from), point(to));
 }
 
-void FrameThumbnailPainter::drawQuadratic(const KX::Vector& from, const KX::Vector& control, const KX::Vector& to,
-                                          const KX::GradientFill*)
+void FrameThumbnailPainter::drawQuadratic(const KX::Vector& from, const KX::Vector& control,
+                                          const KX::Vector& to, const KX::GradientFill*)
 {
     QPainterPath path(point(from));
     path.quadTo(point(control), point(to));
@@ -84,7 +84,8 @@ void FrameThumbnailPainter::drawQuadratic(const KX::Vector& from, const KX::Vect
 }
 
 void FrameThumbnailPainter::drawCubic(const KX::Vector& from, const KX::Vector& control1,
-                                      const KX::Vector& control2, const KX::Vector& to, const KX::GradientFill*)
+                                      const KX::Vector& control2, const KX::Vector& to,
+                                      const KX::GradientFill*)
 {
     QPainterPath path(point(from));
     path.cubicTo(point(control1), point(control2), point(to));

@@ -14,7 +14,7 @@ class Frame;
 // colour when the two differ; gradient fills of paths are not laid over.
 class FrameThumbnailPainter : public KX::Paintable
 {
-public:
+  public:
     // Fills the rectangle black and draws the frame into it (x -32768..32767 across, y up).
     static void paint(const KX::Frame& frame, QPainter& painter, const QRect& rect);
 
@@ -25,7 +25,7 @@ public:
     void drawCubic(const KX::Vector& from, const KX::Vector& control1, const KX::Vector& control2,
                    const KX::Vector& to, const KX::GradientFill* fill) override;
 
-private:
+  private:
     explicit FrameThumbnailPainter(QPainter& painter) : m_painter(painter) {}
 
     QPainter& m_painter;

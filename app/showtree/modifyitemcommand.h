@@ -7,7 +7,7 @@
 // Switches an item between two contents, its former and its edited one, both held as copies.
 class ModifyItemCommand : public ShowFileCommand
 {
-public:
+  public:
     // aIsTreeItem: `a` is the tree item, `b` its edited copy (taken over; the first redo applies
     // it). Otherwise `b` is the tree item, already changed, and `a` its former state (taken
     // over; the first redo changes nothing). Both must be of one type.
@@ -18,7 +18,7 @@ public:
     void redo() override;
     void undo() override;
 
-private:
+  private:
     void apply(const KX::ShowFileItem& content);
 
     Path m_path;

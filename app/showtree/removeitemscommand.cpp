@@ -27,7 +27,7 @@ bool insideAny(const KX::ShowFileItem* item, const std::vector<KX::ShowFileItem*
     return false;
 }
 
-}  // namespace
+} // namespace
 
 RemoveItemsCommand::RemoveItemsCommand(ShowFileModel* model, KX::ShowFileItem* parent, unsigned row,
                                        unsigned count)
@@ -71,7 +71,8 @@ void RemoveItemsCommand::recordDependents(const std::vector<KX::ShowFileItem*>& 
             KX::ShowFileItem* item = pending.back();
             pending.pop_back();
             pending.insert(pending.end(), item->children().begin(), item->children().end());
-            const std::vector<KX::ShowFileItem*> dependents(item->dependents().begin(), item->dependents().end());
+            const std::vector<KX::ShowFileItem*> dependents(item->dependents().begin(),
+                                                            item->dependents().end());
             for (KX::ShowFileItem* dependent : dependents) {
                 if (!dependent->parent() || dependent->root() != root || insideAny(dependent, removed))
                     continue;
@@ -79,7 +80,8 @@ void RemoveItemsCommand::recordDependents(const std::vector<KX::ShowFileItem*>& 
                     continue;
                 std::unique_ptr<KX::ShowFileItem> copy = detachedCopy(*dependent);
                 if (copy)
-                    m_references.push_back(ReferenceRecord{std::move(copy), model()->itemIndexPath(dependent)});
+                    m_references.push_back(
+                        ReferenceRecord{std::move(copy), model()->itemIndexPath(dependent)});
             }
         }
     }

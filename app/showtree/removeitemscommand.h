@@ -8,14 +8,14 @@
 // the tree whose links the removal cut.
 class RemoveItemsCommand : public ShowFileCommand
 {
-public:
+  public:
     RemoveItemsCommand(ShowFileModel* model, KX::ShowFileItem* parent, unsigned row, unsigned count);
     ~RemoveItemsCommand() override;
 
     void redo() override;
     void undo() override;
 
-private:
+  private:
     // An item that linked into the removed subtrees, as it was, with its place in the tree.
     struct ReferenceRecord
     {

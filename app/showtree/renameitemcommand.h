@@ -8,14 +8,14 @@
 // unique among the siblings: the command keeps the name that was asked for.
 class RenameItemCommand : public ShowFileCommand
 {
-public:
+  public:
     RenameItemCommand(ShowFileModel* model, KX::ShowFileItem* item, const std::string& oldName,
                       const std::string& newName);
 
     void redo() override;
     void undo() override;
 
-private:
+  private:
     void rename(const std::string& name);
 
     Path m_path;

@@ -3,7 +3,10 @@
 #include "app/showtree/showfilemodel.h"
 #include "engine/model/showfile.h"
 
-ShowFileCommand::ShowFileCommand(ShowFileModel* model, const QString& text) : QUndoCommand(text), m_model(model) {}
+ShowFileCommand::ShowFileCommand(ShowFileModel* model, const QString& text)
+    : QUndoCommand(text), m_model(model)
+{
+}
 
 KX::ShowFileItem* ShowFileCommand::itemAt(const Path& path) const
 {

@@ -19,10 +19,10 @@ class ShowFileItem;
 // either before or after a command, never in between its steps.
 class ShowFileCommand : public QUndoCommand
 {
-public:
+  public:
     using Path = std::vector<uint32_t>;
 
-protected:
+  protected:
     ShowFileCommand(ShowFileModel* model, const QString& text);
 
     // The item at the path from the model's root; null when the path leads nowhere.
@@ -34,7 +34,7 @@ protected:
 
     ShowFileModel* model() const { return m_model; }
 
-private:
+  private:
     ShowFileModel* m_model;
     bool m_firstRun = true;
 };
@@ -42,12 +42,12 @@ private:
 // The model's write lock on the whole tree for one run of a command.
 class ShowFileCommandLock
 {
-public:
+  public:
     explicit ShowFileCommandLock(ShowFileModel* model);
     ~ShowFileCommandLock();
     ShowFileCommandLock(const ShowFileCommandLock&) = delete;
     ShowFileCommandLock& operator=(const ShowFileCommandLock&) = delete;
 
-private:
+  private:
     ShowFileModel* m_model;
 };

@@ -26,7 +26,7 @@ std::vector<ShowFileItem*> subtreeOf(ShowFileItem* item)
     return items;
 }
 
-}  // namespace
+} // namespace
 
 ShowFileModel::ShowFileModel(KX::ShowFile* root, QObject* parent) : QAbstractItemModel(parent), m_root(root)
 {
@@ -185,7 +185,8 @@ QModelIndex ShowFileModel::indexOfItem(ShowFileItem* item) const
 
 bool ShowFileModel::isLayerRow(const ShowFileItem* item) const
 {
-    return item && static_cast<uint32_t>(item->typeId()) == KX::TypeId::Layer && dynamic_cast<const KX::Layer*>(item);
+    return item && static_cast<uint32_t>(item->typeId()) == KX::TypeId::Layer &&
+           dynamic_cast<const KX::Layer*>(item);
 }
 
 // --- Observer -------------------------------------------------------------------------------

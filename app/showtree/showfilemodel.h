@@ -24,7 +24,7 @@ namespace KX {
 class ShowFile;
 struct Vector;
 class NamedValueList;
-}  // namespace KX
+} // namespace KX
 
 Q_DECLARE_METATYPE(KX::ShowFileItem*)
 
@@ -43,7 +43,7 @@ class ShowFileModel : public QAbstractItemModel, public KX::ShowFileItemModel
 {
     Q_OBJECT
 
-public:
+  public:
     // Stack indexes: one per section of the document root.
     enum UndoStackIndex { ShowsStack = 0, LiveSetStack = 1, LightingStack = 2, ProjectorsStack = 3 };
     static constexpr int StackCount = 4;
@@ -162,11 +162,11 @@ public:
 
     bool hasCachedDecoration(const KX::ShowFileItem* item) const;
 
-signals:
+  signals:
     // Before an undo, or a redo other than a command's first run, changes the tree.
     void undoExecuted();
 
-private:
+  private:
     bool isLayerRow(const KX::ShowFileItem* item) const;
     QVariant layerData(KX::ShowFileItem* item, int column, int role) const;
     bool setLayerData(KX::ShowFileItem* item, int column, const QVariant& value);

@@ -128,7 +128,7 @@ bool ShowFileModel::modifyItem(ShowFileItem* a, ShowFileItem* b, bool aIsTreeIte
     std::unique_ptr<ShowFileItem> copy(aIsTreeItem ? b : a);
     if (!treeItem || !copy || copy->parent() || treeItem->typeId() != copy->typeId()) {
         if (copy && copy->parent())
-            copy.release();  // part of some tree: not ours to delete
+            copy.release(); // part of some tree: not ours to delete
         return false;
     }
     QUndoStack* stack = undoStack(undoStackIndexFor(treeItem));

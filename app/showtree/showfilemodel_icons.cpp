@@ -46,11 +46,11 @@ const TypeIconRow typeIconRows[] = {
     {T::Show, ":/res/show.svg"},
     {T::ProjectionBus, ":/res/bus.svg"},
     {T::Projector, ":/res/projector.svg"},
-    {0xB47997, ":/res/isp.svg"},  // the older projector settings
+    {0xB47997, ":/res/isp.svg"}, // the older projector settings
     {T::Universes, ":/res/universes.svg"},
     {T::UniverseInfo, ":/res/universe.svg"},
     {T::ScannerSettings, ":/res/scanners.svg"},
-    {0xB479CB, ":/res/attenuations.svg"},  // attenuation maps
+    {0xB479CB, ":/res/attenuations.svg"}, // attenuation maps
     {T::AttenuationArea, ":/res/attenuation.svg"},
     {T::Attenuation, ":/res/attenuation.svg"},
     {T::FixtureGroup, ":/res/fixturegroup.svg"},
@@ -136,14 +136,16 @@ QImage buildMoveArrow()
     arrow.fill(Qt::transparent);
     QPainter painter(&arrow);
     painter.translate(64, 64);
-    QIcon(moveIconPath).paint(&painter, QRect(-64, -64, 128, 128), Qt::AlignCenter, QIcon::Normal, QIcon::Off);
+    QIcon(moveIconPath)
+        .paint(&painter, QRect(-64, -64, 128, 128), Qt::AlignCenter, QIcon::Normal, QIcon::Off);
     return arrow;
 }
 
 // An image decoded with the format its bytes show; a null image when they are none.
 QImage decodedImage(const std::string& bytes, const char* format = nullptr)
 {
-    return QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), format);
+    return QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()),
+                            format);
 }
 
 QIcon imageIcon(const QImage& image)
@@ -184,7 +186,7 @@ KX::Vector motionDirection(const ShowFileItem*)
     return KX::Vector(1.0, 0.0, 0.0);
 }
 
-}  // namespace
+} // namespace
 
 // --- Type icons -----------------------------------------------------------------------------
 
@@ -303,7 +305,8 @@ QVariant ShowFileModel::computedIcon(ShowFileItem* item) const
         }
         return QVariant();
     case T::Fixtures: {
-        const auto* first = item->childCount() > 0 ? dynamic_cast<const KX::Lighting::Fixture*>(item->child(0)) : nullptr;
+        const auto* first =
+            item->childCount() > 0 ? dynamic_cast<const KX::Lighting::Fixture*>(item->child(0)) : nullptr;
         icon = first && !first->image().empty() ? fixtureImageIcon(*first, true) : QIcon(fixtureIconPath);
         break;
     }

@@ -39,7 +39,8 @@ QString timeText(int64_t us)
     return QString::fromStdString(KX::TCTime::toString(us));
 }
 
-QString entryDetails(const std::vector<KX::NamedValueList>& entries, const QString& head, const DocumentText& doc)
+QString entryDetails(const std::vector<KX::NamedValueList>& entries, const QString& head,
+                     const DocumentText& doc)
 {
     QString text;
     const size_t shown = std::min<size_t>(entries.size(), 10);
@@ -50,8 +51,9 @@ QString entryDetails(const std::vector<KX::NamedValueList>& entries, const QStri
         const size_t pairsShown = std::min<size_t>(pairs.size(), 10);
         for (size_t p = 0; p < pairsShown; ++p) {
             const QString separator = p + 1 < pairsShown ? QStringLiteral(", ") : QString();
-            text += QStringLiteral("%1@%2%%3").arg(doc(fromUtf8(pairs[p].first)),
-                                                   QString::number(pairs[p].second * 100.0, 'f', 1), separator);
+            text += QStringLiteral("%1@%2%%3")
+                        .arg(doc(fromUtf8(pairs[p].first)), QString::number(pairs[p].second * 100.0, 'f', 1),
+                             separator);
         }
         if (pairs.size() > 10)
             text += QStringLiteral(", ...");
@@ -61,8 +63,8 @@ QString entryDetails(const std::vector<KX::NamedValueList>& entries, const QStri
     return text;
 }
 
-QString presetDetailsText(const std::vector<KX::NamedValueList>& fixtures, const std::vector<KX::NamedValueList>& groups,
-                          const DocumentText& doc)
+QString presetDetailsText(const std::vector<KX::NamedValueList>& fixtures,
+                          const std::vector<KX::NamedValueList>& groups, const DocumentText& doc)
 {
     return entryDetails(groups, QStringLiteral("\nGroup %1: "), doc) +
            entryDetails(fixtures, QStringLiteral("\nFixture %1: "), doc);
@@ -92,11 +94,11 @@ bool countedForms(uint32_t typeId, QString& one, QString& many)
         one = ShowFileModel::tr("Track containing 1 Sub-Track");
         many = ShowFileModel::tr("Track containing %1 Sub-Tracks");
         return true;
-    case 0xB479A3:  // effect track
+    case 0xB479A3: // effect track
         one = ShowFileModel::tr("Effect Track containing 1 Event");
         many = ShowFileModel::tr("Effect Track containing %1 Events");
         return true;
-    case 0xB479A4:  // scene track
+    case 0xB479A4: // scene track
         one = ShowFileModel::tr("Scene Track containing 1 Event");
         many = ShowFileModel::tr("Scene Track containing %1 Events");
         return true;
@@ -169,8 +171,9 @@ QString cueDescription(const KX::Lighting::Cue& cue, const DocumentText& doc)
     const std::vector<std::string> names = cue.presetNames();
     const size_t fixtures = own ? own->fixtureEntries().size() : 0;
     const size_t groups = own ? own->groupEntries().size() : 0;
-    QString text = ShowFileModel::tr("Cue containing %1 fixtures, %2 groups and %3 presets")
-                       .arg(QString::number(fixtures), QString::number(groups), QString::number(names.size()));
+    QString text =
+        ShowFileModel::tr("Cue containing %1 fixtures, %2 groups and %3 presets")
+            .arg(QString::number(fixtures), QString::number(groups), QString::number(names.size()));
     if (!names.empty()) {
         QStringList list;
         for (const std::string& name : names)
@@ -208,7 +211,7 @@ QString describe(const ShowFileItem* item, const DocumentText& doc)
     case T::Show:
         return ShowFileModel::tr("Pattern");
     case T::Clip:
-    case 0xB479AB:  // the three older effects of imported shows
+    case 0xB479AB: // the three older effects of imported shows
     case 0xB479AC:
     case 0xB479AD:
         return typeName + QLatin1Char('\n') + ShowFileModel::timeRangeText(item);
@@ -251,7 +254,8 @@ QString describe(const ShowFileItem* item, const DocumentText& doc)
     case T::PatchEntry:
         if (const auto* patch = dynamic_cast<const KX::Lighting::PatchEntry*>(item)) {
             return ShowFileModel::tr("Patch: Fixture %1 @ %2")
-                .arg(doc(fromUtf8(patch->fixtureName())), QString::number(static_cast<int64_t>(patch->address()) + 1));
+                .arg(doc(fromUtf8(patch->fixtureName())),
+                     QString::number(static_cast<int64_t>(patch->address()) + 1));
         }
         break;
     case T::MediaObject:
@@ -274,7 +278,7 @@ QString describe(const ShowFileItem* item, const DocumentText& doc)
     return typeName;
 }
 
-}  // namespace
+} // namespace
 
 // --- data() ---------------------------------------------------------------------------------
 
@@ -386,96 +390,186 @@ QString ShowFileModel::typeName(const ShowFileItem* item)
 QString ShowFileModel::typeNameForId(uint32_t typeId)
 {
     switch (typeId) {
-    case 0xB47985: return tr("Animation");
-    case 0xB47986: return tr("Frame");
-    case 0xB47987: return tr("Raster Object");
-    case 0xB47988: return tr("Vector Object");
-    case 0xB47989: return tr("Raw Object");
-    case 0xB4798A: return tr("Path");
-    case 0xB4798B: return tr("Vector");
-    case 0xB4798C: return tr("Vector List (short)");
-    case 0xB4798D: return tr("Vector List");
-    case 0xB4798E: return tr("Geometry");
-    case 0xB4798F: return tr("Color Settings");
-    case 0xB47990: return tr("MOT Effects");
-    case 0xB47991: return tr("MOT File");
-    case 0xB47994: return tr("Projection Region");
-    case 0xB47997: return tr("Projector Settings");
-    case 0xB4799D: return tr("Animation Collection");
-    case 0xB4799E: return tr("Track");
-    case 0xB4799F: return tr("Parameter");
-    case 0xB479A0: return tr("Parameter Path Segment");
-    case 0xB479A1: return tr("Gradient Effect");
-    case 0xB479A2: return tr("Move Effect");
-    case 0xB479A3: return tr("Effect Track");
-    case 0xB479A4: return tr("Scene Track");
-    case 0xB479A5: return tr("Clip");
-    case 0xB479A6: return tr("Show");
-    case 0xB479A7: return tr("Act");
-    case 0xB479A8: return tr("Show File");
-    case 0xB479A9: return tr("Patterns");
-    case 0xB479AA: return tr("MOT Pump Effect");
-    case 0xB479AB: return tr("MOT Rotate Effect");
-    case 0xB479AC: return tr("MOT Mirror Horizontal Effect");
-    case 0xB479AD: return tr("MOT Mirror Vertical Effect");
-    case 0xB479AE: return tr("Laser Settings");
-    case 0xB479AF: return tr("Scanner Settings");
-    case 0xB479B0: return tr("Region Folder");
-    case 0xB479B1: return tr("Rotate X Effect");
-    case 0xB479B2: return tr("Rotate Y Effect");
-    case 0xB479B3: return tr("Rotate Effect");
-    case 0xB479B4: return tr("Scale Effect");
-    case 0xB479B5: return tr("Color Palette");
-    case 0xB479B6: return tr("Color");
-    case 0xB479B7: return tr("Palette Folder");
-    case 0xB479B8: return tr("Vector Parameter");
-    case 0xB479B9: return tr("Projector Settings");
-    case 0xB479BA: return tr("Universes");
-    case 0xB479BB: return tr("Universe");
-    case 0xB479BC: return tr("Gradient");
-    case 0xB479BD: return tr("Gradient Collection");
-    case 0xB479BE: return tr("Projection Bus");
-    case 0xB479BF: return tr("Projection Busses");
-    case 0xB479C0: return tr("Universe");
-    case 0xB479C1: return tr("Universes");
-    case 0xB479C2: return tr("Color");
-    case 0xB479C3: return tr("Sub-Path Effect");
-    case 0xB479C4: return tr("Path Motion Effect");
-    case 0xB479C5: return tr("Venue Settings");
-    case 0xB479C6: return tr("Layer");
-    case 0xB479C7: return tr("Layers");
-    case 0xB479C8: return tr("Frames");
-    case 0xB479C9: return tr("Attenuation");
-    case 0xB479CA: return tr("Attenuation Area");
-    case 0xB479CB: return tr("Attenuation Maps");
-    case 0xB479CC: return tr("Fixtures");
-    case 0xB479CD: return tr("Fixture");
+    case 0xB47985:
+        return tr("Animation");
+    case 0xB47986:
+        return tr("Frame");
+    case 0xB47987:
+        return tr("Raster Object");
+    case 0xB47988:
+        return tr("Vector Object");
+    case 0xB47989:
+        return tr("Raw Object");
+    case 0xB4798A:
+        return tr("Path");
+    case 0xB4798B:
+        return tr("Vector");
+    case 0xB4798C:
+        return tr("Vector List (short)");
+    case 0xB4798D:
+        return tr("Vector List");
+    case 0xB4798E:
+        return tr("Geometry");
+    case 0xB4798F:
+        return tr("Color Settings");
+    case 0xB47990:
+        return tr("MOT Effects");
+    case 0xB47991:
+        return tr("MOT File");
+    case 0xB47994:
+        return tr("Projection Region");
+    case 0xB47997:
+        return tr("Projector Settings");
+    case 0xB4799D:
+        return tr("Animation Collection");
+    case 0xB4799E:
+        return tr("Track");
+    case 0xB4799F:
+        return tr("Parameter");
+    case 0xB479A0:
+        return tr("Parameter Path Segment");
+    case 0xB479A1:
+        return tr("Gradient Effect");
+    case 0xB479A2:
+        return tr("Move Effect");
+    case 0xB479A3:
+        return tr("Effect Track");
+    case 0xB479A4:
+        return tr("Scene Track");
+    case 0xB479A5:
+        return tr("Clip");
+    case 0xB479A6:
+        return tr("Show");
+    case 0xB479A7:
+        return tr("Act");
+    case 0xB479A8:
+        return tr("Show File");
+    case 0xB479A9:
+        return tr("Patterns");
+    case 0xB479AA:
+        return tr("MOT Pump Effect");
+    case 0xB479AB:
+        return tr("MOT Rotate Effect");
+    case 0xB479AC:
+        return tr("MOT Mirror Horizontal Effect");
+    case 0xB479AD:
+        return tr("MOT Mirror Vertical Effect");
+    case 0xB479AE:
+        return tr("Laser Settings");
+    case 0xB479AF:
+        return tr("Scanner Settings");
+    case 0xB479B0:
+        return tr("Region Folder");
+    case 0xB479B1:
+        return tr("Rotate X Effect");
+    case 0xB479B2:
+        return tr("Rotate Y Effect");
+    case 0xB479B3:
+        return tr("Rotate Effect");
+    case 0xB479B4:
+        return tr("Scale Effect");
+    case 0xB479B5:
+        return tr("Color Palette");
+    case 0xB479B6:
+        return tr("Color");
+    case 0xB479B7:
+        return tr("Palette Folder");
+    case 0xB479B8:
+        return tr("Vector Parameter");
+    case 0xB479B9:
+        return tr("Projector Settings");
+    case 0xB479BA:
+        return tr("Universes");
+    case 0xB479BB:
+        return tr("Universe");
+    case 0xB479BC:
+        return tr("Gradient");
+    case 0xB479BD:
+        return tr("Gradient Collection");
+    case 0xB479BE:
+        return tr("Projection Bus");
+    case 0xB479BF:
+        return tr("Projection Busses");
+    case 0xB479C0:
+        return tr("Universe");
+    case 0xB479C1:
+        return tr("Universes");
+    case 0xB479C2:
+        return tr("Color");
+    case 0xB479C3:
+        return tr("Sub-Path Effect");
+    case 0xB479C4:
+        return tr("Path Motion Effect");
+    case 0xB479C5:
+        return tr("Venue Settings");
+    case 0xB479C6:
+        return tr("Layer");
+    case 0xB479C7:
+        return tr("Layers");
+    case 0xB479C8:
+        return tr("Frames");
+    case 0xB479C9:
+        return tr("Attenuation");
+    case 0xB479CA:
+        return tr("Attenuation Area");
+    case 0xB479CB:
+        return tr("Attenuation Maps");
+    case 0xB479CC:
+        return tr("Fixtures");
+    case 0xB479CD:
+        return tr("Fixture");
     case 0xB479CE:
-    case 0xB479CF: return QString();
-    case 0xB479D0: return tr("Projectors");
-    case 0xB479D1: return tr("Projector");
-    case 0xB479D2: return tr("Preview Projector");
-    case 0xB479D3: return tr("Preview Projectors");
-    case 0xB479D4: return tr("Track Group");
-    case 0xB479D5: return tr("Perspective Effect");
-    case 0xB479D6: return tr("Twirl Effect");
-    case 0xB479D7: return tr("Linear Motion Effect");
-    case 0xB479D8: return tr("Hue Effect");
-    case 0xB479D9: return tr("Saturation Effect");
-    case 0xB479DA: return tr("Accent Intensity Effect");
-    case 0xB479DB: return tr("Complementary Color Effect");
-    case 0xB479DC: return tr("Rotated Copies Effect");
-    case 0xB479DD: return tr("Crop Effect");
-    case 0xB479DE: return tr("Intensity Effect");
-    case 0xB479DF: return tr("Multiply Effect");
-    case 0xB479E0: return tr("Pattern Clip");
-    case 0xB479E3: return tr("Fixture Group");
-    case 0xB479E4: return tr("Fixture Clip");
-    case 0xB479E9: return tr("Media Clip");
-    case 0xB479F1: return tr("Media Object");
-    case 0xB479F4: return tr("Cue Lists");
-    case 0xB479F6: return tr("Cue List");
-    case 0xB479FF: return tr("Shear Effect");
-    default: return tr("Unknown Object");
+    case 0xB479CF:
+        return QString();
+    case 0xB479D0:
+        return tr("Projectors");
+    case 0xB479D1:
+        return tr("Projector");
+    case 0xB479D2:
+        return tr("Preview Projector");
+    case 0xB479D3:
+        return tr("Preview Projectors");
+    case 0xB479D4:
+        return tr("Track Group");
+    case 0xB479D5:
+        return tr("Perspective Effect");
+    case 0xB479D6:
+        return tr("Twirl Effect");
+    case 0xB479D7:
+        return tr("Linear Motion Effect");
+    case 0xB479D8:
+        return tr("Hue Effect");
+    case 0xB479D9:
+        return tr("Saturation Effect");
+    case 0xB479DA:
+        return tr("Accent Intensity Effect");
+    case 0xB479DB:
+        return tr("Complementary Color Effect");
+    case 0xB479DC:
+        return tr("Rotated Copies Effect");
+    case 0xB479DD:
+        return tr("Crop Effect");
+    case 0xB479DE:
+        return tr("Intensity Effect");
+    case 0xB479DF:
+        return tr("Multiply Effect");
+    case 0xB479E0:
+        return tr("Pattern Clip");
+    case 0xB479E3:
+        return tr("Fixture Group");
+    case 0xB479E4:
+        return tr("Fixture Clip");
+    case 0xB479E9:
+        return tr("Media Clip");
+    case 0xB479F1:
+        return tr("Media Object");
+    case 0xB479F4:
+        return tr("Cue Lists");
+    case 0xB479F6:
+        return tr("Cue List");
+    case 0xB479FF:
+        return tr("Shear Effect");
+    default:
+        return tr("Unknown Object");
     }
 }

@@ -17,7 +17,7 @@
 // thread sanitizer sees the ordering it gives.
 class ShowTreeLock
 {
-public:
+  public:
     ShowTreeLock() = default;
     ShowTreeLock(const ShowTreeLock&) = delete;
     ShowTreeLock& operator=(const ShowTreeLock&) = delete;
@@ -35,7 +35,7 @@ public:
     // Threads holding the read lock (each counted once, however deep it nests).
     int readers() const;
 
-private:
+  private:
     bool heldByCaller() const { return m_writing && m_writer == std::this_thread::get_id(); }
     void releaseIfDone();
 

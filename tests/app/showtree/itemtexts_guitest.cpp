@@ -100,7 +100,7 @@ struct DescriptionCase
     QString expected;
 };
 
-}  // namespace
+} // namespace
 
 TEST(ItemDescriptions, EachKindIsDescribedByItsOwnRule)
 {
@@ -108,7 +108,8 @@ TEST(ItemDescriptions, EachKindIsDescribedByItsOwnRule)
     const DescriptionCase cases[] = {
         {"an empty frame", [](Demo& d) { return frameWith(d, 0); }, "Frame"},
         {"a frame of one object", [](Demo& d) { return frameWith(d, 1); }, "Frame containing 1 Object<br>"},
-        {"a frame of five objects", [](Demo& d) { return frameWith(d, 5); }, "Frame containing 5 Objects<br>"},
+        {"a frame of five objects", [](Demo& d) { return frameWith(d, 5); },
+         "Frame containing 5 Objects<br>"},
         {"an animation without frames",
          [](Demo& d) {
              auto* a = new KX::Sequence;
@@ -135,8 +136,7 @@ TEST(ItemDescriptions, EachKindIsDescribedByItsOwnRule)
         {"a show is called a pattern", [](Demo& d) { return d.show.show; }, "Pattern"},
         {"the document root", [](Demo& d) { return d.root.get(); }, "Show File"},
         {"a type without a rule", [](Demo& d) { return d.show.act->child(0); }, "Track Group"},
-        {"a clip from 1.5 s to 3 s",
-         [](Demo& d) { return addClip(d, 1500000, 3000000); },
+        {"a clip from 1.5 s to 3 s", [](Demo& d) { return addClip(d, 1500000, 3000000); },
          "Clip\nStart:   0:00:01.500 End:   0:00:03.000"},
         {"a clip from -1.5 s to 0", [](Demo& d) { return addClip(d, -1500000, 0); },
          "Clip\nStart: - 0:00:01.500 End:   0:00:00.000"},
@@ -150,7 +150,8 @@ TEST(ItemDescriptions, EachKindIsDescribedByItsOwnRule)
              return colour;
          },
          "Color #0: R16 G255 B0"},
-        {"a comment", [](Demo& d) {
+        {"a comment",
+         [](Demo& d) {
              auto* comment = KXTimelineTest::addItem<KX::CommentClip>(*d.show.trackB, 11000000, 12000000);
              comment->setComment("Fade out here");
              return comment;
@@ -176,7 +177,8 @@ TEST(ItemDescriptions, EachKindIsDescribedByItsOwnRule)
              p->setFixtureValue("Spot 1", "Tilt", 0.5);
              return p;
          },
-         "Preset containing 1 fixtures and 1 groups\nGroup Front: Dimmer@100.0%\nFixture Spot 1: Pan@25.0%, Tilt@50.0%"},
+         "Preset containing 1 fixtures and 1 groups\nGroup Front: Dimmer@100.0%\nFixture Spot 1: Pan@25.0%, "
+         "Tilt@50.0%"},
         {"a patch entry at address 0",
          [](Demo& d) { return d.lightingFolder(T::VirtualUniverses)->child(0)->child(0); },
          "Patch: Fixture Par 1 @ 1"},
@@ -188,7 +190,8 @@ TEST(ItemDescriptions, EachKindIsDescribedByItsOwnRule)
          "Audio Clip, duration   0:00:01.500\nMedia file: tone.wav"},
         {"video", [](Demo& d) { return addMedia(d, 3, "v.mp4", "", 61000000); },
          "Video Clip, duration   0:01:01.000\nMedia file: v.mp4"},
-        {"a cue list", [](Demo& d) { return d.cueList; }, "Cue List containing 2 cues, duration   0:00:03.000"},
+        {"a cue list", [](Demo& d) { return d.cueList; },
+         "Cue List containing 2 cues, duration   0:00:03.000"},
         {"a cue with presets",
          [](Demo& d) {
              KX::Lighting::Preset* wash = addPreset(d, "Wash");
@@ -197,7 +200,8 @@ TEST(ItemDescriptions, EachKindIsDescribedByItsOwnRule)
              cue->setPresets({wash, strobe});
              return cue;
          },
-         "Cue containing 1 fixtures, 0 groups and 2 presets\nPresets: Wash,Strobe\nFixture Par 1: Dimmer@20.0%"},
+         "Cue containing 1 fixtures, 0 groups and 2 presets\nPresets: Wash,Strobe\nFixture Par 1: "
+         "Dimmer@20.0%"},
         {"a cue without presets", [](Demo& d) { return d.cueList->child(1); },
          "Cue containing 1 fixtures, 0 groups and 0 presets\nFixture Par 1: Dimmer@100.0%"},
     };
@@ -323,8 +327,9 @@ TEST(ItemData, NamesAndTheRowsOfUnnamedItems)
     EXPECT_EQ(f.model->data(f.indexOf(busses->child(0)), Qt::DisplayRole).toString(), "Main");
     EXPECT_EQ(f.model->data(index, Qt::StatusTipRole).toString(), "Projection Bus");
     EXPECT_EQ(f.model->data(index, Qt::WhatsThisRole).toString(), "Projection Bus");
-    for (int role : std::initializer_list<int>{Qt::FontRole, Qt::ForegroundRole, Qt::BackgroundRole, Qt::SizeHintRole, Qt::TextAlignmentRole,
-                     Qt::CheckStateRole, Qt::UserRole + 1})
+    for (int role :
+         std::initializer_list<int>{Qt::FontRole, Qt::ForegroundRole, Qt::BackgroundRole, Qt::SizeHintRole,
+                                    Qt::TextAlignmentRole, Qt::CheckStateRole, Qt::UserRole + 1})
         EXPECT_FALSE(f.model->data(index, role).isValid()) << role;
     for (int role : std::initializer_list<int>{Qt::DisplayRole, Qt::ToolTipRole, Qt::UserRole})
         EXPECT_FALSE(f.model->data(QModelIndex(), role).isValid()) << role;

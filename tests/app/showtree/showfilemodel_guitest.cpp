@@ -41,7 +41,7 @@ int totalCommands(const ShowFileModel& model)
     return n;
 }
 
-}  // namespace
+} // namespace
 
 TEST(ShowFileModelIndexes, NothingBelowTheInvalidIndexButItsRowCount)
 {
@@ -106,9 +106,9 @@ TEST(ShowFileModelFlags, FixedFoldersOnlyTakeDrops)
 {
     ModelFixture f;
     EXPECT_EQ(f.model->flags(f.indexOf(f.demo.shows())), Qt::ItemIsDropEnabled);
-    EXPECT_EQ(f.model->flags(f.indexOf(f.demo.show.show)),
-              Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled |
-                  Qt::ItemIsEnabled);
+    EXPECT_EQ(f.model->flags(f.indexOf(f.demo.show.show)), Qt::ItemIsSelectable | Qt::ItemIsEditable |
+                                                               Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled |
+                                                               Qt::ItemIsEnabled);
 }
 
 TEST(ShowFileModelFlags, TheInvalidIndexHasTheRootsFlags)

@@ -27,7 +27,7 @@ template <class Condition> bool eventually(Condition done)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 TEST(ShowTreeLock, NestedWriteLocksCountAndReleaseAtTheOutermost)
 {
@@ -163,7 +163,7 @@ TEST(ShowTreeLock, ManyReadersAndOneWriterNeverOverlap)
     for (int i = 0; i < 2000; ++i) {
         lock.lockForWrite();
         ++inside;
-        ++shared;  // odd while written
+        ++shared; // odd while written
         lock.lockForWrite();
         ++shared;
         lock.unlockWrite();

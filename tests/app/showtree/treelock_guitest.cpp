@@ -46,7 +46,7 @@ bool linksAgree(const Demo& d)
 
 class ProjectorStandIn
 {
-public:
+  public:
     ProjectorStandIn(KX::ShowFileItemModel* observer, const ShowFileItem* root, const Demo* demo = nullptr)
         : m_observer(observer), m_root(root), m_demo(demo)
     {
@@ -66,7 +66,7 @@ public:
     // Valid after stop().
     const std::vector<size_t>& seen() const { return m_seen; }
 
-private:
+  private:
     void run()
     {
         std::hash<std::string> hash;
@@ -97,7 +97,7 @@ private:
 // goes. The samples are taken on the main thread, so they are exact, not left to chance.
 class SamplingModel : public ShowFileModel
 {
-public:
+  public:
     using ShowFileModel::ShowFileModel;
 
     std::function<void()> sample;
@@ -121,7 +121,7 @@ template <class Condition> bool eventually(Condition done)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 TEST(TreeLockThreads, EveryReleaseOfTheWriteLockShowsAWholeCommand)
 {
@@ -161,7 +161,8 @@ TEST(TreeLockThreads, EveryReleaseOfTheWriteLockShowsAWholeCommand)
     size_t outside = 0;
     for (size_t s : samples)
         outside += stable.count(s) ? 0 : 1;
-    EXPECT_EQ(outside, 0u) << outside << " of " << samples.size() << " releases showed a tree inside a command";
+    EXPECT_EQ(outside, 0u) << outside << " of " << samples.size()
+                           << " releases showed a tree inside a command";
     demo.root.reset();
     model.reset();
 }
@@ -193,7 +194,8 @@ TEST(TreeLockThreads, AReaderSeesOnlyWholeCommands)
         animation->setName("Round " + std::to_string(round));
         f.model->insertItem(animations, 0, animation, "Insert Animation");
         settle();
-        f.model->removeRows(static_cast<int>(f.demo.cueList->index()), 1, f.indexOf(f.demo.cueList->parent()));
+        f.model->removeRows(static_cast<int>(f.demo.cueList->index()), 1,
+                            f.indexOf(f.demo.cueList->parent()));
         settle();
         ShowFileItem* bus = f.demo.liveSet()->firstChildOfType(T::ProjectionBusses)->child(0);
         f.model->setData(f.indexOf(bus), QString("Bus %1").arg(round), Qt::EditRole);
@@ -229,6 +231,6 @@ TEST(TreeLockThreads, AReaderSeesOnlyWholeCommands)
     for (size_t seen : projector.seen())
         outside += stable.count(seen) ? 0 : 1;
     EXPECT_EQ(outside, 0u) << "the reader saw " << outside << " trees in the middle of a command";
-    std::cout << "reader passes: " << projector.seen().size() << ", states between commands: " << stable.size()
-              << "\n";
+    std::cout << "reader passes: " << projector.seen().size()
+              << ", states between commands: " << stable.size() << "\n";
 }

@@ -35,7 +35,7 @@ namespace {
 // The process-wide tables exist for one test only.
 class TypeIcons : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         ShowFileModel::createTypeIcons();
@@ -103,7 +103,7 @@ std::string pngBytes(const QImage& image)
     return bytes.toStdString();
 }
 
-}  // namespace
+} // namespace
 
 TEST(TypeNames, TheTableNamesEightyEightIds)
 {
@@ -149,7 +149,10 @@ TEST_F(TypeIcons, EveryIconOfTheTablesIsADrawableResource)
         paths << ShowFileModel::typeIconPath(id);
         EXPECT_TRUE(ShowFileModel::effectTypeIcon(id).cacheKey() != QIcon().cacheKey()) << std::hex << id;
     }
-    paths << ":/res/move.svg" << ":/res/laser.svg" << ":/res/fixture.svg" << ":/res/speaker.svg"
+    paths << ":/res/move.svg"
+          << ":/res/laser.svg"
+          << ":/res/fixture.svg"
+          << ":/res/speaker.svg"
           << ":/res/media.svg";
     for (const QString& path : paths) {
         SCOPED_TRACE(path.toStdString());
@@ -171,16 +174,23 @@ struct TableRow
 TEST_F(TypeIcons, TypesFindTheirPictures)
 {
     const TableRow rows[] = {
-        {0xB479A6, ":/res/show.svg"},     {0xB479A5, ":/res/sequence.svg"}, {0xB479E4, ":/res/preset.svg"},
-        {0xB479F6, ":/res/preset.svg"},   {0xB479CA, ":/res/attenuation.svg"}, {0xB479C9, ":/res/attenuation.svg"},
-        {0xB47A06, ":/res/colorize-parameters.svg"}, {0xB47A01, ":/res/camera.svg"},
-        {0xB47997, ":/res/isp.svg"},      {0xB479CB, ":/res/attenuations.svg"},
+        {0xB479A6, ":/res/show.svg"},
+        {0xB479A5, ":/res/sequence.svg"},
+        {0xB479E4, ":/res/preset.svg"},
+        {0xB479F6, ":/res/preset.svg"},
+        {0xB479CA, ":/res/attenuation.svg"},
+        {0xB479C9, ":/res/attenuation.svg"},
+        {0xB47A06, ":/res/colorize-parameters.svg"},
+        {0xB47A01, ":/res/camera.svg"},
+        {0xB47997, ":/res/isp.svg"},
+        {0xB479CB, ":/res/attenuations.svg"},
     };
     for (const TableRow& row : rows)
         EXPECT_EQ(ShowFileModel::typeIconPath(row.typeId), row.path) << std::hex << row.typeId;
     EXPECT_EQ(ShowFileModel::typeIconPath(0xB47985), "");
     EXPECT_TRUE(ShowFileModel::effectTypeIcon(0xB47A02).isNull());
-    EXPECT_EQ(differingPixels(picture(ShowFileModel::effectTypeIcon(0xB479D7)), picture(QIcon(":/res/move.svg")), 0),
+    EXPECT_EQ(differingPixels(picture(ShowFileModel::effectTypeIcon(0xB479D7)),
+                              picture(QIcon(":/res/move.svg")), 0),
               0);
 }
 
@@ -248,7 +258,8 @@ TEST_F(TypeIcons, PaletteColoursAndGradientsAreDrawnFromTheirColours)
 
 TEST_F(TypeIcons, MotionArrowFollowsTheDirection)
 {
-    const QImage right = ShowFileModel::linearMotionIcon(KX::Vector(1, 0, 0)).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage right =
+        ShowFileModel::linearMotionIcon(KX::Vector(1, 0, 0)).toImage().convertToFormat(QImage::Format_ARGB32);
     QImage arrow(128, 128, QImage::Format_ARGB32);
     arrow.fill(Qt::transparent);
     {
@@ -258,14 +269,16 @@ TEST_F(TypeIcons, MotionArrowFollowsTheDirection)
     EXPECT_LT(differingPixels(right, arrow), 40);
 
     // y up in the picture plane: the arrow turns to point up.
-    const QImage up = ShowFileModel::linearMotionIcon(KX::Vector(0, 1, 0)).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage up =
+        ShowFileModel::linearMotionIcon(KX::Vector(0, 1, 0)).toImage().convertToFormat(QImage::Format_ARGB32);
     const QImage turned = right.transformed(QTransform().rotate(-90)).convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(turned.size(), up.size());
     EXPECT_LT(differingPixels(up, turned), 120);
     EXPECT_GT(differingPixels(up, right), 200);
 
     // Into the depth: turned down and flattened to 0.3 of its height.
-    const QImage deep = ShowFileModel::linearMotionIcon(KX::Vector(0, 0, 1)).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage deep =
+        ShowFileModel::linearMotionIcon(KX::Vector(0, 0, 1)).toImage().convertToFormat(QImage::Format_ARGB32);
     const QRect flat = opaqueBox(deep);
     const QRect full = opaqueBox(right);
     EXPECT_NEAR(flat.height(), 0.3 * full.width(), 4.0);
@@ -310,15 +323,18 @@ TEST_F(TypeIcons, MediaShowsItsPreviewOrItsKind)
         folder->appendChild(media);
         return media;
     };
-    EXPECT_EQ(differingPixels(picture(f.model->itemIcon(add(1, pngBytes(blue)))), picture(QIcon(":/res/speaker.svg")), 0),
+    EXPECT_EQ(differingPixels(picture(f.model->itemIcon(add(1, pngBytes(blue)))),
+                              picture(QIcon(":/res/speaker.svg")), 0),
               0);
     EXPECT_EQ(picture(f.model->itemIcon(add(3, pngBytes(blue)))).pixel(5, 5), qRgb(0, 0, 230));
-    EXPECT_EQ(differingPixels(picture(f.model->itemIcon(add(2, "junk"))), picture(QIcon(":/res/media.svg")), 0), 0);
+    EXPECT_EQ(
+        differingPixels(picture(f.model->itemIcon(add(2, "junk"))), picture(QIcon(":/res/media.svg")), 0), 0);
 }
 
 TEST_F(TypeIcons, LaserSymbolTakesTheLaserColour)
 {
-    const QImage green = ShowFileModel::laserIcon(QColor(0, 255, 0)).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage green =
+        ShowFileModel::laserIcon(QColor(0, 255, 0)).toImage().convertToFormat(QImage::Format_ARGB32);
     EXPECT_EQ(green.size(), QSize(64, 64));
     EXPECT_EQ(ShowFileModel::laserIcon(QColor(0, 255, 0)).devicePixelRatio(), 2.0);
     int tinted = 0;
@@ -346,7 +362,8 @@ TEST_F(TypeIcons, DragThumbnailsOfFramesAndAnimations)
     auto* frame = new KX::Frame;
     KXTimelineTest::addLine(*frame, {{-32768, 0}, {32767, 0}}, 0xffffffffu);
     f.demo.show.clip->animation()->frames()->insertChild(0, frame);
-    for (const ShowFileItem* item : {static_cast<const ShowFileItem*>(frame), static_cast<const ShowFileItem*>(f.demo.show.clip->animation())}) {
+    for (const ShowFileItem* item : {static_cast<const ShowFileItem*>(frame),
+                                     static_cast<const ShowFileItem*>(f.demo.show.clip->animation())}) {
         const std::unique_ptr<QImage> image = ShowFileModel::itemThumbnail(item);
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(image->size(), QSize(480, 480));
@@ -393,8 +410,9 @@ TEST_F(TypeIcons, ATreeViewShowsNamesAndIcons)
     // The sections themselves get rows of no height: the view measures a row through
     // index(row, column, parent()), and a section's parent is the invalid index.
     view.expandToDepth(3);
-    for (ShowFileItem* folder : {static_cast<ShowFileItem*>(square->frames()), palette,
-                                 square->firstChildOfType(T::GradientCollection), f.demo.lightingFolder(T::Fixtures)})
+    for (ShowFileItem* folder :
+         {static_cast<ShowFileItem*>(square->frames()), palette,
+          square->firstChildOfType(T::GradientCollection), f.demo.lightingFolder(T::Fixtures)})
         view.expand(f.indexOf(folder));
     view.resize(480, 1180);
     view.show();

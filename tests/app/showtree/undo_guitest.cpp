@@ -96,7 +96,10 @@ std::vector<Edit> edits()
     const QString removeSelectedText = QStringLiteral("Remove selected items");
     return {
         // --- Shows -------------------------------------------------------------------------
-        {"shows: insert an animation", 0, "Insert Animation", {},
+        {"shows: insert an animation",
+         0,
+         "Insert Animation",
+         {},
          [](ModelFixture& f) {
              auto* animation = new KX::Sequence;
              animation->setName("Circle");
@@ -105,43 +108,71 @@ std::vector<Edit> edits()
              EXPECT_NE(animations(f)->child(0), animation);
              EXPECT_EQ(animations(f)->child(0)->name(), "Circle");
          },
-         nullptr, nullptr, nullptr},
-        {"shows: remove an animation a clip plays", 0, removeText, {},
+         nullptr,
+         nullptr,
+         nullptr},
+        {"shows: remove an animation a clip plays",
+         0,
+         removeText,
+         {},
          [](ModelFixture& f) { removeRow(f, childNamed(animations(f), "Square")); },
-         [](ModelFixture& f) { EXPECT_EQ(f.demo.show.clip->animation(), animations(f)->findChild("Square")); },
-         [](ModelFixture& f) { EXPECT_EQ(f.demo.show.clip->animation(), nullptr); }, nullptr},
-        {"shows: remove a folder whose descendant a clip plays", 0, removeText, {},
+         [](ModelFixture& f) {
+             EXPECT_EQ(f.demo.show.clip->animation(), animations(f)->findChild("Square"));
+         },
+         [](ModelFixture& f) { EXPECT_EQ(f.demo.show.clip->animation(), nullptr); },
+         nullptr},
+        {"shows: remove a folder whose descendant a clip plays",
+         0,
+         removeText,
+         {},
          [](ModelFixture& f) { removeRow(f, f.demo.show.show->firstChildOfType(T::Patterns)); },
          [](ModelFixture& f) {
              ShowFileItem* patterns = f.demo.show.show->firstChildOfType(T::Patterns);
              ASSERT_NE(patterns, nullptr);
              EXPECT_EQ(f.demo.show.pattern->pattern(), patterns->findChild("Blink"));
          },
-         [](ModelFixture& f) { EXPECT_EQ(f.demo.show.pattern->pattern(), nullptr); }, nullptr},
-        {"shows: rename an animation", 0, "Change name from \"Square\" to \"Circle\"", {},
+         [](ModelFixture& f) { EXPECT_EQ(f.demo.show.pattern->pattern(), nullptr); },
+         nullptr},
+        {"shows: rename an animation",
+         0,
+         "Change name from \"Square\" to \"Circle\"",
+         {},
          [](ModelFixture& f) { rename(f, childNamed(animations(f), "Square"), "Circle"); },
          [](ModelFixture& f) { EXPECT_EQ(f.demo.show.clip->animation()->name(), "Square"); },
-         [](ModelFixture& f) { EXPECT_EQ(f.demo.show.clip->animation()->name(), "Circle"); }, nullptr},
-        {"shows: rename to a sibling's name", 0, "Change name from \"Square\" to \"Other\"", {},
+         [](ModelFixture& f) { EXPECT_EQ(f.demo.show.clip->animation()->name(), "Circle"); },
+         nullptr},
+        {"shows: rename to a sibling's name",
+         0,
+         "Change name from \"Square\" to \"Other\"",
+         {},
          [](ModelFixture& f) {
              rename(f, childNamed(animations(f), "Square"), "Other");
              EXPECT_EQ(f.demo.show.clip->animation()->name(), "Other #1");
          },
-         nullptr, nullptr,
+         nullptr,
+         nullptr,
          [](ModelFixture& f) {
              auto* other = new KX::Sequence;
              other->setName("Other");
              animations(f)->appendChild(other);
          }},
-        {"shows: modify a clip by an edited copy", 0, "Move clip", {},
+        {"shows: modify a clip by an edited copy",
+         0,
+         "Move clip",
+         {},
          [](ModelFixture& f) {
              auto* copy = copyOf<KX::Clip>(f.demo.show.clip);
              copy->setStartTime(250000);
              EXPECT_TRUE(f.model->modifyItem(f.demo.show.clip, copy, true, "Move clip"));
              EXPECT_EQ(f.demo.show.clip->startTime(), 250000);
          },
-         [](ModelFixture& f) { EXPECT_EQ(f.demo.show.clip->startTime(), 0); }, nullptr, nullptr},
-        {"shows: modify a clip changed in place", 0, "Stretch clip", {},
+         [](ModelFixture& f) { EXPECT_EQ(f.demo.show.clip->startTime(), 0); },
+         nullptr,
+         nullptr},
+        {"shows: modify a clip changed in place",
+         0,
+         "Stretch clip",
+         {},
          [](ModelFixture& f) {
              auto* before = copyOf<KX::Clip>(f.demo.show.clip);
              f.demo.show.clip->setEndTime(1900000);
@@ -151,8 +182,12 @@ std::vector<Edit> edits()
              EXPECT_EQ(treeBytes(*f.root()), changed);
          },
          [](ModelFixture& f) { EXPECT_EQ(f.demo.show.clip->endTime(), 2000000); },
-         [](ModelFixture& f) { EXPECT_EQ(f.demo.show.clip->endTime(), 1900000); }, nullptr},
-        {"shows: a macro of modifications", 0, "Move clips", {"Modify item", "Modify item"},
+         [](ModelFixture& f) { EXPECT_EQ(f.demo.show.clip->endTime(), 1900000); },
+         nullptr},
+        {"shows: a macro of modifications",
+         0,
+         "Move clips",
+         {"Modify item", "Modify item"},
          [](ModelFixture& f) {
              auto* clip = copyOf<KX::Clip>(f.demo.show.clip);
              clip->setStartTime(100000);
@@ -161,48 +196,81 @@ std::vector<Edit> edits()
              EXPECT_TRUE(f.model->modifyItems("Move clips", {f.demo.show.clip, f.demo.show.pattern},
                                               {clip, pattern}, true));
          },
-         nullptr, nullptr, nullptr},
-        {"shows: remove three selected rows", 0, removeSelectedText, {removeText, removeText, removeText},
+         nullptr,
+         nullptr,
+         nullptr},
+        {"shows: remove three selected rows",
+         0,
+         removeSelectedText,
+         {removeText, removeText, removeText},
          [](ModelFixture& f) {
              KX::Show* show = f.demo.show.show;
              // The footage is what the act and a media clip play.
              removeSelection(f, 0,
-                             {show->firstChildOfType(T::MediaFolder), show->firstChildOfType(T::LightingSetup),
+                             {show->firstChildOfType(T::MediaFolder),
+                              show->firstChildOfType(T::LightingSetup),
                               show->firstChildOfType(T::Projectors)});
          },
          [](ModelFixture& f) {
-             ShowFileItem* footage = f.demo.show.show->firstChildOfType(T::MediaFolder)->findChild("tone.wav");
+             ShowFileItem* footage =
+                 f.demo.show.show->firstChildOfType(T::MediaFolder)->findChild("tone.wav");
              ASSERT_NE(footage, nullptr);
              EXPECT_EQ(f.demo.show.media->mediaObject(), footage);
          },
-         [](ModelFixture& f) { EXPECT_EQ(f.demo.show.media->mediaObject(), nullptr); }, nullptr},
+         [](ModelFixture& f) { EXPECT_EQ(f.demo.show.media->mediaObject(), nullptr); },
+         nullptr},
 
         // --- Live set ----------------------------------------------------------------------
-        {"live set: insert a bus", 1, "Add Bus", {},
+        {"live set: insert a bus",
+         1,
+         "Add Bus",
+         {},
          [](ModelFixture& f) {
              auto* bus = new KX::ProjectionBus;
              bus->setName("Left");
              EXPECT_TRUE(f.model->insertItem(liveBusses(f), 1, bus, "Add Bus"));
          },
-         nullptr, nullptr, nullptr},
-        {"live set: remove a bus", 1, removeText, {},
-         [](ModelFixture& f) { removeRow(f, childNamed(liveBusses(f), "Main")); }, nullptr, nullptr, nullptr},
-        {"live set: rename a bus", 1, "Change name from \"Main\" to \"Centre\"", {},
-         [](ModelFixture& f) { rename(f, childNamed(liveBusses(f), "Main"), "Centre"); }, nullptr, nullptr,
+         nullptr,
+         nullptr,
          nullptr},
-        {"live set: modify a bus", 1, "Set Bus Value", {},
+        {"live set: remove a bus",
+         1,
+         removeText,
+         {},
+         [](ModelFixture& f) { removeRow(f, childNamed(liveBusses(f), "Main")); },
+         nullptr,
+         nullptr,
+         nullptr},
+        {"live set: rename a bus",
+         1,
+         "Change name from \"Main\" to \"Centre\"",
+         {},
+         [](ModelFixture& f) { rename(f, childNamed(liveBusses(f), "Main"), "Centre"); },
+         nullptr,
+         nullptr,
+         nullptr},
+        {"live set: modify a bus",
+         1,
+         "Set Bus Value",
+         {},
          [](ModelFixture& f) {
              auto* copy = copyOf<KX::ProjectionBus>(childNamed(liveBusses(f), "Main"));
              copy->setBusValue(7);
              EXPECT_TRUE(f.model->modifyItem(childNamed(liveBusses(f), "Main"), copy, true, "Set Bus Value"));
          },
-         nullptr, nullptr, nullptr},
-        {"live set: remove two selected busses", 1, removeSelectedText, {removeText, removeText},
+         nullptr,
+         nullptr,
+         nullptr},
+        {"live set: remove two selected busses",
+         1,
+         removeSelectedText,
+         {removeText, removeText},
          [](ModelFixture& f) {
              removeSelection(f, 1, {liveBusses(f)->child(0), liveBusses(f)->child(1)});
              EXPECT_EQ(liveBusses(f)->childCount(), 0u);
          },
-         nullptr, nullptr,
+         nullptr,
+         nullptr,
          [](ModelFixture& f) {
              auto* bus = new KX::ProjectionBus;
              bus->setName("Right");
@@ -210,43 +278,70 @@ std::vector<Edit> edits()
          }},
 
         // --- Lighting ----------------------------------------------------------------------
-        {"lighting: insert a fixture group", 2, "Add Fixture Group", {},
+        {"lighting: insert a fixture group",
+         2,
+         "Add Fixture Group",
+         {},
          [](ModelFixture& f) {
              auto* group = new KX::Lighting::FixtureGroup;
              group->setName("Back");
              group->addMember(f.demo.par2);
-             EXPECT_TRUE(f.model->insertItem(f.demo.lightingFolder(T::FixtureGroups), 0, group,
-                                             "Add Fixture Group"));
+             EXPECT_TRUE(
+                 f.model->insertItem(f.demo.lightingFolder(T::FixtureGroups), 0, group, "Add Fixture Group"));
          },
-         nullptr, nullptr, nullptr},
-        {"lighting: remove the cue list a clip of the shows plays", 2, removeText, {},
+         nullptr,
+         nullptr,
+         nullptr},
+        {"lighting: remove the cue list a clip of the shows plays",
+         2,
+         removeText,
+         {},
          [](ModelFixture& f) { removeRow(f, f.demo.cueList); },
          [](ModelFixture& f) {
-             EXPECT_EQ(f.demo.show.cues->cueList(),
-                       f.demo.lightingFolder(T::CueLists)->findChild("Wash"));
+             EXPECT_EQ(f.demo.show.cues->cueList(), f.demo.lightingFolder(T::CueLists)->findChild("Wash"));
              EXPECT_NE(f.demo.show.cues->cueList(), nullptr);
          },
-         [](ModelFixture& f) { EXPECT_EQ(f.demo.show.cues->cueList(), nullptr); }, nullptr},
-        {"lighting: remove the fixtures folder a group and the patch refer into", 2, removeText, {},
+         [](ModelFixture& f) { EXPECT_EQ(f.demo.show.cues->cueList(), nullptr); },
+         nullptr},
+        {"lighting: remove the fixtures folder a group and the patch refer into",
+         2,
+         removeText,
+         {},
          [](ModelFixture& f) { removeRow(f, f.demo.lightingFolder(T::Fixtures)); },
          [](ModelFixture& f) {
              ShowFileItem* fixtures = f.demo.lightingFolder(T::Fixtures);
              ASSERT_EQ(f.demo.front->members().size(), 2u);
              EXPECT_EQ(f.demo.front->members()[0], fixtures->findChild("Par 1"));
          },
-         [](ModelFixture& f) { EXPECT_TRUE(f.demo.front->members().empty()); }, nullptr},
-        {"lighting: rename a fixture", 2, "Change name from \"Par 1\" to \"Spot 1\"", {},
-         [](ModelFixture& f) { rename(f, f.demo.par1, "Spot 1"); }, nullptr, nullptr, nullptr},
-        {"lighting: modify a preset", 2, "Edit Preset", {},
+         [](ModelFixture& f) { EXPECT_TRUE(f.demo.front->members().empty()); },
+         nullptr},
+        {"lighting: rename a fixture",
+         2,
+         "Change name from \"Par 1\" to \"Spot 1\"",
+         {},
+         [](ModelFixture& f) { rename(f, f.demo.par1, "Spot 1"); },
+         nullptr,
+         nullptr,
+         nullptr},
+        {"lighting: modify a preset",
+         2,
+         "Edit Preset",
+         {},
          [](ModelFixture& f) {
              auto* copy = copyOf<KX::Lighting::Preset>(f.demo.warm);
              copy->setFixtureValue("Par 2", "Dimmer", 1.0);
              EXPECT_TRUE(f.model->modifyItem(f.demo.warm, copy, true, "Edit Preset"));
          },
-         nullptr, nullptr, nullptr},
-        {"lighting: a macro of two presets", 2, "Edit Presets", {"Modify item", "Modify item"},
+         nullptr,
+         nullptr,
+         nullptr},
+        {"lighting: a macro of two presets",
+         2,
+         "Edit Presets",
+         {"Modify item", "Modify item"},
          [](ModelFixture& f) {
-             auto* persistent = dynamic_cast<KX::Lighting::Preset*>(f.demo.lighting()->firstChildOfType(T::Preset));
+             auto* persistent =
+                 dynamic_cast<KX::Lighting::Preset*>(f.demo.lighting()->firstChildOfType(T::Preset));
              ASSERT_NE(persistent, nullptr);
              auto* a = copyOf<KX::Lighting::Preset>(f.demo.warm);
              a->setFixtureValue("Par 1", "Dimmer", 0.25);
@@ -254,30 +349,57 @@ std::vector<Edit> edits()
              b->setGroupValue("Front", "Dimmer", 0.75);
              EXPECT_TRUE(f.model->modifyItems("Edit Presets", {f.demo.warm, persistent}, {a, b}, true));
          },
-         nullptr, nullptr, nullptr},
+         nullptr,
+         nullptr,
+         nullptr},
 
         // --- Projectors --------------------------------------------------------------------
-        {"projectors: insert a universe", 3, "Add Universe", {},
+        {"projectors: insert a universe",
+         3,
+         "Add Universe",
+         {},
          [](ModelFixture& f) {
              auto* universe = new KX::UniverseInfo;
              universe->setName("Universe 1");
              EXPECT_TRUE(f.model->insertItem(f.demo.projectors(), -1, universe, "Add Universe"));
-             EXPECT_EQ(f.demo.projectors()->child(f.demo.projectors()->childCount() - 1)->name(), "Universe 1");
+             EXPECT_EQ(f.demo.projectors()->child(f.demo.projectors()->childCount() - 1)->name(),
+                       "Universe 1");
          },
-         nullptr, nullptr, nullptr},
-        {"projectors: remove a projector", 3, removeText, {},
-         [](ModelFixture& f) { removeRow(f, projector1(f)); }, nullptr, nullptr, nullptr},
-        {"projectors: rename a projector", 3, "Change name from \"Projector 1\" to \"Left\"", {},
-         [](ModelFixture& f) { rename(f, projector1(f), "Left"); }, nullptr, nullptr, nullptr},
-        {"projectors: modify a preview", 3, "Move Preview", {},
+         nullptr,
+         nullptr,
+         nullptr},
+        {"projectors: remove a projector",
+         3,
+         removeText,
+         {},
+         [](ModelFixture& f) { removeRow(f, projector1(f)); },
+         nullptr,
+         nullptr,
+         nullptr},
+        {"projectors: rename a projector",
+         3,
+         "Change name from \"Projector 1\" to \"Left\"",
+         {},
+         [](ModelFixture& f) { rename(f, projector1(f), "Left"); },
+         nullptr,
+         nullptr,
+         nullptr},
+        {"projectors: modify a preview",
+         3,
+         "Move Preview",
+         {},
          [](ModelFixture& f) {
              ShowFileItem* preview = projector1(f)->firstChildOfType(T::PreviewProjectors)->child(0);
              auto* copy = copyOf<KX::PreviewProjector>(preview);
              copy->position.x = 2.5;
              EXPECT_TRUE(f.model->modifyItem(preview, copy, true, "Move Preview"));
          },
-         nullptr, nullptr, nullptr},
-        {"projectors: a macro of a projector and its preview", 3, "Edit Projector",
+         nullptr,
+         nullptr,
+         nullptr},
+        {"projectors: a macro of a projector and its preview",
+         3,
+         "Edit Projector",
          {"Modify item", "Modify item"},
          [](ModelFixture& f) {
              ShowFileItem* projector = projector1(f);
@@ -286,10 +408,12 @@ std::vector<Edit> edits()
              projectorCopy->setName("Renamed");
              auto* previewCopy = copyOf<KX::PreviewProjector>(preview);
              previewCopy->intensity = 0.5;
-             EXPECT_TRUE(f.model->modifyItems("Edit Projector", {projector, preview}, {projectorCopy, previewCopy},
-                                              true));
+             EXPECT_TRUE(f.model->modifyItems("Edit Projector", {projector, preview},
+                                              {projectorCopy, previewCopy}, true));
          },
-         nullptr, nullptr, nullptr},
+         nullptr,
+         nullptr,
+         nullptr},
     };
 }
 
@@ -299,7 +423,7 @@ std::set<QString>& testerWarnings()
     return seen;
 }
 
-}  // namespace
+} // namespace
 
 TEST(UndoEdits, EveryEditUndoesAndRedoesToTheSameBytes)
 {
@@ -356,8 +480,11 @@ TEST(UndoEdits, EveryEditUndoesAndRedoesToTheSameBytes)
     // showfilemodel_guitest: nothing hangs below the invalid index although the root's children
     // are counted there; the invalid index has the root's flags; an unnamed item shows its row,
     // so the rows after a removal or insertion show new texts.
-    const QStringList known = {"model->index(0, 0).isValid()", "topIndex.isValid()", "secondLevelIndex.isValid()",
-                               "a.isValid()", "flags == Qt::ItemIsDropEnabled || flags == 0",
+    const QStringList known = {"model->index(0, 0).isValid()",
+                               "topIndex.isValid()",
+                               "secondLevelIndex.isValid()",
+                               "a.isValid()",
+                               "flags == Qt::ItemIsDropEnabled || flags == 0",
                                "QVariant(QString,#"};
     for (const QString& warning : testerWarnings()) {
         std::cout << "model tester: " << warning.simplified().toStdString() << "\n";
@@ -462,8 +589,8 @@ TEST(UndoStacks, EachSectionHasItsStack)
         {"the shows folder", [](const Demo& d) { return d.shows(); }, 0},
         {"a projector", [](const Demo& d) { return d.projectors()->child(0); }, 3},
         {"a fixture", [](const Demo& d) { return d.par1; }, 2},
-        {"the busses of the live set", [](const Demo& d) { return d.liveSet()->firstChildOfType(T::ProjectionBusses); },
-         1},
+        {"the busses of the live set",
+         [](const Demo& d) { return d.liveSet()->firstChildOfType(T::ProjectionBusses); }, 1},
         {"the live set", [](const Demo& d) { return d.liveSet(); }, 1},
         {"the root", [](const Demo& d) { return d.root.get(); }, -1},
         {"nothing", [](const Demo&) { return nullptr; }, -1},

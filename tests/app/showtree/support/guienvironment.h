@@ -27,7 +27,7 @@ namespace KXShowTreeTest {
 // Warnings of the model tester since the last take, other messages passed on.
 class TesterMessages
 {
-public:
+  public:
     static QStringList take()
     {
         std::lock_guard<std::mutex> lock(mutex());
@@ -52,7 +52,7 @@ public:
         return handler;
     }
 
-private:
+  private:
     static std::mutex& mutex()
     {
         static std::mutex m;
@@ -67,7 +67,7 @@ private:
 
 class GuiEnvironment : public ::testing::Environment
 {
-public:
+  public:
     void SetUp() override
     {
         QStandardPaths::setTestModeEnabled(true);
@@ -79,12 +79,9 @@ public:
         (void)application;
         TesterMessages::previous() = qInstallMessageHandler(&TesterMessages::handler);
     }
-    void TearDown() override
-    {
-        qInstallMessageHandler(TesterMessages::previous());
-    }
+    void TearDown() override { qInstallMessageHandler(TesterMessages::previous()); }
 
-private:
+  private:
     // The application keeps references to both.
     static inline int m_argc = 1;
     static inline char m_name[9] = "showtree";
@@ -93,4 +90,4 @@ private:
 
 inline ::testing::Environment* const guiEnvironment = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
 
-}  // namespace KXShowTreeTest
+} // namespace KXShowTreeTest

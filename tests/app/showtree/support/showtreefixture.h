@@ -99,8 +99,8 @@ struct ModelFixture
 
     void attachTester()
     {
-        tester = std::make_unique<QAbstractItemModelTester>(model.get(),
-                                                            QAbstractItemModelTester::FailureReportingMode::Warning);
+        tester = std::make_unique<QAbstractItemModelTester>(
+            model.get(), QAbstractItemModelTester::FailureReportingMode::Warning);
     }
 
     ~ModelFixture()
@@ -114,4 +114,4 @@ struct ModelFixture
     QModelIndex indexOf(KX::ShowFileItem* item) const { return model->indexOfItem(item); }
 };
 
-}  // namespace KXShowTreeTest
+} // namespace KXShowTreeTest
