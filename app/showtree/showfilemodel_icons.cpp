@@ -4,6 +4,7 @@
 #include "app/showtree/showfilemodel.h"
 
 #include "app/showtree/framethumbnailpainter.h"
+#include "engine/effects/kinds/linearmotioneffect.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/gradient.h"
 #include "engine/geometry/kernel/vector.h"
@@ -181,8 +182,10 @@ QIcon fixtureImageIcon(const KX::Lighting::Fixture& fixture, bool fallBackToSymb
 
 // The direction of a linear motion effect. Its class is not part of the engine yet: until it is,
 // the effect's default direction stands in.
-KX::Vector motionDirection(const ShowFileItem*)
+KX::Vector motionDirection(const ShowFileItem* item)
 {
+    if (const auto* motion = dynamic_cast<const KX::LinearMotionEffect*>(item))
+        return motion->direction();
     return KX::Vector(1.0, 0.0, 0.0);
 }
 
