@@ -2,6 +2,7 @@
 
 #include "engine/effects/kinds/accentintensityeffect.h"
 #include "engine/effects/kinds/accentintensityeffect2.h"
+#include "engine/effects/kinds/cameraeffect.h"
 #include "engine/effects/kinds/colorparameterseffect.h"
 #include "engine/effects/kinds/complementarycoloreffect.h"
 #include "engine/effects/kinds/cropeffect.h"
@@ -9,6 +10,7 @@
 #include "engine/effects/kinds/intensityeffect.h"
 #include "engine/effects/kinds/linearmotioneffect.h"
 #include "engine/effects/kinds/multiplyeffect.h"
+#include "engine/effects/kinds/pathmotioneffect.h"
 #include "engine/effects/kinds/perspectiveeffect.h"
 #include "engine/effects/kinds/rotatedcopieseffect.h"
 #include "engine/effects/kinds/rotateeffect.h"
@@ -48,6 +50,8 @@ void registerEffectKindTypes(TypeFactory& f)
     f.registerClass<RotatedCopiesEffect>(RotatedCopiesEffect::kTypeId);
     f.registerClass<AccentIntensityEffect>(AccentIntensityEffect::kTypeId);
     f.registerClass<AccentIntensityEffect2>(AccentIntensityEffect2::kTypeId);
+    f.registerClass<PathMotionEffect>(PathMotionEffect::kTypeId);
+    f.registerClass<CameraEffect>(CameraEffect::kTypeId);
 }
 
 void registerEffectKindTypes()
