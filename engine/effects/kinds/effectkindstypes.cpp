@@ -1,10 +1,18 @@
 #include "engine/effects/kinds/effectkindstypes.h"
 
+#include "engine/effects/kinds/accentintensityeffect.h"
+#include "engine/effects/kinds/accentintensityeffect2.h"
+#include "engine/effects/kinds/cameraeffect.h"
 #include "engine/effects/kinds/colorparameterseffect.h"
 #include "engine/effects/kinds/complementarycoloreffect.h"
+#include "engine/effects/kinds/cropeffect.h"
 #include "engine/effects/kinds/hueeffect.h"
 #include "engine/effects/kinds/intensityeffect.h"
 #include "engine/effects/kinds/linearmotioneffect.h"
+#include "engine/effects/kinds/multiplyeffect.h"
+#include "engine/effects/kinds/pathmotioneffect.h"
+#include "engine/effects/kinds/perspectiveeffect.h"
+#include "engine/effects/kinds/rotatedcopieseffect.h"
 #include "engine/effects/kinds/rotateeffect.h"
 #include "engine/effects/kinds/rotatexeffect.h"
 #include "engine/effects/kinds/rotateyeffect.h"
@@ -12,6 +20,9 @@
 #include "engine/effects/kinds/scaleeffect.h"
 #include "engine/effects/kinds/scaleeffect3d.h"
 #include "engine/effects/kinds/sheareffect.h"
+#include "engine/effects/kinds/subpatheffect.h"
+#include "engine/effects/kinds/twirleffect.h"
+#include "engine/effects/kinds/waveeffect.h"
 #include "engine/model/typefactory.h"
 
 namespace KX {
@@ -30,6 +41,17 @@ void registerEffectKindTypes(TypeFactory& f)
     f.registerClass<ComplementaryColorEffect>(ComplementaryColorEffect::kTypeId);
     f.registerClass<IntensityEffect>(IntensityEffect::kTypeId);
     f.registerClass<ColorParametersEffect>(ColorParametersEffect::kTypeId);
+    f.registerClass<MultiplyEffect>(MultiplyEffect::kTypeId);
+    f.registerClass<CropEffect>(CropEffect::kTypeId);
+    f.registerClass<SubPathEffect>(SubPathEffect::kTypeId);
+    f.registerClass<TwirlEffect>(TwirlEffect::kTypeId);
+    f.registerClass<WaveEffect>(WaveEffect::kTypeId);
+    f.registerClass<PerspectiveEffect>(PerspectiveEffect::kTypeId);
+    f.registerClass<RotatedCopiesEffect>(RotatedCopiesEffect::kTypeId);
+    f.registerClass<AccentIntensityEffect>(AccentIntensityEffect::kTypeId);
+    f.registerClass<AccentIntensityEffect2>(AccentIntensityEffect2::kTypeId);
+    f.registerClass<PathMotionEffect>(PathMotionEffect::kTypeId);
+    f.registerClass<CameraEffect>(CameraEffect::kTypeId);
 }
 
 void registerEffectKindTypes()
