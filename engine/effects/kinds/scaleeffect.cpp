@@ -16,9 +16,11 @@ const ParameterDescriptor& ScaleEffect::parameterDescriptor()
     return d;
 }
 
-ScaleEffect::ScaleEffect() : Effect(kClassVersion, true)
+ScaleEffect::ScaleEffect() : ScaleEffect(parameterDescriptor()) {}
+
+ScaleEffect::ScaleEffect(const ParameterDescriptor& descriptor) : Effect(kClassVersion, true)
 {
-    addParameter(parameterDescriptor(), parameterName);
+    addParameter(descriptor, parameterName);
 }
 
 ScaleEffect::~ScaleEffect() = default;

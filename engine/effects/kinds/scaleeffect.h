@@ -56,6 +56,10 @@ class ScaleEffect : public Effect
     void applyAtProgress(Frame& frame, double progress) const override;
     void progressChanged(double progress) const override;
 
+  protected:
+    // For the older 3D scale: the same fields and body with its own parameter descriptor.
+    explicit ScaleEffect(const ParameterDescriptor& descriptor);
+
   private:
     Vector m_origin;
     bool m_eachObject = false;

@@ -13,66 +13,15 @@
 
 namespace KX {
 
-const char* const ScaleEffect3D::parameterName = "Scale";
-
 const ParameterDescriptor& ScaleEffect3D::parameterDescriptor()
 {
     static const ParameterDescriptor d = ParameterDescriptor::ranged(-100, 100, 100, 10, false, "%");
     return d;
 }
 
-ScaleEffect3D::ScaleEffect3D() : Effect(kClassVersion, true)
-{
-    addParameter(parameterDescriptor(), parameterName);
-}
+ScaleEffect3D::ScaleEffect3D() : ScaleEffect(parameterDescriptor()) {}
 
 ScaleEffect3D::~ScaleEffect3D() = default;
-
-Matrix4 ScaleEffect3D::matrixFor(double value) const
-{
-    return ScaleEffect::scaleMatrix(m_origin, value, m_scaleX, m_scaleY, m_scaleZ);
-}
-
-void ScaleEffect3D::writeData(BlockFile& file) const
-{
-    Effect::writeData(file);
-    writeVector(file, m_origin);
-    file.writeBool(m_eachObject);
-    file.writeBool(m_moveOrigins);
-    file.writeBool(m_scaleX);
-    file.writeBool(m_scaleY);
-    file.writeBool(m_scaleZ);
-}
-
-void ScaleEffect3D::readData(BlockFile& file)
-{
-    Effect::readData(file);
-    m_origin = readVector(file);
-    m_eachObject = file.readBool();
-    m_moveOrigins = file.readBool();
-    m_scaleX = file.readBool();
-    m_scaleY = file.readBool();
-    m_scaleZ = file.readBool();
-}
-
-void ScaleEffect3D::copyData(const ShowFileItem& other)
-{
-    Effect::copyData(other);
-    const auto* source = dynamic_cast<const ScaleEffect3D*>(&other);
-    if (!source)
-        return;
-    m_origin = source->m_origin;
-    m_eachObject = source->m_eachObject;
-    m_moveOrigins = source->m_moveOrigins;
-    m_scaleX = source->m_scaleX;
-    m_scaleY = source->m_scaleY;
-    m_scaleZ = source->m_scaleZ;
-}
-
-bool ScaleEffect3D::acceptsChild(int typeId) const
-{
-    return typeId == static_cast<int>(TypeId::Parameter);
-}
 
 int ScaleEffect3D::typeId() const
 {
@@ -86,14 +35,14 @@ bool ScaleEffect3D::apply(Frame& frame, const int64_t& time, const RenderSetting
     if (!parameter)
         return false;
     const Matrix4 m = matrixFor(valueAtProgress(*parameter, context, fractionAt(time)));
-    if (m_eachObject) {
+    if (eachObject()) {
         for (ShowFileItem* child : frame.children()) {
             LaserObject* object = laserObject(child);
             if (!object)
                 continue;
             const Vector c = object->centroid();
             object->translate(Vector(-c.x, -c.y, -c.z));
-            if (m_moveOrigins) {
+            if (moveOrigins()) {
                 object->translate(m.map(c));
             } else {
                 object->transform(m);
