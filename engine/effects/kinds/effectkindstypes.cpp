@@ -6,6 +6,7 @@
 #include "engine/effects/kinds/colorparameterseffect.h"
 #include "engine/effects/kinds/complementarycoloreffect.h"
 #include "engine/effects/kinds/cropeffect.h"
+#include "engine/effects/kinds/gradienteffect.h"
 #include "engine/effects/kinds/hueeffect.h"
 #include "engine/effects/kinds/intensityeffect.h"
 #include "engine/effects/kinds/linearmotioneffect.h"
@@ -52,6 +53,7 @@ void registerEffectKindTypes(TypeFactory& f)
     f.registerClass<AccentIntensityEffect2>(AccentIntensityEffect2::kTypeId);
     f.registerClass<PathMotionEffect>(PathMotionEffect::kTypeId);
     f.registerClass<CameraEffect>(CameraEffect::kTypeId);
+    f.registerClass<GradientEffect>(GradientEffect::kTypeId);
 }
 
 void registerEffectKindTypes()
