@@ -3,6 +3,7 @@
 #include "engine/effects/kinds/accentintensityeffect.h"
 #include "engine/effects/kinds/accentintensityeffect2.h"
 #include "engine/effects/kinds/cameraeffect.h"
+#include "engine/effects/kinds/colorkeyframeseffect.h"
 #include "engine/effects/kinds/colorparameterseffect.h"
 #include "engine/effects/kinds/complementarycoloreffect.h"
 #include "engine/effects/kinds/cropeffect.h"
@@ -54,6 +55,7 @@ void registerEffectKindTypes(TypeFactory& f)
     f.registerClass<PathMotionEffect>(PathMotionEffect::kTypeId);
     f.registerClass<CameraEffect>(CameraEffect::kTypeId);
     f.registerClass<GradientEffect>(GradientEffect::kTypeId);
+    f.registerClass<ColorKeyFramesEffect>(ColorKeyFramesEffect::kTypeId);
 }
 
 void registerEffectKindTypes()
