@@ -193,6 +193,7 @@ if __name__ == "__main__":
                             [blocks["colorparameters_v1"], blocks["complementary_v1"]]]),
         "legacy.bin": act([[blocks["rotatex_v1"]], [blocks["rotatey_v1"], blocks["scale3d_v2"]]]),
         "single_effect.bin": blocks["intensity_v2"],
+        "colour_keys.bin": act([[blocks["colorkeyframes_v2"]], [blocks["colorkeyframes_v1"]]]),
     }
     for name, block in seeds.items():
         with open(os.path.join(corpus, name), "wb") as f:
