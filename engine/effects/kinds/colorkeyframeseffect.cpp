@@ -189,8 +189,8 @@ void ColorKeyFramesEffect::postLoad()
         const size_t n = colours.size();
         m_stops.clear();
         for (size_t j = 0; j < n; ++j)
-            m_stops.push_back(ColorStop{n == 1 ? 0.0 : static_cast<double>(j) / static_cast<double>(n - 1),
-                                        colours[j]});
+            m_stops.push_back(
+                ColorStop{n == 1 ? 0.0 : static_cast<double>(j) / static_cast<double>(n - 1), colours[j]});
     }
     Effect::postLoad();
 }

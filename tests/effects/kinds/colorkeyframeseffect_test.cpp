@@ -154,12 +154,12 @@ TEST(ColorKeyFramesEffect, InsertKeyAt)
         std::vector<double> positions;
     };
     const Case cases[] = {
-        {0, 1000, 510, 20, 1, {0.1, 0.5, 0.8}},        // near an existing stop
-        {0, 1000, 300, 20, 1, {0.1, 0.3, 0.5, 0.8}},   // inserted before the next stop above
-        {0, 1000, 50, 0, 0, {0.05, 0.1, 0.5, 0.8}},    // before the first
-        {0, 1000, 950, 10, 3, {0.1, 0.5, 0.8, 0.95}},  // appended
-        {500, 500, 400, 0, 0, {0.0, 0.1, 0.5, 0.8}},   // an empty span: before it 0
-        {500, 500, 500, 0, 3, {0.1, 0.5, 0.8, 1.0}},   // from its end on 1
+        {0, 1000, 510, 20, 1, {0.1, 0.5, 0.8}},       // near an existing stop
+        {0, 1000, 300, 20, 1, {0.1, 0.3, 0.5, 0.8}},  // inserted before the next stop above
+        {0, 1000, 50, 0, 0, {0.05, 0.1, 0.5, 0.8}},   // before the first
+        {0, 1000, 950, 10, 3, {0.1, 0.5, 0.8, 0.95}}, // appended
+        {500, 500, 400, 0, 0, {0.0, 0.1, 0.5, 0.8}},  // an empty span: before it 0
+        {500, 500, 500, 0, 3, {0.1, 0.5, 0.8, 1.0}},  // from its end on 1
     };
     for (const Case& c : cases) {
         ColorKeyFramesEffect effect;

@@ -75,9 +75,8 @@ TEST(GradientEffect, PhaseRunsOnePeriodOverTheSpan)
         int64_t time;
         double phase;
     };
-    const Case cases[] = {{true, 0, 0.0},    {true, 250, -0.25}, {true, 500, -0.5},
-                          {true, 750, -0.75}, {true, 999, -0.999}, {false, 0, 0.0},
-                          {false, 700, 0.0}};
+    const Case cases[] = {{true, 0, 0.0},      {true, 250, -0.25}, {true, 500, -0.5}, {true, 750, -0.75},
+                          {true, 999, -0.999}, {false, 0, 0.0},    {false, 700, 0.0}};
     for (const Case& c : cases) {
         GradientEffect effect;
         effect.setEnd(1000);
@@ -121,9 +120,10 @@ TEST(GradientEffect, FlagsDecideWhatIsColoured)
         bool eachObject;
         bool colorEachObject;
     };
-    const Case cases[] = {{true, true, false, false},  {true, false, false, false}, {false, true, false, false},
-                          {false, false, false, false}, {true, true, true, false},   {true, false, true, true},
-                          {false, true, true, true},    {false, false, true, true}};
+    const Case cases[] = {{true, true, false, false},  {true, false, false, false},
+                          {false, true, false, false}, {false, false, false, false},
+                          {true, true, true, false},   {true, false, true, true},
+                          {false, true, true, true},   {false, false, true, true}};
     for (const Case& c : cases) {
         GradientEffect effect;
         effect.setEnd(1000);
