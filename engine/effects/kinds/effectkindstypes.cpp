@@ -3,9 +3,11 @@
 #include "engine/effects/kinds/accentintensityeffect.h"
 #include "engine/effects/kinds/accentintensityeffect2.h"
 #include "engine/effects/kinds/cameraeffect.h"
+#include "engine/effects/kinds/colorkeyframeseffect.h"
 #include "engine/effects/kinds/colorparameterseffect.h"
 #include "engine/effects/kinds/complementarycoloreffect.h"
 #include "engine/effects/kinds/cropeffect.h"
+#include "engine/effects/kinds/gradienteffect.h"
 #include "engine/effects/kinds/hueeffect.h"
 #include "engine/effects/kinds/intensityeffect.h"
 #include "engine/effects/kinds/linearmotioneffect.h"
@@ -52,6 +54,8 @@ void registerEffectKindTypes(TypeFactory& f)
     f.registerClass<AccentIntensityEffect2>(AccentIntensityEffect2::kTypeId);
     f.registerClass<PathMotionEffect>(PathMotionEffect::kTypeId);
     f.registerClass<CameraEffect>(CameraEffect::kTypeId);
+    f.registerClass<GradientEffect>(GradientEffect::kTypeId);
+    f.registerClass<ColorKeyFramesEffect>(ColorKeyFramesEffect::kTypeId);
 }
 
 void registerEffectKindTypes()

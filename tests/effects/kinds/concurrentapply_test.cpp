@@ -1,3 +1,4 @@
+#include "engine/effects/kinds/colorkeyframeseffect.h"
 #include "engine/effects/kinds/effect.h"
 #include "engine/effects/kinds/scaleeffect.h"
 #include "engine/effects/kinds/scaleeffect3d.h"
@@ -25,6 +26,7 @@ const uint32_t kinds[] = {
     KX::TypeId::LinearMotionEffect, KX::TypeId::SaturationEffect,
     KX::TypeId::HueEffect,          KX::TypeId::ComplementaryColorEffect,
     KX::TypeId::IntensityEffect,    KX::TypeId::ColorParametersEffect,
+    KX::TypeId::GradientEffect,     KX::TypeId::ColorKeyFramesEffect,
 };
 
 // Every parameter runs over its range and fans per object, so two times give different values
@@ -38,6 +40,9 @@ std::unique_ptr<KX::Effect> makeEffect(uint32_t typeId)
         scale->setScaleY(true);
     if (auto* scale = dynamic_cast<KX::ScaleEffect3D*>(effect.get()))
         scale->setScaleX(true);
+    // Without stops the key-frame colour is transparent and changes nothing.
+    if (auto* keys = dynamic_cast<KX::ColorKeyFramesEffect*>(effect.get()))
+        keys->setStops({{0.0, 0xFFFF0000u}, {0.5, 0x8000FF00u}, {1.0, 0xFF0000FFu}});
     for (unsigned i = 0; i < effect->childCount(); ++i) {
         KX::Parameter* p = effect->parameterAt(i);
         KXEffectTest::makeLinear(*p, p->descriptor().minimum, p->descriptor().maximum);

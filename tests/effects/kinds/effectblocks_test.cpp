@@ -1,3 +1,4 @@
+#include "engine/effects/kinds/colorkeyframeseffect.h"
 #include "engine/effects/kinds/colorparameterseffect.h"
 #include "engine/effects/kinds/complementarycoloreffect.h"
 #include "engine/effects/kinds/hueeffect.h"
@@ -248,6 +249,22 @@ const std::vector<Case>& cases()
              EXPECT_EQ(e.parameterAt(3)->name(), "Alpha");
              EXPECT_EQ(e.parameterAt(1)->startValue(), 128.0);
          }},
+        {"colorkeyframes_v2", KX::TypeId::ColorKeyFramesEffect,
+         [] {
+             auto e = spanned<KX::ColorKeyFramesEffect>("Red to blue", 0, 5000000);
+             e->setApplyToAccents(false);
+             e->setStops({{0.8, 0x800000FFu}, {0.2, 0xFFFF0000u}, {0.5, 0xFF00FF00u}});
+             return e;
+         },
+         [](const KX::Effect& item) {
+             const auto& e = dynamic_cast<const KX::ColorKeyFramesEffect&>(item);
+             EXPECT_TRUE(e.applyToPaths());
+             EXPECT_FALSE(e.applyToAccents());
+             ASSERT_EQ(e.stops().size(), 3u);
+             EXPECT_EQ(e.stops()[0].position, 0.2);
+             EXPECT_EQ(e.stops()[2].colour, 0x800000FFu);
+             EXPECT_EQ(e.childCount(), 0u);
+         }},
     };
     return list;
 }
@@ -301,6 +318,27 @@ TEST(EffectBlocks, AVersionOneIntensityTurnsItsRampRoundOnce)
     EXPECT_EQ(dynamic_cast<KX::Effect*>(copy.get())->parameterAt(0)->startValue(), 0.0);
     effect->assignAll(*copy);
     EXPECT_EQ(effect->parameterAt(0)->startValue(), 0.0);
+}
+
+TEST(EffectBlocks, OlderColorKeyFramesTakeTheirStopsFromPaletteChildren)
+{
+    std::unique_ptr<KX::ShowFileItem> item = load(fixture("colorkeyframes_v1"), KX::TypeId::ColorKeyFramesEffect);
+    ASSERT_NE(item, nullptr);
+    const auto* effect = dynamic_cast<const KX::ColorKeyFramesEffect*>(item.get());
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->childCount(), 0u);
+    const KX::ColorStop expected[] = {{0.0, 0xFFFF0000u}, {0.5, 0xFF00FF00u}, {1.0, 0xFF0000FFu}};
+    ASSERT_EQ(effect->stops().size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(effect->stops()[i].position, expected[i].position);
+        EXPECT_EQ(effect->stops()[i].colour, expected[i].colour);
+    }
+    // Written back it is the current form: the stop list, no children.
+    const std::string bytes = KXTest::plainBlockBytes(*effect);
+    std::unique_ptr<KX::ShowFileItem> again = load(bytes, KX::TypeId::ColorKeyFramesEffect);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(KXTest::hex(KXTest::plainBlockBytes(*again)), KXTest::hex(bytes));
+    EXPECT_EQ(dynamic_cast<const KX::ColorKeyFramesEffect*>(again.get())->stops().size(), 3u);
 }
 
 TEST(EffectBlocks, ACutBlockReadsWithoutFault)

@@ -10,6 +10,7 @@ TYPES = {
     0xB479B3: "RotateEffect", 0xB479B4: "ScaleEffect", 0xB479FF: "ShearEffect", 0xB47A03: "ScaleEffect3D",
     0xB479D7: "LinearMotionEffect", 0xB479D9: "SaturationEffect", 0xB479D8: "HueEffect",
     0xB479DB: "ComplementaryColorEffect", 0xB479DE: "IntensityEffect", 0xB47A06: "ColorParametersEffect",
+    0xB479C2: "ColorKeyFramesEffect", 0xB479B6: "PaletteColor",
     0xB479A7: "Act", 0xB479D4: "TrackGroup", 0xB4799E: "Track", 0xB479A5: "Clip", 0xB479A6: "Show",
 }
 KEY = bytes(range(16))
@@ -58,6 +59,16 @@ class Block:
         for c in self.children:
             lines.append(c.text(depth + 1))
         return "\n".join(lines)
+
+
+def colour(argb):
+    """Four 16-bit channels red, green, blue, alpha, each byte widened by 257."""
+    return struct.pack("<HHHH", ((argb >> 16) & 0xFF) * 257, ((argb >> 8) & 0xFF) * 257, (argb & 0xFF) * 257,
+                       ((argb >> 24) & 0xFF) * 257)
+
+
+def stops(pairs):
+    return struct.pack("<i", len(pairs)) + b"".join(struct.pack("<d", p) + colour(c) for p, c in pairs)
 
 
 def clamp(v, lo, hi):
@@ -145,6 +156,13 @@ FIXTURES = [
      effect(0xB47A06, 1, "Orange", 0, 1000000, boolean(True) + boolean(False),
             [parameter("Red", CHANNEL, source=1, start=255), parameter("Green", CHANNEL, source=1, start=128),
              parameter("Blue", CHANNEL, source=1, start=0), parameter("Alpha", CHANNEL, source=1, start=255)])),
+    ("colorkeyframes_v2", "A Color Key Frames effect on the paths only: red at 0.2, green at 0.5, a translucent blue at 0.8.",
+     effect(0xB479C2, 2, "Red to blue", 0, 5000000,
+            boolean(True) + boolean(False) + stops([(0.2, 0xFFFF0000), (0.5, 0xFF00FF00), (0.8, 0x800000FF)]), [])),
+    ("colorkeyframes_v1", "The older Color Key Frames effect: no stop list, its colours as palette-colour\n"
+     "children (red, green, blue); read, they become stops at 0, 0.5 and 1.",
+     effect(0xB479C2, 1, "Traffic", 0, 3000000, boolean(True) + boolean(True),
+            [Block(0xB479B6, 1, named("") + colour(c)) for c in (0xFFFF0000, 0xFF00FF00, 0xFF0000FF)])),
 ]
 
 
@@ -175,6 +193,7 @@ if __name__ == "__main__":
                             [blocks["colorparameters_v1"], blocks["complementary_v1"]]]),
         "legacy.bin": act([[blocks["rotatex_v1"]], [blocks["rotatey_v1"], blocks["scale3d_v2"]]]),
         "single_effect.bin": blocks["intensity_v2"],
+        "colour_keys.bin": act([[blocks["colorkeyframes_v2"]], [blocks["colorkeyframes_v1"]]]),
     }
     for name, block in seeds.items():
         with open(os.path.join(corpus, name), "wb") as f:
