@@ -32,7 +32,7 @@ int main(int argc, char** argv)
         registry.addLaserDevice(d);
         devices.push_back(d);
     }
-    KXPlaybackTest::Scene scene = KXPlaybackTest::buildScene(projectors, 360, &registry);
+    KXPlaybackTest::Scene scene = KXPlaybackTest::buildScene(projectors, 80, &registry);
     KX::ProjectorManager manager(nullptr, &registry);
     manager.setProjectors(scene.setup.get());
     KX::TransportClock clock;

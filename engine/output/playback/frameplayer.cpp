@@ -51,25 +51,25 @@ FramePlayer::~FramePlayer()
 
 void FramePlayer::setProjectorManager(ProjectorManager* manager)
 {
-    std::unique_lock<std::shared_mutex> lock(m_lock);
+    std::unique_lock<GatedSharedMutex> lock(m_lock);
     m_manager = manager;
 }
 
 void FramePlayer::setAct(Act* act)
 {
-    std::unique_lock<std::shared_mutex> lock(m_lock);
+    std::unique_lock<GatedSharedMutex> lock(m_lock);
     m_act = act;
 }
 
 void FramePlayer::setProjector(Projector* projector)
 {
-    std::unique_lock<std::shared_mutex> lock(m_lock);
+    std::unique_lock<GatedSharedMutex> lock(m_lock);
     m_projector = projector;
 }
 
 void FramePlayer::setSequence(Sequence* sequence, const std::vector<uint32_t>& frameOrder)
 {
-    std::unique_lock<std::shared_mutex> lock(m_lock);
+    std::unique_lock<GatedSharedMutex> lock(m_lock);
     m_sequence = sequence;
     m_frameOrder = frameOrder;
     finished = false;
@@ -81,7 +81,7 @@ void FramePlayer::setTargetName(const std::string& name)
 {
     ProjectorManager* manager;
     {
-        std::unique_lock<std::shared_mutex> lock(m_lock);
+        std::unique_lock<GatedSharedMutex> lock(m_lock);
         m_targetName = name;
         manager = m_manager;
     }
@@ -94,33 +94,33 @@ void FramePlayer::setFrameRate(double framesPerSecond)
     if (!(framesPerSecond > 0.0))
         return;
     const double period = 1000000.0 / framesPerSecond;
-    std::unique_lock<std::shared_mutex> lock(m_lock);
+    std::unique_lock<GatedSharedMutex> lock(m_lock);
     // Very high rates would give a period of 0, which the stepping divides by.
     m_framePeriod = period >= 1.0 ? (period < 1.8e19 ? uint64_t(period) : uint64_t(1.8e19)) : 1u;
 }
 
 void FramePlayer::setFramePeriodMs(uint32_t ms)
 {
-    std::unique_lock<std::shared_mutex> lock(m_lock);
+    std::unique_lock<GatedSharedMutex> lock(m_lock);
     m_framePeriod = uint64_t(std::min<uint32_t>(std::max<uint32_t>(ms, 5), 100000)) * 1000u;
 }
 
 void FramePlayer::setVariables(const NamedValueList& variables)
 {
     auto copy = std::make_unique<NamedValueList>(variables);
-    std::unique_lock<std::shared_mutex> lock(m_lock);
+    std::unique_lock<GatedSharedMutex> lock(m_lock);
     m_variables.swap(copy);
 }
 
 void FramePlayer::addListener(FrameListener* listener)
 {
-    std::unique_lock<std::shared_mutex> lock(m_lock);
+    std::unique_lock<GatedSharedMutex> lock(m_lock);
     m_listeners.add(listener);
 }
 
 void FramePlayer::start()
 {
-    std::unique_lock<std::shared_mutex> lock(m_lock);
+    std::unique_lock<GatedSharedMutex> lock(m_lock);
     {
         std::lock_guard<std::mutex> step(m_stepMutex);
         m_restartPending = true;
@@ -138,7 +138,7 @@ void FramePlayer::stop()
 {
     ProjectorManager* manager;
     {
-        std::unique_lock<std::shared_mutex> lock(m_lock);
+        std::unique_lock<GatedSharedMutex> lock(m_lock);
         if (!m_running)
             return;
         m_running = false;
@@ -150,7 +150,7 @@ void FramePlayer::stop()
 
 void FramePlayer::restart()
 {
-    std::unique_lock<std::shared_mutex> lock(m_lock);
+    std::unique_lock<GatedSharedMutex> lock(m_lock);
     std::lock_guard<std::mutex> step(m_stepMutex);
     m_restartPending = true;
     m_audioResyncPending = true;
@@ -158,7 +158,7 @@ void FramePlayer::restart()
 
 uint64_t FramePlayer::framePeriod() const
 {
-    std::shared_lock<std::shared_mutex> lock(m_lock);
+    std::shared_lock<GatedSharedMutex> lock(m_lock);
     return m_framePeriod;
 }
 
@@ -169,7 +169,7 @@ bool FramePlayer::isRunning() const
 
 bool FramePlayer::hasAct() const
 {
-    std::shared_lock<std::shared_mutex> lock(m_lock);
+    std::shared_lock<GatedSharedMutex> lock(m_lock);
     return m_act != nullptr;
 }
 
@@ -181,7 +181,7 @@ int64_t FramePlayer::startTime() const
 
 Frame* FramePlayer::frameDue(int64_t time)
 {
-    std::shared_lock<std::shared_mutex> lock(m_lock);
+    std::shared_lock<GatedSharedMutex> lock(m_lock);
     return frameDueLocked(time);
 }
 
@@ -253,7 +253,7 @@ void FramePlayer::transportStopped()
 void FramePlayer::transportHold(bool)
 {
     // A held clock is noticed when audio is mixed.
-    std::unique_lock<std::shared_mutex> lock(m_lock);
+    std::unique_lock<GatedSharedMutex> lock(m_lock);
 }
 
 void FramePlayer::positionChanged(const int64_t*)
@@ -268,7 +268,7 @@ int64_t FramePlayer::timeOffset()
 
 void FramePlayer::attach(TransportClock* clock)
 {
-    std::unique_lock<std::shared_mutex> lock(m_lock);
+    std::unique_lock<GatedSharedMutex> lock(m_lock);
     m_clock = clock;
 }
 
@@ -279,7 +279,7 @@ void FramePlayer::renderFrame(const RenderSettings* settings, RenderContext& con
 {
     if (!settings || !time)
         return;
-    std::shared_lock<std::shared_mutex> lock(m_lock);
+    std::shared_lock<GatedSharedMutex> lock(m_lock);
     RenderSettings s = *settings;
     s.pointsPerSecond = std::max<uint32_t>(1, s.pointsPerSecond);
     ShowFileItem* folder = s.projector ? s.projector->mappings() : nullptr;
@@ -394,7 +394,7 @@ void FramePlayer::renderVisible(RenderSettings& s, RenderContext& c, OutputPartL
 
 std::unique_ptr<Lighting::Preset> FramePlayer::currentPreset()
 {
-    std::shared_lock<std::shared_mutex> lock(m_lock);
+    std::shared_lock<GatedSharedMutex> lock(m_lock);
     if (!m_act || !m_running)
         return nullptr;
     RenderSettings settings;
@@ -407,7 +407,7 @@ std::unique_ptr<Lighting::Preset> FramePlayer::currentPreset()
 
 void FramePlayer::mixAudio(AudioBuffer& buffer)
 {
-    std::shared_lock<std::shared_mutex> lock(m_lock);
+    std::shared_lock<GatedSharedMutex> lock(m_lock);
     if (!m_act || !m_running)
         return;
     const bool held = m_clock && m_clock->isHeldForAudio();

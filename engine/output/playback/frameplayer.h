@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include "engine/output/playback/gatedsharedmutex.h"
+
 #include <shared_mutex>
 #include <string>
 #include <vector>
@@ -92,7 +94,7 @@ private:
                        std::unique_ptr<Frame> visible);
     Frame* frameDueLocked(int64_t time);
 
-    mutable std::shared_mutex m_lock;
+    mutable GatedSharedMutex m_lock;
     FrameListenerList m_listeners;
     ProjectorManager* m_manager = nullptr;
     uint64_t m_framePeriod = 50000;
