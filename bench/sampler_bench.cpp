@@ -1,6 +1,6 @@
 // One projector frame of 50 paths through the output road: sampling, joining with blank moves,
 // output geometry (keystone and pincushion on) and the end-of-frame fill. Prints the time per
-// output point; the budget is 0.5 us per point on one core.
+// output point and its ratio to the aim of 50 ns (the budget is 0.5 us per point on one core).
 #include "engine/output/render/beamstate.h"
 #include "engine/geometry/kernel/gradientfill.h"
 #include "engine/output/render/outputgeometry.h"
@@ -12,10 +12,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
+
+constexpr double kAimNsPerPoint = 50.0;
 
 KX::PathNode anchor(double x, double y, uint32_t in, uint32_t out, float accent = 0.0f)
 {
@@ -113,6 +117,7 @@ void BM_SampleJoinAndCorrectFrame(benchmark::State& state)
     state.counters["points_per_frame"] = static_cast<double>(frame.size());
     const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
     state.counters["ns_per_point"] = points ? ns / static_cast<double>(points) : 0.0;
+    state.counters["aim_ns"] = kAimNsPerPoint;
     state.counters["budget_ns"] = 500.0;
 }
 BENCHMARK(BM_SampleJoinAndCorrectFrame)->Unit(benchmark::kMicrosecond);
@@ -139,6 +144,38 @@ void BM_GeometryOnly(benchmark::State& state)
 }
 BENCHMARK(BM_GeometryOnly)->Unit(benchmark::kMicrosecond);
 
+// Keeps the full frame's time per point of every run for the summary printed at the end.
+class AimReporter : public benchmark::ConsoleReporter
+{
+public:
+    AimReporter() : benchmark::ConsoleReporter(OO_None) {}
+
+    std::vector<double> nsPerPoint;
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs) {
+            auto it = r.counters.find("ns_per_point");
+            if (it != r.counters.end() && r.run_type == Run::RT_Iteration)
+                nsPerPoint.push_back(it->second);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    AimReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::vector<double> v = reporter.nsPerPoint;
+    if (!v.empty()) {
+        std::sort(v.begin(), v.end());
+        const double median = v[v.size() / 2];
+        std::printf("full frame: %.1f ns per output point (median of %zu runs, best %.1f); aim %.0f ns: ratio %.2f\n",
+                    median, v.size(), v.front(), kAimNsPerPoint, median / kAimNsPerPoint);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

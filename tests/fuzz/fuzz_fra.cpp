@@ -45,6 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     KX::Sequence anim;
     KX::FraImportOptions options;
+    options.fontFolder.clear();  // no font files are opened while fuzzing
     options.systemFontText = [](const KX::BoundingBox& box, const KX::Vector&, const std::string&, const std::string&,
                                 uint16_t, uint32_t) -> KX::LaserObject* {
         auto* o = new KX::VectorObject();

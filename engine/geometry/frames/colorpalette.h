@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include "engine/model/typeids.h"
 
 namespace KX {
 
@@ -18,7 +19,7 @@ struct PaletteTable;
 class ColorPalette : public ShowFileItem
 {
 public:
-    static constexpr int kTypeId = 0xB479B5;
+    static constexpr int kTypeId = TypeId::ColorPalette;
     static constexpr int ClassVersion = 1;
 
     ColorPalette();

@@ -4,6 +4,7 @@
 #include "engine/geometry/frames/laserobject.h"
 #include "engine/geometry/frames/vectorobject.h"
 #include "engine/model/layer.h"
+#include "engine/model/typeids.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +25,7 @@ Frame::Frame() : ShowFileItem(kClassVersion, true) {}
 
 bool Frame::acceptsChild(int typeId) const
 {
-    return typeId == 0xB47987 || typeId == VectorObject::kTypeId || typeId == 0xB47989;
+    return typeId == TypeId::RasterObject || typeId == TypeId::VectorObject || typeId == TypeId::RawObject;
 }
 
 int Frame::typeId() const
@@ -130,19 +131,28 @@ std::unique_ptr<Frame> Frame::morph(const Frame& a, const Frame& b, double t)
     const std::vector<LaserObject*> oa = a.objects();
     const std::vector<LaserObject*> ob = b.objects();
     const size_t m = std::min(oa.size(), ob.size());
+    const uint32_t k = static_cast<uint32_t>(std::trunc(t * 255.0));
+    const uint32_t fadeOut = k << 24;
+    const uint32_t fadeIn = (255u - k) << 24;
+    auto hasPaths = [](const LaserObject* o) {
+        const auto* v = dynamic_cast<const VectorObject*>(o);
+        return v && !v->paths().empty();
+    };
     for (size_t i = 0; i < m; ++i) {
         const auto* va = dynamic_cast<const VectorObject*>(oa[i]);
         const auto* vb = dynamic_cast<const VectorObject*>(ob[i]);
         if (va && vb) {
             out->appendChild(va->morphed(*vb, t).release());
-        } else {
-            // Objects without paths to morph: the nearer key frame's object.
-            out->appendChild((t < 0.5 ? oa[i] : ob[i])->copy().release());
+            continue;
         }
+        // Any other object holds no paths and counts as empty, as in the vector morph: the
+        // other side fades in (or out) through black rather than jumping at the half.
+        const bool fromEmpty = !hasPaths(oa[i]);
+        const double amount = fromEmpty ? 1.0 - t : t;
+        std::unique_ptr<LaserObject> c = (fromEmpty ? ob[i] : oa[i])->copy();
+        c->applyColor(static_cast<uint32_t>(std::trunc(amount * 255.0)) << 24, BoundingBox(), true);
+        out->appendChild(c.release());
     }
-    const uint32_t k = static_cast<uint32_t>(std::trunc(t * 255.0));
-    const uint32_t fadeOut = k << 24;
-    const uint32_t fadeIn = (255u - k) << 24;
     for (size_t i = m; i < oa.size(); ++i) {
         std::unique_ptr<LaserObject> c = oa[i]->copy();
         c->applyColor(fadeOut, BoundingBox(), true);

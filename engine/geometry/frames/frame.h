@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <vector>
+#include "engine/model/typeids.h"
 
 namespace KX {
 
@@ -21,7 +22,7 @@ struct BoundingBox;
 class Frame : public ShowFileItem
 {
 public:
-    static constexpr int kTypeId = 0xB47986;
+    static constexpr int kTypeId = TypeId::Frame;
     static constexpr int kClassVersion = 2;
 
     Frame();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/model/showfileitem.h"
+#include "engine/model/typeids.h"
 
 namespace KX {
 
@@ -10,7 +11,7 @@ namespace KX {
 class Frames : public ShowFileItem
 {
 public:
-    static constexpr int kTypeId = 0xB479C8;
+    static constexpr int kTypeId = TypeId::Frames;
     static constexpr int kClassVersion = 2;
 
     Frames();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "engine/model/typeids.h"
 
 namespace KX {
 
@@ -19,7 +20,7 @@ class ColorOperation;
 class Gradient : public ShowFileItem
 {
   public:
-    static constexpr int kTypeId = 0xB479BC;
+    static constexpr int kTypeId = TypeId::Gradient;
     static constexpr int ClassVersion = 1;
 
     Gradient();

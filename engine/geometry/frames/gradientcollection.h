@@ -3,6 +3,7 @@
 #include "engine/model/folderitem.h"
 
 #include <memory>
+#include "engine/model/typeids.h"
 
 namespace KX {
 
@@ -10,7 +11,7 @@ namespace KX {
 class GradientCollection : public FolderItem
 {
 public:
-    static constexpr int kTypeId = 0xB479BD;
+    static constexpr int kTypeId = TypeId::GradientCollection;
 
     GradientCollection();
 

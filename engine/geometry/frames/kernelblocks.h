@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/geometry/kernel/vector.h"
+#include "engine/model/typeids.h"
 
 #include <vector>
 
@@ -10,7 +11,7 @@ class BlockFile;
 class GradientFill;
 struct Matrix4;
 
-constexpr int PointListBlockId = 0xB4798C;
+constexpr int PointListBlockId = TypeId::PointList;
 
 // The 32-byte Vector record: x, y, z doubles, ARGB colour, int32 flags, little-endian.
 void writeVector(BlockFile& file, const Vector& v);

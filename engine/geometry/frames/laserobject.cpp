@@ -95,12 +95,20 @@ void LaserObject::relinkLayer(const ShowFileItem& layers)
     Layer* old = m_layer;
     if (!target)
         m_savedLayerId = old->layerId();
+    m_quiet = true;
     removeLink(old);
     m_layer = nullptr;
     if (target) {
         m_layer = target;
         addLink(target);
     }
+    m_quiet = false;
+}
+
+void LaserObject::changed()
+{
+    if (!m_quiet)
+        ShowFileItem::changed();
 }
 
 void LaserObject::resolveLinks()

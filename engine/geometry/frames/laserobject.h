@@ -82,7 +82,11 @@ public:
     bool isOnHiddenLayer() const;
     // Re-links a linked object to the layer at the same index of `layers` (a Layers folder);
     // an object whose index has no counterpart there ends unlinked with its layer's id saved.
+    // Sends no change notification: a copied animation points its objects at its own layers.
     void relinkLayer(const ShowFileItem& layers);
+
+    // Reports a change as the item does, except while the layer link is being moved quietly.
+    void changed() override;
 
 protected:
     // For copy(): the saved id becomes the source's current layer id; no link.
@@ -94,6 +98,7 @@ private:
 
     Layer* m_layer = nullptr;
     int32_t m_savedLayerId = 0;
+    bool m_quiet = false;  // relinkLayer's link changes report nothing
 };
 
 }  // namespace KX

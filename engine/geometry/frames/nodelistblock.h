@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/geometry/kernel/pathnodelist.h"
+#include "engine/model/typeids.h"
 
 namespace KX {
 
@@ -8,7 +9,7 @@ class BlockFile;
 
 // The node-list block 0xB4798D: a uint32 count and one zlib stream (level 3) of 44-byte records
 // (x, y, z doubles; colourIn, colourOut, accentColour; accentIntensity float; flags), little-endian.
-constexpr int kNodeListBlockId = 0xB4798D;
+constexpr int kNodeListBlockId = TypeId::NodeList;
 constexpr int kNodeListVersion = 4;
 
 // Writes the whole block, header included, as version 4.

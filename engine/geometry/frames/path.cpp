@@ -5,7 +5,7 @@
 #include "engine/geometry/kernel/blendcolor.h"
 #include "engine/geometry/kernel/gradientfill.h"
 #include "engine/output/render/pathsampler.h"
-#include "engine/geometry/kernel/segment.h"
+#include "engine/geometry/kernel/segmentvalue.h"
 #include "engine/geometry/frames/kernelblocks.h"
 #include "engine/model/container/blockfile.h"
 
@@ -130,16 +130,12 @@ void Path::setCachedBox(const BoundingBox& box) const
 
 // --- Segments ---
 
-std::unique_ptr<Segment> Path::nextSegment(size_t& index) const
+SegmentValue Path::nextSegment(size_t& index) const
 {
     BezierPiece piece;
     if (!BezierPiece::next(m_nodes.data(), m_nodes.size(), isClosed(), index, piece))
-        return nullptr;
-    PathNodeList list;
-    list.reserve(static_cast<size_t>(piece.kind) + 1);
-    for (int i = 0; i <= piece.kind; ++i)
-        list.push_back(*piece.n[i]);
-    return Segment::fromNodes(list);
+        return SegmentValue();
+    return SegmentValue(piece);
 }
 
 std::vector<std::unique_ptr<Segment>> Path::segments() const
@@ -147,7 +143,7 @@ std::vector<std::unique_ptr<Segment>> Path::segments() const
     std::vector<std::unique_ptr<Segment>> out;
     size_t index = 0;
     while (auto s = nextSegment(index))
-        out.push_back(std::move(s));
+        out.push_back(s.clone());
     return out;
 }
 
@@ -211,24 +207,26 @@ void Path::setFromSegments(const std::vector<std::unique_ptr<Segment>>& segments
     setFromSegments(raw, close);
 }
 
+void appendSegmentNodes(PathNodeList& nodes, size_t partStart, const Segment& s)
+{
+    const PathNode* sn = s.nodeData();
+    const int count = s.nodeCount();
+    if (nodes.size() <= partStart)
+        nodes.push_back(sn[0]);
+    PathNode& last = nodes.back();
+    last.colourOut = sn[0].colourOut;
+    last.flags = sn[0].flags;
+    if (s.kind() >= Segment::QuadraticKind)
+        last.flags |= PathNode::CurveStart;
+    nodes.insert(nodes.end(), sn + 1, sn + count);
+}
+
 void Path::setFromSegments(const std::vector<const Segment*>& segments, bool close)
 {
     m_nodes.clear();
     for (const Segment* s : segments) {
-        if (!s)
-            continue;
-        const PathNodeList sn = s->nodes();
-        if (sn.empty())
-            continue;
-        if (m_nodes.empty())
-            m_nodes.push_back(sn.front());
-        PathNode& last = m_nodes.back();
-        last.colourOut = sn.front().colourOut;
-        last.flags = sn.front().flags;
-        if (s->kind() >= 2)
-            last.flags |= PathNode::CurveStart;
-        for (size_t i = 1; i < sn.size(); ++i)
-            m_nodes.push_back(sn[i]);
+        if (s)
+            appendSegmentNodes(m_nodes, 0, *s);
     }
     if (close && m_nodes.size() >= 2) {
         m_nodes.pop_back();

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <utility>
 #include <vector>
+#include "engine/model/typeids.h"
 
 namespace KX {
 
@@ -21,6 +22,7 @@ class GradientFill;
 struct Matrix4;
 class Paintable;
 class Segment;
+class SegmentValue;
 class WarpFunction;
 struct RenderSettings;
 
@@ -35,7 +37,7 @@ struct RenderSettings;
 class Path : public ShowFileItem
 {
 public:
-    static constexpr int kTypeId = 0xB4798A;
+    static constexpr int kTypeId = TypeId::Path;
     static constexpr int kClassVersion = 4;
 
     enum Flag : int32_t {
@@ -71,8 +73,9 @@ public:
     const GradientFill* gradientFill() const { return m_fill.get(); }
 
     // --- Segments, lengths and box ---
-    // The segment that starts at node `index`; advances `index` past the nodes used (unwrapped).
-    std::unique_ptr<Segment> nextSegment(size_t& index) const;
+    // The segment that starts at node `index`, by value (none when no segment starts there);
+    // advances `index` past the nodes used (unwrapped). Allocates nothing.
+    SegmentValue nextSegment(size_t& index) const;
     std::vector<std::unique_ptr<Segment>> segments() const;
     double length3D() const;
     double length2D() const;
@@ -149,6 +152,10 @@ private:
     struct Located;
     bool locate(double fraction, Located& where) const;
     bool nextSegmentExists(size_t index) const;
+    // The nodes subPath(from, to) would hold, appended to `out`; allocation-free but for `out`.
+    void appendPartNodes(double from, double to, PathNodeList& out) const;
+    // The nodes of withClosedOverlap of a closed path of positive length, appended to `out`.
+    void appendClosedOverlapNodes(double length, double fraction, PathNodeList& out) const;
     double measure(bool in3D) const;
     std::unique_ptr<Path> emptyLike() const;
     std::unique_ptr<Path> withNodes(PathNodeList nodes, int32_t flags) const;
@@ -163,6 +170,12 @@ private:
     mutable std::atomic<double> m_cachedLength2D{-1.0};
     mutable std::atomic<double> m_cachedLength3D{-1.0};
 };
+
+// Appends a segment's nodes to a node list as the path's rebuild from segments does: the first
+// segment of the part that begins at `partStart` brings its start node, every segment's start
+// sets the colourOut and flags of the node it starts from (CurveStart for curves), and its
+// other nodes follow.
+void appendSegmentNodes(PathNodeList& nodes, size_t partStart, const Segment& segment);
 
 // The Bezier points of one uniform cubic B-spline piece with control points c0..c3.
 void bsplineToBezier(const Vector& c0, const Vector& c1, const Vector& c2, const Vector& c3, Vector& b0, Vector& b1,

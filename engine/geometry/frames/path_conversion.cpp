@@ -6,7 +6,8 @@
 #include "engine/geometry/kernel/identitywarp.h"
 #include "engine/geometry/kernel/paintable.h"
 #include "engine/output/render/rendersettings.h"
-#include "engine/geometry/kernel/segment.h"
+#include "engine/geometry/kernel/segmentvalue.h"
+#include "engine/output/render/pathsampler.h"
 #include "engine/geometry/kernel/warpfunction.h"
 
 #include <algorithm>
@@ -98,7 +99,7 @@ std::unique_ptr<Path> Path::toPolygon(double step) const
         result.push_back(n);
     };
 
-    std::vector<std::unique_ptr<Segment>> segs;
+    std::vector<SegmentValue> segs;
     std::vector<size_t> ends;
     {
         size_t index = 0;
@@ -420,7 +421,7 @@ void Path::warp(const WarpFunction& w)
     while (auto s = nextSegment(index)) {
         if (fill)
             s->applyGradientFill(*fill);
-        refine(refine, std::move(s), 0);
+        refine(refine, s.clone(), 0);
     }
     const bool closed = isClosed();
     m_fill.reset();
@@ -431,43 +432,46 @@ void Path::warp(const WarpFunction& w)
 
 std::unique_ptr<Path> Path::withClosedOverlap(double length, double fraction) const
 {
-    const double total = length3D();
-    if (!isClosed() || !(total > 0.0))
+    if (!isClosed() || !(length3D() > 0.0))
         return std::unique_ptr<Path>(new Path(*this));
-    double r = std::max(length / total, fraction);
-    if (!(r > 0.0))
-        r = 0.0;
-    r = std::min(1.0, r);
-    const std::unique_ptr<Path> lead = subPath(1.0 - r, 1.0);
-    const std::unique_ptr<Path> over = subPath(0.0, r);
-    PathNodeList nodes;
-    nodes.reserve(lead->m_nodes.size() + m_nodes.size() + over->m_nodes.size());
-    for (size_t i = 0; i + 1 < lead->m_nodes.size(); ++i) {
-        PathNode n = lead->m_nodes[i];
-        n.colourIn = n.colourOut = kBlack;
-        n.accentIntensity = 0.0f;
-        nodes.push_back(n);
-    }
-    const size_t own = nodes.size();
-    nodes.insert(nodes.end(), m_nodes.begin(), m_nodes.end());
-    nodes[own].colourIn = kBlack;
-    for (size_t i = 0; i < over->m_nodes.size(); ++i) {
-        PathNode n = over->m_nodes[i];
-        if (i == 0) {
-            n.colourIn = m_nodes[0].colourIn;
-            n.colourOut = kBlack;
-        } else {
-            n.colourIn = n.colourOut = kBlack;
-        }
-        n.accentIntensity = 0.0f;
-        nodes.push_back(n);
-    }
     std::unique_ptr<Path> p(new Path());
-    p->m_nodes = std::move(nodes);
+    appendClosedOverlapNodes(length, fraction, p->m_nodes);
     p->m_flags = 0;
     if (m_fill)
         p->m_fill.reset(new GradientFill(*m_fill));
     return p;
+}
+
+void Path::appendClosedOverlapNodes(double length, double fraction, PathNodeList& out) const
+{
+    double r = std::max(length / length3D(), fraction);
+    if (!(r > 0.0))
+        r = 0.0;
+    r = std::min(1.0, r);
+    // The blank lead-in: the end of the loop up to (not including) node 0.
+    const size_t lead = out.size();
+    appendPartNodes(1.0 - r, 1.0, out);
+    if (out.size() > lead)
+        out.pop_back();
+    for (size_t i = lead; i < out.size(); ++i) {
+        out[i].colourIn = out[i].colourOut = kBlack;
+        out[i].accentIntensity = 0.0f;
+    }
+    const size_t own = out.size();
+    out.insert(out.end(), m_nodes.begin(), m_nodes.end());
+    out[own].colourIn = kBlack;
+    // The blank overrun from node 0 on; its first node ends the closing segment in its colour.
+    const size_t over = out.size();
+    appendPartNodes(0.0, r, out);
+    for (size_t i = over; i < out.size(); ++i) {
+        if (i == over) {
+            out[i].colourIn = m_nodes[0].colourIn;
+            out[i].colourOut = kBlack;
+        } else {
+            out[i].colourIn = out[i].colourOut = kBlack;
+        }
+        out[i].accentIntensity = 0.0f;
+    }
 }
 
 void Path::render(const RenderSettings& settings, OutputPartList& parts) const
@@ -475,8 +479,13 @@ void Path::render(const RenderSettings& settings, OutputPartList& parts) const
     if (m_nodes.empty())
         return;
     if (isClosed() && (settings.closedPathRunIn != 0.0 || settings.closedPathMinFraction != 0.0) &&
-        m_nodes[0].accentIntensity == 0.0f) {
-        withClosedOverlap(settings.closedPathRunIn, settings.closedPathMinFraction)->samplePoints(settings, parts);
+        m_nodes[0].accentIntensity == 0.0f && length3D() > 0.0) {
+        // Projector threads sample the overlapped loop from nodes kept per thread, so that a
+        // frame builds no temporary paths; the list only grows to the largest loop drawn.
+        thread_local PathNodeList overlapped;
+        overlapped.clear();
+        appendClosedOverlapNodes(settings.closedPathRunIn, settings.closedPathMinFraction, overlapped);
+        PathSampler::sample(overlapped.data(), overlapped.size(), 0, m_fill.get(), settings, parts);
         return;
     }
     samplePoints(settings, parts);

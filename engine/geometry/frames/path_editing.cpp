@@ -6,7 +6,7 @@
 #include "engine/geometry/kernel/coloroperation.h"
 #include "engine/geometry/kernel/gradientfill.h"
 #include "engine/geometry/kernel/matrix4.h"
-#include "engine/geometry/kernel/segment.h"
+#include "engine/geometry/kernel/segmentvalue.h"
 #include "engine/model/showfileitemmodel.h"
 
 #include <algorithm>
@@ -45,7 +45,7 @@ inline Vector nodePosition(const PathNode& n, uint32_t colour = kBlack)
 // The segment at a fraction of the length, as every fraction operation finds it.
 struct Path::Located
 {
-    std::unique_ptr<Segment> segment;
+    SegmentValue segment;
     size_t start = 0;       // index of its first node
     size_t after = 0;       // the index after it, unwrapped
     double t = 0.0;         // local parameter, clamped
@@ -61,7 +61,7 @@ bool Path::locate(double fraction, Located& where) const
     size_t index = 0;
     for (;;) {
         const size_t start = index;
-        std::unique_ptr<Segment> s = nextSegment(index);
+        SegmentValue s = nextSegment(index);
         if (!s)
             break;
         const double len = s->length();
@@ -515,7 +515,7 @@ std::vector<std::unique_ptr<Path>> Path::splitAt(double fraction) const
     size_t index = 0;
     for (;;) {
         const size_t start = index;
-        std::unique_ptr<Segment> s = nextSegment(index);
+        SegmentValue s = nextSegment(index);
         if (!s)
             break;
         if (found && start == at.start && index == at.after) {
@@ -646,15 +646,33 @@ std::vector<std::unique_ptr<Path>> Path::extractSegment(uint32_t i) const
 
 std::unique_ptr<Path> Path::subPath(double from, double to) const
 {
-    double a = from > 0.0 ? from : 0.0;
-    double b = to < 1.0 ? to : 1.0;
-    if (a == 0.0 && b == 1.0)
+    if (!(from > 0.0) && !(to < 1.0))
         return openedCopy();
     std::unique_ptr<Path> work = emptyLike();
+    appendPartNodes(from, to, work->m_nodes);
+    work->nodesChanged();
+    return work;
+}
+
+void Path::appendPartNodes(double from, double to, PathNodeList& out) const
+{
+    double a = from > 0.0 ? from : 0.0;
+    double b = to < 1.0 ? to : 1.0;
+    const size_t start = out.size();
+    if (a == 0.0 && b == 1.0) {
+        // The opened copy's nodes: a closed path ends with a copy of node 0.
+        out.insert(out.end(), m_nodes.begin(), m_nodes.end());
+        if (isClosed() && !m_nodes.empty())
+            out.push_back(m_nodes.front());
+        if (out.size() > start) {
+            out[start].colourIn = kBlack;
+            out.back().colourOut = kBlack;
+        }
+        return;
+    }
     const double total = length3D();
     a *= total;
     b *= total;
-    std::vector<std::unique_ptr<Segment>> pieces;
     double s = 0.0;
     size_t index = 0;
     while (auto seg = nextSegment(index)) {
@@ -668,15 +686,13 @@ std::unique_ptr<Path> Path::subPath(double from, double to) const
         const double t0 = l == 0.0 ? 0.0 : std::max(0.0, (a - s) / l);
         const double t1 = l == 0.0 ? 1.0 : std::min(1.0, (b - s) / l);
         if (t0 == 0.0 && t1 == 1.0)
-            pieces.push_back(seg->clone());
+            appendSegmentNodes(out, start, *seg);
         else
-            pieces.push_back(seg->subSegment(t0, t1));
+            appendSegmentNodes(out, start, *seg.subSegment(t0, t1));
         if (s + l >= b)
             break;
         s += l;
     }
-    work->setFromSegments(pieces, false);
-    return work;
 }
 
 std::unique_ptr<Path> Path::openedCopy() const

@@ -2,20 +2,15 @@
 
 #include "engine/geometry/kernel/bezierpiece.h"
 #include "engine/geometry/kernel/boundingbox.h"
-#include "engine/geometry/kernel/cubicsegment.h"
 #include "engine/geometry/kernel/gradientfill.h"
-#include "engine/geometry/kernel/linesegment.h"
 #include "engine/geometry/frames/path.h"
 #include "engine/geometry/kernel/pathnode.h"
-#include "engine/geometry/kernel/pointsegment.h"
-#include "engine/geometry/kernel/quadraticsegment.h"
-#include "engine/geometry/kernel/segment.h"
 #include "engine/geometry/kernel/segmentintersection.h"
+#include "engine/geometry/kernel/segmentvalue.h"
 #include "engine/geometry/frames/vectorobject.h"
 
 #include <algorithm>
 #include <cmath>
-#include <variant>
 
 namespace KX {
 
@@ -34,40 +29,20 @@ public:
         BezierPiece piece;
         size_t index = 0;
         m_items.reserve(nodes.size() + 1);
-        while (BezierPiece::next(nodes.data(), nodes.size(), path.isClosed(), index, piece)) {
-            switch (piece.kind) {
-            case 0:
-                m_items.emplace_back(std::in_place_type<PointSegment>, *piece.n[0]);
-                break;
-            case 1:
-                m_items.emplace_back(std::in_place_type<LineSegment>, *piece.n[0], *piece.n[1]);
-                break;
-            case 2:
-                m_items.emplace_back(std::in_place_type<QuadraticSegment>, *piece.n[0], *piece.n[1], *piece.n[2]);
-                break;
-            default:
-                m_items.emplace_back(std::in_place_type<CubicSegment>, *piece.n[0], *piece.n[1], *piece.n[2],
-                                     *piece.n[3]);
-                break;
-            }
-        }
-        m_segments.reserve(m_items.size());
-        for (const Any& item : m_items)
-            m_segments.push_back(std::visit([](const auto& s) -> const Segment* { return &s; }, item));
+        while (BezierPiece::next(nodes.data(), nodes.size(), path.isClosed(), index, piece))
+            m_items.emplace_back(piece);
     }
     SegmentList(SegmentList&&) = default;
     SegmentList(const SegmentList&) = delete;
     SegmentList& operator=(const SegmentList&) = delete;
 
-    size_t size() const { return m_segments.size(); }
-    bool empty() const { return m_segments.empty(); }
-    const Segment& operator[](size_t i) const { return *m_segments[i]; }
-    const Segment& back() const { return *m_segments.back(); }
+    size_t size() const { return m_items.size(); }
+    bool empty() const { return m_items.empty(); }
+    const Segment& operator[](size_t i) const { return *m_items[i]; }
+    const Segment& back() const { return *m_items.back(); }
 
 private:
-    using Any = std::variant<PointSegment, LineSegment, QuadraticSegment, CubicSegment>;
-    std::vector<Any> m_items;
-    std::vector<const Segment*> m_segments;
+    std::vector<SegmentValue> m_items;
 };
 
 // Touching boxes overlap.

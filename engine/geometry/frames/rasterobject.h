@@ -4,6 +4,7 @@
 #include "engine/geometry/kernel/matrix4.h"
 
 #include <cstdint>
+#include "engine/model/typeids.h"
 
 namespace KX {
 
@@ -17,7 +18,7 @@ class MediaObject;
 class RasterObject : public LaserObject
 {
 public:
-    static constexpr int kTypeId = 0xB47987;
+    static constexpr int kTypeId = TypeId::RasterObject;
     static constexpr int kClassVersion = 1;
 
     RasterObject();

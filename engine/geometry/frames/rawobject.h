@@ -3,6 +3,7 @@
 #include "engine/geometry/frames/laserobject.h"
 
 #include <vector>
+#include "engine/model/typeids.h"
 
 namespace KX {
 
@@ -12,7 +13,7 @@ namespace KX {
 class RawObject : public LaserObject
 {
 public:
-    static constexpr int kTypeId = 0xB47989;
+    static constexpr int kTypeId = TypeId::RawObject;
     static constexpr int kClassVersion = 2;
 
     RawObject();

@@ -3,6 +3,7 @@
 #include "engine/model/showfileitem.h"
 
 #include <string>
+#include "engine/model/typeids.h"
 
 namespace KX {
 
@@ -16,7 +17,7 @@ class Layers;
 class Sequence : public ShowFileItem
 {
 public:
-    static constexpr int kTypeId = 0xB47985;
+    static constexpr int kTypeId = TypeId::Sequence;
     static constexpr int kClassVersion = 3;
 
     Sequence();

@@ -6,6 +6,7 @@
 #include "engine/geometry/frames/path.h"
 #include "engine/geometry/frames/pathboolean.h"
 #include "engine/geometry/frames/kernelblocks.h"
+#include "engine/geometry/kernel/segmentvalue.h"
 #include "engine/model/container/blockfile.h"
 
 #include <algorithm>
@@ -313,8 +314,10 @@ double VectorObject::totalLength() const
     return total;
 }
 
-Vector VectorObject::pointAt(double fraction) const
+Vector VectorObject::pointAt(double fraction, BoundingBox* segmentBox) const
 {
+    if (segmentBox)
+        *segmentBox = BoundingBox();
     const std::vector<const Path*> list = paths();
     if (list.empty())
         return Vector();
@@ -330,6 +333,11 @@ Vector VectorObject::pointAt(double fraction) const
             continue;
         }
         const double local = d == 0.0 ? 1.0 : std::clamp((s - before) / d, 0.0, 1.0);
+        if (segmentBox) {
+            size_t index = static_cast<size_t>(list[i]->segmentIndexAt(local));
+            if (const SegmentValue segment = list[i]->nextSegment(index))
+                *segmentBox = segment->boundingBox();
+        }
         return list[i]->pointAt(local);
     }
     return Vector();

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <vector>
+#include "engine/model/typeids.h"
 
 namespace KX {
 
@@ -19,7 +20,7 @@ class Path;
 class VectorObject : public LaserObject
 {
 public:
-    static constexpr int kTypeId = 0xB47988;
+    static constexpr int kTypeId = TypeId::VectorObject;
     static constexpr int kClassVersion = 3;
     static constexpr uint32_t DefaultColor = 0xff000000u;
     enum Masking : int32_t { NoMask = 0, NonZeroMask = 1, EvenOddMask = 2 };
@@ -80,8 +81,9 @@ public:
     // Sum of the paths' 3D lengths.
     double totalLength() const;
     // The point at a fraction of the total length; a boundary between paths belongs to the end
-    // of the earlier one. Default vector without paths.
-    Vector pointAt(double fraction) const;
+    // of the earlier one. Default vector without paths. segmentBox, when given, receives the
+    // tight box of the segment the point lies on (an empty box without one).
+    Vector pointAt(double fraction, BoundingBox* segmentBox = nullptr) const;
     std::unique_ptr<VectorObject> subPath(double from, double to) const;
     // The object between this (t = 0) and other (t = 1), pieces paired by length fraction.
     std::unique_ptr<VectorObject> morphed(const VectorObject& other, double t) const;

@@ -19,6 +19,7 @@ public:
         m_sorted = true;
     }
     bool empty() const { return m_ranges.empty(); }
+    size_t size() const { return m_ranges.size(); }
     const std::vector<Fra::ColourRange>& ranges() const;
 
     // The ranges of one record after overlap removal and joining, in file order.

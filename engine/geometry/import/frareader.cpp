@@ -26,6 +26,8 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace KX {
 
@@ -33,17 +35,12 @@ using namespace Fra;
 
 namespace {
 
-constexpr double kUnit = 65535.0 / 4095.0;
-constexpr double kRawUnit = 65535.0 / 64000.0;
 constexpr double kPi = 3.14159265358979323846;
 // Nodes and points one file may produce; far above any real frame file, it keeps a small
 // hostile file (shared raw lists, repeated fonts) from growing into gigabytes.
 constexpr size_t kMaxImportNodes = size_t(4) << 20;
 // Files are read whole; frame files are small.
 constexpr size_t kMaxFileBytes = size_t(256) << 20;
-
-double mapX(double x) { return x * kUnit - 32768.0; }
-double mapY(double y) { return 32767.0 - y * kUnit; }
 
 PathNode node(double x, double y, uint32_t in, uint32_t out, int32_t flags = 0)
 {
@@ -57,12 +54,38 @@ PathNode node(double x, double y, uint32_t in, uint32_t out, int32_t flags = 0)
     return n;
 }
 
-bool containsMlf(const std::string& name)
+// Names a parent's new children as the show object base does (a clash counts the name up by
+// ShowFileItem::uniqueChildName's rule) without that search over all siblings for each new
+// child, which made a frame of many elements of one kind quadratic: the names in use are kept
+// in a set, and each name's count-up resumes where it last stopped. That gives the base's names
+// as long as children are only added while the namer is in use.
+class SiblingNamer
 {
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower.find(".mlf") != std::string::npos;
-}
+public:
+    explicit SiblingNamer(const ShowFileItem& parent)
+    {
+        for (const ShowFileItem* c : parent.children())
+            if (c->hasName())
+                m_taken.insert(c->storedName());
+    }
+
+    std::string unique(const std::string& name)
+    {
+        if (name.empty() || m_taken.insert(name).second)
+            return name;
+        std::string& resume = m_resume[name];
+        std::string candidate = resume.empty() ? name : resume;
+        do
+            candidate = ShowFileItem::uniqueChildName(nullptr, nullptr, candidate);
+        while (!m_taken.insert(candidate).second);
+        resume = candidate;
+        return candidate;
+    }
+
+private:
+    std::unordered_set<std::string> m_taken;
+    std::unordered_map<std::string, std::string> m_resume;
+};
 
 struct CachedFont
 {
@@ -81,8 +104,6 @@ public:
             if (m_result == 0)
                 std::visit([&](const auto& rec) { handle(rec); }, r);
         });
-        if (m_frame)
-            mergeGroups();
         return m_result;
     }
 
@@ -92,7 +113,7 @@ private:
     {
         m_rawPoints.clear();
         for (const RawPoint& p : r.points) {
-            const Vector v(p.x * kRawUnit - 32768.0, 32767.0 - p.y * kRawUnit, double(p.z) - 32768.0, p.colour);
+            const Vector v(rawFrameX(p.x), rawFrameY(p.y), rawFrameZ(p.z), p.colour);
             for (int i = 0; i <= p.repeat; ++i) {
                 if (m_rawPoints.size() >= kMaxImportNodes)
                     return;
@@ -102,10 +123,8 @@ private:
     }
     void handle(const FrameStart&)
     {
-        if (m_frame)
-            mergeGroups();
+        // Groups merge at a frame end only; an unclosed frame keeps what it holds.
         m_frame = dynamic_cast<Frame*>(m_anim.frames() ? m_anim.frames()->appendNewChild(Frame::kTypeId) : nullptr);
-        m_element = nullptr;
     }
     void handle(const FrameEnd&)
     {
@@ -121,7 +140,7 @@ private:
             return;
         layer->setVisible(d.visible);
         layer->setEnabled(d.enabled);
-        layer->setName(toUtf8(d.name.substr(0, d.name.find('\0'))));
+        layer->setName(toUtf8(d.name));
     }
     void handle(const EndElement&) { m_element = nullptr; }
     void handle(const Accent& a)
@@ -157,16 +176,22 @@ private:
         for (uint32_t m : g.members)
             m_groups.push_back({m, g.head});
     }
-    void handle(const ColourRanges& c) { m_ranges.addRecord(c.ranges); }
+    void handle(const ColourRanges& c)
+    {
+        // Every range that lies on an element makes at least one node: past the node budget
+        // more ranges cannot all be drawn, so a flood of them is not kept.
+        if (m_ranges.size() < kMaxImportNodes)
+            m_ranges.addRecord(c.ranges);
+    }
 
     // --- Elements ---
     void handle(const Line& e)
     {
         std::unique_ptr<LaserObject> obj;
         if (e.complete) {
-            std::vector<PathNode> pts{node(mapX(e.head.x), mapY(e.head.y), 0xFF000000u, e.head.colour),
-                                      node(mapX(e.end.x), mapY(e.end.y), 0xFF000000u, e.head.colour)};
-            obj = pathObject("Line", e.head, fraSegmentNodes(pts, m_ranges.ranges(), e.head.colour), 0);
+            std::vector<PathNode> pts{node(frameX(e.head.x), frameY(e.head.y), 0xFF000000u, e.head.colour),
+                                      node(frameX(e.end.x), frameY(e.end.y), 0xFF000000u, e.head.colour)};
+            obj = pathObject("Line", e.head, fraSegmentNodes(pts, m_ranges.ranges(), e.head.colour, nodesLeft()), 0);
         }
         placeElement(std::move(obj));
     }
@@ -177,8 +202,9 @@ private:
             std::vector<PathNode> pts;
             pts.reserve(e.points.size());
             for (const Point& p : e.points)
-                pts.push_back(node(mapX(p.x), mapY(p.y), 0xFF000000u, e.head.colour));
-            obj = pathObject("Polyline", e.head, fraSegmentNodes(pts, m_ranges.ranges(), e.head.colour), 0);
+                pts.push_back(node(frameX(p.x), frameY(p.y), 0xFF000000u, e.head.colour));
+            obj = pathObject("Polyline", e.head, fraSegmentNodes(pts, m_ranges.ranges(), e.head.colour, nodesLeft()),
+                             0);
         }
         placeElement(std::move(obj));
     }
@@ -186,12 +212,14 @@ private:
     {
         std::unique_ptr<LaserObject> obj;
         if (e.complete) {
-            const double x = mapX(e.head.x), y = mapY(e.head.y);
-            const double w = e.width * kUnit, h = -(e.height * kUnit);
+            const double x = frameX(e.head.x), y = frameY(e.head.y);
+            const double w = frameSize(e.width), h = -frameSize(e.height);
             const uint32_t c = e.head.colour;
             std::vector<PathNode> pts{node(x, y, 0, c), node(x + w, y, 0, c), node(x + w, y + h, 0, c),
                                       node(x, y + h, 0, c), node(x, y, 0, c)};
-            PathNodeList nodes = fraSegmentNodes(pts, m_ranges.ranges(), c);
+            PathNodeList nodes = fraSegmentNodes(pts, m_ranges.ranges(), c, nodesLeft());
+            if (nodes.empty() || !withinBudget(nodes.size()))
+                return placeElement(nullptr);
             nodes.front().colourIn = nodes.back().colourIn;
             nodes.pop_back();
             auto path = std::make_unique<Path>();
@@ -207,14 +235,14 @@ private:
     {
         std::unique_ptr<LaserObject> obj;
         if (e.complete) {
-            const double x = mapX(e.head.x), y = mapY(e.head.y);
-            const double rx = -(e.radiusX * kUnit), ry = -(e.radiusY * kUnit);
+            const double x = frameX(e.head.x), y = frameY(e.head.y);
+            const double rx = -frameSize(e.radiusX), ry = -frameSize(e.radiusY);
             const uint32_t c = e.head.colour;
             const double turn = 2 * kPi / 65535.0;
             PathNodeList nodes;
             uint32_t a = 0;
             for (const ColourRange& r : m_ranges.ranges()) {
-                if (r.key > 0xFFFF || nodes.size() > kMaxImportNodes)
+                if (r.key > 0xFFFF || nodes.size() > nodesLeft())
                     continue;
                 if (r.lo != a)
                     fraArc(nodes, x, y, c, rx, ry, a * turn, r.lo * turn);
@@ -223,6 +251,8 @@ private:
             }
             if (a != 65535)
                 fraArc(nodes, x, y, c, rx, ry, a * turn, 2 * kPi);
+            if (!withinBudget(nodes.size()))
+                return placeElement(nullptr);
             auto path = std::make_unique<Path>();
             path->setName("Circle");
             path->setNodeList(nodes);
@@ -247,7 +277,7 @@ private:
             auto* path = dynamic_cast<Path*>(vo->appendNewChild(Path::kTypeId));
             if (path) {
                 path->setName("Beam");
-                PathNode n = node(mapX(e.head.x), mapY(e.head.y), 0xFF000000u, 0xFF000000u);
+                PathNode n = node(frameX(e.head.x), frameY(e.head.y), 0xFF000000u, 0xFF000000u);
                 n.accentColour = m_ranges.empty() ? e.head.colour : m_ranges.ranges().back().colour;
                 path->appendNode(n);
                 obj = std::move(vo);
@@ -269,10 +299,10 @@ private:
         if (!withinBudget(last - first + 1))
             return;
         auto raw = std::make_unique<RawObject>();
-        raw->setName(uniqueName(*m_frame, "Raw Points"));
+        raw->setName("Raw Points");
         raw->setPoints(std::vector<Vector>(m_rawPoints.begin() + ptrdiff_t(first), m_rawPoints.begin() + ptrdiff_t(last) + 1));
         linkLayer(*raw, e.head.layer);
-        m_frame->appendChild(raw.release());
+        appendNamed(*m_frame, raw.release());
     }
     void handle(const Text& e)
     {
@@ -288,13 +318,10 @@ private:
 
     std::unique_ptr<LaserObject> text(const Text& e)
     {
-        const double x = mapX(e.head.x), y = mapY(e.head.y);
-        const double w = e.width * kUnit, h = e.height * kUnit, d = e.depth * kUnit;
+        const double x = frameX(e.head.x), y = frameY(e.head.y);
+        const double w = frameSize(e.width), h = frameSize(e.height), d = frameSize(e.depth);
         const std::string utf8 = toUtf8(e.text);
-        // Names with folder parts are files, never font families: refused for both kinds.
-        if (e.fontName.find_first_of(std::string("/\\\0", 3)) != std::string::npos)
-            return nullptr;
-        if (containsMlf(e.fontName)) {
+        if (fraNamesMlfFont(e.fontName)) {
             const CachedFont* f = font(e.fontName);
             if (!f || !f->font)
                 return nullptr;
@@ -343,7 +370,7 @@ private:
     {
         const uint32_t c = e.head.colour;
         const size_t n = e.controls.size();
-        auto ctrl = [&](size_t i) { return Vector(mapX(e.controls[i].x), mapY(e.controls[i].y), 0, c); };
+        auto ctrl = [&](size_t i) { return Vector(frameX(e.controls[i].x), frameY(e.controls[i].y), 0, c); };
         std::vector<Vector> k, t;
         k.reserve(n + 4);
         t.reserve(n + 4);
@@ -403,8 +430,38 @@ private:
             else
                 mapped.push_back({a, b, r.colour});
         }
-        // Keys whose low bits differ can put a later start first; the walk below needs them in order.
-        std::stable_sort(mapped.begin(), mapped.end(), [](const Mapped& a, const Mapped& b) { return a.start < b.start; });
+        // The ranges that reach each segment (start - j <= 1 and end - j >= 0), in list order:
+        // counted, then filled in, so the walk below never scans the whole list per segment.
+        std::vector<size_t> reachFirst(m + 1, 0), reach;
+        auto reachedSegments = [&](const Mapped& r, size_t& lo, size_t& hi) {
+            const double from = std::max(0.0, std::ceil(r.start - 1.0));
+            const double to = std::min(double(m) - 1.0, std::floor(r.end));
+            if (!(from <= to))
+                return false;
+            lo = size_t(from);
+            hi = size_t(to);
+            return true;
+        };
+        for (const Mapped& r : mapped) {
+            size_t lo, hi;
+            if (reachedSegments(r, lo, hi))
+                for (size_t j = lo; j <= hi; ++j)
+                    ++reachFirst[j + 1];
+        }
+        for (size_t j = 0; j < m; ++j)
+            reachFirst[j + 1] += reachFirst[j];
+        if (reachFirst[m] > nodesLeft())
+            return nullptr;  // every reaching range adds at least one node
+        reach.resize(reachFirst[m]);
+        {
+            std::vector<size_t> fill(reachFirst.begin(), reachFirst.end() - 1);
+            for (size_t i = 0; i < mapped.size(); ++i) {
+                size_t lo, hi;
+                if (reachedSegments(mapped[i], lo, hi))
+                    for (size_t j = lo; j <= hi; ++j)
+                        reach[fill[j]++] = i;
+            }
+        }
         PathNodeList out;
         out.push_back(q.front());
         auto emitPiece = [&](const Segment& seg, double a, double b, uint32_t colour) {
@@ -414,68 +471,34 @@ private:
             pn.back().colourIn = colour;
             out.insert(out.end(), pn.begin() + 1, pn.end());
         };
-        size_t firstRange = 0;
         for (size_t j = 0; j < m; ++j) {
             const auto seg = segmentOf(q, j);
             double covered = 0;
-            // Ranges that ended before this segment are done with.
-            while (firstRange < mapped.size() && mapped[firstRange].end < double(j) &&
-                   mapped[firstRange].start < double(j))
-                ++firstRange;
-            for (size_t ri = firstRange; ri < mapped.size(); ++ri) {
-                const Mapped& r = mapped[ri];
-                if (r.start - double(j) > 1)
-                    break;
-                if (r.end - double(j) < 0)
-                    continue;
-                // Ranges of separate records may overlap; a piece never runs backwards.
+            for (size_t k = reachFirst[j]; k < reachFirst[j + 1]; ++k) {
+                const Mapped& r = mapped[reach[k]];
+                // Ranges of separate records may overlap or come out of order: a piece never
+                // runs backwards, so what an earlier range covered stays its own.
                 const double a = std::max(covered, std::max(0.0, r.start - double(j)));
                 const double b = std::min(1.0, r.end - double(j));
-                if (b <= a)
+                if (b < a)
                     continue;
                 if (covered != a)
                     emitPiece(*seg, covered, a, c);
                 emitPiece(*seg, a, b, r.colour);
                 covered = b;
+                if (out.size() > nodesLeft())
+                    return nullptr;
             }
             if (covered != 1.0)
                 emitPiece(*seg, covered, 1.0, c);
-            if (out.size() > kMaxImportNodes)
+            if (out.size() > nodesLeft())
                 return nullptr;
         }
         return pathObject("BSpline", e.head, out, 0);
     }
 
     // --- Helpers ---
-    // Names unique among the parent's children without the model's count-up from 1, which
-    // would make a frame of many elements of one kind quadratic per insert. Same form: "Line",
-    // "Line #1", "Line #2", ...
-    std::string uniqueName(const ShowFileItem& parent, const std::string& name)
-    {
-        std::string base = name;
-        const size_t hash = base.rfind(" #");
-        if (hash != std::string::npos && hash + 2 < base.size() &&
-            base.find_first_not_of("0123456789", hash + 2) == std::string::npos)
-            base.erase(hash);
-        auto key = std::make_pair(&parent, base);
-        auto it = m_nameCounters.find(key);
-        if (it == m_nameCounters.end()) {
-            unsigned long next = 0;
-            for (const ShowFileItem* c : parent.children()) {
-                const std::string& n = c->name();
-                if (n == base) {
-                    next = std::max(next, 1ul);
-                } else if (n.size() > base.size() + 2 && n.compare(0, base.size() + 2, base + " #") == 0 &&
-                           n.find_first_not_of("0123456789", base.size() + 2) == std::string::npos &&
-                           n.size() - base.size() - 2 < 10) {
-                    next = std::max(next, std::stoul(n.substr(base.size() + 2)) + 1);
-                }
-            }
-            it = m_nameCounters.emplace(key, next).first;
-        }
-        const unsigned long k = it->second++;
-        return k == 0 ? base : base + " #" + std::to_string(k);
-    }
+    size_t nodesLeft() const { return kMaxImportNodes - m_nodesUsed; }
 
     bool withinBudget(size_t nodes)
     {
@@ -488,7 +511,7 @@ private:
     std::unique_ptr<LaserObject> pathObject(const char* name, const ElementHead& head, const PathNodeList& nodes,
                                             int32_t flags)
     {
-        if (!withinBudget(nodes.size()))
+        if (nodes.empty() || !withinBudget(nodes.size()))
             return nullptr;
         auto path = std::make_unique<Path>();
         path->setName(name);
@@ -509,17 +532,27 @@ private:
 
     void linkLayer(LaserObject& obj, uint32_t ordinal) { obj.setLayer(fraLayer(m_anim, ordinal)); }
 
-    // Elements outside a frame bracket have nowhere to go and are dropped.
+    // Elements outside a frame bracket have nowhere to go and are dropped. The frame makes
+    // the names unique as every show object's siblings are ("Line", "Line #1", ...).
     void placeElement(std::unique_ptr<LaserObject> obj)
     {
         m_element = nullptr;
         if (obj && m_frame) {
             m_element = obj.get();
-            obj->setName(uniqueName(*m_frame, obj->name()));
-            m_frame->appendChild(obj.release());
+            appendNamed(*m_frame, obj.release());
         }
         m_ranges.clear();
         m_beam = false;
+    }
+
+    // Appends a detached child under the name the parent's siblings leave it.
+    void appendNamed(ShowFileItem& parent, ShowFileItem* child)
+    {
+        auto it = m_namers.find(&parent);
+        if (it == m_namers.end())
+            it = m_namers.emplace(&parent, SiblingNamer(parent)).first;
+        child->setName(it->second.unique(child->name()));
+        parent.appendChild(child);
     }
 
     void mergeGroups()
@@ -543,8 +576,7 @@ private:
                     if (!target->acceptsChild(k->typeId()))
                         continue;
                     source->takeChild(k);
-                    k->setName(uniqueName(*target, k->name()));
-                    target->appendChild(k);
+                    appendNamed(*target, k);
                 }
             }
             for (unsigned i = f.childCount(); i-- > 0;) {
@@ -557,7 +589,8 @@ private:
             }
         }
         f.endBatch();
-        m_nameCounters.clear();
+        // Objects went away: the names they held are free again.
+        m_namers.clear();
     }
 
     Sequence& m_anim;
@@ -572,7 +605,7 @@ private:
     uint32_t m_layerCounter = 0;
     size_t m_nodesUsed = 0;
     std::map<std::string, CachedFont> m_fonts;
-    std::map<std::pair<const ShowFileItem*, std::string>, unsigned long> m_nameCounters;
+    std::map<const ShowFileItem*, SiblingNamer> m_namers;
 };
 
 }  // namespace
@@ -580,6 +613,11 @@ private:
 std::string fraDefaultFontFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+}
+
+bool fraNamesMlfFont(const std::string& name)
+{
+    return name.find(".MLF") != std::string::npos || name.find(".mlf") != std::string::npos;
 }
 
 bool fraIsAcceptableFontName(const std::string& name)
@@ -618,12 +656,27 @@ Layer* fraLayer(Sequence& animation, uint32_t ordinal)
     return byId.back();
 }
 
-PathNodeList fraSegmentNodes(const std::vector<PathNode>& pts, const std::vector<ColourRange>& ranges, uint32_t c)
+size_t fraSegmentNodeBound(size_t points, const std::vector<ColourRange>& ranges)
+{
+    if (points == 0)
+        return 0;
+    size_t onSegments = 0;
+    for (const ColourRange& r : ranges)
+        onSegments += (r.key >> 16) < points - 1 ? 1 : 0;
+    return points + 2 * onSegments;
+}
+
+PathNodeList fraSegmentNodes(const std::vector<PathNode>& pts, const std::vector<ColourRange>& ranges, uint32_t c,
+                             size_t maxNodes)
 {
     PathNodeList out;
     if (pts.empty())
         return out;
-    out.reserve(pts.size() + 2 * ranges.size());
+    // Counted before anything is reserved: ranges come from the file and may be many.
+    const size_t bound = fraSegmentNodeBound(pts.size(), ranges);
+    if (bound > maxNodes)
+        return out;
+    out.reserve(bound);
     PathNode first = pts[0];
     first.colourIn = 0xFF000000u;
     first.colourOut = c;

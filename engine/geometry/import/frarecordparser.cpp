@@ -10,7 +10,8 @@ using namespace Fra;
 
 namespace {
 
-bool sane(double v)
+// A finite value no further than kMaxSourceValue from 0: a position or size of the source space.
+bool withinSourceSpace(double v)
 {
     return std::isfinite(v) && std::fabs(v) <= kMaxSourceValue;
 }
@@ -32,7 +33,7 @@ bool readColour(ByteReader& in, uint32_t& colour, uint8_t* fourth = nullptr)
 bool readPoint3(ByteReader& in, Point& p)
 {
     double z;
-    return in.f64le(p.x) && in.f64le(p.y) && in.f64le(z) && sane(p.x) && sane(p.y);
+    return in.f64le(p.x) && in.f64le(p.y) && in.f64le(z) && withinSourceSpace(p.x) && withinSourceSpace(p.y);
 }
 
 bool readHead(ByteReader& in, ElementHead& h)
@@ -41,7 +42,7 @@ bool readHead(ByteReader& in, ElementHead& h)
     uint32_t unused;
     if (!(in.f64le(h.x) && in.f64le(h.y) && in.f64le(z) && in.u32le(h.layer) && in.u32le(unused)))
         return false;
-    return readColour(in, h.colour) && sane(h.x) && sane(h.y);
+    return readColour(in, h.colour) && withinSourceSpace(h.x) && withinSourceSpace(h.y);
 }
 
 RawPointList readRawPointList(ByteReader& in)
@@ -156,7 +157,7 @@ BSpline readBSpline(ByteReader& in)
     e.controls.resize(n);
     for (auto& p : e.controls) {
         float x = 0, y = 0;
-        if (!(in.f32le(x) && in.f32le(y)) || !sane(x) || !sane(y))
+        if (!(in.f32le(x) && in.f32le(y)) || !withinSourceSpace(x) || !withinSourceSpace(y))
             return e;
         p.x = x;
         p.y = y;
@@ -168,8 +169,8 @@ BSpline readBSpline(ByteReader& in)
 Rectangle readRectangle(ByteReader& in)
 {
     Rectangle e;
-    e.complete = readHead(in, e.head) && in.f64le(e.width) && in.f64le(e.height) && sane(e.width) &&
-                 sane(e.height);
+    e.complete = readHead(in, e.head) && in.f64le(e.width) && in.f64le(e.height) && withinSourceSpace(e.width) &&
+                 withinSourceSpace(e.height);
     return e;
 }
 
@@ -177,7 +178,7 @@ Circle readCircle(ByteReader& in)
 {
     Circle e;
     e.complete = readHead(in, e.head) && in.f64le(e.radiusX) && in.f64le(e.radiusY) &&
-                 sane(e.radiusX) && sane(e.radiusY);
+                 withinSourceSpace(e.radiusX) && withinSourceSpace(e.radiusY);
     return e;
 }
 
@@ -206,7 +207,7 @@ Text readText(ByteReader& in)
     // A name needs its final byte; an empty text has nothing to draw.
     if (l1 == 0 || l2 == 0 || !in.has(uint64_t(l1) + l2))
         return e;
-    if (!sane(e.width) || !sane(e.height) || !sane(e.depth))
+    if (!withinSourceSpace(e.width) || !withinSourceSpace(e.height) || !withinSourceSpace(e.depth))
         return e;
     in.bytes(l1 - 1, e.fontName);
     in.skip(1);

@@ -36,6 +36,18 @@ enum RecordType : uint32_t {
 // Element coordinates beyond this are not positions of the 0..4095 source space.
 constexpr double kMaxSourceValue = 1.0e7;
 
+// From the file's spaces to frame coordinates (signed 16-bit range, y up): elements lie in a
+// 12-bit space (0..4095, y down), raw point lists in 0..64000 with z offset by 32768.
+constexpr double kSourceUnit = 65535.0 / 4095.0;
+constexpr double kRawUnit = 65535.0 / 64000.0;
+inline double frameX(double x) { return x * kSourceUnit - 32768.0; }
+inline double frameY(double y) { return 32767.0 - y * kSourceUnit; }
+// Widths, heights and radii; the elements give each its sign.
+inline double frameSize(double size) { return size * kSourceUnit; }
+inline double rawFrameX(double x) { return x * kRawUnit - 32768.0; }
+inline double rawFrameY(double y) { return 32767.0 - y * kRawUnit; }
+inline double rawFrameZ(double z) { return z - 32768.0; }
+
 struct Point
 {
     double x = 0.0;

@@ -32,7 +32,8 @@ float floatAt(const uint8_t* p)
     return v;
 }
 
-double sane(double v)
+// The value within +-CoordinateLimit; not a number or infinite gives 0.
+double boundedCoordinate(double v)
 {
     if (!std::isfinite(v))
         return 0.0;
@@ -41,11 +42,11 @@ double sane(double v)
 
 double mapX(float x)
 {
-    return sane((double(x) - 4096.0) * 65535.0 / 8191.0 - 32768.0);
+    return boundedCoordinate((double(x) - 4096.0) * 65535.0 / 8191.0 - 32768.0);
 }
 double mapY(float y)
 {
-    return sane(32767.0 - (double(y) - 4096.0) * 65535.0 / 8191.0);
+    return boundedCoordinate(32767.0 - (double(y) - 4096.0) * 65535.0 / 8191.0);
 }
 
 ImportNode handleAt(const uint8_t* xy)

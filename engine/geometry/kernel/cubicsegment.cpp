@@ -1,6 +1,6 @@
 #include "engine/geometry/kernel/cubicsegment.h"
 
-#include "engine/geometry/kernel/gausslegendre.h"
+#include "engine/geometry/kernel/bezierpiece.h"
 #include "engine/geometry/kernel/segmentsupport.h"
 
 #include <cmath>
@@ -11,81 +11,11 @@ using namespace SegmentSupport;
 
 namespace {
 
-// Derivative in x, y, z at t, without colour or flags.
-inline void derivativeXYZ(const PathNode* n, double t, double& dx, double& dy, double& dz)
+inline void positions(const PathNode* n, Bezier::Point* p)
 {
-    const double s = 1.0 - t;
-    const double a = 3.0 * s * s, b = 6.0 * t * s, c = 3.0 * t * t;
-    dx = a * (n[1].x - n[0].x) + b * (n[2].x - n[1].x) + c * (n[3].x - n[2].x);
-    dy = a * (n[1].y - n[0].y) + b * (n[2].y - n[1].y) + c * (n[3].y - n[2].y);
-    dz = a * (n[1].z - n[0].z) + b * (n[2].z - n[1].z) + c * (n[3].z - n[2].z);
+    for (int i = 0; i < 4; ++i)
+        p[i] = BezierPiece::at(n[i]);
 }
-
-inline double speed(const PathNode* n, double t)
-{
-    double dx, dy, dz;
-    derivativeXYZ(n, t, dx, dy, dz);
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-
-inline double lengthUpTo(const PathNode* n, double t)
-{
-    if (!(t > 0.0))
-        return 0.0;
-    return gaussLegendreSum([n](double u) { return speed(n, u); }, 4, 0.0, t);
-}
-
-// The 4-point length up to t together with its exact derivative in t. The rule's own derivative
-// differs from the speed at t wherever four points do not capture the curve well, and Newton's
-// method only converges quadratically on the derivative of the function it solves.
-struct LengthWithSlope
-{
-    // First differences (the derivative's Bernstein coefficients / 3) and second differences.
-    double d0[3], d1[3], d2[3], e0[3], e1[3];
-
-    explicit LengthWithSlope(const PathNode* n)
-    {
-        const double p[4][3] = {{n[0].x, n[0].y, n[0].z}, {n[1].x, n[1].y, n[1].z}, {n[2].x, n[2].y, n[2].z},
-                                {n[3].x, n[3].y, n[3].z}};
-        for (int a = 0; a < 3; ++a) {
-            d0[a] = p[1][a] - p[0][a];
-            d1[a] = p[2][a] - p[1][a];
-            d2[a] = p[3][a] - p[2][a];
-            e0[a] = d1[a] - d0[a];
-            e1[a] = d2[a] - d1[a];
-        }
-    }
-
-    double operator()(double t, double& slope) const
-    {
-        slope = 0.0;
-        if (!(t > 0.0))
-            return 0.0;
-        const double* x = GaussLegendreTable::nodes[2];
-        const double* w = GaussLegendreTable::weights[2];
-        const double h = t / 2.0;
-        double sum = 0.0, dsum = 0.0;
-        for (int i = 0; i < 4; ++i) {
-            const double u = h + h * x[i];
-            const double s = 1.0 - u;
-            const double a = 3.0 * s * s, b = 6.0 * u * s, c = 3.0 * u * u;
-            const double f = 6.0 * s, g = 6.0 * u;
-            const double dx = a * d0[0] + b * d1[0] + c * d2[0];
-            const double dy = a * d0[1] + b * d1[1] + c * d2[1];
-            const double dz = a * d0[2] + b * d1[2] + c * d2[2];
-            const double ex = f * e0[0] + g * e1[0];
-            const double ey = f * e0[1] + g * e1[1];
-            const double ez = f * e0[2] + g * e1[2];
-            const double v = std::sqrt(dx * dx + dy * dy + dz * dz);
-            sum += w[i] * v;
-            if (v > 0.0)
-                dsum += w[i] * ((dx * ex + dy * ey + dz * ez) / v) * ((1.0 + x[i]) / 2.0);
-        }
-        // L(t) = h·Σ wᵢ·speed(uᵢ), uᵢ = h(1 + xᵢ): dL/dt = Σ wᵢ·speed(uᵢ)/2 + h·Σ wᵢ·speed'(uᵢ)(1 + xᵢ)/2.
-        slope = sum / 2.0 + h * dsum;
-        return h * sum;
-    }
-};
 
 }  // namespace
 
@@ -96,68 +26,60 @@ std::unique_ptr<Segment> CubicSegment::clone() const
 
 Vector CubicSegment::pointAt(double t) const
 {
-    const PathNode* n = m_n;
-    const double s = 1.0 - t;
-    const double w0 = s * s * s, w1 = 3.0 * t * s * s, w2 = 3.0 * t * t * s, w3 = t * t * t;
-    return Vector(w0 * n[0].x + w1 * n[1].x + w2 * n[2].x + w3 * n[3].x,
-                  w0 * n[0].y + w1 * n[1].y + w2 * n[2].y + w3 * n[3].y,
-                  w0 * n[0].z + w1 * n[1].z + w2 * n[2].z + w3 * n[3].z, blendColor(n[0].colourOut, n[3].colourIn, t),
-                  0);
+    const BezierPiece piece(m_n, CubicKind);
+    const BezierPiece::P3 p = piece.pointAt(t);
+    return Vector(p.x, p.y, p.z, piece.colourAt(t), 0);
 }
 
 Vector CubicSegment::startDerivative() const
 {
-    const PathNode* n = m_n;
-    return derivative(3.0 * (n[1].x - n[0].x), 3.0 * (n[1].y - n[0].y), 3.0 * (n[1].z - n[0].z), n[1].flags);
+    const BezierPiece::P3 d = BezierPiece(m_n, CubicKind).startDerivative();
+    return derivative(d.x, d.y, d.z, m_n[1].flags);
 }
 
 Vector CubicSegment::endDerivative() const
 {
-    const PathNode* n = m_n;
-    return derivative(3.0 * (n[3].x - n[2].x), 3.0 * (n[3].y - n[2].y), 3.0 * (n[3].z - n[2].z), n[3].flags);
+    const BezierPiece::P3 d = BezierPiece(m_n, CubicKind).endDerivative();
+    return derivative(d.x, d.y, d.z, m_n[3].flags);
 }
 
 Vector CubicSegment::startSecondDerivative() const
 {
-    const PathNode* n = m_n;
-    return derivative(6.0 * (n[0].x - 2.0 * n[1].x + n[2].x), 6.0 * (n[0].y - 2.0 * n[1].y + n[2].y),
-                      6.0 * (n[0].z - 2.0 * n[1].z + n[2].z), n[0].flags);
+    const Vector d = secondDerivativeAt(0.0);
+    return derivative(d.x, d.y, d.z, m_n[0].flags);
 }
 
 Vector CubicSegment::endSecondDerivative() const
 {
-    const PathNode* n = m_n;
-    return derivative(6.0 * (n[1].x - 2.0 * n[2].x + n[3].x), 6.0 * (n[1].y - 2.0 * n[2].y + n[3].y),
-                      6.0 * (n[1].z - 2.0 * n[2].z + n[3].z), n[1].flags);
+    const Vector d = secondDerivativeAt(1.0);
+    return derivative(d.x, d.y, d.z, m_n[1].flags);
 }
 
 Vector CubicSegment::derivativeAt(double t) const
 {
-    double dx, dy, dz;
-    derivativeXYZ(m_n, t, dx, dy, dz);
-    return derivative(dx, dy, dz, 0);
+    const BezierPiece::P3 d = BezierPiece(m_n, CubicKind).derivativeAt(t);
+    return derivative(d.x, d.y, d.z, 0);
 }
 
 Vector CubicSegment::secondDerivativeAt(double t) const
 {
     const PathNode* n = m_n;
-    const double a = 6.0 * (1.0 - t), b = 6.0 * t;
-    return derivative(a * (n[0].x - 2.0 * n[1].x + n[2].x) + b * (n[1].x - 2.0 * n[2].x + n[3].x),
-                      a * (n[0].y - 2.0 * n[1].y + n[2].y) + b * (n[1].y - 2.0 * n[2].y + n[3].y),
-                      a * (n[0].z - 2.0 * n[1].z + n[2].z) + b * (n[1].z - 2.0 * n[2].z + n[3].z), n[0].flags);
+    return derivative(Bezier::cubicSecondDerivativeAt(n[0].x, n[1].x, n[2].x, n[3].x, t),
+                      Bezier::cubicSecondDerivativeAt(n[0].y, n[1].y, n[2].y, n[3].y, t),
+                      Bezier::cubicSecondDerivativeAt(n[0].z, n[1].z, n[2].z, n[3].z, t), n[0].flags);
 }
 
 Vector CubicSegment::thirdDerivative() const
 {
     const PathNode* n = m_n;
-    return derivative(6.0 * (n[3].x - 3.0 * n[2].x + 3.0 * n[1].x - n[0].x),
-                      6.0 * (n[3].y - 3.0 * n[2].y + 3.0 * n[1].y - n[0].y),
-                      6.0 * (n[3].z - 3.0 * n[2].z + 3.0 * n[1].z - n[0].z), n[0].flags);
+    return derivative(Bezier::cubicThirdDerivative(n[0].x, n[1].x, n[2].x, n[3].x),
+                      Bezier::cubicThirdDerivative(n[0].y, n[1].y, n[2].y, n[3].y),
+                      Bezier::cubicThirdDerivative(n[0].z, n[1].z, n[2].z, n[3].z), n[0].flags);
 }
 
 double CubicSegment::speedAt(double t) const
 {
-    return speed(m_n, t);
+    return BezierPiece::norm(BezierPiece(m_n, CubicKind).derivativeAt(t));
 }
 
 BoundingBox CubicSegment::boundingBox() const
@@ -197,42 +119,40 @@ BoundingBox CubicSegment::controlBox() const
     return box;
 }
 
-void CubicSegment::split(double t, std::unique_ptr<Segment>& first, std::unique_ptr<Segment>& second) const
+std::pair<CubicSegment, CubicSegment> CubicSegment::halvesAt(double t) const
 {
     const PathNode* n = m_n;
-    auto mid = [t](const PathNode& u, const PathNode& v, double& x, double& y, double& z) {
-        x = lerp(u.x, v.x, t);
-        y = lerp(u.y, v.y, t);
-        z = lerp(u.z, v.z, t);
-    };
-    double x, y, z;
-    mid(n[0], n[1], x, y, z);
-    const PathNode a1 = handleNode(x, y, z, 0);
-    mid(n[1], n[2], x, y, z);
-    const PathNode m = handleNode(x, y, z);
-    mid(n[2], n[3], x, y, z);
-    const PathNode b2 = handleNode(x, y, z);
-    mid(a1, m, x, y, z);
-    const PathNode a2 = handleNode(x, y, z);
-    mid(m, b2, x, y, z);
-    const PathNode b1 = handleNode(x, y, z);
-    mid(a2, b1, x, y, z);
-    const PathNode split = makeNode(x, y, z, blendColor(n[0].colourOut, n[3].colourIn, t), 0xff000000u, n[0].flags);
-    first.reset(new CubicSegment(n[0], a1, a2, split));
-    second.reset(new CubicSegment(split, b1, b2, n[3]));
+    const Bezier::CubicHalves x = Bezier::cubicSplit(n[0].x, n[1].x, n[2].x, n[3].x, t);
+    const Bezier::CubicHalves y = Bezier::cubicSplit(n[0].y, n[1].y, n[2].y, n[3].y, t);
+    const Bezier::CubicHalves z = Bezier::cubicSplit(n[0].z, n[1].z, n[2].z, n[3].z, t);
+    const PathNode split =
+        makeNode(x.m, y.m, z.m, blendColor(n[0].colourOut, n[3].colourIn, t), 0xff000000u, n[0].flags);
+    return {CubicSegment(n[0], handleNode(x.a1, y.a1, z.a1, 0), handleNode(x.a2, y.a2, z.a2), split),
+            CubicSegment(split, handleNode(x.b1, y.b1, z.b1), handleNode(x.b2, y.b2, z.b2), n[3])};
+}
+
+void CubicSegment::split(double t, std::unique_ptr<Segment>& first, std::unique_ptr<Segment>& second) const
+{
+    const std::pair<CubicSegment, CubicSegment> h = halvesAt(t);
+    first.reset(new CubicSegment(h.first));
+    second.reset(new CubicSegment(h.second));
 }
 
 double CubicSegment::length() const
 {
     if (m_length >= 0.0)
         return m_length;
-    m_length = lengthUpTo(m_n, 1.0);
+    Bezier::Point p[4];
+    positions(m_n, p);
+    m_length = Bezier::cubicLengthAt(p, 1.0);
     return m_length;
 }
 
 double CubicSegment::lengthAt(double t) const
 {
-    return lengthUpTo(m_n, t);
+    Bezier::Point p[4];
+    positions(m_n, p);
+    return Bezier::cubicLengthAt(p, t);
 }
 
 std::vector<PathNode> CubicSegment::nodes() const
@@ -242,8 +162,9 @@ std::vector<PathNode> CubicSegment::nodes() const
 
 double CubicSegment::parameterAtLength(double s, bool coarse) const
 {
-    const PathNode* n = m_n;
-    return newtonParameterAtLength(s, coarse, length(), LengthWithSlope(n));
+    Bezier::Point p[4];
+    positions(m_n, p);
+    return Bezier::cubicParameterAtLength(p, s, coarse, length());
 }
 
 std::unique_ptr<Segment> CubicSegment::toCubic() const

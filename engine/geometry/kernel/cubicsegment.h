@@ -2,6 +2,8 @@
 
 #include "engine/geometry/kernel/segment.h"
 
+#include <utility>
+
 namespace KX {
 
 // A cubic Bézier curve P0, handles C1 and C2, P3. Its arc length (4-point Gauss-Legendre) is
@@ -38,6 +40,8 @@ public:
     const PathNode* nodeData() const override { return m_n; }
 
     const PathNode& node(int i) const { return m_n[i]; }
+    // The halves at t as values (split without allocating).
+    std::pair<CubicSegment, CubicSegment> halvesAt(double t) const;
     double cachedLength() const { return m_length; }
     void setCachedLength(double length) { m_length = length; }
     // Speed (3D length of the derivative) at t, without building a Vector.

@@ -1,5 +1,6 @@
 #include "engine/geometry/kernel/curveintersection.h"
 
+#include "engine/geometry/kernel/bezierformulas.h"
 #include "engine/geometry/kernel/nearestpoint.h"
 #include "engine/geometry/kernel/polynomialroots.h"
 #include "engine/geometry/kernel/segment.h"
@@ -31,16 +32,12 @@ struct Bez
     Vector point(int i) const { return Vector(x[i], y[i]); }
     Vector at(double t) const
     {
-        const double s = 1.0 - t;
-        const double w0 = s * s * s, w1 = 3.0 * t * s * s, w2 = 3.0 * t * t * s, w3 = t * t * t;
-        return Vector(w0 * x[0] + w1 * x[1] + w2 * x[2] + w3 * x[3], w0 * y[0] + w1 * y[1] + w2 * y[2] + w3 * y[3]);
+        return Vector(Bezier::cubicAt(x[0], x[1], x[2], x[3], t), Bezier::cubicAt(y[0], y[1], y[2], y[3], t));
     }
     Vector derivative(double t) const
     {
-        const double s = 1.0 - t;
-        const double a = 3.0 * s * s, b = 6.0 * t * s, c = 3.0 * t * t;
-        return Vector(a * (x[1] - x[0]) + b * (x[2] - x[1]) + c * (x[3] - x[2]),
-                      a * (y[1] - y[0]) + b * (y[2] - y[1]) + c * (y[3] - y[2]));
+        return Vector(Bezier::cubicDerivativeAt(x[0], x[1], x[2], x[3], t),
+                      Bezier::cubicDerivativeAt(y[0], y[1], y[2], y[3], t));
     }
 };
 
@@ -49,6 +46,18 @@ Bez cubicOf(const Segment& s)
 {
     Bez b;
     const PathNode* n = s.nodeData();
+    auto ends = [&b](const PathNode& first, const PathNode& last) {
+        b.x[0] = first.x;
+        b.y[0] = first.y;
+        b.x[3] = last.x;
+        b.y[3] = last.y;
+    };
+    auto handles = [&b](const Bezier::CubicHandles& x, const Bezier::CubicHandles& y) {
+        b.x[1] = x.c1;
+        b.x[2] = x.c2;
+        b.y[1] = y.c1;
+        b.y[2] = y.c2;
+    };
     switch (s.kind()) {
     case Segment::CubicKind:
         for (int i = 0; i < 4; ++i) {
@@ -56,27 +65,13 @@ Bez cubicOf(const Segment& s)
             b.y[i] = n[i].y;
         }
         break;
-    case Segment::QuadraticKind: {
-        const double k = 2.0 / 3.0;
-        b.x[0] = n[0].x;
-        b.y[0] = n[0].y;
-        b.x[1] = n[0].x + k * (n[1].x - n[0].x);
-        b.y[1] = n[0].y + k * (n[1].y - n[0].y);
-        b.x[2] = n[2].x + k * (n[1].x - n[2].x);
-        b.y[2] = n[2].y + k * (n[1].y - n[2].y);
-        b.x[3] = n[2].x;
-        b.y[3] = n[2].y;
+    case Segment::QuadraticKind:
+        ends(n[0], n[2]);
+        handles(Bezier::quadraticAsCubic(n[0].x, n[1].x, n[2].x), Bezier::quadraticAsCubic(n[0].y, n[1].y, n[2].y));
         break;
-    }
     case Segment::LineKind:
-        b.x[0] = n[0].x;
-        b.y[0] = n[0].y;
-        b.x[1] = n[0].x + (n[1].x - n[0].x) / 3.0;
-        b.y[1] = n[0].y + (n[1].y - n[0].y) / 3.0;
-        b.x[2] = n[1].x + (n[0].x - n[1].x) / 3.0;
-        b.y[2] = n[1].y + (n[0].y - n[1].y) / 3.0;
-        b.x[3] = n[1].x;
-        b.y[3] = n[1].y;
+        ends(n[0], n[1]);
+        handles(Bezier::lineAsCubic(n[0].x, n[1].x), Bezier::lineAsCubic(n[0].y, n[1].y));
         break;
     default:
         for (int i = 0; i < 4; ++i) {
@@ -88,27 +83,21 @@ Bez cubicOf(const Segment& s)
     return b;
 }
 
-// de Casteljau with lerp(u, v) = (1 - t)·u + t·v, as the segments split.
+// de Casteljau, as the segments split.
 void splitBez(const Bez& b, double t, Bez& left, Bez& right)
 {
-    auto lerp = [t](double u, double v) { return (1.0 - t) * u + t * v; };
     for (int axis = 0; axis < 2; ++axis) {
         const double* p = axis == 0 ? b.x : b.y;
         double* l = axis == 0 ? left.x : left.y;
         double* r = axis == 0 ? right.x : right.y;
-        const double a1 = lerp(p[0], p[1]);
-        const double m = lerp(p[1], p[2]);
-        const double b2 = lerp(p[2], p[3]);
-        const double a2 = lerp(a1, m);
-        const double b1 = lerp(m, b2);
-        const double s = lerp(a2, b1);
+        const Bezier::CubicHalves h = Bezier::cubicSplit(p[0], p[1], p[2], p[3], t);
         l[0] = p[0];
-        l[1] = a1;
-        l[2] = a2;
-        l[3] = s;
-        r[0] = s;
-        r[1] = b1;
-        r[2] = b2;
+        l[1] = h.a1;
+        l[2] = h.a2;
+        l[3] = h.m;
+        r[0] = h.m;
+        r[1] = h.b1;
+        r[2] = h.b2;
         r[3] = p[3];
     }
 }
@@ -304,22 +293,18 @@ struct ClipContext
     Bez first;
     Bez second;
     std::vector<SegmentIntersection>* results;
-    size_t firstRecord;
     int calls;
 };
 
+// A crossing on the border of two subdivided halves may be found by both; both records stay
+// (the path booleans merge coincident records themselves).
 void record(ClipContext& ctx, double t, double u)
 {
-    std::vector<SegmentIntersection>& results = *ctx.results;
-    // A crossing on the border of two subdivided halves is found by both.
-    for (size_t i = ctx.firstRecord; i < results.size(); ++i)
-        if (std::fabs(results[i].t - t) <= 1e-6 && std::fabs(results[i].otherT - u) <= 1e-6)
-            return;
     SegmentIntersection r;
     r.t = t;
     r.otherT = u;
     r.direction = crossingDirection(ctx.first, t, ctx.second, u);
-    results.push_back(r);
+    ctx.results->push_back(r);
 }
 
 void clipCurves(ClipContext& ctx, const Bez& pIn, const Bez& q, double tMin, double tMax, double uMin, double uMax,
@@ -344,8 +329,9 @@ void clipCurves(ClipContext& ctx, const Bez& pIn, const Bez& q, double tMin, dou
     if (dpMin > dMax || dpMax < dMin || !(dpMin == dpMin) || !(dpMax == dpMax))
         return;
 
-    // Q has shrunk to a point (or always was one): a fat line has no direction left to clip
-    // with. P's parameter is where it passes that point, if it does; any u of Q will do.
+    // Q has shrunk to a point (or always was one), or its fat line has collapsed: there is no
+    // direction left to clip with. P's parameter is where it passes Q, if it does (P's range is
+    // not yet narrow here, so its midpoint would not do); any u of Q will do.
     const bool qIsPoint = q0.x == q3.x && q0.y == q3.y && extentOf(q) == 0.0;
     if (qIsPoint || (q0.x == q3.x && uMax - uMin <= 1e-6 && depth >= 4)) {
         double distance;
@@ -634,7 +620,6 @@ int intersectCurves(const Segment& first, const Segment& second, std::vector<Seg
     ctx.first = cubicOf(first);
     ctx.second = cubicOf(second);
     ctx.results = &results;
-    ctx.firstRecord = results.size();
     ctx.calls = 0;
     if (addOverlap(ctx.first, ctx.second, results))
         return 0;

@@ -1,5 +1,6 @@
 #include "engine/geometry/kernel/linesegment.h"
 
+#include "engine/geometry/kernel/bezierpiece.h"
 #include "engine/geometry/kernel/cubicsegment.h"
 #include "engine/geometry/kernel/segmentsupport.h"
 
@@ -27,10 +28,9 @@ std::unique_ptr<Segment> LineSegment::clone() const
 
 Vector LineSegment::pointAt(double t) const
 {
-    const PathNode& a = m_n[0];
-    const PathNode& b = m_n[1];
-    const double s = 1.0 - t;
-    return Vector(s * a.x + t * b.x, s * a.y + t * b.y, s * a.z + t * b.z, blendColor(a.colourOut, b.colourIn, t), 0);
+    const BezierPiece piece(m_n, LineKind);
+    const BezierPiece::P3 p = piece.pointAt(t);
+    return Vector(p.x, p.y, p.z, piece.colourAt(t), 0);
 }
 
 Vector LineSegment::startDerivative() const
@@ -58,24 +58,34 @@ BoundingBox LineSegment::controlBox() const
     return BoundingBox::fromNodes(m_n[0], m_n[1]);
 }
 
-std::unique_ptr<Segment> LineSegment::subSegment(double a, double b) const
+LineSegment LineSegment::part(double a, double b) const
 {
     const PathNode start = a == 0.0 ? m_n[0] : nodeOnLine(m_n[0], m_n[1], a);
     const PathNode end = b == 1.0 ? m_n[1] : nodeOnLine(m_n[0], m_n[1], b);
-    return std::unique_ptr<Segment>(new LineSegment(start, end));
+    return LineSegment(start, end);
+}
+
+std::unique_ptr<Segment> LineSegment::subSegment(double a, double b) const
+{
+    return std::unique_ptr<Segment>(new LineSegment(part(a, b)));
+}
+
+std::pair<LineSegment, LineSegment> LineSegment::halvesAt(double t) const
+{
+    const PathNode m = nodeOnLine(m_n[0], m_n[1], t);
+    return {LineSegment(m_n[0], m), LineSegment(m, m_n[1])};
 }
 
 void LineSegment::split(double t, std::unique_ptr<Segment>& first, std::unique_ptr<Segment>& second) const
 {
-    const PathNode m = nodeOnLine(m_n[0], m_n[1], t);
-    first.reset(new LineSegment(m_n[0], m));
-    second.reset(new LineSegment(m, m_n[1]));
+    const std::pair<LineSegment, LineSegment> h = halvesAt(t);
+    first.reset(new LineSegment(h.first));
+    second.reset(new LineSegment(h.second));
 }
 
 double LineSegment::length() const
 {
-    const double dx = m_n[1].x - m_n[0].x, dy = m_n[1].y - m_n[0].y, dz = m_n[1].z - m_n[0].z;
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
+    return BezierPiece(m_n, LineKind).length();
 }
 
 double LineSegment::lengthAt(double t) const
@@ -88,21 +98,20 @@ std::vector<PathNode> LineSegment::nodes() const
     return {m_n[0], m_n[1]};
 }
 
-double LineSegment::parameterAtLength(double s, bool) const
+double LineSegment::parameterAtLength(double s, bool coarse) const
 {
-    const double l = length();
-    if (!(l > 0.0) || !std::isfinite(l) || !std::isfinite(s))
-        return 0.0;
-    return s / l;
+    return BezierPiece(m_n, LineKind).parameterAtLength(s, coarse);
 }
 
 std::unique_ptr<Segment> LineSegment::toCubic() const
 {
     const PathNode& a = m_n[0];
     const PathNode& b = m_n[1];
-    const PathNode c1 = handleNode(a.x + (b.x - a.x) / 3.0, a.y + (b.y - a.y) / 3.0, a.z + (b.z - a.z) / 3.0, 0);
-    const PathNode c2 = handleNode(b.x + (a.x - b.x) / 3.0, b.y + (a.y - b.y) / 3.0, b.z + (a.z - b.z) / 3.0, 0);
-    return std::unique_ptr<Segment>(new CubicSegment(a, c1, c2, b));
+    const Bezier::CubicHandles x = Bezier::lineAsCubic(a.x, b.x);
+    const Bezier::CubicHandles y = Bezier::lineAsCubic(a.y, b.y);
+    const Bezier::CubicHandles z = Bezier::lineAsCubic(a.z, b.z);
+    return std::unique_ptr<Segment>(
+        new CubicSegment(a, handleNode(x.c1, y.c1, z.c1, 0), handleNode(x.c2, y.c2, z.c2, 0), b));
 }
 
 void LineSegment::applyGradientFill(const GradientFill& fill)

@@ -2,6 +2,8 @@
 
 #include "engine/geometry/kernel/segment.h"
 
+#include <utility>
+
 namespace KX {
 
 // A straight line from P0 to P1 with uniform speed.
@@ -36,6 +38,9 @@ public:
     const PathNode* nodeData() const override { return m_n; }
 
     const PathNode& node(int i) const { return m_n[i]; }
+    // The piece a..b and the halves at t as values (the operations above without allocating).
+    LineSegment part(double a, double b) const;
+    std::pair<LineSegment, LineSegment> halvesAt(double t) const;
 
 private:
     PathNode m_n[2];

@@ -1,10 +1,8 @@
 #include "engine/geometry/kernel/quadraticsegment.h"
 
+#include "engine/geometry/kernel/bezierpiece.h"
 #include "engine/geometry/kernel/cubicsegment.h"
-#include "engine/geometry/kernel/gausslegendre.h"
 #include "engine/geometry/kernel/segmentsupport.h"
-
-#include <algorithm>
 
 #include <cmath>
 
@@ -14,52 +12,12 @@ using namespace SegmentSupport;
 
 namespace {
 
-// Composite 8-point Gauss-Legendre over four pieces of the speed sqrt(A t² + B t + K): where the
-// closed form cancels away (nearly straight curves) or degenerates.
-double numericQuadraticLength(double A, double B, double K)
+inline Bezier::Point at(const PathNode& n)
 {
-    auto speed = [A, B, K](double t) { return std::sqrt(std::max(0.0, (A * t + B) * t + K)); };
-    double sum = 0.0;
-    for (int i = 0; i < 4; ++i)
-        sum += gaussLegendreSum(speed, 8, i / 4.0, (i + 1) / 4.0);
-    return sum;
+    return BezierPiece::at(n);
 }
 
 }  // namespace
-
-double quadraticBezierLength(const Vector& p0, const Vector& c, const Vector& p2)
-{
-    const double ax = p0.x - 2.0 * c.x + p2.x, ay = p0.y - 2.0 * c.y + p2.y, az = p0.z - 2.0 * c.z + p2.z;
-    const double bx = 2.0 * c.x - 2.0 * p0.x, by = 2.0 * c.y - 2.0 * p0.y, bz = 2.0 * c.z - 2.0 * p0.z;
-    const double A = 4.0 * (ax * ax + ay * ay + az * az);
-    if (A == 0.0) {
-        // Straight with uniform speed.
-        const double dx = p2.x - p0.x, dy = p2.y - p0.y, dz = p2.z - p0.z;
-        return std::sqrt(dx * dx + dy * dy + dz * dz);
-    }
-    const double B = 4.0 * (ax * bx + ay * by + az * bz);
-    const double K = bx * bx + by * by + bz * bz;
-    // The closed form loses all its digits to cancellation when the curve is nearly straight
-    // (A tiny against K), and has nothing to say when it is tiny in absolute terms.
-    if (!(A > 1e-9 * K))
-        return numericQuadraticLength(A, B, K);
-    const double S = A + B + K > 1e-12 ? 2.0 * std::sqrt(A + B + K) : 0.0;
-    const double R = A > 1e-12 ? std::sqrt(A) : 0.0;
-    const double A3 = 2.0 * A * R;
-    const double K2 = K > 1e-12 ? 2.0 * std::sqrt(K) : 0.0;
-    const double Q = std::fabs(R) > 1e-12 ? B / R : 0.0;
-    if (std::fabs(A3) <= 1e-12)
-        return numericQuadraticLength(A, B, K);
-    double length;
-    if (std::fabs(K2 + Q) < 1e-12)
-        length = (A3 * S + R * B * (S - K2)) / (4.0 * A3);
-    else
-        length = (A3 * S + R * B * (S - K2) + (4.0 * K * A - B * B) * std::log((2.0 * R + Q + S) / (Q + K2))) /
-                 (4.0 * A3);
-    if (!std::isfinite(length) || length < 0.0)
-        return numericQuadraticLength(A, B, K);
-    return length;
-}
 
 std::unique_ptr<Segment> QuadraticSegment::clone() const
 {
@@ -68,27 +26,21 @@ std::unique_ptr<Segment> QuadraticSegment::clone() const
 
 Vector QuadraticSegment::pointAt(double t) const
 {
-    const PathNode& p = m_n[0];
-    const PathNode& c = m_n[1];
-    const PathNode& q = m_n[2];
-    const double s = 1.0 - t;
-    const double w0 = s * s, w1 = 2.0 * t * s, w2 = t * t;
-    return Vector(w0 * p.x + w1 * c.x + w2 * q.x, w0 * p.y + w1 * c.y + w2 * q.y, w0 * p.z + w1 * c.z + w2 * q.z,
-                  blendColor(p.colourOut, q.colourIn, t), 0);
+    const BezierPiece piece(m_n, QuadraticKind);
+    const BezierPiece::P3 p = piece.pointAt(t);
+    return Vector(p.x, p.y, p.z, piece.colourAt(t), 0);
 }
 
 Vector QuadraticSegment::startDerivative() const
 {
-    const PathNode& p = m_n[0];
-    const PathNode& c = m_n[1];
-    return derivative(2.0 * (c.x - p.x), 2.0 * (c.y - p.y), 2.0 * (c.z - p.z), c.flags);
+    const BezierPiece::P3 d = BezierPiece(m_n, QuadraticKind).startDerivative();
+    return derivative(d.x, d.y, d.z, m_n[1].flags);
 }
 
 Vector QuadraticSegment::endDerivative() const
 {
-    const PathNode& c = m_n[1];
-    const PathNode& q = m_n[2];
-    return derivative(2.0 * (q.x - c.x), 2.0 * (q.y - c.y), 2.0 * (q.z - c.z), q.flags);
+    const BezierPiece::P3 d = BezierPiece(m_n, QuadraticKind).endDerivative();
+    return derivative(d.x, d.y, d.z, m_n[2].flags);
 }
 
 Vector QuadraticSegment::startSecondDerivative() const
@@ -103,12 +55,8 @@ Vector QuadraticSegment::endSecondDerivative() const
 
 Vector QuadraticSegment::derivativeAt(double t) const
 {
-    const PathNode& p = m_n[0];
-    const PathNode& c = m_n[1];
-    const PathNode& q = m_n[2];
-    const double a = 2.0 * (1.0 - t), b = 2.0 * t;
-    return derivative(a * (c.x - p.x) + b * (q.x - c.x), a * (c.y - p.y) + b * (q.y - c.y),
-                      a * (c.z - p.z) + b * (q.z - c.z), c.flags);
+    const BezierPiece::P3 d = BezierPiece(m_n, QuadraticKind).derivativeAt(t);
+    return derivative(d.x, d.y, d.z, m_n[1].flags);
 }
 
 Vector QuadraticSegment::secondDerivativeAt(double) const
@@ -116,8 +64,8 @@ Vector QuadraticSegment::secondDerivativeAt(double) const
     const PathNode& p = m_n[0];
     const PathNode& c = m_n[1];
     const PathNode& q = m_n[2];
-    return derivative(2.0 * p.x - 4.0 * c.x + 2.0 * q.x, 2.0 * p.y - 4.0 * c.y + 2.0 * q.y,
-                      2.0 * p.z - 4.0 * c.z + 2.0 * q.z, p.flags);
+    return derivative(Bezier::quadraticSecondDerivative(p.x, c.x, q.x), Bezier::quadraticSecondDerivative(p.y, c.y, q.y),
+                      Bezier::quadraticSecondDerivative(p.z, c.z, q.z), p.flags);
 }
 
 BoundingBox QuadraticSegment::boundingBox() const
@@ -144,34 +92,36 @@ BoundingBox QuadraticSegment::controlBox() const
     return box;
 }
 
-void QuadraticSegment::split(double t, std::unique_ptr<Segment>& first, std::unique_ptr<Segment>& second) const
+std::pair<QuadraticSegment, QuadraticSegment> QuadraticSegment::halvesAt(double t) const
 {
     const PathNode& p = m_n[0];
     const PathNode& c = m_n[1];
     const PathNode& q = m_n[2];
-    const PathNode h1 = handleNode(lerp(p.x, c.x, t), lerp(p.y, c.y, t), lerp(p.z, c.z, t));
-    const PathNode h2 = handleNode(lerp(c.x, q.x, t), lerp(c.y, q.y, t), lerp(c.z, q.z, t));
-    const PathNode m = makeNode(lerp(h1.x, h2.x, t), lerp(h1.y, h2.y, t), lerp(h1.z, h2.z, t),
-                                blendColor(p.colourOut, q.colourIn, t), 0xff000000u, p.flags);
-    first.reset(new QuadraticSegment(p, h1, m));
-    second.reset(new QuadraticSegment(m, h2, q));
+    const Bezier::QuadraticHalves x = Bezier::quadraticSplit(p.x, c.x, q.x, t);
+    const Bezier::QuadraticHalves y = Bezier::quadraticSplit(p.y, c.y, q.y, t);
+    const Bezier::QuadraticHalves z = Bezier::quadraticSplit(p.z, c.z, q.z, t);
+    const PathNode h1 = handleNode(x.h1, y.h1, z.h1);
+    const PathNode h2 = handleNode(x.h2, y.h2, z.h2);
+    const PathNode m = makeNode(x.m, y.m, z.m, blendColor(p.colourOut, q.colourIn, t), 0xff000000u, p.flags);
+    return {QuadraticSegment(p, h1, m), QuadraticSegment(m, h2, q)};
+}
+
+void QuadraticSegment::split(double t, std::unique_ptr<Segment>& first, std::unique_ptr<Segment>& second) const
+{
+    const std::pair<QuadraticSegment, QuadraticSegment> h = halvesAt(t);
+    first.reset(new QuadraticSegment(h.first));
+    second.reset(new QuadraticSegment(h.second));
 }
 
 double QuadraticSegment::length() const
 {
-    return quadraticBezierLength(position(m_n[0]), position(m_n[1]), position(m_n[2]));
+    return Bezier::quadraticLength(at(m_n[0]), at(m_n[1]), at(m_n[2]));
 }
 
 double QuadraticSegment::lengthAt(double t) const
 {
-    if (t == 1.0)
-        return length();
-    if (!(t > 0.0))
-        return 0.0;
-    const PathNode& p = m_n[0];
-    const PathNode& c = m_n[1];
-    const Vector h(lerp(p.x, c.x, t), lerp(p.y, c.y, t), lerp(p.z, c.z, t));
-    return quadraticBezierLength(position(p), h, pointAt(t));
+    const Bezier::Point p[3] = {at(m_n[0]), at(m_n[1]), at(m_n[2])};
+    return Bezier::quadraticLengthAt(p, t);
 }
 
 std::vector<PathNode> QuadraticSegment::nodes() const
@@ -181,9 +131,8 @@ std::vector<PathNode> QuadraticSegment::nodes() const
 
 double QuadraticSegment::parameterAtLength(double s, bool coarse) const
 {
-    return newtonParameterAtLength(
-        s, coarse, length(), [this](double t) { return lengthAt(t); },
-        [this](double t) { return derivativeAt(t).length(); });
+    const Bezier::Point p[3] = {at(m_n[0]), at(m_n[1]), at(m_n[2])};
+    return Bezier::quadraticParameterAtLength(p, s, coarse, Bezier::quadraticLength(p[0], p[1], p[2]));
 }
 
 std::unique_ptr<Segment> QuadraticSegment::toCubic() const
@@ -191,10 +140,11 @@ std::unique_ptr<Segment> QuadraticSegment::toCubic() const
     const PathNode& p = m_n[0];
     const PathNode& c = m_n[1];
     const PathNode& q = m_n[2];
-    const double k = 2.0 / 3.0;
-    const PathNode c1 = handleNode(p.x + k * (c.x - p.x), p.y + k * (c.y - p.y), p.z + k * (c.z - p.z), 0);
-    const PathNode c2 = handleNode(q.x + k * (c.x - q.x), q.y + k * (c.y - q.y), q.z + k * (c.z - q.z), 0);
-    return std::unique_ptr<Segment>(new CubicSegment(p, c1, c2, q));
+    const Bezier::CubicHandles x = Bezier::quadraticAsCubic(p.x, c.x, q.x);
+    const Bezier::CubicHandles y = Bezier::quadraticAsCubic(p.y, c.y, q.y);
+    const Bezier::CubicHandles z = Bezier::quadraticAsCubic(p.z, c.z, q.z);
+    return std::unique_ptr<Segment>(
+        new CubicSegment(p, handleNode(x.c1, y.c1, z.c1, 0), handleNode(x.c2, y.c2, z.c2, 0), q));
 }
 
 void QuadraticSegment::applyGradientFill(const GradientFill& fill)

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "engine/geometry/kernel/bezierformulas.h"
 #include "engine/geometry/kernel/segment.h"
+
+#include <utility>
 
 namespace KX {
 
-// A quadratic Bézier curve P0, handle C, P2. Its length is closed-form.
+// A quadratic Bézier curve P0, handle C, P2. Its length is closed-form where that is well
+// conditioned, else numeric (quadraticBezierLength).
 class QuadraticSegment final : public Segment
 {
 public:
@@ -34,12 +38,11 @@ public:
     const PathNode* nodeData() const override { return m_n; }
 
     const PathNode& node(int i) const { return m_n[i]; }
+    // The halves at t as values (split without allocating).
+    std::pair<QuadraticSegment, QuadraticSegment> halvesAt(double t) const;
 
 private:
     PathNode m_n[3];
 };
-
-// Closed-form arc length of the quadratic curve P0, C, P2 in x, y, z.
-double quadraticBezierLength(const Vector& p0, const Vector& c, const Vector& p2);
 
 }  // namespace KX

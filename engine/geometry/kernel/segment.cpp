@@ -7,6 +7,7 @@
 #include "engine/geometry/kernel/pointsegment.h"
 #include "engine/geometry/kernel/quadraticsegment.h"
 #include "engine/geometry/kernel/segmentsupport.h"
+#include "engine/geometry/kernel/segmentvalue.h"
 
 #include <cmath>
 
@@ -171,22 +172,7 @@ void recolourFromFill(PathNode& node, const GradientFill& fill)
 
 std::unique_ptr<Segment> Segment::subSegment(double a, double b) const
 {
-    if (a == 0.0 && b == 1.0)
-        return clone();
-    std::unique_ptr<Segment> first, second;
-    if (a == 0.0) {
-        split(b, first, second);
-        return first;
-    }
-    split(a, first, second);
-    if (b == 1.0)
-        return second;
-    double u = (b - a) / (1.0 - a);
-    if (!std::isfinite(u))
-        u = 0.0;
-    std::unique_ptr<Segment> keep, drop;
-    second->split(u, keep, drop);
-    return keep;
+    return SegmentValue(*this).subSegment(a, b).clone();
 }
 
 }  // namespace KX

@@ -19,8 +19,8 @@ struct SegmentIntersection;
 //
 // Segments are short-lived values owned by one thread. Every operation that returns a segment
 // returns a new one that the caller owns. The concrete kinds are final and can be built on the
-// stack; code that walks many points (the sampler) should switch on kind() once per segment and
-// call the concrete class, whose calls the compiler resolves without the virtual table.
+// stack or held in a SegmentValue; code that walks many points (the sampler) uses BezierPiece
+// over the path's own nodes, which evaluates with the same formulas (bezierformulas.h).
 class Segment
 {
 public:

@@ -2,6 +2,7 @@
 
 // Helpers shared by the segment kinds; not part of the public interface.
 
+#include "engine/geometry/kernel/bezierformulas.h"
 #include "engine/geometry/kernel/blendcolor.h"
 #include "engine/geometry/kernel/pathnode.h"
 #include "engine/geometry/kernel/vector.h"
@@ -45,24 +46,24 @@ inline PathNode handleNode(double x, double y, double z, uint32_t accent = 0xff0
     return makeNode(x, y, z, 0xff000000u, accent, PathNode::Handle);
 }
 
-inline double lerp(double a, double b, double t)
-{
-    return (1.0 - t) * a + t * b;
-}
+using Bezier::lerp;
 
-// The Newton search of parameterAtLength, bracketed in 0..1: lengthWithSlope(t, slope) gives
-// the length up to t and its derivative there. A step that leaves the bracket, or a slope that
-// is zero, negative or not a number, falls back to bisection.
+// The Newton search of parameterAtLength, bracketed in 0..1 (or hint.lowerBound..1):
+// lengthWithSlope(t, slope) gives the length up to t and its derivative there. It starts at
+// s / total, or at the hint's guess when that lies inside the bracket. A step that leaves the
+// bracket, or a slope that is zero, negative or not a number, falls back to bisection.
 template <class LengthWithSlope>
-inline double newtonParameterAtLength(double s, bool coarse, double total, const LengthWithSlope& lengthWithSlope)
+inline double newtonParameterAtLength(double s, bool coarse, double total, const LengthWithSlope& lengthWithSlope,
+                                      const Bezier::ParameterHint& hint = Bezier::ParameterHint())
 {
     if (!(s > 0.0) || !(total > 0.0) || !std::isfinite(total))
         return 0.0;
     if (s >= total)
         return 1.0;
     const double tol = coarse ? 1.0 : 1e-9;
-    double t = s / total;
-    double lo = 0.0, hi = 1.0, tn = t;
+    double lo = hint.lowerBound > 0.0 && hint.lowerBound < 1.0 ? hint.lowerBound : 0.0;
+    double t = hint.guess > lo && hint.guess < 1.0 ? hint.guess : s / total;
+    double hi = 1.0, tn = t;
     for (int i = 0; i < 100; ++i) {
         double v;
         const double e = lengthWithSlope(t, v) - s;
@@ -87,12 +88,15 @@ inline double newtonParameterAtLength(double s, bool coarse, double total, const
 // The same with the length and the speed as separate functions.
 template <class LengthAt, class Speed>
 inline double newtonParameterAtLength(double s, bool coarse, double total, const LengthAt& lengthAt,
-                                      const Speed& speed)
+                                      const Speed& speed, const Bezier::ParameterHint& hint = Bezier::ParameterHint())
 {
-    return newtonParameterAtLength(s, coarse, total, [&](double t, double& slope) {
-        slope = speed(t);
-        return lengthAt(t);
-    });
+    return newtonParameterAtLength(
+        s, coarse, total,
+        [&](double t, double& slope) {
+            slope = speed(t);
+            return lengthAt(t);
+        },
+        hint);
 }
 
 }  // namespace SegmentSupport

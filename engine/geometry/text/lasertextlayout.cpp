@@ -11,6 +11,7 @@
 #include "engine/geometry/frames/vectorobject.h"
 #include "engine/model/layer.h"
 #include "engine/model/layers.h"
+#include "engine/model/typeids.h"
 
 #include <QChar>
 
@@ -22,7 +23,6 @@ namespace {
 
 constexpr double kEm = 32768.0;
 constexpr double kLinePitch = 39321.6;  // one em plus a fifth
-constexpr int kLayersTypeId = 0xB479C7;
 
 // Union of the boxes of the objects on the em layer, else of all; may be degenerate.
 BoundingBox unionBox(const Layer* em, const Frame& glyph)
@@ -160,10 +160,8 @@ std::unique_ptr<VectorObject> layout(const std::vector<std::string>& lines, cons
                 if (!vo || (em && vo->layer() == em))
                     continue;
                 for (const Path* p : static_cast<const VectorObject*>(vo)->paths()) {
+                    // A clone, name included; appending makes the names unique in the text.
                     auto copy = std::make_unique<Path>(*p);
-                    // Glyph path names mean nothing in the text, and unique names would cost
-                    // a search per path.
-                    copy->setName("");
                     copy->transform(m);
                     linePaths.push_back(std::move(copy));
                 }
@@ -186,7 +184,7 @@ std::unique_ptr<VectorObject> layout(const std::vector<std::string>& lines, cons
 
 Layer* fontEmLayer(const Sequence& font)
 {
-    const ShowFileItem* layers = font.firstChildOfType(kLayersTypeId);
+    const ShowFileItem* layers = font.firstChildOfType(TypeId::Layers);
     return layers ? dynamic_cast<Layer*>(layers->findChild("em")) : nullptr;
 }
 

@@ -297,6 +297,12 @@ KX_AES_TARGET void xorCounterHardware(const uint8_t* roundKeys, int rounds, uint
     auto counter = [&](uint64_t k) { return _mm_xor_si128(_mm_set1_epi64x(static_cast<long long>(k)), m); };
     size_t i = 0;
     for (; i + 8 <= blocks; i += 8) {
+        // Reading streams the source from memory: ask for it 4 KiB ahead, so that the rounds
+        // never wait for it. The address is formed as an integer: past the end of the source
+        // it is only a hint, which never faults.
+        const uintptr_t ahead = reinterpret_cast<uintptr_t>(in + i) + 4096;
+        _mm_prefetch(reinterpret_cast<const char*>(ahead), _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char*>(ahead + 64), _MM_HINT_T0);
         __m128i k = _mm_loadu_si128(rk);
         __m128i b[8];
         for (int j = 0; j < 8; ++j)
@@ -306,9 +312,10 @@ KX_AES_TARGET void xorCounterHardware(const uint8_t* roundKeys, int rounds, uint
             for (int j = 0; j < 8; ++j)
                 b[j] = _mm_aesenc_si128(b[j], k);
         }
+        // The last round ends with the round key's XOR: the source joins it there.
         k = _mm_loadu_si128(rk + rounds);
         for (int j = 0; j < 8; ++j)
-            _mm_storeu_si128(out + i + j, _mm_xor_si128(_mm_aesenclast_si128(b[j], k), _mm_loadu_si128(in + i + j)));
+            _mm_storeu_si128(out + i + j, _mm_aesenclast_si128(b[j], _mm_xor_si128(k, _mm_loadu_si128(in + i + j))));
     }
     for (; i < blocks; ++i) {
         __m128i b = _mm_xor_si128(counter(index + i), _mm_loadu_si128(rk));
@@ -324,7 +331,7 @@ bool probeHardware()
     unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
     if (!__get_cpuid(1, &eax, &ebx, &ecx, &edx))
         return false;
-    return (ecx & (1u << 25)) != 0;
+    return Rijndael::aesReported(ecx);
 }
 
 #else
@@ -347,6 +354,11 @@ Rijndael::~Rijndael()
     volatile uint32_t* p = m_roundKeys;
     for (int i = 0; i < 120; ++i)
         p[i] = 0;
+}
+
+bool Rijndael::aesReported(uint32_t leaf1Ecx)
+{
+    return (leaf1Ecx & (1u << 25)) != 0;
 }
 
 bool Rijndael::hardwareAvailable()

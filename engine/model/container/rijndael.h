@@ -43,6 +43,8 @@ public:
 
     // CPUID leaf 1, ECX bit 25; asked once per process.
     static bool hardwareAvailable();
+    // Whether leaf 1's ECX reports the AES instructions: bit 25 alone decides.
+    static bool aesReported(uint32_t leaf1Ecx);
 
 private:
     bool hardwarePath() const { return m_useHardware && m_blockWords == 4; }

@@ -1,6 +1,7 @@
 #include "engine/output/render/outputgeometry.h"
 
 #include "engine/geometry/kernel/matrix4.h"
+#include "engine/geometry/kernel/polynomialsine.h"
 
 #include <cmath>
 #include <cstring>
@@ -12,6 +13,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kHalf = 32767.5;       // half the frame range
 constexpr double kWidth = 65535.0;      // the frame range
+constexpr double kPiPerWidth = kPi / kWidth;
 constexpr double kOffsetUnit = 324.39825;
 constexpr double kKeystoneUnit = 0.0099;
 constexpr double kDegree = kPi / 180.0;
@@ -241,16 +243,16 @@ bool OutputGeometry::mapPoint(OutputPoint& p, const double* m) const
     double x = p.x + 0.5;
     double y = p.y + 0.5;
     if (m_hasPincushion) {
-        const double ax = kPi * (x + kHalf) / kWidth;
-        const double ay = kPi * (y + kHalf) / kWidth;
-        x = x * (1.0 + m_pincushionX * std::sin(ay));
-        y = y * (1.0 + m_pincushionY * std::sin(ax));
+        double sx, sy;
+        polynomialSines((x + kHalf) * kPiPerWidth, (y + kHalf) * kPiPerWidth, sx, sy);
+        x = x * (1.0 + m_pincushionX * sy);
+        y = y * (1.0 + m_pincushionY * sx);
     }
     if (m_hasBow) {
-        const double ax = kPi * (x + kHalf) / kWidth;
-        const double ay = kPi * (y + kHalf) / kWidth;
-        x = x + m_bowX * kHalf * std::sin(ay);
-        y = y + m_bowY * kHalf * std::sin(ax);
+        double sx, sy;
+        polynomialSines((x + kHalf) * kPiPerWidth, (y + kHalf) * kPiPerWidth, sx, sy);
+        x = x + m_bowX * kHalf * sy;
+        y = y + m_bowY * kHalf * sx;
     }
     const double z = p.z;
     const double w = m[12] * x + m[13] * y + m[14] * z + m[15];

@@ -159,6 +159,10 @@ void sampleRun(Sink& sink, const PathNode* nodes, size_t count, bool closed, siz
         return;
     double passed = 0.0;
     double pieceLength = piece.length();
+    // The last samples on this piece (parameters; the lengths from its start are equally
+    // spaced): they predict the next parameter well, so the search mostly just confirms it.
+    double t1 = 0.0, t2 = 0.0, t3 = 0.0, s1 = 0.0;
+    int known = 0;
     for (size_t k = 1; k <= samples; ++k) {
         const double d = static_cast<double>(k) * runLength / (n + 1.0);
         while (passed + pieceLength < d || pieceLength == 0.0) {
@@ -168,15 +172,30 @@ void sampleRun(Sink& sink, const PathNode* nodes, size_t count, bool closed, siz
             if (!BezierPiece::next(nodes, count, closed, index, piece))
                 return;
             pieceLength = piece.length();
+            known = 0;
         }
         const double local = d - passed;
         double t;
-        if (local <= 0.0)
+        if (local <= 0.0) {
             t = 0.0;
-        else if (local >= pieceLength)
+        } else if (local >= pieceLength) {
             t = 1.0;
-        else
-            t = piece.parameterAtLength(local, true);
+        } else {
+            Bezier::ParameterHint hint;
+            if (known >= 3)
+                hint.guess = 3.0 * t1 - 3.0 * t2 + t3;
+            else if (known == 2)
+                hint.guess = 2.0 * t1 - t2;
+            else if (known == 1 && s1 > 0.0)
+                hint.guess = t1 * local / s1;
+            hint.lowerBound = known >= 1 ? t1 : 0.0;
+            t = piece.parameterAtLength(local, true, pieceLength, hint);
+            t3 = t2;
+            t2 = t1;
+            t1 = t;
+            s1 = local;
+            ++known;
+        }
         const BezierPiece::P3 p = piece.pointAt(t);
         uint32_t c = piece.colourAt(t);
         if (fill)
@@ -312,6 +331,8 @@ void PathSampler::sample(const PathNode* nodes, size_t count, int32_t pathFlags,
         return;
     }
     parts.emplace_back();
+    // One allocation for the usual path: its dwell points and a few per node; longer runs grow it.
+    parts.back().reserve(std::min<size_t>(16 + 8 * count, settings.pointBudget()));
     Sink sink(settings, parts.back());
     sampleLines(sink, nodes, count, (pathFlags & kClosed) != 0, fill);
 }

@@ -1,6 +1,7 @@
 #include "engine/output/render/rendersettings.h"
 
 #include "engine/output/render/beamstate.h"
+#include "engine/geometry/kernel/polynomialsine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,7 +55,7 @@ void appendBlankMove(const RenderSettings& settings, const BeamState& beam, Outp
     p.colour = kBlack;
     for (size_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) * inv;
-        const double m = settings.linearBlankMoves ? t : t - std::sin(2.0 * kPi * t) / (2.0 * kPi);
+        const double m = settings.linearBlankMoves ? t : t - polynomialSine(2.0 * kPi * t) / (2.0 * kPi);
         p.x = last.x + m * dx;
         p.y = last.y + m * dy;
         p.z = last.z + m * dz;

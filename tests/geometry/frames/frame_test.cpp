@@ -212,6 +212,45 @@ TEST(Frame, MorphOfPairedObjectsMovesBetweenThem)
     EXPECT_NEAR(paths[0]->node(0).y, 25.0, 1e-9);
 }
 
+TEST(Frame, MorphAgainstAnObjectWithoutPathsFadesTheOtherSide)
+{
+    // A raw object holds no paths: paired with a vector object it counts as empty, so the
+    // vector side fades through black over the whole morph instead of jumping at the half.
+    struct Case
+    {
+        double t;
+        bool vectorFirst;
+        unsigned alpha;  // black over the vector object's line colour
+    };
+    const Case cases[] = {{0.75, true, 191}, {0.25, true, 63}, {0.25, false, 191}, {0.75, false, 63},
+                          {0.0, true, 0}, {1.0, false, 0}};
+    for (const Case& c : cases) {
+        Frame withVector, withRaw;
+        addVector(withVector, {{0, 0, 0}, {10, 0, 0}}, false, 0xffffffffu);
+        auto* raw = new RawObject;
+        raw->setPoints({Vector(1, 1), Vector(2, 2)});
+        withRaw.appendChild(raw);
+        auto m = c.vectorFirst ? Frame::morph(withVector, withRaw, c.t) : Frame::morph(withRaw, withVector, c.t);
+        ASSERT_EQ(m->childCount(), 1u) << c.t;
+        const auto* v = dynamic_cast<const VectorObject*>(m->objects()[0]);
+        ASSERT_NE(v, nullptr) << c.t << " " << c.vectorFirst;
+        EXPECT_EQ(firstColour(v), blackOver(0xffffffffu, c.alpha)) << c.t << " " << c.vectorFirst;
+    }
+    // Two objects without paths: the second key frame's object, as the vector morph does.
+    Frame a, b;
+    auto* ra = new RawObject;
+    ra->setPoints({Vector(1, 1)});
+    a.appendChild(ra);
+    auto* rb = new RawObject;
+    rb->setPoints({Vector(5, 5), Vector(6, 6)});
+    b.appendChild(rb);
+    auto m = Frame::morph(a, b, 0.2);
+    ASSERT_EQ(m->childCount(), 1u);
+    const auto* r = dynamic_cast<const RawObject*>(m->objects()[0]);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->points().size(), 2u);
+}
+
 // --- Aspect ratio ---------------------------------------------------------------------------
 
 TEST(Frame, AspectRatioRescalesTheContent)

@@ -162,3 +162,28 @@ TEST(LaserObject, RelinkToAShorterLayersFolderLeavesUnlinked)
     EXPECT_EQ(s.objects[0]->layer(), nullptr);
     EXPECT_EQ(s.objects[0]->layerId(), 12);
 }
+
+TEST(LaserObject, RelinkSendsNoNotification)
+{
+    Scene s;
+    // A second animation's Layers folder with as many layers: the object moves to its second.
+    Sequence copy;
+    Layer* counterpart = addLayer(copy, 12, "Twelve");
+    KXTest::RecordingObserver observer;
+    observer.attach(&s.animation);
+    observer.clear();
+    for (LaserObject* o : s.objects)
+        o->relinkLayer(*copy.layers());
+    for (LaserObject* o : s.objects) {
+        EXPECT_EQ(o->layer(), counterpart);
+        EXPECT_TRUE(counterpart->hasDependent(o));
+        EXPECT_FALSE(s.layer->hasDependent(o));
+    }
+    EXPECT_EQ(observer.count(KXTest::RecordingObserver::Kind::Changed), 0) << observer.text();
+    // Later changes are reported again.
+    s.objects[0]->setLayer(nullptr);
+    EXPECT_GE(observer.count(KXTest::RecordingObserver::Kind::Changed), 1);
+    s.animation.setItemModel(nullptr);
+    for (LaserObject* o : s.objects)
+        o->setLayer(nullptr);
+}

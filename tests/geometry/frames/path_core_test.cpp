@@ -88,6 +88,8 @@ TEST(PathCore, SegmentWalkAndLengths)
         {"two anchors open", {anchor(0, 0), anchor(300, 400)}, 0, {1}, 500.0},
         {"two anchors closed: there and back", {anchor(0, 0), anchor(300, 400)}, Path::Closed, {1, 1}, 1000.0},
         {"quadratic", {anchor(0, 0), handle(500, 0), anchor(1000, 0)}, 0, {2}, 1000.0},
+        {"almost straight quadratic, then a line",
+         {anchor(0, 0), handle(5000, 0.00001), anchor(10000, 0), anchor(10000, 1000)}, 0, {2, 1}, 11000.0},
         {"closing cubic through trailing handles", {anchor(0, 0), anchor(1000, 0), handle(1000, 0), handle(0, 0)},
          Path::Closed, {1, 3}, 2000.0},
         {"open path ending in handles", {anchor(0, 0), anchor(100, 0), handle(200, 0), handle(300, 0)}, 0, {1}, 100.0},

@@ -1,4 +1,5 @@
 #include "engine/geometry/frames/path.h"
+#include "engine/geometry/kernel/matrix4.h"
 #include "engine/geometry/kernel/segment.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,18 @@ TEST(PathEdit, InsertControlNodeTurnsLineIntoQuadraticThenCubic)
     EXPECT_FALSE(p->insertControlNodeAt(0.25));
     auto points = makePath({anchor(0, 0, B, B), anchor(10, 0, B, B)}, Path::PointsOnly);
     EXPECT_FALSE(points->insertControlNodeAt(0.5));
+
+    // A handle at the middle keeps the line straight; turned, it is straight only to rounding,
+    // and the path still measures its length.
+    const double dx = 9876.5 - 123.4, dy = 4321.1 - 567.8, length = std::hypot(dx, dy);
+    auto turned = makePath({anchor(123.4, 567.8, B, B), anchor(9876.5, 4321.1, B, B)});
+    ASSERT_TRUE(turned->insertControlNodeAt(0.5));
+    EXPECT_NEAR(turned->length3D(), length, 1e-6);
+    turned->transform(Matrix4::rotationZ(0.7));
+    EXPECT_NEAR(turned->length3D(), length, 1e-6);
+    EXPECT_NEAR(turned->length2D(), length, 1e-6);
+    const Vector quarter = turned->pointAt(0.25);
+    EXPECT_NEAR(quarter.x, turned->node(0).x + (turned->node(2).x - turned->node(0).x) / 4, 1e-6);
 }
 
 TEST(PathEdit, InsertNodeKeepsTheCurve)

@@ -130,6 +130,23 @@ TEST(VectorObject, PointAtAndSubPath)
     o->setColor(0xff123456u);
     const Vector middle = o->pointAt(0.5);
     EXPECT_DOUBLE_EQ(middle.x, 10.0);
+    // With the box of the segment the point lies on: the end of the first path is its own.
+    struct BoxCase {
+        double fraction;
+        double minX, maxX;
+    };
+    for (const BoxCase& c : {BoxCase{0.5, 0, 10}, BoxCase{0.0, 0, 10}, BoxCase{0.75, 20, 30}, BoxCase{7.0, 20, 30}}) {
+        BoundingBox box;
+        const Vector p = o->pointAt(c.fraction, &box);
+        ASSERT_TRUE(box.valid) << c.fraction;
+        EXPECT_DOUBLE_EQ(box.min.x, c.minX) << c.fraction;
+        EXPECT_DOUBLE_EQ(box.max.x, c.maxX) << c.fraction;
+        EXPECT_GE(p.x, box.min.x);
+        EXPECT_LE(p.x, box.max.x);
+    }
+    BoundingBox none = BoundingBox::fromCorners(Vector(1, 1), Vector(2, 2));
+    VectorObject().pointAt(0.5, &none);
+    EXPECT_FALSE(none.valid);
     EXPECT_DOUBLE_EQ(o->totalLength(), 20.0);
     auto whole = o->subPath(0.0, 1.0);
     EXPECT_EQ(whole->name(), "Two");

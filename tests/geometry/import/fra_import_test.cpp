@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -160,6 +162,8 @@ TEST_F(FraImport, LayersByOrdinalAndDefinitions)
     b.line(0, 0, 1, 1, 5000);
     b.line(0, 0, 1, 1, 0xFFFFFFFFu);
     b.record(140, FraPayload().u8(0).u8(0).raw(std::string("Back\0", 5)));
+    // The name is the first length - 3 bytes of its field, a zero byte inside included.
+    b.record(140, FraPayload().u8(1).u8(1).raw(std::string("Top\0xy\0", 7)));
     ASSERT_EQ(importFrame(b), 0);
     auto* layers = anim.layers();
     std::vector<int32_t> ids;
@@ -177,6 +181,9 @@ TEST_F(FraImport, LayersByOrdinalAndDefinitions)
     EXPECT_EQ(first->name(), "Back");
     EXPECT_FALSE(first->isVisible());
     EXPECT_FALSE(first->isEnabled());
+    auto* second = dynamic_cast<Layer*>(layers->child(2));
+    EXPECT_EQ(second->name(), std::string("Top\0xy", 6));
+    EXPECT_TRUE(second->isVisible());
 }
 
 TEST_F(FraImport, BeamsAndAccents)
@@ -338,12 +345,12 @@ TEST_F(FraImport, TextInAnMlfFontFromTheFontFolderOnly)
     FraBuilder b;
     b.record(1320, textPayload("Tiny.MLF", "Hi", 100, 100));
     b.record(1320, textPayload("Sans", "H\xE9"));
-    for (const char* bad : {"../x.mlf", "/etc/passwd", "fonts/../../x.mlf", "x.mlf.txt", "missing.mlf"})
+    for (const char* bad : {"../x.mlf", "fonts/../../x.mlf", "x.mlf.txt", "missing.mlf"})
         b.record(1320, textPayload(bad, "Hi"));
     b.record(1320, textPayload(std::string("Ti\0ny.MLF", 9), "Hi"));
     ASSERT_EQ(importFrame(b), 0);
     EXPECT_EQ(systemCalls, 1);
-    ASSERT_EQ(frame()->childCount(), 2u);  // refused fonts yield nothing
+    ASSERT_EQ(frame()->childCount(), 2u);  // refused laser fonts yield nothing
     const VectorObject* t = object(0);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->name(), "Text Hi");
@@ -361,6 +368,10 @@ TEST_F(FraImport, TextInAnMlfFontFromTheFontFolderOnly)
     EXPECT_EQ(object(1)->name(), "Text H\xC3\xA9");
 
     EXPECT_TRUE(fraIsAcceptableFontName("a.MlF"));
+    for (const char* mlf : {"a.mlf", "a.MLF", "x.mlf.txt", "../x.mlf"})
+        EXPECT_TRUE(fraNamesMlfFont(mlf)) << mlf;
+    for (const char* family : {"Sans", "a.Mlf", "a.MlF", "/etc/passwd", "C:\\Fonts\\x"})
+        EXPECT_FALSE(fraNamesMlfFont(family)) << family;
     for (const char* bad : {"../x.mlf", "/etc/passwd", "a/b.mlf", "a\\b.mlf", "..mlf", ".mlf", "x.mlfx", "c:x.mlf"})
         EXPECT_FALSE(fraIsAcceptableFontName(bad)) << bad;
 }
@@ -383,4 +394,183 @@ TEST_F(FraImport, OneOfEveryRecordKind)
     EXPECT_EQ(names, expected);
     EXPECT_EQ(object(0)->paths().size(), 3u);
     EXPECT_EQ(dynamic_cast<Layer*>(anim.layers()->child(1))->name(), "Top");
+}
+
+TEST_F(FraImport, EveryNonMlfFontNameIsAFontFamily)
+{
+    // The system-font function gets every name that names no laser font, whatever it holds.
+    std::vector<std::string> families;
+    options.fontFolder.clear();
+    options.systemFontText = [&](const BoundingBox&, const Vector&, const std::string& family, const std::string&,
+                                 uint16_t, uint32_t) -> LaserObject* {
+        families.push_back(family);
+        auto* o = new VectorObject();
+        auto p = std::make_unique<Path>();
+        p->appendNode(PathNode());
+        o->appendPath(std::move(p));
+        return o;
+    };
+    const std::vector<std::string> names = {"Sans", "/usr/share/fonts/x", "a\\b", "Mixed.Mlf", "..", "with\0zero"};
+    FraBuilder b;
+    for (const std::string& n : names)
+        b.record(1320, textPayload(n, "T"));
+    b.record(1320, textPayload("Font.mlf", "T"));  // a laser font: never the system's
+    ASSERT_EQ(importFrame(b), 0);
+    EXPECT_EQ(families, names);
+}
+
+TEST_F(FraImport, DefaultOptionsFindLaserFontsInTheApplicationDataFolder)
+{
+    // The default folder is the application's data folder; a test-mode one here.
+    QStandardPaths::setTestModeEnabled(true);
+    const QString oldName = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName("fra-import-test");
+    const std::string folder = fraDefaultFontFolder();
+    ASSERT_FALSE(folder.empty());
+    std::filesystem::create_directories(folder);
+    const std::string file = folder + "/Tiny.MLF";
+    std::filesystem::copy_file(KX_TEST_DATA_DIR "/geometry/fonts/tiny.mlf", file,
+                               std::filesystem::copy_options::overwrite_existing);
+
+    const FraImportOptions defaults;
+    EXPECT_EQ(defaults.fontFolder, folder);
+    std::istringstream in(FraBuilder().frameStart().record(1320, textPayload("Tiny.MLF", "Hi")).frameEnd().bytes());
+    const int result = importFRA(in, anim, defaults);
+
+    std::filesystem::remove(file);
+    QCoreApplication::setApplicationName(oldName);
+    QStandardPaths::setTestModeEnabled(false);
+    ASSERT_EQ(result, 0);
+    ASSERT_NE(object(0), nullptr);
+    EXPECT_EQ(object(0)->name(), "Text Hi");
+    EXPECT_EQ(object(0)->paths().size(), 5u);
+}
+
+TEST_F(FraImport, ElementNamesFollowTheShowObjectRules)
+{
+    // Unique among the frame's objects as every show object's siblings are: a clash counts up
+    // a trailing number or adds " #1"; a " #N" that is part of the text stays.
+    FraBuilder b;
+    b.record(1320, textPayload("Sans", "Track #2"));
+    b.record(1320, textPayload("Sans", "Track #2"));
+    b.record(1320, textPayload("Sans", "Track 9"));
+    b.record(1320, textPayload("Sans", "Track 9"));
+    b.line(0, 0, 1, 1);
+    b.line(0, 0, 2, 2);
+    b.line(0, 0, 3, 3);
+    b.record(1170, FraPayload().head(0, 0).u32(0).u32(0).u8(0));
+    options.systemFontText = [](const BoundingBox&, const Vector&, const std::string&, const std::string&, uint16_t,
+                                uint32_t) -> LaserObject* {
+        auto* o = new VectorObject();
+        auto p = std::make_unique<Path>();
+        p->appendNode(PathNode());
+        o->appendPath(std::move(p));
+        return o;
+    };
+    ASSERT_EQ(import(FraBuilder()
+                         .record(30, FraPayload().u16(1).raw(std::string(9, '\0')).u16(1).u16(2).u16(3).colour(1, 2, 3, 1).u8(0))
+                         .frameStart()
+                         .raw(b.bytes())
+                         .frameEnd()
+                         .bytes()),
+              0);
+    std::vector<std::string> names;
+    for (ShowFileItem* c : frame()->children())
+        names.push_back(c->name());
+    const std::vector<std::string> expected = {"Text Track #2", "Text Track #3", "Text Track 9", "Text Track 10",
+                                               "Line", "Line #1", "Line #2", "Raw Points"};
+    EXPECT_EQ(names, expected);
+
+    // Against the show object base itself: the same texts appended one by one to a frame.
+    const std::vector<std::string> texts = {"A", "A", "A 1", "A", "A #1", "A #5", "A", "A #3", "9", "9", "A #2", "A",
+                                            "x99999999999999999999", "x99999999999999999999", "A"};
+    FraBuilder many;
+    Frame oracle;
+    for (const std::string& t : texts) {
+        many.record(1320, textPayload("Sans", t));
+        auto* o = new VectorObject();
+        o->setName("Text " + t);
+        oracle.appendChild(o);
+    }
+    anim.frames()->clearChildren();
+    ASSERT_EQ(importFrame(many), 0);
+    ASSERT_EQ(frame()->childCount(), oracle.childCount());
+    for (unsigned i = 0; i < oracle.childCount(); ++i)
+        EXPECT_EQ(frame()->child(i)->name(), oracle.child(i)->name()) << i;
+}
+
+TEST_F(FraImport, GroupsMergeAtAFrameEndOnly)
+{
+    // A frame start opens a new frame and changes nothing else: the groups of the frame left
+    // open stay unmerged, and the element before it is still the current one.
+    FraBuilder b;
+    b.frameStart();
+    b.line(0, 0, 4095, 0);
+    b.line(0, 0, 4095, 4095);
+    b.record(1310, FraPayload().u32(0).u32(1));
+    b.frameStart();
+    b.record(1101, FraPayload().u32(3).colour(0, 0, 255));
+    b.line(0, 0, 1, 1);
+    b.frameEnd();
+    b.frameStart();
+    b.line(0, 0, 2, 2);
+    b.line(0, 0, 3, 3);
+    b.record(1310, FraPayload().u32(0).u32(1));  // no frame end follows
+    ASSERT_EQ(import(b.bytes()), 0);
+    ASSERT_EQ(anim.frames()->childCount(), 3u);
+    ASSERT_EQ(frame(0)->childCount(), 2u);
+    // The accent after the second frame start still reached the second line of frame 0.
+    bool accented = false;
+    for (const Path* p : object(1, 0)->paths())
+        for (size_t i = 0; i < p->nodeCount(); ++i)
+            accented |= p->node(i).accentIntensity == 3.0f;
+    EXPECT_TRUE(accented);
+    // Frame 0's group pair merged at the second frame's end, where index 1 does not exist.
+    EXPECT_EQ(frame(1)->childCount(), 1u);
+    EXPECT_EQ(frame(2)->childCount(), 2u);
+}
+
+TEST_F(FraImport, ColourRangesAreCountedBeforeTheyCostMemory)
+{
+    // Ranges on segments a polyline does not have add no nodes and reserve nothing.
+    std::vector<Fra::ColourRange> ranges(100000);
+    for (size_t i = 0; i < ranges.size(); ++i)
+        ranges[i] = Fra::ColourRange{uint32_t(7 + i % 5) << 16, 10, 20, 0xFFFF0000u};
+    const std::vector<PathNode> points(2);
+    EXPECT_EQ(fraSegmentNodeBound(points.size(), ranges), 2u);
+    const PathNodeList nodes = fraSegmentNodes(points, ranges, 0xFFFFFFFFu);
+    EXPECT_EQ(nodes.size(), 2u);
+    EXPECT_LT(nodes.capacity(), 16u);
+    // More nodes than allowed: nothing is made, nothing reserved (the list stays sorted by key).
+    ranges.insert(ranges.begin(), Fra::ColourRange{0, 100, 200, 0xFF00FF00u});
+    EXPECT_EQ(fraSegmentNodeBound(points.size(), ranges), 4u);
+    const PathNodeList none = fraSegmentNodes(points, ranges, 0xFFFFFFFFu, 3);
+    EXPECT_TRUE(none.empty());
+    EXPECT_EQ(none.capacity(), 0u);
+    EXPECT_EQ(fraSegmentNodes(points, ranges, 0xFFFFFFFFu, 4).size(), 4u);
+}
+
+TEST_F(FraImport, BSplineRangesAreEmittedInListOrder)
+{
+    // The list is sorted by key: the range of key 0 comes first although it starts later on
+    // the spline than the range of key 1 (same segment, other low bits). In list order the
+    // earlier range keeps what it covers; the later one cannot run backwards over it.
+    FraPayload spline;
+    spline.head(0, 0).u32(2).f32(0).f32(0).f32(4095).f32(0);
+    FraBuilder b;
+    b.record(1600, FraPayload().u32(0).u32(0x00000000u).u32(1).u32(40000).u32(60000).colour(255, 0, 0));
+    b.record(1600, FraPayload().u32(0).u32(0x00000001u).u32(1).u32(10000).u32(30000).colour(0, 255, 0));
+    b.record(1150, spline);
+    ASSERT_EQ(importFrame(b), 0);
+    const Path& p = path(object(0));
+    bool red = false, green = false;
+    for (size_t i = 0; i < p.nodeCount(); ++i) {
+        red |= p.node(i).colourOut == 0xFFFF0000u;
+        green |= p.node(i).colourOut == 0xFF00FF00u;
+    }
+    EXPECT_TRUE(red);
+    EXPECT_FALSE(green);
+    // The nodes never run backwards along the spline (it lies on y = 32767, x increasing).
+    for (size_t i = 1; i < p.nodeCount(); ++i)
+        EXPECT_GE(p.node(i).x, p.node(i - 1).x - 1e-6) << i;
 }

@@ -379,6 +379,24 @@ TEST(Intersection, CurveCrossingHasRealDirection)
     EXPECT_EQ(r[0].direction, 1);
 }
 
+TEST(Intersection, CrossingOnASubdivisionBorderIsReportedByEachHalf)
+{
+    // The clipping halves both curves at 0.5, where they cross: each half finds the crossing,
+    // and both records stay for the caller to merge.
+    const CubicSegment a = cubic(-25, -75, -100, 0, 75, -75, 25, -100);
+    const CubicSegment b = cubic(-75, -50, -50, -75, 25, -25, 75, -50);
+    const auto r = intersect(a, b);
+    ASSERT_EQ(r.size(), 3u);
+    int atHalf = 0;
+    for (const SegmentIntersection& x : r) {
+        if (std::fabs(x.t - 0.5) < 1e-6 && std::fabs(x.otherT - 0.5) < 1e-6) {
+            ++atHalf;
+            EXPECT_EQ(x.direction, 1);
+        }
+    }
+    EXPECT_EQ(atHalf, 2);
+}
+
 TEST(Intersection, CoincidentAndHardCurvesTerminate)
 {
     const CubicSegment a = cubic(0, 0, 100, 300, 400, -200, 500, 100);

@@ -1,3 +1,4 @@
+#include "engine/geometry/kernel/bezierpiece.h"
 #include "engine/geometry/kernel/blendcolor.h"
 #include "engine/geometry/kernel/cubicsegment.h"
 #include "engine/geometry/kernel/gausslegendre.h"
@@ -41,6 +42,8 @@ std::vector<Shape> shapes()
         {"quad straight midpoint", {node(0, 0, 0), handle(50, 0, 0), node(100, 0, 0)}, 1e-12},
         {"quad backtracking", {node(0, 0), handle(200, 0), node(100, 0)}, 1e-6},
         {"quad nearly straight", {node(0, 0), handle(50.000001, 1e-4), node(100, 0)}, 1e-9},
+        // The closed form degenerates (its A3 underflows the guard): the rule has to answer.
+        {"quad almost straight, long", {node(0, 0), handle(5000, 0.00001), node(10000, 0)}, 1e-9},
         {"quad tiny", {node(0, 0), handle(2e-6, 4e-6), node(4e-6, 0)}, 1e-9},
         {"cubic gentle", {node(0, 0), handle(300, 200), node(700, 200), handle(1000, 0)}, 2e-4},
         {"cubic arc", {node(1000, 0), handle(1000, 552.28), handle(552.28, 1000), node(0, 1000)}, 1e-4},
@@ -165,14 +168,23 @@ TEST(Segment, LengthsAgainstDenseIntegration)
         }
         EXPECT_EQ(s->lengthAt(0.0), 0.0);
         EXPECT_NEAR(s->lengthAt(1.0), s->length(), 1e-9 * truth) << sh.name;
+        // A path's own pieces measure with the same formulas, to the last bit.
+        const KX::BezierPiece piece(sh.nodes.data(), s->kind());
+        EXPECT_EQ(piece.length(), s->length()) << sh.name;
+        for (double t : {0.25, 0.6, 1.0}) {
+            EXPECT_EQ(piece.lengthAt(t), s->lengthAt(t)) << sh.name << " t=" << t;
+            EXPECT_EQ(piece.parameterAtLength(t * s->length(), true), s->parameterAtLength(t * s->length(), true))
+                << sh.name << " t=" << t;
+        }
     }
 }
 
 TEST(Segment, QuadraticLengthSpecialCases)
 {
-    // Handle exactly at the midpoint: the distance of the ends, z included.
+    // Handle exactly at the midpoint: the distance of the ends in x and y, whatever their z.
     const KX::QuadraticSegment mid(node(0, 0, 0), handle(30, 40, 50), node(60, 80, 100));
-    EXPECT_DOUBLE_EQ(mid.length(), std::sqrt(60.0 * 60 + 80 * 80 + 100 * 100));
+    EXPECT_DOUBLE_EQ(mid.length(), 100.0);
+    EXPECT_DOUBLE_EQ(KX::BezierPiece(mid.nodeData(), Segment::QuadraticKind).length(), 100.0);
     // Straight with uniform speed but not bit-exact: every piece still measures its length.
     const KX::QuadraticSegment straight(node(0, 0), handle(50, 0), node(100, 0));
     for (double t : {0.1, 0.2, 0.3, 0.7})
@@ -327,6 +339,33 @@ TEST(Segment, ParameterAtLengthIsBoundedOnHardInput)
     EXPECT_EQ(c.parameterAtLength(-5, false), 0.0);
     EXPECT_EQ(c.parameterAtLength(1e9, false), 1.0);
     EXPECT_EQ(c.parameterAtLength(std::numeric_limits<double>::infinity(), false), 1.0);
+}
+
+TEST(Segment, ParameterAtLengthFromAHint)
+{
+    // A walk along a piece hands the search its previous parameter and a guess; good, poor
+    // and impossible hints all end at the same length.
+    struct Hint {
+        double guess, lowerBound;
+    };
+    const Hint hints[] = {{-1, 0}, {0.5, 0}, {0.999, 0.2}, {0.0001, 0.0}, {2.0, 0.1}, {kNaN, kNaN}, {0.3, 0.35}};
+    for (const Shape& sh : shapes()) {
+        const auto s = make(sh.nodes);
+        if (s->kind() < Segment::QuadraticKind)
+            continue;
+        const KX::BezierPiece piece(sh.nodes.data(), s->kind());
+        const double total = s->length();
+        for (const Hint& h : hints) {
+            KX::Bezier::ParameterHint hint;
+            hint.guess = h.guess;
+            hint.lowerBound = h.lowerBound;
+            const double target = 0.4 * total;
+            const double t = piece.parameterAtLength(target, false, total, hint);
+            if (h.lowerBound > 0.0 && piece.lengthAt(h.lowerBound) > target)
+                continue;  // a wrong bound: the answer lies outside the bracket it was given
+            EXPECT_NEAR(s->lengthAt(t), target, 1e-8) << sh.name << " guess " << h.guess;
+        }
+    }
 }
 
 TEST(Segment, LineParameterAtLength)

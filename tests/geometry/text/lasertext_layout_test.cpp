@@ -82,6 +82,27 @@ TEST_F(LaserTextLayout, SpaceAdvancesByItsBoxAndSpacing)
     }
 }
 
+TEST_F(LaserTextLayout, GlyphPathsAreClonesNamesIncluded)
+{
+    Frame* a = findGlyph(*font, 'a');
+    ASSERT_NE(a, nullptr);
+    auto* strokes = dynamic_cast<VectorObject*>(a->child(a->childCount() - 1));
+    ASSERT_NE(strokes, nullptr);
+    ASSERT_EQ(strokes->paths().size(), 1u);
+    strokes->paths()[0]->setName("stroke");
+    std::unique_ptr<VectorObject> results[] = {
+        clip({"aa"}),
+        layoutLaserText({"aa"}, *font, BoundingBox::fromCorners(Vector(0, 0), Vector(100, 50)), false, false, 0, 1.0)};
+    for (const auto& r : results) {
+        ASSERT_NE(r, nullptr);
+        const auto paths = r->paths();
+        ASSERT_EQ(paths.size(), 2u);
+        EXPECT_EQ(paths[0]->name(), "stroke");
+        EXPECT_EQ(paths[1]->name(), "stroke #1");  // siblings' names stay unique
+    }
+    EXPECT_EQ(strokes->paths()[0]->name(), "stroke");
+}
+
 TEST_F(LaserTextLayout, LinesAreOnePitchApartAndItalicShears)
 {
     auto r = clip({"a", "a"});

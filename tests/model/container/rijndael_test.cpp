@@ -306,3 +306,15 @@ TEST(Rijndael, ResizingAndRekeyingReplaceTheSchedule)
 }
 
 }  // namespace
+
+TEST(Rijndael, TheAesBitAloneChoosesTheHardwarePath)
+{
+    struct Case {
+        uint32_t ecx;
+        bool aes;
+    };
+    const Case cases[] = {{1u << 25, true}, {0xFFFFFFFFu, true}, {(1u << 25) | (1u << 19), true},
+                          {1u << 19, false}, {0, false}, {~(1u << 25), false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(KX::Rijndael::aesReported(c.ecx), c.aes) << std::hex << c.ecx;
+}

@@ -1,0 +1,143 @@
+// Each effect kind applied to a frame of 40 objects of 50 nodes (2000 nodes), with one value for
+// all objects and with a fan per object. An effect runs on every rendered frame of every
+// projector, so the figure printed is the time per apply and its share of the time the frame
+// takes to scan at 30 000 points per second (one point per node), the real-time budget of one
+// projector.
+#include "engine/effects/kinds/effect.h"
+#include "engine/effects/kinds/scaleeffect.h"
+#include "engine/effects/kinds/scaleeffect3d.h"
+#include "engine/effects/parameter.h"
+#include "engine/geometry/frames/frame.h"
+#include "engine/geometry/frames/laserobject.h"
+#include "engine/model/typefactory.h"
+#include "engine/model/typeids.h"
+#include "engine/output/render/rendercontext.h"
+#include "engine/output/render/rendersettings.h"
+#include "tests/effects/kinds/support/effectkindsfixtures.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int objectCount = 40;
+constexpr int nodesPerObject = 50;
+constexpr double pointsPerSecond = 30000.0;
+
+const std::pair<uint32_t, const char*> kinds[] = {
+    {KX::TypeId::RotateEffect, "Rotate"},
+    {KX::TypeId::ScaleEffect, "Scale"},
+    {KX::TypeId::ShearEffect, "Shear"},
+    {KX::TypeId::ScaleEffect3D, "Scale3D"},
+    {KX::TypeId::RotateXEffect, "RotateX"},
+    {KX::TypeId::LinearMotionEffect, "LinearMotion"},
+    {KX::TypeId::SaturationEffect, "Saturation"},
+    {KX::TypeId::HueEffect, "Hue"},
+    {KX::TypeId::ComplementaryColorEffect, "Complementary"},
+    {KX::TypeId::IntensityEffect, "Intensity"},
+    {KX::TypeId::ColorParametersEffect, "ColorParameters"},
+};
+
+// Microseconds per apply by benchmark name, printed at the end.
+std::map<std::string, double> results;
+
+std::unique_ptr<KX::Frame> testFrame()
+{
+    auto frame = std::make_unique<KX::Frame>();
+    for (int o = 0; o < objectCount; ++o) {
+        std::vector<std::pair<double, double>> points;
+        for (int i = 0; i < nodesPerObject; ++i) {
+            const double a = i * 6.283185307179586 / nodesPerObject;
+            points.emplace_back(1000.0 * o - 20000 + 400 * std::cos(a), 400 * std::sin(a));
+        }
+        KXEffectTest::addObject(*frame, points, 0xff000000u | (0x3a5b7cu * (o + 1)));
+    }
+    return frame;
+}
+
+std::unique_ptr<KX::Effect> makeEffect(uint32_t typeId, bool fanned)
+{
+    std::unique_ptr<KX::Effect> effect(dynamic_cast<KX::Effect*>(KX::ShowFileItem::create(typeId)));
+    effect->setEnd(1000000);
+    if (auto* scale = dynamic_cast<KX::ScaleEffect*>(effect.get()))
+        scale->setScaleX(true);
+    if (auto* scale = dynamic_cast<KX::ScaleEffect3D*>(effect.get()))
+        scale->setScaleX(true);
+    for (unsigned i = 0; i < effect->childCount(); ++i) {
+        KX::Parameter* p = effect->parameterAt(i);
+        // Intensity stays above 0 %, so no object is removed.
+        KXEffectTest::makeLinear(*p, p->descriptor().maximum / 2, p->descriptor().maximum);
+        if (fanned) {
+            p->setFanType(KX::ParameterCurve::FanObjectIndex);
+            p->setFanAmount(0.01);
+        }
+    }
+    return effect;
+}
+
+void BM_Apply(benchmark::State& state, uint32_t typeId, bool fanned)
+{
+    const std::unique_ptr<KX::Effect> effect = makeEffect(typeId, fanned);
+    const std::unique_ptr<KX::Frame> source = testFrame();
+    const KX::RenderSettings settings;
+    const KX::RenderContext context;
+    for (auto _ : state) {
+        state.PauseTiming();
+        KX::Frame frame;
+        for (const KX::LaserObject* object : source->objects())
+            frame.appendChild(object->copy().release());
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(effect->apply(frame, 400000, settings, context));
+        state.PauseTiming();
+        frame.clearChildren();
+        state.ResumeTiming();
+    }
+}
+
+void registerAll()
+{
+    KXEffectTest::registerAllTypes();
+    for (const auto& kind : kinds) {
+        for (bool fanned : {false, true}) {
+            const std::string name = std::string(kind.second) + (fanned ? "/fanned" : "/one value");
+            benchmark::RegisterBenchmark(name.c_str(), [kind, fanned](benchmark::State& state) {
+                BM_Apply(state, kind.first, fanned);
+            })->Unit(benchmark::kMicrosecond);
+        }
+    }
+}
+
+class Summary : public benchmark::ConsoleReporter
+{
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            results[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    registerAll();
+    benchmark::Initialize(&argc, argv);
+    Summary reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double budgetMicroseconds = objectCount * nodesPerObject / pointsPerSecond * 1e6;
+    std::printf("\nFrame of %d nodes: scan time at %.0f points/s is %.0f us.\n", objectCount * nodesPerObject,
+                pointsPerSecond, budgetMicroseconds);
+    for (const auto& r : results)
+        std::printf("%-28s %9.2f us per apply, %6.3f %% of the scan time\n", r.first.c_str(), r.second,
+                    100.0 * r.second / budgetMicroseconds);
+    return 0;
+}

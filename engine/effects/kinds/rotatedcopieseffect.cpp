@@ -1,0 +1,117 @@
+#include "engine/effects/kinds/rotatedcopieseffect.h"
+
+#include "engine/effects/kinds/framechangehold.h"
+#include "engine/effects/kinds/frameobjects.h"
+#include "engine/effects/kinds/objectbudget.h"
+#include "engine/effects/parameter.h"
+#include "engine/effects/parameterdescriptor.h"
+#include "engine/geometry/frames/frame.h"
+#include "engine/geometry/frames/kernelblocks.h"
+#include "engine/geometry/frames/laserobject.h"
+#include "engine/geometry/kernel/matrix4.h"
+#include "engine/model/container/blockfile.h"
+#include "engine/model/typeids.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace KX {
+
+const char* const RotatedCopiesEffect::parameterName = "Number of Copies";
+
+const ParameterDescriptor& RotatedCopiesEffect::parameterDescriptor()
+{
+    static const ParameterDescriptor d = ParameterDescriptor::ranged(1, 20, 1, 20, false, "");
+    return d;
+}
+
+RotatedCopiesEffect::RotatedCopiesEffect() : Effect(kClassVersion, true)
+{
+    addParameter(parameterDescriptor(), parameterName);
+}
+
+RotatedCopiesEffect::~RotatedCopiesEffect() = default;
+
+Matrix4 RotatedCopiesEffect::copyMatrix(int64_t k, double n)
+{
+    const double h = double(k) * 2.0 * 3.14159265358979323846 / n;
+    return Matrix4::multiply(Matrix4::translation(Vector(16384.0 * std::sin(h), 16384.0 * std::cos(h), 0.0)),
+                             Matrix4::rotationZ(-h));
+}
+
+void RotatedCopiesEffect::writeData(BlockFile& file) const
+{
+    Effect::writeData(file);
+    writeVector(file, m_origin);
+    writeVector(file, m_axis);
+    file.writeBool(m_eachObject);
+    file.writeBool(m_moveOrigins);
+}
+
+void RotatedCopiesEffect::readData(BlockFile& file)
+{
+    Effect::readData(file);
+    m_origin = readVector(file);
+    m_axis = readVector(file);
+    m_eachObject = file.readBool();
+    m_moveOrigins = file.readBool();
+}
+
+void RotatedCopiesEffect::copyData(const ShowFileItem& other)
+{
+    Effect::copyData(other);
+    const auto* source = dynamic_cast<const RotatedCopiesEffect*>(&other);
+    if (!source)
+        return;
+    m_origin = source->m_origin;
+    m_axis = source->m_axis;
+    m_eachObject = source->m_eachObject;
+    m_moveOrigins = source->m_moveOrigins;
+}
+
+bool RotatedCopiesEffect::acceptsChild(int typeId) const
+{
+    return typeId == static_cast<int>(TypeId::Parameter);
+}
+
+int RotatedCopiesEffect::typeId() const
+{
+    return kTypeId;
+}
+
+bool RotatedCopiesEffect::apply(Frame& frame, const int64_t& time, const RenderSettings&,
+                                const RenderContext& context) const
+{
+    const Parameter* parameter = parameterAt(0);
+    if (!parameter)
+        return false;
+    const double n = valueAtProgress(*parameter, context, fractionAt(time));
+    // ceil(n) copies; NaN makes none, as a count at or below 0 does.
+    int64_t copies = 0;
+    if (n > 0.0)
+        copies = n >= double(kMaxCopyCount) ? kMaxCopyCount : static_cast<int64_t>(std::ceil(n));
+    FrameChangeHold hold(frame);
+    const std::vector<std::unique_ptr<ShowFileItem>> taken = takeAllChildren(frame);
+    std::vector<std::unique_ptr<ShowFileItem>> result;
+    for (int64_t k = 0; k < copies; ++k) {
+        const Matrix4 m = copyMatrix(k, n);
+        for (const std::unique_ptr<ShowFileItem>& item : taken) {
+            if (result.size() >= kMaxFrameObjects)
+                break;
+            if (const LaserObject* object = laserObject(item.get())) {
+                std::unique_ptr<LaserObject> copy = object->copy();
+                copy->transform(m);
+                result.push_back(std::move(copy));
+            }
+        }
+    }
+    appendToEmpty(frame, result);
+    return false;
+}
+
+void RotatedCopiesEffect::applyAtProgress(Frame&, double) const {}
+
+void RotatedCopiesEffect::progressChanged(double) const {}
+
+} // namespace KX

@@ -1,0 +1,177 @@
+// What projector threads do with paths allocates nothing beyond the point part a render
+// appends: walking segments, measuring, boxing, and rendering closed loops with their overlap.
+// This program counts the allocations of the calling thread through its own operator new.
+#include "engine/geometry/frames/path.h"
+#include "engine/geometry/kernel/gradientfill.h"
+#include "engine/geometry/kernel/segmentvalue.h"
+#include "engine/output/render/pathsampler.h"
+#include "engine/output/render/rendersettings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+thread_local bool counting = false;
+thread_local size_t allocations = 0;
+
+void* allocate(std::size_t n)
+{
+    if (counting)
+        ++allocations;
+    return std::malloc(n ? n : 1);
+}
+
+}  // namespace
+
+void* operator new(std::size_t n)
+{
+    if (void* p = allocate(n))
+        return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n)
+{
+    return operator new(n);
+}
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept
+{
+    return allocate(n);
+}
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept
+{
+    return allocate(n);
+}
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept
+{
+    std::free(p);
+}
+
+using namespace KX;
+
+namespace {
+
+// Counts this thread's allocations while it lives.
+class Allocations
+{
+public:
+    Allocations()
+    {
+        allocations = 0;
+        counting = true;
+    }
+    ~Allocations() { counting = false; }
+    size_t count() const { return allocations; }
+};
+
+PathNode anchor(double x, double y, uint32_t c = 0xffff0000u)
+{
+    PathNode n;
+    n.x = x;
+    n.y = y;
+    n.colourIn = n.colourOut = c;
+    return n;
+}
+
+PathNode handle(double x, double y)
+{
+    PathNode n = anchor(x, y, 0xff000000u);
+    n.flags = PathNode::Handle;
+    return n;
+}
+
+// A closed loop of every segment kind: line, quadratic, cubic and a closing cubic.
+std::unique_ptr<Path> mixedLoop()
+{
+    std::unique_ptr<Path> p(new Path());
+    p->setNodeList({anchor(0, 0), anchor(4000, 0), handle(6000, 2000), anchor(4000, 4000), handle(3000, 6000),
+                    handle(1000, 6000), anchor(0, 4000), handle(-2000, 3000), handle(-2000, 1000)});
+    p->setFlags(Path::Closed);
+    GradientFill fill;
+    fill.setLine(Vector(0, 0), Vector(4000, 0), {{0.0, 0xffff0000u}, {1.0, 0x800000ffu}}, 1, 1);
+    p->applyGradientFill(fill);
+    return p;
+}
+
+}  // namespace
+
+TEST(PathAllocation, SegmentWalkLengthsAndBoxAllocateNothing)
+{
+    const auto p = mixedLoop();
+    p->length3D();  // the caches are filled once; later readers only read them
+    size_t segments = 0;
+    double total = 0.0;
+    {
+        const Allocations during;
+        size_t index = 0;
+        while (auto s = p->nextSegment(index)) {
+            ++segments;
+            total += s->length();
+            total += s.subSegment(0.25, 0.75)->length();
+        }
+        const BoundingBox box = p->boundingBox();
+        EXPECT_TRUE(box.valid);
+        EXPECT_EQ(during.count(), 0u);
+    }
+    EXPECT_EQ(segments, 4u);
+    EXPECT_GT(total, 0.0);
+}
+
+TEST(PathAllocation, ClosedLoopRendersWithoutTemporaryPaths)
+{
+    const auto p = mixedLoop();
+    RenderSettings settings;
+    ASSERT_TRUE(settings.closedPathRunIn != 0.0 || settings.closedPathMinFraction != 0.0);
+    // The same loop as a path of its own, sampled directly: what a render must cost at most.
+    const auto overlapped = p->withClosedOverlap(settings.closedPathRunIn, settings.closedPathMinFraction);
+    OutputPartList expected;
+    expected.reserve(4);
+    size_t sampling;
+    {
+        const Allocations during;
+        PathSampler::sample(overlapped->nodes().data(), overlapped->nodeCount(), overlapped->flags(),
+                            overlapped->gradientFill(), settings, expected);
+        sampling = during.count();
+    }
+    OutputPartList parts;
+    parts.reserve(4);
+    p->render(settings, parts);  // the first render on a thread sizes its node list
+    parts.clear();
+    size_t rendering;
+    {
+        const Allocations during;
+        p->render(settings, parts);
+        rendering = during.count();
+    }
+    EXPECT_GT(sampling, 0u);  // the part grows as points are appended: the counter sees it
+    EXPECT_LE(rendering, sampling);
+    ASSERT_EQ(parts.size(), 1u);
+    ASSERT_EQ(parts[0].size(), expected[0].size());
+    for (size_t i = 0; i < parts[0].size(); ++i) {
+        EXPECT_EQ(parts[0][i].x, expected[0][i].x) << i;
+        EXPECT_EQ(parts[0][i].y, expected[0][i].y) << i;
+        EXPECT_EQ(parts[0][i].colour, expected[0][i].colour) << i;
+    }
+}
