@@ -1,7 +1,11 @@
 // Plays the show on eight virtual devices in real time for a given number of seconds (60 by
 // default, the first argument) while another thread edits the show under the tree's write lock
 // at 10 Hz, then prints every device's buffer under-runs and late frames (aim: 0 each).
+#include "engine/effects/kinds/effect.h"
+#include "engine/effects/kinds/effectkindstypes.h"
+#include "engine/effects/parameter.h"
 #include "engine/geometry/frames/laserobject.h"
+#include "engine/model/typeids.h"
 #include "engine/geometry/kernel/vector.h"
 #include "engine/output/devices/deviceregistry.h"
 #include "engine/output/devices/laserdevice_virtual.h"
@@ -32,6 +36,27 @@ int main(int argc, char** argv)
         devices.push_back(d);
     }
     KXPlaybackTest::Scene scene = KXPlaybackTest::buildScene(projectors, 120, &registry);
+    // Effects over the whole act on a track of their own: rotation, hue and intensity, each
+    // parameter swept over its range.
+    KX::registerEffectKindTypes();
+    auto* effects = new KX::Track;
+    scene.act->child(0)->appendChild(effects);
+    for (uint32_t kind : {uint32_t(KX::TypeId::RotateEffect), uint32_t(KX::TypeId::HueEffect),
+                          uint32_t(KX::TypeId::IntensityEffect)}) {
+        auto* effect = dynamic_cast<KX::Effect*>(KX::ShowFileItem::create(kind));
+        if (!effect)
+            continue;
+        effect->setStartTime(0);
+        effect->setEndTime(10 * KXTimelineTest::s);
+        for (unsigned i = 0; i < effect->childCount(); ++i) {
+            KX::Parameter* p = effect->parameterAt(i);
+            p->setSourceKind(KX::ParameterCurve::SourceWaveform);
+            p->setWaveform(2);
+            p->setStartValue(p->descriptor().minimum);
+            p->setEndValue(p->descriptor().maximum);
+        }
+        effects->appendChild(effect);
+    }
     KXTest::LockingObserver showObserver;
     scene.show->setItemModel(&showObserver);
     KX::ProjectorManager manager(nullptr, &registry);
