@@ -1,5 +1,6 @@
 #include "engine/output/devices/deviceregistry.h"
 
+#include "engine/output/devices/dmxdevice.h"
 #include "engine/output/devices/laserdevice.h"
 
 #include <atomic>
@@ -17,8 +18,10 @@ DeviceRegistry::DeviceRegistry() = default;
 DeviceRegistry::~DeviceRegistry()
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    m_dmxDevices.clear();
     m_laserDevices.clear();
     m_replaced.clear();
+    m_listeners.clear();
 }
 
 DeviceRegistry* DeviceRegistry::instance()
@@ -53,6 +56,75 @@ void DeviceRegistry::addLaserDevice(LaserDevice* device)
     if (slot)
         m_replaced.push_back(std::move(slot));
     slot = std::move(owned);
+    for (DmxDevice* port : device->dmxPorts())
+        registerDmxDevice(port);
+}
+
+void DeviceRegistry::registerDmxDevice(DmxDevice* port)
+{
+    if (!port)
+        return;
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    m_dmxDevices[port->name()] = port;
+}
+
+void DeviceRegistry::unregisterDmxDevice(DmxDevice* port)
+{
+    if (!port)
+        return;
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    m_dmxDevices.erase(port->name());
+}
+
+DmxDevice* DeviceRegistry::findDmxDevice(const std::string& name) const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    auto it = m_dmxDevices.find(name);
+    return it == m_dmxDevices.end() ? nullptr : it->second;
+}
+
+std::vector<LaserDevice*> DeviceRegistry::localLaserDevices() const
+{
+    std::vector<LaserDevice*> list;
+    for (LaserDevice* device : laserDevices())
+        if (device->isLocal())
+            list.push_back(device);
+    return list;
+}
+
+std::vector<DmxDevice*> DeviceRegistry::dmxDevicesOfKind(uint8_t kind) const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::vector<DmxDevice*> list;
+    for (const auto& entry : m_dmxDevices)
+        if (entry.second->deviceClass() == kind)
+            list.push_back(entry.second);
+    return list;
+}
+
+void DeviceRegistry::refreshDevices()
+{
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        for (const auto& entry : m_laserDevices)
+            entry.second->refresh();
+    }
+    std::vector<DeviceRegistryListener*> listeners;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        for (const auto& l : m_listeners)
+            listeners.push_back(l.get());
+    }
+    for (DeviceRegistryListener* l : listeners)
+        l->devicesChanged(*this);
+}
+
+void DeviceRegistry::addListener(DeviceRegistryListener* listener)
+{
+    if (!listener)
+        return;
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    m_listeners.emplace_back(listener);
 }
 
 LaserDevice* DeviceRegistry::findLaserDevice(const std::string& name) const

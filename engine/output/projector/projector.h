@@ -3,11 +3,16 @@
 #include "engine/model/showfileitem.h"
 #include "engine/output/devices/projectorinforecord.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 namespace KX {
 
+class Act;
 class Attenuation;
+class Frame;
+class TrackItem;
 class ColorSettings;
 class DeviceRegistry;
 class ScannerSettings;
@@ -57,6 +62,15 @@ public:
     void setDeviceName(const std::string& name);
     // The same against a given registry (null: no device is found).
     void setDeviceName(const std::string& name, DeviceRegistry* registry);
+
+    // --- What the projector shows (caller's thread, the show's read lock held) ---
+    // The act at the time, region by region through this projector's mappings; with
+    // applyRegions each region's geometry and factors are applied. Empty without matching region.
+    std::unique_ptr<Frame> renderShowFrame(const Act& act, const int64_t& time, bool applyRegions) const;
+    // One track item at the time, region by region, geometry and factors always applied;
+    // showMember is any item inside the show that holds it.
+    std::unique_ptr<Frame> renderItemFrame(const ShowFileItem& showMember, const TrackItem& item,
+                                           const int64_t& time) const;
 
     // --- Standard children (the first of each type; null only if one was taken away) ---
     ShowFileItem* previews() const;

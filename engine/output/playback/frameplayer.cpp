@@ -1,0 +1,457 @@
+#include "engine/output/playback/frameplayer.h"
+
+#include "engine/geometry/frames/frame.h"
+#include "engine/geometry/frames/frames.h"
+#include "engine/geometry/frames/laserobject.h"
+#include "engine/geometry/frames/outputgeometrystore.h"
+#include "engine/geometry/frames/sequence.h"
+#include "engine/io/audio/audiobuffer.h"
+#include "engine/lighting/preset.h"
+#include "engine/model/namedvaluelist.h"
+#include "engine/model/projectionbus.h"
+#include "engine/model/projectionregion.h"
+#include "engine/model/timeline/act.h"
+#include "engine/model/typeids.h"
+#include "engine/output/playback/modelreadlocker.h"
+#include "engine/output/playback/projectormanager.h"
+#include "engine/output/playback/transportclock.h"
+#include "engine/output/projector/projector.h"
+#include "engine/output/projector/regionfactors.h"
+#include "engine/output/render/outputgeometry.h"
+#include "engine/output/render/rendercontext.h"
+#include "engine/output/render/rendersettings.h"
+
+#include <algorithm>
+
+namespace KX {
+
+namespace {
+
+ShowFileItem* projectionBussesOf(const ShowFileItem* item)
+{
+    for (ShowFileItem* p = item ? item->parent() : nullptr; p; p = p->parent())
+        if (p->typeId() == int(TypeId::Show))
+            return p->firstChildOfType(TypeId::ProjectionBusses);
+    return nullptr;
+}
+
+OutputPoint defaultPoint()
+{
+    return OutputPoint(0.0, 0.0, 0.0, 0xff000000u, 0);
+}
+
+}  // namespace
+
+FramePlayer::FramePlayer() = default;
+
+FramePlayer::~FramePlayer()
+{
+    stop();
+}
+
+void FramePlayer::setProjectorManager(ProjectorManager* manager)
+{
+    std::unique_lock<GatedSharedMutex> lock(m_lock);
+    m_manager = manager;
+}
+
+void FramePlayer::setAct(Act* act)
+{
+    std::unique_lock<GatedSharedMutex> lock(m_lock);
+    m_act = act;
+}
+
+void FramePlayer::setProjector(Projector* projector)
+{
+    std::unique_lock<GatedSharedMutex> lock(m_lock);
+    m_projector = projector;
+}
+
+void FramePlayer::setSequence(Sequence* sequence, const std::vector<uint32_t>& frameOrder)
+{
+    std::unique_lock<GatedSharedMutex> lock(m_lock);
+    m_sequence = sequence;
+    m_frameOrder = frameOrder;
+    finished = false;
+    std::lock_guard<std::mutex> step(m_stepMutex);
+    m_stepCounter = 0;
+}
+
+void FramePlayer::setTargetName(const std::string& name)
+{
+    ProjectorManager* manager;
+    {
+        std::unique_lock<GatedSharedMutex> lock(m_lock);
+        m_targetName = name;
+        manager = m_manager;
+    }
+    if (manager && m_running)
+        manager->rerouteAll();
+}
+
+void FramePlayer::setFrameRate(double framesPerSecond)
+{
+    if (!(framesPerSecond > 0.0))
+        return;
+    const double period = 1000000.0 / framesPerSecond;
+    std::unique_lock<GatedSharedMutex> lock(m_lock);
+    // Very high rates would give a period of 0, which the stepping divides by.
+    m_framePeriod = period >= 1.0 ? (period < 1.8e19 ? uint64_t(period) : uint64_t(1.8e19)) : 1u;
+}
+
+void FramePlayer::setFramePeriodMs(uint32_t ms)
+{
+    std::unique_lock<GatedSharedMutex> lock(m_lock);
+    m_framePeriod = uint64_t(std::min<uint32_t>(std::max<uint32_t>(ms, 5), 100000)) * 1000u;
+}
+
+void FramePlayer::setVariables(const NamedValueList& variables)
+{
+    auto copy = std::make_unique<NamedValueList>(variables);
+    std::unique_lock<GatedSharedMutex> lock(m_lock);
+    m_variables.swap(copy);
+}
+
+void FramePlayer::addListener(FrameListener* listener)
+{
+    std::unique_lock<GatedSharedMutex> lock(m_lock);
+    m_listeners.add(listener);
+}
+
+void FramePlayer::start()
+{
+    std::unique_lock<GatedSharedMutex> lock(m_lock);
+    {
+        std::lock_guard<std::mutex> step(m_stepMutex);
+        m_restartPending = true;
+        m_audioResyncPending = true;
+    }
+    if (!m_running) {
+        m_running = true;
+        // Registered under the write lock: no thread renders this player yet.
+        if (m_manager)
+            m_manager->addSource(this);
+    }
+}
+
+void FramePlayer::stop()
+{
+    ProjectorManager* manager;
+    {
+        std::unique_lock<GatedSharedMutex> lock(m_lock);
+        if (!m_running)
+            return;
+        m_running = false;
+        manager = m_manager;
+    }
+    if (manager)
+        manager->removeSource(this);
+}
+
+void FramePlayer::restart()
+{
+    std::unique_lock<GatedSharedMutex> lock(m_lock);
+    std::lock_guard<std::mutex> step(m_stepMutex);
+    m_restartPending = true;
+    m_audioResyncPending = true;
+}
+
+uint64_t FramePlayer::framePeriod() const
+{
+    std::shared_lock<GatedSharedMutex> lock(m_lock);
+    return m_framePeriod;
+}
+
+bool FramePlayer::isRunning() const
+{
+    return m_running;
+}
+
+bool FramePlayer::hasAct() const
+{
+    std::shared_lock<GatedSharedMutex> lock(m_lock);
+    return m_act != nullptr;
+}
+
+int64_t FramePlayer::startTime() const
+{
+    std::lock_guard<std::mutex> step(m_stepMutex);
+    return m_startTime;
+}
+
+Frame* FramePlayer::frameDue(int64_t time)
+{
+    std::shared_lock<GatedSharedMutex> lock(m_lock);
+    return frameDueLocked(time);
+}
+
+Frame* FramePlayer::frameDueLocked(int64_t t)
+{
+    if (!m_running || !m_sequence)
+        return nullptr;
+    const ShowFileItem* frames = m_sequence->firstChildOfType(TypeId::Frames);
+    if (!frames || frames->childCount() == 0)
+        return nullptr;
+    const uint64_t n = frames->childCount();
+    uint64_t k;
+    std::lock_guard<std::mutex> step(m_stepMutex);
+    if (!m_frameOrder.empty()) {
+        const uint64_t m = m_frameOrder.size();
+        if (t - m_lastStepTime >= int64_t(m_framePeriod)) {
+            m_lastStepTime = t;
+            ++m_stepCounter;
+        }
+        uint64_t c = m_stepCounter;
+        bool atEnd;
+        if (bounce) {
+            const uint64_t cycle = m > 2 ? m + (m - 2) : m;
+            atEnd = c >= cycle;
+            if (!atEnd && c >= m)
+                c = 2 * m - 2 - c;
+        } else {
+            atEnd = c >= m;
+        }
+        if (atEnd) {
+            if (!loop) {
+                finished = true;
+                return nullptr;
+            }
+            m_stepCounter = 0;
+            c = 0;
+        }
+        if (reverse)
+            c = m - 1 - c;
+        k = m_frameOrder[c] % n;
+    } else {
+        const int64_t e = (t - m_startTime) / int64_t(m_framePeriod);
+        if (uint64_t(e) < n) {
+            k = uint64_t(e);
+        } else if (loop) {
+            k = uint64_t(e) % n;
+        } else {
+            finished = true;
+            return nullptr;
+        }
+        if (reverse)
+            k = n - 1 - k;
+    }
+    return dynamic_cast<Frame*>(frames->child(unsigned(k)));
+}
+
+// --- Transport device -------------------------------------------------------------------------
+
+void FramePlayer::transportStarted()
+{
+    start();
+}
+
+void FramePlayer::transportStopped()
+{
+    stop();
+}
+
+void FramePlayer::transportHold(bool)
+{
+    // A held clock is noticed when audio is mixed.
+    std::unique_lock<GatedSharedMutex> lock(m_lock);
+}
+
+void FramePlayer::positionChanged(const int64_t*)
+{
+    restart();
+}
+
+int64_t FramePlayer::timeOffset()
+{
+    return -startTime();
+}
+
+void FramePlayer::attach(TransportClock* clock)
+{
+    std::unique_lock<GatedSharedMutex> lock(m_lock);
+    m_clock = clock;
+}
+
+// --- Output source ----------------------------------------------------------------------------
+
+void FramePlayer::renderFrame(const RenderSettings* settings, RenderContext& context, const int64_t* time,
+                              OutputPointList& points)
+{
+    if (!settings || !time)
+        return;
+    std::shared_lock<GatedSharedMutex> lock(m_lock);
+    RenderSettings s = *settings;
+    s.pointsPerSecond = std::max<uint32_t>(1, s.pointsPerSecond);
+    ShowFileItem* folder = s.projector ? s.projector->mappings() : nullptr;
+    context.bus = nullptr;
+    context.variables = m_variables.get();
+    const int64_t ts = int64_t(uint64_t(points.size()) * 1000000u / s.pointsPerSecond) + *time;
+    const int64_t actTime = m_act && m_clock ? m_clock->position() : 0;
+    OutputPartList parts;
+    OutputPointList regionPoints;
+    const unsigned regions = folder ? folder->childCount() : 0;
+    for (unsigned i = 0; i < regions; ++i) {
+        const auto* region = dynamic_cast<const ProjectionRegion*>(folder->child(i));
+        if (!region)
+            continue;
+        RenderContext c = context;
+        parts.clear();
+        regionPoints.clear();
+        renderRegion(s, c, m_act ? actTime : ts, parts, *region);
+        sampleFrame(s, c.beam, regionPoints, parts);
+        if (regionPoints.empty())
+            continue;
+        OutputGeometry geometry;
+        if (!skipRegionGeometry)
+            assignOutputGeometry(geometry, region->geometry());
+        bool outOfRange = false;
+        geometry.transformPoints(regionPoints, outOfRange);
+        appendBlankMove(s, context.beam, points, regionPoints.front());
+        context.beam.last = regionPoints.back();
+        context.beam.second = context.beam.third = defaultPoint();
+        points.insert(points.end(), regionPoints.begin(), regionPoints.end());
+    }
+    if (s.returnToCenter) {
+        appendBlankMove(s, context.beam, points, defaultPoint());
+        context.beam.last = context.beam.second = context.beam.third = defaultPoint();
+    }
+    finishFrame(s, context.beam, points);
+}
+
+void FramePlayer::renderRegion(RenderSettings& s, RenderContext& c, int64_t t, OutputPartList& parts,
+                               const ProjectionRegion& region)
+{
+    if (m_act) {
+        if (!m_running)
+            return;
+        {
+            std::lock_guard<std::mutex> step(m_stepMutex);
+            m_restartPending = false;
+        }
+        ModelReadLocker modelLock(m_act);
+        ShowFileItem* busses = projectionBussesOf(m_act);
+        ShowFileItem* bus = busses ? busses->findChild(region.storedName()) : nullptr;
+        if (!bus)
+            return;
+        c.bus = static_cast<ProjectionBus*>(bus);
+        c.busIndexX = region.groupIndexX();
+        c.busIndexY = region.groupIndexY();
+        s.intensity = region.pathIntensity();
+        s.accentFactor = region.accentIntensity();
+        std::unique_ptr<Frame> frame = m_act->renderFrameAt(t, s, c);
+        std::unique_ptr<Frame> visible = frame ? frame->visibleObjectsFrame() : nullptr;
+        frame.reset();
+        modelLock.unlock();
+        if (visible)
+            renderVisible(s, c, parts, region, std::move(visible));
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> step(m_stepMutex);
+        if (m_restartPending) {
+            m_startTime = m_lastStepTime = t;
+            m_stepCounter = 0;
+            m_restartPending = false;
+        }
+    }
+    if (region.storedName() != m_targetName)
+        return;
+    ModelReadLocker modelLock(m_sequence);
+    const int64_t position = t - startTime();
+    m_listeners.notifyPosition(&position);
+    Frame* due = frameDueLocked(t);
+    if (!due)
+        return;
+    auto copy = std::make_unique<Frame>();
+    for (const LaserObject* object : due->objects())
+        copy->appendChild(object->copy().release());
+    modelLock.unlock();
+    std::unique_ptr<Frame> visible = copy->visibleObjectsFrame();
+    copy.reset();
+    if (!visible)
+        return;
+    m_listeners.notifyFrame(*visible);
+    s.intensity = region.pathIntensity();
+    s.accentFactor = region.accentIntensity();
+    renderVisible(s, c, parts, region, std::move(visible));
+}
+
+void FramePlayer::renderVisible(RenderSettings& s, RenderContext& c, OutputPartList& parts,
+                                const ProjectionRegion& region, std::unique_ptr<Frame> visible)
+{
+    for (const LaserObject* object : visible->objects())
+        object->render(s, parts);
+    if (!c.outputFrame)
+        return;
+    if (!skipRegionGeometry) {
+        OutputGeometry geometry;
+        assignOutputGeometry(geometry, region.geometry());
+        applyOutputGeometry(geometry, *visible);
+    }
+    applyRegionFactors(*visible, s.intensity, s.accentFactor);
+    c.outputFrame->moveObjectsFrom(*visible);
+}
+
+std::unique_ptr<Lighting::Preset> FramePlayer::currentPreset()
+{
+    std::shared_lock<GatedSharedMutex> lock(m_lock);
+    if (!m_act || !m_running)
+        return nullptr;
+    RenderSettings settings;
+    RenderContext context;
+    context.variables = m_variables.get();
+    const int64_t t = m_clock ? m_clock->position() : 0;
+    ModelReadLocker modelLock(m_act);
+    return m_act->lightingPresetAt(t, settings, context);
+}
+
+void FramePlayer::mixAudio(AudioBuffer& buffer)
+{
+    std::shared_lock<GatedSharedMutex> lock(m_lock);
+    if (!m_act || !m_running)
+        return;
+    const bool held = m_clock && m_clock->isHeldForAudio();
+    bool advance = !held;
+    uint32_t position;
+    {
+        std::lock_guard<std::mutex> step(m_stepMutex);
+        if (m_audioResyncPending) {
+            const int64_t at = m_clock ? m_clock->position() : 0;
+            m_audioSamplePosition = uint32_t(AudioBuffer::frameAt(at, buffer.sampleRate()));
+            m_audioResyncPending = false;
+        } else if (held) {
+            return;
+        }
+        position = m_audioSamplePosition;
+        if (advance)
+            m_audioSamplePosition += buffer.frames();
+    }
+    ModelReadLocker modelLock(m_act);
+    m_act->mixAudio(int64_t(position), buffer);
+}
+
+std::vector<std::string> FramePlayer::targetNames()
+{
+    std::vector<std::string> names;
+    if (m_act) {
+        if (ShowFileItem* busses = projectionBussesOf(m_act))
+            for (const ShowFileItem* bus : busses->children())
+                names.push_back(bus->storedName());
+        return names;
+    }
+    if (!m_targetName.empty())
+        names.push_back(m_targetName);
+    return names;
+}
+
+Projector* FramePlayer::projector()
+{
+    return m_projector;
+}
+
+bool FramePlayer::hasAudio()
+{
+    return m_act != nullptr;
+}
+
+}  // namespace KX

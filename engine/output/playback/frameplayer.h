@@ -1,0 +1,120 @@
+#pragma once
+
+#include "engine/output/playback/framelistener.h"
+#include "engine/output/playback/outputsource.h"
+#include "engine/output/playback/transportdevice.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include "engine/output/playback/gatedsharedmutex.h"
+
+#include <shared_mutex>
+#include <string>
+#include <vector>
+
+namespace KX {
+
+class Act;
+class Frame;
+class NamedValueList;
+class ProjectionRegion;
+class ProjectorManager;
+class Sequence;
+class TransportClock;
+
+// Plays show content as an output source: an act at the position of a transport clock, or an
+// animation frame by frame at its own rate through a list of frame numbers. For every projector
+// it renders the content once per projection region of that projector, samples it, applies the
+// region's output geometry and joins the regions with blank moves.
+//
+// Projector threads render, the audio thread mixes and the fixture manager asks for presets
+// under the read side of the player's lock; setters run on the main thread under the write side.
+// The sequence stepping state changes during renders and is kept under a mutex of its own, so
+// each step is taken once per elapsed period however many threads render.
+class FramePlayer : public TransportDevice, public OutputSource
+{
+public:
+    FramePlayer();
+    ~FramePlayer() override;
+    FramePlayer(const FramePlayer&) = delete;
+    FramePlayer& operator=(const FramePlayer&) = delete;
+
+    void setProjectorManager(ProjectorManager* manager);
+    void setAct(Act* act);
+    void setProjector(Projector* projector);
+    void setSequence(Sequence* sequence, const std::vector<uint32_t>& frameOrder);
+    void setTargetName(const std::string& name);
+    // Rates of 0 or below are ignored; the period is at least 1 µs.
+    void setFrameRate(double framesPerSecond);
+    // Clamped to 5 .. 100000 ms.
+    void setFramePeriodMs(uint32_t ms);
+    void setVariables(const NamedValueList& variables);
+    void addListener(FrameListener* listener);
+    void start();
+    void stop();
+    void restart();
+
+    uint64_t framePeriod() const;
+    bool isRunning() const;
+    bool hasAct() const;
+    int64_t startTime() const;
+    // The sequence frame due at a wall-clock time, or null (steps the frame order list).
+    Frame* frameDue(int64_t time);
+
+    // --- Transport device ---
+    void transportStarted() override;
+    void transportStopped() override;
+    void transportHold(bool held) override;
+    void positionChanged(const int64_t* position) override;
+    int64_t timeOffset() override;
+    void attach(TransportClock* clock) override;
+
+    // --- Output source ---
+    void renderFrame(const RenderSettings* settings, RenderContext& context, const int64_t* time,
+                     OutputPointList& points) override;
+    std::unique_ptr<Lighting::Preset> currentPreset() override;
+    void mixAudio(AudioBuffer& buffer) override;
+    std::vector<std::string> targetNames() override;
+    Projector* projector() override;
+    bool hasAudio() override;
+
+    // Written and read directly by the owners (frame list, mapping dialog).
+    std::atomic<bool> bounce{false};
+    std::atomic<bool> loop{true};
+    std::atomic<bool> reverse{false};
+    std::atomic<bool> finished{true};
+    std::atomic<bool> skipRegionGeometry{false};
+
+private:
+    void renderRegion(RenderSettings& s, RenderContext& c, int64_t t, OutputPartList& parts,
+                      const ProjectionRegion& region);
+    void renderVisible(RenderSettings& s, RenderContext& c, OutputPartList& parts, const ProjectionRegion& region,
+                       std::unique_ptr<Frame> visible);
+    Frame* frameDueLocked(int64_t time);
+
+    mutable GatedSharedMutex m_lock;
+    FrameListenerList m_listeners;
+    ProjectorManager* m_manager = nullptr;
+    uint64_t m_framePeriod = 50000;
+    std::atomic<bool> m_running{false};
+    TransportClock* m_clock = nullptr;
+    Sequence* m_sequence = nullptr;
+    Projector* m_projector = nullptr;
+    Act* m_act = nullptr;
+    std::unique_ptr<NamedValueList> m_variables;
+    std::string m_targetName;
+    std::vector<uint32_t> m_frameOrder;
+
+    // Changed by render passes; guarded by m_stepMutex.
+    mutable std::mutex m_stepMutex;
+    int64_t m_startTime = 0;
+    int64_t m_lastStepTime = 0;
+    uint32_t m_stepCounter = 0;
+    bool m_restartPending = true;
+    bool m_audioResyncPending = true;
+    uint32_t m_audioSamplePosition = 0;
+};
+
+}  // namespace KX

@@ -1,0 +1,155 @@
+#include "engine/output/playback/frameplayer.h"
+#include "engine/geometry/frames/frame.h"
+#include "engine/geometry/frames/frames.h"
+#include "engine/geometry/frames/sequence.h"
+#include "tests/model/timeline/support/timelinefixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int64_t ms = 1000;
+
+// A running player of a ten-frame animation whose frame i starts at x = 1000 i.
+struct PlayerFixture : ::testing::Test
+{
+    std::unique_ptr<KX::Sequence> animation;
+    KX::FramePlayer player;
+
+    void SetUp() override
+    {
+        KXTimelineTest::registerAllTypes();
+        animation = std::make_unique<KX::Sequence>();
+        for (int i = 0; i < 10; ++i) {
+            auto* frame = new KX::Frame;
+            KXTimelineTest::addLine(*frame, {{1000.0 * i, 0.0}, {1000.0 * i + 500.0, 0.0}});
+            animation->frames()->appendChild(frame);
+        }
+        player.start();  // no manager: only marks it running
+    }
+    void TearDown() override { player.stop(); }
+
+    // The frame number shown, or -1.
+    int shown(int64_t t)
+    {
+        KX::Frame* f = player.frameDue(t);
+        return f ? int(KXTimelineTest::firstNode(*f).x / 1000.0) : -1;
+    }
+};
+
+TEST_F(PlayerFixture, Defaults)
+{
+    KX::FramePlayer fresh;
+    EXPECT_EQ(fresh.framePeriod(), 50000u);
+    EXPECT_TRUE(fresh.loop);
+    EXPECT_TRUE(fresh.finished);
+    EXPECT_FALSE(fresh.bounce);
+    EXPECT_FALSE(fresh.reverse);
+    EXPECT_TRUE(fresh.targetNames().empty());
+    EXPECT_FALSE(fresh.hasAudio());
+}
+
+TEST_F(PlayerFixture, FramePeriodSetters)
+{
+    struct Case
+    {
+        double rate;
+        uint32_t periodMs;  // 0: not set
+        uint64_t expected;
+    } cases[] = {{25.0, 0, 40000}, {0.0, 0, 40000}, {-3.0, 0, 40000}, {1e12, 0, 1},
+                 {0.0, 2, 5000},   {0.0, 200000, 100000000}};
+    for (const Case& c : cases) {
+        if (c.periodMs)
+            player.setFramePeriodMs(c.periodMs);
+        else
+            player.setFrameRate(c.rate);
+        EXPECT_EQ(player.framePeriod(), c.expected) << c.rate << " " << c.periodMs;
+    }
+}
+
+// Frames in time order (empty order list), period 100 ms, run started at 0.
+struct TimeCase
+{
+    bool loop;
+    bool reverse;
+    int64_t t;
+    int expected;
+    bool finished;
+};
+
+TEST_F(PlayerFixture, TimeOrderTable)
+{
+    const TimeCase cases[] = {
+        {true, false, 250 * ms, 2, false},  {true, false, 1050 * ms, 0, false},
+        {false, false, 1000 * ms, -1, true}, {true, true, 250 * ms, 7, false},
+        {false, true, 950 * ms, 0, false},  {true, false, 0, 0, false},
+    };
+    player.setFrameRate(10.0);
+    for (const TimeCase& c : cases) {
+        player.setSequence(animation.get(), {});
+        player.loop = c.loop;
+        player.reverse = c.reverse;
+        EXPECT_EQ(shown(c.t), c.expected) << c.t << " loop " << c.loop << " reverse " << c.reverse;
+        EXPECT_EQ(bool(player.finished), c.finished) << c.t;
+    }
+}
+
+// An order list stepped one period at a time from a first step at 100 ms.
+struct StepCase
+{
+    std::vector<uint32_t> order;
+    bool bounce;
+    bool loop;
+    bool reverse;
+    std::vector<int> shown;
+};
+
+TEST_F(PlayerFixture, OrderListStepTable)
+{
+    const StepCase cases[] = {
+        {{3, 5, 7}, true, true, false, {3, 5, 7, 5, 3, 5}},
+        {{3, 5, 7}, true, false, false, {3, 5, 7, 5, -1}},
+        {{3, 5}, true, true, false, {3, 5, 3, 5}},
+        {{0, 1, 2, 3}, true, true, false, {0, 1, 2, 3, 2, 1, 0}},
+        {{3, 5, 7}, false, true, true, {7, 5, 3, 7}},
+        {{13}, false, true, false, {3, 3}},
+    };
+    for (const StepCase& c : cases) {
+        // A fresh player: its last step time is that of a new run.
+        KX::FramePlayer fresh;
+        fresh.start();
+        fresh.setFrameRate(10.0);
+        fresh.setSequence(animation.get(), c.order);
+        fresh.bounce = c.bounce;
+        fresh.loop = c.loop;
+        fresh.reverse = c.reverse;
+        std::vector<int> seen;
+        for (size_t i = 0; i < c.shown.size(); ++i) {
+            KX::Frame* f = fresh.frameDue(int64_t(i) * 100 * ms + 50 * ms * (i == 0));
+            seen.push_back(f ? int(KXTimelineTest::firstNode(*f).x / 1000.0) : -1);
+        }
+        EXPECT_EQ(seen, c.shown);
+        fresh.stop();
+    }
+}
+
+TEST_F(PlayerFixture, AtMostOneStepPerCall)
+{
+    player.setFrameRate(10.0);
+    player.setSequence(animation.get(), {0, 1, 2, 3, 4});
+    EXPECT_EQ(shown(50 * ms), 0);
+    EXPECT_EQ(shown(900 * ms), 1);  // many periods passed, one step taken
+    EXPECT_EQ(shown(950 * ms), 1);
+}
+
+TEST_F(PlayerFixture, NotRunningShowsNothing)
+{
+    player.setSequence(animation.get(), {});
+    player.stop();
+    EXPECT_EQ(player.frameDue(0), nullptr);
+}
+
+}  // namespace
