@@ -118,6 +118,12 @@ void CameraEffect::linkChanged(ShowFileItem* target)
 
 void CameraEffect::linkRemoved(ShowFileItem* target)
 {
+    // Both links may hold one animation, each as a link of its own: while one of them is still
+    // held, only the other was dropped (releaseLink has cleared its pointer already).
+    if (target && std::find(links().begin(), links().end(), target) != links().end()) {
+        Effect::linkRemoved(target);
+        return;
+    }
     if (target && target == m_pathSequence) {
         m_pathSequence = nullptr;
         m_pathSequenceName.clear();

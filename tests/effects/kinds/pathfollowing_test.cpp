@@ -6,6 +6,7 @@
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/sequence.h"
 #include "engine/model/showfile.h"
+#include "engine/model/timeline/track.h"
 #include "engine/model/typeids.h"
 #include "engine/output/render/rendercontext.h"
 #include "engine/output/render/rendersettings.h"
@@ -121,6 +122,42 @@ TEST(CameraEffect, EyeAndTargetOnOnePathCollapseEverything)
     EXPECT_EQ(effect.pathSequence(), nullptr);
     EXPECT_EQ(effect.lookAtSequence(), nullptr);
     EXPECT_TRUE(effect.pathSequenceName().empty());
+}
+
+TEST(CameraEffect, OneAnimationOnBothLinksKeepsEachLinkOnItsOwn)
+{
+    Stage stage;
+    KX::Sequence* other = KXTimelineTest::addAnimation(*stage.show, "Other");
+    auto* track = new KX::Track;
+    stage.act->child(0)->insertChild(0, track);
+    auto* camera = new KX::CameraEffect;
+    track->appendChild(camera);
+    camera->setPathSequence(stage.animation);
+    camera->setLookAtSequence(stage.animation);
+
+    // Another eye path leaves the look-at animation linked.
+    camera->setPathSequence(other);
+    EXPECT_EQ(camera->pathSequence(), other);
+    EXPECT_EQ(camera->lookAtSequence(), stage.animation);
+    EXPECT_EQ(camera->links().size(), 2u);
+
+    // Before a save both links become names, and both come back.
+    camera->setPathSequence(stage.animation);
+    stage.root.unresolveLinks();
+    EXPECT_EQ(camera->pathSequenceName(), "Track");
+    EXPECT_EQ(camera->lookAtSequenceName(), "Track");
+    EXPECT_TRUE(camera->links().empty());
+    stage.root.resolveLinks();
+    EXPECT_EQ(camera->pathSequence(), stage.animation);
+    EXPECT_EQ(camera->lookAtSequence(), stage.animation);
+
+    // Deleting the animation still clears both.
+    stage.animation->parent()->deleteChild(stage.animation);
+    EXPECT_EQ(camera->pathSequence(), nullptr);
+    EXPECT_EQ(camera->lookAtSequence(), nullptr);
+    EXPECT_TRUE(camera->pathSequenceName().empty());
+    EXPECT_TRUE(camera->lookAtSequenceName().empty());
+    EXPECT_TRUE(camera->links().empty());
 }
 
 TEST(PathFollowing, LinksByNameSurviveAWriteAndARead)
