@@ -13,6 +13,7 @@
 #include "tests/effects/kinds/support/effectkindsfixtures.h"
 #include "tests/model/timeline/support/smallcomposition.h"
 #include "tests/support/memorycontainer.h"
+#include "tests/support/recordingobserver.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,68 @@ TEST(PathMotionEffect, ColourFromPathAndUnlinkedEffects)
     frame = originFrame();
     effect.apply(*frame, 500000, settings, noContext);
     EXPECT_EQ(nodeOf(*frame, 0).colourIn, 0xff000000u);
+}
+
+TEST(PathMotionEffect, RotatingAlongAPathInPlusXTurnsYToMinusY)
+{
+    Stage stage;
+    KX::PathMotionEffect effect;
+    effect.setEnd(1000000);
+    effect.setPathSequence(stage.animation, 0);
+    effect.setRotateAlongPath(true);
+    makeLinear(*effect.parameterAt(0), 0, 100);
+    auto frame = std::make_unique<Frame>();
+    addObject(*frame, {{100, 0}, {0, 100}});
+    effect.apply(*frame, 500000, settings, noContext);
+    EXPECT_NEAR(nodeOf(*frame, 0, 0).x, 100, 1e-9);
+    EXPECT_NEAR(nodeOf(*frame, 0, 0).y, 0, 1e-9);
+    EXPECT_NEAR(nodeOf(*frame, 0, 1).x, 0, 1e-9);
+    EXPECT_NEAR(nodeOf(*frame, 0, 1).y, -100, 1e-9);
+}
+
+TEST(PathMotionEffect, AFrameNumberFollowsTheFramesOfItsAnimation)
+{
+    // Changes reach the effect through the tree's observer, as in the program (it outlives the tree).
+    KXTest::RecordingObserver observer;
+    Stage stage;
+    observer.attach(&stage.root);
+    KXTimelineTest::addFrameTo(*stage.animation);
+    auto* track = new KX::Track;
+    stage.act->child(0)->insertChild(0, track);
+    auto* effect = new KX::PathMotionEffect;
+    track->appendChild(effect);
+    effect->setPathSequence(stage.animation, 1);
+    KX::ShowFileItem* frames = stage.animation->frames();
+    frames->deleteChild(frames->child(1));
+    EXPECT_EQ(effect->frameIndex(), 0);
+    frames->deleteChild(frames->child(0));
+    EXPECT_EQ(effect->frameIndex(), -1);
+    EXPECT_EQ(effect->pathSequence(), stage.animation);
+}
+
+TEST(CameraEffect, WithoutItsRollTheUpVectorIsMinusY)
+{
+    Stage stage;
+    KX::CameraEffect effect;
+    effect.setEnd(1000000);
+    effect.setPathSequence(stage.animation);
+    effect.setLookAtSequence(stage.animation);
+    // No such frames: the eye at (0, 0, 32768) looks at the origin.
+    effect.setPathFrame(5);
+    effect.setLookAtFrame(5);
+    KXEffectTest::makeConstant(*effect.parameterAt(1), 90);
+    auto rolled = std::make_unique<Frame>();
+    addObject(*rolled, {{100, 50}});
+    effect.apply(*rolled, 500000, settings, noContext);
+    EXPECT_NEAR(nodeOf(*rolled, 0).x, -50, 1e-9);
+    EXPECT_NEAR(nodeOf(*rolled, 0).y, -100, 1e-9);
+    effect.deleteChild(effect.findChild("Roll Angle"));
+    auto frame = std::make_unique<Frame>();
+    addObject(*frame, {{100, 50}});
+    effect.apply(*frame, 500000, settings, noContext);
+    EXPECT_NEAR(nodeOf(*frame, 0).x, -100, 1e-9);
+    EXPECT_NEAR(nodeOf(*frame, 0).y, 50, 1e-9);
+    EXPECT_NEAR(nodeOf(*frame, 0).z, -32768, 1e-9);
 }
 
 TEST(CameraEffect, EyeAndTargetOnOnePathCollapseEverything)
