@@ -109,9 +109,10 @@ void CameraEffect::copyData(const ShowFileItem& other)
 
 void CameraEffect::linkChanged(ShowFileItem* target)
 {
+    // Both links may point to the animation that changed: each frame number is limited.
     if (target && target == m_pathSequence)
         m_pathFrame = std::min(m_pathFrame, sequenceFrameCount(m_pathSequence) - 1);
-    else if (target && target == m_lookAtSequence)
+    if (target && target == m_lookAtSequence)
         m_lookAtFrame = std::min(m_lookAtFrame, sequenceFrameCount(m_lookAtSequence) - 1);
     Effect::linkChanged(target);
 }

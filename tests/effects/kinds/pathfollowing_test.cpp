@@ -140,6 +140,26 @@ TEST(PathMotionEffect, AFrameNumberFollowsTheFramesOfItsAnimation)
     EXPECT_EQ(effect->pathSequence(), stage.animation);
 }
 
+TEST(CameraEffect, BothFrameNumbersFollowTheFramesOfTheirAnimation)
+{
+    KXTest::RecordingObserver observer;
+    Stage stage;
+    observer.attach(&stage.root);
+    KXTimelineTest::addFrameTo(*stage.animation);
+    auto* track = new KX::Track;
+    stage.act->child(0)->insertChild(0, track);
+    auto* camera = new KX::CameraEffect;
+    track->appendChild(camera);
+    camera->setPathSequence(stage.animation);
+    camera->setLookAtSequence(stage.animation);
+    camera->setPathFrame(1);
+    camera->setLookAtFrame(1);
+    KX::ShowFileItem* frames = stage.animation->frames();
+    frames->deleteChild(frames->child(1));
+    EXPECT_EQ(camera->pathFrame(), 0);
+    EXPECT_EQ(camera->lookAtFrame(), 0);
+}
+
 TEST(CameraEffect, WithoutItsRollTheUpVectorIsMinusY)
 {
     Stage stage;
