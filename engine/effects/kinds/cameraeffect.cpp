@@ -109,15 +109,22 @@ void CameraEffect::copyData(const ShowFileItem& other)
 
 void CameraEffect::linkChanged(ShowFileItem* target)
 {
+    // Both links may point to the animation that changed: each frame number is limited.
     if (target && target == m_pathSequence)
         m_pathFrame = std::min(m_pathFrame, sequenceFrameCount(m_pathSequence) - 1);
-    else if (target && target == m_lookAtSequence)
+    if (target && target == m_lookAtSequence)
         m_lookAtFrame = std::min(m_lookAtFrame, sequenceFrameCount(m_lookAtSequence) - 1);
     Effect::linkChanged(target);
 }
 
 void CameraEffect::linkRemoved(ShowFileItem* target)
 {
+    // Both links may hold one animation, each as a link of its own: while one of them is still
+    // held, only the other was dropped (releaseLink has cleared its pointer already).
+    if (target && std::find(links().begin(), links().end(), target) != links().end()) {
+        Effect::linkRemoved(target);
+        return;
+    }
     if (target && target == m_pathSequence) {
         m_pathSequence = nullptr;
         m_pathSequenceName.clear();

@@ -1,9 +1,18 @@
+#include "engine/effects/kinds/accentintensityeffect.h"
+#include "engine/effects/kinds/accentintensityeffect2.h"
+#include "engine/effects/kinds/cameraeffect.h"
 #include "engine/effects/kinds/colorkeyframeseffect.h"
 #include "engine/effects/kinds/colorparameterseffect.h"
 #include "engine/effects/kinds/complementarycoloreffect.h"
+#include "engine/effects/kinds/cropeffect.h"
+#include "engine/effects/kinds/gradienteffect.h"
 #include "engine/effects/kinds/hueeffect.h"
 #include "engine/effects/kinds/intensityeffect.h"
 #include "engine/effects/kinds/linearmotioneffect.h"
+#include "engine/effects/kinds/multiplyeffect.h"
+#include "engine/effects/kinds/pathmotioneffect.h"
+#include "engine/effects/kinds/perspectiveeffect.h"
+#include "engine/effects/kinds/rotatedcopieseffect.h"
 #include "engine/effects/kinds/rotateeffect.h"
 #include "engine/effects/kinds/rotatexeffect.h"
 #include "engine/effects/kinds/rotateyeffect.h"
@@ -11,8 +20,14 @@
 #include "engine/effects/kinds/scaleeffect.h"
 #include "engine/effects/kinds/scaleeffect3d.h"
 #include "engine/effects/kinds/sheareffect.h"
+#include "engine/effects/kinds/subpatheffect.h"
+#include "engine/effects/kinds/twirleffect.h"
+#include "engine/effects/kinds/waveeffect.h"
 #include "engine/effects/parameter.h"
 #include "engine/effects/vectorparameter.h"
+#include "engine/geometry/frames/sequence.h"
+#include "engine/geometry/kernel/gradientfill.h"
+#include "engine/geometry/kernel/gradientsegment.h"
 #include "engine/model/typeids.h"
 #include "tests/effects/kinds/support/effectkindsfixtures.h"
 #include "tests/support/showfiletestutil.h"
@@ -74,6 +89,42 @@ template <class T> std::unique_ptr<T> spanned(const char* name, int64_t start, i
 
 const uint32_t Constant = ParameterCurve::SourceConstant;
 const uint32_t Waveform = ParameterCurve::SourceWaveform;
+
+// The radial, padded fill of the gradient fixture: its own gradient "Sunset" of two segments.
+KX::GradientFill sunsetFill()
+{
+    KX::GradientFill fill;
+    fill.setMode(KX::GradientFill::Radial);
+    fill.setSpread(KX::GradientFill::Pad);
+    KX::Matrix4 m;
+    m.m[0] = 1.0 / 1024;
+    m.m[3] = 0.5;
+    m.m[5] = 1.0 / 2048;
+    fill.setTransform(m);
+    KX::GradientSegment first;
+    first.left = 0.0;
+    first.middle = 0.25;
+    first.right = 0.5;
+    first.leftColor = 0xFFFFFF00u;
+    first.rightColor = 0xFFFF0000u;
+    KX::GradientSegment second;
+    second.left = 0.5;
+    second.middle = 0.75;
+    second.right = 1.0;
+    second.blending = KX::GradientSegment::Sine;
+    second.leftColor = 0xFFFF0000u;
+    second.rightColor = 0x80000000u;
+    fill.gradient().setSegments({first, second});
+    fill.setGradientName("Sunset");
+    return fill;
+}
+
+// The effect's links turned into the stored names a file holds (the animations are gone after).
+template <class T> std::unique_ptr<KX::Effect> unlinked(std::unique_ptr<T> effect)
+{
+    effect->unresolveLinks();
+    return effect;
+}
 
 struct Case
 {
@@ -265,6 +316,251 @@ const std::vector<Case>& cases()
              EXPECT_EQ(e.stops()[2].colour, 0x800000FFu);
              EXPECT_EQ(e.childCount(), 0u);
          }},
+        {"gradient_v2", KX::TypeId::GradientEffect,
+         [] {
+             auto e = spanned<KX::GradientEffect>("Bands", 0, 4000000);
+             e->setEachObject(true);
+             e->setApplyToAccents(false);
+             e->setStartPoint(Vector(-1000, 0, 0));
+             e->setEndPoint(Vector(1000, 500, 0));
+             e->setGradient(sunsetFill());
+             setUp(*e->parameterAt(0), Waveform, 0, 360);
+             return e;
+         },
+         [](const KX::Effect& item) {
+             const auto& e = dynamic_cast<const KX::GradientEffect&>(item);
+             EXPECT_TRUE(e.eachObject());
+             EXPECT_FALSE(e.colorEachObject());
+             EXPECT_FALSE(e.applyToAccents());
+             EXPECT_TRUE(e.applyToPaths());
+             EXPECT_EQ(e.start().x, -1000.0);
+             EXPECT_EQ(e.end().y, 500.0);
+             EXPECT_EQ(e.fill().mode(), int32_t(KX::GradientFill::Radial));
+             EXPECT_EQ(e.fill().spread(), int32_t(KX::GradientFill::Pad));
+             EXPECT_EQ(e.fill().matrix().m[3], 0.5);
+             EXPECT_EQ(e.fill().matrix().m[5], 1.0 / 2048);
+             EXPECT_EQ(e.fill().gradientName(), "Sunset");
+             ASSERT_EQ(e.fill().gradient().segmentCount(), 2);
+             EXPECT_EQ(e.fill().gradient().segments()[1].blending, int32_t(KX::GradientSegment::Sine));
+             EXPECT_EQ(e.fill().gradient().segments()[1].rightColor, 0x80000000u);
+             // The fill's gradient is no child: only the parameter is.
+             ASSERT_EQ(e.childCount(), 1u);
+             EXPECT_EQ(e.parameterAt(0)->name(), "Gradient Phase");
+             EXPECT_EQ(e.parameterAt(0)->endValue(), 360.0);
+         }},
+        {"multiply_v3", KX::TypeId::MultiplyEffect,
+         [] {
+             auto e = spanned<KX::MultiplyEffect>("Copies", 0, 3000000);
+             e->setEachObject(true);
+             setUp(*e->parameterAt(0), Constant, 3, 10);
+             return e;
+         },
+         [](const KX::Effect& item) {
+             const auto& e = dynamic_cast<const KX::MultiplyEffect&>(item);
+             EXPECT_TRUE(e.eachObject());
+             EXPECT_EQ(e.parameterAt(0)->startValue(), 3.0);
+             EXPECT_EQ(e.parameterAt(0)->descriptor().step, 0.5);
+         }},
+        {"crop_v2", KX::TypeId::CropEffect,
+         [] {
+             auto e = spanned<KX::CropEffect>("Wipe", 0, 2000000);
+             e->setCropLeft(true);
+             e->setCropBottom(true);
+             setUp(*e->parameterAt(0), Waveform, 0, 65535);
+             return e;
+         },
+         [](const KX::Effect& item) {
+             const auto& e = dynamic_cast<const KX::CropEffect&>(item);
+             EXPECT_TRUE(e.cropLeft());
+             EXPECT_FALSE(e.cropRight());
+             EXPECT_FALSE(e.cropTop());
+             EXPECT_TRUE(e.cropBottom());
+             EXPECT_EQ(e.parameterAt(0)->endValue(), 65535.0);
+         }},
+        {"rotatedcopies_v2", KX::TypeId::RotatedCopiesEffect,
+         [] {
+             auto e = spanned<KX::RotatedCopiesEffect>("Ring", 0, 1000000);
+             e->setOrigin(Vector(5, -6, 7));
+             e->setEachObject(true);
+             setUp(*e->parameterAt(0), Constant, 2.5, 20);
+             return e;
+         },
+         [](const KX::Effect& item) {
+             const auto& e = dynamic_cast<const KX::RotatedCopiesEffect&>(item);
+             EXPECT_EQ(e.origin().y, -6.0);
+             EXPECT_EQ(e.origin().z, 7.0);
+             EXPECT_EQ(e.axis().z, 1.0);
+             EXPECT_TRUE(e.eachObject());
+             EXPECT_FALSE(e.moveOrigins());
+             EXPECT_EQ(e.parameterAt(0)->startValue(), 2.5);
+         }},
+        {"subpath_v2", KX::TypeId::SubPathEffect,
+         [] {
+             auto e = spanned<KX::SubPathEffect>("Trace", 0, 5000000);
+             e->setEachObject(true);
+             setUp(*e->parameterAt(0), Constant, 25, 100);
+             setUp(*e->parameterAt(1), Waveform, 0, 100);
+             return e;
+         },
+         [](const KX::Effect& item) {
+             const auto& e = dynamic_cast<const KX::SubPathEffect&>(item);
+             EXPECT_TRUE(e.eachObject());
+             ASSERT_EQ(e.childCount(), 2u);
+             EXPECT_EQ(e.parameterAt(0)->name(), "Start");
+             EXPECT_EQ(e.parameterAt(0)->startValue(), 25.0);
+             EXPECT_EQ(e.parameterAt(1)->name(), "End");
+         }},
+        {"twirl_v1", KX::TypeId::TwirlEffect,
+         [] {
+             auto e = spanned<KX::TwirlEffect>("Swirl", 0, 1000000);
+             setUp(*e->parameterAt(0), Waveform, 0, 100);
+             return e;
+         },
+         [](const KX::Effect& e) {
+             EXPECT_EQ(e.parameterAt(0)->name(), "Twirl Angle");
+             EXPECT_EQ(e.parameterAt(0)->sourceKind(), Waveform);
+         }},
+        {"wave_v1", KX::TypeId::WaveEffect,
+         [] {
+             auto e = spanned<KX::WaveEffect>("", 0, 1000000);
+             setUp(*e->parameterAt(0), Constant, 40, 100);
+             return e;
+         },
+         [](const KX::Effect& e) {
+             EXPECT_NE(dynamic_cast<const KX::WaveEffect*>(&e), nullptr);
+             EXPECT_EQ(e.parameterAt(0)->name(), "Wave Angle");
+             EXPECT_EQ(e.parameterAt(0)->startValue(), 40.0);
+         }},
+        {"perspective_v1", KX::TypeId::PerspectiveEffect,
+         [] {
+             auto e = spanned<KX::PerspectiveEffect>("Depth", 0, 1000000);
+             setUp(*e->parameterAt(0), Constant, 90, 100);
+             return e;
+         },
+         [](const KX::Effect& e) {
+             EXPECT_EQ(e.parameterAt(0)->startValue(), 90.0);
+             EXPECT_EQ(e.parameterAt(0)->descriptor().minimum, 1.0);
+             EXPECT_EQ(e.parameterAt(0)->descriptor().maximum, 179.0);
+         }},
+        {"accentintensity_v1", KX::TypeId::AccentIntensityEffect,
+         [] {
+             auto e = spanned<KX::AccentIntensityEffect>("Accents", 0, 1000000);
+             e->setReplaceAccent(true);
+             setUp(*e->parameterAt(0), Waveform, 0, 100, ParameterCurve::FanObjectIndex, 0.2);
+             return e;
+         },
+         [](const KX::Effect& item) {
+             const auto& e = dynamic_cast<const KX::AccentIntensityEffect&>(item);
+             EXPECT_TRUE(e.replaceAccent());
+             EXPECT_EQ(e.parameterAt(0)->fanType(), uint32_t(ParameterCurve::FanObjectIndex));
+             EXPECT_EQ(e.parameterAt(0)->fanAmount(), 0.2);
+         }},
+        {"accentintensity2_v1", KX::TypeId::AccentIntensityEffect2,
+         [] {
+             auto e = spanned<KX::AccentIntensityEffect2>("", 0, 1000000);
+             setUp(*e->parameterAt(0), Constant, 50, 100);
+             return e;
+         },
+         [](const KX::Effect& item) {
+             const auto& e = dynamic_cast<const KX::AccentIntensityEffect2&>(item);
+             EXPECT_FALSE(e.replaceAccent());
+             EXPECT_EQ(e.parameterAt(0)->startValue(), 50.0);
+         }},
+        {"pathmotion_v2", KX::TypeId::PathMotionEffect,
+         [] {
+             auto e = spanned<KX::PathMotionEffect>("Follow", 0, 6000000);
+             KX::Sequence path;
+             path.setName("Circle path");
+             e->setPathSequence(&path, 3);
+             e->setRotateAlongPath(true);
+             e->setColorFromPath(true);
+             setUp(*e->parameterAt(0), Waveform, 0, 100);
+             return unlinked(std::move(e));
+         },
+         [](const KX::Effect& item) {
+             const auto& e = dynamic_cast<const KX::PathMotionEffect&>(item);
+             EXPECT_EQ(e.pathSequence(), nullptr);
+             EXPECT_EQ(e.pathSequenceName(), "Circle path");
+             EXPECT_EQ(e.frameIndex(), 3);
+             EXPECT_TRUE(e.rotateAlongPath());
+             EXPECT_FALSE(e.rotateAlongPath3D());
+             EXPECT_TRUE(e.colorFromPath());
+         }},
+        {"camera_v1", KX::TypeId::CameraEffect,
+         [] {
+             auto e = spanned<KX::CameraEffect>("Fly-by", 0, 8000000);
+             KX::Sequence eye;
+             eye.setName("Eye path");
+             KX::Sequence target;
+             target.setName("Target");
+             e->setPathSequence(&eye);
+             e->setLookAtSequence(&target);
+             e->setLookAtFrame(-1);
+             setUp(*e->parameterAt(0), Waveform, 0, 100);
+             setUp(*e->parameterAt(1), Constant, -45, 100);
+             return unlinked(std::move(e));
+         },
+         [](const KX::Effect& item) {
+             const auto& e = dynamic_cast<const KX::CameraEffect&>(item);
+             EXPECT_EQ(e.pathSequenceName(), "Eye path");
+             EXPECT_EQ(e.pathFrame(), 0);
+             EXPECT_EQ(e.lookAtSequenceName(), "Target");
+             EXPECT_EQ(e.lookAtFrame(), -1);
+             ASSERT_EQ(e.childCount(), 2u);
+             EXPECT_EQ(e.parameterAt(1)->name(), "Roll Angle");
+             EXPECT_EQ(e.parameterAt(1)->startValue(), -45.0);
+         }},
+    };
+    return list;
+}
+
+// An older block and the current form of the same effect, which it reads into.
+struct LegacyCase
+{
+    const char* fixture;
+    uint32_t typeId;
+    std::function<std::unique_ptr<KX::Effect>()> current;
+    std::function<void(const KX::Effect&)> check;
+};
+
+const std::vector<LegacyCase>& legacyCases()
+{
+    static const std::vector<LegacyCase> list = {
+        {"multiply_v2", KX::TypeId::MultiplyEffect,
+         [] {
+             auto e = spanned<KX::MultiplyEffect>("Copies", 0, 3000000);
+             setUp(*e->parameterAt(0), Constant, 3, 10);
+             return e;
+         },
+         [](const KX::Effect& e) { EXPECT_FALSE(dynamic_cast<const KX::MultiplyEffect&>(e).eachObject()); }},
+        {"subpath_v1", KX::TypeId::SubPathEffect,
+         [] {
+             auto e = spanned<KX::SubPathEffect>("Trace", 0, 5000000);
+             setUp(*e->parameterAt(0), Constant, 25, 100);
+             setUp(*e->parameterAt(1), Waveform, 0, 100);
+             return e;
+         },
+         [](const KX::Effect& e) {
+             EXPECT_FALSE(dynamic_cast<const KX::SubPathEffect&>(e).eachObject());
+             EXPECT_EQ(e.childCount(), 2u);
+         }},
+        {"pathmotion_v1", KX::TypeId::PathMotionEffect,
+         [] {
+             auto e = spanned<KX::PathMotionEffect>("Follow", 0, 6000000);
+             KX::Sequence path;
+             path.setName("Circle path");
+             e->setPathSequence(&path, 3);
+             setUp(*e->parameterAt(0), Waveform, 0, 100);
+             return unlinked(std::move(e));
+         },
+         [](const KX::Effect& item) {
+             const auto& e = dynamic_cast<const KX::PathMotionEffect&>(item);
+             EXPECT_EQ(e.pathSequenceName(), "Circle path");
+             EXPECT_EQ(e.frameIndex(), 3);
+             EXPECT_FALSE(e.rotateAlongPath());
+             EXPECT_FALSE(e.rotateAlongPath3D());
+             EXPECT_FALSE(e.colorFromPath());
+         }},
     };
     return list;
 }
@@ -299,6 +595,25 @@ TEST(EffectBlocks, TheCurrentFormIsWrittenByteForByte)
         std::unique_ptr<KX::ShowFileItem> copy(item->clone());
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(KXTest::hex(KXTest::plainBlockBytes(*copy)), KXTest::hex(expected));
+    }
+}
+
+TEST(EffectBlocks, OlderBlocksReadIntoTheCurrentForm)
+{
+    for (const LegacyCase& c : legacyCases()) {
+        SCOPED_TRACE(c.fixture);
+        std::unique_ptr<KX::ShowFileItem> item = load(fixture(c.fixture), c.typeId);
+        ASSERT_NE(item, nullptr);
+        const auto* effect = dynamic_cast<const KX::Effect*>(item.get());
+        ASSERT_NE(effect, nullptr);
+        c.check(*effect);
+        // Written back, it is the current block of the same effect (whose bytes the table above
+        // checks against hand-made fixtures).
+        const std::string current = KXTest::plainBlockBytes(*c.current());
+        EXPECT_EQ(KXTest::hex(KXTest::plainBlockBytes(*effect)), KXTest::hex(current));
+        std::unique_ptr<KX::ShowFileItem> copy(item->clone());
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(KXTest::hex(KXTest::plainBlockBytes(*copy)), KXTest::hex(current));
     }
 }
 

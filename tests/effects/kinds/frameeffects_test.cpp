@@ -412,4 +412,28 @@ TEST(AccentIntensityEffect, OnlyTheFirstKindFollowsAFan)
     }
 }
 
+TEST(AccentIntensityEffect, BezierHandlesKeepTheirAccentIntensity)
+{
+    for (bool second : {false, true}) {
+        std::unique_ptr<KX::AccentIntensityEffect> effect =
+            second ? std::unique_ptr<KX::AccentIntensityEffect>(spanned<KX::AccentIntensityEffect2>())
+                   : spanned<KX::AccentIntensityEffect>();
+        makeConstant(*effect->parameterAt(0), 0);
+        Frame frame;
+        // Anchor, handle, handle, anchor: one cubic segment.
+        KX::VectorObject* object = addObject(frame, {{0, 0}, {0, 100}, {100, 100}, {100, 0}});
+        KX::PathNodeList nodes = object->paths().front()->nodes();
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            nodes[i].accentIntensity = 0.75f;
+            if (i == 1 || i == 2)
+                nodes[i].flags |= KX::PathNode::Handle;
+        }
+        object->paths().front()->setNodeList(nodes);
+        applyAt(*effect, frame, 0.5);
+        const float expected[4] = {0.0f, 0.75f, 0.75f, 0.0f};
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_FLOAT_EQ(nodeOf(frame, 0, i).accentIntensity, expected[i]) << i << (second ? " second" : "");
+    }
+}
+
 } // namespace

@@ -6,12 +6,14 @@
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/sequence.h"
 #include "engine/model/showfile.h"
+#include "engine/model/timeline/track.h"
 #include "engine/model/typeids.h"
 #include "engine/output/render/rendercontext.h"
 #include "engine/output/render/rendersettings.h"
 #include "tests/effects/kinds/support/effectkindsfixtures.h"
 #include "tests/model/timeline/support/smallcomposition.h"
 #include "tests/support/memorycontainer.h"
+#include "tests/support/recordingobserver.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +103,88 @@ TEST(PathMotionEffect, ColourFromPathAndUnlinkedEffects)
     EXPECT_EQ(nodeOf(*frame, 0).colourIn, 0xff000000u);
 }
 
+TEST(PathMotionEffect, RotatingAlongAPathInPlusXTurnsYToMinusY)
+{
+    Stage stage;
+    KX::PathMotionEffect effect;
+    effect.setEnd(1000000);
+    effect.setPathSequence(stage.animation, 0);
+    effect.setRotateAlongPath(true);
+    makeLinear(*effect.parameterAt(0), 0, 100);
+    auto frame = std::make_unique<Frame>();
+    addObject(*frame, {{100, 0}, {0, 100}});
+    effect.apply(*frame, 500000, settings, noContext);
+    EXPECT_NEAR(nodeOf(*frame, 0, 0).x, 100, 1e-9);
+    EXPECT_NEAR(nodeOf(*frame, 0, 0).y, 0, 1e-9);
+    EXPECT_NEAR(nodeOf(*frame, 0, 1).x, 0, 1e-9);
+    EXPECT_NEAR(nodeOf(*frame, 0, 1).y, -100, 1e-9);
+}
+
+TEST(PathMotionEffect, AFrameNumberFollowsTheFramesOfItsAnimation)
+{
+    // Changes reach the effect through the tree's observer, as in the program (it outlives the tree).
+    KXTest::RecordingObserver observer;
+    Stage stage;
+    observer.attach(&stage.root);
+    KXTimelineTest::addFrameTo(*stage.animation);
+    auto* track = new KX::Track;
+    stage.act->child(0)->insertChild(0, track);
+    auto* effect = new KX::PathMotionEffect;
+    track->appendChild(effect);
+    effect->setPathSequence(stage.animation, 1);
+    KX::ShowFileItem* frames = stage.animation->frames();
+    frames->deleteChild(frames->child(1));
+    EXPECT_EQ(effect->frameIndex(), 0);
+    frames->deleteChild(frames->child(0));
+    EXPECT_EQ(effect->frameIndex(), -1);
+    EXPECT_EQ(effect->pathSequence(), stage.animation);
+}
+
+TEST(CameraEffect, BothFrameNumbersFollowTheFramesOfTheirAnimation)
+{
+    KXTest::RecordingObserver observer;
+    Stage stage;
+    observer.attach(&stage.root);
+    KXTimelineTest::addFrameTo(*stage.animation);
+    auto* track = new KX::Track;
+    stage.act->child(0)->insertChild(0, track);
+    auto* camera = new KX::CameraEffect;
+    track->appendChild(camera);
+    camera->setPathSequence(stage.animation);
+    camera->setLookAtSequence(stage.animation);
+    camera->setPathFrame(1);
+    camera->setLookAtFrame(1);
+    KX::ShowFileItem* frames = stage.animation->frames();
+    frames->deleteChild(frames->child(1));
+    EXPECT_EQ(camera->pathFrame(), 0);
+    EXPECT_EQ(camera->lookAtFrame(), 0);
+}
+
+TEST(CameraEffect, WithoutItsRollTheUpVectorIsMinusY)
+{
+    Stage stage;
+    KX::CameraEffect effect;
+    effect.setEnd(1000000);
+    effect.setPathSequence(stage.animation);
+    effect.setLookAtSequence(stage.animation);
+    // No such frames: the eye at (0, 0, 32768) looks at the origin.
+    effect.setPathFrame(5);
+    effect.setLookAtFrame(5);
+    KXEffectTest::makeConstant(*effect.parameterAt(1), 90);
+    auto rolled = std::make_unique<Frame>();
+    addObject(*rolled, {{100, 50}});
+    effect.apply(*rolled, 500000, settings, noContext);
+    EXPECT_NEAR(nodeOf(*rolled, 0).x, -50, 1e-9);
+    EXPECT_NEAR(nodeOf(*rolled, 0).y, -100, 1e-9);
+    effect.deleteChild(effect.findChild("Roll Angle"));
+    auto frame = std::make_unique<Frame>();
+    addObject(*frame, {{100, 50}});
+    effect.apply(*frame, 500000, settings, noContext);
+    EXPECT_NEAR(nodeOf(*frame, 0).x, -100, 1e-9);
+    EXPECT_NEAR(nodeOf(*frame, 0).y, 50, 1e-9);
+    EXPECT_NEAR(nodeOf(*frame, 0).z, -32768, 1e-9);
+}
+
 TEST(CameraEffect, EyeAndTargetOnOnePathCollapseEverything)
 {
     Stage stage;
@@ -121,6 +205,42 @@ TEST(CameraEffect, EyeAndTargetOnOnePathCollapseEverything)
     EXPECT_EQ(effect.pathSequence(), nullptr);
     EXPECT_EQ(effect.lookAtSequence(), nullptr);
     EXPECT_TRUE(effect.pathSequenceName().empty());
+}
+
+TEST(CameraEffect, OneAnimationOnBothLinksKeepsEachLinkOnItsOwn)
+{
+    Stage stage;
+    KX::Sequence* other = KXTimelineTest::addAnimation(*stage.show, "Other");
+    auto* track = new KX::Track;
+    stage.act->child(0)->insertChild(0, track);
+    auto* camera = new KX::CameraEffect;
+    track->appendChild(camera);
+    camera->setPathSequence(stage.animation);
+    camera->setLookAtSequence(stage.animation);
+
+    // Another eye path leaves the look-at animation linked.
+    camera->setPathSequence(other);
+    EXPECT_EQ(camera->pathSequence(), other);
+    EXPECT_EQ(camera->lookAtSequence(), stage.animation);
+    EXPECT_EQ(camera->links().size(), 2u);
+
+    // Before a save both links become names, and both come back.
+    camera->setPathSequence(stage.animation);
+    stage.root.unresolveLinks();
+    EXPECT_EQ(camera->pathSequenceName(), "Track");
+    EXPECT_EQ(camera->lookAtSequenceName(), "Track");
+    EXPECT_TRUE(camera->links().empty());
+    stage.root.resolveLinks();
+    EXPECT_EQ(camera->pathSequence(), stage.animation);
+    EXPECT_EQ(camera->lookAtSequence(), stage.animation);
+
+    // Deleting the animation still clears both.
+    stage.animation->parent()->deleteChild(stage.animation);
+    EXPECT_EQ(camera->pathSequence(), nullptr);
+    EXPECT_EQ(camera->lookAtSequence(), nullptr);
+    EXPECT_TRUE(camera->pathSequenceName().empty());
+    EXPECT_TRUE(camera->lookAtSequenceName().empty());
+    EXPECT_TRUE(camera->links().empty());
 }
 
 TEST(PathFollowing, LinksByNameSurviveAWriteAndARead)
