@@ -1,0 +1,171 @@
+// The installation's projector and lighting setups: loaded into the document root at start,
+// saved at the end.
+
+#include "app/shell/vantorelmain.h"
+
+#include "app/shell/containerkeys.h"
+#include "app/shell/languagechoice.h"
+#include "app/shell/shellprompt.h"
+#include "engine/model/container/blockfile.h"
+#include "engine/model/projectors.h"
+#include "engine/model/typeids.h"
+#include "engine/output/devices/deviceregistry.h"
+#include "engine/output/devices/laserdevice.h"
+#include "engine/output/projector/projector.h"
+#include "engine/output/projector/projectorlookups.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// The first object of a container held in memory (a built-in setup), or null.
+std::unique_ptr<KX::ShowFileItem> firstItemOfBytes(const QByteArray& bytes, const std::string& magic)
+{
+    KX::BlockFile file;
+    if (file.openBuffer(bytes.toStdString(), magic, ContainerKeys::provider()) != 0)
+        return nullptr;
+    const int id = file.nextBlock();
+    if (id < 0)
+        return nullptr;
+    std::unique_ptr<KX::ShowFileItem> item(KX::ShowFileItem::create(uint32_t(id)));
+    if (!item || !item->read(file) || file.failed())
+        return nullptr;
+    file.leaveBlock();
+    return item;
+}
+
+} // namespace
+
+QString VantorelMain::projectorSetupPath() const
+{
+    return m_dataFolder + QDir::separator() + QStringLiteral("Projector Mappings") + QDir::separator() +
+           QStringLiteral("default.kxpm");
+}
+
+QString VantorelMain::lightingSetupPath() const
+{
+    return m_dataFolder + QDir::separator() + QStringLiteral("Projector Settings") + QDir::separator() +
+           QStringLiteral("lighting.kls");
+}
+
+void VantorelMain::loadProjectorSetup()
+{
+    KX::Projectors* section = projectorsSection();
+    if (!section)
+        return;
+    std::unique_ptr<KX::ShowFileItem> loaded(loadItemFile(projectorSetupPath(), true));
+    // A file that holds something else is no projector setup.
+    if (loaded && loaded->typeId() != section->typeId())
+        loaded.reset();
+    bool builtIn = false;
+    if (!loaded) {
+        const QString language = LanguageChoice::storedLanguage(*m_settings);
+        QString resource = QStringLiteral(":/res/defaults_demo/sysdefault_") + language + QStringLiteral(".kxpm");
+        if (!QFile::exists(resource))
+            resource = QStringLiteral(":/res/defaults_demo/sysdefault.kxpm");
+        QFile file(resource);
+        if (file.open(QIODevice::ReadOnly))
+            loaded = firstItemOfBytes(file.readAll(), "KXPM");
+        if (!loaded || loaded->typeId() != section->typeId())
+            return;
+        builtIn = true;
+    }
+    section->assignAll(*loaded);
+    loaded.reset();
+    section->setName(tr("Projectors").toStdString());
+    section->resolveLinks();
+    if (builtIn)
+        connectProjectorDevices();
+}
+
+void VantorelMain::connectProjectorDevices()
+{
+    KX::DeviceRegistry* registry = KX::DeviceRegistry::instance();
+    KX::Projectors* section = projectorsSection();
+    if (!registry || !section)
+        return;
+    registry->refreshDevices();
+    KX::ProjectorLookups::updateDeviceUniverses(*section, *registry);
+
+    std::vector<std::string> free;
+    for (KX::LaserDevice* device : registry->laserDevices()) {
+        const std::string& name = device->name();
+        const bool bound = std::any_of(section->children().begin(), section->children().end(), [&](KX::ShowFileItem* c) {
+            return c->typeId() == int(KX::TypeId::Projector) && static_cast<KX::Projector*>(c)->deviceName() == name;
+        });
+        if (!bound)
+            free.push_back(name);
+    }
+    for (KX::ShowFileItem* child : section->children()) {
+        if (free.empty())
+            return;
+        if (child->typeId() != int(KX::TypeId::Projector))
+            continue;
+        auto* projector = static_cast<KX::Projector*>(child);
+        if (!projector->deviceName().empty())
+            continue;
+        const QMessageBox::StandardButton answer = m_prompt->question(
+            nullptr, tr("Connect Projector?"),
+            tr("Connected %1 to device %2?")
+                .arg(QString::fromStdString(projector->name()), QString::fromStdString(free.front())),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
+        if (answer == QMessageBox::Cancel)
+            return;
+        if (answer == QMessageBox::Yes) {
+            projector->setDeviceName(free.front(), registry);
+            free.erase(free.begin());
+        }
+    }
+}
+
+void VantorelMain::loadLightingSetup()
+{
+    KX::ShowFileItem* setup = lightingSetup();
+    if (!setup)
+        return;
+    std::unique_ptr<KX::ShowFileItem> loaded(loadItemFile(lightingSetupPath(), true));
+    if (!loaded || loaded->typeId() != setup->typeId())
+        return;
+    setup->assignAll(*loaded);
+    loaded.reset();
+    setup->setName(tr("Lighting Setup").toStdString());
+    setup->resolveLinks();
+}
+
+bool VantorelMain::saveProjectorSetup()
+{
+    KX::Projectors* section = projectorsSection();
+    if (!section)
+        return false;
+    QDir().mkpath(QFileInfo(projectorSetupPath()).absolutePath());
+    const WriteResult result = writeItem(*section, projectorSetupPath(), "KXPM");
+    if (result == WriteResult::Written)
+        return true;
+    m_prompt->critical(nullptr, tr("Save Projectors Error"),
+                       result == WriteResult::NotCreated ? tr("Could not open file for writing.")
+                                                         : tr("Could not write the file."));
+    return false;
+}
+
+bool VantorelMain::saveLightingSetup()
+{
+    KX::ShowFileItem* setup = lightingSetup();
+    if (!setup)
+        return false;
+    QDir().mkpath(QFileInfo(lightingSetupPath()).absolutePath());
+    // Gap: the Art-Net node's settings and the fixture manager's persistent preset are copied
+    // back into the setup here once both are built.
+    const WriteResult result = writeItem(*setup, lightingSetupPath(), "KXLS");
+    if (result == WriteResult::Written)
+        return true;
+    m_prompt->critical(nullptr, tr("Save Lighting Setup Error"),
+                       result == WriteResult::NotCreated ? tr("Could not open file for writing.")
+                                                         : tr("Could not write the file."));
+    return false;
+}
