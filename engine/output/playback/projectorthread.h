@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/output/devices/devicesample.h"
+#include "engine/output/render/beamstate.h"
 #include "engine/output/render/outputpoint.h"
 
 #include <atomic>
@@ -30,7 +31,7 @@ class TimeSource;
 // user-interface thread joins the thread only outside the tree's write lock.
 class ProjectorThread
 {
-public:
+  public:
     ProjectorThread(ProjectorManager* manager, TimeSource* time);
     ~ProjectorThread();
     ProjectorThread(const ProjectorThread&) = delete;
@@ -54,7 +55,7 @@ public:
     // Passes completed so far.
     uint64_t passes() const { return m_passes; }
 
-private:
+  private:
     void run();
     void pass();
     void sleepUs(int64_t us);
@@ -62,7 +63,7 @@ private:
     ProjectorManager* m_manager;
     TimeSource* m_time;
     Projector* m_projector = nullptr;
-    ShowFileItemModel* m_model = nullptr;  // the projector tree's observer, kept for the lock
+    ShowFileItemModel* m_model = nullptr; // the projector tree's observer, kept for the lock
     std::unique_ptr<Frame> m_outputFrame;
     std::atomic<bool> m_started{false};
     std::atomic<bool> m_inRun{false};
@@ -80,6 +81,7 @@ private:
     LaserDevice* m_device = nullptr;
     bool m_deviceOpen = false;
     int64_t m_droppedScanTime = 0;
+    BeamState m_beam; // where the last frame left the beam
 };
 
-}  // namespace KX
+} // namespace KX
