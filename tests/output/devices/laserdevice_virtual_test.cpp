@@ -26,15 +26,15 @@ TEST(VirtualLaserDevice, ConsumesAtTheWrittenRateAndReportsBusyWhileFull)
     ASSERT_GT(device.open(), 0);
     device.start(1);
     EXPECT_GT(device.status(0), 0);
-    const auto f = frame(3000);  // 100 ms at 30 000 points per second
+    const auto f = frame(3000); // 100 ms at 30 000 points per second
     device.write(f.data(), f.size(), 30000, 0);
     EXPECT_LT(device.status(0), 0);
     time.advance(40000);
-    EXPECT_LT(device.status(0), 0);  // 60 ms still queued
+    EXPECT_LT(device.status(0), 0); // 60 ms still queued
     time.advance(20000);
-    EXPECT_GT(device.status(0), 0);  // 40 ms queued
+    EXPECT_GT(device.status(0), 0); // 40 ms queued
     device.write(f.data(), f.size(), 30000, 0);
-    time.advance(150000);  // the queue ran dry 10 ms ago
+    time.advance(150000); // the queue ran dry 10 ms ago
     device.write(f.data(), f.size(), 30000, 0);
     const auto c = device.counters();
     EXPECT_EQ(c.samples, 9000u);
@@ -130,6 +130,7 @@ TEST(VirtualDeviceProvider, RegistersTheNamedDevicesOrOneDefault)
         {" , ", {"Virtual Laser"}},
         {"Stage L=60000, Stage R", {"Stage L", "Stage R"}},
         {"X=abc", {"X"}},
+        {"A, B, A=5000", {"A", "B"}},
     };
     for (const ProviderCase& c : cases) {
         KX::DeviceRegistry registry;
@@ -138,7 +139,8 @@ TEST(VirtualDeviceProvider, RegistersTheNamedDevicesOrOneDefault)
             EXPECT_NE(registry.findLaserDevice(n), nullptr);
     }
     KX::DeviceRegistry registry;
-    KX::registerVirtualLaserDevices(registry, "Stage L=60000");
+    KX::registerVirtualLaserDevices(registry, "Stage L=60000, Twice=1000, Twice=2000");
+    EXPECT_EQ(registry.findLaserDevice("Twice")->info().maxPointsPerSecond, 1000u);
     EXPECT_EQ(registry.findLaserDevice("Stage L")->info().maxPointsPerSecond, 60000u);
     setenv("KX_VIRTUAL_LASERS", "Env", 1);
     KX::DeviceRegistry fromEnv;
@@ -149,4 +151,29 @@ TEST(VirtualDeviceProvider, RegistersTheNamedDevicesOrOneDefault)
         unsetenv("KX_VIRTUAL_LASERS");
 }
 
-}  // namespace
+TEST(VirtualDeviceProvider, ReadsNamesAndRates)
+{
+    const struct
+    {
+        const char* text;
+        std::vector<std::pair<std::string, uint32_t>> entries;
+    } cases[] = {
+        {"", {}},
+        {",,, ,\t,", {}},
+        {"Stage L=60000, Stage R", {{"Stage L", 60000}, {"Stage R", 0}}},
+        {"\tA = 1 ,B=10000000,C=10000001", {{"A", 1}, {"B", 10000000}, {"C", 0}}},
+        {"Neg=-5, Plus=+5, Zero=0, Blank=, Inner=1 2, Hex=0x10",
+         {{"Neg", 0}, {"Plus", 0}, {"Zero", 0}, {"Blank", 0}, {"Inner", 0}, {"Hex", 0}}},
+        {"Huge=99999999999999999999, Twice=1=2", {{"Huge", 0}, {"Twice", 0}}},
+        {"=500, A, a", {{"A", 0}, {"a", 0}}},
+        {"Same=100, Same=200", {{"Same", 100}}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::pair<std::string, uint32_t>> got;
+        for (const KX::VirtualLaserEntry& e : KX::parseVirtualLaserSetting(c.text))
+            got.emplace_back(e.name, e.maxPointsPerSecond);
+        EXPECT_EQ(got, c.entries) << c.text;
+    }
+}
+
+} // namespace
