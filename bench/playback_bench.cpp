@@ -26,7 +26,7 @@ int main(int argc, char** argv)
     for (int i = 1; i <= projectors; ++i) {
         KX::VirtualLaserDevice::Config config;
         config.recordSamples = false;
-        config.bufferTime = std::numeric_limits<int64_t>::max(); // never busy
+        config.bufferTime = std::numeric_limits<int64_t>::max();  // never busy
         config.maxPointsPerSecond = 30000;
         auto* d = new KX::VirtualLaserDevice("Virtual " + std::to_string(i), config);
         registry.addLaserDevice(d);
@@ -51,8 +51,7 @@ int main(int argc, char** argv)
     clock.removeListener(&player);
 
     double worst = std::numeric_limits<double>::max();
-    std::printf("%-10s %12s %14s %14s %10s\n", "projector", "frames/s", "points/frame", "need frames/s",
-                "x real");
+    std::printf("%-10s %12s %14s %14s %10s\n", "projector", "frames/s", "points/frame", "need frames/s", "x real");
     for (size_t i = 0; i < counts.size(); ++i) {
         const double fps = double(counts[i].frames) / elapsed;
         const double points = counts[i].frames ? double(counts[i].samples) / double(counts[i].frames) : 0.0;
@@ -61,8 +60,7 @@ int main(int argc, char** argv)
         worst = std::min(worst, ratio);
         std::printf("%-10zu %12.1f %14.1f %14.2f %10.1f\n", i + 1, fps, points, need, ratio);
     }
-    std::printf(
-        "slowest projector: %.1fx real time (aim: at least 100x), ratio to aim %.2f, %u hardware threads\n",
-        worst, worst / 100.0, std::thread::hardware_concurrency());
+    std::printf("slowest projector: %.1fx real time (aim: at least 100x), ratio to aim %.2f, %u hardware threads\n",
+                worst, worst / 100.0, std::thread::hardware_concurrency());
     return 0;
 }

@@ -5,8 +5,8 @@
 #include "engine/effects/kinds/effectkindstypes.h"
 #include "engine/effects/parameter.h"
 #include "engine/geometry/frames/laserobject.h"
-#include "engine/geometry/kernel/vector.h"
 #include "engine/model/typeids.h"
+#include "engine/geometry/kernel/vector.h"
 #include "engine/output/devices/deviceregistry.h"
 #include "engine/output/devices/laserdevice_virtual.h"
 #include "engine/output/playback/frameplayer.h"
@@ -99,19 +99,16 @@ int main(int argc, char** argv)
     scene.show->setItemModel(nullptr);
 
     uint64_t underruns = 0, late = 0;
-    std::printf("%-10s %12s %10s %10s %10s %12s\n", "device", "samples/s", "frames", "underruns", "late",
-                "idle ms");
+    std::printf("%-10s %12s %10s %10s %10s %12s\n", "device", "samples/s", "frames", "underruns", "late", "idle ms");
     for (size_t i = 0; i < counts.size(); ++i) {
         const auto& c = counts[i];
         underruns += c.underruns;
         late += c.lateFrames;
-        std::printf("%-10s %12.0f %10llu %10llu %10llu %12.1f\n", devices[i]->name().c_str(),
-                    double(c.samples) / seconds, (unsigned long long)c.frames,
-                    (unsigned long long)c.underruns, (unsigned long long)c.lateFrames,
+        std::printf("%-10s %12.0f %10llu %10llu %10llu %12.1f\n", devices[i]->name().c_str(), double(c.samples) / seconds,
+                    (unsigned long long)c.frames, (unsigned long long)c.underruns, (unsigned long long)c.lateFrames,
                     double(c.idleTime) / 1000.0);
     }
-    std::printf(
-        "%.0f s, %d edits under the write lock: %llu under-runs, %llu late frames in total (aim: 0)\n",
-        seconds, edits.load(), (unsigned long long)underruns, (unsigned long long)late);
+    std::printf("%.0f s, %d edits under the write lock: %llu under-runs, %llu late frames in total (aim: 0)\n", seconds,
+                edits.load(), (unsigned long long)underruns, (unsigned long long)late);
     return underruns == 0 && late == 0 ? 0 : 1;
 }

@@ -41,7 +41,7 @@ OutputPoint defaultPoint()
     return OutputPoint(0.0, 0.0, 0.0, 0xff000000u, 0);
 }
 
-} // namespace
+}  // namespace
 
 FramePlayer::FramePlayer() = default;
 
@@ -457,4 +457,4 @@ bool FramePlayer::hasAudio()
     return m_act != nullptr;
 }
 
-} // namespace KX
+}  // namespace KX

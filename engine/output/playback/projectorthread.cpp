@@ -30,7 +30,7 @@ OutputPoint defaultPoint()
     return OutputPoint(0.0, 0.0, 0.0, 0xff000000u, 0);
 }
 
-} // namespace
+}  // namespace
 
 ProjectorThread::ProjectorThread(ProjectorManager* manager, TimeSource* time)
     : m_manager(manager), m_time(time ? time : TimeSource::steady()), m_outputFrame(std::make_unique<Frame>())
@@ -231,8 +231,7 @@ void ProjectorThread::pass()
         return;
     }
     m_samples.clear();
-    color->convertToSamples(attenuation, settings.pointsPerSecond, m_points, m_samples,
-                            scanner->outputMatrix());
+    color->convertToSamples(attenuation, settings.pointsPerSecond, m_points, m_samples, scanner->outputMatrix());
     treeLock.unlock();
     const int s = device->status(0);
     if (s < 0) {
@@ -246,4 +245,4 @@ void ProjectorThread::pass()
     m_points.clear();
 }
 
-} // namespace KX
+}  // namespace KX

@@ -31,7 +31,7 @@ class TimeSource;
 // user-interface thread joins the thread only outside the tree's write lock.
 class ProjectorThread
 {
-  public:
+public:
     ProjectorThread(ProjectorManager* manager, TimeSource* time);
     ~ProjectorThread();
     ProjectorThread(const ProjectorThread&) = delete;
@@ -55,7 +55,7 @@ class ProjectorThread
     // Passes completed so far.
     uint64_t passes() const { return m_passes; }
 
-  private:
+private:
     void run();
     void pass();
     void sleepUs(int64_t us);
@@ -63,7 +63,7 @@ class ProjectorThread
     ProjectorManager* m_manager;
     TimeSource* m_time;
     Projector* m_projector = nullptr;
-    ShowFileItemModel* m_model = nullptr; // the projector tree's observer, kept for the lock
+    ShowFileItemModel* m_model = nullptr;  // the projector tree's observer, kept for the lock
     std::unique_ptr<Frame> m_outputFrame;
     std::atomic<bool> m_started{false};
     std::atomic<bool> m_inRun{false};
@@ -81,7 +81,7 @@ class ProjectorThread
     LaserDevice* m_device = nullptr;
     bool m_deviceOpen = false;
     int64_t m_droppedScanTime = 0;
-    BeamState m_beam; // where the last frame left the beam
+    BeamState m_beam;  // where the last frame left the beam
 };
 
-} // namespace KX
+}  // namespace KX

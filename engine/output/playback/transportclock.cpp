@@ -32,7 +32,7 @@ int64_t saturatedTruncate(double v)
     return int64_t(v);
 }
 
-} // namespace
+}  // namespace
 
 TransportClock::TransportClock(TimeSource* time) : m_time(time ? time : TimeSource::steady()) {}
 
@@ -79,7 +79,7 @@ int64_t TransportClock::clampLocked(int64_t p) const
     int64_t lo, hi;
     rangeLocked(lo, hi);
     p = std::min(p, hi);
-    return std::max(p, lo); // lo wins when the range is inverted
+    return std::max(p, lo);  // lo wins when the range is inverted
 }
 
 void TransportClock::evaluateLocked()
@@ -87,8 +87,8 @@ void TransportClock::evaluateLocked()
     if (!playingUnheldLocked())
         return;
     const int64_t elapsed = m_time->now() - m_anchorTime;
-    int64_t p = saturatedAdd(m_anchorPosition,
-                             m_speed == 1.0 ? elapsed : saturatedTruncate(double(elapsed) * m_speed));
+    const int64_t step = m_speed == 1.0 ? elapsed : saturatedTruncate(double(elapsed) * m_speed);
+    int64_t p = saturatedAdd(m_anchorPosition, step);
     if (m_clampToRange)
         p = clampLocked(p);
     m_position = p;
@@ -376,4 +376,4 @@ void TransportClock::update()
         stopAndNotify();
 }
 
-} // namespace KX
+}  // namespace KX

@@ -26,15 +26,15 @@ TEST(VirtualLaserDevice, ConsumesAtTheWrittenRateAndReportsBusyWhileFull)
     ASSERT_GT(device.open(), 0);
     device.start(1);
     EXPECT_GT(device.status(0), 0);
-    const auto f = frame(3000); // 100 ms at 30 000 points per second
+    const auto f = frame(3000);  // 100 ms at 30 000 points per second
     device.write(f.data(), f.size(), 30000, 0);
     EXPECT_LT(device.status(0), 0);
     time.advance(40000);
-    EXPECT_LT(device.status(0), 0); // 60 ms still queued
+    EXPECT_LT(device.status(0), 0);  // 60 ms still queued
     time.advance(20000);
-    EXPECT_GT(device.status(0), 0); // 40 ms queued
+    EXPECT_GT(device.status(0), 0);  // 40 ms queued
     device.write(f.data(), f.size(), 30000, 0);
-    time.advance(150000); // the queue ran dry 10 ms ago
+    time.advance(150000);  // the queue ran dry 10 ms ago
     device.write(f.data(), f.size(), 30000, 0);
     const auto c = device.counters();
     EXPECT_EQ(c.samples, 9000u);
@@ -176,4 +176,4 @@ TEST(VirtualDeviceProvider, ReadsNamesAndRates)
     }
 }
 
-} // namespace
+}  // namespace

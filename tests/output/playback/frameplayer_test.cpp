@@ -1,7 +1,7 @@
+#include "engine/output/playback/frameplayer.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/frames.h"
 #include "engine/geometry/frames/sequence.h"
-#include "engine/output/playback/frameplayer.h"
 #include "tests/model/timeline/support/timelinefixtures.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ struct PlayerFixture : ::testing::Test
             KXTimelineTest::addLine(*frame, {{1000.0 * i, 0.0}, {1000.0 * i + 500.0, 0.0}});
             animation->frames()->appendChild(frame);
         }
-        player.start(); // no manager: only marks it running
+        player.start();  // no manager: only marks it running
     }
     void TearDown() override { player.stop(); }
 
@@ -57,15 +57,10 @@ TEST_F(PlayerFixture, FramePeriodSetters)
     struct Case
     {
         double rate;
-        uint32_t periodMs; // 0: not set
+        uint32_t periodMs;  // 0: not set
         uint64_t expected;
-    } cases[] = {{25.0, 0, 40000},
-                 {0.0, 0, 40000},
-                 {-3.0, 0, 40000},
-                 {1e12, 0, 1},
-                 {0.0, 2, 5000},
-                 {0.0, 200000, 100000000},
-                 {1e-30, 0, uint64_t(INT64_MAX / 2) + 1}};
+    } cases[] = {{25.0, 0, 40000}, {0.0, 0, 40000}, {-3.0, 0, 40000}, {1e12, 0, 1},
+                 {0.0, 2, 5000},   {0.0, 200000, 100000000}, {1e-30, 0, uint64_t(INT64_MAX / 2) + 1}};
     for (const Case& c : cases) {
         if (c.periodMs)
             player.setFramePeriodMs(c.periodMs);
@@ -100,9 +95,9 @@ struct TimeCase
 TEST_F(PlayerFixture, TimeOrderTable)
 {
     const TimeCase cases[] = {
-        {true, false, 250 * ms, 2, false},   {true, false, 1050 * ms, 0, false},
+        {true, false, 250 * ms, 2, false},  {true, false, 1050 * ms, 0, false},
         {false, false, 1000 * ms, -1, true}, {true, true, 250 * ms, 7, false},
-        {false, true, 950 * ms, 0, false},   {true, false, 0, 0, false},
+        {false, true, 950 * ms, 0, false},  {true, false, 0, 0, false},
     };
     player.setFrameRate(10.0);
     for (const TimeCase& c : cases) {
@@ -158,7 +153,7 @@ TEST_F(PlayerFixture, AtMostOneStepPerCall)
     player.setFrameRate(10.0);
     player.setSequence(animation.get(), {0, 1, 2, 3, 4});
     EXPECT_EQ(shown(50 * ms), 0);
-    EXPECT_EQ(shown(900 * ms), 1); // many periods passed, one step taken
+    EXPECT_EQ(shown(900 * ms), 1);  // many periods passed, one step taken
     EXPECT_EQ(shown(950 * ms), 1);
 }
 
@@ -169,4 +164,4 @@ TEST_F(PlayerFixture, NotRunningShowsNothing)
     EXPECT_EQ(player.frameDue(0), nullptr);
 }
 
-} // namespace
+}  // namespace

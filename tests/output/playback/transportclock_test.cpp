@@ -16,7 +16,7 @@ constexpr int64_t s = 1000000;
 // Records what the clock tells it, with the position the clock reports meanwhile.
 class RecordingDevice : public KX::TransportDevice
 {
-  public:
+public:
     std::vector<std::string> calls;
     KX::TransportClock* attached = nullptr;
     void transportStarted() override { calls.push_back("started"); }
@@ -100,50 +100,52 @@ TEST_P(ClockPlay, FollowsTheTable)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ClockPlay,
-                         ::testing::Values(PlayCase{"play to the end and stop",
-                                                    {{"start", 0, 0, {"started"}},
-                                                     {"wait", 1 * s, 1 * s, {}},
-                                                     {"wait", 11 * s, 10 * s, {}},
-                                                     {"tick", 0, 10 * s, {"stopped"}},
-                                                     {"wait", 1 * s, 10 * s, {}},
-                                                     {"stop", 0, 10 * s, {}}}},
-                                           PlayCase{"loop locates to the start",
-                                                    {{"loop", 1, 0, {}},
-                                                     {"start", 0, 0, {"started"}},
-                                                     {"start", 0, 0, {}},
-                                                     {"wait", 10 * s, 10 * s, {}},
-                                                     {"tick", 0, 0, {"position 0"}},
-                                                     {"wait", 1 * s, 1 * s, {}}}},
-                                           PlayCase{"loop range pulls the position in",
-                                                    {{"start", 0, 0, {"started"}},
-                                                     {"wait", 5 * s, 5 * s, {}},
-                                                     {"range", 0, 3 * s, {}},
-                                                     {"loop", 1, 3 * s, {}},
-                                                     {"tick", 0, 2 * s, {"position 2000000"}}}},
-                                           PlayCase{"hold freezes and release resumes",
-                                                    {{"start", 0, 0, {"started"}},
-                                                     {"wait", 4 * s, 4 * s, {}},
-                                                     {"hold", 1, 4 * s, {"hold"}},
-                                                     {"wait", 2 * s, 4 * s, {}},
-                                                     {"locate", 20 * s, 20 * s, {"position 20000000"}},
-                                                     {"locate", 4 * s, 4 * s, {"position 4000000"}},
-                                                     {"hold", 0, 4 * s, {"release"}},
-                                                     {"wait", 1 * s, 5 * s, {}}}},
-                                           PlayCase{"backward comes to rest at zero",
-                                                    {{"locate", 5 * s, 5 * s, {"position 5000000"}},
-                                                     {"speed", -1, 5 * s, {}},
-                                                     {"start", 0, 5 * s, {"started"}},
-                                                     {"wait", 2 * s, 3 * s, {}},
-                                                     {"wait", 5 * s, 0, {}},
-                                                     {"tick", 0, 0, {}}}}),
-                         [](const ::testing::TestParamInfo<PlayCase>& info) {
-                             std::string n = info.param.name;
-                             for (char& c : n)
-                                 if (!isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Table, ClockPlay,
+    ::testing::Values(
+        PlayCase{"play to the end and stop",
+                 {{"start", 0, 0, {"started"}},
+                  {"wait", 1 * s, 1 * s, {}},
+                  {"wait", 11 * s, 10 * s, {}},
+                  {"tick", 0, 10 * s, {"stopped"}},
+                  {"wait", 1 * s, 10 * s, {}},
+                  {"stop", 0, 10 * s, {}}}},
+        PlayCase{"loop locates to the start",
+                 {{"loop", 1, 0, {}},
+                  {"start", 0, 0, {"started"}},
+                  {"start", 0, 0, {}},
+                  {"wait", 10 * s, 10 * s, {}},
+                  {"tick", 0, 0, {"position 0"}},
+                  {"wait", 1 * s, 1 * s, {}}}},
+        PlayCase{"loop range pulls the position in",
+                 {{"start", 0, 0, {"started"}},
+                  {"wait", 5 * s, 5 * s, {}},
+                  {"range", 0, 3 * s, {}},
+                  {"loop", 1, 3 * s, {}},
+                  {"tick", 0, 2 * s, {"position 2000000"}}}},
+        PlayCase{"hold freezes and release resumes",
+                 {{"start", 0, 0, {"started"}},
+                  {"wait", 4 * s, 4 * s, {}},
+                  {"hold", 1, 4 * s, {"hold"}},
+                  {"wait", 2 * s, 4 * s, {}},
+                  {"locate", 20 * s, 20 * s, {"position 20000000"}},
+                  {"locate", 4 * s, 4 * s, {"position 4000000"}},
+                  {"hold", 0, 4 * s, {"release"}},
+                  {"wait", 1 * s, 5 * s, {}}}},
+        PlayCase{"backward comes to rest at zero",
+                 {{"locate", 5 * s, 5 * s, {"position 5000000"}},
+                  {"speed", -1, 5 * s, {}},
+                  {"start", 0, 5 * s, {"started"}},
+                  {"wait", 2 * s, 3 * s, {}},
+                  {"wait", 5 * s, 0, {}},
+                  {"tick", 0, 0, {}}}}),
+    [](const ::testing::TestParamInfo<PlayCase>& info) {
+        std::string n = info.param.name;
+        for (char& c : n)
+            if (!isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return n;
+    });
 
 struct WrapCase
 {
@@ -156,11 +158,8 @@ TEST_F(ClockFixture, WrapFoldsIntoTheDefaultRange)
 {
     clock.setLoop(true);
     clock.start();
-    const WrapCase cases[] = {{12 * s, true, 2 * s},
-                              {-1 * s, true, 9 * s},
-                              {12 * s, false, 10 * s},
-                              {-1 * s, false, 0},
-                              {5 * s, true, 5 * s}};
+    const WrapCase cases[] = {
+        {12 * s, true, 2 * s}, {-1 * s, true, 9 * s}, {12 * s, false, 10 * s}, {-1 * s, false, 0}, {5 * s, true, 5 * s}};
     for (const WrapCase& c : cases)
         EXPECT_EQ(clock.wrap(c.t, c.wrapping), c.expected) << c.t << " " << c.wrapping;
 }
@@ -228,4 +227,4 @@ TEST(TransportClock, DestructionDetachesEveryListener)
     EXPECT_EQ(b.attached, nullptr);
 }
 
-} // namespace
+}  // namespace
