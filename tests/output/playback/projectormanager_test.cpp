@@ -14,6 +14,7 @@
 #include "engine/output/playback/transportclock.h"
 #include "tests/output/playback/support/playbackscene.h"
 #include "tests/support/faketimesource.h"
+#include "tests/support/lockingobserver.h"
 #include "tests/support/recordingaudiooutputthread.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,7 @@ struct ManagerFixture : ::testing::Test
     KXTest::FakeTimeSource time{1000 * second};
     KX::DeviceRegistry registry;
     std::vector<KX::VirtualLaserDevice*> devices;
+    KXTest::LockingObserver setupLock;  // the projector tree's lock, as the tree model keeps it
     KXPlaybackTest::Scene scene;
     std::unique_ptr<KX::ProjectorManager> manager;
     KX::TransportClock clock{&time};
@@ -70,6 +72,7 @@ struct ManagerFixture : ::testing::Test
             devices.push_back(d);
         }
         scene = KXPlaybackTest::buildScene(projectors, 16, &registry);
+        scene.setup->setItemModel(&setupLock);
         manager = std::make_unique<KX::ProjectorManager>(&time, &registry);
         manager->setProjectors(scene.setup.get());
         manager->setRunningCallback([this](bool on) { running.push_back(on); });
@@ -88,6 +91,8 @@ struct ManagerFixture : ::testing::Test
         clock.removeListener(&player);
         time.release();
         manager.reset();
+        if (scene.setup)
+            scene.setup->setItemModel(nullptr);
     }
     // Lets every projector thread run until each sleeps.
     void settle(int threads)
@@ -321,10 +326,14 @@ struct TwoProjectors : ManagerFixture
 TEST_F(TwoProjectors, AProjectorInsertedWhilePlayingGetsAThread)
 {
     std::unique_ptr<KX::ShowFileItem> later(scene.setup->takeChild(scene.projectors[1]));
+    later->setItemModel(nullptr);
     clock.start();
     EXPECT_EQ(manager->threadCount(), 1u);
     settle(1);
-    scene.setup->appendChild(later.release());
+    {
+        KX::ShowFileItem::WriteLocker lock(scene.setup.get());
+        scene.setup->appendChild(later.release());
+    }
     manager->projectorsInserted(1, 1);
     EXPECT_EQ(manager->threadCount(), 2u);
     EXPECT_NE(manager->threadOf(scene.projectors[1]), nullptr);
@@ -343,13 +352,16 @@ TEST_F(TwoProjectors, AProjectorRemovedWhilePlayingLosesItsThread)
     clock.start();
     settle(2);
     ASSERT_TRUE(devices[0]->counters().open);
-    // The removal notification only tells the thread to end; the thread sleeps meanwhile, so
-    // the projector can go at once, as it would under the tree's write lock.
-    manager->projectorsAboutToBeRemoved(0, 0);
-    EXPECT_EQ(manager->threadCount(), 1u);
-    EXPECT_EQ(manager->threadOf(scene.projectors[0]), nullptr);
-    EXPECT_EQ(manager->currentFrame(scene.projectors[0]), nullptr);
-    scene.setup->deleteChild(scene.projectors[0]);
+    // The removal notification comes under the tree's write lock, which no pass holds then: it
+    // only tells the thread to end, and the projector goes before the lock is released.
+    {
+        KX::ShowFileItem::WriteLocker lock(scene.setup.get());
+        manager->projectorsAboutToBeRemoved(0, 0);
+        EXPECT_EQ(manager->threadCount(), 1u);
+        EXPECT_EQ(manager->threadOf(scene.projectors[0]), nullptr);
+        EXPECT_EQ(manager->currentFrame(scene.projectors[0]), nullptr);
+        scene.setup->deleteChild(scene.projectors[0]);
+    }
     EXPECT_EQ(running, std::vector<bool>{true});
     // The thread ends on waking and closes its device; the next call joins it.
     withTimeMoving(time, [&] { manager->rerouteAll(); });
@@ -358,10 +370,13 @@ TEST_F(TwoProjectors, AProjectorRemovedWhilePlayingLosesItsThread)
     EXPECT_TRUE(devices[1]->counters().open);
     EXPECT_EQ(manager->threadCount(), 1u);
     // The last one going reports that nothing runs any more.
-    manager->projectorsAboutToBeRemoved(0, 0);
-    EXPECT_EQ(manager->threadCount(), 0u);
+    {
+        KX::ShowFileItem::WriteLocker lock(scene.setup.get());
+        manager->projectorsAboutToBeRemoved(0, 0);
+        EXPECT_EQ(manager->threadCount(), 0u);
+        scene.setup->deleteChild(scene.projectors[1]);
+    }
     EXPECT_EQ(running, (std::vector<bool>{true, false}));
-    scene.setup->deleteChild(scene.projectors[1]);
     withTimeMoving(time, [&] { clock.stopAndNotify(); });
     EXPECT_FALSE(devices[1]->counters().open);
     EXPECT_EQ(running, (std::vector<bool>{true, false}));

@@ -9,6 +9,7 @@
 #include "engine/output/projector/scannersettings.h"
 #include "tests/output/playback/support/playbackscene.h"
 #include "tests/support/faketimesource.h"
+#include "tests/support/lockingobserver.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,7 @@ struct Rig
 {
     SleepRecordingTime time{1000 * second};
     KX::DeviceRegistry registry;
+    KXTest::LockingObserver setupLock;  // the projector tree's lock, as the tree model keeps it
     KXPlaybackTest::Scene scene;
     std::unique_ptr<KX::ProjectorManager> manager;
     KX::TransportClock clock{&time};
@@ -128,6 +130,7 @@ struct Rig
             registry.addLaserDevice(d);
         scene = KXPlaybackTest::buildScene(1, 16, &registry);
         scene.projectors[0]->scannerSettings()->setReturnToCenter(returnToCenter);
+        scene.setup->setItemModel(&setupLock);
         manager = std::make_unique<KX::ProjectorManager>(&time, &registry);
         manager->setProjectors(scene.setup.get());
         player.setProjectorManager(manager.get());
@@ -150,6 +153,13 @@ struct Rig
         clock.removeListener(&player);
         time.release();
         manager.reset();
+        scene.setup->setItemModel(nullptr);
+    }
+    // The projector's device name changes under the tree's write lock, as an edit does.
+    void renameDevice(const std::string& name)
+    {
+        KX::ShowFileItem::WriteLocker lock(scene.setup.get());
+        projector()->setDeviceName(name);
     }
     KX::Projector* projector() const { return scene.projectors[0]; }
     // Lets the projector thread run, moving the fake time whenever it sleeps, until it has asked
@@ -236,13 +246,12 @@ TEST(ProjectorThread, RenamingTheDeviceSwitchesOnTheNextPass)
     rig.clock.start();
     ASSERT_TRUE(rig.runUntilSleeps(2)); // written, then busy twice: asleep for a frame's time
     EXPECT_EQ(first->log(), "open start write ");
-    // The thread sleeps: the name changes between two passes.
-    rig.projector()->setDeviceName("Other");
+    rig.renameDevice("Other");
     ASSERT_TRUE(rig.runOneSleep());
     EXPECT_EQ(first->log(), "open start write stop close ");
     EXPECT_EQ(second->log(), "open start write ");
     // A name no device carries: the old device is closed and the thread paces on its own.
-    rig.projector()->setDeviceName("Nowhere");
+    rig.renameDevice("Nowhere");
     ASSERT_TRUE(rig.runOneSleep());
     EXPECT_EQ(second->log(), "open start write stop close ");
     const std::vector<int64_t> sleeps = rig.time.sleeps();
