@@ -4,8 +4,35 @@
 #include "engine/output/playback/transportdevice.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace KX {
+
+namespace {
+
+// Speeds and locates arrive from remotes too: a hostile value saturates instead of overflowing.
+int64_t saturatedAdd(int64_t a, int64_t b)
+{
+    if (b > 0 && a > std::numeric_limits<int64_t>::max() - b)
+        return std::numeric_limits<int64_t>::max();
+    if (b < 0 && a < std::numeric_limits<int64_t>::min() - b)
+        return std::numeric_limits<int64_t>::min();
+    return a + b;
+}
+
+// Truncated toward zero; NaN gives 0.
+int64_t saturatedTruncate(double v)
+{
+    if (!(v == v))
+        return 0;
+    if (v >= 9.2233720368547758e18)
+        return std::numeric_limits<int64_t>::max();
+    if (v <= -9.2233720368547758e18)
+        return std::numeric_limits<int64_t>::min();
+    return int64_t(v);
+}
+
+}  // namespace
 
 TransportClock::TransportClock(TimeSource* time) : m_time(time ? time : TimeSource::steady()) {}
 
@@ -60,8 +87,8 @@ void TransportClock::evaluateLocked()
     if (!playingUnheldLocked())
         return;
     const int64_t elapsed = m_time->now() - m_anchorTime;
-    int64_t p = m_speed == 1.0 ? m_anchorPosition + elapsed
-                               : m_anchorPosition + int64_t(double(elapsed) * m_speed);
+    const int64_t step = m_speed == 1.0 ? elapsed : saturatedTruncate(double(elapsed) * m_speed);
+    int64_t p = saturatedAdd(m_anchorPosition, step);
     if (m_clampToRange)
         p = clampLocked(p);
     m_position = p;
