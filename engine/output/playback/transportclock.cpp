@@ -328,14 +328,17 @@ int64_t TransportClock::wrap(int64_t t, bool wrapping) const
         return t;
     const bool folding = m_loop && wrapping;
     if (m_loopRangeEnabled) {
-        const int64_t span = m_loopEnd - m_loopStart + 1;
+        // Loop bounds come from remotes too: differences are taken in 128 bits so that
+        // extreme bounds cannot overflow; every result lies inside the span.
+        using Wide = __int128;
+        const Wide span = Wide(m_loopEnd) - Wide(m_loopStart) + 1;
         // An empty or inverted span has nothing to fold into.
         if (span <= 0)
             return m_loopStart;
         if (t > m_loopEnd)
-            t = folding ? m_loopStart + (t - m_loopStart) % span : m_loopEnd;
+            t = folding ? int64_t(Wide(m_loopStart) + (Wide(t) - Wide(m_loopStart)) % span) : m_loopEnd;
         if (t < m_loopStart)
-            t = folding ? m_loopEnd + (t - m_loopStart) % span : m_loopStart;
+            t = folding ? int64_t(Wide(m_loopEnd) + (Wide(t) - Wide(m_loopStart)) % span) : m_loopStart;
         return t;
     }
     if (m_length <= 0)

@@ -179,6 +179,22 @@ TEST_F(ClockFixture, WrapOfEmptySpansGivesTheLowerBound)
     EXPECT_EQ(clock.wrap(7 * s, true), 3 * s);
 }
 
+TEST_F(ClockFixture, WrapWithExtremeLoopBoundsStaysInsideTheSpan)
+{
+    // Bounds set by a remote may be anything; the differences must not overflow.
+    clock.setLoop(true);
+    clock.start();
+    const int64_t lo = std::numeric_limits<int64_t>::min() + 5, hi = std::numeric_limits<int64_t>::max() - 5;
+    clock.setLoopStart(&lo);
+    clock.setLoopEnd(&hi);
+    clock.setLoopRangeEnabled(true);
+    for (int64_t t : {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min(), int64_t(0)}) {
+        const int64_t w = clock.wrap(t, true);
+        EXPECT_GE(w, lo) << t;
+        EXPECT_LE(w, hi) << t;
+    }
+}
+
 TEST_F(ClockFixture, StoppedClockDoesNotWrap)
 {
     clock.setLoop(true);
