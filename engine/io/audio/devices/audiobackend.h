@@ -15,8 +15,8 @@ struct AudioDeviceInfo
     int maxInputChannels = 0;
     int maxOutputChannels = 0;
     double defaultSampleRate = 0.0;
-    double defaultLowInputLatency = 0.0;   // seconds
-    double defaultLowOutputLatency = 0.0;  // seconds
+    double defaultLowInputLatency = 0.0;  // seconds
+    double defaultLowOutputLatency = 0.0; // seconds
 };
 
 enum class AudioSampleFormat { Float32, Int16 };
@@ -28,7 +28,7 @@ struct AudioStreamParameters
     bool isInput = false;
     int channels = 0;
     AudioSampleFormat format = AudioSampleFormat::Float32;
-    double suggestedLatency = 0.0;  // seconds
+    double suggestedLatency = 0.0; // seconds
 };
 
 // Called on the back end's audio thread for every period of `frames` frames: input holds them
@@ -41,7 +41,7 @@ using AudioStreamCallback = void (*)(const void* input, void* output, unsigned l
 // threads that use devices, one at a time per stream.
 class AudioBackend
 {
-public:
+  public:
     virtual ~AudioBackend() = default;
 
     virtual bool initialize() = 0;
@@ -56,12 +56,12 @@ public:
 
     virtual bool isFormatSupported(const AudioStreamParameters& parameters, double sampleRate) = 0;
     // An opened, not yet started stream, or null when the library refuses it.
-    virtual std::unique_ptr<AudioStream> openStream(const AudioStreamParameters& parameters, double sampleRate,
-                                                    unsigned long framesPerBuffer, AudioStreamCallback callback,
-                                                    void* userData) = 0;
+    virtual std::unique_ptr<AudioStream> openStream(const AudioStreamParameters& parameters,
+                                                    double sampleRate, unsigned long framesPerBuffer,
+                                                    AudioStreamCallback callback, void* userData) = 0;
 
     // The back end of this build (the file CMake compiles picks it).
     static std::unique_ptr<AudioBackend> createDefault();
 };
 
-}  // namespace KX
+} // namespace KX

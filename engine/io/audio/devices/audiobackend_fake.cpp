@@ -9,7 +9,7 @@ namespace KX {
 
 class FakeAudioBackend::Stream : public AudioStream
 {
-public:
+  public:
     Stream(FakeAudioBackend* owner, const StreamRecord& record, AudioStreamCallback callback, void* userData)
         : owner(owner), record(record), callback(callback), userData(userData)
     {
@@ -114,8 +114,9 @@ void FakeAudioBackend::advance(int64_t us)
         if (!stream->started || stream->killed)
             continue;
         const unsigned long period =
-            stream->record.framesPerBuffer ? stream->record.framesPerBuffer
-                                           : std::max<unsigned long>(1, (unsigned long)(stream->record.sampleRate / 100));
+            stream->record.framesPerBuffer
+                ? stream->record.framesPerBuffer
+                : std::max<unsigned long>(1, (unsigned long)(stream->record.sampleRate / 100));
         stream->pendingFrames += double(us) * stream->record.sampleRate / 1e6;
         while (stream->pendingFrames >= double(period)) {
             stream->pendingFrames -= double(period);
@@ -253,14 +254,15 @@ bool FakeAudioBackend::isFormatSupported(const AudioStreamParameters& parameters
     const int max = parameters.isInput ? d.maxInputChannels : d.maxOutputChannels;
     if (parameters.channels < 1 || parameters.channels > max)
         return false;
-    if (!d.sampleRates.empty() && std::find(d.sampleRates.begin(), d.sampleRates.end(), sampleRate) == d.sampleRates.end())
+    if (!d.sampleRates.empty() &&
+        std::find(d.sampleRates.begin(), d.sampleRates.end(), sampleRate) == d.sampleRates.end())
         return false;
     return parameters.format == AudioSampleFormat::Int16 ? d.int16Supported : d.floatSupported;
 }
 
-std::unique_ptr<AudioStream> FakeAudioBackend::openStream(const AudioStreamParameters& parameters, double sampleRate,
-                                                          unsigned long framesPerBuffer, AudioStreamCallback callback,
-                                                          void* userData)
+std::unique_ptr<AudioStream> FakeAudioBackend::openStream(const AudioStreamParameters& parameters,
+                                                          double sampleRate, unsigned long framesPerBuffer,
+                                                          AudioStreamCallback callback, void* userData)
 {
     StreamRecord record{parameters, sampleRate, framesPerBuffer};
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -272,4 +274,4 @@ std::unique_ptr<AudioStream> FakeAudioBackend::openStream(const AudioStreamParam
     return stream;
 }
 
-}  // namespace KX
+} // namespace KX

@@ -20,7 +20,7 @@ namespace KX {
 // run under that mutex and must not call back into the fake.
 class FakeAudioBackend : public AudioBackend
 {
-public:
+  public:
     struct Device
     {
         std::string name = "Fake";
@@ -31,7 +31,7 @@ public:
         double defaultLowLatency = 0.01;
         bool floatSupported = true;
         bool int16Supported = true;
-        std::vector<double> sampleRates;  // empty: any rate
+        std::vector<double> sampleRates; // empty: any rate
         bool openFails = false;
         bool startFails = false;
     };
@@ -87,7 +87,7 @@ public:
 
     class Stream;
 
-private:
+  private:
     friend class Stream;
     void runLocked(Stream& stream, unsigned long frames);
     bool validIndex(int index) const { return index >= 0 && size_t(index) < m_devices.size(); }
@@ -105,4 +105,4 @@ private:
     bool m_initialized = false;
 };
 
-}  // namespace KX
+} // namespace KX

@@ -23,8 +23,10 @@ PaStreamParameters toPortAudio(const AudioStreamParameters& p)
 
 class PortAudioStream : public AudioStream
 {
-public:
-    PortAudioStream(AudioStreamCallback callback, void* userData) : m_callback(callback), m_userData(userData) {}
+  public:
+    PortAudioStream(AudioStreamCallback callback, void* userData) : m_callback(callback), m_userData(userData)
+    {
+    }
     ~PortAudioStream() override
     {
         if (m_stream) {
@@ -33,10 +35,12 @@ public:
         }
     }
 
-    bool open(const PaStreamParameters& parameters, bool isInput, double sampleRate, unsigned long framesPerBuffer)
+    bool open(const PaStreamParameters& parameters, bool isInput, double sampleRate,
+              unsigned long framesPerBuffer)
     {
-        const PaError error = Pa_OpenStream(&m_stream, isInput ? &parameters : nullptr, isInput ? nullptr : &parameters,
-                                            sampleRate, framesPerBuffer, paNoFlag, &PortAudioStream::process, this);
+        const PaError error =
+            Pa_OpenStream(&m_stream, isInput ? &parameters : nullptr, isInput ? nullptr : &parameters,
+                          sampleRate, framesPerBuffer, paNoFlag, &PortAudioStream::process, this);
         if (error != paNoError) {
             std::fprintf(stderr, "audio: cannot open stream: %s\n", Pa_GetErrorText(error));
             m_stream = nullptr;
@@ -49,7 +53,7 @@ public:
     bool stop() override { return Pa_StopStream(m_stream) == paNoError; }
     bool isActive() override { return Pa_IsStreamActive(m_stream) == 1; }
 
-private:
+  private:
     static int process(const void* input, void* output, unsigned long frames, const PaStreamCallbackTimeInfo*,
                        PaStreamCallbackFlags, void* userData)
     {
@@ -63,7 +67,7 @@ private:
     void* m_userData;
 };
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<AudioBackend> AudioBackend::createDefault()
 {
@@ -140,13 +144,13 @@ bool PortAudioBackend::isFormatSupported(const AudioStreamParameters& parameters
     if (!m_initialized)
         return false;
     const PaStreamParameters p = toPortAudio(parameters);
-    return Pa_IsFormatSupported(parameters.isInput ? &p : nullptr, parameters.isInput ? nullptr : &p, sampleRate) ==
-           paFormatIsSupported;
+    return Pa_IsFormatSupported(parameters.isInput ? &p : nullptr, parameters.isInput ? nullptr : &p,
+                                sampleRate) == paFormatIsSupported;
 }
 
-std::unique_ptr<AudioStream> PortAudioBackend::openStream(const AudioStreamParameters& parameters, double sampleRate,
-                                                          unsigned long framesPerBuffer, AudioStreamCallback callback,
-                                                          void* userData)
+std::unique_ptr<AudioStream> PortAudioBackend::openStream(const AudioStreamParameters& parameters,
+                                                          double sampleRate, unsigned long framesPerBuffer,
+                                                          AudioStreamCallback callback, void* userData)
 {
     if (!m_initialized)
         return nullptr;
@@ -156,4 +160,4 @@ std::unique_ptr<AudioStream> PortAudioBackend::openStream(const AudioStreamParam
     return stream;
 }
 
-}  // namespace KX
+} // namespace KX

@@ -7,7 +7,7 @@ namespace KX {
 // The PortAudio back end: device list, format checks and callback streams.
 class PortAudioBackend : public AudioBackend
 {
-public:
+  public:
     PortAudioBackend() = default;
     ~PortAudioBackend() override;
 
@@ -24,8 +24,8 @@ public:
                                             unsigned long framesPerBuffer, AudioStreamCallback callback,
                                             void* userData) override;
 
-private:
+  private:
     bool m_initialized = false;
 };
 
-}  // namespace KX
+} // namespace KX

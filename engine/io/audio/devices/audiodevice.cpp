@@ -18,7 +18,7 @@ namespace {
 // Frames converted per piece between a buffer and the ring.
 constexpr size_t kChunkFrames = 1024;
 
-}  // namespace
+} // namespace
 
 AudioDevice::AudioDevice(AudioBackend* backend, const std::string& name, int32_t deviceIndex, bool isInput,
                          double defaultSampleRate)
@@ -32,7 +32,8 @@ AudioDevice::~AudioDevice()
     close();
 }
 
-uint32_t AudioDevice::ringSizeFor(uint32_t bytesPerFrame, double latency, double sampleRate, uint32_t framesPerBuffer)
+uint32_t AudioDevice::ringSizeFor(uint32_t bytesPerFrame, double latency, double sampleRate,
+                                  uint32_t framesPerBuffer)
 {
     const double latencyBytes = double(bytesPerFrame) * 2.0 * latency * sampleRate;
     if (!(latencyBytes >= 0.0) || latencyBytes >= 4294967296.0)
@@ -93,8 +94,8 @@ bool AudioDevice::open(int32_t* channels, uint32_t framesPerBuffer, double sampl
     m_bytesPerFrame = m_channels * (m_sixteenBit ? 2 : 4);
     m_framesPerBuffer = framesPerBuffer;
 
-    const uint32_t size = ringSizeFor(uint32_t(m_bytesPerFrame), parameters.suggestedLatency, m_sampleRate,
-                                      framesPerBuffer);
+    const uint32_t size =
+        ringSizeFor(uint32_t(m_bytesPerFrame), parameters.suggestedLatency, m_sampleRate, framesPerBuffer);
     if (size == 0)
         return false;
     m_ring.reset(new (std::nothrow) uint8_t[size]);
@@ -105,7 +106,8 @@ bool AudioDevice::open(int32_t* channels, uint32_t framesPerBuffer, double sampl
     m_readPos.store(0);
     m_scratch.assign(kChunkFrames * size_t(m_bytesPerFrame), 0);
 
-    m_stream = m_backend->openStream(parameters, m_sampleRate, framesPerBuffer, &AudioDevice::streamCallback, this);
+    m_stream =
+        m_backend->openStream(parameters, m_sampleRate, framesPerBuffer, &AudioDevice::streamCallback, this);
     if (!m_stream || !m_stream->start()) {
         close();
         return false;
@@ -206,8 +208,7 @@ void AudioDevice::process(const void* input, void* output, unsigned long frames)
     }
 }
 
-template <typename Ready>
-bool AudioDevice::waitFor(Ready ready, const std::atomic<bool>* stopFlag)
+template <typename Ready> bool AudioDevice::waitFor(Ready ready, const std::atomic<bool>* stopFlag)
 {
     if (ready())
         return true;
@@ -221,6 +222,15 @@ bool AudioDevice::waitFor(Ready ready, const std::atomic<bool>* stopFlag)
         m_ringCondition.wait_for(lock, timeout);
     }
     return true;
+}
+
+uint32_t AudioDevice::queuedFrames() const
+{
+    if (!m_stream || m_bytesPerFrame <= 0)
+        return 0;
+    return uint32_t(availableBytes(m_writePos.load(std::memory_order_acquire),
+                                   m_readPos.load(std::memory_order_acquire)) /
+                    size_t(m_bytesPerFrame));
 }
 
 void AudioDevice::wakeWaiters()
@@ -246,8 +256,8 @@ bool AudioDevice::write(const AudioBuffer& buffer, const std::atomic<bool>* stop
     while (done < frames) {
         const bool ok = waitFor(
             [&] {
-                return freeBytes(m_writePos.load(std::memory_order_relaxed), m_readPos.load(std::memory_order_acquire)) >=
-                       frameBytes;
+                return freeBytes(m_writePos.load(std::memory_order_relaxed),
+                                 m_readPos.load(std::memory_order_acquire)) >= frameBytes;
             },
             stopFlag);
         if (!ok)
@@ -334,4 +344,4 @@ bool AudioDevice::read(AudioBuffer& buffer, const std::atomic<bool>* stopFlag)
     return true;
 }
 
-}  // namespace KX
+} // namespace KX

@@ -29,7 +29,7 @@ class AudioStream;
 // or read of it is blocked elsewhere.
 class AudioDevice
 {
-public:
+  public:
     // Only the device list constructs devices. The back end outlives the device.
     AudioDevice(AudioBackend* backend, const std::string& name, int32_t deviceIndex, bool isInput,
                 double defaultSampleRate);
@@ -67,15 +67,18 @@ public:
     int32_t channels() const { return m_channels; }
     int32_t bytesPerFrame() const { return m_bytesPerFrame; }
     uint32_t ringSize() const { return m_ringSize; }
+    // Whole frames in the ring now (written and not yet consumed); 0 without a stream.
+    uint32_t queuedFrames() const;
 
     // Ring size in bytes for a stream, or 0 when it does not fit 32 bits: the larger of two
     // latencies' and two buffers' worth of frames, plus the byte that stays empty.
-    static uint32_t ringSizeFor(uint32_t bytesPerFrame, double latency, double sampleRate, uint32_t framesPerBuffer);
+    static uint32_t ringSizeFor(uint32_t bytesPerFrame, double latency, double sampleRate,
+                                uint32_t framesPerBuffer);
     // Float to 16-bit as the stream gets it, saturating at -1 and +1 (NaN gives 0).
     static int16_t toInt16(float x);
     static float fromInt16(int16_t s);
 
-private:
+  private:
     static void streamCallback(const void* input, void* output, unsigned long frames, void* userData);
     void process(const void* input, void* output, unsigned long frames);
 
@@ -84,8 +87,7 @@ private:
     void copyIn(uint32_t pos, const uint8_t* from, size_t bytes);
     void copyOut(uint32_t pos, uint8_t* to, size_t bytes) const;
     // Waits (timed) until `ready` holds; false on stop flag or a stream that no longer runs.
-    template <typename Ready>
-    bool waitFor(Ready ready, const std::atomic<bool>* stopFlag);
+    template <typename Ready> bool waitFor(Ready ready, const std::atomic<bool>* stopFlag);
 
     AudioBackend* m_backend;
     std::string m_name;
@@ -109,4 +111,4 @@ private:
     std::vector<uint8_t> m_scratch;
 };
 
-}  // namespace KX
+} // namespace KX

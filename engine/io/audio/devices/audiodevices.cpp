@@ -11,7 +11,7 @@ namespace {
 
 std::atomic<AudioDevices*> g_instance{nullptr};
 
-}  // namespace
+} // namespace
 
 AudioDevices::AudioDevices(std::unique_ptr<AudioBackend> backend)
     : m_backend(backend ? std::move(backend) : AudioBackend::createDefault())
@@ -49,14 +49,16 @@ void AudioDevices::updateDevices()
             if (found != m_outputMap.end())
                 found->second->setDeviceIndex(i);
             else
-                m_outputMap[name].reset(new AudioDevice(m_backend.get(), name, i, false, info.defaultSampleRate));
+                m_outputMap[name].reset(
+                    new AudioDevice(m_backend.get(), name, i, false, info.defaultSampleRate));
         }
         if (info.maxInputChannels > 0) {
             auto found = m_inputMap.find(name);
             if (found != m_inputMap.end())
                 found->second->setDeviceIndex(i);
             else
-                m_inputMap[name].reset(new AudioDevice(m_backend.get(), name, i, true, info.defaultSampleRate));
+                m_inputMap[name].reset(
+                    new AudioDevice(m_backend.get(), name, i, true, info.defaultSampleRate));
         }
     }
 }
@@ -113,4 +115,4 @@ void AudioDevices::setInstance(AudioDevices* devices)
     g_instance.store(devices);
 }
 
-}  // namespace KX
+} // namespace KX

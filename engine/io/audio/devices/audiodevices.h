@@ -17,7 +17,7 @@ struct AudioDeviceInfo;
 // the application controller creates it at start-up, sets the global pointer and scans once.
 class AudioDevices
 {
-public:
+  public:
     // Takes the back end (null: the build's default) and initialises it.
     explicit AudioDevices(std::unique_ptr<AudioBackend> backend = nullptr);
     // Deletes every device, then terminates the back end.
@@ -43,7 +43,7 @@ public:
     static AudioDevices* instance();
     static void setInstance(AudioDevices* devices);
 
-private:
+  private:
     AudioDevice* lookup(const std::string& name, bool input);
 
     std::unique_ptr<AudioBackend> m_backend;
@@ -52,4 +52,4 @@ private:
     std::map<std::string, std::unique_ptr<AudioDevice>> m_inputMap;
 };
 
-}  // namespace KX
+} // namespace KX

@@ -6,7 +6,7 @@ namespace KX {
 // a callback in progress to return.
 class AudioStream
 {
-public:
+  public:
     virtual ~AudioStream() = default;
     virtual bool start() = 0;
     virtual bool stop() = 0;
@@ -14,4 +14,4 @@ public:
     virtual bool isActive() = 0;
 };
 
-}  // namespace KX
+} // namespace KX

@@ -64,7 +64,7 @@ AudioBuffer countingBlock(uint32_t frames, float start, float step = 1.0f / 8192
     return b;
 }
 
-}  // namespace
+} // namespace
 
 TEST(AudioDevice, RingSizes)
 {
@@ -140,7 +140,8 @@ TEST(AudioDevice, OpenFailuresLeaveNoStream)
     openFails.openFails = true;
     FakeAudioBackend::Device startFails = outputDevice("Out", 2);
     startFails.startFails = true;
-    const Case cases[] = {{"no format", noFormat}, {"rate", wrongRate}, {"open", openFails}, {"start", startFails}};
+    const Case cases[] = {
+        {"no format", noFormat}, {"rate", wrongRate}, {"open", openFails}, {"start", startFails}};
     for (const Case& c : cases) {
         FakeSetup setup({c.device});
         AudioDevice* device = setup.list->outputDevice("Out [Fake]");
@@ -241,9 +242,9 @@ TEST(AudioDevice, SixteenBitOutputSaturates)
         int16_t out;
     };
     const Case cases[] = {
-        {0.0f, 0},           {1.0f, 32767},   {-1.0f, -32768}, {1.5f, 32767},
-        {-7.0f, -32768},     {0.5f, 16383},   {-0.5f, -16384}, {std::numeric_limits<float>::infinity(), 32767},
-        {std::nanf(""), 0},  {2.0f, 32767},
+        {0.0f, 0},          {1.0f, 32767}, {-1.0f, -32768}, {1.5f, 32767},
+        {-7.0f, -32768},    {0.5f, 16383}, {-0.5f, -16384}, {std::numeric_limits<float>::infinity(), 32767},
+        {std::nanf(""), 0}, {2.0f, 32767},
     };
     FakeAudioBackend::Device d = outputDevice("Out", 1);
     d.floatSupported = false;

@@ -9,7 +9,8 @@ using KX::FakeAudioBackend;
 
 namespace {
 
-FakeAudioBackend::Device device(const std::string& name, const std::string& host, int in, int out, double rate = 48000)
+FakeAudioBackend::Device device(const std::string& name, const std::string& host, int in, int out,
+                                double rate = 48000)
 {
     FakeAudioBackend::Device d;
     d.name = name;
@@ -22,7 +23,7 @@ FakeAudioBackend::Device device(const std::string& name, const std::string& host
 
 using Strings = std::vector<std::string>;
 
-}  // namespace
+} // namespace
 
 TEST(AudioDevices, NamesCarryTheHostApiAndAreSorted)
 {
@@ -35,7 +36,8 @@ TEST(AudioDevices, NamesCarryTheHostApiAndAreSorted)
     AudioDevices list(std::move(backend));
     EXPECT_TRUE(list.outputDeviceNames().empty());
     list.updateDevices();
-    EXPECT_EQ(list.outputDeviceNames(), (Strings{"HDMI [JACK Audio Connection Kit]", "default [ALSA]", "pulse [ALSA]"}));
+    EXPECT_EQ(list.outputDeviceNames(),
+              (Strings{"HDMI [JACK Audio Connection Kit]", "default [ALSA]", "pulse [ALSA]"}));
     EXPECT_EQ(list.inputDeviceNames(), (Strings{"Mic [ALSA]", "default [ALSA]", "pulse [ALSA]"}));
     KX::AudioDevice* in = list.inputDevice("pulse [ALSA]");
     KX::AudioDevice* out = list.outputDevice("pulse [ALSA]");
