@@ -32,6 +32,12 @@ AudioDevice::~AudioDevice()
     close();
 }
 
+bool AudioDevice::isOpen() const
+{
+    std::lock_guard<std::mutex> lock(m_openMutex);
+    return m_stream != nullptr;
+}
+
 uint32_t AudioDevice::ringSizeFor(uint32_t bytesPerFrame, double latency, double sampleRate,
                                   uint32_t framesPerBuffer)
 {
@@ -64,6 +70,7 @@ float AudioDevice::fromInt16(int16_t s)
 
 bool AudioDevice::open(int32_t* channels, uint32_t framesPerBuffer, double sampleRate)
 {
+    std::lock_guard<std::mutex> lock(m_openMutex);
     if (m_stream || !m_backend || !channels)
         return false;
     AudioDeviceInfo info;
@@ -128,6 +135,7 @@ void AudioDevice::close()
 
 void AudioDevice::stop()
 {
+    std::lock_guard<std::mutex> lock(m_openMutex);
     if (m_stream)
         m_stream->stop();
 }
@@ -226,6 +234,7 @@ template <typename Ready> bool AudioDevice::waitFor(Ready ready, const std::atom
 
 uint32_t AudioDevice::queuedFrames() const
 {
+    std::lock_guard<std::mutex> lock(m_openMutex);
     if (!m_stream || m_bytesPerFrame <= 0)
         return 0;
     return uint32_t(availableBytes(m_writePos.load(std::memory_order_acquire),

@@ -25,8 +25,10 @@ class AudioStream;
 // (a wake that falls between its test and its wait is caught at the next timeout) and gives up
 // when its stop flag is set or the stream no longer runs, so no caller hangs on a dead device.
 //
-// Threads: open, close and stop come from the thread that uses the device, never while a write
-// or read of it is blocked elsewhere.
+// Threads: two users may try to open one device from their own threads (the playback device
+// chosen as LTC output, say): open, close and stop are serialised, and the open that finds a
+// stream leaves it alone. Close and stop come from the user that opened the device, never while
+// a write or read of it is blocked elsewhere.
 class AudioDevice
 {
   public:
@@ -60,7 +62,7 @@ class AudioDevice
     void wakeWaiters();
 
     bool isInput() const { return m_isInput; }
-    bool isOpen() const { return m_stream != nullptr; }
+    bool isOpen() const;
     int32_t deviceIndex() const { return m_deviceIndex; }
     bool sixteenBit() const { return m_sixteenBit; }
     double sampleRate() const { return m_sampleRate; }
@@ -79,6 +81,7 @@ class AudioDevice
     static float fromInt16(int16_t s);
 
   private:
+    void closeLocked();
     static void streamCallback(const void* input, void* output, unsigned long frames, void* userData);
     void process(const void* input, void* output, unsigned long frames);
 
@@ -100,6 +103,7 @@ class AudioDevice
     int32_t m_bytesPerFrame = 0;
     uint32_t m_framesPerBuffer = 0;
 
+    mutable std::mutex m_openMutex; // serialises open, close and stop
     std::condition_variable m_ringCondition;
     std::mutex m_ringMutex;
     std::unique_ptr<AudioStream> m_stream;
