@@ -75,9 +75,10 @@ std::unique_ptr<AudioBuffer> AudioFileReader::readBuffer()
             break;
         delivered += got;
     }
-    // Past a length guessed from the bit rate, or past storage held back from a lying header, the
-    // rest of the audio is kept too; an exact length also cuts the coder's padding at the end.
-    if (delivered == reserved && (reserved < announced || lengthIsEstimate())) {
+    // Past a length guessed from the bit rate or announced as none, or past storage held back from
+    // a lying header, the rest of the audio is kept too; an exact length also cuts the coder's
+    // padding at the end.
+    if (delivered == reserved && (reserved < announced || announced == 0 || lengthIsEstimate())) {
         std::vector<float> more;
         const uint64_t room = std::numeric_limits<uint32_t>::max() - uint64_t(reserved);
         for (uint64_t extra = 0; extra < room;) {
