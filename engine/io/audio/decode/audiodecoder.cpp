@@ -1,6 +1,7 @@
 #include "engine/io/audio/decode/audiodecoder.h"
 
 #include "engine/io/audio/audiobuffer.h"
+#include "engine/io/audio/decode/audioblocksource.h"
 #include "engine/io/audio/decode/audiofilereader.h"
 
 #include <QAudioBuffer>
@@ -44,6 +45,19 @@ bool isRequestedFormat(const QAudioFormat& f)
     return f.sampleRate() == kRate && f.channelCount() == kChannels && f.sampleSize() == 32 &&
            f.sampleType() == QAudioFormat::Float && f.byteOrder() == QAudioFormat::LittleEndian;
 }
+
+class ToolkitBlocks : public AudioBlockSource
+{
+  public:
+    explicit ToolkitBlocks(QAudioDecoder& decoder) : m_decoder(decoder) {}
+    bool bufferAvailable() const override { return m_decoder.bufferAvailable(); }
+    QAudioBuffer read() override { return m_decoder.read(); }
+    qint64 duration() const override { return m_decoder.duration(); }
+    qint64 position() const override { return m_decoder.position(); }
+
+  private:
+    QAudioDecoder& m_decoder;
+};
 
 } // namespace
 
@@ -100,7 +114,8 @@ std::unique_ptr<AudioBuffer> AudioDecoder::decode(const std::string& data)
         seen = frameCount;
     });
 
-    decoder = &toolkitDecoder;
+    ToolkitBlocks source(toolkitDecoder);
+    decoder = &source;
     blocks.clear();
     frameCount = 0;
     toolkitDecoder.start();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAudioBuffer>
 #include <QObject>
 
 #include <cstdint>
@@ -7,11 +8,9 @@
 #include <string>
 #include <vector>
 
-class QAudioBuffer;
-class QAudioDecoder;
-
 namespace KX {
 
+class AudioBlockSource;
 class AudioBuffer;
 
 // Turns a show's media into stereo 32-bit float audio: a file by path at the file's own rate
@@ -35,6 +34,11 @@ class AudioDecoder : public QObject
     // The audio file at a UTF-8 path, at its own rate.
     static std::unique_ptr<AudioBuffer> open(const std::string& path);
 
+    // Where bufferReady takes blocks from outside `decode` (tests), or null; not owned.
+    void setBlockSource(AudioBlockSource* source) { decoder = source; }
+    int64_t framesCollected() const { return frameCount; }
+    size_t blocksCollected() const { return blocks.size(); }
+
   signals:
     // Progress of `decode` in thousandths.
     void pos(uint progress);
@@ -43,7 +47,7 @@ class AudioDecoder : public QObject
     void bufferReady();
 
   private:
-    QAudioDecoder* decoder = nullptr;
+    AudioBlockSource* decoder = nullptr; // Qt's decoder during `decode`
     std::vector<QAudioBuffer> blocks;
     int64_t frameCount = 0;
 };

@@ -1,14 +1,18 @@
 #include "engine/io/audio/decode/audiodecoder.h"
 
 #include "engine/io/audio/audiobuffer.h"
+#include "engine/io/audio/decode/audioblocksource.h"
 #include "tests/io/audio/decode/support/testmedia.h"
 #include "tests/support/scopedcoreapplication.h"
 
 #include <QAudioDecoder>
+#include <QAudioFormat>
+#include <QByteArray>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <deque>
 #include <vector>
 
 // GStreamer keeps a few process-wide allocations (its registry, thread pools) until exit; they
@@ -97,6 +101,72 @@ TEST_F(AudioDecoderTest, BytesThatAreNoMediaGiveNoFrames)
     const std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(buffer);
     EXPECT_NE(printed.find("AudioDecoder: No audio decoded."), std::string::npos) << printed;
+}
+
+// Blocks handed over all at once, as a decoder that ran ahead would.
+class ScriptedBlocks : public KX::AudioBlockSource
+{
+  public:
+    std::deque<QAudioBuffer> queue;
+    qint64 durationMs = 0;
+    qint64 positionMs = 0;
+    bool bufferAvailable() const override { return !queue.empty(); }
+    QAudioBuffer read() override
+    {
+        if (queue.empty())
+            return QAudioBuffer();
+        QAudioBuffer b = queue.front();
+        queue.pop_front();
+        return b;
+    }
+    qint64 duration() const override { return durationMs; }
+    qint64 position() const override { return positionMs; }
+};
+
+QAudioBuffer block(int frames, int rate = 44100, int channels = 2)
+{
+    QAudioFormat format;
+    format.setSampleRate(rate);
+    format.setChannelCount(channels);
+    format.setSampleSize(32);
+    format.setSampleType(QAudioFormat::Float);
+    format.setByteOrder(QAudioFormat::LittleEndian);
+    format.setCodec(QStringLiteral("audio/pcm"));
+    return QAudioBuffer(QByteArray(frames * channels * 4, '\0'), format);
+}
+
+TEST(AudioDecoderBlocks, TakesAtMostTenBlocksACall)
+{
+    ScriptedBlocks source;
+    for (int i = 0; i < 25; ++i)
+        source.queue.push_back(block(100));
+    source.durationMs = 2000;
+    source.positionMs = 500;
+    KX::AudioDecoder decoder;
+    std::vector<uint> progress;
+    QObject::connect(&decoder, &KX::AudioDecoder::pos, [&](uint p) { progress.push_back(p); });
+    decoder.setBlockSource(&source);
+    const size_t expected[] = {10, 20, 25, 25};
+    for (size_t taken : expected) {
+        decoder.bufferReady();
+        EXPECT_EQ(decoder.blocksCollected(), taken);
+        EXPECT_EQ(decoder.framesCollected(), int64_t(taken) * 100);
+    }
+    EXPECT_EQ(progress, std::vector<uint>(4, 250u));
+    decoder.setBlockSource(nullptr);
+    decoder.bufferReady();
+    EXPECT_EQ(progress.size(), 4u);
+}
+
+TEST(AudioDecoderBlocks, BlocksOfAnotherFormatAreNotTaken)
+{
+    ScriptedBlocks source;
+    source.queue = {block(100, 48000), block(100, 44100, 1), QAudioBuffer(), block(7)};
+    KX::AudioDecoder decoder;
+    decoder.setBlockSource(&source);
+    decoder.bufferReady();
+    EXPECT_EQ(decoder.blocksCollected(), 1u);
+    EXPECT_EQ(decoder.framesCollected(), 7);
 }
 
 } // namespace
