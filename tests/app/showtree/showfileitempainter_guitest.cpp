@@ -424,3 +424,28 @@ TEST(ShowFileItemPainter, ThumbnailScreenshotOfAMixedFrame)
     EXPECT_GT(leftEnd.red(), 100);
     EXPECT_GT(rightEnd.blue(), 100);
 }
+
+TEST(ShowFileItemPainter, PenWidthIsInFrameUnits)
+{
+    // 6553.5 frame units are 10 pixels of a 100-pixel square; the cosmetic pen stays one pixel.
+    KX::Frame frame;
+    addObject(frame, makePath({{-20000, 0}, {20000, 0}}));
+    struct Case
+    {
+        double penWidth;
+        int minRows, maxRows;
+    } cases[] = {{0.0, 1, 2}, {6553.5, 9, 11}};
+    for (const Case& c : cases) {
+        QImage image = blackImage(100, 100);
+        QPainter painter(&image);
+        ShowFileItemPainter itemPainter;
+        itemPainter.paintItem(&frame, &painter, QRect(0, 0, 100, 100), c.penWidth);
+        painter.end();
+        EXPECT_EQ(itemPainter.penWidth(), c.penWidth);
+        int lit = 0;
+        for (int y = 0; y < 100; ++y)
+            lit += brightness(image, 50, y) > 380 ? 1 : 0;
+        EXPECT_GE(lit, c.minRows) << c.penWidth;
+        EXPECT_LE(lit, c.maxRows) << c.penWidth;
+    }
+}
