@@ -8,6 +8,7 @@
 #include "engine/geometry/kernel/blendcolor.h"
 #include "engine/geometry/kernel/boundingbox.h"
 #include "engine/geometry/kernel/gradientfill.h"
+#include "engine/geometry/kernel/matrix4.h"
 #include "engine/geometry/kernel/vector.h"
 #include "engine/model/typeids.h"
 #include "engine/output/render/rendersettings.h"
@@ -134,15 +135,19 @@ QPixmap ShowFileItemPainter::thumbnailPixmap(const KX::ShowFileItem* item, const
 
 // --- Mask shapes ------------------------------------------------------------------------------
 
-QPainterPath ShowFileItemPainter::vectorObjectPath(const KX::VectorObject& object)
+QPainterPath ShowFileItemPainter::vectorObjectPath(const KX::VectorObject& object, const KX::Matrix4& transform)
 {
+    auto at = [&](const KX::PathNode& node) {
+        const KX::Vector p = transform.map(KX::Vector(node.x, node.y, node.z));
+        return QPointF(p.x, p.y);
+    };
     QPainterPath out;
     out.setFillRule(object.masking() == KX::VectorObject::NonZeroMask ? Qt::WindingFill : Qt::OddEvenFill);
     for (const KX::Path* path : object.paths()) {
         const size_t n = path->nodeCount();
         if (!path->isClosed() || n < 2)
             continue;
-        out.moveTo(path->node(0).x, path->node(0).y);
+        out.moveTo(at(path->node(0)));
         size_t handles[2] = {0, 0};
         int handleCount = 0;
         // Nodes 1 .. n-1, then node 0 again for the closing segment.
@@ -155,14 +160,13 @@ QPainterPath ShowFileItemPainter::vectorObjectPath(const KX::VectorObject& objec
                 ++handleCount;
                 continue;
             }
-            const QPointF to(node.x, node.y);
+            const QPointF to = at(node);
             if (handleCount == 0) {
                 out.lineTo(to);
             } else if (handleCount == 1) {
-                out.quadTo(QPointF(path->node(handles[0]).x, path->node(handles[0]).y), to);
+                out.quadTo(at(path->node(handles[0])), to);
             } else if (handleCount == 2) {
-                out.cubicTo(QPointF(path->node(handles[0]).x, path->node(handles[0]).y),
-                            QPointF(path->node(handles[1]).x, path->node(handles[1]).y), to);
+                out.cubicTo(at(path->node(handles[0])), at(path->node(handles[1])), to);
             } else {
                 std::fputs("error: bezier order too high!\n", stdout);
                 out.moveTo(to);
@@ -199,7 +203,7 @@ void ShowFileItemPainter::frameToPainterPaths(QPainterPath& oddEvenPaths, QPaint
     for (const KX::VectorObject* object : gathered) {
         if (object->masking() == KX::VectorObject::NoMask)
             continue;
-        const QPainterPath path = vectorObjectPath(*object);
+        const QPainterPath path = vectorObjectPath(*object, KX::Matrix4());
         const bool winding = path.fillRule() == Qt::WindingFill;
         QPainterPath& target = object->isInverted() ? (winding ? invertedWindingPaths : invertedOddEvenPaths)
                                                     : (winding ? windingPaths : oddEvenPaths);

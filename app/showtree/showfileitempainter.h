@@ -20,6 +20,7 @@ class QRect;
 namespace KX {
 class Frame;
 class ShowFileItem;
+struct Matrix4;
 class VectorObject;
 struct Vector;
 } // namespace KX
@@ -51,8 +52,9 @@ class ShowFileItemPainter : public QObject, public KX::Paintable
     static void frameToPainterPaths(QPainterPath& oddEvenPaths, QPainterPath& windingPaths,
                                     QPainterPath& invertedOddEvenPaths, QPainterPath& invertedWindingPaths,
                                     const KX::Frame& frame);
-    // The closed paths of a vector object as one painter path with the object's fill rule.
-    static QPainterPath vectorObjectPath(const KX::VectorObject& object);
+    // The closed paths of a vector object as one painter path with the object's fill rule, their
+    // nodes mapped through the transform (x and y from its first two rows).
+    static QPainterPath vectorObjectPath(const KX::VectorObject& object, const KX::Matrix4& transform);
 
     double penWidth() const { return m_penWidth; }
 

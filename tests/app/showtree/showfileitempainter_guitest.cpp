@@ -6,6 +6,7 @@
 #include "engine/geometry/frames/sequence.h"
 #include "engine/geometry/frames/vectorobject.h"
 #include "engine/geometry/kernel/gradientfill.h"
+#include "engine/geometry/kernel/matrix4.h"
 #include "engine/geometry/kernel/vector.h"
 #include "engine/model/layer.h"
 #include "tests/app/showtree/support/guienvironment.h"
@@ -448,4 +449,17 @@ TEST(ShowFileItemPainter, PenWidthIsInFrameUnits)
         EXPECT_GE(lit, c.minRows) << c.penWidth;
         EXPECT_LE(lit, c.maxRows) << c.penWidth;
     }
+}
+
+TEST(ShowFileItemPainter, MaskPathOfAnObjectThroughATransform)
+{
+    KX::VectorObject object;
+    object.appendPath(makePath({{0, 0}, {100, 0}, {100, 100}, {0, 100}}, true));
+    object.setMasking(KX::VectorObject::NonZeroMask);
+    const QPainterPath moved =
+        ShowFileItemPainter::vectorObjectPath(object, KX::Matrix4::translation(KX::Vector(1000, -500)));
+    EXPECT_EQ(moved.fillRule(), Qt::WindingFill);
+    EXPECT_EQ(moved.boundingRect(), QRectF(1000, -500, 100, 100));
+    EXPECT_TRUE(moved.contains(QPointF(1050, -450)));
+    EXPECT_FALSE(moved.contains(QPointF(50, 50)));
 }
