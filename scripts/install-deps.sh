@@ -14,6 +14,10 @@ packages=(
   xvfb xauth libgl1-mesa-dri
   laserboy-indep gimp-data colord-data locales
   liblo-tools python3-liblo
+  pulseaudio pulseaudio-utils libasound2-plugins
+  libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
+  libqt5multimedia5-plugins gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
+  ffmpeg
 )
 
 missing=()

@@ -1,5 +1,7 @@
 #include "app/showtree/showfilemodel.h"
 
+#include "app/showtree/dialogprompt.h"
+
 #include "engine/model/layer.h"
 #include "engine/model/showfile.h"
 #include "engine/model/typeids.h"
@@ -28,7 +30,9 @@ std::vector<ShowFileItem*> subtreeOf(ShowFileItem* item)
 
 } // namespace
 
-ShowFileModel::ShowFileModel(KX::ShowFile* root, QObject* parent) : QAbstractItemModel(parent), m_root(root)
+ShowFileModel::ShowFileModel(KX::ShowFile* root, QObject* parent)
+    : QAbstractItemModel(parent), m_root(root), m_ownPrompt(std::make_unique<DialogPrompt>()),
+      m_prompt(m_ownPrompt.get())
 {
     m_decorations.setMaxCost(DecorationCacheCost);
     if (m_root)
@@ -44,6 +48,16 @@ ShowFileModel::~ShowFileModel()
         delete stack;
         stack = nullptr;
     }
+}
+
+UserPrompt* ShowFileModel::prompt() const
+{
+    return m_prompt;
+}
+
+void ShowFileModel::setPrompt(UserPrompt* prompt)
+{
+    m_prompt = prompt ? prompt : m_ownPrompt.get();
 }
 
 // --- Item model -----------------------------------------------------------------------------

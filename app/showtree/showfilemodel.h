@@ -9,7 +9,9 @@
 #include <QIcon>
 #include <QMetaType>
 #include <QPixmap>
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <cstdint>
@@ -18,7 +20,10 @@
 
 class QImage;
 class QItemSelectionModel;
+class QMimeData;
 class QUndoStack;
+class ShowFileItemMimeData;
+class UserPrompt;
 
 namespace KX {
 class ShowFile;
@@ -68,6 +73,13 @@ class ShowFileModel : public QAbstractItemModel, public KX::ShowFileItemModel
     bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value,
                        int role = Qt::EditRole) override;
     Qt::DropActions supportedDropActions() const override;
+    QStringList mimeTypes() const override;
+    // A new payload (owned by the caller) of the column-0 items of the indexes, in order.
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    // What a drop onto `parent` does; see showfilemodel_drop.cpp. The payload is always decoded
+    // from its bytes, whichever process made it.
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
     bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
     // Pushes one removal of the parent's children row .. row + count - 1 (the root's for an
     // invalid parent); false, with nothing pushed, when the range is not within the children or
@@ -110,6 +122,31 @@ class ShowFileModel : public QAbstractItemModel, public KX::ShowFileItemModel
     // another stack than the first pair's) are deleted.
     bool modifyItems(const QString& text, const std::vector<KX::ShowFileItem*>& firsts,
                      const std::vector<KX::ShowFileItem*>& seconds, bool firstIsTreeItem);
+
+    // --- Payloads ---------------------------------------------------------------------------
+    static ShowFileItemMimeData* createMimeData(const std::vector<KX::ShowFileItem*>& items);
+    static QByteArray serializeItems(const std::vector<KX::ShowFileItem*>& items);
+    static QByteArray serializeItemTypes(const std::vector<KX::ShowFileItem*>& items);
+    // New detached objects, owned by the caller; nothing for bytes that do not read whole.
+    static std::vector<KX::ShowFileItem*> readItemsFromBytes(const QByteArray& bytes);
+
+    // --- Files ------------------------------------------------------------------------------
+    // A new detached object read from the file by its suffix (owned by the caller), or null.
+    // With `quiet` nothing is shown, the reader errors included.
+    KX::ShowFileItem* loadFile(const QString& path, bool quiet) const;
+    // Whether a file of that suffix (lower case, "svg.gz" for compressed drawings) may be dropped
+    // on an object of that type.
+    static bool acceptsFileSuffix(const QString& suffix, uint32_t typeId);
+    // The suffix the loader dispatches on: after the last dot, lower-cased; "svg.gz" for a
+    // compressed drawing.
+    static QString fileSuffix(const QString& fileName);
+    // The name imported objects get: the file name up to its first dot.
+    static QString fileBaseName(const QString& fileName);
+
+    // Boxes and dialogs go through this; the model's own dialog prompt unless one is set (not
+    // owned; null restores the model's own).
+    UserPrompt* prompt() const;
+    void setPrompt(UserPrompt* prompt);
 
     // --- Texts (read side of data()) --------------------------------------------------------
     static QString typeName(const KX::ShowFileItem* item);
@@ -173,6 +210,15 @@ class ShowFileModel : public QAbstractItemModel, public KX::ShowFileItemModel
     bool renameItem(KX::ShowFileItem* item, const QString& name);
     QVariant computedIcon(KX::ShowFileItem* item) const;
     void dropDecorations(KX::ShowFileItem* item);
+    // The drop rules by the kind of payload.
+    bool dropObjects(const QMimeData* data, int row, KX::ShowFileItem* target);
+    bool dropColour(const QMimeData* data, int row, KX::ShowFileItem* target);
+    bool dropFiles(const QMimeData* data, int row, KX::ShowFileItem* target);
+    // Pushes an insertion of the detached object under the target on the target's stack
+    // (deleted when the target has none).
+    void pushInsert(KX::ShowFileItem* target, int row, KX::ShowFileItem* object, const QString& text);
+    void pushApply(KX::ShowFileItem* target, KX::ShowFileItem* copy, const QString& text);
+    void pushRecord(KX::ShowFileItem* before, KX::ShowFileItem* target, const QString& text);
 
     // Undo stacks; owned.
     QUndoStack* m_undoStacks[StackCount] = {};
@@ -180,4 +226,6 @@ class ShowFileModel : public QAbstractItemModel, public KX::ShowFileItemModel
     // Computed decorations by item; dropped when the item changes or leaves the tree.
     mutable QCache<const KX::ShowFileItem*, QVariant> m_decorations;
     ShowTreeLock m_treeLock;
+    std::unique_ptr<UserPrompt> m_ownPrompt;
+    UserPrompt* m_prompt = nullptr;
 };

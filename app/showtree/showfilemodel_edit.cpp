@@ -10,6 +10,8 @@
 #include "engine/model/typeids.h"
 
 #include <QItemSelectionModel>
+#include <QPersistentModelIndex>
+#include <QSet>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -89,21 +91,33 @@ void ShowFileModel::removeSelected(int stackIndex, QItemSelectionModel* selectio
     QUndoStack* stack = undoStack(stackIndex);
     if (!stack || !selectionModel || selectionModel->model() != this)
         return;
+    // The rows in selection order, once each (several columns of a row remove it once). They are
+    // held as persistent indexes and the selection is cleared first: a selection model that
+    // follows every single removal costs more than the removals themselves.
+    std::vector<QPersistentModelIndex> rows;
+    QSet<const ShowFileItem*> seen;
+    for (const QModelIndex& index : selectionModel->selectedIndexes()) {
+        const ShowFileItem* item = itemFromIndexOrNull(index);
+        if (!item || seen.contains(item))
+            continue;
+        seen.insert(item);
+        rows.emplace_back(index.sibling(index.row(), 0));
+    }
+    seen.clear();
+    selectionModel->clearSelection();
     bool macroOpen = false;
-    QModelIndexList selected = selectionModel->selectedIndexes();
-    while (!selected.isEmpty()) {
-        const QModelIndex first = selected.first();
-        // A row that cannot go here (a section, a row of another stack) leaves the selection, or
-        // the loop would never end; the macro opens only for a row that goes.
-        const ShowFileItem* parent = itemFromIndex(first.parent());
-        const bool removable = itemFromIndexOrNull(first) && undoStackIndexFor(parent) == stackIndex;
-        if (removable && !macroOpen) {
+    for (const QPersistentModelIndex& row : rows) {
+        // Gone with a removed ancestor, or of another stack (a section, a row elsewhere): stays.
+        if (!row.isValid())
+            continue;
+        const ShowFileItem* parent = itemFromIndex(row.parent());
+        if (undoStackIndexFor(parent) != stackIndex)
+            continue;
+        if (!macroOpen) {
             stack->beginMacro(tr("Remove selected items"));
             macroOpen = true;
         }
-        if (!removable || !removeRows(first.row(), 1, first.parent()))
-            selectionModel->select(first, QItemSelectionModel::Deselect);
-        selected = selectionModel->selectedIndexes();
+        removeRows(row.row(), 1, row.parent());
     }
     if (macroOpen)
         stack->endMacro();

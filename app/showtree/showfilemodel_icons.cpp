@@ -3,7 +3,7 @@
 
 #include "app/showtree/showfilemodel.h"
 
-#include "app/showtree/framethumbnailpainter.h"
+#include "app/showtree/showfileitempainter.h"
 #include "engine/effects/kinds/linearmotioneffect.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/gradient.h"
@@ -156,12 +156,7 @@ QIcon imageIcon(const QImage& image)
 
 QIcon frameThumbnailIcon(const KX::Frame& frame)
 {
-    QPixmap pixmap(64, 64);
-    pixmap.fill(Qt::black);
-    QPainter painter(&pixmap);
-    FrameThumbnailPainter::paint(frame, painter, QRect(0, 0, 64, 64));
-    painter.end();
-    return QIcon(pixmap);
+    return QIcon(ShowFileItemPainter::thumbnailPixmap(&frame, QSize(64, 64)));
 }
 
 const KX::Frame* firstFrameOf(const ShowFileItem* animation)
@@ -392,11 +387,7 @@ std::unique_ptr<QImage> ShowFileModel::itemThumbnail(const ShowFileItem* item)
     }
     if (!frame)
         return nullptr;
-    auto image = std::make_unique<QImage>(480, 480, QImage::Format_ARGB32);
-    image->fill(Qt::black);
-    QPainter painter(image.get());
-    FrameThumbnailPainter::paint(*frame, painter, QRect(0, 0, 480, 480));
-    return image;
+    return ShowFileItemPainter::thumbnailImage(frame, QSize(480, 480));
 }
 
 // --- Parameter names ------------------------------------------------------------------------

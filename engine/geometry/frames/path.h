@@ -147,6 +147,8 @@ public:
     void samplePoints(const RenderSettings& settings, OutputPartList& parts) const;
     void paint(const RenderSettings& settings, Paintable& painter, const BoundingBox& clip) const;
     void forEachSegment(const RenderSettings& settings, Paintable& painter, const BoundingBox& clip) const;
+    // A points-only path as the scanners would trace it (paint does this for such paths).
+    void paintPoints(Paintable& painter) const;
 
 private:
     struct Located;

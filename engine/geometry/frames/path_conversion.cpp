@@ -7,7 +7,9 @@
 #include "engine/geometry/kernel/paintable.h"
 #include "engine/output/render/rendersettings.h"
 #include "engine/geometry/kernel/segmentvalue.h"
+#include "engine/output/render/pathpainter.h"
 #include "engine/output/render/pathsampler.h"
+#include "engine/output/render/scannersimulation.h"
 #include "engine/geometry/kernel/warpfunction.h"
 
 #include <algorithm>
@@ -498,68 +500,12 @@ void Path::paint(const RenderSettings& settings, Paintable& painter, const Bound
 
 void Path::forEachSegment(const RenderSettings&, Paintable& painter, const BoundingBox& clip) const
 {
-    const size_t count = m_nodes.size();
-    if (count == 0)
-        return;
-    auto visible = [&](const PathNode& n) { return !clip.valid || clip.contains2D(Vector(n.x, n.y)); };
-    const GradientFill* fill = m_fill.get();
-    if (isPointsOnly()) {
-        for (const PathNode& n : m_nodes)
-            if (visible(n)) {
-                const Vector p(n.x, n.y, n.z, n.colourIn, n.flags);
-                painter.drawLine(p, p, nullptr);
-            }
-        return;
-    }
-    if (count == 1) {
-        const PathNode& n = m_nodes[0];
-        if (visible(n) && n.accentIntensity != 0.0f)
-            painter.drawAccent(Vector(n.x, n.y, n.z, n.accentColour, n.flags), n.accentIntensity);
-        return;
-    }
-    const size_t last = isClosed() ? count : count - 1;
-    unsigned handles = 0;
-    for (size_t i = 1; i <= last; ++i) {
-        const PathNode& a = m_nodes[i % count];
-        if (a.isHandle()) {
-            ++handles;
-            continue;
-        }
-        if (handles > 2) {
-            std::printf("error: bezier order too high!\n");
-            handles = 0;
-            continue;
-        }
-        const size_t startIndex = i - 1 - handles;
-        if (clip.valid) {
-            BoundingBox pieceBox;
-            for (size_t k = startIndex; k <= i; ++k)
-                pieceBox.includeNode(m_nodes[k % count]);
-            const bool overlaps = pieceBox.max.x >= clip.min.x && pieceBox.min.x <= clip.max.x &&
-                                  pieceBox.max.y >= clip.min.y && pieceBox.min.y <= clip.max.y;
-            if (!overlaps) {
-                handles = 0;
-                continue;
-            }
-        }
-        const PathNode& s = m_nodes[startIndex];
-        const Vector from(s.x, s.y, s.z, s.colourOut, s.flags);
-        const Vector to(a.x, a.y, a.z, a.colourIn, a.flags);
-        auto control = [&](size_t k) {
-            const PathNode& h = m_nodes[k];
-            return Vector(h.x, h.y, h.z, kBlack, h.flags);
-        };
-        if (handles == 0)
-            painter.drawLine(from, to, fill);
-        else if (handles == 1)
-            painter.drawQuadratic(from, control(i - 1), to, fill);
-        else
-            painter.drawCubic(from, control(i - 2), control(i - 1), to, fill);
-        handles = 0;
-    }
-    for (const PathNode& n : m_nodes)
-        if (!n.isHandle() && n.accentIntensity != 0.0f && visible(n))
-            painter.drawAccent(Vector(n.x, n.y, n.z, n.accentColour, n.flags), n.accentIntensity);
+    PathPainter::paint(m_nodes.data(), m_nodes.size(), m_flags, m_fill.get(), painter, clip);
+}
+
+void Path::paintPoints(Paintable& painter) const
+{
+    ScannerSimulation::paintPoints(m_nodes.data(), m_nodes.size(), painter);
 }
 
 }  // namespace KX

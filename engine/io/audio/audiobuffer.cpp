@@ -1,5 +1,7 @@
 #include "engine/io/audio/audiobuffer.h"
 
+#include "engine/io/audio/constantqtransform.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -157,6 +159,22 @@ int64_t AudioBuffer::timeOfFrame(int64_t frame, int32_t sampleRate)
     if (sampleRate == 0)
         return 0;
     return saturated(Wide(frame) * 1000000 / Wide(sampleRate));
+}
+
+void AudioBuffer::spectrumAt(ConstantQTransform& transform, uint32_t frame, float* out) const
+{
+    if (!m_samples || m_channels == 0) {
+        std::fill(out, out + transform.bins(), 0.0f);
+        return;
+    }
+    const int64_t size = transform.fftSize();
+    const int64_t first = int64_t(frame) - size / 2;
+    float* window = transform.input();
+    for (int64_t k = 0; k < size; ++k) {
+        const int64_t f = first + k;
+        window[k] = (f >= 0 && f < int64_t(m_frames)) ? m_samples[uint64_t(f) * m_channels] : 0.0f;
+    }
+    transform.transform(window, out, false);
 }
 
 } // namespace KX

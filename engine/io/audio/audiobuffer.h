@@ -5,6 +5,8 @@
 
 namespace KX {
 
+class ConstantQTransform;
+
 // A block of interleaved 32-bit float samples (full scale -1.0 .. +1.0) with its frame count,
 // sample rate and channel count: decoded media audio, the blocks the audio thread plays and the
 // blocks the timecode threads read and write. A plain value owned by one thread at a time; decoded
@@ -58,6 +60,11 @@ class AudioBuffer
     static int64_t frameAt(int64_t time, int32_t sampleRate);
     // The time in microseconds of a frame: frame x 1 000 000 / rate, truncated; 0 at rate 0.
     static int64_t timeOfFrame(int64_t frame, int32_t sampleRate);
+
+    // The logarithmic constant-Q spectrum of channel 0 over the transform's window centred on
+    // `frame` (frames outside the buffer count as 0.0): transform.bins() values into `out`, all 0
+    // without samples. Any rate is analysed as if it were 44100 Hz.
+    void spectrumAt(ConstantQTransform& transform, uint32_t frame, float* out) const;
 
   private:
     void release();

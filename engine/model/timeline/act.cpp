@@ -3,6 +3,7 @@
 #include "engine/effects/timearithmetic.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/io/audio/audiobuffer.h"
+#include "engine/io/audio/mixbytime.h"
 #include "engine/lighting/preset.h"
 #include "engine/model/container/blockfile.h"
 #include "engine/model/mediaobject.h"
@@ -125,7 +126,7 @@ void Act::mixAudio(int64_t startFrame, AudioBuffer& buffer) const
         // Held for the call: the editor may replace the decoded audio meanwhile.
         const std::shared_ptr<const AudioBuffer> audio = m_mediaObject->mediaData();
         if (audio)
-            audio->mixInto(startFrame, saturatingAdd(startFrame, buffer.frames()), buffer);
+            mixByTime(*audio, startFrame, 0, buffer.frames(), buffer);
     }
     for (unsigned i = childCount(); i-- > 0;) {
         const ShowFileItem* c = child(i);

@@ -6,6 +6,7 @@
 #include "engine/geometry/frames/rasterobject.h"
 #include "engine/output/render/rendercontext.h"
 #include "engine/io/audio/audiobuffer.h"
+#include "engine/io/audio/mixbytime.h"
 #include "engine/model/container/blockfile.h"
 #include "engine/model/mediaobject.h"
 #include "engine/model/projectionbus.h"
@@ -14,6 +15,7 @@
 #include "engine/model/typeids.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace KX {
 
@@ -127,39 +129,18 @@ bool MediaClip::mixAudio(int64_t startFrame, AudioBuffer& buffer) const
         return false;
     const Wide s = startFrame;
     const Wide n = buffer.frames();
-    const Wide m = audio->frames();
     const Wide c0 = AudioBuffer::frameAt(startTime(), rate);
     const Wide c1 = AudioBuffer::frameAt(endTime(), rate);
     const Wide o = AudioBuffer::frameAt(m_timeOffset, rate);
     if (c1 < s || s + n - 1 < c0)
         return false;
-    // Source frames first..last; the clip's end frame c1 is included.
-    const Wide last = std::min(c1, s + n - 1) + o - c0;
-    if (last < 0)
-        return false;
-    const Wide first = std::max(c0, s) + o - c0;
-    if (first >= m)
-        return false;
-    const Wide from = std::max<Wide>(first, 0);
-    const Wide count = std::min(last, m - 1) - from;
-    if (count < 0)
-        return false;
-    const uint32_t k = std::min(audio->channels(), buffer.channels());
-    if (k == 0)
-        return true;
-    // Source frame j lands on buffer frame j + shift, which stays within 0..n - 1.
-    const Wide shift = c0 - o - s;
-    const uint32_t a = audio->channels();
-    const uint32_t c = buffer.channels();
-    const float* src = audio->samples();
-    float* dst = buffer.samples();
-    for (Wide j = from; j <= from + count; ++j) {
-        const float* in = src + static_cast<uint64_t>(j) * a;
-        float* out = dst + static_cast<uint64_t>(j + shift) * c;
-        for (uint32_t ch = 0; ch < k; ++ch)
-            out[ch] += in[ch];
-    }
-    return true;
+    // Buffer frames of the clip, its end frame c1 included; buffer frame j plays the media at
+    // position j + s - c0 + o, counted at the buffer's rate whatever the media's own rate is.
+    const Wide first = std::max(c0, s) - s;
+    const Wide last = std::min(c1, s + n - 1) - s + 1;
+    const Wide offset = std::min<Wide>(std::max<Wide>(s - c0 + o, std::numeric_limits<int64_t>::min()),
+                                       std::numeric_limits<int64_t>::max());
+    return mixByTime(*audio, int64_t(offset), int64_t(first), int64_t(last), buffer) > 0;
 }
 
 bool MediaClip::isOnBus(const ShowFileItem* bus) const

@@ -4,12 +4,15 @@
 #include "engine/output/devices/laserdevice_virtual.h"
 
 #include <cstdlib>
+#include <set>
 
 namespace KX {
 
 const char* const DefaultVirtualLaserName = "Virtual Laser";
 
 namespace {
+
+constexpr uint32_t MaximumRate = 10000000;
 
 std::string trimmed(const std::string& text)
 {
@@ -20,47 +23,62 @@ std::string trimmed(const std::string& text)
     return text.substr(a, b - a + 1);
 }
 
-}  // namespace
-
-std::vector<std::string> registerVirtualLaserDevices(DeviceRegistry& registry, const std::string& setting)
+// Digits only (no sign, no blanks inside), without overflow.
+uint32_t rateOf(const std::string& text)
 {
-    std::string text = setting;
-    if (const char* env = std::getenv("KX_VIRTUAL_LASERS"))
-        text = env;
-    std::vector<std::string> names;
+    if (text.empty() || text.size() > 8)
+        return 0;
+    uint32_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return 0;
+        value = value * 10 + uint32_t(c - '0');
+    }
+    return value >= 1 && value <= MaximumRate ? value : 0;
+}
+
+} // namespace
+
+std::vector<VirtualLaserEntry> parseVirtualLaserSetting(const std::string& text)
+{
+    std::vector<VirtualLaserEntry> entries;
+    std::set<std::string> seen;
     size_t from = 0;
     while (from <= text.size()) {
         size_t comma = text.find(',', from);
         if (comma == std::string::npos)
             comma = text.size();
-        const std::string entry = text.substr(from, comma - from);
+        const std::string item = text.substr(from, comma - from);
         from = comma + 1;
-        VirtualLaserDevice::Config config;
-        config.recordSamples = false;  // a user's device plays for hours
-        std::string name = entry;
-        const size_t eq = entry.find('=');
-        if (eq != std::string::npos) {
-            name = entry.substr(0, eq);
-            // An unreadable or out-of-range rate keeps the default.
-            const std::string rate = trimmed(entry.substr(eq + 1));
-            char* end = nullptr;
-            const unsigned long value = std::strtoul(rate.c_str(), &end, 10);
-            if (!rate.empty() && end && *end == '\0' && value >= 1 && value <= 10000000)
-                config.maxPointsPerSecond = uint32_t(value);
-        }
-        name = trimmed(name);
-        if (name.empty())
+        VirtualLaserEntry entry;
+        const size_t eq = item.find('=');
+        entry.name = trimmed(item.substr(0, eq));
+        if (eq != std::string::npos)
+            entry.maxPointsPerSecond = rateOf(trimmed(item.substr(eq + 1)));
+        if (entry.name.empty())
             continue;
-        registry.addLaserDevice(new VirtualLaserDevice(name, config));
-        names.push_back(name);
+        if (seen.insert(entry.name).second)
+            entries.push_back(std::move(entry));
     }
-    if (names.empty()) {
+    return entries;
+}
+
+std::vector<std::string> registerVirtualLaserDevices(DeviceRegistry& registry, const std::string& setting)
+{
+    const char* env = std::getenv("KX_VIRTUAL_LASERS");
+    std::vector<VirtualLaserEntry> entries = parseVirtualLaserSetting(env ? std::string(env) : setting);
+    if (entries.empty())
+        entries.push_back(VirtualLaserEntry{DefaultVirtualLaserName, 0});
+    std::vector<std::string> names;
+    for (const VirtualLaserEntry& e : entries) {
         VirtualLaserDevice::Config config;
-        config.recordSamples = false;
-        registry.addLaserDevice(new VirtualLaserDevice(DefaultVirtualLaserName, config));
-        names.push_back(DefaultVirtualLaserName);
+        config.recordSamples = false; // a user's device plays for hours
+        if (e.maxPointsPerSecond)
+            config.maxPointsPerSecond = e.maxPointsPerSecond;
+        registry.addLaserDevice(new VirtualLaserDevice(e.name, config));
+        names.push_back(e.name);
     }
     return names;
 }
 
-}  // namespace KX
+} // namespace KX

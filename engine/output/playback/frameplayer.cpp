@@ -22,6 +22,7 @@
 #include "engine/output/render/rendersettings.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace KX {
 
@@ -95,8 +96,10 @@ void FramePlayer::setFrameRate(double framesPerSecond)
         return;
     const double period = 1000000.0 / framesPerSecond;
     std::unique_lock<GatedSharedMutex> lock(m_lock);
-    // Very high rates would give a period of 0, which the stepping divides by.
-    m_framePeriod = period >= 1.0 ? (period < 1.8e19 ? uint64_t(period) : uint64_t(1.8e19)) : 1u;
+    // Very high rates would give a period of 0, which the stepping divides by; very low ones a
+    // period the signed time arithmetic of the stepping cannot hold.
+    constexpr double longest = double(std::numeric_limits<int64_t>::max() / 2);
+    m_framePeriod = period >= 1.0 ? (period < longest ? uint64_t(period) : uint64_t(longest)) : 1u;
 }
 
 void FramePlayer::setFramePeriodMs(uint32_t ms)

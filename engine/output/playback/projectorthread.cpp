@@ -145,6 +145,7 @@ void ProjectorThread::run()
     m_device = nullptr;
     m_deviceOpen = false;
     m_droppedScanTime = 0;
+    m_beam.last = m_beam.second = m_beam.third = defaultPoint();
     while (!m_stopRequested) {
         pass();
         ++m_passes;
@@ -195,8 +196,9 @@ void ProjectorThread::pass()
     settings.pointsPerSecond = uint32_t(std::max<int32_t>(1, scanner ? scanner->pointsPerSecond() : 30000));
     settings.projector = projector;
     settings.returnToCenter = scanner ? scanner->returnToCenter() : RenderSettings().returnToCenter;
+    // The beam goes on from where the previous frame left it.
     RenderContext context;
-    context.beam.last = context.beam.second = context.beam.third = defaultPoint();
+    context.beam = m_beam;
     context.outputFrame = m_outputFrame.get();
     {
         std::lock_guard<std::recursive_mutex> renderLock(m_renderMutex);
@@ -204,6 +206,7 @@ void ProjectorThread::pass()
         for (OutputSource* source : m_sources)
             source->renderFrame(&settings, context, &now, m_points);
     }
+    m_beam = context.beam;
     if (m_points.empty())
         m_points.push_back(defaultPoint());
     const bool enabled = (!m_manager || m_manager->outputEnabled()) && projector->outputEnabled();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/output/devices/devicesample.h"
+#include "engine/output/render/beamstate.h"
 #include "engine/output/render/outputpoint.h"
 
 #include <atomic>
@@ -80,6 +81,7 @@ private:
     LaserDevice* m_device = nullptr;
     bool m_deviceOpen = false;
     int64_t m_droppedScanTime = 0;
+    BeamState m_beam;  // where the last frame left the beam
 };
 
 }  // namespace KX

@@ -4,8 +4,35 @@
 #include "engine/output/playback/transportdevice.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace KX {
+
+namespace {
+
+// Speeds and locates arrive from remotes too: a hostile value saturates instead of overflowing.
+int64_t saturatedAdd(int64_t a, int64_t b)
+{
+    if (b > 0 && a > std::numeric_limits<int64_t>::max() - b)
+        return std::numeric_limits<int64_t>::max();
+    if (b < 0 && a < std::numeric_limits<int64_t>::min() - b)
+        return std::numeric_limits<int64_t>::min();
+    return a + b;
+}
+
+// Truncated toward zero; NaN gives 0.
+int64_t saturatedTruncate(double v)
+{
+    if (!(v == v))
+        return 0;
+    if (v >= 9.2233720368547758e18)
+        return std::numeric_limits<int64_t>::max();
+    if (v <= -9.2233720368547758e18)
+        return std::numeric_limits<int64_t>::min();
+    return int64_t(v);
+}
+
+}  // namespace
 
 TransportClock::TransportClock(TimeSource* time) : m_time(time ? time : TimeSource::steady()) {}
 
@@ -60,8 +87,8 @@ void TransportClock::evaluateLocked()
     if (!playingUnheldLocked())
         return;
     const int64_t elapsed = m_time->now() - m_anchorTime;
-    int64_t p = m_speed == 1.0 ? m_anchorPosition + elapsed
-                               : m_anchorPosition + int64_t(double(elapsed) * m_speed);
+    const int64_t step = m_speed == 1.0 ? elapsed : saturatedTruncate(double(elapsed) * m_speed);
+    int64_t p = saturatedAdd(m_anchorPosition, step);
     if (m_clampToRange)
         p = clampLocked(p);
     m_position = p;
@@ -301,14 +328,17 @@ int64_t TransportClock::wrap(int64_t t, bool wrapping) const
         return t;
     const bool folding = m_loop && wrapping;
     if (m_loopRangeEnabled) {
-        const int64_t span = m_loopEnd - m_loopStart + 1;
+        // Loop bounds come from remotes too: differences are taken in 128 bits so that
+        // extreme bounds cannot overflow; every result lies inside the span.
+        using Wide = __int128;
+        const Wide span = Wide(m_loopEnd) - Wide(m_loopStart) + 1;
         // An empty or inverted span has nothing to fold into.
         if (span <= 0)
             return m_loopStart;
         if (t > m_loopEnd)
-            t = folding ? m_loopStart + (t - m_loopStart) % span : m_loopEnd;
+            t = folding ? int64_t(Wide(m_loopStart) + (Wide(t) - Wide(m_loopStart)) % span) : m_loopEnd;
         if (t < m_loopStart)
-            t = folding ? m_loopEnd + (t - m_loopStart) % span : m_loopStart;
+            t = folding ? int64_t(Wide(m_loopEnd) + (Wide(t) - Wide(m_loopStart)) % span) : m_loopStart;
         return t;
     }
     if (m_length <= 0)

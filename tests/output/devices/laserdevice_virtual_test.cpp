@@ -130,6 +130,7 @@ TEST(VirtualDeviceProvider, RegistersTheNamedDevicesOrOneDefault)
         {" , ", {"Virtual Laser"}},
         {"Stage L=60000, Stage R", {"Stage L", "Stage R"}},
         {"X=abc", {"X"}},
+        {"A, B, A=5000", {"A", "B"}},
     };
     for (const ProviderCase& c : cases) {
         KX::DeviceRegistry registry;
@@ -138,7 +139,8 @@ TEST(VirtualDeviceProvider, RegistersTheNamedDevicesOrOneDefault)
             EXPECT_NE(registry.findLaserDevice(n), nullptr);
     }
     KX::DeviceRegistry registry;
-    KX::registerVirtualLaserDevices(registry, "Stage L=60000");
+    KX::registerVirtualLaserDevices(registry, "Stage L=60000, Twice=1000, Twice=2000");
+    EXPECT_EQ(registry.findLaserDevice("Twice")->info().maxPointsPerSecond, 1000u);
     EXPECT_EQ(registry.findLaserDevice("Stage L")->info().maxPointsPerSecond, 60000u);
     setenv("KX_VIRTUAL_LASERS", "Env", 1);
     KX::DeviceRegistry fromEnv;
@@ -147,6 +149,31 @@ TEST(VirtualDeviceProvider, RegistersTheNamedDevicesOrOneDefault)
         setenv("KX_VIRTUAL_LASERS", keep.c_str(), 1);
     else
         unsetenv("KX_VIRTUAL_LASERS");
+}
+
+TEST(VirtualDeviceProvider, ReadsNamesAndRates)
+{
+    const struct
+    {
+        const char* text;
+        std::vector<std::pair<std::string, uint32_t>> entries;
+    } cases[] = {
+        {"", {}},
+        {",,, ,\t,", {}},
+        {"Stage L=60000, Stage R", {{"Stage L", 60000}, {"Stage R", 0}}},
+        {"\tA = 1 ,B=10000000,C=10000001", {{"A", 1}, {"B", 10000000}, {"C", 0}}},
+        {"Neg=-5, Plus=+5, Zero=0, Blank=, Inner=1 2, Hex=0x10",
+         {{"Neg", 0}, {"Plus", 0}, {"Zero", 0}, {"Blank", 0}, {"Inner", 0}, {"Hex", 0}}},
+        {"Huge=99999999999999999999, Twice=1=2", {{"Huge", 0}, {"Twice", 0}}},
+        {"=500, A, a", {{"A", 0}, {"a", 0}}},
+        {"Same=100, Same=200", {{"Same", 100}}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::pair<std::string, uint32_t>> got;
+        for (const KX::VirtualLaserEntry& e : KX::parseVirtualLaserSetting(c.text))
+            got.emplace_back(e.name, e.maxPointsPerSecond);
+        EXPECT_EQ(got, c.entries) << c.text;
+    }
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST_F(PlayerFixture, FramePeriodSetters)
         uint32_t periodMs;  // 0: not set
         uint64_t expected;
     } cases[] = {{25.0, 0, 40000}, {0.0, 0, 40000}, {-3.0, 0, 40000}, {1e12, 0, 1},
-                 {0.0, 2, 5000},   {0.0, 200000, 100000000}};
+                 {0.0, 2, 5000},   {0.0, 200000, 100000000}, {1e-30, 0, uint64_t(INT64_MAX / 2) + 1}};
     for (const Case& c : cases) {
         if (c.periodMs)
             player.setFramePeriodMs(c.periodMs);
@@ -68,6 +68,18 @@ TEST_F(PlayerFixture, FramePeriodSetters)
             player.setFrameRate(c.rate);
         EXPECT_EQ(player.framePeriod(), c.expected) << c.rate << " " << c.periodMs;
     }
+}
+
+TEST_F(PlayerFixture, AVerySlowRateNeverSteps)
+{
+    // A period beyond what signed time differences hold must not turn into a step on every call.
+    player.setFrameRate(1e-30);
+    player.setSequence(animation.get(), {3, 5, 7});
+    EXPECT_EQ(shown(0), 3);
+    EXPECT_EQ(shown(1000000), 3);
+    EXPECT_EQ(shown(INT64_MAX / 4), 3);
+    player.setSequence(animation.get(), {});
+    EXPECT_EQ(shown(INT64_MAX / 4), 0);
 }
 
 // Frames in time order (empty order list), period 100 ms, run started at 0.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -177,10 +179,54 @@ TEST_F(ClockFixture, WrapOfEmptySpansGivesTheLowerBound)
     EXPECT_EQ(clock.wrap(7 * s, true), 3 * s);
 }
 
+TEST_F(ClockFixture, WrapWithExtremeLoopBoundsStaysInsideTheSpan)
+{
+    // Bounds set by a remote may be anything; the differences must not overflow.
+    clock.setLoop(true);
+    clock.start();
+    const int64_t lo = std::numeric_limits<int64_t>::min() + 5, hi = std::numeric_limits<int64_t>::max() - 5;
+    clock.setLoopStart(&lo);
+    clock.setLoopEnd(&hi);
+    clock.setLoopRangeEnabled(true);
+    for (int64_t t : {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min(), int64_t(0)}) {
+        const int64_t w = clock.wrap(t, true);
+        EXPECT_GE(w, lo) << t;
+        EXPECT_LE(w, hi) << t;
+    }
+}
+
 TEST_F(ClockFixture, StoppedClockDoesNotWrap)
 {
     clock.setLoop(true);
     EXPECT_EQ(clock.wrap(12 * s, true), 12 * s);
+}
+
+TEST_F(ClockFixture, HostileSpeedsAndLocatesSaturate)
+{
+    // A remote may send any speed and locate; the position stays in the range, never wraps.
+    const struct
+    {
+        double speed;
+        int64_t from;
+        int64_t expected;
+    } cases[] = {
+        {1e300, 5 * s, 10 * s},
+        {-1e300, 5 * s, 0},
+        {std::numeric_limits<double>::quiet_NaN(), 5 * s, 5 * s},
+        {std::numeric_limits<double>::infinity(), 5 * s, 10 * s},
+        {1.0, INT64_MAX, 10 * s},
+        {2.0, INT64_MAX - 1, 10 * s},
+        {-1.0, INT64_MIN, 0},
+    };
+    for (const auto& c : cases) {
+        clock.stopAndNotify();
+        clock.setSpeed(c.speed);
+        clock.setPosition(&c.from); // stopped: stored unclamped
+        clock.start();
+        time.advance(3 * s);
+        EXPECT_EQ(clock.position(), c.expected) << c.speed << " from " << c.from;
+    }
+    clock.stopAndNotify();
 }
 
 TEST(TransportClock, DestructionDetachesEveryListener)
