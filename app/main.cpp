@@ -3,6 +3,7 @@
 #include "app/shell/vantorelapplication.h"
 #include "app/shell/vantorelmain.h"
 #include "app/showtree/showfilemodel.h"
+#include "engine/io/audio/decode/audiodecoder.h"
 #include "engine/output/devices/deviceregistry.h"
 #include "engine/output/devices/virtualdeviceprovider.h"
 
@@ -61,7 +62,7 @@ int main(int argc, char** argv)
     }
 
     auto* controller = new VantorelMain;
-    // Gap: the audio decoding back end's start-up hook comes with the decoder.
+    KX::AudioDecoder::initialize();
     controller->handleMessage(commandLine);
 
     if (QWidget* editor = controller->timeLineEditor()) {
@@ -77,7 +78,7 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "Vantorel: %lld ms from process start to the event loop\n", static_cast<long long>(startedMs));
     const int code = app->exec();
 
-    // Gap: the audio decoding back end's shut-down hook.
+    KX::AudioDecoder::terminate();
     delete controller;
     VantorelMain::clearInstance();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

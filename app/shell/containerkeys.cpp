@@ -1,10 +1,9 @@
 #include "app/shell/containerkeys.h"
 
-#include "engine/model/container/defaultkeyprovider.h"
+#include "app/showtree/showfileitembytes.h"
 
 KX::BlockFileKeyProvider* ContainerKeys::provider()
 {
-    // Stateless, so one instance serves every caller.
-    static KX::DefaultKeyProvider keys;
-    return &keys;
+    // The show tree's payloads and loader take the same key from the same place.
+    return ShowFileItemBytes::containerKeys();
 }

@@ -1,5 +1,6 @@
 #include "app/shell/dialogshellprompt.h"
 
+#include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
@@ -38,6 +39,11 @@ QStringList DialogShellPrompt::openFileNames(QWidget* parent, const QString& tit
                                              const QString& filter)
 {
     return QFileDialog::getOpenFileNames(parent, title, folder, filter);
+}
+
+QColor DialogShellPrompt::chooseColor(const QColor& initial)
+{
+    return QColorDialog::getColor(initial);
 }
 
 int DialogShellPrompt::runDialog(QDialog& dialog)

@@ -17,6 +17,7 @@ class DialogShellPrompt : public ShellPrompt
                          const QString& filter) override;
     QStringList openFileNames(QWidget* parent, const QString& title, const QString& folder,
                               const QString& filter) override;
+    QColor chooseColor(const QColor& initial) override;
     int runDialog(QDialog& dialog) override;
     void openUrl(const QUrl& url) override;
 };

@@ -5,13 +5,15 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QSettings;
 class ShellPrompt;
 
 namespace KX {
+class AudioBackend;
 class BlockFile;
-}
+} // namespace KX
 
 // What the controller takes from its surroundings. The program passes the defaults; tests pass
 // a settings store and data folder of their own, a scripted prompt and a recorder of the
@@ -27,6 +29,9 @@ struct ShellEnvironment
     WindowFactories windows;
     // Told each engine singleton as it is made ("+name") and deleted ("-name").
     std::function<void(const char* step)> lifecycle;
+    // Makes the audio back end when the controller makes the audio device list (null: the
+    // build's default back end).
+    std::function<std::unique_ptr<KX::AudioBackend>()> audioBackend;
     // Null: the real check of the system's OpenGL version.
     std::function<bool()> openGlAvailable;
     // Called on every document and setup writer after it is created and before anything is

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,8 @@ class ShellPrompt
                                  const QString& filter) = 0;
     virtual QStringList openFileNames(QWidget* parent, const QString& title, const QString& folder,
                                       const QString& filter) = 0;
+    // The colour chosen, starting from `initial`; an invalid colour when cancelled.
+    virtual QColor chooseColor(const QColor& initial) = 0;
     // Runs a modal dialog; its result.
     virtual int runDialog(QDialog& dialog) = 0;
     // Hands a URL to the desktop (the manual, links).

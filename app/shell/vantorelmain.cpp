@@ -1,7 +1,11 @@
 #include "app/shell/vantorelmain.h"
 
 #include "app/shell/dialogshellprompt.h"
+#include "app/shell/shelluserprompt.h"
 #include "app/showtree/showfilemodel.h"
+#include "engine/io/audio/devices/audiobackend.h"
+#include "engine/io/audio/devices/audiodevices.h"
+#include "engine/io/audio/playback/audiothread.h"
 #include "engine/io/osc/oscnode.h"
 #include "engine/model/projectors.h"
 #include "engine/model/typeids.h"
@@ -74,10 +78,19 @@ VantorelMain::VantorelMain(ShellEnvironment environment) : QObject(nullptr), m_e
     if (KX::DeviceRegistry* registry = KX::DeviceRegistry::instance())
         registry->refreshDevices();
 
-    // 4. Gap: the MIDI port and audio device registries come with their libraries.
+    // 4. Gap: the MIDI port registry comes with its library. The audio device list.
+    if (!KX::AudioDevices::instance()) {
+        KX::AudioDevices::setInstance(
+            new KX::AudioDevices(m_environment.audioBackend ? m_environment.audioBackend() : nullptr));
+    }
+    m_audioDevices = KX::AudioDevices::instance();
+    m_audioDevices->updateDevices();
+    note("+audio devices");
 
     // 5. The model over the root, and the projector setup's row signals.
     m_model = new ShowFileModel(&m_root, this);
+    m_modelPrompt.reset(new ShellUserPrompt(*m_prompt));
+    m_model->setPrompt(m_modelPrompt.get());
     ShowFileModel::createParameterNames();
     note("+model");
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &VantorelMain::projectorsRowsInserted);
@@ -102,7 +115,7 @@ VantorelMain::VantorelMain(ShellEnvironment environment) : QObject(nullptr), m_e
     connect(this, &VantorelMain::projectorsRunningChanged, this, &VantorelMain::projectorsRunning,
             Qt::QueuedConnection);
     m_projectorManager->setRunningCallback([this](bool on) { emit projectorsRunningChanged(on); });
-    // Gap: the audio thread factory comes with the audio library.
+    m_projectorManager->setAudioThreadFactory(KX::AudioThread::factory());
 
     // 9. Gap: the fixture manager comes with the lighting output library.
 
@@ -219,7 +232,14 @@ VantorelMain::~VantorelMain()
     }
     // Gap: the Art-Net node, the timecode controller and the update check.
 
-    // 5. Gap: the MIDI and audio registries. The device registry goes last of the devices.
+    // 5. Gap: the MIDI port registry. Then the audio devices, and the device registry last.
+    if (m_audioDevices) {
+        if (KX::AudioDevices::instance() == m_audioDevices)
+            KX::AudioDevices::setInstance(nullptr);
+        delete m_audioDevices;
+        m_audioDevices = nullptr;
+        note("-audio devices");
+    }
     if (KX::DeviceRegistry* registry = KX::DeviceRegistry::instance()) {
         KX::DeviceRegistry::setInstance(nullptr);
         delete registry;
@@ -229,6 +249,7 @@ VantorelMain::~VantorelMain()
     // 6. The model lets go of the tree before it goes.
     m_root.setItemModel(nullptr);
     ShowFileModel::freeParameterNames();
+    m_model->setPrompt(nullptr);
     delete m_model;
     m_model = nullptr;
     note("-model");
@@ -326,8 +347,15 @@ void VantorelMain::readDeviceChoices()
 {
     const QString defaultDevice = QStringLiteral("default");
     m_audioInDevice = m_settings->value(QStringLiteral("audio/audioInDevice"), defaultDevice).toString();
-    const QString out = m_settings->value(QStringLiteral("audio/audioOutDevice"), defaultDevice).toString();
-    // Gap: the stored output device is checked against the audio devices once they are listed.
+    QString out = m_settings->value(QStringLiteral("audio/audioOutDevice"), defaultDevice).toString();
+    // "default" is not asked about: there is nothing to change it to, and a machine without any
+    // audio device must start without a box.
+    if (!out.isEmpty() && out != defaultDevice && m_audioDevices &&
+        !m_audioDevices->outputDevice(out.toUtf8().toStdString())) {
+        if (m_prompt->warningYesNo(nullptr, tr("Audio Device Error"),
+                                   tr("Audio device \"%1\" not found.\n Change to default?").arg(out)))
+            out = defaultDevice;
+    }
     setAudioOutDevice(out);
     m_midiInDevice = m_settings->value(QStringLiteral("midi/midiInDevice"), defaultDevice).toString();
     m_midiOutDevice = m_settings->value(QStringLiteral("midi/midiOutDevice"), defaultDevice).toString();
@@ -370,7 +398,11 @@ void VantorelMain::logWhatIsMissing() const
             names << QString::fromStdString(device->name());
         qInfo("Vantorel: laser output devices: %s", qPrintable(names.join(QStringLiteral(", "))));
     }
-    qInfo("Vantorel: MIDI ports, audio devices, Art-Net and timecode are not built into this program yet.");
+    if (!m_audioDevices || m_audioDevices->outputDeviceNames().empty())
+        qInfo("Vantorel: no audio output device found; audio is not played.");
+    if (!m_audioDevices || m_audioDevices->inputDeviceNames().empty())
+        qInfo("Vantorel: no audio input device found; LTC cannot be read.");
+    qInfo("Vantorel: MIDI ports, Art-Net and timecode are not built into this program yet.");
     if (m_oscNode && m_oscNode->isEnabled() && !m_oscNode->hasSocket())
         qInfo("Vantorel: the OSC receiver could not open UDP port %u.", unsigned(m_oscNode->port()));
 }

@@ -19,8 +19,10 @@ class QSettings;
 class QWidget;
 class ShellPrompt;
 class ShowFileModel;
+class UserPrompt;
 
 namespace KX {
+class AudioDevices;
 class BlockFile;
 class ProjectorManager;
 class Projectors;
@@ -120,7 +122,7 @@ class VantorelMain : public QObject
     KX::ShowFileItem* openItemFile(uint32_t kind, QString& fileName, QWidget* parent);
     std::vector<KX::ShowFileItem*> openItemFiles(uint32_t kind, QString& fileName, QWidget* parent);
 
-    // A new object read from one of the program's document files, or null; messages about the
+    // A new object read from a file by the show tree model's loader, or null; messages about the
     // file itself only when not quiet.
     KX::ShowFileItem* loadItemFile(const QString& path, bool quiet) const;
 
@@ -190,6 +192,8 @@ class VantorelMain : public QObject
     QSettings* m_settings = nullptr;
     std::unique_ptr<ShellPrompt> m_ownPrompt;
     ShellPrompt* m_prompt = nullptr;
+    // The model's boxes go to the same prompt.
+    std::unique_ptr<UserPrompt> m_modelPrompt;
     QString m_dataFolder;
 
     // Members in the order of their roles; windows and actions are owned through Qt.
@@ -205,6 +209,8 @@ class VantorelMain : public QObject
     KX::ShowFile m_root;
     ShowFileModel* m_model = nullptr;
     // Gap: the timecode controller and the Art-Net node come with their libraries.
+    // The audio device list; made here when main did not make it, deleted by the destructor.
+    KX::AudioDevices* m_audioDevices = nullptr;
     QWidget* m_programmer = nullptr;
     std::unique_ptr<KX::ShowFileItem> m_fixtureLibrary;
     QWidget* m_videoWindow = nullptr;

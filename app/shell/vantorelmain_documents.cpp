@@ -6,6 +6,7 @@
 #include "app/shell/containerkeys.h"
 #include "app/shell/documentkinds.h"
 #include "app/shell/shellprompt.h"
+#include "app/showtree/showfilemodel.h"
 #include "engine/model/container/blockfile.h"
 #include "engine/model/showfileitem.h"
 #include "engine/model/typeids.h"
@@ -56,14 +57,6 @@ class WaitCursor
   private:
     bool m_set = false;
 };
-
-// Suffixes of the program's own container files, and the one that must carry its magic.
-bool isDocumentSuffix(const QString& suffix)
-{
-    static const QStringList suffixes = {"kgc", "kxg", "kxa", "kxs", "kxc", "kac", "kbc", "kxpm",
-                                         "kxf", "kxl", "kpc", "kxd", "kls", "kdl", "kxp"};
-    return suffixes.contains(suffix);
-}
 
 } // namespace
 
@@ -230,49 +223,5 @@ std::vector<KX::ShowFileItem*> VantorelMain::openItemFiles(uint32_t kind, QStrin
 
 KX::ShowFileItem* VantorelMain::loadItemFile(const QString& path, bool quiet) const
 {
-    // Gap: the show tree model's file loader (with the foreign formats) replaces this reader of
-    // the program's own containers once it is built.
-    const QFileInfo info(path);
-    const QString title = QCoreApplication::translate("QAbstractItemModel", "Error loading file");
-    if (!info.exists()) {
-        if (!quiet)
-            m_prompt->critical(nullptr, title,
-                               QCoreApplication::translate("QAbstractItemModel", "File %1 does not exist.").arg(path));
-        return nullptr;
-    }
-    if (!info.isFile()) {
-        if (!quiet)
-            m_prompt->critical(nullptr, title,
-                               QCoreApplication::translate("QAbstractItemModel", "%1 is not a valid file.")
-                                   .arg(info.canonicalFilePath()));
-        return nullptr;
-    }
-    if (!info.isReadable()) {
-        if (!quiet)
-            m_prompt->critical(nullptr, title,
-                               QCoreApplication::translate("QAbstractItemModel", "No Permission to read file %1.")
-                                   .arg(info.canonicalFilePath()));
-        return nullptr;
-    }
-    const QString suffix = info.suffix().toLower();
-    if (!isDocumentSuffix(suffix))
-        return nullptr;
-    KX::BlockFile file;
-    const std::string magic = suffix == QLatin1String("kxp") ? "KXPA" : "";
-    if (file.open(nativePath(path), magic, ContainerKeys::provider()) != 1)
-        return nullptr;
-    const int id = file.nextBlock();
-    if (id < 0) {
-        file.close();
-        return nullptr;
-    }
-    std::unique_ptr<KX::ShowFileItem> item(KX::ShowFileItem::create(uint32_t(id)));
-    if (!item) {
-        file.close();
-        return nullptr;
-    }
-    const bool read = item->read(file);
-    file.leaveBlock();
-    file.close();
-    return read ? item.release() : nullptr;
+    return m_model->loadFile(path, quiet);
 }

@@ -3,10 +3,9 @@
 
 #include "app/shell/vantorelmain.h"
 
-#include "app/shell/containerkeys.h"
 #include "app/shell/languagechoice.h"
 #include "app/shell/shellprompt.h"
-#include "engine/model/container/blockfile.h"
+#include "app/showtree/showfilemodel.h"
 #include "engine/model/projectors.h"
 #include "engine/model/typeids.h"
 #include "engine/output/devices/deviceregistry.h"
@@ -25,19 +24,13 @@
 namespace {
 
 // The first object of a container held in memory (a built-in setup), or null.
-std::unique_ptr<KX::ShowFileItem> firstItemOfBytes(const QByteArray& bytes, const std::string& magic)
+std::unique_ptr<KX::ShowFileItem> firstItemOfBytes(const QByteArray& bytes)
 {
-    KX::BlockFile file;
-    if (file.openBuffer(bytes.toStdString(), magic, ContainerKeys::provider()) != 0)
-        return nullptr;
-    const int id = file.nextBlock();
-    if (id < 0)
-        return nullptr;
-    std::unique_ptr<KX::ShowFileItem> item(KX::ShowFileItem::create(uint32_t(id)));
-    if (!item || !item->read(file) || file.failed())
-        return nullptr;
-    file.leaveBlock();
-    return item;
+    std::vector<KX::ShowFileItem*> items = ShowFileModel::readItemsFromBytes(bytes);
+    std::unique_ptr<KX::ShowFileItem> first(items.empty() ? nullptr : items.front());
+    for (size_t i = 1; i < items.size(); ++i)
+        delete items[i];
+    return first;
 }
 
 } // namespace
@@ -71,7 +64,7 @@ void VantorelMain::loadProjectorSetup()
             resource = QStringLiteral(":/res/defaults_demo/sysdefault.kxpm");
         QFile file(resource);
         if (file.open(QIODevice::ReadOnly))
-            loaded = firstItemOfBytes(file.readAll(), "KXPM");
+            loaded = firstItemOfBytes(file.readAll());
         if (!loaded || loaded->typeId() != section->typeId())
             return;
         builtIn = true;

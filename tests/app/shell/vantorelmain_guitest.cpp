@@ -50,9 +50,9 @@ TEST_F(ControllerTest, SingletonsAreMadeAndDeletedInOrder)
     EXPECT_EQ(VantorelMain::instance(), controller.get());
     stop();
     const std::vector<std::string> expected = {
-        "+show root",         "+model",           "+projector manager", "+actions",
+        "+show root",         "+audio devices",   "+model",           "+projector manager", "+actions",
         "+help process",      "+osc node",        "+timeline editor",   "-osc node",
-        "-timeline editor",   "-projector manager", "-device registry", "-model",
+        "-timeline editor",   "-projector manager", "-audio devices", "-device registry", "-model",
         "-show root"};
     EXPECT_EQ(steps, expected);
     EXPECT_EQ(KX::DeviceRegistry::instance(), nullptr);
@@ -73,7 +73,7 @@ TEST_F(ControllerTest, OptionalMembersAreDeletedInTheirPlace)
     const std::vector<std::string> expected = {
         "-osc node",        "-laser font library", "-animation editor", "-timeline editor",
         "-mapping dialog",  "-programmer",         "-patch dialog",     "-video window",
-        "-projector manager", "-device registry",  "-model",            "-show root"};
+        "-projector manager", "-audio devices",    "-device registry",  "-model",            "-show root"};
     EXPECT_EQ(steps, expected);
 }
 

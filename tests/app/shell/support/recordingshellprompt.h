@@ -5,6 +5,7 @@
 
 #include "app/shell/shellprompt.h"
 
+#include <QColor>
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -66,6 +67,7 @@ class RecordingShellPrompt : public ShellPrompt
         nameLists.pop_front();
         return next;
     }
+    QColor chooseColor(const QColor&) override { return QColor(); }
     int runDialog(QDialog& dialog) override
     {
         ranDialogs.push_back(dialog.windowTitle());

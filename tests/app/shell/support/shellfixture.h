@@ -7,6 +7,8 @@
 #include "app/shell/programstartup.h"
 #include "app/shell/vantorelmain.h"
 #include "app/showtree/showfilemodel.h"
+#include "engine/io/audio/devices/audiobackend_fake.h"
+#include "engine/io/audio/devices/audiodevices.h"
 #include "engine/output/devices/deviceregistry.h"
 #include "tests/app/shell/support/recordingshellprompt.h"
 
@@ -65,6 +67,13 @@ class ShellFixture : public ::testing::Test
         environment.prompt = &prompt;
         environment.dataFolder = folder.filePath(QStringLiteral("data"));
         environment.openGlAvailable = [] { return true; };
+        // No test depends on the machine's sound devices.
+        environment.audioBackend = [this]() -> std::unique_ptr<KX::AudioBackend> {
+            auto backend = std::make_unique<KX::FakeAudioBackend>();
+            for (const KX::FakeAudioBackend::Device& device : audioDevices)
+                backend->addDevice(device);
+            return backend;
+        };
         environment.lifecycle = [this](const char* step) { steps.push_back(step); };
     }
 
@@ -72,6 +81,7 @@ class ShellFixture : public ::testing::Test
     {
         controller.reset();
         VantorelMain::clearInstance();
+        ASSERT_EQ(KX::AudioDevices::instance(), nullptr);
         // The controller deletes the registry; one it never saw goes here.
         if (KX::DeviceRegistry* registry = KX::DeviceRegistry::instance()) {
             KX::DeviceRegistry::setInstance(nullptr);
@@ -107,6 +117,7 @@ class ShellFixture : public ::testing::Test
     RecordingShellPrompt prompt;
     ShellEnvironment environment;
     std::vector<std::string> steps;
+    std::vector<KX::FakeAudioBackend::Device> audioDevices;
     std::unique_ptr<VantorelMain> controller;
 };
 
