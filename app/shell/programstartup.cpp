@@ -74,6 +74,12 @@ QSplashScreen* ProgramStartup::createSplash()
                      QCoreApplication::translate("main", ", built ") +
                      QString::fromUtf8(ApplicationVersion::applicationBuildDate()));
     version->setObjectName(QStringLiteral("versionLabel"));
+    // Light text on the dark image, also before a style sheet says so.
+    for (QLabel* label : {title, version}) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Qt::white);
+        label->setPalette(palette);
+    }
     title->setObjectName(QStringLiteral("titleLabel"));
     return splash;
 }

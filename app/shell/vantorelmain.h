@@ -178,7 +178,7 @@ class VantorelMain : public QObject
     void logWhatIsMissing() const;
     // Creates the window on first use through its factory; false when none is built.
     bool ensureWindow(QWidget*& window, const std::function<QWidget*()>& factory, const char* closedSlot);
-    void presentWindow(QWidget* window);
+    void presentWindow(QWidget* window, QAction* action);
     void wireTimeLineEditor(QWidget* window);
     void wireAnimationEditor(QWidget* window);
     void wireProgrammer(QWidget* window);

@@ -25,6 +25,7 @@
 #include <QMetaObject>
 #include <QProcess>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QUrl>
 #include <QWidget>
 
@@ -73,8 +74,14 @@ bool VantorelMain::ensureWindow(QWidget*& window, const std::function<QWidget*()
     return true;
 }
 
-void VantorelMain::presentWindow(QWidget* window)
+void VantorelMain::presentWindow(QWidget* window, QAction* action)
 {
+    // A window shown by a show slot is open as far as its action is concerned; blocked, so the
+    // toggle slot does not show it a second time.
+    {
+        const QSignalBlocker block(action);
+        action->setChecked(true);
+    }
     window->show();
     window->raise();
     window->activateWindow();
@@ -99,7 +106,7 @@ void VantorelMain::showTimeLineEditor()
     }
     if (isNew)
         wireTimeLineEditor(m_timeLineEditor);
-    presentWindow(m_timeLineEditor);
+    presentWindow(m_timeLineEditor, m_timeLineEditorAction);
 }
 
 void VantorelMain::wireTimeLineEditor(QWidget* window)
@@ -140,7 +147,7 @@ void VantorelMain::showAnimationEditor()
     }
     if (isNew)
         wireAnimationEditor(m_animationEditor);
-    presentWindow(m_animationEditor);
+    presentWindow(m_animationEditor, m_animationEditorAction);
 }
 
 void VantorelMain::wireAnimationEditor(QWidget* window)
@@ -185,7 +192,7 @@ void VantorelMain::showProgrammer()
     }
     if (isNew)
         wireProgrammer(m_programmer);
-    presentWindow(m_programmer);
+    presentWindow(m_programmer, m_programmerAction);
 }
 
 void VantorelMain::wireProgrammer(QWidget* window)
@@ -235,7 +242,7 @@ void VantorelMain::showPatch()
         m_patchAction->setChecked(false);
         return;
     }
-    presentWindow(m_patchDialog);
+    presentWindow(m_patchDialog, m_patchAction);
 }
 
 void VantorelMain::patchClosed()
@@ -258,7 +265,7 @@ void VantorelMain::showMappingDialog()
         m_mappingAction->setChecked(false);
         return;
     }
-    presentWindow(m_mappingDialog);
+    presentWindow(m_mappingDialog, m_mappingAction);
 }
 
 void VantorelMain::mappingDialogClosed()
@@ -288,8 +295,7 @@ void VantorelMain::toggleVideoSurface(bool on)
             m_videoSurfaceAction->setChecked(false);
         });
     }
-    m_videoWindow->show();
-    m_videoWindow->raise();
+    presentWindow(m_videoWindow, m_videoSurfaceAction);
     callIfPresent(m_videoWindow, "attachToShow");
 }
 
