@@ -69,6 +69,9 @@ QSplashScreen* ProgramStartup::createSplash()
     version->setStyleSheet(QStringLiteral("background: transparent;"));
     version->setMargin(3);
     version->setGeometry(27, 249, 325, 20);
+    QFont small = version->font();
+    small.setPixelSize(12);
+    version->setFont(small);
     version->setText(QCoreApplication::translate("main", "Version: ") +
                      QString::fromUtf8(ApplicationVersion::applicationVersion()) +
                      QCoreApplication::translate("main", ", built ") +
