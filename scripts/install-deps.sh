@@ -15,6 +15,7 @@ packages=(
   laserboy-indep gimp-data colord-data locales
   liblo-tools python3-liblo
   jackd2 libjack-jackd2-dev
+  pulseaudio pulseaudio-utils libasound2-plugins
 )
 
 missing=()
