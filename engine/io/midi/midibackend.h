@@ -50,9 +50,12 @@ public:
 
     virtual PortList inputPorts() = 0;
     virtual PortList outputPorts() = 0;
-    // Null (with the library's message in error) when the port does not open.
-    virtual std::unique_ptr<Input> openInput(int portIndex, Receiver receiver, std::string* error) = 0;
-    virtual std::unique_ptr<Output> openOutput(int portIndex, std::string* error) = 0;
+    // Opens the port of that number when it still bears that name, else the port of that name
+    // wherever it moved: numbers from an older scan never open another port. Null (with the
+    // library's message in error) when no port of that name is left or it does not open.
+    virtual std::unique_ptr<Input> openInput(int portIndex, const std::string& name, Receiver receiver,
+                                             std::string* error) = 0;
+    virtual std::unique_ptr<Output> openOutput(int portIndex, const std::string& name, std::string* error) = 0;
 };
 
 }  // namespace KX

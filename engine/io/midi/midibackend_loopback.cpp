@@ -174,16 +174,23 @@ MidiBackend::PortList LoopbackMidiBackend::outputPorts()
     return listLocked(m_outputNames, m_outputListingFails, m_outputNameFailsAt);
 }
 
-std::unique_ptr<MidiBackend::Input> LoopbackMidiBackend::openInput(int portIndex, Receiver receiver,
-                                                                   std::string* error)
+int LoopbackMidiBackend::resolve(const std::vector<std::string>& names, int portIndex, const std::string& name)
+{
+    if (portIndex >= 0 && static_cast<size_t>(portIndex) < names.size() && names[size_t(portIndex)] == name)
+        return portIndex;
+    const auto it = std::find(names.begin(), names.end(), name);
+    return it == names.end() ? -1 : static_cast<int>(it - names.begin());
+}
+
+std::unique_ptr<MidiBackend::Input> LoopbackMidiBackend::openInput(int portIndex, const std::string& name,
+                                                                   Receiver receiver, std::string* error)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (portIndex < 0 || static_cast<size_t>(portIndex) >= m_inputNames.size()) {
+    if (resolve(m_inputNames, portIndex, name) < 0) {
         if (error)
-            *error = "no MIDI input port " + std::to_string(portIndex);
+            *error = "no MIDI input port " + name;
         return nullptr;
     }
-    const std::string& name = m_inputNames[static_cast<size_t>(portIndex)];
     if (m_openFails[name] || m_openInputs.count(name)) {
         if (error)
             *error = "MIDI input " + name + " could not be opened";
@@ -194,15 +201,15 @@ std::unique_ptr<MidiBackend::Input> LoopbackMidiBackend::openInput(int portIndex
     return std::unique_ptr<Input>(new LoopInput(this, name));
 }
 
-std::unique_ptr<MidiBackend::Output> LoopbackMidiBackend::openOutput(int portIndex, std::string* error)
+std::unique_ptr<MidiBackend::Output> LoopbackMidiBackend::openOutput(int portIndex, const std::string& name,
+                                                                     std::string* error)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (portIndex < 0 || static_cast<size_t>(portIndex) >= m_outputNames.size()) {
+    if (resolve(m_outputNames, portIndex, name) < 0) {
         if (error)
-            *error = "no MIDI output port " + std::to_string(portIndex);
+            *error = "no MIDI output port " + name;
         return nullptr;
     }
-    const std::string& name = m_outputNames[static_cast<size_t>(portIndex)];
     if (m_openFails[name]) {
         if (error)
             *error = "MIDI output " + name + " could not be opened";

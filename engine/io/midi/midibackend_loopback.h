@@ -50,8 +50,9 @@ public:
 
     PortList inputPorts() override;
     PortList outputPorts() override;
-    std::unique_ptr<Input> openInput(int portIndex, Receiver receiver, std::string* error) override;
-    std::unique_ptr<Output> openOutput(int portIndex, std::string* error) override;
+    std::unique_ptr<Input> openInput(int portIndex, const std::string& name, Receiver receiver,
+                                     std::string* error) override;
+    std::unique_ptr<Output> openOutput(int portIndex, const std::string& name, std::string* error) override;
 
 private:
     class LoopInput;
@@ -59,6 +60,7 @@ private:
     friend class LoopInput;
     friend class LoopOutput;
 
+    static int resolve(const std::vector<std::string>& names, int portIndex, const std::string& name);
     PortList listLocked(const std::vector<std::string>& names, bool fails, int nameFailsAt) const;
     bool deliverLocked(const std::string& inputName, const std::vector<uint8_t>& bytes);
 

@@ -65,6 +65,19 @@ MidiBackend::PortList listPorts(RtMidi::Api api, const char* clientName)
     return list;
 }
 
+// The number of the port of that name: the scanned number while it still bears the name.
+int resolvePort(RtMidi& client, int portIndex, const std::string& name)
+{
+    const unsigned count = client.getPortCount();
+    if (portIndex >= 0 && static_cast<unsigned>(portIndex) < count && client.getPortName(unsigned(portIndex)) == name)
+        return portIndex;
+    for (unsigned i = 0; i < count; ++i) {
+        if (client.getPortName(i) == name)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 class RtMidiInput : public MidiBackend::Input
 {
 public:
@@ -72,15 +85,21 @@ public:
     // RtMidi joins its callback thread when the client is deleted.
     ~RtMidiInput() override { m_client.reset(); }
 
-    bool open(RtMidi::Api api, int portIndex, std::string* error)
+    bool open(RtMidi::Api api, int portIndex, const std::string& name, std::string* error)
     {
         try {
             m_client.reset(new RtMidiIn(api, PortClient, QueueLimit));
+            const int index = resolvePort(*m_client, portIndex, name);
+            if (index < 0) {
+                m_client.reset();
+                fail(error, "the port is gone");
+                return false;
+            }
             // The callback and the filter are set before the port opens, so that nothing that
             // arrives first is queued unseen or filtered.
             m_client->setCallback(&RtMidiInput::deliver, this);
             m_client->ignoreTypes(false, false, false);
-            m_client->openPort(static_cast<unsigned>(portIndex), "RtMidi Input");
+            m_client->openPort(static_cast<unsigned>(index), "RtMidi Input");
             return true;
         } catch (const RtMidiError& e) {
             m_client.reset();
@@ -103,11 +122,17 @@ private:
 class RtMidiOutput : public MidiBackend::Output
 {
 public:
-    bool open(RtMidi::Api api, int portIndex, std::string* error)
+    bool open(RtMidi::Api api, int portIndex, const std::string& name, std::string* error)
     {
         try {
             m_client.reset(new RtMidiOut(api, PortClient));
-            m_client->openPort(static_cast<unsigned>(portIndex), "RtMidi Output");
+            const int index = resolvePort(*m_client, portIndex, name);
+            if (index < 0) {
+                m_client.reset();
+                fail(error, "the port is gone");
+                return false;
+            }
+            m_client->openPort(static_cast<unsigned>(index), "RtMidi Output");
             return true;
         } catch (const RtMidiError& e) {
             m_client.reset();
@@ -169,26 +194,20 @@ MidiBackend::PortList RtMidiBackend::outputPorts()
     return listPorts<RtMidiOut>(api(m_api), ScanOutputClient);
 }
 
-std::unique_ptr<MidiBackend::Input> RtMidiBackend::openInput(int portIndex, Receiver receiver, std::string* error)
+std::unique_ptr<MidiBackend::Input> RtMidiBackend::openInput(int portIndex, const std::string& name,
+                                                             Receiver receiver, std::string* error)
 {
-    if (portIndex < 0) {
-        fail(error, "no such MIDI input port");
-        return nullptr;
-    }
     std::unique_ptr<RtMidiInput> input(new RtMidiInput(std::move(receiver)));
-    if (!input->open(api(m_api), portIndex, error))
+    if (!input->open(api(m_api), portIndex, name, error))
         return nullptr;
     return input;
 }
 
-std::unique_ptr<MidiBackend::Output> RtMidiBackend::openOutput(int portIndex, std::string* error)
+std::unique_ptr<MidiBackend::Output> RtMidiBackend::openOutput(int portIndex, const std::string& name,
+                                                               std::string* error)
 {
-    if (portIndex < 0) {
-        fail(error, "no such MIDI output port");
-        return nullptr;
-    }
     std::unique_ptr<RtMidiOutput> output(new RtMidiOutput());
-    if (!output->open(api(m_api), portIndex, error))
+    if (!output->open(api(m_api), portIndex, name, error))
         return nullptr;
     return output;
 }

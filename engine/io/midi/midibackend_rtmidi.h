@@ -28,8 +28,9 @@ public:
 
     PortList inputPorts() override;
     PortList outputPorts() override;
-    std::unique_ptr<Input> openInput(int portIndex, Receiver receiver, std::string* error) override;
-    std::unique_ptr<Output> openOutput(int portIndex, std::string* error) override;
+    std::unique_ptr<Input> openInput(int portIndex, const std::string& name, Receiver receiver,
+                                     std::string* error) override;
+    std::unique_ptr<Output> openOutput(int portIndex, const std::string& name, std::string* error) override;
 
 private:
     int m_api;  // an RtMidi::Api, kept as int so that callers need not see the library's header

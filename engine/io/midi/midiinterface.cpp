@@ -26,7 +26,7 @@ bool MidiInterface::open()
     std::string error;
     if (m_isInput) {
         m_input = m_backend->openInput(
-            m_portIndex,
+            m_portIndex, m_name,
             [this](const uint8_t* bytes, size_t size) {
                 const int length = static_cast<int>(std::min<size_t>(size, INT_MAX));
                 emit midiReceived(QByteArray(reinterpret_cast<const char*>(bytes), length));
@@ -37,7 +37,7 @@ bool MidiInterface::open()
             return false;
         }
     } else {
-        m_output = m_backend->openOutput(m_portIndex, &error);
+        m_output = m_backend->openOutput(m_portIndex, m_name, &error);
         if (!m_output) {
             std::fprintf(stderr, "MIDI: output \"%s\" does not open: %s\n", m_name.c_str(), error.c_str());
             return false;

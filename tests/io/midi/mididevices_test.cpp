@@ -122,6 +122,25 @@ TEST_F(MidiDevicesTest, OpeningAVanishedPortFails)
     EXPECT_TRUE(devices->outputPort("a")->open());
 }
 
+TEST_F(MidiDevicesTest, APortThatMovedOpensByItsNameAndNeverAnotherPort)
+{
+    loopback->setInputPorts({"x", "y"});
+    loopback->setOutputPorts({"a", "b"});
+    devices->updateDevices();
+    // The system's ports changed after the scan: "a" is gone, "b" moved to number 0.
+    loopback->setOutputPorts({"b"});
+    loopback->setInputPorts({"y", "z"});
+    MidiInterface* b = devices->outputPort("b");
+    ASSERT_TRUE(b->open());
+    EXPECT_TRUE(loopback->isOutputOpen("b"));
+    EXPECT_FALSE(devices->outputPort("a")->open());
+    KXTest::RecordingMidiListener probe;
+    devices->inputPort("y")->addListener(&probe);
+    EXPECT_TRUE(loopback->isInputOpen("y"));
+    EXPECT_FALSE(loopback->isInputOpen("z"));
+    devices->inputPort("y")->removeListener(&probe);
+}
+
 TEST_F(MidiDevicesTest, TheInstanceIsClearedWhenItsRegistryGoes)
 {
     MidiDevices::setInstance(devices.get());
