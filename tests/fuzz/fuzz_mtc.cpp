@@ -25,7 +25,7 @@ void check(bool condition)
         std::abort();
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -63,7 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // A stream that never ends its message keeps at most the cap.
     KX::SysExCollector collector;
-    collector.feed(data, size, [](const std::vector<uint8_t>& m) { check(m.size() <= KX::SysExCollector::MaxMessageSize); });
+    collector.feed(data, size, [](const std::vector<uint8_t>& m) {
+        check(m.size() <= KX::SysExCollector::MaxMessageSize);
+    });
     check(collector.collectedSize() < KX::SysExCollector::MaxMessageSize);
     return 0;
 }

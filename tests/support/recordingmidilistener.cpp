@@ -32,4 +32,4 @@ void RecordingMidiListener::midiSysEx(const std::vector<uint8_t>& message)
         afterCall();
 }
 
-}  // namespace KXTest
+} // namespace KXTest

@@ -13,7 +13,7 @@ namespace KXTest {
 // in hexadecimal, then the length) and "sysex F0 7F ... F7" for midiSysEx.
 class RecordingMidiListener : public KX::MidiListener
 {
-public:
+  public:
     void midiMessage(uint32_t packed, int32_t length) override;
     void midiSysEx(const std::vector<uint8_t>& message) override;
 
@@ -25,4 +25,4 @@ public:
     static std::string hex(const std::vector<uint8_t>& bytes);
 };
 
-}  // namespace KXTest
+} // namespace KXTest

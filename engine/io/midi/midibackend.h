@@ -14,7 +14,7 @@ namespace KX {
 // it opened.
 class MidiBackend
 {
-public:
+  public:
     // One delivered message; called on the back end's own thread. The bytes are valid during the
     // call only.
     using Receiver = std::function<void(const uint8_t* bytes, size_t size)>;
@@ -22,14 +22,14 @@ public:
     // An open input port: receives until destroyed, and never calls its receiver after that.
     class Input
     {
-    public:
+      public:
         virtual ~Input() = default;
     };
 
     // An open output port: closed when destroyed.
     class Output
     {
-    public:
+      public:
         virtual ~Output() = default;
         // False (with the library's message in error) when the library refused the bytes.
         virtual bool send(const std::vector<uint8_t>& bytes, std::string* error) = 0;
@@ -55,7 +55,8 @@ public:
     // library's message in error) when no port of that name is left or it does not open.
     virtual std::unique_ptr<Input> openInput(int portIndex, const std::string& name, Receiver receiver,
                                              std::string* error) = 0;
-    virtual std::unique_ptr<Output> openOutput(int portIndex, const std::string& name, std::string* error) = 0;
+    virtual std::unique_ptr<Output> openOutput(int portIndex, const std::string& name,
+                                               std::string* error) = 0;
 };
 
-}  // namespace KX
+} // namespace KX

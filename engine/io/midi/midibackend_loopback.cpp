@@ -6,7 +6,7 @@ namespace KX {
 
 class LoopbackMidiBackend::LoopInput : public MidiBackend::Input
 {
-public:
+  public:
     LoopInput(LoopbackMidiBackend* backend, std::string name) : m_backend(backend), m_name(std::move(name)) {}
     ~LoopInput() override
     {
@@ -14,15 +14,17 @@ public:
         m_backend->m_openInputs.erase(m_name);
     }
 
-private:
+  private:
     LoopbackMidiBackend* m_backend;
     std::string m_name;
 };
 
 class LoopbackMidiBackend::LoopOutput : public MidiBackend::Output
 {
-public:
-    LoopOutput(LoopbackMidiBackend* backend, std::string name) : m_backend(backend), m_name(std::move(name)) {}
+  public:
+    LoopOutput(LoopbackMidiBackend* backend, std::string name) : m_backend(backend), m_name(std::move(name))
+    {
+    }
     ~LoopOutput() override
     {
         std::lock_guard<std::mutex> lock(m_backend->m_mutex);
@@ -45,7 +47,7 @@ public:
         return true;
     }
 
-private:
+  private:
     LoopbackMidiBackend* m_backend;
     std::string m_name;
 };
@@ -174,7 +176,8 @@ MidiBackend::PortList LoopbackMidiBackend::outputPorts()
     return listLocked(m_outputNames, m_outputListingFails, m_outputNameFailsAt);
 }
 
-int LoopbackMidiBackend::resolve(const std::vector<std::string>& names, int portIndex, const std::string& name)
+int LoopbackMidiBackend::resolve(const std::vector<std::string>& names, int portIndex,
+                                 const std::string& name)
 {
     if (portIndex >= 0 && static_cast<size_t>(portIndex) < names.size() && names[size_t(portIndex)] == name)
         return portIndex;
@@ -219,4 +222,4 @@ std::unique_ptr<MidiBackend::Output> LoopbackMidiBackend::openOutput(int portInd
     return std::unique_ptr<Output>(new LoopOutput(this, name));
 }
 
-}  // namespace KX
+} // namespace KX

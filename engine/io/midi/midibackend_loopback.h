@@ -17,7 +17,7 @@ namespace KX {
 // is being closed waits for a delivery in progress and gets none afterwards.
 class LoopbackMidiBackend : public MidiBackend
 {
-public:
+  public:
     LoopbackMidiBackend() = default;
     ~LoopbackMidiBackend() override;
 
@@ -54,7 +54,7 @@ public:
                                      std::string* error) override;
     std::unique_ptr<Output> openOutput(int portIndex, const std::string& name, std::string* error) override;
 
-private:
+  private:
     class LoopInput;
     class LoopOutput;
     friend class LoopInput;
@@ -69,7 +69,7 @@ private:
     std::vector<std::string> m_outputNames;
     std::map<std::string, std::string> m_links;
     std::map<std::string, Receiver> m_openInputs;
-    std::map<std::string, int> m_openOutputs;  // open count per name
+    std::map<std::string, int> m_openOutputs; // open count per name
     std::map<std::string, int> m_inputOpenCounts;
     std::map<std::string, std::vector<std::vector<uint8_t>>> m_sent;
     std::map<std::string, bool> m_openFails;
@@ -79,4 +79,4 @@ private:
     int m_outputNameFailsAt = -1;
 };
 
-}  // namespace KX
+} // namespace KX

@@ -42,8 +42,7 @@ RtMidiOut* makeClient(RtMidiOut*, RtMidi::Api api, const char* clientName)
     return new RtMidiOut(api, clientName);
 }
 
-template<class Client>
-MidiBackend::PortList listPorts(RtMidi::Api api, const char* clientName)
+template <class Client> MidiBackend::PortList listPorts(RtMidi::Api api, const char* clientName)
 {
     MidiBackend::PortList list;
     std::unique_ptr<Client> client;
@@ -69,7 +68,8 @@ MidiBackend::PortList listPorts(RtMidi::Api api, const char* clientName)
 int resolvePort(RtMidi& client, int portIndex, const std::string& name)
 {
     const unsigned count = client.getPortCount();
-    if (portIndex >= 0 && static_cast<unsigned>(portIndex) < count && client.getPortName(unsigned(portIndex)) == name)
+    if (portIndex >= 0 && static_cast<unsigned>(portIndex) < count &&
+        client.getPortName(unsigned(portIndex)) == name)
         return portIndex;
     for (unsigned i = 0; i < count; ++i) {
         if (client.getPortName(i) == name)
@@ -80,7 +80,7 @@ int resolvePort(RtMidi& client, int portIndex, const std::string& name)
 
 class RtMidiInput : public MidiBackend::Input
 {
-public:
+  public:
     explicit RtMidiInput(MidiBackend::Receiver receiver) : m_receiver(std::move(receiver)) {}
     // RtMidi joins its callback thread when the client is deleted.
     ~RtMidiInput() override { m_client.reset(); }
@@ -108,7 +108,7 @@ public:
         }
     }
 
-private:
+  private:
     static void deliver(double, std::vector<unsigned char>* message, void* user)
     {
         if (message)
@@ -121,7 +121,7 @@ private:
 
 class RtMidiOutput : public MidiBackend::Output
 {
-public:
+  public:
     bool open(RtMidi::Api api, int portIndex, const std::string& name, std::string* error)
     {
         try {
@@ -152,11 +152,11 @@ public:
         }
     }
 
-private:
+  private:
     std::unique_ptr<RtMidiOut> m_client;
 };
 
-}  // namespace
+} // namespace
 
 RtMidiBackend::RtMidiBackend(const std::string& apiName) : m_api(RtMidi::UNSPECIFIED)
 {
@@ -212,4 +212,4 @@ std::unique_ptr<MidiBackend::Output> RtMidiBackend::openOutput(int portIndex, co
     return output;
 }
 
-}  // namespace KX
+} // namespace KX

@@ -11,7 +11,7 @@ namespace KX {
 // kind must only see no ports.
 class RtMidiBackend : public MidiBackend
 {
-public:
+  public:
     // The environment variable and the setting that pick the library's API by its name ("alsa",
     // "jack"); the variable wins. Neither set: the library's default.
     static const char* const ApiVariable;
@@ -32,8 +32,8 @@ public:
                                      std::string* error) override;
     std::unique_ptr<Output> openOutput(int portIndex, const std::string& name, std::string* error) override;
 
-private:
-    int m_api;  // an RtMidi::Api, kept as int so that callers need not see the library's header
+  private:
+    int m_api; // an RtMidi::Api, kept as int so that callers need not see the library's header
 };
 
-}  // namespace KX
+} // namespace KX

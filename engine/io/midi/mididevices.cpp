@@ -20,7 +20,7 @@ std::vector<std::string> keys(const std::map<std::string, std::unique_ptr<MidiIn
     return names;
 }
 
-}  // namespace
+} // namespace
 
 MidiDevices::MidiDevices(std::unique_ptr<MidiBackend> backend, QSettings* settings)
     : m_backend(std::move(backend))
@@ -58,7 +58,8 @@ bool MidiDevices::enter(const MidiBackend::PortList& list, PortMap& ports, bool 
             port.reset(new MidiInterface(m_backend.get(), name, static_cast<int>(i), isInput));
     }
     if (!list.complete)
-        std::fprintf(stderr, "MIDI: %s port scan stopped: %s\n", isInput ? "input" : "output", list.error.c_str());
+        std::fprintf(stderr, "MIDI: %s port scan stopped: %s\n", isInput ? "input" : "output",
+                     list.error.c_str());
     return list.complete;
 }
 
@@ -100,4 +101,4 @@ MidiInterface* MidiDevices::outputPort(const std::string& name) const
     return it == m_outputPorts.end() ? nullptr : it->second.get();
 }
 
-}  // namespace KX
+} // namespace KX

@@ -21,7 +21,7 @@ class MidiInterface;
 // without a lock.
 class MidiDevices
 {
-public:
+  public:
     // backend: the MIDI library to use (null: RtMidi with the API that RtMidiBackend::configuredApi
     // names, read from settings or, when null, the application's store).
     explicit MidiDevices(std::unique_ptr<MidiBackend> backend = nullptr, QSettings* settings = nullptr);
@@ -47,7 +47,7 @@ public:
     // A registry being destroyed clears the pointer when it is the instance.
     static void setInstance(MidiDevices* devices);
 
-private:
+  private:
     using PortMap = std::map<std::string, std::unique_ptr<MidiInterface>>;
     // False when the list was cut short by a failure.
     bool enter(const MidiBackend::PortList& list, PortMap& ports, bool isInput);
@@ -58,4 +58,4 @@ private:
     PortMap m_inputPorts;
 };
 
-}  // namespace KX
+} // namespace KX

@@ -119,4 +119,4 @@ void MidiInterface::parseMidi(QByteArray b)
     }
 }
 
-}  // namespace KX
+} // namespace KX

@@ -25,7 +25,7 @@ class MidiInterface : public QObject
 {
     Q_OBJECT
 
-public:
+  public:
     // Made by MidiDevices; the back end must outlive the port.
     MidiInterface(MidiBackend* backend, const std::string& name, int portIndex, bool isInput);
     ~MidiInterface() override;
@@ -49,13 +49,13 @@ public:
     int portIndex() const { return m_portIndex; }
     void setPortIndex(int index) { m_portIndex = index; }
 
-signals:
+  signals:
     void midiReceived(QByteArray midiMessage);
 
-public slots:
+  public slots:
     void parseMidi(QByteArray b);
 
-private:
+  private:
     bool isListening(const MidiListener* listener) const;
 
     MidiBackend* m_backend;
@@ -69,4 +69,4 @@ private:
     std::unique_ptr<MidiBackend::Output> m_output;
 };
 
-}  // namespace KX
+} // namespace KX

@@ -33,4 +33,4 @@ void SysExCollector::feed(const uint8_t* bytes, size_t size, const Sink& sink)
     }
 }
 
-}  // namespace KX
+} // namespace KX

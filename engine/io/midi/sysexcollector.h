@@ -12,7 +12,7 @@ namespace KX {
 // message being collected, whose size is capped so that an endless 0xF0 stream cannot grow it.
 class SysExCollector
 {
-public:
+  public:
     // The largest message kept, 0xF0 and 0xF7 included; a longer one is dropped whole.
     static constexpr size_t MaxMessageSize = 65536;
 
@@ -27,8 +27,8 @@ public:
     size_t collectedSize() const { return m_buffer.size(); }
     void clear() { m_buffer.clear(); }
 
-private:
+  private:
     std::vector<uint8_t> m_buffer;
 };
 
-}  // namespace KX
+} // namespace KX

@@ -60,4 +60,4 @@ void MTCDecoder::midiSysEx(const std::vector<uint8_t>& message)
         report(event);
 }
 
-}  // namespace KX
+} // namespace KX

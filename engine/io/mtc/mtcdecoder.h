@@ -22,7 +22,7 @@ class MTCDecoder : public QObject, public MidiListener
     Q_OBJECT
     Q_INTERFACES(KX::MidiListener)
 
-public:
+  public:
     // devices: where open() finds ports (null: MidiDevices::instance() at the time of the call).
     explicit MTCDecoder(QObject* parent = nullptr, MidiDevices* devices = nullptr);
     ~MTCDecoder() override;
@@ -38,10 +38,10 @@ public:
 
     const SmpteTimeCode& code() const { return m_reader.code(); }
 
-signals:
+  signals:
     void mtcReceived(SmpteTimeCode tc, char offset, bool jump, bool reverse);
 
-private:
+  private:
     void leavePort();
     void report(const MtcReader::Event& event);
 
@@ -50,4 +50,4 @@ private:
     MidiDevices* m_devices;
 };
 
-}  // namespace KX
+} // namespace KX

@@ -46,4 +46,4 @@ void MTCGenerator::sendQuarterFrame(const SmpteTimeCode& code, const TimeCodeRat
     m_port->send(std::vector<uint8_t>(message.begin(), message.end()));
 }
 
-}  // namespace KX
+} // namespace KX

@@ -13,7 +13,7 @@ class TimeCodeRate;
 // controller's tick paces it. Main thread only.
 class MTCGenerator
 {
-public:
+  public:
     // devices: where open() finds ports (null: MidiDevices::instance() at the time of the call).
     explicit MTCGenerator(MidiDevices* devices = nullptr);
     ~MTCGenerator();
@@ -30,10 +30,10 @@ public:
     // the code's own. Nothing without a port or for a piece outside 0..7.
     void sendQuarterFrame(const SmpteTimeCode& code, const TimeCodeRate& rate, int piece);
 
-private:
+  private:
     MidiInterface* m_port = nullptr;
     int m_deviceNumber = 127;
     MidiDevices* m_devices;
 };
 
-}  // namespace KX
+} // namespace KX

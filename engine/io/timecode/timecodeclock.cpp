@@ -12,7 +12,7 @@ namespace {
 
 class SystemTimeCodeClock : public TimeCodeClock
 {
-public:
+  public:
     int64_t elapsedNs() override
     {
         return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -23,7 +23,7 @@ public:
     int64_t msecsSinceMidnight() override { return QTime::currentTime().msecsSinceStartOfDay(); }
 };
 
-}  // namespace
+} // namespace
 
 TimeCodeClock* TimeCodeClock::system()
 {
@@ -31,4 +31,4 @@ TimeCodeClock* TimeCodeClock::system()
     return &clock;
 }
 
-}  // namespace KX
+} // namespace KX

@@ -9,7 +9,7 @@ namespace KX {
 // source. Tests hand in a fake that moves only when told.
 class TimeCodeClock
 {
-public:
+  public:
     virtual ~TimeCodeClock() = default;
     // Monotonic nanoseconds from an arbitrary start.
     virtual int64_t elapsedNs() = 0;
@@ -22,4 +22,4 @@ public:
     static TimeCodeClock* system();
 };
 
-}  // namespace KX
+} // namespace KX

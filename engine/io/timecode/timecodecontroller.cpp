@@ -37,7 +37,7 @@ QString key(const char* name)
 int32_t validSource(int64_t source)
 {
     return source >= 0 && source < TimeCodeController::SourceCount ? static_cast<int32_t>(source)
-                                                                     : TimeCodeController::SourceNone;
+                                                                   : TimeCodeController::SourceNone;
 }
 
 int64_t saturatingDifference(int64_t a, int64_t b)
@@ -48,7 +48,7 @@ int64_t saturatingDifference(int64_t a, int64_t b)
     return d;
 }
 
-}  // namespace
+} // namespace
 
 TimeCodeController::TimeCodeController(QObject* parent, QSettings* settings, MidiDevices* midi,
                                        TimeCodeClock* clock)
@@ -128,7 +128,7 @@ void TimeCodeController::applySettings()
     applyLtcInput();
     applyMtcInput();
     if (m_source == SourceSystemClock)
-        tcTimerTimeout();  // starts the timer whether or not the clock plays
+        tcTimerTimeout(); // starts the timer whether or not the clock plays
 }
 
 void TimeCodeController::applyLtcOutput()
@@ -154,7 +154,7 @@ void TimeCodeController::applyLtcOutput()
 void TimeCodeController::applyMtcOutput()
 {
     if (!m_sendMTC) {
-        m_mtcOut.reset();  // closes its port
+        m_mtcOut.reset(); // closes its port
         return;
     }
     if (m_mtcOut && m_mtcOut->portName() == m_mtcOutDevice)
@@ -193,7 +193,8 @@ void TimeCodeController::applyMtcInput()
     if (!m_mtcIn) {
         m_mtcIn = new MTCDecoder(this, m_midi);
         // Both live on the main thread: delivered at once.
-        connect(m_mtcIn, &MTCDecoder::mtcReceived, this, &TimeCodeController::mtcReceived, Qt::DirectConnection);
+        connect(m_mtcIn, &MTCDecoder::mtcReceived, this, &TimeCodeController::mtcReceived,
+                Qt::DirectConnection);
         m_mtcIn->open(m_mtcInDevice);
     } else if (m_mtcIn->portName() != m_mtcInDevice) {
         m_mtcIn->open(m_mtcInDevice);
@@ -224,7 +225,7 @@ void TimeCodeController::setSource(int32_t source)
 
 void TimeCodeController::setSendArtNetTC(bool on)
 {
-    m_sendArtNetTC = on;  // read by the next tick
+    m_sendArtNetTC = on; // read by the next tick
 }
 
 void TimeCodeController::setSendLTC(bool on)
@@ -334,7 +335,8 @@ int TimeCodeController::nextInterval()
     double periodMs = c * 1000.0;
     // Only a period that the timer can keep takes part in the drift: an error that no interval
     // could correct would pile up for good.
-    if (usableSpeed && std::isfinite(periodMs) && periodMs >= MinTickInterval && periodMs <= MaxTickInterval) {
+    if (usableSpeed && std::isfinite(periodMs) && periodMs >= MinTickInterval &&
+        periodMs <= MaxTickInterval) {
         m_drift += c - dt;
         const double e = 0.5 * c / 0.2;
         const double d = std::max(-e, std::min(e, m_drift));
@@ -368,14 +370,15 @@ void TimeCodeController::tcTimerTimeout()
 
     // The chase follows only a fresh code: a source that went quiet must not move the clock back
     // to its last code on every tick.
-    if (m_clock && m_lock && m_clock->state() == TransportClock::Playing && !m_clock->held() && codeIsFresh()) {
+    if (m_clock && m_lock && m_clock->state() == TransportClock::Playing && !m_clock->held() &&
+        codeIsFresh()) {
         int64_t target = m_rate->timeCodeToTime(m_currentCode);
         const int64_t away = saturatingDifference(target, m_clock->position());
         if (away < -ChaseThreshold || away > ChaseThreshold)
             m_clock->setPosition(&target);
     }
     if (!m_clock)
-        return;  // a listener of the locate detached the clock
+        return; // a listener of the locate detached the clock
 
     const SmpteTimeCode out = m_rate->timeToTimeCode(m_clock->position());
     if (m_sendMTC) {
@@ -443,4 +446,4 @@ void TimeCodeController::attach(TransportClock* clock)
     applySettings();
 }
 
-}  // namespace KX
+} // namespace KX

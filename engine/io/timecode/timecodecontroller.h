@@ -38,8 +38,14 @@ class TimeCodeController : public QObject, public TransportDevice
     Q_OBJECT
     Q_INTERFACES(KX::TransportDevice)
 
-public:
-    enum Source : int32_t { SourceNone = 0, SourceMtc = 1, SourceLtc = 2, SourceArtNet = 3, SourceSystemClock = 4 };
+  public:
+    enum Source : int32_t {
+        SourceNone = 0,
+        SourceMtc = 1,
+        SourceLtc = 2,
+        SourceArtNet = 3,
+        SourceSystemClock = 4
+    };
     static constexpr int32_t SourceCount = 5;
     // A chase locates the clock only when the code lies further away than this, in microseconds.
     static constexpr int64_t ChaseThreshold = 40000;
@@ -106,11 +112,11 @@ public:
     int64_t timeOffset() override;
     void attach(TransportClock* clock) override;
 
-signals:
+  signals:
     void tcChanged();
     void sendArtNetTimeCode(SmpteTimeCode tc);
 
-public slots:
+  public slots:
     void setSendArtNetTC(bool on);
     void setSendLTC(bool on);
     void setSendMTC(bool on);
@@ -119,7 +125,7 @@ public slots:
     void ltcReceived(SmpteTimeCode tc);
     void mtcReceived(SmpteTimeCode tc, char offset, bool jump, bool reverse);
 
-private:
+  private:
     void setCurrentCode(const SmpteTimeCode& code);
     bool codeIsFresh();
     int64_t elapsedNs();
@@ -150,15 +156,15 @@ private:
     std::unique_ptr<MTCGenerator> m_mtcOut;
 
     SmpteTimeCode m_currentCode;
-    int64_t m_currentCodeTime = 0;  // wall-clock microseconds when m_currentCode was set; 0: none
-    SmpteTimeCode m_mtcOutCode;     // latched for one cycle of eight quarter frames
+    int64_t m_currentCodeTime = 0; // wall-clock microseconds when m_currentCode was set; 0: none
+    SmpteTimeCode m_mtcOutCode;    // latched for one cycle of eight quarter frames
     TransportClock* m_clock = nullptr;
 
     // The tick. m_elapsedStart is where the monotonic counter was restarted.
     QTimer m_timer;
     int64_t m_elapsedStart = 0;
     int64_t m_lastTickNs = 0;
-    double m_drift = 0.0;  // accumulated timing error in seconds; positive when ticks came early
+    double m_drift = 0.0; // accumulated timing error in seconds; positive when ticks came early
     uint32_t m_quarterFrameCounter = 0;
 
     QSettings* m_settings;
@@ -166,4 +172,4 @@ private:
     TimeCodeClock* m_time;
 };
 
-}  // namespace KX
+} // namespace KX

@@ -31,7 +31,7 @@ namespace {
 
 class MidiDevicesTest : public testing::Test
 {
-protected:
+  protected:
     MidiDevicesTest()
     {
         auto owned = std::make_unique<LoopbackMidiBackend>();
@@ -185,4 +185,4 @@ TEST(MidiDevicesRtMidi, TheApiComesFromTheVariableBeforeTheSetting)
         qunsetenv(RtMidiBackend::ApiVariable);
 }
 
-}  // namespace
+} // namespace

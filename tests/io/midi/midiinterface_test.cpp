@@ -24,7 +24,7 @@ namespace {
 
 class MidiInterfaceTest : public testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         auto owned = std::make_unique<LoopbackMidiBackend>();
@@ -152,13 +152,14 @@ TEST_F(MidiInterfaceTest, SendsOnlyWhileOpen)
 {
     EXPECT_FALSE(output->send({0xF1, 0x00}));
     ASSERT_TRUE(output->open());
-    EXPECT_FALSE(output->open());  // already open
+    EXPECT_FALSE(output->open()); // already open
     EXPECT_TRUE(output->send({0xF1, 0x10}));
     EXPECT_TRUE(output->send({0xF0, 0x7F, 0x7F, 0x01, 0x01, 0x20, 0x00, 0x00, 0x00, 0xF7}));
     EXPECT_FALSE(output->send({}));
     output->close();
     EXPECT_FALSE(output->send({0xF1, 0x20}));
-    const std::vector<Bytes> expected{{0xF1, 0x10}, {0xF0, 0x7F, 0x7F, 0x01, 0x01, 0x20, 0x00, 0x00, 0x00, 0xF7}};
+    const std::vector<Bytes> expected{{0xF1, 0x10},
+                                      {0xF0, 0x7F, 0x7F, 0x01, 0x01, 0x20, 0x00, 0x00, 0x00, 0xF7}};
     EXPECT_EQ(loopback->sent("Out A"), expected);
     EXPECT_FALSE(loopback->isOutputOpen("Out A"));
 }
@@ -201,4 +202,4 @@ TEST_F(MidiInterfaceTest, ClosingAndReopeningWhileTheLibraryDeliversKeepsEveryMe
         ASSERT_EQ(call, "msg 25F1/2");
 }
 
-}  // namespace
+} // namespace

@@ -28,9 +28,8 @@ std::string collect(SysExCollector& collector, const std::vector<Bytes>& deliver
 {
     std::string out;
     for (const Bytes& d : deliveries) {
-        collector.feed(d.data(), d.size(), [&](const Bytes& message) {
-            out += (out.empty() ? "" : " | ") + hex(message);
-        });
+        collector.feed(d.data(), d.size(),
+                       [&](const Bytes& message) { out += (out.empty() ? "" : " | ") + hex(message); });
     }
     return out;
 }
@@ -44,16 +43,27 @@ struct Case
 };
 
 const Case cases[] = {
-    {"a whole message", {{0xF0, 0x7F, 0x7F, 0x01, 0x01, 0x20, 0x00, 0x00, 0x00, 0xF7}},
-     "F0 7F 7F 01 01 20 00 00 00 F7", false},
-    {"split over two deliveries", {{0xF0, 0x7F, 0x7F}, {0x01, 0x01, 0x20, 0x00, 0x00, 0x00, 0xF7}},
-     "F0 7F 7F 01 01 20 00 00 00 F7", false},
-    {"a note-on between the parts drops it", {{0xF0, 0x7F, 0x7F}, {0x90, 0x40, 0x7F}, {0x01, 0x01, 0xF7}}, "",
+    {"a whole message",
+     {{0xF0, 0x7F, 0x7F, 0x01, 0x01, 0x20, 0x00, 0x00, 0x00, 0xF7}},
+     "F0 7F 7F 01 01 20 00 00 00 F7",
      false},
-    {"real-time and system common bytes stay out", {{0xF0, 0x01, 0xF8, 0x02, 0xF1, 0x03, 0xF7}},
-     "F0 01 02 03 F7", false},
+    {"split over two deliveries",
+     {{0xF0, 0x7F, 0x7F}, {0x01, 0x01, 0x20, 0x00, 0x00, 0x00, 0xF7}},
+     "F0 7F 7F 01 01 20 00 00 00 F7",
+     false},
+    {"a note-on between the parts drops it",
+     {{0xF0, 0x7F, 0x7F}, {0x90, 0x40, 0x7F}, {0x01, 0x01, 0xF7}},
+     "",
+     false},
+    {"real-time and system common bytes stay out",
+     {{0xF0, 0x01, 0xF8, 0x02, 0xF1, 0x03, 0xF7}},
+     "F0 01 02 03 F7",
+     false},
     {"a second F0 restarts", {{0xF0, 0x01, 0x02, 0xF0, 0x05, 0xF7}}, "F0 05 F7", false},
-    {"the walk ends at the first complete message", {{0xF0, 0x01, 0xF7, 0xF0, 0x02, 0xF7}}, "F0 01 F7", false},
+    {"the walk ends at the first complete message",
+     {{0xF0, 0x01, 0xF7, 0xF0, 0x02, 0xF7}},
+     "F0 01 F7",
+     false},
     {"data without F0 is not collected", {{0x01, 0x02, 0xF7}, {0x90, 0x40, 0x7F}}, "", false},
     {"an unfinished message waits", {{0xF0, 0x01, 0x02}}, "", true},
     {"an empty delivery changes nothing", {{0xF0, 0x01}, {}, {0xF7}}, "F0 01 F7", false},
@@ -124,4 +134,4 @@ TEST(SysExCollector, AnEndlessStreamStaysBoundedAndTheNextMessageArrives)
     EXPECT_EQ(got, "F0 01 F7");
 }
 
-}  // namespace
+} // namespace

@@ -45,7 +45,7 @@ namespace {
 // A JACK server of its own for one test: started on construction, stopped on destruction.
 class JackServer
 {
-public:
+  public:
     JackServer() : m_name("vantorel-mtc-" + std::to_string(QCoreApplication::applicationPid()))
     {
         const QString jackd = QStandardPaths::findExecutable(QStringLiteral("jackd"));
@@ -57,9 +57,10 @@ public:
         env.insert(QStringLiteral("JACK_NO_AUDIO_RESERVATION"), QStringLiteral("1"));
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_process.start(jackd, {QStringLiteral("--no-realtime"), QStringLiteral("-n"), QString::fromStdString(m_name),
-                                QStringLiteral("-d"), QStringLiteral("dummy"), QStringLiteral("-r"),
-                                QStringLiteral("48000"), QStringLiteral("-p"), QStringLiteral("256")});
+        m_process.start(jackd, {QStringLiteral("--no-realtime"), QStringLiteral("-n"),
+                                QString::fromStdString(m_name), QStringLiteral("-d"), QStringLiteral("dummy"),
+                                QStringLiteral("-r"), QStringLiteral("48000"), QStringLiteral("-p"),
+                                QStringLiteral("256")});
         if (!m_process.waitForStarted(5000)) {
             m_problem = "jackd did not start";
             return;
@@ -68,9 +69,8 @@ public:
         const QDeadlineTimer deadline(10000);
         while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {
             jack_status_t status;
-            jack_client_t* client = jack_client_open("vantorel-probe",
-                                                     JackOptions(JackNoStartServer | JackServerName), &status,
-                                                     m_name.c_str());
+            jack_client_t* client = jack_client_open(
+                "vantorel-probe", JackOptions(JackNoStartServer | JackServerName), &status, m_name.c_str());
             if (client) {
                 jack_client_close(client);
                 m_ready = true;
@@ -97,7 +97,7 @@ public:
     const std::string& problem() const { return m_problem; }
     const std::string& name() const { return m_name; }
 
-private:
+  private:
     std::string m_name;
     QProcess m_process;
     bool m_ready = false;
@@ -107,7 +107,7 @@ private:
 // Sets an environment variable for the test's lifetime and restores it afterwards.
 class ScopedVariable
 {
-public:
+  public:
     ScopedVariable(const char* name, const std::string& value)
         : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
     {
@@ -121,7 +121,7 @@ public:
             qunsetenv(m_name);
     }
 
-private:
+  private:
     const char* m_name;
     bool m_had;
     QByteArray m_old;
@@ -148,7 +148,7 @@ struct Capture
 
 class MtcJackTest : public testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         server.reset(new JackServer());
@@ -167,7 +167,8 @@ protected:
 
     std::unique_ptr<MidiDevices> scan()
     {
-        std::unique_ptr<MidiDevices> d(new MidiDevices(std::unique_ptr<KX::MidiBackend>(new RtMidiBackend("jack"))));
+        std::unique_ptr<MidiDevices> d(
+            new MidiDevices(std::unique_ptr<KX::MidiBackend>(new RtMidiBackend("jack"))));
         d->updateDevices();
         return d;
     }
@@ -231,4 +232,4 @@ TEST_F(MtcJackTest, TheDecoderReadsAnotherClientsTimeCode)
     EXPECT_EQ(codes, (std::vector<std::string>{"10:05:06:07 0 jump", "10:05:06:07 3", "10:00:00:00 2"}));
 }
 
-}  // namespace
+} // namespace

@@ -22,7 +22,7 @@ namespace {
 
 class MTCDecoderTest : public testing::Test
 {
-protected:
+  protected:
     MTCDecoderTest()
     {
         auto owned = std::make_unique<LoopbackMidiBackend>();
@@ -33,7 +33,8 @@ protected:
         decoder.reset(new MTCDecoder(nullptr, devices.get()));
         QObject::connect(decoder.get(), &MTCDecoder::mtcReceived,
                          [this](SmpteTimeCode tc, char offset, bool jump, bool reverse) {
-                             codes.push_back(tc.toString() + " " + std::to_string(int(static_cast<signed char>(offset))) +
+                             codes.push_back(tc.toString() + " " +
+                                             std::to_string(int(static_cast<signed char>(offset))) +
                                              (jump ? " jump" : "") + (reverse ? " reverse" : ""));
                          });
     }
@@ -70,8 +71,15 @@ TEST_F(MTCDecoderTest, DecodesQuarterFramesAndFullFramesFromItsPort)
     ASSERT_TRUE(decoder->open("MTC In"));
     EXPECT_EQ(decoder->portName(), "MTC In");
     EXPECT_TRUE(loopback->isInputOpen("MTC In"));
-    receive({{0xF1, 0x00}, {0xF1, 0x10}, {0xF1, 0x20}, {0xF1, 0x30}, {0xF1, 0x40}, {0xF1, 0x50}, {0xF1, 0x6A},
-             {0xF1, 0x72}, {0xF1, 0x00}},
+    receive({{0xF1, 0x00},
+             {0xF1, 0x10},
+             {0xF1, 0x20},
+             {0xF1, 0x30},
+             {0xF1, 0x40},
+             {0xF1, 0x50},
+             {0xF1, 0x6A},
+             {0xF1, 0x72},
+             {0xF1, 0x00}},
             1);
     receive({{0xF0, 0x7F, 0x7F}, {0x01, 0x01, 0x2A, 0x05, 0x06, 0x07, 0xF7}}, 2);
     EXPECT_EQ(codes, (Texts{"10:00:00:00 2", "10:05:06:07 0 jump"}));
@@ -113,4 +121,4 @@ TEST_F(MTCDecoderTest, WithoutARegistryNothingOpens)
     MidiDevices::setInstance(nullptr);
 }
 
-}  // namespace
+} // namespace

@@ -20,7 +20,7 @@ namespace {
 
 class MTCGeneratorTest : public testing::Test
 {
-protected:
+  protected:
     MTCGeneratorTest()
     {
         auto owned = std::make_unique<LoopbackMidiBackend>();
@@ -43,7 +43,7 @@ TEST_F(MTCGeneratorTest, SendsOnePiecePerCallWithTheControllersRate)
     EXPECT_EQ(generator.portName(), "MTC Out");
     EXPECT_EQ(generator.deviceNumber(), 127);
     TimeCodeRate rate;
-    code.rateBits = 0x60;  // not what goes out
+    code.rateBits = 0x60; // not what goes out
     for (int piece = 0; piece < 8; ++piece)
         generator.sendQuarterFrame(code, rate, piece);
     rate.setMode(TimeCodeRate::Fps29_97DropFrame);
@@ -86,4 +86,4 @@ TEST_F(MTCGeneratorTest, OpeningAnotherPortClosesThePreviousOneAndDestructionThe
     EXPECT_FALSE(loopback->isOutputOpen("Other Out"));
 }
 
-}  // namespace
+} // namespace

@@ -38,7 +38,7 @@ namespace {
 // Clocks that move only when the test moves them.
 class FakeTimeCodeClock : public KX::TimeCodeClock
 {
-public:
+  public:
     int64_t elapsedNs() override { return monotonicNs; }
     int64_t now() override { return wallUs; }
     int64_t msecsSinceMidnight() override { return timeOfDayMs; }
@@ -66,7 +66,7 @@ SmpteTimeCode code(int h, int m, int s, int f)
 
 class TimeCodeControllerTest : public testing::Test
 {
-protected:
+  protected:
     TimeCodeControllerTest() : transport(&transportTime)
     {
         auto owned = std::make_unique<LoopbackMidiBackend>();
@@ -127,7 +127,8 @@ TEST_F(TimeCodeControllerTest, MetaObjectNamesItsSignalsAndSlotsInOrder)
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(meta->method(meta->methodOffset() + i).methodSignature().toStdString(), methods[i]);
     EXPECT_EQ(meta->methodCount() - meta->methodOffset(), 9);
-    EXPECT_EQ(controller->qt_metacast("TransportDevice"), static_cast<KX::TransportDevice*>(controller.get()));
+    EXPECT_EQ(controller->qt_metacast("TransportDevice"),
+              static_cast<KX::TransportDevice*>(controller.get()));
     EXPECT_GE(QMetaType::type("SmpteTimeCode"), 0);
 }
 
@@ -162,7 +163,7 @@ TEST_F(TimeCodeControllerTest, ReadsItsSettingsOnceAndWritesThemWhenDestroyed)
     EXPECT_EQ(controller->mtcInDevice(), "MTC In");
     EXPECT_EQ(controller->ltcOutDevice(), "default");
 
-    settings.setValue("timeCode/source", 2);  // read once: the controller keeps its own
+    settings.setValue("timeCode/source", 2); // read once: the controller keeps its own
     controller->setSendArtNetTC(false);
     controller->setMtcOutDevice("MTC Out");
     controller.reset();
@@ -275,9 +276,9 @@ INSTANTIATE_TEST_SUITE_P(Rates, TimeCodeControllerTicks, testing::ValuesIn(tickC
 TEST_F(TimeCodeControllerTest, TheCorrectionIsLimitedToHalfAPeriod)
 {
     attach();
-    EXPECT_EQ(tickAfter(0.0), 48);  // 40 ms early: a fifth of it
+    EXPECT_EQ(tickAfter(0.0), 48); // 40 ms early: a fifth of it
     EXPECT_EQ(tickAfter(0.0), 56);
-    EXPECT_EQ(tickAfter(0.0), 60);  // the error is 120 ms now, the limit half a period
+    EXPECT_EQ(tickAfter(0.0), 60); // the error is 120 ms now, the limit half a period
     EXPECT_EQ(tickAfter(0.0), 60);
 }
 
@@ -287,7 +288,7 @@ TEST_F(TimeCodeControllerTest, ATickWithoutAUsableSpeedLeavesTheDriftAlone)
     transport.setSpeed(0.0);
     EXPECT_EQ(tickAfter(900.0), 40);
     transport.setSpeed(1.0);
-    EXPECT_EQ(tickAfter(40.0), 40);  // 900 ms late would have asked for 20
+    EXPECT_EQ(tickAfter(40.0), 40); // 900 ms late would have asked for 20
 }
 
 TEST_F(TimeCodeControllerTest, TheAverageTickKeepsTheRateDespiteWholeMillisecondIntervals)
@@ -298,7 +299,7 @@ TEST_F(TimeCodeControllerTest, TheAverageTickKeepsTheRateDespiteWholeMillisecond
     double total = 0;
     const int ticks = 3000;
     for (int i = 0; i < ticks; ++i) {
-        total += interval;  // the timer keeps its interval exactly
+        total += interval; // the timer keeps its interval exactly
         interval = tickAfter(interval);
     }
     EXPECT_NEAR(total / ticks, 1000.0 / 30.0, 0.05);
@@ -311,7 +312,7 @@ TEST_F(TimeCodeControllerTest, TransportStartTicksAtOnceAndStopEndsTheTicks)
     QObject::connect(controller.get(), &TimeCodeController::tcChanged, [&] { ++changes; });
     transport.start();
     EXPECT_TRUE(controller->isTicking());
-    EXPECT_EQ(controller->tickInterval(), 48);  // the first tick finds no time passed
+    EXPECT_EQ(controller->tickInterval(), 48); // the first tick finds no time passed
     EXPECT_GT(changes, 0);
     EXPECT_EQ(controller->statusText(), "TCR 10:00:00:00");
     transport.stopAndNotify();
@@ -325,7 +326,7 @@ TEST_F(TimeCodeControllerTest, TransportStartTicksAtOnceAndStopEndsTheTicks)
 
 TEST_F(TimeCodeControllerTest, TheSystemClockSourceTicksWhetherOrNotTheClockPlays)
 {
-    clock.timeOfDayMs = 36000000 + 40;  // 10:00:00.040
+    clock.timeOfDayMs = 36000000 + 40; // 10:00:00.040
     settings.setValue("timeCode/source", 4);
     attach();
     EXPECT_TRUE(controller->isTicking());
@@ -359,7 +360,7 @@ TEST_F(TimeCodeControllerTest, ReceivedCodesAreMovedToTheFrameRunningNow)
     received.rateBits = 0x60;
     controller->ltcReceived(received);
     EXPECT_EQ(controller->currentCode().toString(), "10:00:00:01");
-    EXPECT_EQ(controller->currentCode().rateBits, 0x20);  // the controller's own rate
+    EXPECT_EQ(controller->currentCode().rateBits, 0x20); // the controller's own rate
     controller->setSource(1);
     controller->mtcReceived(received, 2, false, false);
     EXPECT_EQ(controller->currentCode().toString(), "10:00:00:02");
@@ -393,7 +394,8 @@ TEST_P(TimeCodeControllerChase, LocatesOnlyBeyondTheThreshold)
     locate(GetParam().position);
     controller->mtcReceived(code(10, 0, 1, 0), 0, false, false);
     controller->tcTimerTimeout();
-    EXPECT_EQ(transport.position(), GetParam().locates ? 1000000 : GetParam().position) << GetParam().position;
+    EXPECT_EQ(transport.position(), GetParam().locates ? 1000000 : GetParam().position)
+        << GetParam().position;
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, TimeCodeControllerChase, testing::ValuesIn(chaseCases));
@@ -420,15 +422,15 @@ TEST_F(TimeCodeControllerTest, NoChaseWhileStoppedHeldOrUnlocked)
     controller->setLockTc(true);
     controller->mtcReceived(code(10, 0, 1, 0), 0, false, false);
     controller->tcTimerTimeout();
-    EXPECT_EQ(transport.position(), 5000000);  // stopped
+    EXPECT_EQ(transport.position(), 5000000); // stopped
     transport.start();
     transport.setHold(true);
     controller->tcTimerTimeout();
-    EXPECT_EQ(transport.position(), 5000000);  // held
+    EXPECT_EQ(transport.position(), 5000000); // held
     transport.setHold(false);
     controller->setLockTc(false);
     controller->tcTimerTimeout();
-    EXPECT_EQ(transport.position(), 5000000);  // unlocked
+    EXPECT_EQ(transport.position(), 5000000); // unlocked
 }
 
 TEST_F(TimeCodeControllerTest, TheArtNetSourceDeliversNothingAndIsNotChased)
@@ -451,7 +453,7 @@ TEST_F(TimeCodeControllerTest, SendsQuarterFramesOfTheTransportPositionLatchedPe
     settings.setValue("timeCode/mtcOutDevice", "MTC Out");
     attach();
     locate(0);
-    transport.start();  // the first tick sends piece 1 of the cycle
+    transport.start(); // the first tick sends piece 1 of the cycle
     for (int i = 0; i < 15; ++i)
         tickAfter(10.0);
     const std::vector<Bytes> sent = midi->sent("MTC Out");
@@ -607,4 +609,4 @@ TEST_F(TimeCodeControllerTest, LtcDevicesThatAreMissingLeaveItSilent)
     EXPECT_FALSE(controller->ltcReader()->isReading());
 }
 
-}  // namespace
+} // namespace

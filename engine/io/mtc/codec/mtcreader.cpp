@@ -14,7 +14,7 @@ void setHigh(uint8_t& field, uint8_t nibble)
     field = static_cast<uint8_t>((field & 0x0F) | (nibble << 4));
 }
 
-}  // namespace
+} // namespace
 
 void MtcReader::report(int8_t offset, bool jump, bool reverse, Event& event) const
 {
@@ -31,7 +31,7 @@ bool MtcReader::quarterFrame(uint8_t data, Event& event)
     bool emitted = false;
 
     if (piece != (m_lastPiece + 1) % 8 && piece != (m_lastPiece + 7) % 8)
-        m_pieceMask = 0;  // the sequence broke
+        m_pieceMask = 0; // the sequence broke
 
     switch (piece) {
     case 0:
@@ -91,7 +91,7 @@ bool MtcReader::quarterFrame(uint8_t data, Event& event)
         m_pieceMask |= 0x80;
         break;
     default:
-        break;  // a data byte with bit 7 set: no piece
+        break; // a data byte with bit 7 set: no piece
     }
     m_lastPiece = piece;
     return emitted;
@@ -99,8 +99,8 @@ bool MtcReader::quarterFrame(uint8_t data, Event& event)
 
 bool MtcReader::sysEx(const uint8_t* bytes, size_t size, Event& event)
 {
-    if (!bytes || size < 10 || bytes[0] != 0xF0 || bytes[1] != 0x7F || (bytes[2] != 0x7F && bytes[2] != 0x00) ||
-        bytes[3] != 0x01)
+    if (!bytes || size < 10 || bytes[0] != 0xF0 || bytes[1] != 0x7F ||
+        (bytes[2] != 0x7F && bytes[2] != 0x00) || bytes[3] != 0x01)
         return false;
     if (bytes[4] == 0x01 && size == 10) {
         m_code.hours = bytes[5] & 0x1F;
@@ -130,4 +130,4 @@ bool MtcReader::sysEx(const uint8_t* bytes, size_t size, Event& event)
     return false;
 }
 
-}  // namespace KX
+} // namespace KX

@@ -12,7 +12,7 @@ namespace KX {
 // bytes in, events out.
 class MtcReader
 {
-public:
+  public:
     struct Event
     {
         SmpteTimeCode code;
@@ -34,7 +34,7 @@ public:
     const SmpteTimeCode& code() const { return m_code; }
     uint8_t pieceMask() const { return m_pieceMask; }
 
-private:
+  private:
     void report(int8_t offset, bool jump, bool reverse, Event& event) const;
 
     SmpteTimeCode m_code;
@@ -45,4 +45,4 @@ private:
     bool m_hasCode = false;
 };
 
-}  // namespace KX
+} // namespace KX

@@ -76,22 +76,26 @@ const Case cases[] = {
      "10:00:00:00 +2 r20 | 10:00:00:00 +3 r20"},
     {"one cycle alone emits nothing, not even half a cycle on before any code is known", tenHours, ""},
     {"a sequence started mid-cycle waits for a whole cycle",
-     join({quarterFrames({0x30, 0x40, 0x50, 0x6A, 0x72}), tenHours, quarterFrames({0x00})}), "10:00:00:00 +2 r20"},
+     join({quarterFrames({0x30, 0x40, 0x50, 0x6A, 0x72}), tenHours, quarterFrames({0x00})}),
+     "10:00:00:00 +2 r20"},
     {"a skipped piece clears the pieces; the next whole cycle emits again",
-     join({tenHours, quarterFrames({0x00, 0x10, 0x20, 0x30, 0x50, 0x6A, 0x72}), tenHours, quarterFrames({0x01})}),
+     join({tenHours, quarterFrames({0x00, 0x10, 0x20, 0x30, 0x50, 0x6A, 0x72}), tenHours,
+           quarterFrames({0x01})}),
      "10:00:00:00 +2 r20 | 10:00:00:00 +2 r20"},
     {"backwards: the last code one frame back at piece 4, the assembled code at piece 0",
      join({{fullFrame}, quarterFrames({0x72, 0x6A, 0x50, 0x45, 0x30, 0x26, 0x10, 0x06})}),
      "10:05:06:07 +0 r20 jump | 10:05:06:07 -1 r20 reverse | 10:05:06:06 +0 r20 reverse"},
     {"a full-frame message locates", {fullFrame}, "10:05:06:07 +0 r20 jump"},
-    {"a full frame with id 00 too", {{0xF0, 0x7F, 0x00, 0x01, 0x01, 0x2A, 0x05, 0x06, 0x07, 0xF7}},
+    {"a full frame with id 00 too",
+     {{0xF0, 0x7F, 0x00, 0x01, 0x01, 0x2A, 0x05, 0x06, 0x07, 0xF7}},
      "10:05:06:07 +0 r20 jump"},
     {"not with id 01", {{0xF0, 0x7F, 0x01, 0x01, 0x01, 0x2A, 0x05, 0x06, 0x07, 0xF7}}, ""},
     {"not 11 bytes long", {{0xF0, 0x7F, 0x7F, 0x01, 0x01, 0x2A, 0x05, 0x06, 0x07, 0x00, 0xF7}}, ""},
     {"not shorter than 10 bytes", {{0xF0, 0x7F, 0x7F, 0x01, 0x01, 0x2A, 0x05, 0xF7}}, ""},
     {"not another sub-id", {{0xF0, 0x7F, 0x7F, 0x02, 0x01, 0x2A, 0x05, 0x06, 0x07, 0xF7}}, ""},
     {"not a non-real-time message", {{0xF0, 0x7E, 0x7F, 0x01, 0x01, 0x2A, 0x05, 0x06, 0x07, 0xF7}}, ""},
-    {"the full frame's rate code reaches the code", {{0xF0, 0x7F, 0x7F, 0x01, 0x01, 0x77, 0x3B, 0x3B, 0x1D, 0xF7}},
+    {"the full frame's rate code reaches the code",
+     {{0xF0, 0x7F, 0x7F, 0x01, 0x01, 0x77, 0x3B, 0x3B, 0x1D, 0xF7}},
      "23:59:59:29 +0 r60 jump"},
     {"quarter frames go on from a full frame",
      join({{fullFrame}, quarterFrames({0x08, 0x10, 0x26, 0x30, 0x45, 0x50, 0x6A, 0x72, 0x0A})}),
@@ -100,8 +104,8 @@ const Case cases[] = {
      join({quarterFrames({0x00, 0x10, 0x20, 0x30, 0x40, 0x50, 0x6A, 0x72}), quarterFrames({0x80}), tenHours,
            quarterFrames({0x00})}),
      "10:00:00:00 +2 r20"},
-    {"the rate code comes from piece 7", join({quarterFrames({0x00, 0x10, 0x20, 0x30, 0x40, 0x50, 0x61, 0x76}),
-                                              quarterFrames({0x00})}),
+    {"the rate code comes from piece 7",
+     join({quarterFrames({0x00, 0x10, 0x20, 0x30, 0x40, 0x50, 0x61, 0x76}), quarterFrames({0x00})}),
      "01:00:00:00 +2 r60"},
 };
 
@@ -122,12 +126,14 @@ TEST(MtcReader, UserBitsKeepTheTimeOfTheLastCode)
     MtcReader reader;
     feed(reader, {fullFrame});
     MtcReader::Event event;
-    const Bytes userBits{0xF0, 0x7F, 0x7F, 0x01, 0x02, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x07, 0xF7};
+    const Bytes userBits{0xF0, 0x7F, 0x7F, 0x01, 0x02, 0x01, 0x02, 0x03,
+                         0x04, 0x05, 0x06, 0x07, 0x08, 0x07, 0xF7};
     ASSERT_TRUE(reader.sysEx(userBits.data(), userBits.size(), event));
     EXPECT_EQ(event.code.userBits, 0x12345678u);
     EXPECT_EQ(event.code.bgf, 3);
     EXPECT_EQ(describe(event), "10:05:06:07 +0 r20");
-    const Bytes wrongLength{0xF0, 0x7F, 0x7F, 0x01, 0x02, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0xF7};
+    const Bytes wrongLength{0xF0, 0x7F, 0x7F, 0x01, 0x02, 0x01, 0x02,
+                            0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0xF7};
     EXPECT_FALSE(reader.sysEx(wrongLength.data(), wrongLength.size(), event));
 }
 
@@ -135,7 +141,8 @@ TEST(MtcReader, UserBitsBeforeAnyCodeTellNothing)
 {
     MtcReader reader;
     MtcReader::Event event;
-    const Bytes userBits{0xF0, 0x7F, 0x7F, 0x01, 0x02, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x07, 0xF7};
+    const Bytes userBits{0xF0, 0x7F, 0x7F, 0x01, 0x02, 0x01, 0x02, 0x03,
+                         0x04, 0x05, 0x06, 0x07, 0x08, 0x07, 0xF7};
     EXPECT_FALSE(reader.sysEx(userBits.data(), userBits.size(), event));
     EXPECT_EQ(reader.code().userBits, 0x12345678u);
 }
@@ -149,9 +156,9 @@ TEST(MtcReader, NoBytesAreIgnored)
 
 struct PieceCase
 {
-    const char* code;  // HH:MM:SS:FF
+    const char* code; // HH:MM:SS:FF
     int mode;
-    Bytes pieces;      // data bytes of pieces 0..7
+    Bytes pieces; // data bytes of pieces 0..7
 };
 
 SmpteTimeCode parse(const char* text)
@@ -183,7 +190,7 @@ TEST_P(MtcQuarterFrames, CarryEachPieceWithTheRateInTheHours)
     TimeCodeRate rate;
     rate.setMode(c.mode);
     SmpteTimeCode code = parse(c.code);
-    code.rateBits = 0x00;  // the code's own rate field is not what is sent
+    code.rateBits = 0x00; // the code's own rate field is not what is sent
     for (int piece = 0; piece < 8; ++piece) {
         const auto message = MtcMessages::quarterFrame(code, rate.rateBits(), piece);
         EXPECT_EQ(message[0], 0xF1);
@@ -206,11 +213,11 @@ TEST_P(MtcQuarterFrames, ReadBackAsTheSameCode)
         }
     }
     char expected[64];
-    std::snprintf(expected, sizeof expected, "%s +2 r%02X | %s +3 r%02X", c.code, unsigned(rate.rateBits()), c.code,
-                  unsigned(rate.rateBits()));
+    std::snprintf(expected, sizeof expected, "%s +2 r%02X | %s +3 r%02X", c.code, unsigned(rate.rateBits()),
+                  c.code, unsigned(rate.rateBits()));
     EXPECT_EQ(feed(reader, messages), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, MtcQuarterFrames, testing::ValuesIn(pieceCases));
 
-}  // namespace
+} // namespace
