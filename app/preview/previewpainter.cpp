@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #ifndef GL_POLYGON_SMOOTH_HINT
 #define GL_POLYGON_SMOOTH_HINT 0x0C53
@@ -345,8 +346,10 @@ QImage PreviewPainter::iconFor(const KX::PreviewProjector& preview, const QStrin
     QImage image = iconImage;
     if (!preview.icon.empty()) {
         QImage decoded;
-        if (decoded.loadFromData(reinterpret_cast<const uchar*>(preview.icon.data()), int(preview.icon.size())))
-            image = decoded.scaled(256, 256).convertToFormat(QImage::Format_RGBA8888);
+        // Any decoded size is kept; the pixels are brought into the byte order the upload reads.
+        if (preview.icon.size() <= size_t(std::numeric_limits<int>::max()) &&
+            decoded.loadFromData(reinterpret_cast<const uchar*>(preview.icon.data()), int(preview.icon.size())))
+            image = decoded.convertToFormat(QImage::Format_RGBA8888);
         else {
             image = QImage(256, 256, QImage::Format_RGBA8888);
             image.fill(QColor(0, 255, 0));

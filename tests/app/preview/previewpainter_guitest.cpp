@@ -110,7 +110,7 @@ TEST(PreviewPainter, IconImages)
     ASSERT_TRUE(blue.save(&buffer, "PNG"));
     preview.icon.assign(png.constData(), size_t(png.size()));
     const QImage decoded = painter.iconFor(preview, QString());
-    EXPECT_EQ(decoded.size(), QSize(256, 256));
+    EXPECT_EQ(decoded.size(), QSize(32, 16));
     EXPECT_EQ(decoded.format(), QImage::Format_RGBA8888);
     EXPECT_EQ(decoded.pixelColor(5, 5), QColor(0, 0, 255));
 }

@@ -1,5 +1,6 @@
 #include "app/preview/previewimagerenderer.h"
 #include "app/preview/previewpainter.h"
+#include "engine/model/timeline/trackitem.h"
 #include "tests/app/preview/support/glapplication.h"
 #include "tests/app/preview/support/previewscene.h"
 
@@ -9,6 +10,8 @@
 #include <QImage>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QOpenGLFunctions>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -319,6 +322,47 @@ TEST(PreviewPainterContext, ZeroSizedViewportPaintsNothing)
         // Cleaned up in the context it was made in, which is still current afterwards.
         painter.cleanup();
         EXPECT_EQ(QOpenGLContext::currentContext(), &context);
+    }
+    context.doneCurrent();
+}
+
+TEST(PreviewPainterContext, LiveModeDrawsTheEditedItemOrTheOutputFrames)
+{
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext context;
+    if (!context.create() || !context.makeCurrent(&surface))
+        GTEST_SKIP() << "no OpenGL context here";
+    KXPreviewTest::Stage stage = KXPreviewTest::buildStage(1);
+    KXPreviewTest::addLine(*stage.scene.frame, -20000, 20000, 10000, kRed);
+    auto* clip = dynamic_cast<KX::TrackItem*>(stage.scene.act->child(0)->child(0)->child(0));
+    ASSERT_NE(clip, nullptr);
+    {
+        QOpenGLFramebufferObject target(kWidth, kHeight);
+        PreviewPainter painter;
+        painter.setProjectors(stage.scene.setup.get());
+        painter.setShow(stage.scene.act);
+        painter.setPosition(1000000);
+        painter.setLive(true);
+        painter.initializeGL();
+        ASSERT_TRUE(painter.isReady());
+        painter.resizeGL(kWidth, kHeight);
+        auto paintOnce = [&] {
+            target.bind();
+            context.functions()->glClearColor(0, 0, 0, 0);
+            context.functions()->glClear(GL_COLOR_BUFFER_BIT);
+            painter.paint();
+            target.release();
+            return target.toImage();
+        };
+        // Live without projector threads: no output frame, nothing drawn.
+        EXPECT_EQ(litPixels(paintOnce()), 0);
+        // An item being edited is drawn through the projector instead.
+        painter.setEditItem(clip);
+        const QImage edited = paintOnce();
+        save(edited, "live-edit-item");
+        EXPECT_GT(columnPeak(edited, screenColumn(10000), screenRow(10000) - 2, screenRow(10000) + 3), 150);
+        painter.cleanup();
     }
     context.doneCurrent();
 }
