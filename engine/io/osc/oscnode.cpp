@@ -2,7 +2,7 @@
 
 #include "engine/io/osc/codec/oscaddresspattern.h"
 #include "engine/io/osc/codec/oscpacketparser.h"
-#include "engine/io/osc/udpdatagramsocket.h"
+#include "engine/io/net/udpdatagramsocket.h"
 
 #include <QMetaObject>
 #include <QNetworkAddressEntry>

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "engine/io/osc/datagramsocket.h"
+#include "engine/io/net/datagramsocket.h"
 
 class QUdpSocket;
 
 namespace KX {
-namespace OSC {
 
 // A DatagramSocket over QUdpSocket.
 class UdpDatagramSocket : public DatagramSocket
@@ -21,10 +20,10 @@ public:
     bool hasPendingDatagrams() const override;
     Datagram receive() override;
     void setReadyHandler(std::function<void()> handler) override;
+    bool send(const QByteArray& data, const QHostAddress& address, quint16 port) override;
 
 private:
     QUdpSocket* m_socket;
 };
 
-} // namespace OSC
 } // namespace KX
