@@ -14,6 +14,7 @@ packages=(
   xvfb xauth libgl1-mesa-dri
   laserboy-indep gimp-data colord-data locales
   liblo-tools python3-liblo
+  ola tshark iproute2 util-linux
 )
 
 missing=()
