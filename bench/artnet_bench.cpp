@@ -9,9 +9,9 @@
 #include "engine/io/artnet/codec/artnetpacketbuilder.h"
 #include "engine/io/artnet/codec/artnetpacketparser.h"
 #include "engine/io/net/datagramsocket.h"
-#include "engine/lighting/lightingtypes.h"
 #include "engine/lighting/attribute.h"
 #include "engine/lighting/fixture.h"
+#include "engine/lighting/lightingtypes.h"
 #include "engine/lighting/output/fixturemanager.h"
 #include "engine/lighting/output/presetoutputsource.h"
 #include "engine/lighting/patchentry.h"
@@ -39,7 +39,7 @@ constexpr double ParseAimPerSecond = 1e6;
 // Counts what would go on the wire.
 class CountingSocket : public KX::DatagramSocket
 {
-public:
+  public:
     bool bind(const QHostAddress&, quint16) override { return true; }
     quint16 localPort() const override { return 6454; }
     bool hasPendingDatagrams() const override { return false; }
@@ -116,11 +116,12 @@ void BM_FixtureManagerTick(benchmark::State& state)
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
         manager.outputTimerTimeout();
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
-                      double(state.iterations());
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+        double(state.iterations());
     state.counters["ms_per_tick"] = ms;
     state.counters["aim_ms"] = TickAimMs;
-    state.counters["aim_over_time"] = TickAimMs / ms;  // above 1: within the aim
+    state.counters["aim_over_time"] = TickAimMs / ms; // above 1: within the aim
     state.counters["bytes_per_tick"] = double(CountingSocket::bytes) / double(state.iterations() + 1);
     manager.setLightingSetup(nullptr);
     for (auto& source : sources)
@@ -156,11 +157,10 @@ void parse(benchmark::State& state, const std::vector<uint8_t>& datagram)
         benchmark::DoNotOptimize(packet.dmx.dataSize);
         benchmark::DoNotOptimize(packet.kind);
     }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double rate = double(state.iterations()) / seconds;
     state.counters["packets_per_s"] = rate;
-    state.counters["rate_over_aim"] = rate / ParseAimPerSecond;  // above 1: within the aim
+    state.counters["rate_over_aim"] = rate / ParseAimPerSecond; // above 1: within the aim
 }
 
 void BM_ParseArtDmx512(benchmark::State& state)
@@ -195,8 +195,7 @@ void BM_NodeReceivesArtDmx512(benchmark::State& state)
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
         node->parsePacket(datagram, sender);
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double rate = double(state.iterations()) / seconds;
     state.counters["packets_per_s"] = rate;
     state.counters["rate_over_aim"] = rate / ParseAimPerSecond;

@@ -26,7 +26,7 @@ void check(bool condition)
 // Receives nothing by itself and drops what is sent.
 class NullSocket : public KX::DatagramSocket
 {
-public:
+  public:
     bool bind(const QHostAddress&, quint16) override { return true; }
     quint16 localPort() const override { return 6454; }
     bool hasPendingDatagrams() const override { return false; }
@@ -72,8 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         check(p.dmx.dataSize <= 512 && p.dmx.dataSize <= p.dmx.length &&
               p.dmx.dataSize <= size - ArtNetPacketParser::MinDmxSize);
         std::vector<uint8_t> rebuilt;
-        KX::ArtNet::ArtNetPacketBuilder::dmx(p.dmx.sequence, p.dmx.physical, p.dmx.net, uint8_t(p.dmx.subUni >> 4),
-                                             uint8_t(p.dmx.subUni & 0x0F), p.dmx.data, p.dmx.dataSize, rebuilt);
+        KX::ArtNet::ArtNetPacketBuilder::dmx(p.dmx.sequence, p.dmx.physical, p.dmx.net,
+                                             uint8_t(p.dmx.subUni >> 4), uint8_t(p.dmx.subUni & 0x0F),
+                                             p.dmx.data, p.dmx.dataSize, rebuilt);
         const ArtNetPacket again = ArtNetPacketParser::parse(rebuilt.data(), rebuilt.size());
         check(again.kind == ArtNetPacket::Kind::Dmx && again.dmx.dataSize == p.dmx.dataSize);
         check(again.dmx.subUni == p.dmx.subUni && again.dmx.net == (p.dmx.net & 0x7F));

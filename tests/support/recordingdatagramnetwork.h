@@ -16,7 +16,7 @@ class RecordingDatagramSocket;
 // socket with deliver. Must outlive the sockets it makes.
 class RecordingDatagramNetwork
 {
-public:
+  public:
     struct Bind
     {
         QHostAddress address;
@@ -55,7 +55,7 @@ public:
     // Makes later sends fail.
     bool failSends = false;
 
-private:
+  private:
     friend class RecordingDatagramSocket;
 
     std::vector<Bind> m_binds;

@@ -13,7 +13,7 @@ class RecordingDatagramNetwork;
 // done with it.
 class RecordingDatagramSocket : public KX::DatagramSocket
 {
-public:
+  public:
     explicit RecordingDatagramSocket(RecordingDatagramNetwork& network);
     ~RecordingDatagramSocket() override;
 
@@ -30,7 +30,7 @@ public:
     // Runs the ready handler on a copy, since the handler may destroy this socket.
     void signalReady();
 
-private:
+  private:
     RecordingDatagramNetwork& m_network;
     std::deque<Datagram> m_pending;
     std::function<void()> m_handler;

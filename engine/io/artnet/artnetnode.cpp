@@ -44,11 +44,13 @@ ArtNetNode::ArtNetNode(DeviceRegistry* registry, Options options)
         m_acceptRemote = m_options.settings->value(AcceptRemoteConfigurationKey, false).toBool();
 
     for (unsigned i = 0; i < PortCount; ++i) {
-        m_outputs.emplace_back(new ArtNetPort(this, "ArtNET Output " + std::to_string(i + 1), ArtNetPort::Output));
+        m_outputs.emplace_back(
+            new ArtNetPort(this, "ArtNET Output " + std::to_string(i + 1), ArtNetPort::Output));
         m_outputs.back()->setIndex(int(i));
     }
     for (unsigned i = 0; i < PortCount; ++i) {
-        m_inputs.emplace_back(new ArtNetPort(this, "ArtNET Input " + std::to_string(i + 1), ArtNetPort::Input));
+        m_inputs.emplace_back(
+            new ArtNetPort(this, "ArtNET Input " + std::to_string(i + 1), ArtNetPort::Input));
         m_inputs.back()->setIndex(int(i));
     }
     m_replyTimer.setSingleShot(true);
@@ -133,8 +135,8 @@ void ArtNetNode::readPackets()
 
 void ArtNetNode::parsePacket(const QByteArray& datagram, const QHostAddress& sender)
 {
-    const ArtNetPacket packet =
-        ArtNetPacketParser::parse(reinterpret_cast<const uint8_t*>(datagram.constData()), size_t(datagram.size()));
+    const ArtNetPacket packet = ArtNetPacketParser::parse(
+        reinterpret_cast<const uint8_t*>(datagram.constData()), size_t(datagram.size()));
     switch (packet.kind) {
     case ArtNetPacket::Kind::Poll:
         handlePoll();
@@ -301,7 +303,8 @@ void ArtNetNode::sendTimeCode(SmpteTimeCode tc)
 {
     if (!m_socket)
         return;
-    ArtNetPacketBuilder::timeCode(tc.hours, tc.minutes, tc.seconds, tc.frames, uint8_t(tc.rateBits >> 5), m_packet);
+    ArtNetPacketBuilder::timeCode(tc.hours, tc.minutes, tc.seconds, tc.frames, uint8_t(tc.rateBits >> 5),
+                                  m_packet);
     broadcastPacket();
 }
 

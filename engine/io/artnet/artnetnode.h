@@ -32,12 +32,12 @@ struct ArtNetNodeOptions
     using BroadcastTargets = std::function<std::vector<QHostAddress>()>;
     using Log = std::function<void(const std::string&)>;
 
-    DatagramSocketMaker makeSocket;       // null: a UDP socket
-    BroadcastTargets broadcastTargets;    // null: ArtNetNode::interfaceBroadcastAddresses
+    DatagramSocketMaker makeSocket;    // null: a UDP socket
+    BroadcastTargets broadcastTargets; // null: ArtNetNode::interfaceBroadcastAddresses
     QHostAddress bindAddress = QHostAddress(QHostAddress::AnyIPv4);
-    uint16_t port = 6454;                 // bound and sent to
-    Log log;                              // null: the toolkit's info log
-    QSettings* settings = nullptr;        // read once for AcceptRemoteConfigurationKey
+    uint16_t port = 6454;          // bound and sent to
+    Log log;                       // null: the toolkit's info log
+    QSettings* settings = nullptr; // read once for AcceptRemoteConfigurationKey
 };
 
 // The program's Art-Net node: four sending and four receiving DMX ports, registered in the device

@@ -21,7 +21,7 @@ class ArtNetNode;
 // notification of listeners.
 class ArtNetPort : public DmxDevice
 {
-public:
+  public:
     static constexpr int Output = 1;
     static constexpr int Input = 2;
     // The class the patch window lists (it asks for available ports).
@@ -57,7 +57,7 @@ public:
     uint8_t sequence() const { return m_sequence; }
     uint8_t takeSequence();
 
-private:
+  private:
     int m_openCount = 0;
     bool m_active = false;
     int m_kind;

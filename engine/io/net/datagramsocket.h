@@ -12,7 +12,7 @@ namespace KX {
 // socket in tests. Used on the thread that made it.
 class DatagramSocket
 {
-public:
+  public:
     struct Datagram
     {
         QByteArray data;

@@ -9,7 +9,7 @@ namespace KX {
 // A DatagramSocket over QUdpSocket.
 class UdpDatagramSocket : public DatagramSocket
 {
-public:
+  public:
     UdpDatagramSocket();
     // Closes the socket at once and deletes it later: destruction may come from inside its own
     // readyRead.
@@ -22,7 +22,7 @@ public:
     void setReadyHandler(std::function<void()> handler) override;
     bool send(const QByteArray& data, const QHostAddress& address, quint16 port) override;
 
-private:
+  private:
     QUdpSocket* m_socket;
 };
 

@@ -78,7 +78,7 @@ double FixtureManager::currentMaster() const
 {
     const double level = m_projectors ? m_projectors->masterLevel() : 1.0;
     if (!(level > 0.0))
-        return 0.0;  // also NaN
+        return 0.0; // also NaN
     return std::min(level, 1.0);
 }
 
@@ -95,7 +95,7 @@ DmxDevice* FixtureManager::deviceFor(const std::string& name)
         m_devices.erase(it);
     }
     if (!registered)
-        return nullptr;  // looked up again next tick
+        return nullptr; // looked up again next tick
     registered->open();
     m_devices[name] = {registered, true};
     return registered;
@@ -147,4 +147,4 @@ void FixtureManager::outputTimerTimeout()
     emit universeUpdate();
 }
 
-}  // namespace KX
+} // namespace KX

@@ -95,4 +95,4 @@ private:
     QTimer m_timer;
 };
 
-}  // namespace KX
+} // namespace KX

@@ -4,7 +4,9 @@
 
 namespace KX {
 
-void PresetOutputSource::renderFrame(const RenderSettings*, RenderContext&, const int64_t*, OutputPointList&) {}
+void PresetOutputSource::renderFrame(const RenderSettings*, RenderContext&, const int64_t*, OutputPointList&)
+{
+}
 
 std::unique_ptr<Lighting::Preset> PresetOutputSource::currentPreset()
 {
@@ -32,4 +34,4 @@ bool PresetOutputSource::hasAudio()
     return false;
 }
 
-}  // namespace KX
+} // namespace KX

@@ -13,7 +13,7 @@ class Preset;
 // main thread, where the preset is written.
 class PresetOutputSource : public OutputSource
 {
-public:
+  public:
     PresetOutputSource() = default;
     ~PresetOutputSource() override = default;
 
@@ -29,8 +29,8 @@ public:
     Projector* projector() override;
     bool hasAudio() override;
 
-private:
+  private:
     const Lighting::Preset* m_preset = nullptr;
 };
 
-}  // namespace KX
+} // namespace KX

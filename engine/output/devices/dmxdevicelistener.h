@@ -7,9 +7,9 @@ class DmxDevice;
 // Told after an input port has taken new channel data, on the thread that delivered it.
 class DmxDeviceListener
 {
-public:
+  public:
     virtual ~DmxDeviceListener() = default;
     virtual void dmxReceived(DmxDevice* device) = 0;
 };
 
-}  // namespace KX
+} // namespace KX

@@ -49,7 +49,8 @@ struct Result
 
 // Runs a program to its end, at most timeoutMs; a program that overruns is killed. The output is
 // stdout, with stderr too unless stdoutOnly.
-Result run(const QString& program, const QStringList& arguments, int timeoutMs = 10000, bool stdoutOnly = false)
+Result run(const QString& program, const QStringList& arguments, int timeoutMs = 10000,
+           bool stdoutOnly = false)
 {
     QProcess p;
     p.setProcessChannelMode(stdoutOnly ? QProcess::SeparateChannels : QProcess::MergedChannels);
@@ -75,7 +76,7 @@ bool ok(const Result& r)
 // A started process that is killed and reaped when the guard goes.
 class ChildProcess
 {
-public:
+  public:
     QProcess process;
     ~ChildProcess()
     {
@@ -92,7 +93,7 @@ public:
 // Two namespaces joined by a veth pair, removed again (with everything in them) on destruction.
 class NamespacePair
 {
-public:
+  public:
     NamespacePair()
     {
         const QString id = QString::number(getpid());
@@ -148,7 +149,7 @@ public:
 // stay in it.
 class NetworkNamespaceScope
 {
-public:
+  public:
     explicit NetworkNamespaceScope(const QString& name)
     {
         m_original = ::open("/proc/self/ns/net", O_RDONLY | O_CLOEXEC);
@@ -166,15 +167,15 @@ public:
     }
     bool entered() const { return m_entered; }
 
-private:
+  private:
     int m_original = -1;
     bool m_entered = false;
 };
 
 QString missingTool()
 {
-    for (const char* tool : {"ip", "setpriv", "olad", "ola_dev_info", "ola_patch", "ola_artnet", "ola_streaming_client",
-                             "ola_recorder"}) {
+    for (const char* tool : {"ip", "setpriv", "olad", "ola_dev_info", "ola_patch", "ola_artnet",
+                             "ola_streaming_client", "ola_recorder"}) {
         if (QStandardPaths::findExecutable(tool).isEmpty() &&
             QStandardPaths::findExecutable(tool, {"/usr/sbin", "/sbin", "/usr/bin"}).isEmpty())
             return tool;
@@ -217,14 +218,17 @@ TEST(ArtNetNodeOla, OlaSeesOurNodeAndDmxGoesBothWays)
     ASSERT_TRUE(dir.isValid());
     const QString conf = dir.filePath("ola");
     ASSERT_TRUE(QDir().mkpath(conf));
-    for (const char* plugin : {"dummy", "e131", "espnet", "ftdidmx", "gpio", "karate", "kinet", "milinst", "nanoleaf",
-                               "opendmx", "openpixelcontrol", "osc", "pathport", "renard", "sandnet", "shownet", "spi",
-                               "stageprofi", "uartdmx", "usbdmx", "usbserial", "usbpro", "dmx4linux"})
+    for (const char* plugin :
+         {"dummy",   "e131",     "espnet",  "ftdidmx",          "gpio",    "karate",   "kinet",
+          "milinst", "nanoleaf", "opendmx", "openpixelcontrol", "osc",     "pathport", "renard",
+          "sandnet", "shownet",  "spi",     "stageprofi",       "uartdmx", "usbdmx",   "usbserial",
+          "usbpro",  "dmx4linux"})
         writeFile(conf + "/ola-" + plugin + ".conf", "enabled = false\n");
-    writeFile(conf + "/ola-artnet.conf", QByteArray("enabled = true\nip = ") + OlaAddress +
-                                             "\nalways_broadcast = true\nuse_limited_broadcast = false\n"
-                                             "use_loopback = false\nnet = 0\nsubnet = 0\noutput_ports = 4\n"
-                                             "short_name = OLA peer\nlong_name = OLA interoperability peer\n");
+    writeFile(conf + "/ola-artnet.conf",
+              QByteArray("enabled = true\nip = ") + OlaAddress +
+                  "\nalways_broadcast = true\nuse_limited_broadcast = false\n"
+                  "use_loopback = false\nnet = 0\nsubnet = 0\noutput_ports = 4\n"
+                  "short_name = OLA peer\nlong_name = OLA interoperability peer\n");
     for (const QString& path : {dir.path(), conf})
         ASSERT_EQ(::chown(path.toLocal8Bit().constData(), uid, gid), 0);
     for (const QString& file : QDir(conf).entryList(QDir::Files))
@@ -236,7 +240,8 @@ TEST(ArtNetNodeOla, OlaSeesOurNodeAndDmxGoesBothWays)
     ChildProcess capture;
     if (haveTshark) {
         capture.process.setProcessChannelMode(QProcess::MergedChannels);
-        capture.process.start("ip", net.exec(net.b, {"tshark", "-i", net.linkB, "-n", "-f", "udp port 6454", "-w", pcap}));
+        capture.process.start(
+            "ip", net.exec(net.b, {"tshark", "-i", net.linkB, "-n", "-f", "udp port 6454", "-w", pcap}));
         ASSERT_TRUE(ScopedCoreApplication::processUntil(
             [&] {
                 capture.process.waitForReadyRead(50);
@@ -252,9 +257,10 @@ TEST(ArtNetNodeOla, OlaSeesOurNodeAndDmxGoesBothWays)
 
     ChildProcess olad;
     olad.process.setProcessChannelMode(QProcess::MergedChannels);
-    olad.process.start("ip", net.exec(net.a, {"setpriv", "--reuid=" + QString::number(uid),
-                                              "--regid=" + QString::number(gid), "--clear-groups", "olad", "-c",
-                                              conf, "--no-http", "--no-register-with-dns-sd", "-l", "3"}));
+    olad.process.start("ip",
+                       net.exec(net.a, {"setpriv", "--reuid=" + QString::number(uid),
+                                        "--regid=" + QString::number(gid), "--clear-groups", "olad", "-c",
+                                        conf, "--no-http", "--no-register-with-dns-sd", "-l", "3"}));
     ASSERT_TRUE(olad.process.waitForStarted(5000));
 
     // Ready once the Art-Net device answers over RPC.
@@ -342,9 +348,10 @@ TEST(ArtNetNodeOla, OlaSeesOurNodeAndDmxGoesBothWays)
     // The client sends once; olad may still be settling the new source, so a few rounds are allowed.
     bool arrived = false;
     for (int attempt = 0; attempt < 5 && !arrived; ++attempt) {
-        const Result stream = run("ip", net.exec(net.a, {"setpriv", "--reuid=" + QString::number(uid),
-                                                         "--regid=" + QString::number(gid), "--clear-groups",
-                                                         "ola_streaming_client", "-u", "0", "-d", "3,1,4,1,5,9,2,6"}));
+        const Result stream =
+            run("ip", net.exec(net.a, {"setpriv", "--reuid=" + QString::number(uid),
+                                       "--regid=" + QString::number(gid), "--clear-groups",
+                                       "ola_streaming_client", "-u", "0", "-d", "3,1,4,1,5,9,2,6"}));
         ASSERT_TRUE(ok(stream)) << stream.output.toStdString();
         arrived = ScopedCoreApplication::processUntil([&] { return input->readChannel(5) == 9; }, 2000);
     }
@@ -357,8 +364,8 @@ TEST(ArtNetNodeOla, OlaSeesOurNodeAndDmxGoesBothWays)
         return;
     ScopedCoreApplication::processUntil([] { return false; }, 300);
     capture.process.terminate();
-    ASSERT_TRUE(ScopedCoreApplication::processUntil([&] { return capture.process.state() == QProcess::NotRunning; },
-                                                    10000));
+    ASSERT_TRUE(ScopedCoreApplication::processUntil(
+        [&] { return capture.process.state() == QProcess::NotRunning; }, 10000));
     // Every datagram on the Art-Net port decodes as Art-Net, none malformed, and ours carry the
     // fields we sent.
     const auto count = [&](const QString& filter) {
@@ -370,10 +377,12 @@ TEST(ArtNetNodeOla, OlaSeesOurNodeAndDmxGoesBothWays)
     EXPECT_GT(udp, 0);
     EXPECT_EQ(count("artnet"), udp);
     const QString faults = "_ws.malformed || _ws.expert.severity >= warning";
-    EXPECT_EQ(count(faults), 0) << run("tshark", {"-n", "-r", pcap, "-Y", faults, "-V"}, 30000, true).output.toStdString();
+    EXPECT_EQ(count(faults), 0)
+        << run("tshark", {"-n", "-r", pcap, "-Y", faults, "-V"}, 30000, true).output.toStdString();
     const QString ours = QString("ip.src == ") + NodeAddress;
-    EXPECT_GT(count(ours + " && artnet.header.opcode == 0x2100 && artnet.poll_reply.short_name == \"Vantorel\""
-                           " && artnet.poll_reply.num_ports == 4"),
+    EXPECT_GT(count(ours +
+                    " && artnet.header.opcode == 0x2100 && artnet.poll_reply.short_name == \"Vantorel\""
+                    " && artnet.poll_reply.num_ports == 4"),
               0);
     EXPECT_GT(count(ours + " && artnet.header.opcode == 0x5000 && artnet.output.length == 512"
                            " && artnet.output.universe == 4"),

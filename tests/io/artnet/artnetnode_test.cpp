@@ -31,7 +31,7 @@ const QHostAddress Peer(QStringLiteral("127.0.0.9"));
 
 class ArtNetNodeTest : public testing::Test
 {
-protected:
+  protected:
     void SetUp() override { makeNode(); }
 
     void makeNode(QSettings* store = nullptr)
@@ -45,7 +45,8 @@ protected:
         options.settings = store;
         node.reset(new ArtNetNode(&registry, options));
         QObject::connect(node.get(), &ArtNetNode::settingsChanged, [this] { ++settingsChanges; });
-        QObject::connect(node.get(), &ArtNetNode::timecode, [this](KX::SmpteTimeCode tc) { codes.push_back(tc); });
+        QObject::connect(node.get(), &ArtNetNode::timecode,
+                         [this](KX::SmpteTimeCode tc) { codes.push_back(tc); });
     }
 
     void enable()
@@ -134,7 +135,7 @@ TEST_F(ArtNetNodeTest, EnablingBindsThePortAndTogglingKeepsEachAddressOnce)
     ASSERT_EQ(network.binds().size(), 1u);
     EXPECT_EQ(network.binds()[0].address, QHostAddress(QHostAddress::AnyIPv4));
     EXPECT_EQ(network.binds()[0].port, 6454);
-    node->setEnabled(true);  // already open: nothing new
+    node->setEnabled(true); // already open: nothing new
     EXPECT_EQ(network.made(), 1);
     node->setEnabled(false);
     EXPECT_FALSE(node->hasSocket());
@@ -155,7 +156,7 @@ TEST_F(ArtNetNodeTest, PollsAreAnsweredByBroadcastAndCoalesced)
 {
     enable();
     deliver(KXTest::artPoll());
-    EXPECT_EQ(sent(0x2100).size(), 2u);  // once per target, not back to the poller
+    EXPECT_EQ(sent(0x2100).size(), 2u); // once per target, not back to the poller
     for (const auto& s : network.sent())
         EXPECT_NE(s.address, Peer);
     for (int i = 0; i < 20; ++i)
@@ -171,10 +172,11 @@ TEST_F(ArtNetNodeTest, DroppedDatagramsChangeAndSendNothing)
     enableAcceptingRemote();
     QByteArray badId = KXTest::artPoll();
     badId[7] = 'x';
-    const QByteArray datagrams[] = {KXTest::artPoll().left(9), badId, KXTest::artNetPacket(0x2100, 239),
-                                    KXTest::artNetPacket(0x8300, 30), KXTest::artNetPacket(0x8000, 30),
-                                    KXTest::artNetPacket(0x8200, 30), KXTest::artNetPacket(0x6000, 106),
-                                    KXTest::artNetPacket(0x7000, 19), KXTest::artNetPacket(0x9700, 18)};
+    const QByteArray datagrams[] = {KXTest::artPoll().left(9),         badId,
+                                    KXTest::artNetPacket(0x2100, 239), KXTest::artNetPacket(0x8300, 30),
+                                    KXTest::artNetPacket(0x8000, 30),  KXTest::artNetPacket(0x8200, 30),
+                                    KXTest::artNetPacket(0x6000, 106), KXTest::artNetPacket(0x7000, 19),
+                                    KXTest::artNetPacket(0x9700, 18)};
     for (const QByteArray& d : datagrams)
         deliver(d);
     EXPECT_TRUE(network.sent().empty());
@@ -207,9 +209,10 @@ TEST_F(ArtNetNodeTest, DmxReachesTheInputPortsOfItsUniverse)
     };
     node->settings().setNet(5);
     node->settings().setSubNet(3);
-    const Case cases[] = {{5, 0x34, true}, {0x85, 0x34, true}, {4, 0x34, false}, {5, 0x24, false}, {5, 0x35, false}};
+    const Case cases[] = {
+        {5, 0x34, true}, {0x85, 0x34, true}, {4, 0x34, false}, {5, 0x24, false}, {5, 0x35, false}};
     for (const Case& c : cases) {
-        deliver(KXTest::artDmx(0, 0, 0, 0));  // resets nothing: universe 0 has no port now
+        deliver(KXTest::artDmx(0, 0, 0, 0)); // resets nothing: universe 0 has no port now
         deliver(KXTest::artDmx(c.net, c.subUni, 24, 24, 0x77));
         EXPECT_EQ(node->input(0)->channelCount() == 24 && node->input(0)->readChannel(0) == 0x77, c.reaches)
             << int(c.net) << " " << int(c.subUni);
@@ -266,7 +269,7 @@ TEST_F(ArtNetNodeTest, AcceptedArtAddressAppliesLogsAndReplies)
     f.shortName = "Desk\x01";
     f.longName = std::string(64, 'L');
     f.swIn[0] = 0x8A;
-    f.swIn[1] = 0x0B;  // bit 7 clear: unchanged
+    f.swIn[1] = 0x0B; // bit 7 clear: unchanged
     f.swOut[3] = 0x8C;
     f.subSwitch = 0x9F;
     deliver(KXTest::artAddress(f));
@@ -287,7 +290,7 @@ TEST_F(ArtNetNodeTest, AcceptedArtAddressAppliesLogsAndReplies)
     ASSERT_EQ(logged.size(), 6u);
     for (const std::string& line : logged)
         EXPECT_NE(line.find("127.0.0.9"), std::string::npos) << line;
-    EXPECT_NE(logged[1].find("\"Desk?\""), std::string::npos) << logged[1];  // no control bytes in the log
+    EXPECT_NE(logged[1].find("\"Desk?\""), std::string::npos) << logged[1]; // no control bytes in the log
 }
 
 TEST_F(ArtNetNodeTest, ArtAddressWithNothingSetStillSignalsAndReplies)
@@ -392,8 +395,8 @@ TEST_F(ArtNetNodeTest, OutputPortSendsItsBufferWithSequenceAndAddressing)
         port->send();
     packets = sent(0x5000);
     ASSERT_EQ(packets.size(), 2u * 255);
-    EXPECT_EQ(uint8_t(packets[2 * 253].data[12]), 255);  // the 255th packet
-    EXPECT_EQ(uint8_t(packets[2 * 254].data[12]), 1);    // the 256th
+    EXPECT_EQ(uint8_t(packets[2 * 253].data[12]), 255); // the 255th packet
+    EXPECT_EQ(uint8_t(packets[2 * 254].data[12]), 1);   // the 256th
 }
 
 TEST_F(ArtNetNodeTest, DisabledOutputSendsNothingAndKeepsItsSequence)
@@ -406,7 +409,7 @@ TEST_F(ArtNetNodeTest, DisabledOutputSendsNothingAndKeepsItsSequence)
     EXPECT_TRUE(sent(0x5000).empty());
     EXPECT_EQ(node->output(2)->sequence(), 1);
     node->sendPollReply();
-    EXPECT_EQ(uint8_t(sent(0x2100)[0].data[180]), 0x88);  // active, and reported disabled
+    EXPECT_EQ(uint8_t(sent(0x2100)[0].data[180]), 0x88); // active, and reported disabled
 }
 
 TEST_F(ArtNetNodeTest, FloodIsReadInBoundedTurns)
@@ -425,7 +428,8 @@ TEST_F(ArtNetNodeTest, FloodIsReadInBoundedTurns)
 TEST_F(ArtNetNodeTest, DisablingFromAHandlerStopsReading)
 {
     enable();
-    QObject::connect(node.get(), &ArtNetNode::timecode, [this](KX::SmpteTimeCode) { node->setEnabled(false); });
+    QObject::connect(node.get(), &ArtNetNode::timecode,
+                     [this](KX::SmpteTimeCode) { node->setEnabled(false); });
     ASSERT_TRUE(network.queue(KXTest::artNetPacket(0x9700, 19)));
     ASSERT_TRUE(network.queue(KXTest::artNetPacket(0x9700, 19)));
     network.current()->signalReady();

@@ -25,7 +25,7 @@ const QHostAddress PeerAddress(QStringLiteral("127.0.0.2"));
 
 class ArtNetNodeUdp : public testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         // A port free on both addresses.

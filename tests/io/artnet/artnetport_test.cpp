@@ -73,7 +73,7 @@ TEST(ArtNetPort, ReceiveResizesAndTellsListeners)
     port.addListener(&a);
     port.addListener(&b);
     port.removeListener(&b);
-    port.removeListener(&b);  // not listed any more: nothing
+    port.removeListener(&b); // not listed any more: nothing
     std::vector<uint8_t> data(24, 9);
     port.receive(data.data(), data.size());
     EXPECT_EQ(port.channelCount(), 24);

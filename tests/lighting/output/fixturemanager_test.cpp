@@ -30,7 +30,7 @@ namespace {
 // Keeps what the manager did with it.
 class RecordingDmxPort : public KX::DmxDevice
 {
-public:
+  public:
     explicit RecordingDmxPort(const std::string& name) : DmxDevice(name) {}
     int open() override
     {
@@ -63,7 +63,7 @@ public:
 
 class FixtureManagerTest : public testing::Test
 {
-protected:
+  protected:
     FixtureManagerTest()
     {
         setup.reset(ShowFileItem::create(KX::TypeId::LightingSetup));
@@ -110,7 +110,8 @@ protected:
     double value(const std::string& fixture, const std::string& attribute)
     {
         double v = -1;
-        EXPECT_TRUE(manager.outputPreset().fixtureValue(fixture, attribute, v)) << fixture << " " << attribute;
+        EXPECT_TRUE(manager.outputPreset().fixtureValue(fixture, attribute, v))
+            << fixture << " " << attribute;
         return v;
     }
 
@@ -161,9 +162,9 @@ TEST_F(FixtureManagerTest, LaterSourcesWinAndFixtureValuesWinOverGroups)
     EXPECT_DOUBLE_EQ(value("A", "Dimmer"), 1.0);
     EXPECT_DOUBLE_EQ(value("B", "Dimmer"), 0.5);
     ASSERT_EQ(port1.last.size(), 512u);
-    EXPECT_EQ(port1.last[0], 0xFF);  // A's dimmer
-    EXPECT_EQ(port1.last[1], 0xCC);  // A's pan at 0.8
-    EXPECT_EQ(port1.last[2], 0x7F);  // B's dimmer at half
+    EXPECT_EQ(port1.last[0], 0xFF); // A's dimmer
+    EXPECT_EQ(port1.last[1], 0xCC); // A's pan at 0.8
+    EXPECT_EQ(port1.last[2], 0x7F); // B's dimmer at half
 }
 
 TEST_F(FixtureManagerTest, MasterLevelReachesTheUniverses)
@@ -190,7 +191,7 @@ TEST_F(FixtureManagerTest, MasterLevelReachesTheUniverses)
 TEST_F(FixtureManagerTest, EveryNamedPortGetsTheUniverseEachTick)
 {
     addUniverse({"Port 1", "Port 1", "Missing", "Port 2"});
-    addUniverse({});  // renders, but goes nowhere
+    addUniverse({}); // renders, but goes nowhere
     manager.setLightingSetup(setup.get());
     EXPECT_EQ(port1.writes, 2);
     EXPECT_EQ(port1.sends, 2);
@@ -251,7 +252,7 @@ TEST_F(FixtureManagerTest, ReplacedPortIsLeftAloneAndTheNewOneUsed)
     RecordingDmxPort replacement("Port 1");
     registry.registerDmxDevice(&replacement);
     manager.outputTimerTimeout();
-    EXPECT_EQ(port1.closes, 0);  // not ours to touch once it left the registry
+    EXPECT_EQ(port1.closes, 0); // not ours to touch once it left the registry
     EXPECT_EQ(replacement.sends, 1);
     manager.setLightingSetup(nullptr);
     EXPECT_FALSE(replacement.isOpen());
@@ -274,7 +275,7 @@ TEST_F(FixtureManagerTest, BufferForUniverseOnlyForTheSetupsOwnUniverses)
     Universe* u = addUniverse({});
     patch("A", u, 5);
     manager.outputPreset().setFixtureValue("A", "Pan", 1.0);
-    EXPECT_EQ(manager.bufferForUniverse(u), nullptr);  // no setup yet
+    EXPECT_EQ(manager.bufferForUniverse(u), nullptr); // no setup yet
     manager.setLightingSetup(setup.get());
     const std::vector<uint8_t>* buffer = manager.bufferForUniverse(u);
     ASSERT_NE(buffer, nullptr);

@@ -7,8 +7,7 @@ namespace KX {
 namespace ArtNet {
 
 // The OpCodes the node knows, as they appear on the wire (16-bit, low byte first).
-enum class OpCode : uint16_t
-{
+enum class OpCode : uint16_t {
     Poll = 0x2000,
     PollReply = 0x2100,
     Dmx = 0x5000,
@@ -22,7 +21,7 @@ enum class OpCode : uint16_t
 
 constexpr uint16_t ArtNetUdpPort = 6454;
 constexpr uint8_t ProtocolRevision = 14;
-constexpr size_t HeaderSize = 10;   // ID and OpCode
+constexpr size_t HeaderSize = 10; // ID and OpCode
 constexpr size_t MaxDmxChannels = 512;
 
 } // namespace ArtNet

@@ -72,12 +72,13 @@ void ArtNetPacketBuilder::pollReply(const ArtNetPollReplyFields& f, std::vector<
             out[190 + i] = uint8_t(f.inputUniverses[i] & 0x0F);
         }
     }
-    out[200] = 0x01;   // Style: a controller
-    out[212] = 0x08;   // Status2: 15-bit port addresses
+    out[200] = 0x01; // Style: a controller
+    out[212] = 0x08; // Status2: 15-bit port addresses
 }
 
-void ArtNetPacketBuilder::dmx(uint8_t sequence, uint8_t physical, uint8_t net, uint8_t subNet, uint8_t universe,
-                              const uint8_t* channels, size_t count, std::vector<uint8_t>& out)
+void ArtNetPacketBuilder::dmx(uint8_t sequence, uint8_t physical, uint8_t net, uint8_t subNet,
+                              uint8_t universe, const uint8_t* channels, size_t count,
+                              std::vector<uint8_t>& out)
 {
     const size_t n = channels ? std::min(count, MaxDmxChannels) : 0;
     header(OpCode::Dmx, DmxHeaderSize + n, out);

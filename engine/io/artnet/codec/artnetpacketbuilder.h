@@ -13,7 +13,7 @@ struct ArtNetPollReplyFields;
 // contents of `out` and reuse its capacity.
 class ArtNetPacketBuilder
 {
-public:
+  public:
     static constexpr size_t PollReplySize = 239;
     static constexpr size_t DmxHeaderSize = 18;
     static constexpr size_t TimeCodeSize = 19;

@@ -13,7 +13,7 @@ namespace ArtNet {
 // not looked at here.
 class ArtNetPacketParser
 {
-public:
+  public:
     static constexpr size_t MinDmxSize = 18;
     static constexpr size_t MinAddressSize = 107;
     static constexpr size_t MinInputSize = 20;

@@ -18,8 +18,8 @@ struct ArtNetPollReplyFields
     uint8_t subNet = 0;
     std::string shortName;
     std::string longName;
-    unsigned outputPortCount = 4;   // the node's sending ports
-    unsigned inputPortCount = 4;    // the node's receiving ports
+    unsigned outputPortCount = 4; // the node's sending ports
+    unsigned inputPortCount = 4;  // the node's receiving ports
     std::array<bool, 4> outputActive{};
     std::array<bool, 4> outputEnabled{};
     std::array<bool, 4> inputActive{};

@@ -69,8 +69,8 @@ TEST(ArtNetPacketBuilder, PollReplyOfDefaultSettingsByteForByte)
 TEST(ArtNetPacketBuilder, PollReplyPortStatesAndAddressing)
 {
     ArtNetPollReplyFields f = defaultFields();
-    f.net = 0x85;        // bit 7 is not part of a net
-    f.subNet = 0x1F;     // nor bit 4 of a sub-net
+    f.net = 0x85;    // bit 7 is not part of a net
+    f.subNet = 0x1F; // nor bit 4 of a sub-net
     f.outputActive = {true, false, true, false};
     f.outputEnabled = {true, true, false, false};
     f.outputUniverses = {0x1A, 0, 0, 0};
@@ -82,7 +82,7 @@ TEST(ArtNetPacketBuilder, PollReplyPortStatesAndAddressing)
     const uint8_t goodInput[4] = {0x80, 0x00, 0x88, 0x08};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(p[178 + i], goodInput[i]) << i;
-        EXPECT_EQ(p[182 + i], 0x00) << i;  // receiving ports never report activity
+        EXPECT_EQ(p[182 + i], 0x00) << i; // receiving ports never report activity
     }
     EXPECT_EQ(p[186], 0x0A);
 }
@@ -112,7 +112,7 @@ TEST(ArtNetPacketBuilder, PollReplyNames)
             EXPECT_EQ(p[i], 0) << i;
         EXPECT_EQ(std::string(p.begin() + 44, p.begin() + 44 + long(l)), c.longName.substr(0, l));
         for (size_t i = 44 + l; i < 108; ++i)
-            EXPECT_EQ(p[i], 0) << i;  // the NodeReport after the long name stays empty too
+            EXPECT_EQ(p[i], 0) << i; // the NodeReport after the long name stays empty too
     }
 }
 
@@ -173,7 +173,7 @@ TEST(ArtNetPacketBuilder, SequenceRunsFrom1To255AndNeverSends0)
     uint8_t s = 1;
     for (int packet = 1; packet < 255; ++packet)
         s = ArtNetPacketBuilder::nextSequence(s);
-    EXPECT_EQ(s, 255);  // the 255th packet
-    EXPECT_EQ(ArtNetPacketBuilder::nextSequence(s), 1);  // the 256th
+    EXPECT_EQ(s, 255);                                  // the 255th packet
+    EXPECT_EQ(ArtNetPacketBuilder::nextSequence(s), 1); // the 256th
     EXPECT_EQ(ArtNetPacketBuilder::nextSequence(0), 1);
 }

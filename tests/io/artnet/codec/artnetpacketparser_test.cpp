@@ -38,9 +38,9 @@ TEST(ArtNetPacketParser, KindsAndTheShortestPacketOfEach)
         Kind kind;
     };
     const Case cases[] = {
-        {0x2000, 10, Kind::Poll},       {0x5000, 18, Kind::Dmx},          {0x6000, 107, Kind::Address},
-        {0x7000, 20, Kind::Input},      {0x9700, 19, Kind::TimeCode},     {0x8000, 10, Kind::TodRequest},
-        {0x8200, 10, Kind::TodControl}, {0x8300, 10, Kind::Rdm},          {0x2100, 10, Kind::Unknown},
+        {0x2000, 10, Kind::Poll},       {0x5000, 18, Kind::Dmx},      {0x6000, 107, Kind::Address},
+        {0x7000, 20, Kind::Input},      {0x9700, 19, Kind::TimeCode}, {0x8000, 10, Kind::TodRequest},
+        {0x8200, 10, Kind::TodControl}, {0x8300, 10, Kind::Rdm},      {0x2100, 10, Kind::Unknown},
         {0x1234, 10, Kind::Unknown},
     };
     for (const Case& c : cases) {
@@ -99,7 +99,7 @@ TEST(ArtNetPacketParser, AddressFieldsAndNames)
     std::vector<uint8_t> p = packet(0x6000, 107);
     p[12] = 0x83;
     std::memcpy(&p[14], "Desk", 4);
-    std::memset(&p[32], 'L', 64);  // a full long name has no terminator
+    std::memset(&p[32], 'L', 64); // a full long name has no terminator
     const uint8_t swIn[4] = {0x81, 0x02, 0x8F, 0x00};
     const uint8_t swOut[4] = {0x00, 0x84, 0x05, 0x86};
     std::memcpy(&p[96], swIn, 4);

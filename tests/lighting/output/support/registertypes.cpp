@@ -6,4 +6,4 @@ namespace {
 
 const bool registered = (KX::registerLightingTypes(), true);
 
-}  // namespace
+} // namespace
