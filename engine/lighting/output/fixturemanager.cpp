@@ -28,8 +28,7 @@ FixtureManager::~FixtureManager()
 {
     m_timer.stop();
     for (auto& entry : m_devices)
-        // A port that left the registry may be gone already; only ours are closed.
-        if (m_registry && m_registry->findDmxDevice(entry.first) == entry.second.device)
+        if (stillRegistered(entry.first, entry.second.device))
             entry.second.device->close();
     m_devices.clear();
 }
@@ -80,6 +79,12 @@ double FixtureManager::currentMaster() const
     if (!(level > 0.0))
         return 0.0; // also NaN
     return std::min(level, 1.0);
+}
+
+bool FixtureManager::stillRegistered(const std::string& name, DmxDevice* device) const
+{
+    // A port that left the registry may be gone already: it is never touched again.
+    return m_registry && m_registry->findDmxDevice(name) == device;
 }
 
 DmxDevice* FixtureManager::deviceFor(const std::string& name)
@@ -137,7 +142,8 @@ void FixtureManager::outputTimerTimeout()
 
     for (auto it = m_devices.begin(); it != m_devices.end();) {
         if (!it->second.used) {
-            it->second.device->close();
+            if (stillRegistered(it->first, it->second.device))
+                it->second.device->close();
             it = m_devices.erase(it);
         } else {
             it->second.used = false;

@@ -41,7 +41,8 @@ public:
     // outputs only the output preset at full level. registry: where the ports are looked up (null:
     // the projector manager's, else the process's).
     explicit FixtureManager(ProjectorManager* projectors, DeviceRegistry* registry = nullptr);
-    // Closes every port it opened.
+    // Closes every port it opened that is still registered. Meant to go before the node whose
+    // ports it uses; a port that left the registry is never touched again in any case.
     ~FixtureManager() override;
     FixtureManager(const FixtureManager&) = delete;
     FixtureManager& operator=(const FixtureManager&) = delete;
@@ -82,6 +83,7 @@ private:
     };
 
     DmxDevice* deviceFor(const std::string& name);
+    bool stillRegistered(const std::string& name, DmxDevice* device) const;
     double currentMaster() const;
 
     ProjectorManager* m_projectors;

@@ -436,3 +436,18 @@ TEST_F(ArtNetNodeTest, DisablingFromAHandlerStopsReading)
     EXPECT_EQ(codes.size(), 1u);
     EXPECT_FALSE(node->hasSocket());
 }
+
+TEST_F(ArtNetNodeTest, WithoutBroadcastTargetsItReceivesButNeverSends)
+{
+    node.reset();
+    ArtNetNode::Options options;
+    options.makeSocket = network.maker();
+    options.broadcastTargets = [] { return std::vector<QHostAddress>{}; };
+    node.reset(new ArtNetNode(&registry, options));
+    enable();
+    deliver(KXTest::artDmx(0, 0x01, 2, 2, 0x33));
+    EXPECT_EQ(node->input(1)->channelCount(), 2);
+    deliver(KXTest::artPoll());
+    node->output(0)->send();
+    EXPECT_TRUE(network.sent().empty());
+}

@@ -315,3 +315,18 @@ TEST(PresetOutputSource, OffersACopyOfItsPresetAndNothingElse)
     source.setPreset(nullptr);
     EXPECT_EQ(source.currentPreset(), nullptr);
 }
+
+TEST_F(FixtureManagerTest, PortThatLeftTheRegistryIsNeverTouchedAgain)
+{
+    Universe* u = addUniverse({"Gone"});
+    auto gone = std::make_unique<RecordingDmxPort>("Gone");
+    registry.registerDmxDevice(gone.get());
+    manager.setLightingSetup(setup.get());
+    EXPECT_TRUE(gone->isOpen());
+    // Its owner unregisters and deletes it, as the node does when it is destroyed.
+    registry.unregisterDmxDevice(gone.get());
+    gone.reset();
+    u->setOutputs({});
+    manager.outputTimerTimeout();  // would close the freed port
+    EXPECT_TRUE(manager.openDeviceNames().empty());
+}
