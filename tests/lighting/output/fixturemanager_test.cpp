@@ -327,6 +327,6 @@ TEST_F(FixtureManagerTest, PortThatLeftTheRegistryIsNeverTouchedAgain)
     registry.unregisterDmxDevice(gone.get());
     gone.reset();
     u->setOutputs({});
-    manager.outputTimerTimeout();  // would close the freed port
+    manager.outputTimerTimeout(); // would close the freed port
     EXPECT_TRUE(manager.openDeviceNames().empty());
 }
