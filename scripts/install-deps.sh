@@ -19,6 +19,7 @@ packages=(
   libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
   libqt5multimedia5-plugins gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   ffmpeg
+  ola tshark iproute2 util-linux
 )
 
 missing=()
