@@ -14,10 +14,12 @@ packages=(
   xvfb xauth libgl1-mesa-dri
   laserboy-indep gimp-data colord-data locales
   liblo-tools python3-liblo
+  jackd2 libjack-jackd2-dev
   pulseaudio pulseaudio-utils libasound2-plugins
   libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
   libqt5multimedia5-plugins gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   ffmpeg
+  ola tshark iproute2 util-linux
 )
 
 missing=()
@@ -27,6 +29,9 @@ for p in "${packages[@]}"; do
   fi
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
+# JACK 2 replaces the JACK 1 library that librtmidi-dev or portaudio19-dev may have pulled in;
+# naming them in the same call keeps apt from removing them.
+[[ " ${missing[*]} " == *" jackd2 "* ]] && missing+=(librtmidi-dev portaudio19-dev)
 
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)

@@ -4,9 +4,9 @@
 
 namespace KXTest {
 
-KX::OSC::DatagramSocketMaker RecordingDatagramNetwork::maker()
+KX::DatagramSocketMaker RecordingDatagramNetwork::maker()
 {
-    return [this] { return std::unique_ptr<KX::OSC::DatagramSocket>(new RecordingDatagramSocket(*this)); };
+    return [this] { return std::unique_ptr<KX::DatagramSocket>(new RecordingDatagramSocket(*this)); };
 }
 
 bool RecordingDatagramNetwork::queue(const QByteArray& data, const QHostAddress& sender)

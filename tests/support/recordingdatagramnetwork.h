@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/io/osc/datagramsocket.h"
+#include "engine/io/net/datagramsocket.h"
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -16,7 +16,7 @@ class RecordingDatagramSocket;
 // socket with deliver. Must outlive the sockets it makes.
 class RecordingDatagramNetwork
 {
-public:
+  public:
     struct Bind
     {
         QHostAddress address;
@@ -24,7 +24,15 @@ public:
         bool operator==(const Bind& other) const { return address == other.address && port == other.port; }
     };
 
-    KX::OSC::DatagramSocketMaker maker();
+    // One datagram a socket sent.
+    struct Sent
+    {
+        QByteArray data;
+        QHostAddress address;
+        quint16 port;
+    };
+
+    KX::DatagramSocketMaker maker();
 
     // Queues a datagram on the newest live socket and runs its ready handler once, as the event
     // loop would. False when no socket is alive.
@@ -39,13 +47,19 @@ public:
     // Datagrams left unread on the newest live socket.
     int pending() const;
 
+    const std::vector<Sent>& sent() const { return m_sent; }
+    void clearSent() { m_sent.clear(); }
+
     // Makes later binds fail.
     bool failBinds = false;
+    // Makes later sends fail.
+    bool failSends = false;
 
-private:
+  private:
     friend class RecordingDatagramSocket;
 
     std::vector<Bind> m_binds;
+    std::vector<Sent> m_sent;
     std::vector<RecordingDatagramSocket*> m_live;
     int m_made = 0;
 };

@@ -28,13 +28,21 @@ bool RecordingDatagramSocket::bind(const QHostAddress& address, quint16 port)
     return true;
 }
 
-KX::OSC::DatagramSocket::Datagram RecordingDatagramSocket::receive()
+KX::DatagramSocket::Datagram RecordingDatagramSocket::receive()
 {
     if (m_pending.empty())
         return {};
     Datagram datagram = std::move(m_pending.front());
     m_pending.pop_front();
     return datagram;
+}
+
+bool RecordingDatagramSocket::send(const QByteArray& data, const QHostAddress& address, quint16 port)
+{
+    if (m_network.failSends)
+        return false;
+    m_network.m_sent.push_back({data, address, port});
+    return true;
 }
 
 void RecordingDatagramSocket::signalReady()

@@ -1,8 +1,8 @@
 #include "engine/io/osc/oscnode.h"
 
+#include "engine/io/net/udpdatagramsocket.h"
 #include "engine/io/osc/codec/oscaddresspattern.h"
 #include "engine/io/osc/codec/oscpacketparser.h"
-#include "engine/io/osc/udpdatagramsocket.h"
 
 #include <QMetaObject>
 #include <QNetworkAddressEntry>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/io/net/datagramsocket.h"
 #include "engine/io/osc/codec/oscargument.h"
-#include "engine/io/osc/datagramsocket.h"
 #include "engine/io/osc/senderallowlist.h"
 
 #include <QHostAddress>

@@ -7,13 +7,12 @@
 #include <memory>
 
 namespace KX {
-namespace OSC {
 
-// The receiving end of a UDP socket as the OSC node uses it, so that the node can be driven by a
-// recording socket in tests. Used on the thread that made it.
+// A UDP socket as the OSC and Art-Net nodes use it, so that a node can be driven by a recording
+// socket in tests. Used on the thread that made it.
 class DatagramSocket
 {
-public:
+  public:
     struct Datagram
     {
         QByteArray data;
@@ -32,9 +31,10 @@ public:
     // Called from the event loop whenever datagrams have arrived. The handler may destroy the
     // socket.
     virtual void setReadyHandler(std::function<void()> handler) = 0;
+    // Sends one datagram (broadcast addresses allowed); false when it could not be sent.
+    virtual bool send(const QByteArray& data, const QHostAddress& address, quint16 port) = 0;
 };
 
 using DatagramSocketMaker = std::function<std::unique_ptr<DatagramSocket>()>;
 
-} // namespace OSC
 } // namespace KX

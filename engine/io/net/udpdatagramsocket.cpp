@@ -1,10 +1,9 @@
-#include "engine/io/osc/udpdatagramsocket.h"
+#include "engine/io/net/udpdatagramsocket.h"
 
 #include <QNetworkDatagram>
 #include <QUdpSocket>
 
 namespace KX {
-namespace OSC {
 
 UdpDatagramSocket::UdpDatagramSocket() : m_socket(new QUdpSocket()) {}
 
@@ -43,5 +42,9 @@ void UdpDatagramSocket::setReadyHandler(std::function<void()> handler)
     QObject::connect(m_socket, &QUdpSocket::readyRead, m_socket, std::move(handler));
 }
 
-} // namespace OSC
+bool UdpDatagramSocket::send(const QByteArray& data, const QHostAddress& address, quint16 port)
+{
+    return m_socket->writeDatagram(data, address, port) == data.size();
+}
+
 } // namespace KX

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "engine/io/osc/datagramsocket.h"
+#include "engine/io/net/datagramsocket.h"
 
 class QUdpSocket;
 
 namespace KX {
-namespace OSC {
 
 // A DatagramSocket over QUdpSocket.
 class UdpDatagramSocket : public DatagramSocket
 {
-public:
+  public:
     UdpDatagramSocket();
     // Closes the socket at once and deletes it later: destruction may come from inside its own
     // readyRead.
@@ -21,10 +20,10 @@ public:
     bool hasPendingDatagrams() const override;
     Datagram receive() override;
     void setReadyHandler(std::function<void()> handler) override;
+    bool send(const QByteArray& data, const QHostAddress& address, quint16 port) override;
 
-private:
+  private:
     QUdpSocket* m_socket;
 };
 
-} // namespace OSC
 } // namespace KX

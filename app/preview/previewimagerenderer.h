@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class PreviewPainter;
+class QOffscreenSurface;
+class QOpenGLContext;
+class QOpenGLFramebufferObject;
+
+namespace KX {
+class Act;
+class Projectors;
+}  // namespace KX
+
+// Renders the stage preview of a show without a window, one show position per image: the video
+// export's source of frames. Owns its surface, context, multisampled framebuffer and painter; the
+// context is current only inside init and render, so interactive previews keep their own.
+class PreviewImageRenderer : public QObject
+{
+    Q_OBJECT
+
+public:
+    PreviewImageRenderer();
+    ~PreviewImageRenderer() override;
+
+    void setProjectors(KX::Projectors* document);
+    // False, with errorString() set, when no context or framebuffer of that size can be made;
+    // render then returns null images. A painter whose checks fail gives transparent black images.
+    bool init(const QSize& size);
+    // The stage at the position with the icons drawn and the haze advanced by the elapsed time.
+    QImage render(KX::Act* act, int64_t position, int64_t elapsed);
+
+    const QString& errorString() const { return error; }
+    PreviewPainter& previewPainter() { return *painter; }
+
+private:
+    std::unique_ptr<QOpenGLFramebufferObject> framebuffer;
+    std::unique_ptr<QOpenGLContext> context;
+    std::unique_ptr<PreviewPainter> painter;
+    std::unique_ptr<QOffscreenSurface> surface;
+    QString error;
+};
