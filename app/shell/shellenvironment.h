@@ -13,6 +13,7 @@ class ShellPrompt;
 namespace KX {
 class AudioBackend;
 class BlockFile;
+class MidiBackend;
 } // namespace KX
 
 // What the controller takes from its surroundings. The program passes the defaults; tests pass
@@ -32,6 +33,8 @@ struct ShellEnvironment
     // Makes the audio back end when the controller makes the audio device list (null: the
     // build's default back end).
     std::function<std::unique_ptr<KX::AudioBackend>()> audioBackend;
+    // The same for the MIDI port list (null: the build's default back end).
+    std::function<std::unique_ptr<KX::MidiBackend>()> midiBackend;
     // Null: the real check of the system's OpenGL version.
     std::function<bool()> openGlAvailable;
     // Called on every document and setup writer after it is created and before anything is

@@ -6,7 +6,14 @@
 #include "engine/io/audio/devices/audiobackend.h"
 #include "engine/io/audio/devices/audiodevices.h"
 #include "engine/io/audio/playback/audiothread.h"
+#include "engine/io/artnet/artnetnode.h"
+#include "engine/io/artnetsettings.h"
+#include "engine/io/midi/midibackend.h"
+#include "engine/io/midi/mididevices.h"
 #include "engine/io/osc/oscnode.h"
+#include "engine/io/timecode/timecodecontroller.h"
+#include "engine/lighting/output/fixturemanager.h"
+#include "engine/lighting/preset.h"
 #include "engine/model/projectors.h"
 #include "engine/model/typeids.h"
 #include "engine/output/devices/deviceregistry.h"
@@ -78,7 +85,14 @@ VantorelMain::VantorelMain(ShellEnvironment environment) : QObject(nullptr), m_e
     if (KX::DeviceRegistry* registry = KX::DeviceRegistry::instance())
         registry->refreshDevices();
 
-    // 4. Gap: the MIDI port registry comes with its library. The audio device list.
+    // 4. The MIDI port and audio device lists.
+    if (!KX::MidiDevices::instance()) {
+        KX::MidiDevices::setInstance(
+            new KX::MidiDevices(m_environment.midiBackend ? m_environment.midiBackend() : nullptr, m_settings));
+    }
+    m_midiDevices = KX::MidiDevices::instance();
+    m_midiDevices->updateDevices();
+    note("+midi devices");
     if (!KX::AudioDevices::instance()) {
         KX::AudioDevices::setInstance(
             new KX::AudioDevices(m_environment.audioBackend ? m_environment.audioBackend() : nullptr));
@@ -117,15 +131,26 @@ VantorelMain::VantorelMain(ShellEnvironment environment) : QObject(nullptr), m_e
     m_projectorManager->setRunningCallback([this](bool on) { emit projectorsRunningChanged(on); });
     m_projectorManager->setAudioThreadFactory(KX::AudioThread::factory());
 
-    // 9. Gap: the fixture manager comes with the lighting output library.
+    // 9. The fixture manager, which starts its DMX output on the setup.
+    m_fixtureManager.reset(new KX::FixtureManager(m_projectorManager.get(), KX::DeviceRegistry::instance()));
+    note("+fixture manager");
+    m_fixtureManager->setLightingSetup(lightingSetup());
 
-    // 10. Actions; the timecode controller (gap) between them; the undo pairs; connections.
+    // 10. Actions, the timecode controller, the undo pairs, the connections.
     buildActions();
     note("+actions");
+    m_timeCodeController.reset(new KX::TimeCodeController(nullptr, m_settings, m_midiDevices));
+    note("+timecode controller");
     buildUndoActions();
     connectActions();
 
-    // 11. Gap: the Art-Net node comes with its library.
+    // 11. The Art-Net node, which also sends the timecode controller's Art-Net timecode.
+    KX::ArtNet::ArtNetNode::Options artNetOptions;
+    artNetOptions.settings = m_settings;
+    m_artNetNode.reset(new KX::ArtNet::ArtNetNode(KX::DeviceRegistry::instance(), artNetOptions));
+    note("+art-net node");
+    connect(m_timeCodeController.get(), &KX::TimeCodeController::sendArtNetTimeCode, m_artNetNode.get(),
+            &KX::ArtNet::ArtNetNode::sendTimeCode);
 
     // 12. Master laser enable.
     m_masterLaserEnableAction->setChecked(m_settings->value(QStringLiteral("animationeditor/enableLasers"), true).toBool());
@@ -223,16 +248,28 @@ VantorelMain::~VantorelMain()
     deleteWindow(m_programmer, "-programmer");
     deleteWindow(m_patchDialog, "-patch dialog");
     deleteWindow(m_videoWindow, "-video window");
-    // Gap: the fixture manager.
+    m_fixtureManager.reset();
+    note("-fixture manager");
     m_projectorManager.reset();
     note("-projector manager");
     if (m_fixtureLibrary) {
         m_fixtureLibrary.reset();
         note("-fixture library");
     }
-    // Gap: the Art-Net node, the timecode controller and the update check.
+    m_artNetNode.reset();
+    note("-art-net node");
+    m_timeCodeController.reset();
+    note("-timecode controller");
+    // Gap: the update check.
 
-    // 5. Gap: the MIDI port registry. Then the audio devices, and the device registry last.
+    // 5. The MIDI ports, the audio devices, and the device registry last.
+    if (m_midiDevices) {
+        if (KX::MidiDevices::instance() == m_midiDevices)
+            KX::MidiDevices::setInstance(nullptr);
+        delete m_midiDevices;
+        m_midiDevices = nullptr;
+        note("-midi devices");
+    }
     if (m_audioDevices) {
         if (KX::AudioDevices::instance() == m_audioDevices)
             KX::AudioDevices::setInstance(nullptr);
@@ -370,9 +407,15 @@ void VantorelMain::setAudioOutDevice(const QString& name)
 
 void VantorelMain::applyLightingSetupToNodes()
 {
-    // Gap: the Art-Net node takes the setup's "ArtNET Settings", switches itself on or off and
-    // answers one poll; the fixture manager takes the "Persistent Params" preset. Both come with
-    // their libraries.
+    KX::ShowFileItem* setup = lightingSetup();
+    if (!setup)
+        return;
+    if (KX::ShowFileItem* artNet = setup->firstChildOfType(KX::TypeId::ArtNetSettings))
+        m_artNetNode->setSettings(*static_cast<KX::ArtNet::ArtNetSettings*>(artNet));
+    m_artNetNode->setEnabled(m_artNetNode->settings().isEnabled());
+    m_artNetNode->sendPollReply();
+    if (KX::ShowFileItem* preset = setup->firstChildOfType(KX::TypeId::Preset))
+        m_fixtureManager->outputPreset().copyValues(*static_cast<KX::Lighting::Preset*>(preset));
 }
 
 bool VantorelMain::openGlAvailable() const
@@ -402,7 +445,16 @@ void VantorelMain::logWhatIsMissing() const
         qInfo("Vantorel: no audio output device found; audio is not played.");
     if (!m_audioDevices || m_audioDevices->inputDeviceNames().empty())
         qInfo("Vantorel: no audio input device found; LTC cannot be read.");
-    qInfo("Vantorel: MIDI ports, Art-Net and timecode are not built into this program yet.");
+    if (!m_midiDevices || m_midiDevices->inputNames().empty())
+        qInfo("Vantorel: no MIDI input port found; MIDI time code cannot be read.");
+    if (!m_midiDevices || m_midiDevices->outputNames().empty())
+        qInfo("Vantorel: no MIDI output port found; MIDI time code is not sent.");
+    if (m_artNetNode && !m_artNetNode->settings().isEnabled())
+        qInfo("Vantorel: Art-Net is switched off.");
+    else if (m_artNetNode && !m_artNetNode->hasSocket())
+        qInfo("Vantorel: Art-Net could not open its UDP port.");
+    else if (m_artNetNode && m_artNetNode->broadcastAddresses().empty())
+        qInfo("Vantorel: no network interface to broadcast Art-Net on.");
     if (m_oscNode && m_oscNode->isEnabled() && !m_oscNode->hasSocket())
         qInfo("Vantorel: the OSC receiver could not open UDP port %u.", unsigned(m_oscNode->port()));
 }

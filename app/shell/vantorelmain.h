@@ -24,9 +24,15 @@ class UserPrompt;
 namespace KX {
 class AudioDevices;
 class BlockFile;
+class FixtureManager;
+class MidiDevices;
 class ProjectorManager;
+class TimeCodeController;
 class Projectors;
 class ShowFileItem;
+namespace ArtNet {
+class ArtNetNode;
+}
 namespace OSC {
 class OscNode;
 }
@@ -57,6 +63,9 @@ class VantorelMain : public QObject
     ShowFileModel* model() const { return m_model; }
     KX::ProjectorManager* projectorManager() const { return m_projectorManager.get(); }
     KX::OSC::OscNode* oscNode() const { return m_oscNode.get(); }
+    KX::TimeCodeController* timeCodeController() const { return m_timeCodeController.get(); }
+    KX::ArtNet::ArtNetNode* artNetNode() const { return m_artNetNode.get(); }
+    KX::FixtureManager* fixtureManager() const { return m_fixtureManager.get(); }
     KX::Projectors* projectorsSection() const;
     KX::ShowFileItem* lightingSetup() const;
     QSettings& settings() const { return *m_settings; }
@@ -208,14 +217,16 @@ class VantorelMain : public QObject
     QAction* m_killLasersAction = nullptr;
     KX::ShowFile m_root;
     ShowFileModel* m_model = nullptr;
-    // Gap: the timecode controller and the Art-Net node come with their libraries.
-    // The audio device list; made here when main did not make it, deleted by the destructor.
+    std::unique_ptr<KX::TimeCodeController> m_timeCodeController;
+    std::unique_ptr<KX::ArtNet::ArtNetNode> m_artNetNode;
+    // The MIDI port and audio device lists; made here unless they exist, deleted by the destructor.
+    KX::MidiDevices* m_midiDevices = nullptr;
     KX::AudioDevices* m_audioDevices = nullptr;
     QWidget* m_programmer = nullptr;
     std::unique_ptr<KX::ShowFileItem> m_fixtureLibrary;
     QWidget* m_videoWindow = nullptr;
     std::unique_ptr<KX::ProjectorManager> m_projectorManager;
-    // Gap: the fixture manager comes with the lighting output library.
+    std::unique_ptr<KX::FixtureManager> m_fixtureManager;
     QWidget* m_patchDialog = nullptr;
     QWidget* m_mappingDialog = nullptr;
     // Gap: the update check is not built.

@@ -6,6 +6,10 @@
 #include "app/shell/languagechoice.h"
 #include "app/shell/shellprompt.h"
 #include "app/showtree/showfilemodel.h"
+#include "engine/io/artnet/artnetnode.h"
+#include "engine/io/artnetsettings.h"
+#include "engine/lighting/output/fixturemanager.h"
+#include "engine/lighting/preset.h"
 #include "engine/model/projectors.h"
 #include "engine/model/typeids.h"
 #include "engine/output/devices/deviceregistry.h"
@@ -152,8 +156,18 @@ bool VantorelMain::saveLightingSetup()
     if (!setup)
         return false;
     QDir().mkpath(QFileInfo(lightingSetupPath()).absolutePath());
-    // Gap: the Art-Net node's settings and the fixture manager's persistent preset are copied
-    // back into the setup here once both are built.
+    // The live Art-Net settings and persistent parameters go back into the setup. The preset
+    // keeps its own name: only its values are the fixture manager's.
+    if (m_artNetNode) {
+        if (KX::ShowFileItem* artNet = setup->firstChildOfType(KX::TypeId::ArtNetSettings)) {
+            const KX::ArtNet::ArtNetSettings copy(m_artNetNode->settings());
+            artNet->assignAll(copy);
+        }
+    }
+    if (m_fixtureManager) {
+        if (KX::ShowFileItem* preset = setup->firstChildOfType(KX::TypeId::Preset))
+            static_cast<KX::Lighting::Preset*>(preset)->copyValues(m_fixtureManager->outputPreset());
+    }
     const WriteResult result = writeItem(*setup, lightingSetupPath(), "KXLS");
     if (result == WriteResult::Written)
         return true;

@@ -1,6 +1,9 @@
 #include "tests/app/shell/support/shellfixture.h"
 
+#include "engine/io/artnet/artnetnode.h"
 #include "engine/io/artnetsettings.h"
+#include "engine/lighting/output/fixturemanager.h"
+#include "engine/lighting/preset.h"
 #include "engine/model/container/blockfile.h"
 #include "engine/model/projectors.h"
 #include "engine/model/typeids.h"
@@ -116,9 +119,9 @@ TEST_F(SetupTest, SetupsAreSavedAtTheEndAndLoadedAtTheNextStart)
     projectorAt(*section, 0)->setName("Stage Left");
     projectorAt(*section, 0)->setDeviceName("", nullptr);
     section->setName("Something else");
-    KX::ShowFileItem* artNet = controller->lightingSetup()->firstChildOfType(KX::TypeId::ArtNetSettings);
-    ASSERT_NE(artNet, nullptr);
-    static_cast<KX::ArtNet::ArtNetSettings*>(artNet)->setShortName("Booth");
+    // The live Art-Net settings and persistent parameters are what the lighting setup keeps.
+    controller->artNetNode()->settings().setShortName("Booth");
+    controller->fixtureManager()->outputPreset().setFixtureValue("Spot 1", "Dimmer", 0.5);
     // The data folder does not exist yet; the end makes both folders.
     ASSERT_FALSE(QFileInfo::exists(environment.dataFolder));
     stop();
@@ -134,9 +137,17 @@ TEST_F(SetupTest, SetupsAreSavedAtTheEndAndLoadedAtTheNextStart)
     EXPECT_TRUE(prompt.messages.empty());
     KX::ShowFileItem* setup = controller->lightingSetup();
     EXPECT_EQ(setup->name(), "Lighting Setup");
-    artNet = setup->firstChildOfType(KX::TypeId::ArtNetSettings);
+    KX::ShowFileItem* artNet = setup->firstChildOfType(KX::TypeId::ArtNetSettings);
     ASSERT_NE(artNet, nullptr);
     EXPECT_EQ(static_cast<KX::ArtNet::ArtNetSettings*>(artNet)->shortName(), "Booth");
+    EXPECT_EQ(controller->artNetNode()->settings().shortName(), "Booth");
+    EXPECT_FALSE(controller->artNetNode()->hasSocket());
+    double dimmer = 0;
+    EXPECT_TRUE(controller->fixtureManager()->outputPreset().fixtureValue("Spot 1", "Dimmer", dimmer));
+    EXPECT_EQ(dimmer, 0.5);
+    KX::ShowFileItem* persistent = setup->firstChildOfType(KX::TypeId::Preset);
+    ASSERT_NE(persistent, nullptr);
+    EXPECT_EQ(persistent->name(), "Persistent Params");
 }
 
 TEST_F(SetupTest, ASetupFileOfAnotherKindIsIgnored)

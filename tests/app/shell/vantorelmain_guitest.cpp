@@ -50,10 +50,12 @@ TEST_F(ControllerTest, SingletonsAreMadeAndDeletedInOrder)
     EXPECT_EQ(VantorelMain::instance(), controller.get());
     stop();
     const std::vector<std::string> expected = {
-        "+show root",         "+audio devices",   "+model",           "+projector manager", "+actions",
-        "+help process",      "+osc node",        "+timeline editor",   "-osc node",
-        "-timeline editor",   "-projector manager", "-audio devices", "-device registry", "-model",
-        "-show root"};
+        "+show root",         "+midi devices",   "+audio devices",     "+model",
+        "+projector manager", "+fixture manager", "+actions",          "+timecode controller",
+        "+art-net node",      "+help process",    "+osc node",         "+timeline editor",
+        "-osc node",          "-timeline editor", "-fixture manager",  "-projector manager",
+        "-art-net node",      "-timecode controller", "-midi devices", "-audio devices",
+        "-device registry",   "-model",           "-show root"};
     EXPECT_EQ(steps, expected);
     EXPECT_EQ(KX::DeviceRegistry::instance(), nullptr);
 }
@@ -71,9 +73,11 @@ TEST_F(ControllerTest, OptionalMembersAreDeletedInTheirPlace)
     steps.clear();
     stop();
     const std::vector<std::string> expected = {
-        "-osc node",        "-laser font library", "-animation editor", "-timeline editor",
-        "-mapping dialog",  "-programmer",         "-patch dialog",     "-video window",
-        "-projector manager", "-audio devices",    "-device registry",  "-model",            "-show root"};
+        "-osc node",          "-laser font library", "-animation editor",  "-timeline editor",
+        "-mapping dialog",    "-programmer",         "-patch dialog",      "-video window",
+        "-fixture manager",   "-projector manager",  "-art-net node",      "-timecode controller",
+        "-midi devices",      "-audio devices",      "-device registry",   "-model",
+        "-show root"};
     EXPECT_EQ(steps, expected);
 }
 

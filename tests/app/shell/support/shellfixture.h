@@ -9,6 +9,8 @@
 #include "app/showtree/showfilemodel.h"
 #include "engine/io/audio/devices/audiobackend_fake.h"
 #include "engine/io/audio/devices/audiodevices.h"
+#include "engine/io/midi/midibackend_loopback.h"
+#include "engine/io/midi/mididevices.h"
 #include "engine/output/devices/deviceregistry.h"
 #include "tests/app/shell/support/recordingshellprompt.h"
 
@@ -68,6 +70,7 @@ class ShellFixture : public ::testing::Test
         environment.dataFolder = folder.filePath(QStringLiteral("data"));
         environment.openGlAvailable = [] { return true; };
         // No test depends on the machine's sound devices.
+        environment.midiBackend = [] { return std::unique_ptr<KX::MidiBackend>(new KX::LoopbackMidiBackend); };
         environment.audioBackend = [this]() -> std::unique_ptr<KX::AudioBackend> {
             auto backend = std::make_unique<KX::FakeAudioBackend>();
             for (const KX::FakeAudioBackend::Device& device : audioDevices)
@@ -82,6 +85,7 @@ class ShellFixture : public ::testing::Test
         controller.reset();
         VantorelMain::clearInstance();
         ASSERT_EQ(KX::AudioDevices::instance(), nullptr);
+        ASSERT_EQ(KX::MidiDevices::instance(), nullptr);
         // The controller deletes the registry; one it never saw goes here.
         if (KX::DeviceRegistry* registry = KX::DeviceRegistry::instance()) {
             KX::DeviceRegistry::setInstance(nullptr);
