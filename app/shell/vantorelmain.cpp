@@ -188,13 +188,18 @@ VantorelMain::VantorelMain(ShellEnvironment environment) : QObject(nullptr), m_e
     showTimeLineEditor();
     note("+timeline editor");
 
-    // 23. The windows that were open at the last quit, in this order.
-    m_programmerAction->setChecked(m_settings->value(QStringLiteral("showProgrammer"), false).toBool());
-    m_mappingAction->setChecked(m_settings->value(QStringLiteral("showMapping"), false).toBool());
-    m_videoSurfaceAction->setChecked(m_settings->value(QStringLiteral("showVideoSurface"), false).toBool());
-    m_timeLineEditorAction->setChecked(m_settings->value(QStringLiteral("showTimelineEditor"), false).toBool());
-    m_patchAction->setChecked(m_settings->value(QStringLiteral("showPatch"), false).toBool());
-    m_animationEditorAction->setChecked(m_settings->value(QStringLiteral("showAnimationEditor"), false).toBool());
+    // 23. The windows that were open at the last quit, in this order. Only true flags are set:
+    // the timeline editor is open already, and a false flag must not close it.
+    const std::pair<QAction*, const char*> flags[] = {{m_programmerAction, "showProgrammer"},
+                                                      {m_mappingAction, "showMapping"},
+                                                      {m_videoSurfaceAction, "showVideoSurface"},
+                                                      {m_timeLineEditorAction, "showTimelineEditor"},
+                                                      {m_patchAction, "showPatch"},
+                                                      {m_animationEditorAction, "showAnimationEditor"}};
+    for (const auto& flag : flags) {
+        if (m_settings->value(QString::fromLatin1(flag.second), false).toBool())
+            flag.first->setChecked(true);
+    }
 
     // 24. The timeline editor is always open after start.
     m_timeLineEditorAction->setChecked(m_timeLineEditor != nullptr);

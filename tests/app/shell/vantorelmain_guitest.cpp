@@ -127,6 +127,10 @@ TEST_F(ControllerTest, EverySettingOfTheTableIsReadAndWrittenBack)
     EXPECT_EQ(controller->midiOutDevice(), QStringLiteral("MTC Out"));
     EXPECT_TRUE(controller->programmer() && controller->mappingDialog() && controller->videoWindow() &&
                 controller->patchDialog() && controller->animationEditor());
+    // A false "showTimelineEditor" leaves the first window open.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(controller->timeLineEditor(), nullptr);
+    EXPECT_TRUE(controller->timeLineEditorAction()->isChecked());
     controller->quit();
     stop();
     settings->sync();
