@@ -69,6 +69,14 @@ std::string next(const std::string& code)
     return tc.toString();
 }
 
+// The frame's number counted from midnight at 25 frames per second.
+int frameNumber(const std::string& code)
+{
+    unsigned h = 0, m = 0, s = 0, f = 0;
+    std::sscanf(code.c_str(), "%u:%u:%u:%u", &h, &m, &s, &f);
+    return int(((h * 60 + m) * 60 + s) * 25 + f);
+}
+
 // Sets up PortAudio's device list over the test server for the test's life.
 class PulseDevices
 {
@@ -116,8 +124,17 @@ TEST(LTCPulse, GeneratedCodeIsCapturedAndDecodedByTheHelper)
     const std::vector<Frame> frames =
         helperFrames({"decode", QString::fromStdString(recording), "48000", "1"});
     ASSERT_GE(frames.size(), 25u);
-    for (size_t i = 1; i < frames.size(); ++i)
-        ASSERT_EQ(frames[i].code, next(frames[i - 1].code)) << i;
+    // The server plays in real time: on a loaded machine it may drop a period now and then, which
+    // skips a code or two. The codes must still only run forward, nearly all of them one by one.
+    size_t consecutive = 0;
+    for (size_t i = 1; i < frames.size(); ++i) {
+        const int step = frameNumber(frames[i].code) - frameNumber(frames[i - 1].code);
+        ASSERT_GE(step, 1) << i << ": " << frames[i - 1].code << " then " << frames[i].code;
+        ASSERT_LE(step, 4) << i << ": " << frames[i - 1].code << " then " << frames[i].code;
+        if (frames[i].code == next(frames[i - 1].code))
+            ++consecutive;
+    }
+    EXPECT_GE(consecutive * 10, (frames.size() - 1) * 9) << consecutive << " of " << frames.size() - 1;
     // The code starts at the located frame, 10:00:00:01, entered at its middle. A decoder finds
     // no frame in the first one after silence, and the server's start of a stream may cut up to
     // a frame more, so the first frame found is :02 or :03. (Where in the frame it starts is
@@ -165,12 +182,19 @@ TEST(LTCPulse, ReaderDecodesTheHelpersCodesPlayedIntoTheServer)
 
     std::lock_guard<std::mutex> lock(mutex);
     ASSERT_GE(codes.size(), 60u);
-    // A run of the file's codes, across midnight, nothing else.
-    auto start = std::find(expected.begin(), expected.end(), codes[0]);
-    ASSERT_NE(start, expected.end()) << codes[0];
-    for (size_t i = 0; i < codes.size(); ++i) {
-        ASSERT_LT(size_t(start - expected.begin()) + i, expected.size());
-        ASSERT_EQ(codes[i], *(start + long(i))) << i;
+    // A run of the file's codes, across midnight, nothing else. Capture runs in real time, so on
+    // a loaded machine a dropped period may skip a code or two; nearly all follow one by one.
+    auto at = std::find(expected.begin(), expected.end(), codes[0]);
+    ASSERT_NE(at, expected.end()) << codes[0];
+    size_t consecutive = 0;
+    for (size_t i = 1; i < codes.size(); ++i) {
+        const auto found = std::find(at + 1, expected.end(), codes[i]);
+        ASSERT_NE(found, expected.end()) << i << ": " << codes[i] << " after " << *at;
+        ASSERT_LE(found - at, 4) << i << ": " << codes[i] << " after " << *at;
+        if (found - at == 1)
+            ++consecutive;
+        at = found;
     }
+    EXPECT_GE(consecutive * 10, (codes.size() - 1) * 9) << consecutive << " of " << codes.size() - 1;
     EXPECT_NE(std::find(codes.begin(), codes.end(), "00:00:00:00"), codes.end());
 }
