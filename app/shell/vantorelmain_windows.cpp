@@ -2,6 +2,7 @@
 
 #include "app/shell/vantorelmain.h"
 
+#include "app/shell/languagechoice.h"
 #include "app/shell/shellprompt.h"
 #include "app/shell/vantorelabout.h"
 #include "app/showtree/showfilemodel.h"
@@ -468,7 +469,9 @@ void VantorelMain::goHelp(QString)
 {
     const QString folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() +
                                                     QStringLiteral("/../Resources/manual"));
-    const QString language = m_settings->value(QStringLiteral("language"), QString()).toString();
+    // Only a language code may become part of the page's name.
+    const QString stored = m_settings->value(QStringLiteral("language"), QString()).toString();
+    const QString language = LanguageChoice::isLanguageCode(stored) ? stored : QString();
     QString page = folder + QDir::separator() + QStringLiteral("manual_") + language + QStringLiteral(".html");
     if (!QFileInfo::exists(page))
         page = folder + QDir::separator() + QStringLiteral("manual.html");

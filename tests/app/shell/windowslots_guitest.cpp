@@ -209,6 +209,11 @@ TEST_F(WindowSlotsTest, HelpAndAboutGoThroughThePrompt)
     controller->aboutVantorelClick();
     ASSERT_EQ(prompt.ranDialogs.size(), 1u);
     EXPECT_EQ(prompt.ranDialogs[0], QStringLiteral("About Vantorel"));
+    // A stored language that is no code never becomes part of the path.
+    settings->setValue("language", "../../../etc/x");
+    controller->goHelp(QString());
+    ASSERT_EQ(prompt.urls.size(), 2u);
+    EXPECT_FALSE(prompt.urls[1].toLocalFile().contains(QStringLiteral("etc")));
     // Without a running help process nothing is sent and nothing fails.
     controller->sendHelpCommand(QStringLiteral("page timeline"));
 }
