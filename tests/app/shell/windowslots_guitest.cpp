@@ -2,12 +2,15 @@
 
 #include "app/shell/timelineeditorstandin.h"
 #include "engine/model/typeids.h"
+#include "engine/model/projectors.h"
+#include "engine/output/projector/projector.h"
 #include "engine/output/playback/projectormanager.h"
 
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QUndoStack>
 
 namespace KXShellTest {
 
@@ -216,6 +219,28 @@ TEST_F(WindowSlotsTest, HelpAndAboutGoThroughThePrompt)
     EXPECT_FALSE(prompt.urls[1].toLocalFile().contains(QStringLiteral("etc")));
     // Without a running help process nothing is sent and nothing fails.
     controller->sendHelpCommand(QStringLiteral("page timeline"));
+}
+
+TEST_F(WindowSlotsTest, ProjectorSetupEditsReachTheManagerThroughTheModel)
+{
+    // Projectors and regions added and taken away by undoable edits, with the manager serving
+    // the section: nothing may be left pointing at a removed projector.
+    KX::ShowFileItem* section = controller->projectorsSection();
+    ShowFileModel* model = controller->model();
+    ASSERT_TRUE(model->insertItem(section, -1, KX::ShowFileItem::create(KX::TypeId::Projector), "Add Projector"));
+    ASSERT_EQ(section->childCount(), 2u);
+    auto* added = static_cast<KX::Projector*>(section->child(1));
+    ASSERT_NE(added->mappings(), nullptr);
+    ASSERT_TRUE(model->insertItem(added->mappings(), -1, KX::ShowFileItem::create(KX::TypeId::ProjectionRegion),
+                                  "Add Region"));
+    QUndoStack* stack = model->undoStack(ShowFileModel::ProjectorsStack);
+    stack->undo();
+    stack->undo();
+    EXPECT_EQ(section->childCount(), 1u);
+    stack->redo();
+    stack->redo();
+    EXPECT_EQ(section->childCount(), 2u);
+    EXPECT_EQ(controller->projectorManager()->threadCount(), 0u);
 }
 
 TEST_F(WindowSlotsTest, TheAnimationCollectionFallsBackToTheFirstShow)
