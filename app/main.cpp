@@ -1,8 +1,92 @@
-#include <cstdio>
+#include "app/shell/languagechoice.h"
+#include "app/shell/programstartup.h"
+#include "app/shell/vantorelapplication.h"
+#include "app/shell/vantorelmain.h"
+#include "app/showtree/showfilemodel.h"
+#include "engine/io/audio/decode/audiodecoder.h"
+#include "engine/output/devices/deviceregistry.h"
+#include "engine/output/devices/virtualdeviceprovider.h"
 
-int main()
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QSettings>
+#include <QSplashScreen>
+#include <QTranslator>
+
+#include <cstdio>
+#include <memory>
+
+int main(int argc, char** argv)
 {
-    // The window and start-up sequence come with the application shell.
-    std::puts("Vantorel: the engine is built, but there is no window yet.");
-    return 0;
+    auto app = std::make_unique<VantorelApplication>(argc, argv);
+    const QString commandLine = ProgramStartup::commandLineText(QCoreApplication::arguments());
+    ProgramStartup::registerResources();
+
+    // These three locate the per-user settings store.
+    QCoreApplication::setOrganizationName(QStringLiteral("Vantorel"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("vantorel.org"));
+    QCoreApplication::setApplicationName(QStringLiteral("Vantorel-Atelier-Edition"));
+    auto settings = std::make_unique<QSettings>();
+
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
+    QCoreApplication::setAttribute(Qt::AA_SynthesizeMouseForUnhandledTouchEvents, true);
+    QCoreApplication::setAttribute(Qt::AA_SynthesizeTouchForUnhandledMouseEvents, true);
+
+    const QString language =
+        LanguageChoice::choose(*settings, QLocale::system().name(), &LanguageChoice::programTranslationExists);
+    // Both are installed even when nothing loaded; texts then stay in English.
+    auto toolkitTranslator = std::make_unique<QTranslator>();
+    toolkitTranslator->load(QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources/qt_") +
+                                                     language + QStringLiteral(".qm")));
+    QCoreApplication::installTranslator(toolkitTranslator.get());
+    auto programTranslator = std::make_unique<QTranslator>();
+    programTranslator->load(QStringLiteral(":/res/vantorel_") + language);
+    QCoreApplication::installTranslator(programTranslator.get());
+
+    auto styleSheet = std::make_unique<QFile>(QStringLiteral(":/res/vantorel.qss"));
+    app->setStyleSheet(styleSheet->open(QIODevice::ReadOnly) ? ProgramStartup::styleSheetText(styleSheet->readAll())
+                                                             : QString());
+
+    std::unique_ptr<QSplashScreen> splash(ProgramStartup::createSplash());
+    splash->show();
+    QCoreApplication::processEvents();
+
+    ProgramStartup::registerShowTypes();
+    ShowFileModel::createTypeIcons();
+    if (!KX::DeviceRegistry::instance()) {
+        auto* registry = new KX::DeviceRegistry;
+        KX::DeviceRegistry::setInstance(registry);
+        KX::registerVirtualLaserDevices(
+            *registry, settings->value(QStringLiteral("devices/virtualLasers"), QString()).toString().toStdString());
+    }
+
+    auto* controller = new VantorelMain;
+    KX::AudioDecoder::initialize();
+    controller->handleMessage(commandLine);
+
+    if (QWidget* editor = controller->timeLineEditor()) {
+        splash->finish(editor);
+        editor->show();
+    }
+    splash.reset();
+
+    QObject::connect(app.get(), &QGuiApplication::applicationStateChanged, controller, &VantorelMain::appStateChange);
+    QObject::connect(app.get(), &QGuiApplication::lastWindowClosed, controller, &VantorelMain::exita);
+
+    const qint64 startedMs = ProgramStartup::millisecondsSinceProcessStart();
+    std::fprintf(stderr, "Vantorel: %lld ms from process start to the event loop\n", static_cast<long long>(startedMs));
+    const int code = app->exec();
+
+    KX::AudioDecoder::terminate();
+    delete controller;
+    VantorelMain::clearInstance();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ShowFileModel::freeTypeIcons();
+    styleSheet.reset();
+    programTranslator.reset();
+    toolkitTranslator.reset();
+    settings.reset();
+    app.reset();
+    return code;
 }

@@ -1,0 +1,7 @@
+#include "app/shell/windowfactories.h"
+
+// The fixture patch dialog is not built yet: its action exists and opens nothing.
+QWidget* createPatchDialogWindow()
+{
+    return nullptr;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/shell/windowfactories.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QSettings;
+class ShellPrompt;
+
+namespace KX {
+class AudioBackend;
+class BlockFile;
+class MidiBackend;
+} // namespace KX
+
+// What the controller takes from its surroundings. The program passes the defaults; tests pass
+// a settings store and data folder of their own, a scripted prompt and a recorder of the
+// controller's construction and destruction steps.
+struct ShellEnvironment
+{
+    // Null: the application's per-user store, opened and owned by the controller.
+    QSettings* settings = nullptr;
+    // Null: the toolkit's boxes and dialogs.
+    ShellPrompt* prompt = nullptr;
+    // Empty: the first application-local data location of the platform.
+    QString dataFolder;
+    WindowFactories windows;
+    // Told each engine singleton as it is made ("+name") and deleted ("-name").
+    std::function<void(const char* step)> lifecycle;
+    // Makes the audio back end when the controller makes the audio device list (null: the
+    // build's default back end).
+    std::function<std::unique_ptr<KX::AudioBackend>()> audioBackend;
+    // The same for the MIDI port list (null: the build's default back end).
+    std::function<std::unique_ptr<KX::MidiBackend>()> midiBackend;
+    // Null: the real check of the system's OpenGL version.
+    std::function<bool()> openGlAvailable;
+    // Called on every document and setup writer after it is created and before anything is
+    // written; tests inject a write failure through it.
+    std::function<void(KX::BlockFile&)> prepareWriter;
+};

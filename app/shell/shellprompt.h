@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+class QDialog;
+class QUrl;
+class QWidget;
+
+// Every message box, file dialog, modal dialog and desktop hand-off of the shell goes through
+// this, so that tests script the answers, read what would have been shown, and never block on
+// a modal box.
+class ShellPrompt
+{
+  public:
+    virtual ~ShellPrompt() = default;
+
+    // A critical box with the Ok button alone.
+    virtual void critical(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A warning with Yes and No; true for Yes.
+    virtual bool warningYesNo(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A question with the given buttons; the button pressed (the default when closed).
+    virtual QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text,
+                                                 QMessageBox::StandardButtons buttons,
+                                                 QMessageBox::StandardButton defaultButton) = 0;
+    // File dialogs; the null text (or an empty list) when cancelled.
+    virtual QString saveFileName(QWidget* parent, const QString& title, const QString& path,
+                                 const QString& filter) = 0;
+    virtual QString openFileName(QWidget* parent, const QString& title, const QString& folder,
+                                 const QString& filter) = 0;
+    virtual QStringList openFileNames(QWidget* parent, const QString& title, const QString& folder,
+                                      const QString& filter) = 0;
+    // The colour chosen, starting from `initial`; an invalid colour when cancelled.
+    virtual QColor chooseColor(const QColor& initial) = 0;
+    // Runs a modal dialog; its result.
+    virtual int runDialog(QDialog& dialog) = 0;
+    // Hands a URL to the desktop (the manual, links).
+    virtual void openUrl(const QUrl& url) = 0;
+};

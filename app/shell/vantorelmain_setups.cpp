@@ -1,0 +1,178 @@
+// The installation's projector and lighting setups: loaded into the document root at start,
+// saved at the end.
+
+#include "app/shell/vantorelmain.h"
+
+#include "app/shell/languagechoice.h"
+#include "app/shell/shellprompt.h"
+#include "app/showtree/showfilemodel.h"
+#include "engine/io/artnet/artnetnode.h"
+#include "engine/io/artnetsettings.h"
+#include "engine/lighting/output/fixturemanager.h"
+#include "engine/lighting/preset.h"
+#include "engine/model/projectors.h"
+#include "engine/model/typeids.h"
+#include "engine/output/devices/deviceregistry.h"
+#include "engine/output/devices/laserdevice.h"
+#include "engine/output/projector/projector.h"
+#include "engine/output/projector/projectorlookups.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// The first object of a container held in memory (a built-in setup), or null.
+std::unique_ptr<KX::ShowFileItem> firstItemOfBytes(const QByteArray& bytes)
+{
+    std::vector<KX::ShowFileItem*> items = ShowFileModel::readItemsFromBytes(bytes);
+    std::unique_ptr<KX::ShowFileItem> first(items.empty() ? nullptr : items.front());
+    for (size_t i = 1; i < items.size(); ++i)
+        delete items[i];
+    return first;
+}
+
+} // namespace
+
+QString VantorelMain::projectorSetupPath() const
+{
+    return m_dataFolder + QDir::separator() + QStringLiteral("Projector Mappings") + QDir::separator() +
+           QStringLiteral("default.kxpm");
+}
+
+QString VantorelMain::lightingSetupPath() const
+{
+    return m_dataFolder + QDir::separator() + QStringLiteral("Projector Settings") + QDir::separator() +
+           QStringLiteral("lighting.kls");
+}
+
+void VantorelMain::loadProjectorSetup()
+{
+    KX::Projectors* section = projectorsSection();
+    if (!section)
+        return;
+    std::unique_ptr<KX::ShowFileItem> loaded(loadItemFile(projectorSetupPath(), true));
+    // A file that holds something else is no projector setup.
+    if (loaded && loaded->typeId() != section->typeId())
+        loaded.reset();
+    bool builtIn = false;
+    if (!loaded) {
+        const QString language = LanguageChoice::storedLanguage(*m_settings);
+        QString resource = QStringLiteral(":/res/defaults_demo/sysdefault_") + language + QStringLiteral(".kxpm");
+        if (!QFile::exists(resource))
+            resource = QStringLiteral(":/res/defaults_demo/sysdefault.kxpm");
+        QFile file(resource);
+        if (file.open(QIODevice::ReadOnly))
+            loaded = firstItemOfBytes(file.readAll());
+        if (!loaded || loaded->typeId() != section->typeId())
+            return;
+        builtIn = true;
+    }
+    section->assignAll(*loaded);
+    loaded.reset();
+    section->setName(tr("Projectors").toStdString());
+    section->resolveLinks();
+    if (builtIn)
+        connectProjectorDevices();
+}
+
+void VantorelMain::connectProjectorDevices()
+{
+    KX::DeviceRegistry* registry = KX::DeviceRegistry::instance();
+    KX::Projectors* section = projectorsSection();
+    if (!registry || !section)
+        return;
+    registry->refreshDevices();
+    KX::ProjectorLookups::updateDeviceUniverses(*section, *registry);
+
+    std::vector<std::string> free;
+    for (KX::LaserDevice* device : registry->laserDevices()) {
+        const std::string& name = device->name();
+        const bool bound = std::any_of(section->children().begin(), section->children().end(), [&](KX::ShowFileItem* c) {
+            return c->typeId() == int(KX::TypeId::Projector) && static_cast<KX::Projector*>(c)->deviceName() == name;
+        });
+        if (!bound)
+            free.push_back(name);
+    }
+    for (KX::ShowFileItem* child : section->children()) {
+        if (free.empty())
+            return;
+        if (child->typeId() != int(KX::TypeId::Projector))
+            continue;
+        auto* projector = static_cast<KX::Projector*>(child);
+        if (!projector->deviceName().empty())
+            continue;
+        const QMessageBox::StandardButton answer = m_prompt->question(
+            nullptr, tr("Connect Projector?"),
+            tr("Connected %1 to device %2?")
+                .arg(QString::fromStdString(projector->name()), QString::fromStdString(free.front())),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
+        if (answer == QMessageBox::Cancel)
+            return;
+        if (answer == QMessageBox::Yes) {
+            projector->setDeviceName(free.front(), registry);
+            free.erase(free.begin());
+        }
+    }
+}
+
+void VantorelMain::loadLightingSetup()
+{
+    KX::ShowFileItem* setup = lightingSetup();
+    if (!setup)
+        return;
+    std::unique_ptr<KX::ShowFileItem> loaded(loadItemFile(lightingSetupPath(), true));
+    if (!loaded || loaded->typeId() != setup->typeId())
+        return;
+    setup->assignAll(*loaded);
+    loaded.reset();
+    setup->setName(tr("Lighting Setup").toStdString());
+    setup->resolveLinks();
+}
+
+bool VantorelMain::saveProjectorSetup()
+{
+    KX::Projectors* section = projectorsSection();
+    if (!section)
+        return false;
+    QDir().mkpath(QFileInfo(projectorSetupPath()).absolutePath());
+    const WriteResult result = writeItem(*section, projectorSetupPath(), "KXPM");
+    if (result == WriteResult::Written)
+        return true;
+    m_prompt->critical(nullptr, tr("Save Projectors Error"),
+                       result == WriteResult::NotCreated ? tr("Could not open file for writing.")
+                                                         : tr("Could not write the file."));
+    return false;
+}
+
+bool VantorelMain::saveLightingSetup()
+{
+    KX::ShowFileItem* setup = lightingSetup();
+    if (!setup)
+        return false;
+    QDir().mkpath(QFileInfo(lightingSetupPath()).absolutePath());
+    // The live Art-Net settings and persistent parameters go back into the setup. The preset
+    // keeps its own name: only its values are the fixture manager's.
+    if (m_artNetNode) {
+        if (KX::ShowFileItem* artNet = setup->firstChildOfType(KX::TypeId::ArtNetSettings)) {
+            const KX::ArtNet::ArtNetSettings copy(m_artNetNode->settings());
+            artNet->assignAll(copy);
+        }
+    }
+    if (m_fixtureManager) {
+        if (KX::ShowFileItem* preset = setup->firstChildOfType(KX::TypeId::Preset))
+            static_cast<KX::Lighting::Preset*>(preset)->copyValues(m_fixtureManager->outputPreset());
+    }
+    const WriteResult result = writeItem(*setup, lightingSetupPath(), "KXLS");
+    if (result == WriteResult::Written)
+        return true;
+    m_prompt->critical(nullptr, tr("Save Lighting Setup Error"),
+                       result == WriteResult::NotCreated ? tr("Could not open file for writing.")
+                                                         : tr("Could not write the file."));
+    return false;
+}

@@ -1,0 +1,203 @@
+#include "tests/app/shell/support/shellfixture.h"
+
+#include "engine/io/artnet/artnetnode.h"
+#include "engine/io/artnetsettings.h"
+#include "engine/lighting/output/fixturemanager.h"
+#include "engine/lighting/preset.h"
+#include "engine/model/container/blockfile.h"
+#include "engine/model/projectors.h"
+#include "engine/model/typeids.h"
+#include "engine/output/devices/laserdevice_virtual.h"
+#include "engine/output/projector/projector.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace KXShellTest {
+namespace {
+
+KX::Projector* projectorAt(KX::Projectors& section, unsigned i)
+{
+    unsigned seen = 0;
+    for (KX::ShowFileItem* child : section.children()) {
+        if (child->typeId() == int(KX::TypeId::Projector) && seen++ == i)
+            return static_cast<KX::Projector*>(child);
+    }
+    return nullptr;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class SetupTest : public ShellFixture
+{
+  protected:
+    void addDevices(std::initializer_list<const char*> names)
+    {
+        KX::DeviceRegistry& registry = KX::DeviceRegistry::instance() ? *KX::DeviceRegistry::instance() : makeRegistry();
+        for (const char* name : names) {
+            KX::VirtualLaserDevice::Config config;
+            config.recordSamples = false;
+            registry.addLaserDevice(new KX::VirtualLaserDevice(name, config));
+        }
+    }
+};
+
+TEST_F(SetupTest, FirstStartTakesTheBuiltInSetupOfTheLanguage)
+{
+    struct Case
+    {
+        const char* language;
+        const char* projector;
+    };
+    const Case cases[] = {{"de", "Projektor 1"}, {"ko", "Projector 1"}, {"", "Projector 1"}, {"../de", "Projector 1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        settings->setValue("language", c.language);
+        addDevices({"Virtual Laser"});
+        start();
+        KX::Projectors* section = controller->projectorsSection();
+        ASSERT_NE(section, nullptr);
+        EXPECT_EQ(section->name(), "Projectors");
+        KX::Projector* first = projectorAt(*section, 0);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->name(), c.projector);
+        // The built-in setup plays to the virtual laser, so a first start with only that
+        // device asks nothing.
+        EXPECT_EQ(first->deviceName(), "Virtual Laser");
+        EXPECT_TRUE(prompt.messages.empty());
+        stop();
+        QDir(environment.dataFolder).removeRecursively();
+    }
+}
+
+TEST_F(SetupTest, FreeDevicesAreOfferedToProjectorsWithout)
+{
+    struct Case
+    {
+        std::vector<QMessageBox::StandardButton> answers;
+        size_t questions;
+        std::vector<std::string> devices;  // of projectors 1..3 afterwards
+    };
+    const Case cases[] = {
+        {{QMessageBox::Yes, QMessageBox::Yes}, 2, {"A", "B", ""}},
+        {{QMessageBox::No, QMessageBox::Yes}, 3, {"", "A", ""}},
+        {{QMessageBox::Cancel}, 1, {"", "", ""}},
+    };
+    for (const Case& c : cases) {
+        addDevices({"A", "B"});
+        start();
+        KX::Projectors* section = controller->projectorsSection();
+        projectorAt(*section, 0)->setDeviceName("", nullptr);
+        section->appendNewChild(KX::TypeId::Projector);
+        section->appendNewChild(KX::TypeId::Projector);
+        ASSERT_NE(projectorAt(*section, 2), nullptr);
+        prompt.messages.clear();
+        prompt.answers.assign(c.answers.begin(), c.answers.end());
+        controller->connectProjectorDevices();
+        EXPECT_EQ(prompt.messages.size(), c.questions);
+        if (!prompt.messages.empty()) {
+            EXPECT_EQ(prompt.messages[0].title, QStringLiteral("Connect Projector?"));
+            EXPECT_EQ(prompt.messages[0].text,
+                      QStringLiteral("Connected %1 to device A?").arg(QString::fromStdString(projectorAt(*section, 0)->name())));
+        }
+        for (unsigned i = 0; i < 3; ++i)
+            EXPECT_EQ(projectorAt(*section, i)->deviceName(), c.devices[i]) << i;
+        stop();
+        QDir(environment.dataFolder).removeRecursively();
+    }
+}
+
+TEST_F(SetupTest, SetupsAreSavedAtTheEndAndLoadedAtTheNextStart)
+{
+    start();
+    KX::Projectors* section = controller->projectorsSection();
+    projectorAt(*section, 0)->setName("Stage Left");
+    projectorAt(*section, 0)->setDeviceName("", nullptr);
+    section->setName("Something else");
+    // The live Art-Net settings and persistent parameters are what the lighting setup keeps.
+    controller->artNetNode()->settings().setShortName("Booth");
+    controller->fixtureManager()->outputPreset().setFixtureValue("Spot 1", "Dimmer", 0.5);
+    // The data folder does not exist yet; the end makes both folders.
+    ASSERT_FALSE(QFileInfo::exists(environment.dataFolder));
+    stop();
+    EXPECT_EQ(fileBytes(environment.dataFolder + "/Projector Mappings/default.kxpm").left(4), QByteArray("KXPM"));
+    EXPECT_EQ(fileBytes(environment.dataFolder + "/Projector Settings/lighting.kls").left(4), QByteArray("KXLS"));
+
+    // Free devices, and a projector without one: a saved setup asks nothing.
+    addDevices({"A"});
+    start();
+    section = controller->projectorsSection();
+    EXPECT_EQ(section->name(), "Projectors");
+    EXPECT_EQ(projectorAt(*section, 0)->name(), "Stage Left");
+    EXPECT_TRUE(prompt.messages.empty());
+    KX::ShowFileItem* setup = controller->lightingSetup();
+    EXPECT_EQ(setup->name(), "Lighting Setup");
+    KX::ShowFileItem* artNet = setup->firstChildOfType(KX::TypeId::ArtNetSettings);
+    ASSERT_NE(artNet, nullptr);
+    EXPECT_EQ(static_cast<KX::ArtNet::ArtNetSettings*>(artNet)->shortName(), "Booth");
+    EXPECT_EQ(controller->artNetNode()->settings().shortName(), "Booth");
+    EXPECT_FALSE(controller->artNetNode()->hasSocket());
+    double dimmer = 0;
+    EXPECT_TRUE(controller->fixtureManager()->outputPreset().fixtureValue("Spot 1", "Dimmer", dimmer));
+    EXPECT_EQ(dimmer, 0.5);
+    KX::ShowFileItem* persistent = setup->firstChildOfType(KX::TypeId::Preset);
+    ASSERT_NE(persistent, nullptr);
+    EXPECT_EQ(persistent->name(), "Persistent Params");
+}
+
+TEST_F(SetupTest, ASetupFileOfAnotherKindIsIgnored)
+{
+    // A composition where the projector setup should be: the built-in setup is taken instead.
+    QDir().mkpath(environment.dataFolder + "/Projector Mappings");
+    start();
+    std::unique_ptr<KX::ShowFileItem> show(KX::ShowFileItem::create(KX::TypeId::Show));
+    QString name = environment.dataFolder + "/Projector Mappings/default.kxpm";
+    ASSERT_TRUE(controller->saveItemToFile(show.get(), KX::TypeId::Show, name, false, nullptr));
+    environment.prepareWriter = [](KX::BlockFile& file) { file.injectWriteFailureAfter(0); };
+    stop();
+    environment.prepareWriter = nullptr;
+    start();
+    EXPECT_EQ(projectorAt(*controller->projectorsSection(), 0)->name(), "Projector 1");
+}
+
+TEST_F(SetupTest, AFailedSaveKeepsTheOldSetupAndSaysSo)
+{
+    start();
+    projectorAt(*controller->projectorsSection(), 0)->setName("Kept");
+    stop();
+    const QString path = environment.dataFolder + "/Projector Mappings/default.kxpm";
+    const QByteArray before = fileBytes(path);
+    ASSERT_FALSE(before.isEmpty());
+    environment.prepareWriter = [](KX::BlockFile& file) { file.injectWriteFailureAfter(300); };
+    start();
+    projectorAt(*controller->projectorsSection(), 0)->setName("Lost");
+    prompt.messages.clear();
+    stop();
+    ASSERT_EQ(prompt.messages.size(), 2u);
+    EXPECT_EQ(prompt.messages[0].title, QStringLiteral("Save Projectors Error"));
+    EXPECT_EQ(prompt.messages[1].title, QStringLiteral("Save Lighting Setup Error"));
+    EXPECT_EQ(prompt.messages[0].text, QStringLiteral("Could not write the file."));
+    EXPECT_EQ(fileBytes(path), before);
+}
+
+TEST_F(SetupTest, ASetupFolderThatCannotBeMadeIsReported)
+{
+    // Tests run as root, where permission bits stop nothing: a data folder that is a file does.
+    QFile blocker(environment.dataFolder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    start();
+    prompt.messages.clear();
+    stop();
+    ASSERT_EQ(prompt.messages.size(), 2u);
+    EXPECT_EQ(prompt.messages[0].title, QStringLiteral("Save Projectors Error"));
+    EXPECT_EQ(prompt.messages[0].text, QStringLiteral("Could not open file for writing."));
+}
+
+} // namespace
+} // namespace KXShellTest

@@ -1,0 +1,179 @@
+#include "tests/app/shell/support/shellfixture.h"
+
+#include "engine/output/playback/projectormanager.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <map>
+
+namespace KXShellTest {
+namespace {
+
+// A window of the kind the editors will be: top level, with an edit menu the controller fills.
+QWidget* makeFakeWindow(const QString& name, std::vector<QString>* created)
+{
+    auto* window = new QMainWindow;
+    window->setObjectName(name);
+    window->menuBar()->addMenu(QStringLiteral("Edit"))->setObjectName(QStringLiteral("menuEdit"));
+    if (created)
+        created->push_back(name);
+    return window;
+}
+
+class ControllerTest : public ShellFixture
+{
+  protected:
+    void useFakeWindows()
+    {
+        environment.windows.animationEditor = [this] { return makeFakeWindow("animation editor", &created); };
+        environment.windows.programmer = [this] { return makeFakeWindow("programmer", &created); };
+        environment.windows.patchDialog = [this] { return makeFakeWindow("patch", &created); };
+        environment.windows.mappingDialog = [this] { return makeFakeWindow("mapping", &created); };
+        environment.windows.videoWindow = [this] { return makeFakeWindow("video", &created); };
+        environment.windows.timeLineEditor = [this] {
+            created.push_back("timeline editor");
+            return createTimeLineEditorWindow();
+        };
+    }
+    std::vector<QString> created;
+};
+
+TEST_F(ControllerTest, SingletonsAreMadeAndDeletedInOrder)
+{
+    start();
+    EXPECT_EQ(VantorelMain::instance(), controller.get());
+    stop();
+    const std::vector<std::string> expected = {
+        "+show root",         "+midi devices",   "+audio devices",     "+model",
+        "+projector manager", "+fixture manager", "+actions",          "+timecode controller",
+        "+art-net node",      "+help process",    "+osc node",         "+timeline editor",
+        "-osc node",          "-timeline editor", "-fixture manager",  "-projector manager",
+        "-art-net node",      "-timecode controller", "-midi devices", "-audio devices",
+        "-device registry",   "-model",           "-show root"};
+    EXPECT_EQ(steps, expected);
+    EXPECT_EQ(KX::DeviceRegistry::instance(), nullptr);
+}
+
+TEST_F(ControllerTest, OptionalMembersAreDeletedInTheirPlace)
+{
+    useFakeWindows();
+    start();
+    controller->laserFontLibrary(true);
+    controller->showAnimationEditor();
+    controller->showMappingDialog();
+    controller->showProgrammer();
+    controller->showPatch();
+    controller->toggleVideoSurface(true);
+    steps.clear();
+    stop();
+    const std::vector<std::string> expected = {
+        "-osc node",          "-laser font library", "-animation editor",  "-timeline editor",
+        "-mapping dialog",    "-programmer",         "-patch dialog",      "-video window",
+        "-fixture manager",   "-projector manager",  "-art-net node",      "-timecode controller",
+        "-midi devices",      "-audio devices",      "-device registry",   "-model",
+        "-show root"};
+    EXPECT_EQ(steps, expected);
+}
+
+TEST_F(ControllerTest, AnEmptyStoreGetsTheDefaultsWrittenBack)
+{
+    start();
+    EXPECT_TRUE(controller->masterLaserEnableAction()->isChecked());
+    EXPECT_TRUE(controller->projectorManager()->outputEnabled());
+    EXPECT_EQ(controller->audioOutDevice(), QStringLiteral("default"));
+    EXPECT_TRUE(controller->timeLineEditor() != nullptr);
+    EXPECT_TRUE(controller->timeLineEditorAction()->isChecked());
+    controller->quit();
+    stop();
+    settings->sync();
+    const std::map<QString, QVariant> expected = {
+        {"animationeditor/enableLasers", true}, {"audio/audioInDevice", "default"},
+        {"audio/audioOutDevice", "default"},    {"midi/midiInDevice", "default"},
+        {"midi/midiOutDevice", "default"},      {"showProgrammer", false},
+        {"showMapping", false},                 {"showVideoSurface", false},
+        {"showTimelineEditor", true},           {"showPatch", false},
+        {"showAnimationEditor", false}};
+    for (const auto& entry : expected) {
+        ASSERT_TRUE(settings->contains(entry.first)) << entry.first.toStdString();
+        EXPECT_EQ(settings->value(entry.first).toString(), entry.second.toString()) << entry.first.toStdString();
+    }
+}
+
+TEST_F(ControllerTest, EverySettingOfTheTableIsReadAndWrittenBack)
+{
+    useFakeWindows();
+    const std::map<QString, QVariant> stored = {
+        {"animationeditor/enableLasers", false}, {"audio/audioInDevice", "Line In"},
+        {"audio/audioOutDevice", "Speakers"},    {"midi/midiInDevice", "MTC In"},
+        {"midi/midiOutDevice", "MTC Out"},       {"showProgrammer", true},
+        {"showMapping", true},                   {"showVideoSurface", true},
+        {"showTimelineEditor", false},           {"showPatch", true},
+        {"showAnimationEditor", true},           {"updateCheck", false},
+        {"language", "de"}};
+    for (const auto& entry : stored)
+        settings->setValue(entry.first, entry.second);
+    start();
+    EXPECT_FALSE(controller->masterLaserEnableAction()->isChecked());
+    EXPECT_FALSE(controller->projectorManager()->outputEnabled());
+    EXPECT_EQ(controller->audioInDevice(), QStringLiteral("Line In"));
+    EXPECT_EQ(controller->audioOutDevice(), QStringLiteral("Speakers"));
+    EXPECT_EQ(controller->midiInDevice(), QStringLiteral("MTC In"));
+    EXPECT_EQ(controller->midiOutDevice(), QStringLiteral("MTC Out"));
+    EXPECT_TRUE(controller->programmer() && controller->mappingDialog() && controller->videoWindow() &&
+                controller->patchDialog() && controller->animationEditor());
+    // A false "showTimelineEditor" leaves the first window open.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(controller->timeLineEditor(), nullptr);
+    EXPECT_TRUE(controller->timeLineEditorAction()->isChecked());
+    controller->quit();
+    stop();
+    settings->sync();
+    for (const auto& entry : stored) {
+        // The timeline editor is open after every start, so its flag comes back true.
+        const QString want = entry.first == "showTimelineEditor" ? QStringLiteral("true") : entry.second.toString();
+        EXPECT_EQ(settings->value(entry.first).toString(), want) << entry.first.toStdString();
+    }
+}
+
+TEST_F(ControllerTest, WindowsOpenInTheOrderOfTheirFlags)
+{
+    useFakeWindows();
+    settings->setValue("showPatch", true);
+    settings->setValue("showProgrammer", true);
+    start();
+    const std::vector<QString> expected = {"timeline editor", "programmer", "patch"};
+    EXPECT_EQ(created, expected);
+}
+
+TEST_F(ControllerTest, FirstWindowScreenshot)
+{
+    QFile sheet(QStringLiteral(":/res/vantorel.qss"));
+    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(ProgramStartup::styleSheetText(sheet.readAll()));
+    start();
+    QWidget* window = controller->timeLineEditor();
+    ASSERT_NE(window, nullptr);
+    window->resize(800, 500);
+    QCoreApplication::processEvents();
+    const QImage image = window->grab().toImage();
+    qApp->setStyleSheet(QString());
+    const QString path = QDir::current().filePath(QStringLiteral("shell_first_window.png"));
+    ASSERT_TRUE(image.save(path));
+    // The dark theme: the central area is near #111111, not the platform's light grey.
+    const QColor centre = image.pixelColor(image.width() / 2, image.height() * 3 / 4);
+    EXPECT_LT(centre.lightness(), 60) << centre.name().toStdString();
+    // The window actions sit in its window menu, without its own.
+    QMenu* windows = window->findChild<QMenu*>(QStringLiteral("menuWindows"));
+    ASSERT_NE(windows, nullptr);
+    EXPECT_EQ(windows->actions().size(), 5);
+    EXPECT_FALSE(windows->actions().contains(controller->timeLineEditorAction()));
+}
+
+} // namespace
+} // namespace KXShellTest

@@ -1,0 +1,295 @@
+#include "tests/app/shell/support/shellfixture.h"
+
+#include "app/shell/timelineeditorstandin.h"
+#include "engine/model/typeids.h"
+#include "engine/model/projectors.h"
+#include "engine/output/projector/projector.h"
+#include "engine/output/playback/projectormanager.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QUndoStack>
+
+namespace KXShellTest {
+
+// An editor window with the slots the controller calls by name.
+class FakeEditor : public QMainWindow
+{
+    Q_OBJECT
+
+  public:
+    explicit FakeEditor(const QString& name)
+    {
+        setObjectName(name);
+        menuBar()->addMenu(QStringLiteral("Edit"))->setObjectName(QStringLiteral("menuEdit"));
+    }
+    QStringList calls;
+
+  public slots:
+    void fileNew() { calls << QStringLiteral("fileNew"); }
+    void undoAbort() { calls << QStringLiteral("undoAbort"); }
+    void attachToShow() { calls << QStringLiteral("attachToShow"); }
+};
+
+namespace {
+
+class WindowSlotsTest : public ShellFixture
+{
+  protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        environment.windows.animationEditor = [this] { return make("animation editor"); };
+        environment.windows.programmer = [this] { return make("programmer"); };
+        environment.windows.patchDialog = [this] { return make("patch"); };
+        environment.windows.mappingDialog = [this] { return make("mapping"); };
+        environment.windows.videoWindow = [this] { return make("video"); };
+        start();
+    }
+    FakeEditor* make(const char* name)
+    {
+        auto* window = new FakeEditor(QString::fromLatin1(name));
+        made.push_back(window);
+        return window;
+    }
+    TimeLineEditorStandIn* timeline() { return qobject_cast<TimeLineEditorStandIn*>(controller->timeLineEditor()); }
+    // Deferred deletions of closed windows.
+    void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    std::vector<FakeEditor*> made;
+};
+
+TEST_F(WindowSlotsTest, TheCommandLineOpensACompositionNamedAlone)
+{
+    struct Case
+    {
+        QString line;
+        QString loaded;
+        bool animationEditor;
+    };
+    const Case cases[] = {{"show.kxc", "show.kxc", false},
+                          {"Show.KxC", "Show.KxC", false},
+                          {"my show.kxc", "", false},
+                          {"a.kxc b.kxc", "", false},
+                          {"", "", false},
+                          {"intro.KXA", "", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        timeline()->fileNew();
+        controller->handleMessage(c.line);
+        ASSERT_NE(timeline(), nullptr);
+        EXPECT_EQ(timeline()->loadedFile(), c.loaded);
+        EXPECT_EQ(controller->animationEditor() != nullptr, c.animationEditor);
+    }
+}
+
+TEST_F(WindowSlotsTest, TheTimelineEditorIsWiredOnce)
+{
+    QMenu* edit = controller->timeLineEditor()->findChild<QMenu*>(QStringLiteral("menuEdit"));
+    ASSERT_NE(edit, nullptr);
+    const QList<QAction*> actions = edit->actions();
+    ASSERT_EQ(actions.size(), 2);
+    EXPECT_EQ(actions[0], controller->redoAction(0));
+    EXPECT_EQ(actions[1], controller->undoAction(0));
+    EXPECT_TRUE(controller->timeLineEditor()->actions().contains(controller->killLasersAction()));
+    EXPECT_EQ(timeline()->newCompositions(), 1);
+    controller->showTimeLineEditor();
+    EXPECT_EQ(edit->actions().size(), 2);
+}
+
+TEST_F(WindowSlotsTest, ActionsAndCloseButtonsAgree)
+{
+    controller->programmerAction()->setChecked(true);
+    ASSERT_NE(controller->programmer(), nullptr);
+    QMenu* edit = controller->programmer()->findChild<QMenu*>(QStringLiteral("menuEdit"));
+    ASSERT_EQ(edit->actions().size(), 2);
+    EXPECT_EQ(edit->actions()[0], controller->redoAction(2));
+    controller->programmerAction()->setChecked(false);
+    settle();
+    EXPECT_EQ(controller->programmer(), nullptr);
+
+    controller->showProgrammer();
+    EXPECT_TRUE(controller->programmerAction()->isChecked() || controller->programmer());
+    controller->programmer()->close();
+    settle();
+    EXPECT_EQ(controller->programmer(), nullptr);
+    EXPECT_FALSE(controller->programmerAction()->isChecked());
+}
+
+TEST_F(WindowSlotsTest, AClosedVideoWindowIsMadeAnewAndAttachedOnEveryShow)
+{
+    controller->videoSurfaceAction()->setChecked(true);
+    QWidget* first = controller->videoWindow();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(made.back()->calls, QStringList{"attachToShow"});
+    first->close();
+    settle();
+    EXPECT_EQ(controller->videoWindow(), nullptr);
+    EXPECT_FALSE(controller->videoSurfaceAction()->isChecked());
+    controller->videoSurfaceAction()->setChecked(true);
+    ASSERT_NE(controller->videoWindow(), nullptr);
+    EXPECT_EQ(made.size(), 2u);
+}
+
+TEST_F(WindowSlotsTest, AWindowThatIsNotBuiltLeavesItsActionUnchecked)
+{
+    environment.windows.patchDialog = nullptr;
+    stop();
+    start();
+    controller->patchAction()->setChecked(true);
+    EXPECT_EQ(controller->patchDialog(), nullptr);
+    EXPECT_FALSE(controller->patchAction()->isChecked());
+}
+
+TEST_F(WindowSlotsTest, QuitStoresTheFlagsBeforeClosing)
+{
+    controller->showProgrammer();
+    controller->showMappingDialog();
+    controller->quit();
+    settle();
+    EXPECT_TRUE(settings->value("showProgrammer").toBool());
+    EXPECT_TRUE(settings->value("showMapping").toBool());
+    EXPECT_TRUE(settings->value("showTimelineEditor").toBool());
+    EXPECT_FALSE(settings->value("showPatch").toBool());
+    EXPECT_FALSE(settings->value("showVideoSurface").toBool());
+    EXPECT_FALSE(settings->value("showAnimationEditor").toBool());
+    EXPECT_EQ(controller->programmer(), nullptr);
+    EXPECT_EQ(controller->timeLineEditor(), nullptr);
+}
+
+TEST_F(WindowSlotsTest, EditAnimationWithoutItemStartsANewOne)
+{
+    controller->editAnimation(nullptr);
+    ASSERT_NE(controller->animationEditor(), nullptr);
+    EXPECT_TRUE(controller->animationEditorAction()->isChecked() || controller->animationEditor()->isVisible());
+    EXPECT_EQ(made.back()->calls, QStringList{"fileNew"});
+    emit controller->model()->undoExecuted();
+    EXPECT_EQ(made.back()->calls, (QStringList{"fileNew", "undoAbort"}));
+}
+
+TEST_F(WindowSlotsTest, TheLaserFontLibraryIsReplacedWithoutFreeingTheOld)
+{
+    KX::ShowFileItem* builtIn = controller->laserFontLibrary(true);
+    EXPECT_EQ(controller->laserFontLibrary(true), builtIn);
+    KX::ShowFileItem* all = controller->laserFontLibrary(false);
+    EXPECT_NE(all, builtIn);
+    // A caller still holding the old library may read it.
+    EXPECT_EQ(builtIn->name(), all->name());
+}
+
+TEST_F(WindowSlotsTest, KillLasersSwitchesTheMasterOff)
+{
+    ASSERT_TRUE(controller->masterLaserEnableAction()->isChecked());
+    controller->killLasersAction()->trigger();
+    EXPECT_FALSE(controller->masterLaserEnableAction()->isChecked());
+    EXPECT_FALSE(controller->projectorManager()->outputEnabled());
+    controller->killLasers();
+    EXPECT_FALSE(controller->masterLaserEnableAction()->isChecked());
+    controller->masterLaserEnableAction()->setChecked(true);
+    EXPECT_TRUE(controller->projectorManager()->outputEnabled());
+}
+
+TEST_F(WindowSlotsTest, WindowActionsComeInTheirOrder)
+{
+    const QList<QAction*> expected = {controller->timeLineEditorAction(), controller->animationEditorAction(),
+                                      controller->mappingAction(),        controller->programmerAction(),
+                                      controller->patchAction(),          controller->videoSurfaceAction()};
+    EXPECT_EQ(controller->windowActions(nullptr), expected);
+    QList<QAction*> without = expected;
+    without.removeAt(3);
+    EXPECT_EQ(controller->windowActions(controller->programmerAction()), without);
+}
+
+TEST_F(WindowSlotsTest, HelpAndAboutGoThroughThePrompt)
+{
+    settings->setValue("language", "de");
+    controller->goHelp(QStringLiteral("timeline"));
+    ASSERT_EQ(prompt.urls.size(), 1u);
+    EXPECT_TRUE(prompt.urls[0].isLocalFile());
+    EXPECT_TRUE(prompt.urls[0].toLocalFile().endsWith(QStringLiteral("Resources/manual/manual.html")))
+        << prompt.urls[0].toLocalFile().toStdString();
+    controller->aboutVantorelClick();
+    ASSERT_EQ(prompt.ranDialogs.size(), 1u);
+    EXPECT_EQ(prompt.ranDialogs[0], QStringLiteral("About Vantorel"));
+    // A stored language that is no code never becomes part of the path.
+    settings->setValue("language", "../../../etc/x");
+    controller->goHelp(QString());
+    ASSERT_EQ(prompt.urls.size(), 2u);
+    EXPECT_FALSE(prompt.urls[1].toLocalFile().contains(QStringLiteral("etc")));
+    // Without a running help process nothing is sent and nothing fails.
+    controller->sendHelpCommand(QStringLiteral("page timeline"));
+}
+
+TEST_F(WindowSlotsTest, ProjectorSetupEditsReachTheManagerThroughTheModel)
+{
+    // Projectors and regions added and taken away by undoable edits, with the manager serving
+    // the section: nothing may be left pointing at a removed projector.
+    KX::ShowFileItem* section = controller->projectorsSection();
+    ShowFileModel* model = controller->model();
+    ASSERT_TRUE(model->insertItem(section, -1, KX::ShowFileItem::create(KX::TypeId::Projector), "Add Projector"));
+    ASSERT_EQ(section->childCount(), 2u);
+    auto* added = static_cast<KX::Projector*>(section->child(1));
+    ASSERT_NE(added->mappings(), nullptr);
+    ASSERT_TRUE(model->insertItem(added->mappings(), -1, KX::ShowFileItem::create(KX::TypeId::ProjectionRegion),
+                                  "Add Region"));
+    QUndoStack* stack = model->undoStack(ShowFileModel::ProjectorsStack);
+    stack->undo();
+    stack->undo();
+    EXPECT_EQ(section->childCount(), 1u);
+    stack->redo();
+    stack->redo();
+    EXPECT_EQ(section->childCount(), 2u);
+    EXPECT_EQ(controller->projectorManager()->threadCount(), 0u);
+}
+
+TEST_F(WindowSlotsTest, TheAnimationCollectionFallsBackToTheFirstShow)
+{
+    EXPECT_EQ(controller->currentShow(), nullptr);
+    KX::ShowFileItem* shows = controller->showRoot().firstChildOfType(KX::TypeId::Patterns);
+    ASSERT_NE(shows, nullptr);
+    KX::ShowFileItem* show = shows->appendNewChild(KX::TypeId::Show);
+    ASSERT_NE(show, nullptr);
+    EXPECT_EQ(controller->currentAnimationCollection(), show->firstChildOfType(KX::TypeId::SequenceFolder));
+}
+
+TEST_F(WindowSlotsTest, AStoredAudioDeviceThatIsGoneMayFallBackToTheDefault)
+{
+    struct Case
+    {
+        QString stored;
+        QMessageBox::StandardButton answer;
+        size_t warnings;
+        QString kept;
+    };
+    const Case cases[] = {{"Gone [Fake]", QMessageBox::Yes, 1, "default"},
+                          {"Gone [Fake]", QMessageBox::No, 1, "Gone [Fake]"},
+                          {"Here [Fake]", QMessageBox::Yes, 0, "Here [Fake]"},
+                          {"default", QMessageBox::Yes, 0, "default"}};
+    KX::FakeAudioBackend::Device here;
+    here.name = "Here";
+    audioDevices = {here};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        stop();
+        settings->setValue("audio/audioOutDevice", c.stored);
+        prompt.messages.clear();
+        prompt.answers = {c.answer};
+        start();
+        EXPECT_EQ(prompt.messages.size(), c.warnings);
+        if (c.warnings) {
+            EXPECT_EQ(prompt.messages[0].title, QStringLiteral("Audio Device Error"));
+            EXPECT_EQ(prompt.messages[0].text,
+                      QStringLiteral("Audio device \"%1\" not found.\n Change to default?").arg(c.stored));
+        }
+        EXPECT_EQ(controller->audioOutDevice(), c.kept);
+        stop();
+        EXPECT_EQ(settings->value("audio/audioOutDevice").toString(), c.kept);
+        start();
+    }
+}
+
+} // namespace
+} // namespace KXShellTest
+
+#include "windowslots_guitest.moc"
