@@ -82,11 +82,11 @@ class ArtNetNodeForeign : public testing::Test
 TEST_F(ArtNetNodeForeign, PollsOfEveryRevisionAreAnswered)
 {
     const QByteArray polls[] = {
-        id() + bytes({0x00, 0x20}),                                     // header only
-        id() + bytes({0x00, 0x20, 0x00, 0x0E, 0x02, 0x00}),             // revision 14, TalkToMe
-        id() + bytes({0x00, 0x20, 0x00, 0x06, 0x00, 0x00}),             // an old revision
-        id() + bytes({0x00, 0x20, 0x00, 0x0E, 0x06, 0x10, 0x00, 0x00,   // revision 14 with the
-                      0x00, 0x00, 0x00, 0x10, 0xFF, 0xFF}),             // later target fields
+        id() + bytes({0x00, 0x20}),                                   // header only
+        id() + bytes({0x00, 0x20, 0x00, 0x0E, 0x02, 0x00}),           // revision 14, TalkToMe
+        id() + bytes({0x00, 0x20, 0x00, 0x06, 0x00, 0x00}),           // an old revision
+        id() + bytes({0x00, 0x20, 0x00, 0x0E, 0x06, 0x10, 0x00, 0x00, // revision 14 with the
+                      0x00, 0x00, 0x00, 0x10, 0xFF, 0xFF}),           // later target fields
     };
     int expected = 0;
     for (const QByteArray& poll : polls) {
@@ -141,13 +141,13 @@ TEST_F(ArtNetNodeForeign, NearlyRightIdsAndShortHeadersAreDropped)
     const QByteArray datagrams[] = {
         spaced,
         upper,
-        QByteArray("Art-Net", 7),                       // no terminator
-        id() + bytes({0x00}),                           // OpCode cut short
-        QByteArray("Art-Net\0", 8) + bytes({0x20}),     // nine bytes
-        bytes({0x00, 0x20}) + id(),                     // the id late
-        id() + bytes({0x20, 0x00}),                     // OpCode high byte first
-        id() + bytes({0x00, 0x50, 0x00, 0x0E, 0x00}),   // ArtDmx without its header
-        id() + bytes({0x00, 0x60, 0x00, 0x0E}),         // ArtAddress without its fields
+        QByteArray("Art-Net", 7),                     // no terminator
+        id() + bytes({0x00}),                         // OpCode cut short
+        QByteArray("Art-Net\0", 8) + bytes({0x20}),   // nine bytes
+        bytes({0x00, 0x20}) + id(),                   // the id late
+        id() + bytes({0x20, 0x00}),                   // OpCode high byte first
+        id() + bytes({0x00, 0x50, 0x00, 0x0E, 0x00}), // ArtDmx without its header
+        id() + bytes({0x00, 0x60, 0x00, 0x0E}),       // ArtAddress without its fields
     };
     for (const QByteArray& d : datagrams)
         ASSERT_TRUE(network.deliver(d, Console));

@@ -236,7 +236,8 @@ TEST_F(ArtNetPacketBuilderTshark, DmxDecodesFieldByField)
         channels[i] = uint8_t(i * 7);
     for (const Case& c : cases) {
         std::vector<uint8_t> p;
-        ArtNetPacketBuilder::dmx(c.sequence, c.physical, c.net, c.subNet, c.universe, channels.data(), c.count, p);
+        ArtNetPacketBuilder::dmx(c.sequence, c.physical, c.net, c.subNet, c.universe, channels.data(),
+                                 c.count, p);
         write({p});
         expectFields({{"artnet.header.opcode", nullptr, 0x5000},
                       {"artnet.header.protver", nullptr, 14},
