@@ -101,3 +101,16 @@ TEST_F(ArtNetNodeUdp, SendsAndReceivesDmx)
     ASSERT_TRUE(ScopedCoreApplication::processUntil([&] { return node->input(2)->channelCount() == 6; }));
     EXPECT_EQ(node->input(2)->readChannel(5), 0x42);
 }
+
+TEST_F(ArtNetNodeUdp, EmptyAndHugeDatagramsDoNotStopTheReader)
+{
+    ASSERT_EQ(peer.writeDatagram(QByteArray(), NodeAddress, port), 0);
+    QByteArray huge = KXTest::artDmx(0, 0x01, 0xFFFF, 60000, 0x11);
+    ASSERT_EQ(peer.writeDatagram(huge, NodeAddress, port), huge.size());
+    ASSERT_TRUE(ScopedCoreApplication::processUntil([&] { return node->input(1)->channelCount() == 512; }));
+    ASSERT_TRUE(
+        ScopedCoreApplication::processUntil([&] { return node->input(1)->readChannel(511) == 0x11; }));
+    ASSERT_GT(peer.writeDatagram(KXTest::artDmx(0, 0x01, 3, 3, 0x22), NodeAddress, port), 0);
+    ASSERT_TRUE(ScopedCoreApplication::processUntil([&] { return node->input(1)->channelCount() == 3; }));
+    EXPECT_EQ(node->input(1)->readChannel(2), 0x22);
+}
