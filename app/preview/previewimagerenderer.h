@@ -40,7 +40,16 @@ public:
     PreviewPainter& previewPainter() { return *painter; }
 
 private:
+    QImage readBack();
+
     std::unique_ptr<QOpenGLFramebufferObject> framebuffer;
+    // Single-sample copy of a multisampled framebuffer for reading it back; made once in init.
+    std::unique_ptr<QOpenGLFramebufferObject> readTarget;
+    // Pixel format and type the implementation reads the framebuffer in without converting.
+    unsigned readFormat = 0;
+    unsigned readType = 0;
+    bool packInvert = false;
+    int imageSamples = 0;
     std::unique_ptr<QOpenGLContext> context;
     std::unique_ptr<PreviewPainter> painter;
     std::unique_ptr<QOffscreenSurface> surface;
