@@ -26,9 +26,6 @@
 #ifndef GL_PACK_INVERT_MESA
 #define GL_PACK_INVERT_MESA 0x8758
 #endif
-#ifndef GL_READ_FRAMEBUFFER
-#define GL_READ_FRAMEBUFFER 0x8CA8
-#endif
 
 PreviewImageRenderer::PreviewImageRenderer() : painter(std::make_unique<PreviewPainter>()) {}
 

@@ -19,7 +19,7 @@ class Projectors;
 }  // namespace KX
 
 // Renders the stage preview of a show without a window, one show position per image: the video
-// export's source of frames. Owns its surface, context, multisampled framebuffer and painter; the
+// export's source of frames. Owns its surface, context, framebuffer and painter; the
 // context is current only inside init and render, so interactive previews keep their own.
 class PreviewImageRenderer : public QObject
 {
