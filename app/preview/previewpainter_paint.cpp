@@ -59,6 +59,12 @@ uint32_t midColour(uint32_t a, uint32_t b)
     return out;
 }
 
+// A colour whose light is zero: the beam pass adds its red, green and blue only.
+bool dark(uint32_t colour)
+{
+    return (colour & 0x00ffffffu) == 0;
+}
+
 }  // namespace
 
 float PreviewPainter::nextDither()
@@ -346,7 +352,20 @@ void PreviewPainter::drawFrame(const KX::PreviewProjector& preview)
         enable(*beamProgram, "dir", 2, GL_FLOAT, GL_FALSE, 24, 8, enabled);
         enable(*beamProgram, "color", GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, 24, 16, enabled);
         enable(*beamProgram, "vecId", 1, GL_FLOAT, GL_FALSE, 24, 20, enabled);
-        glDrawArrays(GL_TRIANGLE_STRIP, 0, GLsizei(count));
+        // A sheet between two points without light (a blank join) adds nothing to the colours
+        // but would still be shaded across much of the view: the strip is drawn in pieces that
+        // leave those sheets out. A piece starts on an even vertex, so its triangles are the
+        // strip's own.
+        size_t piece = 0;
+        for (size_t i = 0; i + 1 < n; ++i) {
+            if (!dark(segmentPoints[i].colour) || !dark(segmentPoints[i + 1].colour))
+                continue;
+            if (i > piece)
+                glDrawArrays(GL_TRIANGLE_STRIP, GLint(2 * piece), GLsizei(2 * (i - piece) + 1));
+            piece = i + 1;
+        }
+        if (piece + 1 < n)
+            glDrawArrays(GL_TRIANGLE_STRIP, GLint(2 * piece), GLsizei(2 * (n - 1 - piece) + 1));
         release(enabled);
     }
     beamProgram->release();
