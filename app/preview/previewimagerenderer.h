@@ -19,7 +19,7 @@ class Projectors;
 }  // namespace KX
 
 // Renders the stage preview of a show without a window, one show position per image: the video
-// export's source of frames. Owns its surface, context, multisampled framebuffer and painter; the
+// export's source of frames. Owns its surface, context, framebuffer and painter; the
 // context is current only inside init and render, so interactive previews keep their own.
 class PreviewImageRenderer : public QObject
 {
@@ -40,7 +40,16 @@ public:
     PreviewPainter& previewPainter() { return *painter; }
 
 private:
+    QImage readBack();
+
     std::unique_ptr<QOpenGLFramebufferObject> framebuffer;
+    // Single-sample copy of a multisampled framebuffer for reading it back; made once in init.
+    std::unique_ptr<QOpenGLFramebufferObject> readTarget;
+    // Pixel format and type the implementation reads the framebuffer in without converting.
+    unsigned readFormat = 0;
+    unsigned readType = 0;
+    bool packInvert = false;
+    int imageSamples = 0;
     std::unique_ptr<QOpenGLContext> context;
     std::unique_ptr<PreviewPainter> painter;
     std::unique_ptr<QOffscreenSurface> surface;

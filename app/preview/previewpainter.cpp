@@ -242,7 +242,6 @@ void PreviewPainter::deleteViewportTargets()
 {
     renderTarget.reset();
     resolveTarget.reset();
-    blurTarget.reset();
 }
 
 void PreviewPainter::resizeGL(int width, int height)
@@ -263,14 +262,15 @@ void PreviewPainter::resizeGL(int width, int height)
 
     GLint bound = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
-    QOpenGLFramebufferObjectFormat multisampled;
-    multisampled.setSamples(4);
-    multisampled.setAttachment(QOpenGLFramebufferObject::Depth);
-    renderTarget = std::make_unique<QOpenGLFramebufferObject>(size, multisampled);
-    QOpenGLFramebufferObjectFormat single;
-    single.setAttachment(QOpenGLFramebufferObject::Depth);
-    resolveTarget = std::make_unique<QOpenGLFramebufferObject>(size, single);
-    blurTarget = std::make_unique<QOpenGLFramebufferObject>(size, single);
+    // No depth: the passes never test depth, and a depth buffer only costs a clear per frame.
+    QOpenGLFramebufferObjectFormat target;
+    target.setSamples(renderSamples);
+    target.setAttachment(QOpenGLFramebufferObject::NoAttachment);
+    renderTarget = std::make_unique<QOpenGLFramebufferObject>(size, target);
+    // A single-sample target is read by the composite directly; only a multisampled one needs
+    // a resolved copy.
+    if (renderTarget->format().samples() > 0)
+        resolveTarget = std::make_unique<QOpenGLFramebufferObject>(size);
     glBindFramebuffer(GL_FRAMEBUFFER, bound ? GLuint(bound) : glContext->defaultFramebufferObject());
 }
 

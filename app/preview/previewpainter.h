@@ -106,6 +106,7 @@ private:
     void drawIcon(const KX::PreviewProjector& preview, size_t iconIndex);
     void drawFrame(const KX::PreviewProjector& preview);
     void drawQuad(GLuint texture, QOpenGLShaderProgram& program);
+    void useBlur(int width, int height, float glowWeight);
     void blur(QOpenGLFramebufferObject& source, QOpenGLFramebufferObject& partner, int passes);
     void composite();
     void bindHost();
@@ -133,7 +134,11 @@ private:
     KX::TrackItem* editItem = nullptr;
     bool iconsDirty = false;
     std::unique_ptr<QOpenGLFramebufferObject> A128, A32, A8, B128, B32, B8;
-    std::unique_ptr<QOpenGLFramebufferObject> renderTarget, resolveTarget, blurTarget;
+    std::unique_ptr<QOpenGLFramebufferObject> renderTarget, resolveTarget;
+    // Samples of the frame target. The beams, lines and accents carry their own soft edges and
+    // the composite blurs the image at full size, so multisampling changes little that can be
+    // seen while it makes a software renderer blend every fragment four times.
+    int renderSamples = 0;
     QSize viewportSize{-1, -1};
     bool renderAtPosition = false;
     bool live = false;

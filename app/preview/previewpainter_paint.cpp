@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #ifndef GL_QUADS
 #define GL_QUADS 0x0007
@@ -56,6 +57,12 @@ uint32_t midColour(uint32_t a, uint32_t b)
         out |= ((ca * 128u + cb * 127u) / 255u) << shift;
     }
     return out;
+}
+
+// A colour whose light is zero: the beam pass adds its red, green and blue only.
+bool dark(uint32_t colour)
+{
+    return (colour & 0x00ffffffu) == 0;
 }
 
 }  // namespace
@@ -165,16 +172,18 @@ void PreviewPainter::paint()
     GLint bound = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
     hostFramebuffer = bound ? GLuint(bound) : context->defaultFramebufferObject();
+    // Every frame goes into the render target in one go and the icons into the host afterwards:
+    // the two targets do not read each other, and each switch of target costs a software
+    // renderer a full flush.
     renderTarget->bind();
     glViewport(0, 0, viewportSize.width(), viewportSize.height());
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    renderTarget->release();
-    bindHost();
 
     bool drawn = false;
     size_t iconBase = 0;
+    std::vector<std::pair<const KX::PreviewProjector*, size_t>> icons;
     for (KX::ShowFileItem* child : projectors->children()) {
         auto* projector = dynamic_cast<KX::Projector*>(child);
         if (!projector)
@@ -196,18 +205,18 @@ void PreviewPainter::paint()
                 continue;
             currentPreview = preview;
             if (drawProjectorIcons)
-                drawIcon(*preview, iconBase + j);
+                icons.emplace_back(preview, iconBase + j);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE);
             glBlendEquation(GL_FUNC_ADD);
-            renderTarget->bind();
-            glViewport(0, 0, viewportSize.width(), viewportSize.height());
             drawFrame(*preview);
-            renderTarget->release();
-            bindHost();
             drawn = true;
         }
         iconBase += folderCount;
     }
+    renderTarget->release();
+    bindHost();
+    for (const auto& icon : icons)
+        drawIcon(*icon.first, icon.second);
     currentPreview = nullptr;
     if (drawn)
         composite();
@@ -343,7 +352,20 @@ void PreviewPainter::drawFrame(const KX::PreviewProjector& preview)
         enable(*beamProgram, "dir", 2, GL_FLOAT, GL_FALSE, 24, 8, enabled);
         enable(*beamProgram, "color", GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, 24, 16, enabled);
         enable(*beamProgram, "vecId", 1, GL_FLOAT, GL_FALSE, 24, 20, enabled);
-        glDrawArrays(GL_TRIANGLE_STRIP, 0, GLsizei(count));
+        // A sheet between two points without light (a blank join) adds nothing to the colours
+        // but would still be shaded across much of the view: the strip is drawn in pieces that
+        // leave those sheets out. A piece starts on an even vertex, so its triangles are the
+        // strip's own.
+        size_t piece = 0;
+        for (size_t i = 0; i + 1 < n; ++i) {
+            if (!dark(segmentPoints[i].colour) || !dark(segmentPoints[i + 1].colour))
+                continue;
+            if (i > piece)
+                glDrawArrays(GL_TRIANGLE_STRIP, GLint(2 * piece), GLsizei(2 * (i - piece) + 1));
+            piece = i + 1;
+        }
+        if (piece + 1 < n)
+            glDrawArrays(GL_TRIANGLE_STRIP, GLint(2 * piece), GLsizei(2 * (n - 1 - piece) + 1));
         release(enabled);
     }
     beamProgram->release();
@@ -382,7 +404,7 @@ void PreviewPainter::drawFrame(const KX::PreviewProjector& preview)
     glDisable(GL_TEXTURE_2D);
 }
 
-void PreviewPainter::blur(QOpenGLFramebufferObject& source, QOpenGLFramebufferObject& partner, int passes)
+void PreviewPainter::useBlur(int width, int height, float glowWeight)
 {
     QMatrix4x4 full;
     full.translate(0.0f, 0.0f, -2.0f);
@@ -390,22 +412,30 @@ void PreviewPainter::blur(QOpenGLFramebufferObject& source, QOpenGLFramebufferOb
     blurProgram->bind();
     blurProgram->setUniformValue("worldMatrix", worldMatrix);
     blurProgram->setUniformValue("cofs", 0.0f);
+    blurProgram->setUniformValue("alpha", 1.0f);
     blurProgram->setUniformValue("projectorMatrix", full);
     blurProgram->setUniformValue("image", 0);
+    blurProgram->setUniformValue("glowNear", 1);
+    blurProgram->setUniformValue("glowFar", 2);
+    blurProgram->setUniformValue("offsetx", 1.2f / float(width));
+    blurProgram->setUniformValue("offsety", 1.2f / float(height));
+    blurProgram->setUniformValue("glowWeight", glowWeight);
+}
+
+// Each pass blurs across x and y in one draw; an even number of passes ends in the source.
+void PreviewPainter::blur(QOpenGLFramebufferObject& source, QOpenGLFramebufferObject& partner, int passes)
+{
     const int w = source.width();
     const int h = source.height();
+    useBlur(w, h, 0.0f);
+    QOpenGLFramebufferObject* from = &source;
+    QOpenGLFramebufferObject* to = &partner;
     for (int pass = 0; pass < passes; ++pass) {
-        blurProgram->setUniformValue("offsetx", 1.2f / float(w));
-        blurProgram->setUniformValue("offsety", 0.0f);
-        partner.bind();
+        to->bind();
         glViewport(0, 0, w, h);
         glClear(GL_COLOR_BUFFER_BIT);
-        drawQuad(source.texture(), *blurProgram);
-        blurProgram->setUniformValue("offsetx", 0.0f);
-        blurProgram->setUniformValue("offsety", 1.2f / float(h));
-        source.bind();
-        glClear(GL_COLOR_BUFFER_BIT);
-        drawQuad(partner.texture(), *blurProgram);
+        drawQuad(from->texture(), *blurProgram);
+        std::swap(from, to);
     }
     blurProgram->release();
 }
@@ -415,46 +445,66 @@ void PreviewPainter::composite()
     QMatrix4x4 full;
     full.translate(0.0f, 0.0f, -2.0f);
     full.scale(float(2.0 * aspect), -1.0f, 0.0f);
-    auto usePlain = [&](float alpha) {
+    auto clearTarget = [&](QOpenGLFramebufferObject& target) {
+        target.bind();
+        glViewport(0, 0, target.width(), target.height());
+        glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    };
+    auto copyInto = [&](QOpenGLFramebufferObject& target, GLuint texture, float alpha) {
         plainProgram->bind();
         plainProgram->setUniformValue("worldMatrix", worldMatrix);
         plainProgram->setUniformValue("projectorMatrix", full);
         plainProgram->setUniformValue("cofs", 0.0f);
         plainProgram->setUniformValue("alpha", alpha);
         plainProgram->setUniformValue("image", 0);
-    };
-    auto copyInto = [&](QOpenGLFramebufferObject& target, GLuint texture, float alpha) {
-        usePlain(alpha);
-        target.bind();
-        glViewport(0, 0, target.width(), target.height());
-        glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        clearTarget(target);
         drawQuad(texture, *plainProgram);
         plainProgram->release();
+    };
+    auto bindLinear = [&](GLenum unit, GLuint texture) {
+        glActiveTexture(unit);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     };
 
     glEnable(GL_TEXTURE_2D);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    QOpenGLFramebufferObject::blitFramebuffer(resolveTarget.get(), renderTarget.get(), GL_COLOR_BUFFER_BIT,
-                                              GL_NEAREST);
+    if (resolveTarget)
+        QOpenGLFramebufferObject::blitFramebuffer(resolveTarget.get(), renderTarget.get(), GL_COLOR_BUFFER_BIT,
+                                                  GL_NEAREST);
+    const GLuint image = (resolveTarget ? resolveTarget : renderTarget)->texture();
+    const int w = viewportSize.width();
+    const int h = viewportSize.height();
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-    blur(*resolveTarget, *blurTarget, 1);
-    copyInto(*A128, resolveTarget->texture(), 1.0f);
+    // The full-size blur is never stored: the first level and the final draw take the image
+    // through the blur kernel as they read it.
+    useBlur(w, h, 0.0f);
+    clearTarget(*A128);
+    drawQuad(image, *blurProgram);
+    blurProgram->release();
     blur(*A128, *B128, 2);
     copyInto(*A32, A128->texture(), 0.5f);
     blur(*A32, *B32, 2);
     copyInto(*A8, A32->texture(), 0.5f);
     blur(*A8, *B8, 2);
 
-    usePlain(1.0f);
+    // One draw adds the blurred image and half of each of the two small levels, as three
+    // additive draws of them would.
+    useBlur(w, h, 0.5f);
     bindHost();
-    glViewport(0, 0, viewportSize.width(), viewportSize.height());
+    glViewport(0, 0, w, h);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    drawQuad(resolveTarget->texture(), *plainProgram);
-    plainProgram->setUniformValue("alpha", 0.5f);
-    drawQuad(A32->texture(), *plainProgram);
-    drawQuad(A8->texture(), *plainProgram);
-    plainProgram->release();
+    bindLinear(GL_TEXTURE1, A32->texture());
+    bindLinear(GL_TEXTURE2, A8->texture());
+    drawQuad(image, *blurProgram);
+    for (GLenum unit : {GL_TEXTURE2, GL_TEXTURE1}) {
+        glActiveTexture(unit);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    blurProgram->release();
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_TEXTURE_2D);
 }

@@ -158,6 +158,27 @@ TEST_F(PreviewRendererTest, LineBeamAccentAndGlow)
     EXPECT_LT(brightness(image, kWidth / 2 - 30, accentRow), 8);
 }
 
+// Two separate lines: the sheets on both sides of the blank join between them are lit, each in
+// its own colour, while the join itself adds no light.
+TEST_F(PreviewRendererTest, SheetsOnBothSidesOfABlankJoin)
+{
+    START_OR_SKIP();
+    constexpr uint32_t kBlue = 0xff0000ffu;
+    KXPreviewTest::addLine(*stage.scene.frame, -20000, 20000, 10000, kRed);
+    KXPreviewTest::addLine(*stage.scene.frame, 20000, -20000, -10000, kBlue);
+    const QImage image = render();
+    save(image, "blank-join");
+    const int column = screenColumn(10000);
+    const int redRow = screenRow(10000);
+    const int blueRow = screenRow(-10000);
+    const QRgb above = image.pixel(column, redRow / 2);
+    EXPECT_GT(qRed(above), 20);
+    EXPECT_LT(qBlue(above), qRed(above) / 2);
+    const QRgb below = image.pixel(column, (blueRow + kHeight) / 2);
+    EXPECT_GT(qBlue(below), 20);
+    EXPECT_LT(qRed(below), qBlue(below) / 2);
+}
+
 TEST_F(PreviewRendererTest, GlowSpreadsAroundTheScreenLine)
 {
     START_OR_SKIP();
