@@ -122,14 +122,9 @@ ArtNetPort* ArtNetNode::input(unsigned i) const
 void ArtNetNode::readPackets()
 {
     const uint64_t generation = m_socketGeneration;
-    const auto same = [&] { return m_socket && generation == m_socketGeneration; };
-    for (int read = 0; read < MaxDatagramsPerRead; ++read) {
-        if (!same() || !m_socket->hasPendingDatagrams())
-            return;
-        const DatagramSocket::Datagram datagram = m_socket->receive();
-        parsePacket(datagram.data, datagram.sender);
-    }
-    if (same() && m_socket->hasPendingDatagrams())
+    const auto current = [&] { return generation == m_socketGeneration ? m_socket.get() : nullptr; };
+    const auto handle = [&](const DatagramSocket::Datagram& datagram) { parsePacket(datagram.data, datagram.sender); };
+    if (readPendingDatagrams(current, MaxDatagramsPerRead, handle))
         QMetaObject::invokeMethod(this, &ArtNetNode::readPackets, Qt::QueuedConnection);
 }
 

@@ -37,4 +37,20 @@ class DatagramSocket
 
 using DatagramSocketMaker = std::function<std::unique_ptr<DatagramSocket>()>;
 
+// Hands at most `limit` pending datagrams to `handle`, so that a flood cannot starve the event
+// loop; answers whether more are waiting. `current` gives the socket before every read, or null
+// once a handler has dropped or replaced it.
+template <class CurrentSocket, class Handle>
+bool readPendingDatagrams(CurrentSocket current, int limit, Handle handle)
+{
+    for (int read = 0; read < limit; ++read) {
+        DatagramSocket* socket = current();
+        if (!socket || !socket->hasPendingDatagrams())
+            return false;
+        handle(socket->receive());
+    }
+    DatagramSocket* socket = current();
+    return socket && socket->hasPendingDatagrams();
+}
+
 } // namespace KX

@@ -153,17 +153,14 @@ void OscNode::releaseSocket()
 void OscNode::dataAvailable()
 {
     const uint64_t generation = m_socketGeneration;
-    const auto same = [&] { return m_socket && generation == m_socketGeneration; };
-    for (int read = 0; read < MaxDatagramsPerRead; ++read) {
-        if (!same() || !m_socket->hasPendingDatagrams())
-            return;
-        const DatagramSocket::Datagram datagram = m_socket->receive();
+    const auto current = [&] { return generation == m_socketGeneration ? m_socket.get() : nullptr; };
+    const auto handle = [&](const DatagramSocket::Datagram& datagram) {
         if (!m_allowedSenders.allows(datagram.sender))
-            continue;
+            return;
         for (const OscMessage& message : OscPacketParser::parseDatagram(datagram.data))
             emit oscReceived(message.address, message.arguments);
-    }
-    if (same() && m_socket->hasPendingDatagrams())
+    };
+    if (readPendingDatagrams(current, MaxDatagramsPerRead, handle))
         QMetaObject::invokeMethod(this, &OscNode::dataAvailable, Qt::QueuedConnection);
 }
 
