@@ -229,6 +229,10 @@ void TimeCodeController::dropMtcDecoder()
 void TimeCodeController::setSource(int32_t source)
 {
     m_source = validSource(source);
+    // Only the system clock ticks while the transport is stopped: leaving it stops the outputs
+    // that its ticks kept sending.
+    if (m_source != SourceSystemClock && m_clock && m_clock->state() == TransportClock::Stopped)
+        m_timer.stop();
     applySettings();
     m_currentCode = SmpteTimeCode();
     m_currentCodeTime = 0;

@@ -341,6 +341,23 @@ TEST_F(TimeCodeControllerTest, TheSystemClockSourceTicksWhetherOrNotTheClockPlay
     EXPECT_EQ(controller->currentCode().toString(), "23:59:59:24");
 }
 
+TEST_F(TimeCodeControllerTest, LeavingTheSystemClockWhileStoppedEndsTheTicks)
+{
+    settings.setValue("timeCode/source", 4);
+    settings.setValue("timeCode/sendArtNET", true);
+    attach();
+    ASSERT_TRUE(controller->isTicking());
+    controller->setSource(0);
+    EXPECT_FALSE(controller->isTicking());
+    // While the transport plays the ticks go on, whatever the source.
+    controller->setSource(4);
+    transport.start();
+    controller->setSource(1);
+    EXPECT_TRUE(controller->isTicking());
+    transport.stopAndNotify();
+    EXPECT_FALSE(controller->isTicking());
+}
+
 TEST_F(TimeCodeControllerTest, ALocateShowsTheTransportsCodeWithNoSource)
 {
     attach();
