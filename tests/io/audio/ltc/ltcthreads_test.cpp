@@ -369,3 +369,36 @@ TEST_P(LTCInLevels, DecodeAsTheFileAsMade)
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, LTCInLevels, testing::ValuesIn(levelCases));
+
+// At 44.1 kHz (another device rate) the frames are 1764 samples long, the signal swings about
+// -18 dBFS either side of the middle, and the independent decoder reads it.
+TEST(LTCOutThread, SendsAtTheDevicesRateAndLevel)
+{
+    KXTest::ScopedCoreApplication app;
+    ScopedAudioDevices audio({ScopedAudioDevices::output("Out", 1, 44100)});
+    LTCOutThread out;
+    const int64_t time = 0;
+    out.locate(&time);
+    ASSERT_TRUE(out.startSending("Out [Fake]"));
+    KX::AudioDevice* device = audio.list().outputDevice("Out [Fake]");
+    bool fed = false;
+    const std::vector<float> played = audio.playFed(0, device, 120, 441, &fed);
+    out.stopSending();
+    ASSERT_TRUE(fed);
+    float low = 0.0f, high = 0.0f;
+    for (float x : played) {
+        low = std::min(low, x);
+        high = std::max(high, x);
+    }
+    const double level = std::pow(10.0, -18.0 / 20.0);
+    EXPECT_NEAR(high, level, 0.02);
+    EXPECT_NEAR(low, -level, 0.02);
+    const std::vector<DecodedFrame> frames = decodeSamples(played, 44100);
+    ASSERT_GE(frames.size(), 25u);
+    expectConsecutive(frames);
+    EXPECT_NEAR(double(frames[1].start - frames[0].start), 1764.0, 2.0);
+    // The located code comes first (the decoder may miss the first frame after silence).
+    EXPECT_TRUE(frames[0].code == "10:00:00:01" || frames[0].code == "10:00:00:02") << frames[0].code;
+    if (frames[0].code == "10:00:00:01")
+        EXPECT_NEAR(double(frames[0].start - signalStart(played)), 0.0, 2.0);
+}
