@@ -1,5 +1,7 @@
 #include "engine/io/timecode/timecodecontroller.h"
 
+#include "engine/io/audio/devices/audiodevice.h"
+#include "engine/io/audio/devices/audiodevices.h"
 #include "engine/io/audio/ltc/ltcinthread.h"
 #include "engine/io/audio/ltc/ltcoutthread.h"
 #include "engine/io/mtc/mtcdecoder.h"
@@ -38,6 +40,16 @@ int32_t validSource(int64_t source)
 {
     return source >= 0 && source < TimeCodeController::SourceCount ? static_cast<int32_t>(source)
                                                                    : TimeCodeController::SourceNone;
+}
+
+// The name of the device a setting stands for: "default" is the system's default device, whose
+// own name is what a running thread reports.
+std::string audioDeviceName(const std::string& name, bool input)
+{
+    AudioDevices* devices = AudioDevices::instance();
+    AudioDevice* device =
+        devices ? (input ? devices->inputDevice(name) : devices->outputDevice(name)) : nullptr;
+    return device ? device->name() : name;
 }
 
 int64_t saturatingDifference(int64_t a, int64_t b)
@@ -138,11 +150,11 @@ void TimeCodeController::applyLtcOutput()
         if (!m_ltcOut) {
             m_ltcOut = new LTCOutThread(this, m_rate.get());
             if (playing)
-                m_ltcOut->startSending(m_ltcOutDevice);
-        } else if (m_ltcOut->deviceName() != m_ltcOutDevice) {
+                startLtcGenerator();
+        } else if (m_ltcOut->deviceName() != audioDeviceName(m_ltcOutDevice, false)) {
             m_ltcOut->stopSending();
             if (playing)
-                m_ltcOut->startSending(m_ltcOutDevice);
+                startLtcGenerator();
         }
     } else if (m_ltcOut) {
         m_ltcOut->stopSending();
@@ -173,7 +185,7 @@ void TimeCodeController::applyLtcInput()
             connect(m_ltcIn, &LTCInThread::tcReceived, this, &TimeCodeController::ltcReceived,
                     Qt::QueuedConnection);
             m_ltcIn->startReading(m_ltcInDevice);
-        } else if (m_ltcIn->deviceName() != m_ltcInDevice) {
+        } else if (m_ltcIn->deviceName() != audioDeviceName(m_ltcInDevice, true)) {
             m_ltcIn->stopReading();
             m_ltcIn->startReading(m_ltcInDevice);
         }
@@ -217,6 +229,10 @@ void TimeCodeController::dropMtcDecoder()
 void TimeCodeController::setSource(int32_t source)
 {
     m_source = validSource(source);
+    // Only the system clock ticks while the transport is stopped: leaving it stops the outputs
+    // that its ticks kept sending.
+    if (m_source != SourceSystemClock && m_clock && m_clock->state() == TransportClock::Stopped)
+        m_timer.stop();
     applySettings();
     m_currentCode = SmpteTimeCode();
     m_currentCodeTime = 0;
@@ -400,7 +416,16 @@ void TimeCodeController::transportStarted()
     m_lastTickNs = elapsedNs();
     tcTimerTimeout();
     if (m_ltcOut)
-        m_ltcOut->startSending(m_ltcOutDevice);
+        startLtcGenerator();
+}
+
+void TimeCodeController::startLtcGenerator()
+{
+    // A new run begins at the transport's position, not where the generator's code was left
+    // (or at 00:00:00:00 when it was never located).
+    int64_t position = m_clock->position();
+    m_ltcOut->locate(&position);
+    m_ltcOut->startSending(m_ltcOutDevice);
 }
 
 void TimeCodeController::transportStopped()

@@ -133,6 +133,8 @@ class TimeCodeController : public QObject, public TransportDevice
     // The tick's next interval in milliseconds, with the drift correction.
     int nextInterval();
     void applyLtcOutput();
+    // Starts the LTC generator at the transport's position.
+    void startLtcGenerator();
     void applyMtcOutput();
     void applyLtcInput();
     void applyMtcInput();

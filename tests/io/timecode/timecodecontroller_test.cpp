@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ltc.h>
+
 #include <QMetaMethod>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -339,6 +341,23 @@ TEST_F(TimeCodeControllerTest, TheSystemClockSourceTicksWhetherOrNotTheClockPlay
     EXPECT_EQ(controller->currentCode().toString(), "23:59:59:24");
 }
 
+TEST_F(TimeCodeControllerTest, LeavingTheSystemClockWhileStoppedEndsTheTicks)
+{
+    settings.setValue("timeCode/source", 4);
+    settings.setValue("timeCode/sendArtNET", true);
+    attach();
+    ASSERT_TRUE(controller->isTicking());
+    controller->setSource(0);
+    EXPECT_FALSE(controller->isTicking());
+    // While the transport plays the ticks go on, whatever the source.
+    controller->setSource(4);
+    transport.start();
+    controller->setSource(1);
+    EXPECT_TRUE(controller->isTicking());
+    transport.stopAndNotify();
+    EXPECT_FALSE(controller->isTicking());
+}
+
 TEST_F(TimeCodeControllerTest, ALocateShowsTheTransportsCodeWithNoSource)
 {
     attach();
@@ -607,6 +626,84 @@ TEST_F(TimeCodeControllerTest, LtcDevicesThatAreMissingLeaveItSilent)
     EXPECT_FALSE(controller->ltcGenerator()->isSending());
     ASSERT_NE(controller->ltcReader(), nullptr);
     EXPECT_FALSE(controller->ltcReader()->isReading());
+}
+
+// The codes libltc itself finds in what the LTC generator played: one channel at 48 kHz.
+std::vector<std::string> ltcCodes(const std::vector<float>& samples)
+{
+    std::vector<std::string> codes;
+    LTCDecoder* decoder = ltc_decoder_create(1920, 64);
+    std::vector<float> copy = samples;
+    ltc_decoder_write_float(decoder, copy.data(), copy.size(), 0);
+    LTCFrameExt frame;
+    while (ltc_decoder_read(decoder, &frame) > 0) {
+        SMPTETimecode t;
+        ltc_frame_to_time(&t, &frame.ltc, 0);
+        char text[16];
+        std::snprintf(text, sizeof text, "%02u:%02u:%02u:%02u", t.hours, t.mins, t.secs, t.frame);
+        codes.push_back(text);
+    }
+    ltc_decoder_free(decoder);
+    return codes;
+}
+
+// Plays the fake output for a number of 10 ms periods while the generator keeps it fed.
+std::vector<float> playLtc(KXTest::ScopedAudioDevices& audio, const std::string& device, int periods)
+{
+    bool fed = false;
+    const std::vector<float> played = audio.playFed(0, audio.list().outputDevice(device), periods, 480, &fed);
+    EXPECT_TRUE(fed);
+    return played;
+}
+
+TEST_F(TimeCodeControllerTest, EachLtcRunBeginsAtTheTransportPosition)
+{
+    KXTest::ScopedAudioDevices audio({KXTest::ScopedAudioDevices::output("Out", 1)});
+    settings.setValue("timeCode/sendLTC", true);
+    settings.setValue("timeCode/ltcOutDevice", "Out [Fake]");
+    attach();
+    ASSERT_NE(controller->ltcGenerator(), nullptr);
+    // Never located: the first run still sends the transport's code, 10:00:00:01 onward.
+    transport.start();
+    std::vector<std::string> codes = ltcCodes(playLtc(audio, "Out [Fake]", 60));
+    transport.stopAndNotify();
+    ASSERT_GE(codes.size(), 5u);
+    EXPECT_EQ(codes[0].substr(0, 9), "10:00:00:") << codes[0];
+    EXPECT_LE(codes[0], "10:00:00:03");
+
+    // Played on after a stop without a locate: from where the transport stands, not from where
+    // the generator's code was left.
+    audio.backend().takeOutputFloats(0);
+    transport.start();
+    codes = ltcCodes(playLtc(audio, "Out [Fake]", 60));
+    transport.stopAndNotify();
+    ASSERT_GE(codes.size(), 5u);
+    EXPECT_LE(codes[0], "10:00:00:03") << codes[0];
+    controller.reset();
+}
+
+TEST_F(TimeCodeControllerTest, TheDefaultLtcDevicesAreNotReopenedBySettingsThatDoNotConcernThem)
+{
+    KXTest::ScopedAudioDevices audio(
+        {KXTest::ScopedAudioDevices::output("Out", 1), KXTest::ScopedAudioDevices::input("In", 1)});
+    audio.backend().setDefaultOutputDevice(0);
+    audio.backend().setDefaultInputDevice(1);
+    settings.setValue("timeCode/sendLTC", true);
+    settings.setValue("timeCode/ltcOutDevice", "default");
+    settings.setValue("timeCode/ltcInDevice", "default");
+    settings.setValue("timeCode/source", 2);
+    attach();
+    transport.start();
+    ASSERT_TRUE(controller->ltcGenerator()->isSending());
+    ASSERT_TRUE(controller->ltcReader()->isReading());
+    ASSERT_EQ(audio.backend().openedStreams().size(), 2u);
+    controller->setSendMTC(true);
+    controller->setMtcInDevice("MTC In");
+    EXPECT_EQ(audio.backend().openedStreams().size(), 2u);
+    EXPECT_TRUE(controller->ltcGenerator()->isSending());
+    EXPECT_TRUE(controller->ltcReader()->isReading());
+    transport.stopAndNotify();
+    controller.reset(); // its threads end before the device list goes
 }
 
 } // namespace

@@ -116,13 +116,19 @@ bool AudioDevice::open(int32_t* channels, uint32_t framesPerBuffer, double sampl
     m_stream =
         m_backend->openStream(parameters, m_sampleRate, framesPerBuffer, &AudioDevice::streamCallback, this);
     if (!m_stream || !m_stream->start()) {
-        close();
+        closeLocked();
         return false;
     }
     return true;
 }
 
 void AudioDevice::close()
+{
+    std::lock_guard<std::mutex> lock(m_openMutex);
+    closeLocked();
+}
+
+void AudioDevice::closeLocked()
 {
     m_stream.reset();
     m_ring.reset();

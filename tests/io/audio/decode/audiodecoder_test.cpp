@@ -58,6 +58,8 @@ TEST_F(AudioDecoderTest, MediaInMemoryDecodeTo44100)
         {"tone.ogg", 48000, {"-c:a", "libvorbis"}},
         {"tone.mp3", 32000, {"-c:a", "libmp3lame"}},
         {"tone.mp4", 48000, {"-c:a", "aac"}},
+        {"u8-22050.wav", 22050, {"-c:a", "pcm_u8"}},
+        {"s24-48000.wav", 48000, {"-c:a", "pcm_s24le"}},
     };
     for (const Case& c : cases) {
         const std::string file = media.make(c.name, c.rate, 1, 1.0, c.encoder);

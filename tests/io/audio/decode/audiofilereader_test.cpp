@@ -7,10 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QStandardPaths>
+
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -215,6 +219,68 @@ TEST_F(AudioFileReaderTest, SeekIsFrameExact)
         EXPECT_EQ(frame[0], whole->sample(uint32_t(at), 0)) << at;
     }
     EXPECT_FALSE(reader.seek(int64_t(whole->frames()) + 10));
+}
+
+} // namespace
+
+namespace {
+
+// The samples ffmpeg's own command decodes from a file, as 32-bit floats in the file's channels.
+std::vector<float> ffmpegDecode(const std::string& file)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStandardPaths::findExecutable(QStringLiteral("ffmpeg")),
+                 {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                  QStringLiteral("-i"), QString::fromStdString(file), QStringLiteral("-f"),
+                  QStringLiteral("f32le"), QStringLiteral("-c:a"), QStringLiteral("pcm_f32le"),
+                  QStringLiteral("-")});
+    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
+        return {};
+    const QByteArray bytes = ffmpeg.readAllStandardOutput();
+    std::vector<float> samples(size_t(bytes.size()) / sizeof(float));
+    std::memcpy(samples.data(), bytes.constData(), samples.size() * sizeof(float));
+    return samples;
+}
+
+// PCM of other widths than the usual 16 bits: every sample as ffmpeg's own command decodes it
+// (a mono file on both sides), at the file's own rate and length.
+TEST_F(AudioFileReaderTest, EightAndTwentyFourBitPcmKeepTheirSamples)
+{
+    struct Case
+    {
+        const char* name;
+        int rate;
+        int channels;
+        QStringList encoder;
+    };
+    const Case cases[] = {
+        {"u8-22050-mono.wav", 22050, 1, {"-c:a", "pcm_u8"}},
+        {"s8-22050-mono.aiff", 22050, 1, {"-c:a", "pcm_s8"}},
+        {"s24-48000-stereo.wav", 48000, 2, {"-c:a", "pcm_s24le"}},
+        {"s24-96000-mono.wav", 96000, 1, {"-c:a", "pcm_s24le"}},
+    };
+    for (const Case& c : cases) {
+        const std::string file = media.make(c.name, c.rate, c.channels, 0.5, c.encoder);
+        if (file.empty()) {
+            ADD_FAILURE() << "ffmpeg could not make " << c.name;
+            continue;
+        }
+        const std::vector<float> reference = ffmpegDecode(file);
+        ASSERT_EQ(reference.size(), size_t(c.rate / 2 * c.channels)) << c.name;
+        const std::unique_ptr<AudioBuffer> buffer = KX::AudioDecoder::open(file);
+        ASSERT_TRUE(buffer) << c.name;
+        EXPECT_EQ(buffer->sampleRate(), c.rate) << c.name;
+        ASSERT_EQ(buffer->channels(), 2u) << c.name;
+        ASSERT_EQ(buffer->frames(), uint32_t(c.rate / 2)) << c.name;
+        double worst = 0.0;
+        for (uint32_t f = 0; f < buffer->frames(); ++f)
+            for (uint32_t ch = 0; ch < 2; ++ch) {
+                const float expected = reference[size_t(f) * c.channels + (c.channels == 1 ? 0 : ch)];
+                worst = std::max(worst, double(std::fabs(buffer->sample(f, ch) - expected)));
+            }
+        EXPECT_LE(worst, 1e-6) << c.name;
+        EXPECT_GT(peak(*buffer, 0), 0.05) << c.name;
+    }
 }
 
 } // namespace

@@ -373,3 +373,37 @@ TEST(AudioDevice, ReadAndWriteNeedTheRightKindOfOpenDevice)
     EXPECT_FALSE(in->write(b));
     EXPECT_FALSE(out->read(b));
 }
+
+// Two users (the audio thread and the LTC generator, say) open and close one device from their
+// own threads; each closes only what it opened. At no time are there two streams, and the device
+// always ends up with a ring whenever someone holds it open.
+TEST(AudioDevice, OpenAndCloseFromTwoThreadsKeepOneStreamAtATime)
+{
+    FakeSetup setup({outputDevice("Out", 2)});
+    AudioDevice* device = setup.list->outputDevice("Out [Fake]");
+    ASSERT_NE(device, nullptr);
+    std::atomic<int> holders{0};
+    std::atomic<bool> twoAtOnce{false};
+    std::atomic<bool> noRing{false};
+    auto user = [&] {
+        for (int i = 0; i < 2000; ++i) {
+            int32_t channels = 2;
+            if (!device->open(&channels, 480, 48000))
+                continue;
+            if (++holders > 1 || setup.backend->openStreamCount() > 1)
+                twoAtOnce = true;
+            if (device->ringSize() == 0 || !device->isOpen())
+                noRing = true;
+            --holders;
+            device->close();
+        }
+    };
+    std::thread a(user);
+    std::thread b(user);
+    a.join();
+    b.join();
+    EXPECT_FALSE(twoAtOnce);
+    EXPECT_FALSE(noRing);
+    EXPECT_FALSE(device->isOpen());
+    EXPECT_EQ(setup.backend->openStreamCount(), 0);
+}

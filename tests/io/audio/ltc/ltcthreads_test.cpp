@@ -296,3 +296,109 @@ TEST(LTCInThread, StopsWhileNoInputComes)
     // And again, after a restart.
     ASSERT_TRUE(in.startReading("In [Fake]"));
 }
+
+// The same known codes at other levels and with the polarity turned round, as different gear
+// and cabling deliver them: the reader finds what the independent decoder finds in that signal.
+struct LevelCase
+{
+    const char* what;
+    float gain; // negative: inverted
+};
+
+const LevelCase levelCases[] = {
+    {"inverted", -1.0f},
+    {"20 dB lower", 0.1f},
+    {"34 dB lower", 0.02f},
+    {"inverted, 26 dB lower", -0.05f},
+    {"clipped at full scale", 4.0f},
+};
+
+class LTCInLevels : public testing::TestWithParam<LevelCase>
+{
+};
+
+TEST_P(LTCInLevels, DecodeAsTheFileAsMade)
+{
+    const LevelCase& c = GetParam();
+    KXTest::ScopedCoreApplication app;
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("codes.wav").toStdString();
+    QProcess helper;
+    helper.start(KX_LTC_HELPER, {"encode", QString::fromStdString(path), "48000", "23:59:58:20", "40"});
+    ASSERT_TRUE(helper.waitForFinished(30000));
+    ASSERT_EQ(helper.exitCode(), 0) << helper.readAllStandardError().toStdString();
+    KXTest::WavData wav;
+    std::string error;
+    ASSERT_TRUE(KXTest::readWav(path, wav, &error)) << error;
+    for (float& s : wav.samples)
+        s = std::max(-1.0f, std::min(1.0f, s * c.gain));
+    // What the independent decoder finds in the changed signal: every code but, inverted, the
+    // first after the silence.
+    const std::string changed = dir.filePath("changed.wav").toStdString();
+    ASSERT_TRUE(KXTest::writeWav(changed, wav, true));
+    std::vector<std::string> expected;
+    for (const DecodedFrame& f : decodeWithHelper(changed))
+        expected.push_back(f.code);
+    ASSERT_GE(expected.size(), 39u - (c.gain < 0 ? 1 : 0)) << c.what;
+    EXPECT_EQ(expected.back(), "00:00:00:09") << c.what;
+    ScopedAudioDevices audio({ScopedAudioDevices::input("In", 1)});
+    audio.backend().feedInputFloats(0, wav.samples);
+    LTCInThread in;
+    std::mutex mutex;
+    std::vector<std::string> codes;
+    QObject::connect(
+        &in, &LTCInThread::tcReceived, &in,
+        [&](SmpteTimeCode tc) {
+            std::lock_guard<std::mutex> lock(mutex);
+            codes.push_back(tc.toString());
+        },
+        Qt::DirectConnection);
+    ASSERT_TRUE(in.startReading("In [Fake]"));
+    KX::AudioDevice* device = audio.list().inputDevice("In [Fake]");
+    while (audio.backend().pendingInput(0) > 0) {
+        ASSERT_TRUE(ScopedAudioDevices::waitUntil([&] { return device->queuedFrames() == 0; }));
+        audio.backend().runPeriods(1);
+    }
+    ScopedAudioDevices::waitUntil([&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        return codes.size() >= expected.size();
+    });
+    in.stopReading();
+    std::lock_guard<std::mutex> lock(mutex);
+    EXPECT_EQ(codes, expected) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, LTCInLevels, testing::ValuesIn(levelCases));
+
+// At 44.1 kHz (another device rate) the frames are 1764 samples long, the signal swings about
+// -18 dBFS either side of the middle, and the independent decoder reads it.
+TEST(LTCOutThread, SendsAtTheDevicesRateAndLevel)
+{
+    KXTest::ScopedCoreApplication app;
+    ScopedAudioDevices audio({ScopedAudioDevices::output("Out", 1, 44100)});
+    LTCOutThread out;
+    const int64_t time = 0;
+    out.locate(&time);
+    ASSERT_TRUE(out.startSending("Out [Fake]"));
+    KX::AudioDevice* device = audio.list().outputDevice("Out [Fake]");
+    bool fed = false;
+    const std::vector<float> played = audio.playFed(0, device, 120, 441, &fed);
+    out.stopSending();
+    ASSERT_TRUE(fed);
+    float low = 0.0f, high = 0.0f;
+    for (float x : played) {
+        low = std::min(low, x);
+        high = std::max(high, x);
+    }
+    const double level = std::pow(10.0, -18.0 / 20.0);
+    EXPECT_NEAR(high, level, 0.02);
+    EXPECT_NEAR(low, -level, 0.02);
+    const std::vector<DecodedFrame> frames = decodeSamples(played, 44100);
+    ASSERT_GE(frames.size(), 25u);
+    expectConsecutive(frames);
+    EXPECT_NEAR(double(frames[1].start - frames[0].start), 1764.0, 2.0);
+    // The located code comes first (the decoder may miss the first frame after silence).
+    EXPECT_TRUE(frames[0].code == "10:00:00:01" || frames[0].code == "10:00:00:02") << frames[0].code;
+    if (frames[0].code == "10:00:00:01")
+        EXPECT_NEAR(double(frames[0].start - signalStart(played)), 0.0, 2.0);
+}
