@@ -29,6 +29,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
+#include <set>
 #include <memory>
 
 namespace {
@@ -267,6 +269,47 @@ const Case cases[] = {
      true, 0, "Drop Item"},
     // Onto the animation no clip plays: the clamping of a playing clip's frames is no part of
     // the animation's own undo.
+    // Spans and ids from another process may be anything: laying them out must not overflow.
+    {"a clip of the widest span is laid behind the last clip and ends at the latest time",
+     [](World&) {
+         auto* clip = new KX::Clip;
+         clip->setStartTime(std::numeric_limits<int64_t>::min());
+         clip->setEndTime(std::numeric_limits<int64_t>::max());
+         return objects({clip});
+     },
+     [](World& w) -> ShowFileItem* { return w.demo.show.trackB; }, -1, 1,
+     [](World& w) {
+         auto* clip = static_cast<KX::TrackItem*>(w.demo.show.trackB->child(2));
+         EXPECT_EQ(clip->startTime(), 10 * s);
+         EXPECT_EQ(clip->endTime(), std::numeric_limits<int64_t>::max());
+     }},
+    {"a clip ending before it starts keeps that length behind the last clip",
+     [](World&) { return objects({clipOf(-3 * s)}); }, [](World& w) -> ShowFileItem* { return w.demo.show.trackB; },
+     -1, 1,
+     [](World& w) {
+         auto* clip = static_cast<KX::TrackItem*>(w.demo.show.trackB->child(2));
+         EXPECT_EQ(clip->startTime(), 10 * s);
+         EXPECT_EQ(clip->endTime(), 7 * s);
+     }},
+    {"a layer of the largest id, taken, gets the lowest free id",
+     [](World& w) {
+         w.square->layers()->appendChild(new KX::Layer(std::numeric_limits<int32_t>::max()));
+         return objects({new KX::Layer(std::numeric_limits<int32_t>::max())});
+     },
+     [](World& w) -> ShowFileItem* { return w.square->layers(); }, -1, 1,
+     [](World& w) {
+         ShowFileItem* layers = w.square->layers();
+         auto* layer = dynamic_cast<KX::Layer*>(layers->child(layers->childCount() - 1));
+         ASSERT_NE(layer, nullptr);
+         std::set<int32_t> taken;
+         for (unsigned i = 0; i + 1 < layers->childCount(); ++i)
+             taken.insert(static_cast<KX::Layer*>(layers->child(i))->layerId());
+         int32_t lowest = 0;
+         while (taken.count(lowest))
+             ++lowest;
+         EXPECT_EQ(layer->layerId(), lowest);
+     },
+     true, 0, "Drop Item"},
     {"an animation dropped onto an animation replaces its content",
      [](World& w) { return objects({}, {w.square}); }, [](World& w) -> ShowFileItem* { return w.second; }, -1, 1,
      [](World& w) {
