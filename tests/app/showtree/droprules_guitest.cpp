@@ -21,6 +21,8 @@
 #include "tests/support/testfiles.h"
 
 #include <QColor>
+#include <QDir>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -541,4 +543,45 @@ TEST(DropRulesPreliminaries, InvalidParentIgnoreActionAndTheRoot)
     EXPECT_TRUE(KXShowTreeTest::treeBytes(*w.root()) == before);
     for (int i = 0; i < ShowFileModel::StackCount; ++i)
         EXPECT_EQ(w.model->undoStack(i)->count(), 0);
+}
+
+// Files of Debian packages (laserboy-indep, gimp-data), dropped between the rows of the
+// collection that takes them: each is one undo step inserting one object named after the file.
+TEST(DropRulesInstalledFiles, EachFileInsertsOneObjectNamedAfterIt)
+{
+    KXShowTreeTest::registerShowTreeTypes();
+    struct Case
+    {
+        const char* folder;
+        const char* pattern;
+        uint32_t inserted;
+    } cases[] = {
+        {"/usr/share/laserboy/ild", "*.ild", T::Sequence},
+        {"/usr/share/gimp/2.0/gradients", "*.ggr", T::Gradient},
+    };
+    int dropped = 0;
+    for (const Case& c : cases) {
+        for (const QFileInfo& file : QDir(c.folder).entryInfoList({c.pattern}, QDir::Files, QDir::Name)) {
+            World w;
+            ShowFileItem* target = c.inserted == T::Sequence ? w.collection : w.gradients;
+            QUndoStack* stack = w.model->undoStack(w.model->undoStackIndexFor(target));
+            const std::string before = KXShowTreeTest::treeBytes(*w.root());
+            const unsigned children = target->childCount();
+            Payload p = urls({file.filePath()});
+            EXPECT_TRUE(w.model->dropMimeData(p.data.get(), Qt::CopyAction, 0, 0, w.indexOf(target)));
+            ASSERT_EQ(stack->count(), 1) << file.filePath().toStdString();
+            ASSERT_EQ(target->childCount(), children + 1) << file.filePath().toStdString();
+            const ShowFileItem* item = target->child(0);
+            EXPECT_EQ(static_cast<uint32_t>(item->typeId()), c.inserted);
+            EXPECT_EQ(QString::fromStdString(item->name()), file.baseName());
+            if (c.inserted == T::Sequence)
+                EXPECT_GT(static_cast<const KX::Sequence*>(item)->frames()->childCount(), 0u);
+            EXPECT_TRUE(w.prompt.messages.empty());
+            stack->undo();
+            EXPECT_TRUE(KXShowTreeTest::treeBytes(*w.root()) == before) << file.filePath().toStdString();
+            ++dropped;
+        }
+    }
+    if (dropped == 0)
+        GTEST_SKIP() << "neither laserboy-indep nor gimp-data is installed";
 }
