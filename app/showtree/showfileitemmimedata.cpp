@@ -30,6 +30,10 @@ ShowFileItemMimeData::ShowFileItemMimeData(const std::vector<KX::ShowFileItem*>&
             setImageData(*image);
         setColorFromItem(this, m_items.front());
     }
+    // A copy keeps its references as names and ids: the payload may outlive (on the clipboard)
+    // the animation or layer it points at, and a link would be cleared with its target.
+    for (KX::ShowFileItem* copy : m_items)
+        copy->unresolveLinks();
 }
 
 ShowFileItemMimeData::~ShowFileItemMimeData()

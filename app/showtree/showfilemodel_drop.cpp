@@ -24,6 +24,7 @@
 #include <QUndoStack>
 #include <QUrl>
 
+#include <limits>
 #include <memory>
 
 using KX::ShowFileItem;
@@ -72,6 +73,24 @@ std::vector<uint32_t> gradientColours(const KX::Gradient& gradient)
         }
     }
     return colours;
+}
+
+// Times of dropped clips may come from another process: a span or an end beyond the 64-bit
+// range stops at its limit instead of overflowing.
+int64_t saturatingAdd(int64_t a, int64_t b)
+{
+    int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    return sum;
+}
+
+int64_t saturatingSpan(int64_t start, int64_t end)
+{
+    int64_t span = 0;
+    if (__builtin_sub_overflow(end, start, &span))
+        return end > start ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    return span;
 }
 
 int64_t lastItemEnd(const ShowFileItem& track)
@@ -152,10 +171,10 @@ bool ShowFileModel::dropObjects(const QMimeData* data, int row, ShowFileItem* ta
             if (!target->acceptsChild(object->typeId()))
                 continue;
             if (auto* trackItem = dynamic_cast<KX::TrackItem*>(object.get())) {
-                const int64_t duration = trackItem->endTime() - trackItem->startTime();
+                const int64_t duration = saturatingSpan(trackItem->startTime(), trackItem->endTime());
                 const int64_t start = lastItemEnd(*target);
                 trackItem->setStartTime(start);
-                trackItem->setEndTime(start + duration);
+                trackItem->setEndTime(saturatingAdd(start, duration));
             }
             pushInsert(target, static_cast<int>(target->childCount()), object.release(),
                        dropText("Drop Track Item on Track"));
@@ -253,8 +272,11 @@ bool ShowFileModel::dropObjects(const QMimeData* data, int row, ShowFileItem* ta
         if (target->acceptsChild(object->typeId())) {
             auto* layer = dynamic_cast<KX::Layer*>(object.get());
             if (targetType == T::Layers && type == T::Layer && layer) {
-                while (hasLayerId(*target, layer->layerId()))
-                    layer->setLayerId(layer->layerId() + 1);
+                while (hasLayerId(*target, layer->layerId())) {
+                    // No free id above the largest one: the lowest free id from 0 then.
+                    const int32_t id = layer->layerId();
+                    layer->setLayerId(id == std::numeric_limits<int32_t>::max() ? 0 : id + 1);
+                }
             }
             pushInsert(target, startRow + static_cast<int>(i), object.release(), QStringLiteral("Drop Item"));
             continue;

@@ -21,6 +21,8 @@
 #include "tests/support/testfiles.h"
 
 #include <QColor>
+#include <QDir>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -29,6 +31,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
+#include <set>
 #include <memory>
 
 namespace {
@@ -267,6 +271,47 @@ const Case cases[] = {
      true, 0, "Drop Item"},
     // Onto the animation no clip plays: the clamping of a playing clip's frames is no part of
     // the animation's own undo.
+    // Spans and ids from another process may be anything: laying them out must not overflow.
+    {"a clip of the widest span is laid behind the last clip and ends at the latest time",
+     [](World&) {
+         auto* clip = new KX::Clip;
+         clip->setStartTime(std::numeric_limits<int64_t>::min());
+         clip->setEndTime(std::numeric_limits<int64_t>::max());
+         return objects({clip});
+     },
+     [](World& w) -> ShowFileItem* { return w.demo.show.trackB; }, -1, 1,
+     [](World& w) {
+         auto* clip = static_cast<KX::TrackItem*>(w.demo.show.trackB->child(2));
+         EXPECT_EQ(clip->startTime(), 10 * s);
+         EXPECT_EQ(clip->endTime(), std::numeric_limits<int64_t>::max());
+     }},
+    {"a clip ending before it starts keeps that length behind the last clip",
+     [](World&) { return objects({clipOf(-3 * s)}); }, [](World& w) -> ShowFileItem* { return w.demo.show.trackB; },
+     -1, 1,
+     [](World& w) {
+         auto* clip = static_cast<KX::TrackItem*>(w.demo.show.trackB->child(2));
+         EXPECT_EQ(clip->startTime(), 10 * s);
+         EXPECT_EQ(clip->endTime(), 7 * s);
+     }},
+    {"a layer of the largest id, taken, gets the lowest free id",
+     [](World& w) {
+         w.square->layers()->appendChild(new KX::Layer(std::numeric_limits<int32_t>::max()));
+         return objects({new KX::Layer(std::numeric_limits<int32_t>::max())});
+     },
+     [](World& w) -> ShowFileItem* { return w.square->layers(); }, -1, 1,
+     [](World& w) {
+         ShowFileItem* layers = w.square->layers();
+         auto* layer = dynamic_cast<KX::Layer*>(layers->child(layers->childCount() - 1));
+         ASSERT_NE(layer, nullptr);
+         std::set<int32_t> taken;
+         for (unsigned i = 0; i + 1 < layers->childCount(); ++i)
+             taken.insert(static_cast<KX::Layer*>(layers->child(i))->layerId());
+         int32_t lowest = 0;
+         while (taken.count(lowest))
+             ++lowest;
+         EXPECT_EQ(layer->layerId(), lowest);
+     },
+     true, 0, "Drop Item"},
     {"an animation dropped onto an animation replaces its content",
      [](World& w) { return objects({}, {w.square}); }, [](World& w) -> ShowFileItem* { return w.second; }, -1, 1,
      [](World& w) {
@@ -498,4 +543,45 @@ TEST(DropRulesPreliminaries, InvalidParentIgnoreActionAndTheRoot)
     EXPECT_TRUE(KXShowTreeTest::treeBytes(*w.root()) == before);
     for (int i = 0; i < ShowFileModel::StackCount; ++i)
         EXPECT_EQ(w.model->undoStack(i)->count(), 0);
+}
+
+// Files of Debian packages (laserboy-indep, gimp-data), dropped between the rows of the
+// collection that takes them: each is one undo step inserting one object named after the file.
+TEST(DropRulesInstalledFiles, EachFileInsertsOneObjectNamedAfterIt)
+{
+    KXShowTreeTest::registerShowTreeTypes();
+    struct Case
+    {
+        const char* folder;
+        const char* pattern;
+        uint32_t inserted;
+    } cases[] = {
+        {"/usr/share/laserboy/ild", "*.ild", T::Sequence},
+        {"/usr/share/gimp/2.0/gradients", "*.ggr", T::Gradient},
+    };
+    int dropped = 0;
+    for (const Case& c : cases) {
+        for (const QFileInfo& file : QDir(c.folder).entryInfoList({c.pattern}, QDir::Files, QDir::Name)) {
+            World w;
+            ShowFileItem* target = c.inserted == T::Sequence ? w.collection : w.gradients;
+            QUndoStack* stack = w.model->undoStack(w.model->undoStackIndexFor(target));
+            const std::string before = KXShowTreeTest::treeBytes(*w.root());
+            const unsigned children = target->childCount();
+            Payload p = urls({file.filePath()});
+            EXPECT_TRUE(w.model->dropMimeData(p.data.get(), Qt::CopyAction, 0, 0, w.indexOf(target)));
+            ASSERT_EQ(stack->count(), 1) << file.filePath().toStdString();
+            ASSERT_EQ(target->childCount(), children + 1) << file.filePath().toStdString();
+            const ShowFileItem* item = target->child(0);
+            EXPECT_EQ(static_cast<uint32_t>(item->typeId()), c.inserted);
+            EXPECT_EQ(QString::fromStdString(item->name()), file.baseName());
+            if (c.inserted == T::Sequence)
+                EXPECT_GT(static_cast<const KX::Sequence*>(item)->frames()->childCount(), 0u);
+            EXPECT_TRUE(w.prompt.messages.empty());
+            stack->undo();
+            EXPECT_TRUE(KXShowTreeTest::treeBytes(*w.root()) == before) << file.filePath().toStdString();
+            ++dropped;
+        }
+    }
+    if (dropped == 0)
+        GTEST_SKIP() << "neither laserboy-indep nor gimp-data is installed";
 }

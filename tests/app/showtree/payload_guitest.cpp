@@ -7,6 +7,7 @@
 #include "engine/model/layer.h"
 #include "engine/model/layers.h"
 #include "engine/model/palettecolor.h"
+#include "engine/model/timeline/clip.h"
 #include "tests/app/showtree/support/alltypes.h"
 #include "tests/app/showtree/support/guienvironment.h"
 #include "tests/app/showtree/support/showtreefixture.h"
@@ -228,4 +229,32 @@ TEST_F(Payload, TruncatedOrForeignBytesReadAsNothing)
                     .items.empty());
     EXPECT_TRUE(Owned(ShowFileModel::readItemsFromBytes(QByteArray("0x7f3a2c10 ShowFileItem *"))).items.empty());
     EXPECT_TRUE(Owned(ShowFileModel::readItemsFromBytes(QByteArray())).items.empty());
+}
+
+// A payload on the clipboard outlives what its objects point at: a copied clip keeps the
+// animation it plays, a copied frame the layer of its objects, whatever the tree does after.
+TEST_F(Payload, CarriedCopiesKeepTheirReferencesWhenTheirTargetsLeave)
+{
+    ModelFixture f;
+    KX::Clip* clip = f.demo.show.clip;
+    KX::Sequence* square = clip->animation();
+    ASSERT_NE(square, nullptr);
+    auto* layer = new KX::Layer(7);
+    square->layers()->appendChild(layer);
+    auto* frame = static_cast<KX::Frame*>(square->frames()->child(0));
+    frame->objects().back()->setLayer(layer);
+    const std::string clipBefore = bytesOf(*clip);
+    const std::string frameBefore = bytesOf(*frame);
+    std::unique_ptr<QMimeData> data(f.model->createMimeData({clip, frame}));
+
+    ShowFileItem* collection = square->parent();
+    ASSERT_TRUE(f.model->removeRows(f.indexOf(square).row(), 1, f.indexOf(collection)));
+    f.model->undoStack(0)->clear();
+
+    Owned read(ShowFileModel::readItemsFromBytes(data->data(ItemsFormat)));
+    ASSERT_EQ(read.items.size(), 2u);
+    EXPECT_EQ(static_cast<KX::Clip*>(read.items[0].get())->animationName(), "Square");
+    EXPECT_TRUE(bytesOf(*read.items[0]) == clipBefore) << "the clip lost what it plays";
+    EXPECT_EQ(static_cast<KX::Frame*>(read.items[1].get())->objects().back()->layerId(), 7);
+    EXPECT_TRUE(bytesOf(*read.items[1]) == frameBefore) << "the frame's object lost its layer";
 }
