@@ -23,7 +23,7 @@ uint32_t atLeastOne(int32_t v)
     return v < 1 ? 1u : static_cast<uint32_t>(v);
 }
 
-}  // namespace
+} // namespace
 
 GridSnap GridSnap::fromAct(const KX::Act& act)
 {
@@ -69,8 +69,8 @@ int64_t GridSnap::snapTime(int64_t t) const
         return t;
     const int64_t base = static_cast<int64_t>(baseValue);
     // The sum wraps as the grid's 64-bit arithmetic does, instead of overflowing.
-    const int64_t shifted =
-        static_cast<int64_t>(static_cast<uint64_t>(t) + static_cast<uint64_t>(s / 2) - static_cast<uint64_t>(base));
+    const int64_t shifted = static_cast<int64_t>(static_cast<uint64_t>(t) + static_cast<uint64_t>(s / 2) -
+                                                 static_cast<uint64_t>(base));
     // The step count is a 32-bit quantity of the grid: far times wrap with it.
     const int32_t q = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(shifted / s)));
     const double offset = std::trunc(double(q) * double(s));
@@ -78,4 +78,4 @@ int64_t GridSnap::snapTime(int64_t t) const
     return fitsInt64(snapped) ? static_cast<int64_t>(snapped) : t;
 }
 
-}  // namespace TimeLine
+} // namespace TimeLine

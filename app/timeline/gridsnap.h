@@ -34,4 +34,4 @@ struct GridSnap
     double musicalStep() const;
 };
 
-}  // namespace TimeLine
+} // namespace TimeLine

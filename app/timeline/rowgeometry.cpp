@@ -40,4 +40,4 @@ int64_t RowGeometry::contentHeight(int32_t rows) const
     return int64_t(m_rowHeight + 1) * rows;
 }
 
-}  // namespace TimeLine
+} // namespace TimeLine

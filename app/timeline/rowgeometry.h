@@ -31,4 +31,4 @@ class RowGeometry
     int32_t m_rowHeight = DefaultRowHeight;
 };
 
-}  // namespace TimeLine
+} // namespace TimeLine

@@ -11,14 +11,14 @@ class RulerScale
   public:
     struct Spacing
     {
-        int32_t tickInterval;   // ms between ticks
-        int32_t labelInterval;  // ms between labels
+        int32_t tickInterval;  // ms between ticks
+        int32_t labelInterval; // ms between labels
     };
     enum class TickColour { Grey, White, Red };
     struct TickStyle
     {
         TickColour colour;
-        int32_t length;  // pixels upward from the bottom row
+        int32_t length; // pixels upward from the bottom row
     };
 
     // The spacing for a zoom, chosen by the milliseconds that 5 pixels cover.
@@ -38,4 +38,4 @@ class RulerScale
     static int32_t lowestTick(int32_t leftMs, const Spacing& spacing);
 };
 
-}  // namespace TimeLine
+} // namespace TimeLine

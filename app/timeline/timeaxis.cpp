@@ -21,7 +21,7 @@ int64_t mulDiv(int64_t a, int64_t b, int64_t c)
     return static_cast<int64_t>(q);
 }
 
-}  // namespace
+} // namespace
 
 bool TimeAxis::setSpans(int64_t timeSpan, int64_t pixelSpan)
 {
@@ -89,4 +89,4 @@ bool TimeAxis::showNarrowerThan(int64_t duration, int32_t viewportWidth) const
     return static_cast<int64_t>(timeToPixel(duration)) < viewportWidth;
 }
 
-}  // namespace TimeLine
+} // namespace TimeLine

@@ -49,4 +49,4 @@ class TimeAxis
     uint32_t m_pixelSpan = DefaultPixelSpan;
 };
 
-}  // namespace TimeLine
+} // namespace TimeLine

@@ -22,13 +22,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string image =
-        KXTest::writeContainer([&](KX::BlockFile& f) { f.writeBytes(data, size); }, KX::CompositionFile::Magic);
+    const std::string image = KXTest::writeContainer([&](KX::BlockFile& f) { f.writeBytes(data, size); },
+                                                     KX::CompositionFile::Magic);
     std::string error;
     std::unique_ptr<KX::Show> show = KX::CompositionFile::readBytes(image, &KXTest::testKeys(), error);
     if (!show) {
         if (error.empty())
-            __builtin_trap();  // a refusal always says why
+            __builtin_trap(); // a refusal always says why
         return 0;
     }
     show->resolveLinks();
@@ -37,6 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string written = KX::CompositionFile::writeBytes(*show, &KXTest::testKeys());
     std::unique_ptr<KX::Show> again = KX::CompositionFile::readBytes(written, &KXTest::testKeys(), error);
     if (!again)
-        __builtin_trap();  // what was written must read back
+        __builtin_trap(); // what was written must read back
     return 0;
 }

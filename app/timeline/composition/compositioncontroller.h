@@ -22,4 +22,4 @@ class CompositionController
     virtual bool saveItemToFile(KX::ShowFileItem* item, uint32_t kind, QString& path, bool ask) = 0;
 };
 
-}  // namespace TimeLine
+} // namespace TimeLine

@@ -42,7 +42,7 @@ void overwrite(KX::ShowFileItem* target, const KX::ShowFileItem* source)
         target->assignAll(*source);
 }
 
-}  // namespace
+} // namespace
 
 CompositionFiles::CompositionFiles(ShowFileModel& model, CompositionWindow& window, CompositionPrompt& prompt,
                                    CompositionController& controller, QSettings& settings,
@@ -80,7 +80,8 @@ void CompositionFiles::rememberFile(const QString& path)
 
 // --- Replacing the show in "Shows" ---------------------------------------------------------
 
-KX::Show* CompositionFiles::replaceShow(KX::ShowFileItem* show, const char* emptyText, const char* replaceText)
+KX::Show* CompositionFiles::replaceShow(KX::ShowFileItem* show, const char* emptyText,
+                                        const char* replaceText)
 {
     KX::ShowFileItem* shows = rootSection(T::Patterns);
     if (!shows) {
@@ -90,10 +91,12 @@ KX::Show* CompositionFiles::replaceShow(KX::ShowFileItem* show, const char* empt
     const QString name = QString::fromStdString(show->name());
     bool inserted = false;
     if (shows->childCount() == 0) {
-        inserted = m_model.insertItem(shows, static_cast<int>(shows->childCount()), show, tr(emptyText).arg(name));
+        inserted =
+            m_model.insertItem(shows, static_cast<int>(shows->childCount()), show, tr(emptyText).arg(name));
     } else {
         m_model.removeRows(0, 1, m_model.indexOfItem(shows));
-        inserted = m_model.insertItem(shows, static_cast<int>(shows->childCount()), show, tr(replaceText).arg(name));
+        inserted =
+            m_model.insertItem(shows, static_cast<int>(shows->childCount()), show, tr(replaceText).arg(name));
     }
     if (QUndoStack* stack = m_model.undoStack(ShowFileModel::ShowsStack))
         stack->clear();
@@ -111,9 +114,9 @@ bool CompositionFiles::maybeSave()
         return true;
     if (!m_model.isModified(ShowFileModel::ShowsStack))
         return true;
-    const CompositionPrompt::Answer answer =
-        m_prompt.question(tr("Save Compositions"), tr("Do you want to save the changes to the Composition \"%1\" ?")
-                                                       .arg(QString::fromStdString(show->name())));
+    const CompositionPrompt::Answer answer = m_prompt.question(
+        tr("Save Compositions"), tr("Do you want to save the changes to the Composition \"%1\" ?")
+                                     .arg(QString::fromStdString(show->name())));
     switch (answer) {
     case CompositionPrompt::Answer::Yes:
         return fileSave(false);
@@ -134,7 +137,8 @@ void CompositionFiles::fileNew()
         return;
     std::unique_ptr<KX::Show> built =
         KX::newComposition(tr("New Composition").toStdString(), tr("New Show").toStdString());
-    KX::Show* show = replaceShow(built.release(), "Create new show named \"%1\"", "Create new show named \"%1\"");
+    KX::Show* show =
+        replaceShow(built.release(), "Create new show named \"%1\"", "Create new show named \"%1\"");
     if (!show)
         return;
 
@@ -221,7 +225,8 @@ void CompositionFiles::patternSent(const KX::Show* show, const QString& basePath
     m_window.triggerStop();
     if (!maybeSave() || !show)
         return;
-    KX::Show* composition = replaceShow(show->clone(), "Open show named \"%1\"", "Open new show named \"%1\"");
+    KX::Show* composition =
+        replaceShow(show->clone(), "Open show named \"%1\"", "Open new show named \"%1\"");
     if (!composition)
         return;
     m_window.setShow(composition);
@@ -264,4 +269,4 @@ void CompositionFiles::applyShowRange(const KX::Act& act, KX::TransportClock& cl
     clock.setLoopEnd(&act.loopEnd);
 }
 
-}  // namespace TimeLine
+} // namespace TimeLine

@@ -13,7 +13,7 @@ class Act;
 class Show;
 class ShowFileItem;
 class TransportClock;
-}  // namespace KX
+} // namespace KX
 
 namespace TimeLine {
 
@@ -33,7 +33,8 @@ class CompositionFiles
 {
   public:
     CompositionFiles(ShowFileModel& model, CompositionWindow& window, CompositionPrompt& prompt,
-                     CompositionController& controller, QSettings& settings, const QString& applicationFolder);
+                     CompositionController& controller, QSettings& settings,
+                     const QString& applicationFolder);
 
     // The path of the composition file; empty for a composition never saved.
     const QString& fileName() const { return m_fileName; }
@@ -76,4 +77,4 @@ class CompositionFiles
     QString m_fileName;
 };
 
-}  // namespace TimeLine
+} // namespace TimeLine

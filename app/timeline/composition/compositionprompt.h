@@ -25,4 +25,4 @@ class CompositionPrompt
     virtual void setWaitCursor(bool on) = 0;
 };
 
-}  // namespace TimeLine
+} // namespace TimeLine

@@ -7,7 +7,7 @@
 namespace KX {
 class Show;
 class ShowFileItem;
-}  // namespace KX
+} // namespace KX
 
 namespace TimeLine {
 
@@ -32,4 +32,4 @@ class CompositionWindow
     virtual void updateRecentFileActions() = 0;
 };
 
-}  // namespace TimeLine
+} // namespace TimeLine

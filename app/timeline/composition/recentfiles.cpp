@@ -41,4 +41,4 @@ void RecentFiles::remember(QSettings& settings, const QString& path)
     settings.setValue(QLatin1String(SettingsKey), pushed(read(settings, QStringList()), path));
 }
 
-}  // namespace TimeLine
+} // namespace TimeLine

@@ -16,11 +16,11 @@ class RecentFiles
 {
   public:
     static constexpr int MaxEntries = 10;
-    static const char* const SettingsKey;  // "recentFileList"
+    static const char* const SettingsKey; // "recentFileList"
 
     struct MenuEntry
     {
-        QString text;  // "&%1 %2": the number from 1, the file name without its folder
+        QString text; // "&%1 %2": the number from 1, the file name without its folder
         QString path;
     };
 
@@ -35,4 +35,4 @@ class RecentFiles
     static void remember(QSettings& settings, const QString& path);
 };
 
-}  // namespace TimeLine
+} // namespace TimeLine

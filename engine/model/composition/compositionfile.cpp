@@ -31,7 +31,8 @@ std::unique_ptr<Show> readOpened(BlockFile& file, uint64_t size, std::string& er
     if (id < 0) {
         const bool damaged = file.failed() || size > kContainerHeaderSize;
         file.close();
-        error = damaged ? "the file is damaged: its first block does not fit in it" : "the file holds no composition";
+        error = damaged ? "the file is damaged: its first block does not fit in it"
+                        : "the file holds no composition";
         return nullptr;
     }
     if (static_cast<uint32_t>(id) != TypeId::Show) {
@@ -52,9 +53,10 @@ std::unique_ptr<Show> readOpened(BlockFile& file, uint64_t size, std::string& er
     return show;
 }
 
-}  // namespace
+} // namespace
 
-std::unique_ptr<Show> CompositionFile::read(const std::string& path, BlockFileKeyProvider* keys, std::string& error)
+std::unique_ptr<Show> CompositionFile::read(const std::string& path, BlockFileKeyProvider* keys,
+                                            std::string& error)
 {
     std::ifstream probe(path, std::ios::binary | std::ios::ate);
     if (!probe.is_open()) {
@@ -82,8 +84,8 @@ std::unique_ptr<Show> CompositionFile::readBytes(const std::string& bytes, Block
     return readOpened(file, bytes.size(), error);
 }
 
-int CompositionFile::write(const Show& show, const std::string& path, BlockFileKeyProvider* keys, std::string& error,
-                           BlockFile* container)
+int CompositionFile::write(const Show& show, const std::string& path, BlockFileKeyProvider* keys,
+                           std::string& error, BlockFile* container)
 {
     BlockFile own;
     BlockFile& file = container ? *container : own;
@@ -115,4 +117,4 @@ std::string CompositionFile::writeBytes(const Show& show, BlockFileKeyProvider* 
     return bytes;
 }
 
-}  // namespace KX
+} // namespace KX

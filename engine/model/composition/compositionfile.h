@@ -20,11 +20,12 @@ class Show;
 class CompositionFile
 {
   public:
-    static const char* const Magic;      // "KXCO"
-    static const char* const Extension;  // ".kxc"
+    static const char* const Magic;     // "KXCO"
+    static const char* const Extension; // ".kxc"
 
     // A new detached show, owned by the caller; null with `error` telling why.
-    static std::unique_ptr<Show> read(const std::string& path, BlockFileKeyProvider* keys, std::string& error);
+    static std::unique_ptr<Show> read(const std::string& path, BlockFileKeyProvider* keys,
+                                      std::string& error);
     static std::unique_ptr<Show> readBytes(const std::string& bytes, BlockFileKeyProvider* keys,
                                            std::string& error);
 
@@ -32,10 +33,10 @@ class CompositionFile
     // -1 the key provider refused, -2 the file could not be opened, -3 the header could not be
     // written, -4 a later write, the flush or the rename failed. `error` tells which. `container`
     // is the one to write with (tests arm its write-failure hook); a new one when null.
-    static int write(const Show& show, const std::string& path, BlockFileKeyProvider* keys, std::string& error,
-                     BlockFile* container = nullptr);
+    static int write(const Show& show, const std::string& path, BlockFileKeyProvider* keys,
+                     std::string& error, BlockFile* container = nullptr);
     // The whole container image; empty when it cannot be made.
     static std::string writeBytes(const Show& show, BlockFileKeyProvider* keys);
 };
 
-}  // namespace KX
+} // namespace KX

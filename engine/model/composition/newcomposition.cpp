@@ -20,7 +20,7 @@ void appendTracks(TrackGroup& group, int count)
         group.appendChild(new Track);
 }
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<Show> newComposition(const std::string& showName, const std::string& actName)
 {
@@ -55,4 +55,4 @@ std::unique_ptr<Show> newComposition(const std::string& showName, const std::str
     return show;
 }
 
-}  // namespace KX
+} // namespace KX

@@ -14,4 +14,4 @@ class Show;
 // and pattern collections are not put in here: they belong to the editor that opens it.
 std::unique_ptr<Show> newComposition(const std::string& showName, const std::string& actName);
 
-}  // namespace KX
+} // namespace KX

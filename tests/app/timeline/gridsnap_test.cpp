@@ -43,14 +43,14 @@ TEST(GridSnap, TimeGrid)
 {
     const GridSnap step = timeGrid(100000, 0.0);
     const GridSnap half = timeGrid(100000, 0.5);
-    const GridSnap quarter = timeGrid(300000, 0.25);  // base 75000
+    const GridSnap quarter = timeGrid(300000, 0.25); // base 75000
     const Case cases[] = {
         {step, 0, 0},
-        {step, 149999, 100000},   // 1 µs short of 1.5 steps
-        {step, 150000, 200000},   // a half step goes to the later point
+        {step, 149999, 100000}, // 1 µs short of 1.5 steps
+        {step, 150000, 200000}, // a half step goes to the later point
         {step, 49999, 0},
         {step, 50000, 100000},
-        {step, -149999, 0},       // below the base the division truncates toward zero
+        {step, -149999, 0}, // below the base the division truncates toward zero
         {step, -150000, -100000},
         {step, -50000, 0},
         {step, -50001, 0},
@@ -65,16 +65,16 @@ TEST(GridSnap, TimeGrid)
         {quarter, -74999, 75000},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.grid.snapTime(c.time), c.snapped) << "step " << c.grid.gridStep << " offset "
-                                                      << c.grid.gridOffset << " t " << c.time;
+        EXPECT_EQ(c.grid.snapTime(c.time), c.snapped)
+            << "step " << c.grid.gridStep << " offset " << c.grid.gridOffset << " t " << c.time;
 }
 
 TEST(GridSnap, MusicalGrid)
 {
-    const GridSnap quarters = musical(120.0, 4, 0.0);   // 500000 µs a step
-    const GridSnap shifted = musical(120.0, 4, 0.1);    // points at 200000 + n x 500000
-    const GridSnap triplets = musical(100.0, 12, 0.0);  // 200000 µs a step
-    const GridSnap odd = musical(90.0, 4, 0.0);         // 666666.67 µs a step
+    const GridSnap quarters = musical(120.0, 4, 0.0);  // 500000 µs a step
+    const GridSnap shifted = musical(120.0, 4, 0.1);   // points at 200000 + n x 500000
+    const GridSnap triplets = musical(100.0, 12, 0.0); // 200000 µs a step
+    const GridSnap odd = musical(90.0, 4, 0.0);        // 666666.67 µs a step
     const Case cases[] = {
         {quarters, 0, 0},
         {quarters, 749999, 500000},   // 1 µs short of 1.5 steps
@@ -82,11 +82,11 @@ TEST(GridSnap, MusicalGrid)
         {quarters, 1250000, 1000000}, // 2.5 steps: halves to even
         {quarters, 1750000, 2000000},
         {quarters, -750000, -1000000},
-        {quarters, -250000, 0},       // -0.5 step rounds to the even 0
+        {quarters, -250000, 0}, // -0.5 step rounds to the even 0
         {shifted, 0, 200000},
         {shifted, 449999, 200000},
         {shifted, 450001, 700000},
-        {shifted, -100000, -300000},  // -0.6 steps from the offset: -1
+        {shifted, -100000, -300000}, // -0.6 steps from the offset: -1
         {triplets, 299999, 200000},
         {triplets, 300001, 400000},
     };
@@ -179,4 +179,4 @@ TEST(GridSnap, FromActReadsTheGridRecord)
     EXPECT_DOUBLE_EQ(g.musicalStep(), 240000000.0 / 140.0);
 }
 
-}  // namespace
+} // namespace

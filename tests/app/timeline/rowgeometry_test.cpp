@@ -13,7 +13,7 @@ TEST(RowGeometry, RowUnderContentY)
         int32_t y;
         int32_t row;
     };
-    const Case cases[] = {{0, 0}, {39, 0}, {40, 0}, {41, 1}, {81, 1}, {82, 2},
+    const Case cases[] = {{0, 0},   {39, 0},   {40, 0},   {41, 1},   {81, 1},  {82, 2},
                           {-1, -1}, {-41, -1}, {-42, -2}, {-82, -2}, {-83, -3}};
     RowGeometry rows;
     for (const Case& c : cases)
@@ -30,7 +30,7 @@ TEST(RowGeometry, RowBounds)
     EXPECT_EQ(rows.contentHeight(53), 53 * 41);
     for (int32_t row = -3; row < 4; ++row) {
         EXPECT_EQ(rows.rowAt(rows.rowTop(row)), row);
-        EXPECT_EQ(rows.rowAt(rows.rowBottom(row) + 1), row);  // the gap belongs to the row above it
+        EXPECT_EQ(rows.rowAt(rows.rowBottom(row) + 1), row); // the gap belongs to the row above it
     }
 }
 
@@ -45,8 +45,8 @@ TEST(RowGeometry, HeightsAreClamped)
         int32_t expected;
     };
     const Case cases[] = {
-        {40, Set, 10, 20},       {40, Set, 500, 160},    {40, Set, 77, 77},     {160, Increase, 0, 160},
-        {100, Increase, 0, 160}, {40, Increase, 0, 80},  {25, Decrease, 0, 20}, {41, Decrease, 0, 20},
+        {40, Set, 10, 20},       {40, Set, 500, 160},   {40, Set, 77, 77},     {160, Increase, 0, 160},
+        {100, Increase, 0, 160}, {40, Increase, 0, 80}, {25, Decrease, 0, 20}, {41, Decrease, 0, 20},
         {160, Decrease, 0, 80},  {20, Decrease, 0, 20},
     };
     for (const Case& c : cases) {
@@ -63,4 +63,4 @@ TEST(RowGeometry, HeightsAreClamped)
     }
 }
 
-}  // namespace
+} // namespace

@@ -21,7 +21,7 @@ struct Conversion
     int64_t timeSpan;
     int64_t pixelSpan;
     int64_t time;
-    uint32_t column;  // timeToPixel(time)
+    uint32_t column; // timeToPixel(time)
 };
 
 TEST(TimeAxis, TimeToPixelTruncatesAndClamps)
@@ -29,15 +29,15 @@ TEST(TimeAxis, TimeToPixelTruncatesAndClamps)
     constexpr int64_t maxTime = std::numeric_limits<int64_t>::max();
     const Conversion cases[] = {
         {60000000, 1000, 60000000, 1000},
-        {60000000, 1000, 59999, 0},       // 0.99983 of a column
+        {60000000, 1000, 59999, 0}, // 0.99983 of a column
         {60000000, 1000, 60000, 1},
-        {60000000, 1000, -1, 0},          // before time 0
+        {60000000, 1000, -1, 0}, // before time 0
         {60000000, 1000, -60000000, 0},
-        {1000000, 3, 333334, 1},          // 1.000002
+        {1000000, 3, 333334, 1}, // 1.000002
         {1000000, 3, 333333, 0},
         {1, 1000, 4294967, 4294967000u},
-        {1, 1000, 4294968, 4294967295u},  // 4294968000 is past 2^32 - 1
-        {1, 1, maxTime, 4294967295u},     // no overflow of the product
+        {1, 1000, 4294968, 4294967295u}, // 4294968000 is past 2^32 - 1
+        {1, 1, maxTime, 4294967295u},    // no overflow of the product
         {1, 4294967295, maxTime, 4294967295u},
     };
     for (const Conversion& c : cases) {
@@ -65,7 +65,7 @@ TEST(TimeAxis, PixelToTimeTruncatesTowardZeroInBothDirections)
         {1000000, 3, -1, -333333},
         {1000000, 3, 2, 666666},
         {1000000, 3, -2, -666666},
-        {std::numeric_limits<int64_t>::max(), 1, 2, std::numeric_limits<int64_t>::max()},  // saturates
+        {std::numeric_limits<int64_t>::max(), 1, 2, std::numeric_limits<int64_t>::max()}, // saturates
         {std::numeric_limits<int64_t>::max(), 1, -2, std::numeric_limits<int64_t>::min()},
     };
     for (const Reverse& c : cases) {
@@ -91,7 +91,7 @@ TEST(TimeAxis, DefaultAxis)
 TEST(TimeAxis, PickToleranceIsThreePixelsTruncated)
 {
     EXPECT_EQ(axis(1000000, 3).pickTolerance(), 1000000);
-    EXPECT_EQ(axis(1000000, 7).pickTolerance(), 428571);  // 3000000 / 7 = 428571.43
+    EXPECT_EQ(axis(1000000, 7).pickTolerance(), 428571); // 3000000 / 7 = 428571.43
     EXPECT_EQ(axis(1000, 1000).pickTolerance(), 3);
 }
 
@@ -172,4 +172,4 @@ TEST(TimeAxis, ZoomingOutUntilTheShowIsNarrowerThanTheViewportCallsForAFit)
     EXPECT_EQ(a.pixelSpan(), 1000u);
 }
 
-}  // namespace
+} // namespace

@@ -110,7 +110,8 @@ TEST_F(CompositionFileTest, TheContainerHeaderCarriesTheMagicAndTheKeyField)
 
 std::string fixture(const char* name)
 {
-    return KXTest::bytesFromHexText(KXTest::readFile(KXTest::dataPath(std::string("model/composition/") + name)));
+    return KXTest::bytesFromHexText(
+        KXTest::readFile(KXTest::dataPath(std::string("model/composition/") + name)));
 }
 
 std::string le(uint64_t v, int bytes)
@@ -139,15 +140,17 @@ TEST_F(CompositionFileTest, ANewCompositionsActIsWrittenByteForByte)
     const std::string nested = fixture("nested_group.hex");
     ASSERT_EQ(track.size(), 25u);
     ASSERT_EQ(nested.size(), 150u);
-    std::string groupBody = std::string(5, '\0');  // unnamed, no record
+    std::string groupBody = std::string(5, '\0'); // unnamed, no record
     for (int i = 0; i < 3; ++i)
         groupBody += track;
     for (int i = 0; i < 10; ++i)
         groupBody += nested;
-    const std::string group = le(0xB479D4u << 8, 4) + le(5, 4) + le(13, 4) + le(groupBody.size(), 8) + groupBody;
+    const std::string group =
+        le(0xB479D4u << 8, 4) + le(5, 4) + le(13, 4) + le(groupBody.size(), 8) + groupBody;
 
     const std::string actBody = actBlock.substr(20) + group;
-    const std::string expected = actBlock.substr(0, 4) + le(93, 4) + le(1, 4) + le(actBody.size(), 8) + actBody;
+    const std::string expected =
+        actBlock.substr(0, 4) + le(93, 4) + le(1, 4) + le(actBody.size(), 8) + actBody;
     EXPECT_EQ(KXTest::hex(KXTest::plainBlockBytes(*act)), KXTest::hex(expected));
 }
 
@@ -160,19 +163,21 @@ TEST_F(CompositionFileTest, AFailedSaveLeavesThePreviousFileAsItWas)
     for (uint64_t failAt : {uint64_t(0), uint64_t(100), uint64_t(132), uint64_t(600), size - 1}) {
         KX::BlockFile container;
         container.injectWriteFailureAfter(failAt);
-        const int result = CompositionFile::write(*editedComposition(), path("show.kxc"), &keys, error, &container);
+        const int result =
+            CompositionFile::write(*editedComposition(), path("show.kxc"), &keys, error, &container);
         EXPECT_LT(result, 0) << failAt;
         EXPECT_FALSE(error.empty()) << failAt;
         EXPECT_EQ(KXTest::readFile(path("show.kxc")), before) << failAt;
         // No temporary file is left beside it.
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"show.kxc"}) << failAt;
     }
-    EXPECT_EQ(CompositionFile::write(*KX::newComposition("Old", "Act"), dir.filePath("missing/show.kxc").toStdString(),
-                                     &keys, error),
+    EXPECT_EQ(CompositionFile::write(*KX::newComposition("Old", "Act"),
+                                     dir.filePath("missing/show.kxc").toStdString(), &keys, error),
               -2);
     KXTest::TestKeyProvider refusing;
     refusing.refuseCreate = true;
-    EXPECT_EQ(CompositionFile::write(*KX::newComposition("Old", "Act"), path("show.kxc"), &refusing, error), -1);
+    EXPECT_EQ(CompositionFile::write(*KX::newComposition("Old", "Act"), path("show.kxc"), &refusing, error),
+              -1);
     EXPECT_EQ(KXTest::readFile(path("show.kxc")), before);
 }
 
@@ -191,7 +196,7 @@ TEST_F(CompositionFileTest, FilesThatHoldNoWholeCompositionAreRefused)
     const std::string actFirst = KXTest::writeContainer([&](KX::BlockFile& f) { act.write(f); }, "KXCO");
     const std::string empty = KXTest::writeContainer([](KX::BlockFile&) {}, "KXCO");
     std::string flipped = good;
-    flipped[140] = static_cast<char>(flipped[140] ^ 0x40);  // inside the show's block header
+    flipped[140] = static_cast<char>(flipped[140] ^ 0x40); // inside the show's block header
     const Refusal cases[] = {
         {"nothing", std::string(), "no document"},
         {"a header cut short", good.substr(0, 100), "no document"},
@@ -245,4 +250,4 @@ TEST_F(CompositionFileTest, AnyContainerMagicIsReadAsTheLoaderDoes)
     EXPECT_EQ(read->name(), "Pattern");
 }
 
-}  // namespace
+} // namespace

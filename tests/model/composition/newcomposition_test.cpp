@@ -18,8 +18,8 @@ TEST(NewComposition, HoldsTheStandardFoldersAndOneActOfSixtySeconds)
     KXTimelineTest::registerAllTypes();
     const std::unique_ptr<KX::Show> show = KX::newComposition("New Composition", "New Show");
     EXPECT_EQ(show->name(), "New Composition");
-    for (uint32_t folder : {T::SequenceFolder, T::Patterns, T::MediaFolder, T::ProjectionBusses, T::LightingSetup,
-                            T::Projectors})
+    for (uint32_t folder : {T::SequenceFolder, T::Patterns, T::MediaFolder, T::ProjectionBusses,
+                            T::LightingSetup, T::Projectors})
         EXPECT_TRUE(show->firstChildOfType(folder)) << std::hex << folder;
     // The act comes after the folders.
     const auto* act = dynamic_cast<const KX::Act*>(show->child(show->childCount() - 1));
@@ -69,4 +69,4 @@ TEST(NewComposition, OneGroupOfThreeTracksAndTenNestedGroupsOfFive)
     EXPECT_EQ(act->trackAt(3), top->child(3)->child(0));
 }
 
-}  // namespace
+} // namespace

@@ -63,7 +63,10 @@ struct FakeWindow : TimeLine::CompositionWindow
         folder->appendChild(pattern);
         return folder;
     }
-    void decodeShowMedia(KX::Show*, const QString& baseFolder) override { mediaFolders.push_back(baseFolder); }
+    void decodeShowMedia(KX::Show*, const QString& baseFolder) override
+    {
+        mediaFolders.push_back(baseFolder);
+    }
     void updateRecentFileActions() override { ++recentUpdates; }
 };
 
@@ -74,7 +77,7 @@ struct ScriptedPrompt : CompositionPrompt
     bool optionsAccepted = true;
     bool loadProjectors = false;
     bool loadLighting = false;
-    QStringList shown;  // "title / text" of every box
+    QStringList shown; // "title / text" of every box
     int waitCursor = 0;
 
     Answer question(const QString& title, const QString& text) override
@@ -106,7 +109,7 @@ struct ScriptedPrompt : CompositionPrompt
 struct FakeController : TimeLine::CompositionController
 {
     bool succeed = true;
-    QString chosenPath;  // what the save dialog gives
+    QString chosenPath; // what the save dialog gives
     struct Call
     {
         QString path;
@@ -159,7 +162,8 @@ class CompositionFilesTest : public ::testing::Test
     void modify()
     {
         ++edits;
-        ASSERT_TRUE(f.model->setData(f.indexOf(f.demo.show.show), QString("Edited %1").arg(edits), Qt::EditRole));
+        ASSERT_TRUE(
+            f.model->setData(f.indexOf(f.demo.show.show), QString("Edited %1").arg(edits), Qt::EditRole));
         ASSERT_TRUE(f.model->isModified(0));
     }
 
@@ -167,11 +171,15 @@ class CompositionFilesTest : public ::testing::Test
     void writeComposition(const QString& file, const char* name)
     {
         std::unique_ptr<KX::Show> show = KX::newComposition(name, "Act");
-        show->firstChildOfType(T::LightingSetup)->firstChildOfType(T::Fixtures)->appendNewChild(T::Fixture)->setName(
-            "From File");
+        show->firstChildOfType(T::LightingSetup)
+            ->firstChildOfType(T::Fixtures)
+            ->appendNewChild(T::Fixture)
+            ->setName("From File");
         show->firstChildOfType(T::Projectors)->appendNewChild(T::Projector)->setName("Saved Laser");
         std::string error;
-        ASSERT_EQ(KX::CompositionFile::write(*show, file.toStdString(), ShowFileItemBytes::containerKeys(), error), 0)
+        ASSERT_EQ(
+            KX::CompositionFile::write(*show, file.toStdString(), ShowFileItemBytes::containerKeys(), error),
+            0)
             << error;
     }
 };
@@ -241,7 +249,7 @@ TEST_F(CompositionFilesTest, NewWithAModifiedCompositionGoesOnAsThePromptSays)
                   "Save Compositions / Do you want to save the changes to the Composition \"Edited\" ?");
         EXPECT_EQ(ctl.calls.size(), c.saves);
         if (c.saves) {
-            EXPECT_TRUE(ctl.calls.front().path.isEmpty());  // never saved: the controller asks
+            EXPECT_TRUE(ctl.calls.front().path.isEmpty()); // never saved: the controller asks
             EXPECT_FALSE(ctl.calls.front().ask);
         }
         const KX::ShowFileItem* now = fixture.demo.shows()->child(0);
@@ -279,7 +287,8 @@ TEST_F(CompositionFilesTest, LoadingWithBothOptionsTakesTheSavedSetups)
     prompt.loadProjectors = prompt.loadLighting = true;
     files.loadFile(path("gala.kxc"));
     const KX::ShowFileItem* show = shows()->child(0);
-    EXPECT_EQ(treeBytes(*f.demo.lighting()).substr(4), treeBytes(*show->firstChildOfType(T::LightingSetup)).substr(4));
+    EXPECT_EQ(treeBytes(*f.demo.lighting()).substr(4),
+              treeBytes(*show->firstChildOfType(T::LightingSetup)).substr(4));
     EXPECT_TRUE(f.demo.lightingFolder(T::Fixtures)->findChild("From File"));
     EXPECT_FALSE(f.demo.lightingFolder(T::Fixtures)->findChild("Par 1"));
     EXPECT_TRUE(f.demo.projectors()->findChild("Saved Laser"));
@@ -323,7 +332,7 @@ TEST_F(CompositionFilesTest, UnreadableFilesAreReportedAndChangeNothing)
 
 TEST_F(CompositionFilesTest, OpenByDialog)
 {
-    files.fileOpen();  // cancelled
+    files.fileOpen(); // cancelled
     ASSERT_EQ(prompt.shown.size(), 1);
     EXPECT_EQ(prompt.shown.front(),
               "Open Composition / /opt/vantorel/../Resources/Demo Show/ / Vantorel Compositions (*.kxc)");
@@ -339,7 +348,7 @@ TEST_F(CompositionFilesTest, OpenByDialog)
     EXPECT_EQ(settings.value("timelineeditor/CompositionDir").toString(), dir.path());
     EXPECT_EQ(shows()->child(0)->name(), "Gala");
     files.fileOpen();
-    EXPECT_TRUE(prompt.shown.back().contains(dir.path() + " / "));  // starts in the folder remembered
+    EXPECT_TRUE(prompt.shown.back().contains(dir.path() + " / ")); // starts in the folder remembered
 }
 
 TEST_F(CompositionFilesTest, SavingStoresTheSetupsAndMarksTheCompositionUnmodified)
@@ -406,7 +415,7 @@ TEST(RecentFiles, PushKeepsTenDistinctPathsMostRecentFirst)
         {{}, "/a.kxc", {"/a.kxc"}},
         {{"/a.kxc", "/b.kxc"}, "/b.kxc", {"/b.kxc", "/a.kxc"}},
         {{"/a.kxc", "/b.kxc", "/a.kxc"}, "/a.kxc", {"/a.kxc", "/b.kxc"}},
-        {{"/A.kxc"}, "/a.kxc", {"/a.kxc", "/A.kxc"}},  // case-sensitive
+        {{"/A.kxc"}, "/a.kxc", {"/a.kxc", "/A.kxc"}}, // case-sensitive
         {twelve, "/new.kxc", QStringList{"/new.kxc"} + twelve.mid(0, 9)},
         {twelve, "/s/11.kxc", QStringList{"/s/11.kxc"} + twelve.mid(0, 9)},
     };
@@ -441,4 +450,4 @@ TEST(CompositionClock, TheClockTakesTheShowRange)
     EXPECT_EQ(clock.loopEnd(), 30000000);
 }
 
-}  // namespace
+} // namespace
