@@ -1,0 +1,272 @@
+#include "app/timeline/composition/compositionfiles.h"
+
+#include "app/showtree/showfilemodel.h"
+#include "app/timeline/composition/compositioncontroller.h"
+#include "app/timeline/composition/compositionprompt.h"
+#include "app/timeline/composition/compositionwindow.h"
+#include "app/timeline/composition/recentfiles.h"
+#include "engine/model/composition/newcomposition.h"
+#include "engine/model/projectionbusses.h"
+#include "engine/model/show.h"
+#include "engine/model/showfile.h"
+#include "engine/model/timeline/act.h"
+#include "engine/model/typeids.h"
+#include "engine/output/playback/transportclock.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QUndoStack>
+
+#include <memory>
+
+namespace TimeLine {
+
+namespace T = KX::TypeId;
+
+namespace {
+
+const char* const Context = "TimeLine::TimeLineEditor";
+const char* const CompositionDirKey = "timelineeditor/CompositionDir";
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate(Context, text);
+}
+
+// Overwrites the target with a copy of the source, when both exist.
+void overwrite(KX::ShowFileItem* target, const KX::ShowFileItem* source)
+{
+    if (target && source && target->typeId() == source->typeId())
+        target->assignAll(*source);
+}
+
+} // namespace
+
+CompositionFiles::CompositionFiles(ShowFileModel& model, CompositionWindow& window, CompositionPrompt& prompt,
+                                   CompositionController& controller, QSettings& settings,
+                                   const QString& applicationFolder)
+    : m_model(model), m_window(window), m_prompt(prompt), m_controller(controller), m_settings(settings),
+      m_applicationFolder(applicationFolder)
+{
+}
+
+KX::ShowFileItem* CompositionFiles::rootSection(uint32_t typeId) const
+{
+    return m_model.root() ? m_model.root()->firstChildOfType(typeId) : nullptr;
+}
+
+QString CompositionFiles::demoFolder() const
+{
+    return m_applicationFolder + QLatin1String("/../Resources/Demo Show/");
+}
+
+QString CompositionFiles::demoComposition() const
+{
+    return demoFolder() + QLatin1String("Demo Show.kxc");
+}
+
+QStringList CompositionFiles::recentFileList() const
+{
+    return RecentFiles::read(m_settings, QStringList{demoComposition()});
+}
+
+void CompositionFiles::rememberFile(const QString& path)
+{
+    RecentFiles::remember(m_settings, path);
+    m_window.updateRecentFileActions();
+}
+
+// --- Replacing the show in "Shows" ---------------------------------------------------------
+
+KX::Show* CompositionFiles::replaceShow(KX::ShowFileItem* show, const char* emptyText,
+                                        const char* replaceText)
+{
+    KX::ShowFileItem* shows = rootSection(T::Patterns);
+    if (!shows) {
+        delete show;
+        return nullptr;
+    }
+    const QString name = QString::fromStdString(show->name());
+    bool inserted = false;
+    if (shows->childCount() == 0) {
+        inserted =
+            m_model.insertItem(shows, static_cast<int>(shows->childCount()), show, tr(emptyText).arg(name));
+    } else {
+        m_model.removeRows(0, 1, m_model.indexOfItem(shows));
+        inserted =
+            m_model.insertItem(shows, static_cast<int>(shows->childCount()), show, tr(replaceText).arg(name));
+    }
+    if (QUndoStack* stack = m_model.undoStack(ShowFileModel::ShowsStack))
+        stack->clear();
+    if (!inserted || shows->childCount() == 0)
+        return nullptr;
+    return dynamic_cast<KX::Show*>(shows->child(shows->childCount() - 1));
+}
+
+// --- Save prompt ---------------------------------------------------------------------------
+
+bool CompositionFiles::maybeSave()
+{
+    KX::Show* show = m_window.shownShow();
+    if (!show)
+        return true;
+    if (!m_model.isModified(ShowFileModel::ShowsStack))
+        return true;
+    const CompositionPrompt::Answer answer = m_prompt.question(
+        tr("Save Compositions"), tr("Do you want to save the changes to the Composition \"%1\" ?")
+                                     .arg(QString::fromStdString(show->name())));
+    switch (answer) {
+    case CompositionPrompt::Answer::Yes:
+        return fileSave(false);
+    case CompositionPrompt::Answer::No:
+        return true;
+    case CompositionPrompt::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+// --- New -----------------------------------------------------------------------------------
+
+void CompositionFiles::fileNew()
+{
+    m_window.triggerStop();
+    if (!maybeSave())
+        return;
+    std::unique_ptr<KX::Show> built =
+        KX::newComposition(tr("New Composition").toStdString(), tr("New Show").toStdString());
+    KX::Show* show =
+        replaceShow(built.release(), "Create new show named \"%1\"", "Create new show named \"%1\"");
+    if (!show)
+        return;
+
+    if (KX::ShowFileItem* animations = show->firstChildOfType(T::SequenceFolder)) {
+        const std::unique_ptr<KX::ShowFileItem> collection = m_window.defaultAnimationCollection();
+        overwrite(animations, collection.get());
+        animations->resolveLinks();
+    }
+    const KX::ProjectionBusses freshBusses;
+    overwrite(show->firstChildOfType(T::ProjectionBusses), &freshBusses);
+    if (KX::ShowFileItem* patterns = show->firstChildOfType(T::Patterns)) {
+        const std::unique_ptr<KX::ShowFileItem> collection = m_window.defaultPatternCollection();
+        overwrite(patterns, collection.get());
+    }
+    show->resolveLinks();
+
+    m_window.setShow(show);
+    m_fileName.clear();
+}
+
+// --- Open ----------------------------------------------------------------------------------
+
+void CompositionFiles::fileOpen()
+{
+    m_window.triggerStop();
+    if (!maybeSave())
+        return;
+    const QString folder = m_settings.value(QLatin1String(CompositionDirKey), demoFolder()).toString();
+    const QString path =
+        m_prompt.openFileName(tr("Open Composition"), folder, tr("Vantorel Compositions (*.kxc)"));
+    if (path.isEmpty())
+        return;
+    if (!QFileInfo::exists(path)) {
+        m_prompt.critical(tr("Open Composition Error"), tr("File not found!"));
+        return;
+    }
+    m_settings.setValue(QLatin1String(CompositionDirKey), QFileInfo(path).absolutePath());
+    loadFile(path);
+}
+
+void CompositionFiles::loadFile(const QString& openFileName)
+{
+    m_window.triggerStop();
+    if (!maybeSave())
+        return;
+
+    m_prompt.setWaitCursor(true);
+    std::unique_ptr<KX::ShowFileItem> loaded(m_model.loadFile(openFileName, false));
+    m_prompt.setWaitCursor(false);
+    // Only a show can be the composition: another object in a ".kxc" file is refused as unreadable.
+    if (!loaded || loaded->typeId() != static_cast<int>(T::Show)) {
+        m_prompt.critical(tr("Open Composition Error"), tr("Could not read file!"));
+        return;
+    }
+
+    bool loadProjectors = false;
+    bool loadLighting = false;
+    if (!m_prompt.loadOptions(loadProjectors, loadLighting))
+        return;
+
+    m_prompt.setWaitCursor(true);
+    m_fileName = openFileName;
+    rememberFile(openFileName);
+    if (loadLighting)
+        overwrite(rootSection(T::LightingSetup), loaded->firstChildOfType(T::LightingSetup));
+    if (loadProjectors)
+        overwrite(rootSection(T::Projectors), loaded->firstChildOfType(T::Projectors));
+
+    KX::Show* show = replaceShow(loaded.release(), "Open show named \"%1\"", "Open new show named \"%1\"");
+    if (show) {
+        m_window.setShow(show);
+        m_window.decodeShowMedia(show, QFileInfo(openFileName).canonicalPath());
+    }
+    m_prompt.setWaitCursor(false);
+}
+
+void CompositionFiles::openRecentFile(const QString& actionData)
+{
+    loadFile(actionData);
+}
+
+void CompositionFiles::patternSent(const KX::Show* show, const QString& basePath)
+{
+    m_window.triggerStop();
+    if (!maybeSave() || !show)
+        return;
+    KX::Show* composition =
+        replaceShow(show->clone(), "Open show named \"%1\"", "Open new show named \"%1\"");
+    if (!composition)
+        return;
+    m_window.setShow(composition);
+    m_window.decodeShowMedia(composition, basePath);
+}
+
+// --- Save ----------------------------------------------------------------------------------
+
+bool CompositionFiles::fileSave(bool ask)
+{
+    m_window.triggerStop();
+    KX::Show* show = m_window.shownShow();
+    if (!show)
+        return false;
+    if (KX::ShowFileItem* saved = show->firstChildOfType(T::LightingSetup)) {
+        overwrite(saved, rootSection(T::LightingSetup));
+        saved->unresolveLinks();
+    }
+    if (KX::ShowFileItem* saved = show->firstChildOfType(T::Projectors)) {
+        overwrite(saved, rootSection(T::Projectors));
+        saved->unresolveLinks();
+    }
+    // The file name changes only when the save succeeded.
+    QString path = m_fileName;
+    if (!m_controller.saveItemToFile(show, T::Show, path, ask))
+        return false;
+    m_fileName = path;
+    if (QUndoStack* stack = m_model.undoStack(ShowFileModel::ShowsStack))
+        stack->clear();
+    rememberFile(m_fileName);
+    return true;
+}
+
+// --- Clock ---------------------------------------------------------------------------------
+
+void CompositionFiles::applyShowRange(const KX::Act& act, KX::TransportClock& clock)
+{
+    clock.setLength(&act.endTime);
+    clock.setLoopStart(&act.loopStart);
+    clock.setLoopEnd(&act.loopEnd);
+}
+
+} // namespace TimeLine

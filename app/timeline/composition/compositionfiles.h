@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+class QSettings;
+class ShowFileModel;
+
+namespace KX {
+class Act;
+class Show;
+class ShowFileItem;
+class TransportClock;
+} // namespace KX
+
+namespace TimeLine {
+
+class CompositionController;
+class CompositionPrompt;
+class CompositionWindow;
+
+// The file side of the timeline editor: a new composition, opening one by dialog, by path, from
+// the recent list or from a given show, saving, and the save prompt. Every operation that
+// replaces the composition stops the transport, runs the save prompt, replaces the show in the
+// root's "Shows" folder through the model's undoable operations, empties undo stack 0 (the new
+// composition starts unmodified and the replacement cannot be undone) and shows the new show.
+//
+// Main thread. The model, the window, the prompt, the controller and the settings are not owned
+// and outlive this object.
+class CompositionFiles
+{
+  public:
+    CompositionFiles(ShowFileModel& model, CompositionWindow& window, CompositionPrompt& prompt,
+                     CompositionController& controller, QSettings& settings,
+                     const QString& applicationFolder);
+
+    // The path of the composition file; empty for a composition never saved.
+    const QString& fileName() const { return m_fileName; }
+
+    void fileNew();
+    void fileOpen();
+    void loadFile(const QString& openFileName);
+    // The recent-files action's data.
+    void openRecentFile(const QString& actionData);
+    // Opens a copy of the show as the composition; the file name is left as it was.
+    void patternSent(const KX::Show* show, const QString& basePath);
+    bool fileSave() { return fileSave(false); }
+    bool fileSaveAs() { return fileSave(true); }
+    bool fileSave(bool ask);
+    // The save prompt: true to go on.
+    bool maybeSave();
+
+    // The recent list as the menu shows it: the stored one, or the demo composition.
+    QStringList recentFileList() const;
+    // The application folder followed by "/../Resources/Demo Show/".
+    QString demoFolder() const;
+    QString demoComposition() const;
+
+    // The clock takes the act's show end as its length and the act's loop range.
+    static void applyShowRange(const KX::Act& act, KX::TransportClock& clock);
+
+  private:
+    // Puts the show into "Shows" in place of its first child; the show is taken over. Returns the
+    // composition now in the tree (the folder's last child), null when the model refused it.
+    KX::Show* replaceShow(KX::ShowFileItem* show, const char* emptyText, const char* replaceText);
+    KX::ShowFileItem* rootSection(uint32_t typeId) const;
+    void rememberFile(const QString& path);
+
+    ShowFileModel& m_model;
+    CompositionWindow& m_window;
+    CompositionPrompt& m_prompt;
+    CompositionController& m_controller;
+    QSettings& m_settings;
+    QString m_applicationFolder;
+    QString m_fileName;
+};
+
+} // namespace TimeLine

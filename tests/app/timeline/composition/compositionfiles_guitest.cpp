@@ -1,0 +1,453 @@
+// The composition file operations against the show tree model, with the window, the prompt and
+// the controller as recording fakes.
+
+#include "tests/app/showtree/support/guienvironment.h"
+#include "tests/app/showtree/support/recordingprompt.h"
+#include "tests/app/showtree/support/showtreefixture.h"
+#include "tests/support/testfiles.h"
+
+#include "app/showtree/showfileitembytes.h"
+#include "app/timeline/composition/compositioncontroller.h"
+#include "app/timeline/composition/compositionfiles.h"
+#include "app/timeline/composition/compositionprompt.h"
+#include "app/timeline/composition/compositionwindow.h"
+#include "app/timeline/composition/recentfiles.h"
+#include "engine/geometry/frames/sequence.h"
+#include "engine/model/composition/compositionfile.h"
+#include "engine/model/composition/newcomposition.h"
+#include "engine/model/show.h"
+#include "engine/model/timeline/act.h"
+#include "engine/output/playback/transportclock.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace KXShowTreeTest;
+using TimeLine::CompositionFiles;
+using TimeLine::CompositionPrompt;
+using TimeLine::RecentFiles;
+
+namespace {
+
+struct FakeWindow : TimeLine::CompositionWindow
+{
+    KX::Show* shown = nullptr;
+    int stops = 0;
+    int recentUpdates = 0;
+    std::vector<QString> mediaFolders;
+
+    void triggerStop() override { ++stops; }
+    KX::Show* shownShow() const override { return shown; }
+    void setShow(KX::Show* show) override { shown = show; }
+    std::unique_ptr<KX::ShowFileItem> defaultAnimationCollection() override
+    {
+        auto folder = std::unique_ptr<KX::ShowFileItem>(KX::ShowFileItem::create(T::SequenceFolder));
+        auto* animation = new KX::Sequence;
+        animation->setName("Default Animation");
+        folder->appendChild(animation);
+        return folder;
+    }
+    std::unique_ptr<KX::ShowFileItem> defaultPatternCollection() override
+    {
+        auto folder = std::unique_ptr<KX::ShowFileItem>(KX::ShowFileItem::create(T::Patterns));
+        auto* pattern = new KX::Show;
+        pattern->setName("Default Pattern");
+        folder->appendChild(pattern);
+        return folder;
+    }
+    void decodeShowMedia(KX::Show*, const QString& baseFolder) override
+    {
+        mediaFolders.push_back(baseFolder);
+    }
+    void updateRecentFileActions() override { ++recentUpdates; }
+};
+
+struct ScriptedPrompt : CompositionPrompt
+{
+    std::deque<Answer> answers;
+    QString chosenFile;
+    bool optionsAccepted = true;
+    bool loadProjectors = false;
+    bool loadLighting = false;
+    QStringList shown; // "title / text" of every box
+    int waitCursor = 0;
+
+    Answer question(const QString& title, const QString& text) override
+    {
+        shown << title + " / " + text;
+        if (answers.empty())
+            return Answer::Cancel;
+        const Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    void critical(const QString& title, const QString& text) override { shown << title + " / " + text; }
+    QString openFileName(const QString& title, const QString& folder, const QString& filter) override
+    {
+        shown << title + " / " + folder + " / " + filter;
+        return chosenFile;
+    }
+    bool loadOptions(bool& projectors, bool& lighting) override
+    {
+        EXPECT_FALSE(projectors);
+        EXPECT_FALSE(lighting);
+        projectors = loadProjectors;
+        lighting = loadLighting;
+        return optionsAccepted;
+    }
+    void setWaitCursor(bool on) override { waitCursor += on ? 1 : -1; }
+};
+
+struct FakeController : TimeLine::CompositionController
+{
+    bool succeed = true;
+    QString chosenPath; // what the save dialog gives
+    struct Call
+    {
+        QString path;
+        bool ask;
+    };
+    std::vector<Call> calls;
+
+    bool saveItemToFile(KX::ShowFileItem* item, uint32_t kind, QString& path, bool ask) override
+    {
+        EXPECT_EQ(kind, T::Show);
+        calls.push_back({path, ask});
+        if (!succeed)
+            return false;
+        if (ask || path.isEmpty())
+            path = chosenPath;
+        std::string error;
+        EXPECT_EQ(KX::CompositionFile::write(*static_cast<KX::Show*>(item), path.toStdString(),
+                                             ShowFileItemBytes::containerKeys(), error),
+                  0)
+            << error;
+        return true;
+    }
+};
+
+class CompositionFilesTest : public ::testing::Test
+{
+  protected:
+    // The loader's own boxes; outlives the model.
+    RecordingPrompt loaderPrompt;
+    ModelFixture f;
+    QTemporaryDir dir;
+    QSettings settings{dir.filePath("settings.ini"), QSettings::IniFormat};
+    FakeWindow window;
+    ScriptedPrompt prompt;
+    FakeController controller;
+    CompositionFiles files{*f.model, window, prompt, controller, settings, QStringLiteral("/opt/vantorel")};
+
+    void SetUp() override
+    {
+        window.shown = f.demo.show.show;
+        f.model->setPrompt(&loaderPrompt);
+    }
+
+    KX::ShowFileItem* shows() const { return f.demo.shows(); }
+    QUndoStack* stack0() const { return f.model->undoStack(0); }
+    QString path(const char* name) const { return dir.filePath(name); }
+    int edits = 0;
+
+    // An undoable edit of the composition.
+    void modify()
+    {
+        ++edits;
+        ASSERT_TRUE(
+            f.model->setData(f.indexOf(f.demo.show.show), QString("Edited %1").arg(edits), Qt::EditRole));
+        ASSERT_TRUE(f.model->isModified(0));
+    }
+
+    // A composition file as the program writes it.
+    void writeComposition(const QString& file, const char* name)
+    {
+        std::unique_ptr<KX::Show> show = KX::newComposition(name, "Act");
+        show->firstChildOfType(T::LightingSetup)
+            ->firstChildOfType(T::Fixtures)
+            ->appendNewChild(T::Fixture)
+            ->setName("From File");
+        show->firstChildOfType(T::Projectors)->appendNewChild(T::Projector)->setName("Saved Laser");
+        std::string error;
+        ASSERT_EQ(
+            KX::CompositionFile::write(*show, file.toStdString(), ShowFileItemBytes::containerKeys(), error),
+            0)
+            << error;
+    }
+};
+
+TEST_F(CompositionFilesTest, NewWhileUnmodifiedAsksNothingAndHoldsOnlyTheNewShow)
+{
+    files.fileNew();
+    EXPECT_TRUE(prompt.shown.isEmpty());
+    EXPECT_EQ(window.stops, 1);
+    ASSERT_EQ(shows()->childCount(), 1u);
+    auto* show = dynamic_cast<KX::Show*>(shows()->child(0));
+    ASSERT_TRUE(show);
+    EXPECT_EQ(window.shown, show);
+    EXPECT_EQ(show->name(), "New Composition");
+    EXPECT_EQ(stack0()->count(), 0);
+    EXPECT_FALSE(f.model->isModified(0));
+    EXPECT_TRUE(files.fileName().isEmpty());
+
+    const auto* act = static_cast<const KX::Act*>(show->firstChildOfType(T::Act));
+    ASSERT_TRUE(act);
+    EXPECT_EQ(act->name(), "New Show");
+    EXPECT_EQ(act->trackCount(), 53);
+    EXPECT_EQ(show->firstChildOfType(T::SequenceFolder)->child(0)->name(), "Default Animation");
+    EXPECT_EQ(show->firstChildOfType(T::Patterns)->child(0)->name(), "Default Pattern");
+    const KX::ShowFileItem* busses = show->firstChildOfType(T::ProjectionBusses);
+    ASSERT_EQ(busses->childCount(), 1u);
+    EXPECT_EQ(busses->child(0)->name(), "Main");
+
+    // Undo right after does nothing for the composition.
+    stack0()->undo();
+    EXPECT_EQ(shows()->child(0), show);
+}
+
+TEST_F(CompositionFilesTest, NewWithAModifiedCompositionGoesOnAsThePromptSays)
+{
+    struct Case
+    {
+        CompositionPrompt::Answer answer;
+        bool saveSucceeds;
+        bool replaced;
+        size_t saves;
+    };
+    const Case cases[] = {
+        {CompositionPrompt::Answer::Cancel, true, false, 0},
+        {CompositionPrompt::Answer::No, true, true, 0},
+        {CompositionPrompt::Answer::Yes, false, false, 1},
+        {CompositionPrompt::Answer::Yes, true, true, 1},
+    };
+    for (const Case& c : cases) {
+        ModelFixture fixture;
+        FakeWindow w;
+        w.shown = fixture.demo.show.show;
+        RecordingPrompt quiet;
+        fixture.model->setPrompt(&quiet);
+        ScriptedPrompt p;
+        p.answers.push_back(c.answer);
+        FakeController ctl;
+        ctl.succeed = c.saveSucceeds;
+        ctl.chosenPath = path("saved.kxc");
+        CompositionFiles cf(*fixture.model, w, p, ctl, settings, QStringLiteral("/opt/vantorel"));
+        ASSERT_TRUE(fixture.model->setData(fixture.indexOf(fixture.demo.show.show), QStringLiteral("Edited"),
+                                           Qt::EditRole));
+
+        cf.fileNew();
+        ASSERT_EQ(p.shown.size(), 1);
+        EXPECT_EQ(p.shown.front(),
+                  "Save Compositions / Do you want to save the changes to the Composition \"Edited\" ?");
+        EXPECT_EQ(ctl.calls.size(), c.saves);
+        if (c.saves) {
+            EXPECT_TRUE(ctl.calls.front().path.isEmpty()); // never saved: the controller asks
+            EXPECT_FALSE(ctl.calls.front().ask);
+        }
+        const KX::ShowFileItem* now = fixture.demo.shows()->child(0);
+        EXPECT_EQ(now->name() == "New Composition", c.replaced) << static_cast<int>(c.answer);
+        EXPECT_EQ(fixture.demo.shows()->childCount(), 1u);
+        if (!c.replaced) {
+            EXPECT_TRUE(fixture.model->isModified(0));
+        }
+    }
+}
+
+TEST_F(CompositionFilesTest, LoadingWithTheOptionsOffKeepsTheProgramsSetups)
+{
+    writeComposition(path("gala.kxc"), "Gala");
+    const std::string lightingBefore = treeBytes(*f.demo.lighting());
+    const std::string projectorsBefore = treeBytes(*f.demo.projectors());
+
+    files.loadFile(path("gala.kxc"));
+    EXPECT_TRUE(prompt.shown.isEmpty()) << prompt.shown.join("\n").toStdString();
+    ASSERT_EQ(shows()->childCount(), 1u);
+    EXPECT_EQ(shows()->child(0)->name(), "Gala");
+    EXPECT_EQ(window.shown, shows()->child(0));
+    EXPECT_EQ(stack0()->count(), 0);
+    EXPECT_EQ(files.fileName(), path("gala.kxc"));
+    EXPECT_EQ(window.mediaFolders, std::vector<QString>{QFileInfo(dir.path()).canonicalFilePath()});
+    EXPECT_EQ(prompt.waitCursor, 0);
+    EXPECT_EQ(files.recentFileList(), QStringList{path("gala.kxc")});
+    EXPECT_EQ(treeBytes(*f.demo.lighting()), lightingBefore);
+    EXPECT_EQ(treeBytes(*f.demo.projectors()), projectorsBefore);
+}
+
+TEST_F(CompositionFilesTest, LoadingWithBothOptionsTakesTheSavedSetups)
+{
+    writeComposition(path("gala.kxc"), "Gala");
+    prompt.loadProjectors = prompt.loadLighting = true;
+    files.loadFile(path("gala.kxc"));
+    const KX::ShowFileItem* show = shows()->child(0);
+    EXPECT_EQ(treeBytes(*f.demo.lighting()).substr(4),
+              treeBytes(*show->firstChildOfType(T::LightingSetup)).substr(4));
+    EXPECT_TRUE(f.demo.lightingFolder(T::Fixtures)->findChild("From File"));
+    EXPECT_FALSE(f.demo.lightingFolder(T::Fixtures)->findChild("Par 1"));
+    EXPECT_TRUE(f.demo.projectors()->findChild("Saved Laser"));
+    // The sections keep their place and kind in the document.
+    EXPECT_EQ(f.demo.root->firstChildOfType(T::LightingSetup), f.demo.lighting());
+}
+
+TEST_F(CompositionFilesTest, CancelledOptionsChangeNothing)
+{
+    writeComposition(path("gala.kxc"), "Gala");
+    const std::string before = treeBytes(*f.root());
+    prompt.optionsAccepted = false;
+    files.loadFile(path("gala.kxc"));
+    EXPECT_EQ(treeBytes(*f.root()), before);
+    EXPECT_TRUE(files.fileName().isEmpty());
+    EXPECT_EQ(files.recentFileList(), QStringList{files.demoComposition()});
+    EXPECT_EQ(window.shown, f.demo.show.show);
+}
+
+TEST_F(CompositionFilesTest, UnreadableFilesAreReportedAndChangeNothing)
+{
+    KXTest::writeFile(path("animation.kxc").toStdString(), KXTest::writeContainer([](KX::BlockFile& file) {
+                          KX::Sequence animation;
+                          animation.write(file);
+                      }));
+    KXTest::writeFile(path("cut.kxc").toStdString(), std::string("KXCO") + std::string(60, '\0'));
+    const std::string before = treeBytes(*f.root());
+    for (const char* name : {"absent.kxc", "animation.kxc", "cut.kxc"}) {
+        prompt.shown.clear();
+        files.loadFile(path(name));
+        ASSERT_FALSE(prompt.shown.isEmpty()) << name;
+        EXPECT_EQ(prompt.shown.back(), "Open Composition Error / Could not read file!") << name;
+        EXPECT_EQ(treeBytes(*f.root()), before) << name;
+        EXPECT_TRUE(files.fileName().isEmpty());
+        EXPECT_EQ(prompt.waitCursor, 0);
+    }
+    ASSERT_FALSE(loaderPrompt.messages.empty());
+    EXPECT_EQ(loaderPrompt.messages.front().text, "File " + path("absent.kxc") + " does not exist.");
+    EXPECT_FALSE(settings.contains(RecentFiles::SettingsKey));
+}
+
+TEST_F(CompositionFilesTest, OpenByDialog)
+{
+    files.fileOpen(); // cancelled
+    ASSERT_EQ(prompt.shown.size(), 1);
+    EXPECT_EQ(prompt.shown.front(),
+              "Open Composition / /opt/vantorel/../Resources/Demo Show/ / Vantorel Compositions (*.kxc)");
+
+    prompt.chosenFile = path("gone.kxc");
+    files.fileOpen();
+    EXPECT_EQ(prompt.shown.back(), "Open Composition Error / File not found!");
+    EXPECT_FALSE(settings.contains("timelineeditor/CompositionDir"));
+
+    writeComposition(path("gala.kxc"), "Gala");
+    prompt.chosenFile = path("gala.kxc");
+    files.fileOpen();
+    EXPECT_EQ(settings.value("timelineeditor/CompositionDir").toString(), dir.path());
+    EXPECT_EQ(shows()->child(0)->name(), "Gala");
+    files.fileOpen();
+    EXPECT_TRUE(prompt.shown.back().contains(dir.path() + " / ")); // starts in the folder remembered
+}
+
+TEST_F(CompositionFilesTest, SavingStoresTheSetupsAndMarksTheCompositionUnmodified)
+{
+    controller.chosenPath = path("first.kxc");
+    modify();
+    ASSERT_TRUE(files.fileSave());
+    ASSERT_EQ(controller.calls.size(), 1u);
+    EXPECT_TRUE(controller.calls[0].path.isEmpty());
+    EXPECT_FALSE(controller.calls[0].ask);
+    EXPECT_EQ(files.fileName(), path("first.kxc"));
+    EXPECT_EQ(stack0()->count(), 0);
+    EXPECT_EQ(files.recentFileList(), QStringList{path("first.kxc")});
+    const KX::Show* show = f.demo.show.show;
+    EXPECT_TRUE(show->firstChildOfType(T::LightingSetup)->findChild("Fixtures")->findChild("Par 1"));
+    EXPECT_TRUE(show->firstChildOfType(T::Projectors)->findChild("Projector 1"));
+
+    // Later saves write to the same file; save as asks; a failed save changes nothing.
+    ASSERT_TRUE(files.fileSave());
+    EXPECT_EQ(controller.calls[1].path, path("first.kxc"));
+    EXPECT_FALSE(controller.calls[1].ask);
+    controller.chosenPath = path("second.kxc");
+    ASSERT_TRUE(files.fileSaveAs());
+    EXPECT_TRUE(controller.calls[2].ask);
+    EXPECT_EQ(files.fileName(), path("second.kxc"));
+    EXPECT_EQ(files.recentFileList(), (QStringList{path("second.kxc"), path("first.kxc")}));
+
+    modify();
+    controller.succeed = false;
+    EXPECT_FALSE(files.fileSaveAs());
+    EXPECT_EQ(files.fileName(), path("second.kxc"));
+    EXPECT_TRUE(f.model->isModified(0));
+    EXPECT_EQ(files.recentFileList(), (QStringList{path("second.kxc"), path("first.kxc")}));
+
+    window.shown = nullptr;
+    EXPECT_FALSE(files.fileSave());
+    EXPECT_TRUE(files.maybeSave());
+}
+
+TEST_F(CompositionFilesTest, APatternSentOpensACopyAndKeepsTheFileName)
+{
+    std::unique_ptr<KX::Show> pattern = KX::newComposition("Sent", "Act");
+    files.patternSent(pattern.get(), QStringLiteral("/media/base"));
+    ASSERT_EQ(shows()->childCount(), 1u);
+    EXPECT_NE(shows()->child(0), pattern.get());
+    EXPECT_EQ(shows()->child(0)->name(), "Sent");
+    EXPECT_EQ(window.mediaFolders, std::vector<QString>{QStringLiteral("/media/base")});
+    EXPECT_EQ(stack0()->count(), 0);
+    EXPECT_TRUE(files.fileName().isEmpty());
+}
+
+TEST(RecentFiles, PushKeepsTenDistinctPathsMostRecentFirst)
+{
+    struct Case
+    {
+        QStringList before;
+        QString path;
+        QStringList after;
+    };
+    QStringList twelve;
+    for (int i = 0; i < 12; ++i)
+        twelve << QString("/s/%1.kxc").arg(i);
+    const Case cases[] = {
+        {{}, "/a.kxc", {"/a.kxc"}},
+        {{"/a.kxc", "/b.kxc"}, "/b.kxc", {"/b.kxc", "/a.kxc"}},
+        {{"/a.kxc", "/b.kxc", "/a.kxc"}, "/a.kxc", {"/a.kxc", "/b.kxc"}},
+        {{"/A.kxc"}, "/a.kxc", {"/a.kxc", "/A.kxc"}}, // case-sensitive
+        {twelve, "/new.kxc", QStringList{"/new.kxc"} + twelve.mid(0, 9)},
+        {twelve, "/s/11.kxc", QStringList{"/s/11.kxc"} + twelve.mid(0, 9)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RecentFiles::pushed(c.before, c.path), c.after) << c.path.toStdString();
+}
+
+TEST(RecentFiles, MenuEntriesNumberTheFirstTen)
+{
+    QStringList twelve;
+    for (int i = 0; i < 12; ++i)
+        twelve << QString("/shows/%1/show %1.kxc").arg(i);
+    const std::vector<RecentFiles::MenuEntry> entries = RecentFiles::menuEntries(twelve);
+    ASSERT_EQ(entries.size(), 10u);
+    EXPECT_EQ(entries[0].text, "&1 show 0.kxc");
+    EXPECT_EQ(entries[0].path, "/shows/0/show 0.kxc");
+    EXPECT_EQ(entries[9].text, "&10 show 9.kxc");
+    EXPECT_EQ(RecentFiles::menuEntries({"/x/%2 odd %1.kxc"}).front().text, "&1 %2 odd %1.kxc");
+    EXPECT_EQ(RecentFiles::menuEntries({"/a", "/b", "/c"}).size(), 3u);
+}
+
+TEST(CompositionClock, TheClockTakesTheShowRange)
+{
+    KX::Act act;
+    act.endTime = 60000000;
+    act.loopStart = 2000000;
+    act.loopEnd = 30000000;
+    KX::TransportClock clock;
+    CompositionFiles::applyShowRange(act, clock);
+    EXPECT_EQ(clock.length(), 60000000);
+    EXPECT_EQ(clock.loopStart(), 2000000);
+    EXPECT_EQ(clock.loopEnd(), 30000000);
+}
+
+} // namespace
