@@ -1,0 +1,81 @@
+#include "app/timeline/gridsnap.h"
+
+#include "engine/model/timeline/act.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace TimeLine {
+
+namespace {
+
+// 240000000 µs: a whole note (four beats) at one beat per minute.
+constexpr double WholeNoteAtOneBpm = 240000000.0;
+
+// Doubles outside this range do not convert to int64.
+bool fitsInt64(double v)
+{
+    return std::isfinite(v) && v >= -9223372036854775808.0 && v < 9223372036854775808.0;
+}
+
+uint32_t atLeastOne(int32_t v)
+{
+    return v < 1 ? 1u : static_cast<uint32_t>(v);
+}
+
+}  // namespace
+
+GridSnap GridSnap::fromAct(const KX::Act& act)
+{
+    GridSnap g;
+    g.snapEnabled = act.snapToGrid;
+    g.musicalGrid = act.measureGrid;
+    g.gridStep = act.timeGrid;
+    g.gridOffset = act.gridOffset;
+    g.tempo = act.tempo;
+    g.barSteps = atLeastOne(act.measureDenominator);
+    g.subdivision = atLeastOne(act.measureDivisor);
+    return g;
+}
+
+double GridSnap::musicalStep() const
+{
+    const double k = tempo * subdivision;
+    return std::isfinite(k) && k > 0.0 ? WholeNoteAtOneBpm / k : 0.0;
+}
+
+int64_t GridSnap::snapTime(int64_t t) const
+{
+    if (!snapEnabled)
+        return t;
+    if (musicalGrid) {
+        const double k = tempo * subdivision;
+        const double o = gridOffset * subdivision;
+        if (!std::isfinite(k) || k <= 0.0 || !std::isfinite(o))
+            return t;
+        // Halves to even: rint under the default rounding mode.
+        const double steps = std::rint(double(t) * k / WholeNoteAtOneBpm - o);
+        if (!fitsInt64(steps))
+            return t;
+        const int64_t n = static_cast<int64_t>(steps);
+        const double snapped = (double(n) + o) * WholeNoteAtOneBpm / k;
+        return fitsInt64(snapped) ? static_cast<int64_t>(snapped) : t;
+    }
+    const int64_t s = gridStep;
+    if (s <= 0 || !std::isfinite(gridOffset))
+        return t;
+    const double baseValue = gridOffset * double(s);
+    if (!fitsInt64(baseValue))
+        return t;
+    const int64_t base = static_cast<int64_t>(baseValue);
+    // The sum wraps as the grid's 64-bit arithmetic does, instead of overflowing.
+    const int64_t shifted =
+        static_cast<int64_t>(static_cast<uint64_t>(t) + static_cast<uint64_t>(s / 2) - static_cast<uint64_t>(base));
+    // The step count is a 32-bit quantity of the grid: far times wrap with it.
+    const int32_t q = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(shifted / s)));
+    const double offset = std::trunc(double(q) * double(s));
+    const double snapped = double(base) + offset;
+    return fitsInt64(snapped) ? static_cast<int64_t>(snapped) : t;
+}
+
+}  // namespace TimeLine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+namespace KX {
+class Act;
+}
+
+namespace TimeLine {
+
+// Snapping of times to the act's grid: a time grid of a fixed step shifted by an offset in
+// steps, or a musical grid of notes at a tempo (`subdivision` steps per whole note) shifted by
+// an offset in whole notes. Every snapping operation of the items view (moves, scaling, key
+// drags, placements, menu commands) uses snapTime, so they all land on the same points.
+//
+// A grid that cannot be divided by (a step, a tempo or a subdivision of 0 or below, or values
+// that are not finite) does not snap.
+struct GridSnap
+{
+    bool snapEnabled = false;
+    bool musicalGrid = false;
+    int64_t gridStep = 100000;
+    double gridOffset = 0.0;
+    double tempo = 120.0;
+    uint32_t barSteps = 4;
+    uint32_t subdivision = 4;
+
+    // The act's grid record and snap switch; a stored bar or subdivision of 0 (or below) reads as 1.
+    static GridSnap fromAct(const KX::Act& act);
+
+    // The nearest grid point by the grid's rounding rule; t itself when snapping is off.
+    int64_t snapTime(int64_t t) const;
+    // The musical grid's step in µs: 240000000 / (tempo x subdivision); 0 when it has none.
+    double musicalStep() const;
+};
+
+}  // namespace TimeLine

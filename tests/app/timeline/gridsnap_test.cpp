@@ -1,0 +1,182 @@
+#include "app/timeline/gridsnap.h"
+
+#include "engine/model/timeline/act.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+using TimeLine::GridSnap;
+
+GridSnap timeGrid(int64_t step, double offset)
+{
+    GridSnap g;
+    g.snapEnabled = true;
+    g.gridStep = step;
+    g.gridOffset = offset;
+    return g;
+}
+
+GridSnap musical(double tempo, uint32_t subdivision, double offset)
+{
+    GridSnap g;
+    g.snapEnabled = true;
+    g.musicalGrid = true;
+    g.tempo = tempo;
+    g.subdivision = subdivision;
+    g.gridOffset = offset;
+    return g;
+}
+
+struct Case
+{
+    GridSnap grid;
+    int64_t time;
+    int64_t snapped;
+};
+
+TEST(GridSnap, TimeGrid)
+{
+    const GridSnap step = timeGrid(100000, 0.0);
+    const GridSnap half = timeGrid(100000, 0.5);
+    const GridSnap quarter = timeGrid(300000, 0.25);  // base 75000
+    const Case cases[] = {
+        {step, 0, 0},
+        {step, 149999, 100000},   // 1 µs short of 1.5 steps
+        {step, 150000, 200000},   // a half step goes to the later point
+        {step, 49999, 0},
+        {step, 50000, 100000},
+        {step, -149999, 0},       // below the base the division truncates toward zero
+        {step, -150000, -100000},
+        {step, -50000, 0},
+        {step, -50001, 0},
+        {step, -250000, -200000},
+        {half, 0, 50000},
+        {half, 99999, 50000},
+        {half, 100000, 150000},
+        {half, 50000, 50000},
+        {quarter, 0, 75000},
+        {quarter, 224999, 75000},
+        {quarter, 225000, 375000},
+        {quarter, -74999, 75000},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.grid.snapTime(c.time), c.snapped) << "step " << c.grid.gridStep << " offset "
+                                                      << c.grid.gridOffset << " t " << c.time;
+}
+
+TEST(GridSnap, MusicalGrid)
+{
+    const GridSnap quarters = musical(120.0, 4, 0.0);   // 500000 µs a step
+    const GridSnap shifted = musical(120.0, 4, 0.1);    // points at 200000 + n x 500000
+    const GridSnap triplets = musical(100.0, 12, 0.0);  // 200000 µs a step
+    const GridSnap odd = musical(90.0, 4, 0.0);         // 666666.67 µs a step
+    const Case cases[] = {
+        {quarters, 0, 0},
+        {quarters, 749999, 500000},   // 1 µs short of 1.5 steps
+        {quarters, 750000, 1000000},  // 1.5 steps: halves to even
+        {quarters, 1250000, 1000000}, // 2.5 steps: halves to even
+        {quarters, 1750000, 2000000},
+        {quarters, -750000, -1000000},
+        {quarters, -250000, 0},       // -0.5 step rounds to the even 0
+        {shifted, 0, 200000},
+        {shifted, 449999, 200000},
+        {shifted, 450001, 700000},
+        {shifted, -100000, -300000},  // -0.6 steps from the offset: -1
+        {triplets, 299999, 200000},
+        {triplets, 300001, 400000},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.grid.snapTime(c.time), c.snapped)
+            << "tempo " << c.grid.tempo << " sub " << c.grid.subdivision << " offset " << c.grid.gridOffset
+            << " t " << c.time;
+    }
+    // A grid point that is no whole number of µs is truncated toward zero; 1.5 steps go to 2.
+    EXPECT_EQ(odd.snapTime(1000000), 1333333);
+    EXPECT_EQ(odd.snapTime(700000), 666666);
+    EXPECT_EQ(odd.snapTime(-700000), -666666);
+}
+
+TEST(GridSnap, OffLeavesEveryTime)
+{
+    GridSnap off = timeGrid(100000, 0.5);
+    off.snapEnabled = false;
+    GridSnap musicalOff = musical(120.0, 4, 0.1);
+    musicalOff.snapEnabled = false;
+    for (int64_t t : {int64_t(0), int64_t(1), int64_t(-1), int64_t(149999), int64_t(-150000),
+                      std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()}) {
+        EXPECT_EQ(off.snapTime(t), t);
+        EXPECT_EQ(musicalOff.snapTime(t), t);
+    }
+}
+
+TEST(GridSnap, GridsWithoutAStepDoNotSnap)
+{
+    const GridSnap grids[] = {
+        timeGrid(0, 0.0),
+        timeGrid(-100000, 0.0),
+        timeGrid(100000, std::nan("")),
+        timeGrid(100000, 1e300),
+        musical(0.0, 4, 0.0),
+        musical(-120.0, 4, 0.0),
+        musical(120.0, 0, 0.0),
+        musical(std::numeric_limits<double>::infinity(), 4, 0.0),
+        musical(std::nan(""), 4, 0.0),
+        musical(120.0, 4, std::numeric_limits<double>::infinity()),
+    };
+    for (const GridSnap& g : grids) {
+        for (int64_t t : {int64_t(0), int64_t(123456), int64_t(-987654)})
+            EXPECT_EQ(g.snapTime(t), t) << "step " << g.gridStep << " tempo " << g.tempo;
+    }
+}
+
+TEST(GridSnap, FarTimesStayDefined)
+{
+    // Far outside any show: the results are whatever the grid's arithmetic gives, but defined.
+    const int64_t far[] = {std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(),
+                           std::numeric_limits<int64_t>::max() - 40000};
+    for (int64_t t : far) {
+        (void)timeGrid(100000, 0.0).snapTime(t);
+        (void)timeGrid(1, -1e18).snapTime(t);
+        (void)musical(120.0, 4, 0.0).snapTime(t);
+        (void)musical(1e-300, 1, 0.0).snapTime(t);
+    }
+    // The nearest grid point of either end lies outside the 64-bit range: the time stays.
+    EXPECT_EQ(musical(120.0, 4, 0.0).snapTime(std::numeric_limits<int64_t>::min()),
+              std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(musical(120.0, 4, 0.0).snapTime(std::numeric_limits<int64_t>::max()),
+              std::numeric_limits<int64_t>::max());
+}
+
+TEST(GridSnap, FromActReadsTheGridRecord)
+{
+    KX::Act act;
+    act.snapToGrid = true;
+    act.measureGrid = true;
+    act.timeGrid = 250000;
+    act.gridOffset = 0.25;
+    act.tempo = 140.0;
+    act.measureDenominator = 3;
+    act.measureDivisor = 8;
+    GridSnap g = GridSnap::fromAct(act);
+    EXPECT_TRUE(g.snapEnabled);
+    EXPECT_TRUE(g.musicalGrid);
+    EXPECT_EQ(g.gridStep, 250000);
+    EXPECT_DOUBLE_EQ(g.gridOffset, 0.25);
+    EXPECT_DOUBLE_EQ(g.tempo, 140.0);
+    EXPECT_EQ(g.barSteps, 3u);
+    EXPECT_EQ(g.subdivision, 8u);
+
+    act.measureDenominator = 0;
+    act.measureDivisor = -4;
+    g = GridSnap::fromAct(act);
+    EXPECT_EQ(g.barSteps, 1u);
+    EXPECT_EQ(g.subdivision, 1u);
+    EXPECT_DOUBLE_EQ(g.musicalStep(), 240000000.0 / 140.0);
+}
+
+}  // namespace
