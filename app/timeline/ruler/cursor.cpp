@@ -1,7 +1,8 @@
 #include "app/timeline/ruler/cursor.h"
 
 #include "app/showtree/showfileitempainter.h"
-#include "app/timeline/ruler/timeaxisview.h"
+#include "app/timeline/ruler/rulerhost.h"
+#include "app/timeline/timeaxis.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/model/timeline/track.h"
 #include "engine/model/timeline/trackgroup.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr int kLineX = 5;
 } // namespace
 
-Cursor::Cursor(TimeAxisView* view, QWidget* parent, bool isLoopStart, bool isLoopEnd)
+Cursor::Cursor(RulerHost* view, QWidget* parent, bool isLoopStart, bool isLoopEnd)
     : QWidget(parent), m_view(view), m_isLoopStart(isLoopStart), m_isLoopEnd(isLoopEnd)
 {
     updateWidth();
@@ -82,7 +83,7 @@ void Cursor::paintPreviews(QPainter& painter, int lineX)
         // The track composited with the tracks after it in its group; a track of an older file
         // that sits right under the act has no group and shows alone.
         const auto* group = dynamic_cast<const KX::TrackGroup*>(track->parent());
-        const int64_t t = m_view->pixelToTime(p + 1);
+        const int64_t t = m_view->timeAxis().pixelToTime(p + 1);
         KX::Frame frame;
         const bool drawn = group ? group->renderUpTo(track, frame, t, settings, context)
                                  : track->renderAt(frame, t, settings, context);

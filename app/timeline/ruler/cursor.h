@@ -6,7 +6,7 @@ class QPainter;
 
 namespace TimeLine {
 
-class TimeAxisView;
+class RulerHost;
 
 // A vertical marker over the ruler and the rows: the playhead (with a preview of what each
 // track produces at it), the loop start or the loop end. Its line is 5 pixels right of its left
@@ -17,7 +17,7 @@ class Cursor : public QWidget
 
   public:
     // The view is not owned and must outlive the cursor.
-    Cursor(TimeAxisView* view, QWidget* parent, bool isLoopStart, bool isLoopEnd);
+    Cursor(RulerHost* view, QWidget* parent, bool isLoopStart, bool isLoopEnd);
 
     bool isLoopStart() const { return m_isLoopStart; }
     bool isLoopEnd() const { return m_isLoopEnd; }
@@ -34,7 +34,7 @@ class Cursor : public QWidget
   private:
     void paintPreviews(QPainter& painter, int lineX);
 
-    TimeAxisView* m_view;
+    RulerHost* m_view;
     bool m_isLoopStart;
     bool m_isLoopEnd;
 };

@@ -9,7 +9,7 @@
 #include "engine/model/timeline/track.h"
 #include "engine/model/timeline/trackgroup.h"
 #include "engine/model/typeids.h"
-#include "tests/app/timeline/ruler/support/fakeaxisview.h"
+#include "tests/app/timeline/ruler/support/fakerulerhost.h"
 #include "tests/app/timeline/ruler/support/guienvironment.h"
 
 #include <QImage>
@@ -20,7 +20,7 @@
 namespace {
 
 using TimeLine::Cursor;
-using KXRulerTest::FakeAxisView;
+using KXRulerTest::FakeRulerHost;
 
 constexpr int64_t s = 1000000;
 const QColor kBackdrop(60, 60, 60);
@@ -46,7 +46,7 @@ int countInColumn(const QImage& image, int x, int fromY, const QColor& c)
 
 TEST(Cursor, Construction)
 {
-    FakeAxisView view;
+    FakeRulerHost view;
     struct Case
     {
         bool start, end, playhead;
@@ -69,7 +69,7 @@ TEST(Cursor, Construction)
 
 TEST(Cursor, WidthFollowsTheRowHeightAndMoveKeepsY)
 {
-    FakeAxisView view;
+    FakeRulerHost view;
     Cursor cursor(&view, &view, false, false);
     view.rowHeightValue = 30;
     cursor.updateWidth();
@@ -83,7 +83,7 @@ TEST(Cursor, WidthFollowsTheRowHeightAndMoveKeepsY)
 
 TEST(Cursor, MarksOfTheThreeKinds)
 {
-    FakeAxisView view;
+    FakeRulerHost view;
     view.resize(300, 200);
     struct Case
     {
@@ -146,7 +146,7 @@ class PlayheadPreviewTest : public ::testing::Test
     }
 
     KX::Show show;
-    FakeAxisView view;
+    FakeRulerHost view;
 };
 
 TEST_F(PlayheadPreviewTest, SquareOnlyWhereATrackDrawsSomething)

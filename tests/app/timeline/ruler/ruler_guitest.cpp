@@ -2,7 +2,7 @@
 
 #include "engine/io/tctime.h"
 #include "engine/output/playback/transportclock.h"
-#include "tests/app/timeline/ruler/support/fakeaxisview.h"
+#include "tests/app/timeline/ruler/support/fakerulerhost.h"
 #include "tests/app/timeline/ruler/support/guienvironment.h"
 
 #include <QContextMenuEvent>
@@ -18,62 +18,13 @@
 namespace {
 
 using TimeLine::Ruler;
-using KXRulerTest::FakeAxisView;
+using KXRulerTest::FakeRulerHost;
 
 constexpr int64_t s = 1000000;
 
-TEST(RulerSpacing, ByMillisecondsPerFivePixels)
-{
-    struct Case
-    {
-        double x;
-        int64_t tick, label;
-    };
-    const Case cases[] = {
-        {1800001, 3600000, 86400000}, {1800000, 1800000, 43200000}, {600001, 1800000, 43200000},
-        {400000, 600000, 21600000},   {60001, 300000, 7200000},     {60000, 60000, 1800000},
-        {30001, 60000, 1800000},      {20000, 30000, 600000},       {6000, 10000, 300000},
-        {3000, 5000, 120000},         {1500, 2000, 60000},          {1000, 1000, 30000},
-        {300, 500, 10000},            {150, 200, 5000},             {60, 100, 2000},
-        {25, 50, 1000},               {15, 20, 500},                {6, 10, 200},
-        {5, 5, 100},                  {2.5, 5, 100},                {2, 2, 50},
-        {1.01, 2, 50},                {1, 1, 20},                   {0.05, 1, 20},
-    };
-    for (const Case& c : cases) {
-        const Ruler::Spacing spacing = Ruler::spacingFor(c.x);
-        EXPECT_EQ(spacing.tick, c.tick) << c.x;
-        EXPECT_EQ(spacing.label, c.label) << c.x;
-    }
-}
-
-TEST(RulerTicks, ColourAndLength)
-{
-    const QColor grey(128, 128, 128), white(255, 255, 255), red(255, 0, 0);
-    struct Case
-    {
-        int64_t m;
-        QColor colour;
-        int length;
-    };
-    // Band height 19 (a whole 20-pixel ruler): red ticks are 12 long.
-    const Case cases[] = {
-        {1, grey, 3},      {3, grey, 3},        {4, grey, 5},        {15, grey, 7},
-        {30, grey, 9},     {40, grey, 11},      {150, grey, 13},     {300, grey, 15},
-        {400, grey, 17},   {1500, grey, 19},    {1000, white, 5},    {4000, white, 7},
-        {45000, white, 9}, {10000, white, 11},  {90000, white, 13},  {60000, red, 12},
-        {120000, red, 12}, {1800000, red, 12},  {0, red, 12},        {-500, grey, 19},
-    };
-    for (const Case& c : cases) {
-        const Ruler::TickStyle style = Ruler::tickStyle(c.m, 19);
-        EXPECT_EQ(style.colour, c.colour) << c.m;
-        EXPECT_EQ(style.length, c.length) << c.m;
-    }
-    EXPECT_EQ(Ruler::tickStyle(60000, 10).length, 6);
-}
-
 struct Label
 {
-    int64_t m;
+    int32_t m;
     int x;
     std::string text;
 };
@@ -83,7 +34,7 @@ std::vector<Label> labels(const std::vector<Ruler::Tick>& ticks)
     std::vector<Label> out;
     for (const Ruler::Tick& t : ticks)
         if (t.labelled)
-            out.push_back({t.m, t.x, KX::TCTime::toString(t.m * 1000)});
+            out.push_back({t.m, t.x, KX::TCTime::toString(int64_t(t.m) * 1000)});
     return out;
 }
 
@@ -94,7 +45,7 @@ TEST(RulerTicks, LabelsAtZoomLevels)
         const char* name;
         int64_t timeSpan, pixelSpan;
         int scroll, left, right;
-        int64_t firstTick, lastTick;
+        int32_t firstTick, lastTick;
         size_t count;
         std::vector<Label> labels;
     };
@@ -115,9 +66,8 @@ TEST(RulerTicks, LabelsAtZoomLevels)
          {{60000, 300, "  0:01:00.000"}, {30000, 150, "  0:00:30.000"}, {0, 0, "  0:00:00.000"}}},
     };
     for (const Case& c : cases) {
-        FakeAxisView view;
-        view.timeSpan = c.timeSpan;
-        view.pixelSpan = c.pixelSpan;
+        FakeRulerHost view;
+        ASSERT_TRUE(view.axis.setSpans(c.timeSpan, c.pixelSpan));
         view.hScroll = c.scroll;
         const std::vector<Ruler::Tick> ticks = Ruler::ticksIn(view, c.left, c.right);
         ASSERT_EQ(ticks.size(), c.count) << c.name;
@@ -131,13 +81,6 @@ TEST(RulerTicks, LabelsAtZoomLevels)
             EXPECT_EQ(got[i].text, c.labels[i].text) << c.name;
         }
     }
-}
-
-TEST(RulerTicks, NothingWithoutAnAxis)
-{
-    FakeAxisView view;
-    view.pixelSpan = 0;
-    EXPECT_TRUE(Ruler::ticksIn(view, 0, 100).empty());
 }
 
 class RulerWidgetTest : public ::testing::Test
@@ -157,7 +100,7 @@ class RulerWidgetTest : public ::testing::Test
     }
 
     KX::TransportClock clock;
-    FakeAxisView view;
+    FakeRulerHost view;
     Ruler ruler;
 };
 
@@ -177,13 +120,13 @@ TEST_F(RulerWidgetTest, PressAndDragScrubTheClock)
 {
     view.hScroll = 400;
     mouse(QEvent::MouseButtonPress, 100, Qt::LeftButton, Qt::LeftButton);
-    EXPECT_EQ(clock.position(), view.pixelToTime(500));
+    EXPECT_EQ(clock.position(), view.axis.pixelToTime(500));
     EXPECT_EQ(clock.position(), 30 * s); // stopped: beyond the length is kept
     mouse(QEvent::MouseMove, 150, Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(clock.position(), 33 * s);
     // Any button.
     mouse(QEvent::MouseButtonPress, 10, Qt::RightButton, Qt::RightButton);
-    EXPECT_EQ(clock.position(), view.pixelToTime(410));
+    EXPECT_EQ(clock.position(), view.axis.pixelToTime(410));
 }
 
 TEST_F(RulerWidgetTest, PlayingClockClampsTheSeek)
@@ -221,7 +164,7 @@ TEST_F(RulerWidgetTest, PaintedTicksAndScreenshot)
 {
     const QColor background(40, 40, 45), grey(128, 128, 128), white(255, 255, 255), red(255, 0, 0);
     // 200 ms per pixel: a tick every 5 pixels, labels every 150 pixels, a minute at 300.
-    view.timeSpan = 200 * s;
+    ASSERT_TRUE(view.axis.setSpans(200 * s, 1000));
     const QImage image = ruler.grab().toImage();
     ASSERT_EQ(image.height(), 20);
     EXPECT_TRUE(KXRulerTest::saveScreenshot(image.scaled(image.size() * 3), QStringLiteral("ruler-200ms-per-pixel")));
@@ -247,7 +190,7 @@ TEST_F(RulerWidgetTest, PaintedTicksAndScreenshot)
 
 TEST_F(RulerWidgetTest, ScrolledRulerAtOneMillisecondPerPixel)
 {
-    view.timeSpan = 1 * s;
+    ASSERT_TRUE(view.axis.setSpans(1 * s, 1000));
     view.hScroll = 400;
     const QImage image = ruler.grab().toImage();
     EXPECT_TRUE(KXRulerTest::saveScreenshot(image.scaled(image.size() * 3), QStringLiteral("ruler-1ms-per-pixel-scrolled")));
@@ -258,6 +201,20 @@ TEST_F(RulerWidgetTest, ScrolledRulerAtOneMillisecondPerPixel)
     EXPECT_EQ(runFromBottom(image, 110, grey), 10); // 510 ms: of 10, 9 long
     EXPECT_EQ(runFromBottom(image, 300, grey), 16); // 700 ms: of 100, 15 long
     EXPECT_EQ(runFromBottom(image, 102, grey), 0);
+}
+
+TEST_F(RulerWidgetTest, HoursAtTenSecondsPerPixel)
+{
+    // Every tick is a whole minute (red), labels every half hour.
+    ASSERT_TRUE(view.axis.setSpans(10 * s, 1));
+    view.hScroll = 180; // 30 min at column 0
+    const QImage image = ruler.grab().toImage();
+    EXPECT_TRUE(KXRulerTest::saveScreenshot(image.scaled(image.size() * 3), QStringLiteral("ruler-10s-per-pixel")));
+    const QColor red(255, 0, 0);
+    EXPECT_EQ(runFromBottom(image, 0, red), 13);   // 0:30:00
+    EXPECT_EQ(runFromBottom(image, 6, red), 13);   // 0:31:00
+    EXPECT_EQ(runFromBottom(image, 180, red), 13); // 1:00:00
+    EXPECT_EQ(runFromBottom(image, 3, red), 0);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/timeline/ruler/timeaxisview.h"
+#include "app/timeline/ruler/rulerhost.h"
+#include "app/timeline/timeaxis.h"
 #include "engine/model/timeline/track.h"
 
 #include <QContextMenuEvent>
@@ -11,21 +12,13 @@
 
 namespace KXRulerTest {
 
-// The items view as the ruler and the cursors see it: an axis of timeSpan microseconds per
-// pixelSpan pixels, scroll values, rows of tracks and a clock. Counts the context menus that
+// The items view as the ruler and the cursors see it: a time axis, scroll values, rows of
+// tracks and a clock. Counts the context menus that
 // reach it.
-class FakeAxisView : public QWidget, public TimeLine::TimeAxisView
+class FakeRulerHost : public QWidget, public TimeLine::RulerHost
 {
   public:
-    uint32_t timeToPixel(int64_t time) const override
-    {
-        const int64_t p = static_cast<int64_t>(pixelSpan) * time / timeSpan;
-        if (p <= 0)
-            return 0;
-        return p >= 4294967296LL ? 4294967295u : static_cast<uint32_t>(p);
-    }
-    int64_t pixelToTime(int32_t column) const override { return column * timeSpan / pixelSpan; }
-    double pixelsPerMillisecond() const override { return pixelSpan * 1000.0 / timeSpan; }
+    const TimeLine::TimeAxis& timeAxis() const override { return axis; }
     int horizontalScrollValue() const override { return hScroll; }
     int verticalScrollValue() const override { return vScroll; }
     int rowHeight() const override { return rowHeightValue; }
@@ -33,13 +26,12 @@ class FakeAxisView : public QWidget, public TimeLine::TimeAxisView
     KX::Track* trackAtRow(int row) const override { return rows.at(static_cast<size_t>(row)); }
     bool hasItemAt(int row, int32_t column) const override
     {
-        return rows.at(static_cast<size_t>(row))->itemAt(pixelToTime(column)) != nullptr;
+        return rows.at(static_cast<size_t>(row))->itemAt(axis.pixelToTime(column)) != nullptr;
     }
     KX::TransportClock* clock() const override { return clockValue; }
     KX::ProjectionBus* currentBus() const override { return nullptr; }
 
-    int64_t timeSpan = 60000000;
-    int64_t pixelSpan = 1000;
+    TimeLine::TimeAxis axis;
     int hScroll = 0;
     int vScroll = 0;
     int rowHeightValue = 40;

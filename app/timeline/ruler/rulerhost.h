@@ -10,20 +10,18 @@ class TransportClock;
 
 namespace TimeLine {
 
+class TimeAxis;
+
 // What the ruler and the cursors read from the timeline items view that hosts them: its time
 // axis, scroll values, rows and clock. Content columns are view pixels plus the horizontal
 // scroll value. Main thread only.
-class TimeAxisView
+class RulerHost
 {
   public:
-    virtual ~TimeAxisView() = default;
+    virtual ~RulerHost() = default;
 
     // --- Time axis ---
-    // Clamped to 0..4294967295; callers use it as a signed coordinate.
-    virtual uint32_t timeToPixel(int64_t time) const = 0;
-    // Not clamped: negative columns give negative times.
-    virtual int64_t pixelToTime(int32_t column) const = 0;
-    virtual double pixelsPerMillisecond() const = 0;
+    virtual const TimeAxis& timeAxis() const = 0;
     virtual int horizontalScrollValue() const = 0;
     virtual int verticalScrollValue() const = 0;
 
