@@ -1,5 +1,6 @@
 #include "app/timeline/ruler/cursor.h"
 
+#include "app/timeline/ruler/ruler.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/frames.h"
 #include "engine/geometry/frames/sequence.h"
@@ -196,6 +197,37 @@ TEST_F(PlayheadPreviewTest, LoopCursorsHaveNoPreview)
     cursor.setFixedHeight(view.height() + 20);
     cursor.moveTo(100);
     EXPECT_EQ(paintCursor(cursor).pixelColor(8, 23), kBackdrop);
+}
+
+TEST_F(PlayheadPreviewTest, RulerWithItsCursorsScreenshot)
+{
+    view.resize(400, 120);
+    view.setAutoFillBackground(true);
+    QPalette palette = view.palette();
+    palette.setColor(QPalette::Window, kBackdrop);
+    view.setPalette(palette);
+    TimeLine::Ruler ruler(&view, &view);
+    ruler.setFixedWidth(400);
+    Cursor loopStart(&view, &view, true, false);
+    Cursor loopEnd(&view, &view, false, true);
+    Cursor playhead(&view, &view, false, false);
+    for (Cursor* c : {&loopStart, &loopEnd, &playhead})
+        c->setFixedHeight(view.height() + 20);
+    loopStart.moveTo(50);
+    loopEnd.moveTo(300);
+    playhead.moveTo(100);
+    const QImage image = view.grab().toImage();
+    EXPECT_TRUE(KXRulerTest::saveScreenshot(image.scaled(image.size() * 2), QStringLiteral("ruler-with-cursors")));
+
+    EXPECT_EQ(image.pixelColor(100, 90), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(101, 90), kBackdrop);
+    // The marks over the ruler, left of each line.
+    EXPECT_EQ(image.pixelColor(98, 1), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(48, 1), QColor(Qt::green));
+    EXPECT_EQ(image.pixelColor(298, 1), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(200, 100), kBackdrop);
+    // The preview square of row 0 beside the playhead.
+    EXPECT_LT(image.pixelColor(103, 23).red(), 40);
 }
 
 } // namespace
