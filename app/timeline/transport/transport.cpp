@@ -26,7 +26,12 @@ Transport::Transport(KX::TransportClock* clock, TransportHost* host, TimeCodeSta
     connect(&m_updateTimer, &QTimer::timeout, this, &Transport::updateTimerTimeout);
 }
 
-Transport::~Transport() = default;
+Transport::~Transport()
+{
+    // The window may delete the transport before its clock: the clock must not call back.
+    if (m_clock)
+        m_clock->removeListener(this);
+}
 
 void Transport::setActions(const Actions& actions)
 {
@@ -118,7 +123,12 @@ int64_t Transport::timeOffset()
     return 0;
 }
 
-void Transport::attach(KX::TransportClock*) {}
+void Transport::attach(KX::TransportClock* clock)
+{
+    // Null: the clock is going away; every slot then does nothing.
+    if (!clock)
+        m_clock = nullptr;
+}
 
 void Transport::queueActionRefresh()
 {

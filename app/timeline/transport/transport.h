@@ -40,8 +40,9 @@ class Transport : public QObject, public KX::TransportDevice
         QAction* record = nullptr;
     };
 
-    // None of the three is owned; each must outlive the transport or be replaced first. The
-    // transport does not add itself to the clock: the window registers its listeners in order.
+    // None of the three is owned. The transport does not add itself to the clock (the window
+    // registers the listeners in order) but leaves it when deleted, and forgets a clock that is
+    // destroyed first. Host and status must outlive the transport.
     Transport(KX::TransportClock* clock, TransportHost* host, TimeCodeStatus* timeCode,
               QObject* parent = nullptr);
     ~Transport() override;

@@ -70,7 +70,6 @@ class TransportTest : public ::testing::Test
         transport.setLabels(positionLabel, timeCodeLabel);
         clock.addListener(&transport);
     }
-    ~TransportTest() override { clock.removeListener(&transport); }
 
     void seek(int64_t t) { clock.setPosition(&t); }
     void setLoopRange(int64_t from, int64_t to)
@@ -96,6 +95,34 @@ class TransportTest : public ::testing::Test
     TimeLine::ClickableLabel* positionLabel;
     TimeLine::ClickableLabel* timeCodeLabel;
 };
+
+TEST(TransportLifetime, EitherTheClockOrTheTransportMayGoFirst)
+{
+    KXTest::FakeTimeSource time;
+    RecordingHost host;
+    {
+        auto clock = std::make_unique<KX::TransportClock>(&time);
+        Transport transport(clock.get(), &host, nullptr);
+        clock->addListener(&transport);
+        clock.reset();
+        transport.transportPlay();
+        transport.mp3search(TCTime(1 * s));
+        transport.updateTimerTimeout();
+        transport.updateTransportActions();
+        EXPECT_TRUE(host.calls.empty());
+    }
+    KX::TransportClock clock(&time);
+    {
+        Transport transport(&clock, &host, nullptr);
+        clock.addListener(&transport);
+    }
+    // The clock no longer calls the deleted transport.
+    clock.start();
+    int64_t t = 2 * s;
+    clock.setPosition(&t);
+    clock.stopAndNotify();
+    EXPECT_TRUE(host.calls.empty());
+}
 
 TEST(TransportText, PositionAndRemainingTime)
 {
