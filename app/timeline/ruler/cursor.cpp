@@ -90,9 +90,11 @@ void Cursor::paintPreviews(QPainter& painter, int lineX)
         if (!drawn)
             continue;
         const int y0 = i * (rowHeight + 1) + 21 - m_view->verticalScrollValue();
-        painter.fillRect(QRect(QPoint(6, y0), QPoint(rowHeight + 3, y0 + rowHeight - 3)), QColor(0, 0, 0, 128));
+        painter.fillRect(QRect(QPoint(6, y0), QPoint(rowHeight + 3, y0 + rowHeight - 3)),
+                         QColor(0, 0, 0, 128));
         painter.save();
-        framePainter.paintItem(&frame, &painter, QRect(QPoint(7, y0 + 1), QPoint(rowHeight + 3, y0 + rowHeight - 3)), 0);
+        framePainter.paintItem(&frame, &painter,
+                               QRect(QPoint(7, y0 + 1), QPoint(rowHeight + 3, y0 + rowHeight - 3)), 0);
         painter.restore();
     }
 }

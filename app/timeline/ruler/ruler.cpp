@@ -82,7 +82,8 @@ void Ruler::paintEvent(QPaintEvent* event)
         painter.setPen(tickColour(style.colour));
         painter.drawLine(tick.x, r.bottom(), tick.x, r.bottom() - style.length);
         if (tick.labelled)
-            painter.drawText(tick.x + 2, 10, QString::fromStdString(KX::TCTime::toString(int64_t(tick.m) * 1000)));
+            painter.drawText(tick.x + 2, 10,
+                             QString::fromStdString(KX::TCTime::toString(int64_t(tick.m) * 1000)));
     }
 }
 

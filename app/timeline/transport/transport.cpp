@@ -36,8 +36,8 @@ Transport::~Transport()
 void Transport::setActions(const Actions& actions)
 {
     m_actions = actions;
-    for (QAction* action : {actions.play, actions.playSelection, actions.loop, actions.stop,
-                            actions.pause, actions.record})
+    for (QAction* action :
+         {actions.play, actions.playSelection, actions.loop, actions.stop, actions.pause, actions.record})
         if (action)
             action->setCheckable(true);
     if (actions.play)

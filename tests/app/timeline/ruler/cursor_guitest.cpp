@@ -20,8 +20,8 @@
 
 namespace {
 
-using TimeLine::Cursor;
 using KXRulerTest::FakeRulerHost;
+using TimeLine::Cursor;
 
 constexpr int64_t s = 1000000;
 const QColor kBackdrop(60, 60, 60);
@@ -102,9 +102,10 @@ TEST(Cursor, MarksOfTheThreeKinds)
         Cursor cursor(&view, &view, c.start, c.end);
         cursor.setFixedHeight(120);
         const QImage image = paintCursor(cursor);
-        EXPECT_TRUE(KXRulerTest::saveScreenshot(image.scaled(image.size() * 4), QStringLiteral("cursor-") + QLatin1String(c.name)));
-        EXPECT_EQ(image.pixelColor(3, 1), c.fill) << c.name;  // inside the triangle
-        EXPECT_EQ(image.pixelColor(0, 0), c.line) << c.name;  // its outline
+        EXPECT_TRUE(KXRulerTest::saveScreenshot(image.scaled(image.size() * 4),
+                                                QStringLiteral("cursor-") + QLatin1String(c.name)));
+        EXPECT_EQ(image.pixelColor(3, 1), c.fill) << c.name;    // inside the triangle
+        EXPECT_EQ(image.pixelColor(0, 0), c.line) << c.name;    // its outline
         EXPECT_EQ(image.pixelColor(9, 4), kBackdrop) << c.name; // outside it
         EXPECT_EQ(image.pixelColor(20, 60), kBackdrop) << c.name;
         const int lit = countInColumn(image, 5, 10, c.line);
@@ -156,7 +157,8 @@ TEST_F(PlayheadPreviewTest, SquareOnlyWhereATrackDrawsSomething)
     cursor.setFixedHeight(view.height() + 20);
     cursor.moveTo(100); // column 100: 6 s at the default 60 ms per pixel
     const QImage image = paintCursor(cursor);
-    EXPECT_TRUE(KXRulerTest::saveScreenshot(image.scaled(image.size() * 4), QStringLiteral("cursor-playhead-preview")));
+    EXPECT_TRUE(KXRulerTest::saveScreenshot(image.scaled(image.size() * 4),
+                                            QStringLiteral("cursor-playhead-preview")));
 
     // Row 0 at rowHeight 40: the square spans x 6..43, y 21..58, black at half alpha.
     const QColor shaded = image.pixelColor(8, 23);
@@ -217,7 +219,8 @@ TEST_F(PlayheadPreviewTest, RulerWithItsCursorsScreenshot)
     loopEnd.moveTo(300);
     playhead.moveTo(100);
     const QImage image = view.grab().toImage();
-    EXPECT_TRUE(KXRulerTest::saveScreenshot(image.scaled(image.size() * 2), QStringLiteral("ruler-with-cursors")));
+    EXPECT_TRUE(
+        KXRulerTest::saveScreenshot(image.scaled(image.size() * 2), QStringLiteral("ruler-with-cursors")));
 
     EXPECT_EQ(image.pixelColor(100, 90), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(101, 90), kBackdrop);

@@ -17,8 +17,8 @@
 
 namespace {
 
-using TimeLine::Ruler;
 using KXRulerTest::FakeRulerHost;
+using TimeLine::Ruler;
 
 constexpr int64_t s = 1000000;
 
@@ -51,18 +51,50 @@ TEST(RulerTicks, LabelsAtZoomLevels)
     };
     const Case cases[] = {
         // 60 ms per pixel: ticks every 500 ms, labels every 10 s.
-        {"default", 60 * s, 1000, 0, 0, 199, 12000, 0, 25,
+        {"default",
+         60 * s,
+         1000,
+         0,
+         0,
+         199,
+         12000,
+         0,
+         25,
          {{10000, 166, "  0:00:10.000"}, {0, 0, "  0:00:00.000"}}},
         // A band whose left edge lies after a label: the label's tick is still drawn.
         {"default, right part", 60 * s, 1000, 0, 200, 299, 18000, 10000, 17, {{10000, 166, "  0:00:10.000"}}},
         // 1 ms per pixel, scrolled by 400: ticks every 5 ms, labels every 100 ms.
-        {"1 ms per pixel", 1 * s, 1000, 400, 0, 99, 500, 400, 21,
+        {"1 ms per pixel",
+         1 * s,
+         1000,
+         400,
+         0,
+         99,
+         500,
+         400,
+         21,
          {{500, 100, "  0:00:00.500"}, {400, 0, "  0:00:00.400"}}},
         // 10 s per pixel: ticks every minute, labels every half hour.
-        {"10 s per pixel", 10 * s, 1, 0, 0, 359, 3600000, 0, 61,
+        {"10 s per pixel",
+         10 * s,
+         1,
+         0,
+         0,
+         359,
+         3600000,
+         0,
+         61,
          {{3600000, 360, "  1:00:00.000"}, {1800000, 180, "  0:30:00.000"}, {0, 0, "  0:00:00.000"}}},
         // 200 ms per pixel: ticks every second, labels every 30 s.
-        {"200 ms per pixel", 200 * s, 1000, 0, 0, 399, 80000, 0, 81,
+        {"200 ms per pixel",
+         200 * s,
+         1000,
+         0,
+         0,
+         399,
+         80000,
+         0,
+         81,
          {{60000, 300, "  0:01:00.000"}, {30000, 150, "  0:00:30.000"}, {0, 0, "  0:00:00.000"}}},
     };
     for (const Case& c : cases) {
@@ -167,10 +199,11 @@ TEST_F(RulerWidgetTest, PaintedTicksAndScreenshot)
     ASSERT_TRUE(view.axis.setSpans(200 * s, 1000));
     const QImage image = ruler.grab().toImage();
     ASSERT_EQ(image.height(), 20);
-    EXPECT_TRUE(KXRulerTest::saveScreenshot(image.scaled(image.size() * 3), QStringLiteral("ruler-200ms-per-pixel")));
+    EXPECT_TRUE(
+        KXRulerTest::saveScreenshot(image.scaled(image.size() * 3), QStringLiteral("ruler-200ms-per-pixel")));
 
     EXPECT_TRUE(isColour(image, 3, 19, background));
-    EXPECT_EQ(runFromBottom(image, 5, white), 6);    // 1 s: white, 5 upwards from the bottom row
+    EXPECT_EQ(runFromBottom(image, 5, white), 6); // 1 s: white, 5 upwards from the bottom row
     // Clear of the labels, which are drawn over the ticks to their right.
     EXPECT_EQ(runFromBottom(image, 125, white), 10); // 25 s
     EXPECT_EQ(runFromBottom(image, 100, white), 12); // 20 s
@@ -193,7 +226,8 @@ TEST_F(RulerWidgetTest, ScrolledRulerAtOneMillisecondPerPixel)
     ASSERT_TRUE(view.axis.setSpans(1 * s, 1000));
     view.hScroll = 400;
     const QImage image = ruler.grab().toImage();
-    EXPECT_TRUE(KXRulerTest::saveScreenshot(image.scaled(image.size() * 3), QStringLiteral("ruler-1ms-per-pixel-scrolled")));
+    EXPECT_TRUE(KXRulerTest::saveScreenshot(image.scaled(image.size() * 3),
+                                            QStringLiteral("ruler-1ms-per-pixel-scrolled")));
     // 400 ms sits at column 0, 500 ms at column 100, the half second: grey, 19 long.
     const QColor grey(128, 128, 128);
     EXPECT_EQ(runFromBottom(image, 100, grey), 20);
@@ -209,7 +243,8 @@ TEST_F(RulerWidgetTest, HoursAtTenSecondsPerPixel)
     ASSERT_TRUE(view.axis.setSpans(10 * s, 1));
     view.hScroll = 180; // 30 min at column 0
     const QImage image = ruler.grab().toImage();
-    EXPECT_TRUE(KXRulerTest::saveScreenshot(image.scaled(image.size() * 3), QStringLiteral("ruler-10s-per-pixel")));
+    EXPECT_TRUE(
+        KXRulerTest::saveScreenshot(image.scaled(image.size() * 3), QStringLiteral("ruler-10s-per-pixel")));
     const QColor red(255, 0, 0);
     EXPECT_EQ(runFromBottom(image, 0, red), 13);   // 0:30:00
     EXPECT_EQ(runFromBottom(image, 6, red), 13);   // 0:31:00

@@ -32,14 +32,16 @@ TEST(TimeCodeControllerStatus, LabelShowsTheControllersStatus)
     TimeLine::Transport transport(&clock, nullptr, &status);
     TimeLine::ClickableLabel positionLabel, timeCodeLabel;
     transport.setLabels(&positionLabel, &timeCodeLabel);
-    QObject::connect(&controller, &KX::TimeCodeController::tcChanged, &transport, &TimeLine::Transport::updateTcLabel);
+    QObject::connect(&controller, &KX::TimeCodeController::tcChanged, &transport,
+                     &TimeLine::Transport::updateTcLabel);
 
     transport.updateTcLabel();
     EXPECT_TRUE(timeCodeLabel.text().isEmpty());
 
     clock.addListener(&controller);
     transport.updateTcLabel();
-    EXPECT_TRUE(timeCodeLabel.text().startsWith(QStringLiteral("TC* "))) << timeCodeLabel.text().toStdString();
+    EXPECT_TRUE(timeCodeLabel.text().startsWith(QStringLiteral("TC* ")))
+        << timeCodeLabel.text().toStdString();
     EXPECT_EQ(timeCodeLabel.text().toStdString(), controller.statusText());
     clock.removeListener(&controller);
 

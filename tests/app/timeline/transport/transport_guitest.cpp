@@ -133,15 +133,11 @@ TEST(TransportText, PositionAndRemainingTime)
         const char* text;
     };
     const Case cases[] = {
-        {0, 10 * s, false, "Pos   0:00:00.000"},
-        {83456789, 0, false, "Pos   0:01:23.456"},
-        {999, 0, false, "Pos   0:00:00.000"},         // microseconds are cut, not rounded
-        {3599999999, 0, false, "Pos   0:59:59.999"},
-        {3600 * s, 0, false, "Pos   1:00:00.000"},
-        {36000 * s, 0, false, "Pos  10:00:00.000"},
-        {-2500000, 0, false, "Pos - 0:00:02.500"},
-        {0, -1500000, true, "Rem - 0:00:01.500"},
-        {3 * s, 7 * s, true, "Rem   0:00:07.000"},
+        {0, 10 * s, false, "Pos   0:00:00.000"},     {83456789, 0, false, "Pos   0:01:23.456"},
+        {999, 0, false, "Pos   0:00:00.000"}, // microseconds are cut, not rounded
+        {3599999999, 0, false, "Pos   0:59:59.999"}, {3600 * s, 0, false, "Pos   1:00:00.000"},
+        {36000 * s, 0, false, "Pos  10:00:00.000"},  {-2500000, 0, false, "Pos - 0:00:02.500"},
+        {0, -1500000, true, "Rem - 0:00:01.500"},    {3 * s, 7 * s, true, "Rem   0:00:07.000"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Transport::positionText(c.position, c.remaining, c.remainingShown).toStdString(), c.text)
@@ -445,7 +441,8 @@ TEST_F(TransportTest, StatusBarScreenshot)
     pos->clicked();
     transport.mp3search(TCTime(4 * s));
     EXPECT_EQ(pos->text().toStdString(), "Rem   0:00:06.000");
-    EXPECT_TRUE(KXTransportTest::saveScreenshot(bar.grab().toImage(), QStringLiteral("position-display-remaining")));
+    EXPECT_TRUE(
+        KXTransportTest::saveScreenshot(bar.grab().toImage(), QStringLiteral("position-display-remaining")));
 }
 
 } // namespace

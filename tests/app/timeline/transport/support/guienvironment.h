@@ -4,7 +4,6 @@
 // object for the program on the offscreen platform, settings in test mode, and a folder in the
 // build tree for the pictures the tests leave.
 
-
 #include <QApplication>
 #include <QDir>
 #include <QImage>
