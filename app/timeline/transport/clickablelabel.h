@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QLabel>
+
+namespace TimeLine {
+
+// A status-bar label that reports a left-button press as a click.
+class ClickableLabel : public QLabel
+{
+    Q_OBJECT
+
+  public:
+    explicit ClickableLabel(QWidget* parent = nullptr);
+
+  signals:
+    void clicked();
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+} // namespace TimeLine

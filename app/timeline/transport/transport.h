@@ -1,0 +1,104 @@
+#pragma once
+
+#include "engine/io/tctime.h"
+#include "engine/output/playback/transportdevice.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <cstdint>
+
+class QAction;
+class QLabel;
+class QWidget;
+
+namespace TimeLine {
+
+class ClickableLabel;
+class TimeCodeStatus;
+class TransportHost;
+
+// The timeline editor's transport: the Play, Play Selection, Loop, Stop, Pause and Record slots,
+// the check marks of their actions kept in step with the clock, the 10 ms display tick and the
+// position and timecode labels. It is the editor's own listener on the editor's clock and holds
+// no play state beyond the guard, the remaining-time switch and the tick timer: everything shown
+// is read from the clock. Main thread only.
+class Transport : public QObject, public KX::TransportDevice
+{
+    Q_OBJECT
+
+  public:
+    // The window's checkable actions; any may be null.
+    struct Actions
+    {
+        QAction* play = nullptr;
+        QAction* playSelection = nullptr;
+        QAction* loop = nullptr;
+        QAction* stop = nullptr;
+        QAction* pause = nullptr;
+        QAction* record = nullptr;
+    };
+
+    // None of the three is owned. The transport does not add itself to the clock (the window
+    // registers the listeners in order) but leaves it when deleted, and forgets a clock that is
+    // destroyed first. Host and status must outlive the transport.
+    Transport(KX::TransportClock* clock, TransportHost* host, TimeCodeStatus* timeCode,
+              QObject* parent = nullptr);
+    ~Transport() override;
+
+    // --- Wiring by the window ---
+    void setActions(const Actions& actions);
+    const Actions& actions() const { return m_actions; }
+    void setLabels(ClickableLabel* positionLabel, ClickableLabel* timeCodeLabel);
+    // F9 play, F10 record, F11 pause as shortcuts of the window.
+    void installShortcuts(QWidget* window);
+    // The status-bar look: "Digital-7" at 14 points, dark red, as wide as `widest` plus 9 pixels.
+    static void styleStatusLabel(QLabel* label, const QString& widest);
+    static QString widestPositionText() { return QStringLiteral("POS -99:99:99.999"); }
+    static QString widestTimeCodeText() { return QStringLiteral("TC* 99:99:99:99"); }
+
+    // --- Display ---
+    // "Pos " and the position, or "Rem " and the remaining time.
+    static QString positionText(int64_t position, int64_t remaining, bool showRemainingTime);
+    bool showRemainingTime() const { return m_showRemainingTime; }
+    bool transportGuard() const { return m_transportGuard; }
+    const QTimer& updateTimer() const { return m_updateTimer; }
+
+    // --- Clock listener ---
+    void transportStarted() override;
+    void transportStopped() override;
+    void transportHold(bool held) override;
+    void positionChanged(const int64_t* position) override;
+    int64_t timeOffset() override;
+    void attach(KX::TransportClock* clock) override;
+
+  public slots:
+    void transportPlay();
+    void transportPlayLoop();
+    void transportLoop();
+    void transportStop();
+    void transportPause();
+    void transportRecord();
+    void updateTransportActions();
+    void mp3search(TCTime t);
+    void updateTimerTimeout();
+    void positionLabelClicked();
+    void updateTcLabel();
+
+  private:
+    void queueActionRefresh();
+    void seek(int64_t time);
+
+    KX::TransportClock* m_clock;
+    TransportHost* m_host;
+    TimeCodeStatus* m_timeCode;
+    Actions m_actions;
+    ClickableLabel* m_positionLabel = nullptr;
+    ClickableLabel* m_timeCodeLabel = nullptr;
+    bool m_transportGuard = false;
+    bool m_showRemainingTime = false;
+    QTimer m_updateTimer;
+};
+
+} // namespace TimeLine

@@ -1,0 +1,58 @@
+#pragma once
+
+// Included by exactly one source of each widget test program of app/timeline/ruler: one application
+// object for the program on the offscreen platform, settings in test mode, and a folder in the
+// build tree for the pictures the tests leave.
+
+#include "tests/model/timeline/support/timelinefixtures.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QStandardPaths>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+// Fontconfig keeps a cache for the life of the process; the leak checker need not report it.
+extern "C" __attribute__((used)) const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n";
+}
+
+namespace KXRulerTest {
+
+class GuiEnvironment : public ::testing::Environment
+{
+  public:
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        KXTimelineTest::registerAllTypes();
+        // Kept until the process ends: deleting it leaks what the offscreen platform made.
+        static QApplication* application =
+            QCoreApplication::instance() ? nullptr : new QApplication(m_argc, m_argv);
+        (void)application;
+    }
+
+  private:
+    static inline int m_argc = 1;
+    static inline char m_name[6] = "ruler";
+    static inline char* m_argv[2] = {m_name, nullptr};
+};
+
+inline ::testing::Environment* const guiEnvironment = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
+
+inline QString screenshotPath(const QString& name)
+{
+    QDir dir(QDir::current());
+    dir.mkpath(QStringLiteral("ruler-screenshots"));
+    return dir.filePath(QStringLiteral("ruler-screenshots/") + name + QStringLiteral(".png"));
+}
+
+inline bool saveScreenshot(const QImage& image, const QString& name)
+{
+    return image.save(screenshotPath(name), "PNG");
+}
+
+} // namespace KXRulerTest
