@@ -11,7 +11,7 @@
 #include "engine/model/timeline/trackgroup.h"
 #include "engine/model/typeids.h"
 #include "tests/app/timeline/ruler/support/fakerulerhost.h"
-#include "tests/app/timeline/ruler/support/guienvironment.h"
+#include "tests/app/timeline/support/guienvironment.h"
 
 #include <QImage>
 #include <QPainter>
@@ -102,7 +102,7 @@ TEST(Cursor, MarksOfTheThreeKinds)
         Cursor cursor(&view, &view, c.start, c.end);
         cursor.setFixedHeight(120);
         const QImage image = paintCursor(cursor);
-        EXPECT_TRUE(KXRulerTest::saveScreenshot(image.scaled(image.size() * 4),
+        EXPECT_TRUE(KXTimelineGuiTest::saveScreenshot(image.scaled(image.size() * 4),
                                                 QStringLiteral("cursor-") + QLatin1String(c.name)));
         EXPECT_EQ(image.pixelColor(3, 1), c.fill) << c.name;    // inside the triangle
         EXPECT_EQ(image.pixelColor(0, 0), c.line) << c.name;    // its outline
@@ -157,7 +157,7 @@ TEST_F(PlayheadPreviewTest, SquareOnlyWhereATrackDrawsSomething)
     cursor.setFixedHeight(view.height() + 20);
     cursor.moveTo(100); // column 100: 6 s at the default 60 ms per pixel
     const QImage image = paintCursor(cursor);
-    EXPECT_TRUE(KXRulerTest::saveScreenshot(image.scaled(image.size() * 4),
+    EXPECT_TRUE(KXTimelineGuiTest::saveScreenshot(image.scaled(image.size() * 4),
                                             QStringLiteral("cursor-playhead-preview")));
 
     // Row 0 at rowHeight 40: the square spans x 6..43, y 21..58, black at half alpha.
@@ -220,7 +220,7 @@ TEST_F(PlayheadPreviewTest, RulerWithItsCursorsScreenshot)
     playhead.moveTo(100);
     const QImage image = view.grab().toImage();
     EXPECT_TRUE(
-        KXRulerTest::saveScreenshot(image.scaled(image.size() * 2), QStringLiteral("ruler-with-cursors")));
+        KXTimelineGuiTest::saveScreenshot(image.scaled(image.size() * 2), QStringLiteral("ruler-with-cursors")));
 
     EXPECT_EQ(image.pixelColor(100, 90), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(101, 90), kBackdrop);

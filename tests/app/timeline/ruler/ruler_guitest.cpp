@@ -3,7 +3,7 @@
 #include "engine/io/tctime.h"
 #include "engine/output/playback/transportclock.h"
 #include "tests/app/timeline/ruler/support/fakerulerhost.h"
-#include "tests/app/timeline/ruler/support/guienvironment.h"
+#include "tests/app/timeline/support/guienvironment.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -200,7 +200,7 @@ TEST_F(RulerWidgetTest, PaintedTicksAndScreenshot)
     const QImage image = ruler.grab().toImage();
     ASSERT_EQ(image.height(), 20);
     EXPECT_TRUE(
-        KXRulerTest::saveScreenshot(image.scaled(image.size() * 3), QStringLiteral("ruler-200ms-per-pixel")));
+        KXTimelineGuiTest::saveScreenshot(image.scaled(image.size() * 3), QStringLiteral("ruler-200ms-per-pixel")));
 
     EXPECT_TRUE(isColour(image, 3, 19, background));
     EXPECT_EQ(runFromBottom(image, 5, white), 6); // 1 s: white, 5 upwards from the bottom row
@@ -226,7 +226,7 @@ TEST_F(RulerWidgetTest, ScrolledRulerAtOneMillisecondPerPixel)
     ASSERT_TRUE(view.axis.setSpans(1 * s, 1000));
     view.hScroll = 400;
     const QImage image = ruler.grab().toImage();
-    EXPECT_TRUE(KXRulerTest::saveScreenshot(image.scaled(image.size() * 3),
+    EXPECT_TRUE(KXTimelineGuiTest::saveScreenshot(image.scaled(image.size() * 3),
                                             QStringLiteral("ruler-1ms-per-pixel-scrolled")));
     // 400 ms sits at column 0, 500 ms at column 100, the half second: grey, 19 long.
     const QColor grey(128, 128, 128);
@@ -244,7 +244,7 @@ TEST_F(RulerWidgetTest, HoursAtTenSecondsPerPixel)
     view.hScroll = 180; // 30 min at column 0
     const QImage image = ruler.grab().toImage();
     EXPECT_TRUE(
-        KXRulerTest::saveScreenshot(image.scaled(image.size() * 3), QStringLiteral("ruler-10s-per-pixel")));
+        KXTimelineGuiTest::saveScreenshot(image.scaled(image.size() * 3), QStringLiteral("ruler-10s-per-pixel")));
     const QColor red(255, 0, 0);
     EXPECT_EQ(runFromBottom(image, 0, red), 13);   // 0:30:00
     EXPECT_EQ(runFromBottom(image, 6, red), 13);   // 0:31:00

@@ -6,7 +6,7 @@
 #include "engine/io/midi/mididevices.h"
 #include "engine/io/timecode/timecodecontroller.h"
 #include "engine/output/playback/transportclock.h"
-#include "tests/app/timeline/transport/support/guienvironment.h"
+#include "tests/app/timeline/support/guienvironment.h"
 #include "tests/support/faketimesource.h"
 
 #include <QSettings>

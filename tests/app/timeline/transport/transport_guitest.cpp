@@ -4,7 +4,7 @@
 #include "app/timeline/transport/timecodestatus.h"
 #include "app/timeline/transport/transporthost.h"
 #include "engine/output/playback/transportclock.h"
-#include "tests/app/timeline/transport/support/guienvironment.h"
+#include "tests/app/timeline/support/guienvironment.h"
 #include "tests/support/faketimesource.h"
 
 #include <QAction>
@@ -428,7 +428,7 @@ TEST_F(TransportTest, StatusBarScreenshot)
     EXPECT_EQ(pos->width(), QFontMetrics(pos->font()).horizontalAdvance(Transport::widestPositionText()) + 9);
     EXPECT_EQ(pos->font().pointSize(), 14);
     const QImage image = bar.grab().toImage();
-    EXPECT_TRUE(KXTransportTest::saveScreenshot(image, QStringLiteral("position-display")));
+    EXPECT_TRUE(KXTimelineGuiTest::saveScreenshot(image, QStringLiteral("position-display")));
     // Some text in the label's colour (#BA0900) was drawn.
     bool red = false;
     for (int y = 0; y < image.height() && !red; ++y)
@@ -442,7 +442,7 @@ TEST_F(TransportTest, StatusBarScreenshot)
     transport.mp3search(TCTime(4 * s));
     EXPECT_EQ(pos->text().toStdString(), "Rem   0:00:06.000");
     EXPECT_TRUE(
-        KXTransportTest::saveScreenshot(bar.grab().toImage(), QStringLiteral("position-display-remaining")));
+        KXTimelineGuiTest::saveScreenshot(bar.grab().toImage(), QStringLiteral("position-display-remaining")));
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
-// Included by exactly one source of each widget test program of app/timeline/ruler: one application
-// object for the program on the offscreen platform, settings in test mode, and a folder in the
-// build tree for the pictures the tests leave.
+// Included by the widget test programs of app/timeline's parts: one application object for the
+// program on the offscreen platform, settings in test mode, every show type registered, and a
+// folder in the build tree for the pictures the tests leave.
 
 #include "tests/model/timeline/support/timelinefixtures.h"
 
@@ -20,7 +20,7 @@ extern "C" __attribute__((used)) const char* __lsan_default_suppressions()
     return "leak:libfontconfig\n";
 }
 
-namespace KXRulerTest {
+namespace KXTimelineGuiTest {
 
 class GuiEnvironment : public ::testing::Environment
 {
@@ -37,7 +37,7 @@ class GuiEnvironment : public ::testing::Environment
 
   private:
     static inline int m_argc = 1;
-    static inline char m_name[6] = "ruler";
+    static inline char m_name[9] = "timeline";
     static inline char* m_argv[2] = {m_name, nullptr};
 };
 
@@ -46,8 +46,8 @@ inline ::testing::Environment* const guiEnvironment = ::testing::AddGlobalTestEn
 inline QString screenshotPath(const QString& name)
 {
     QDir dir(QDir::current());
-    dir.mkpath(QStringLiteral("ruler-screenshots"));
-    return dir.filePath(QStringLiteral("ruler-screenshots/") + name + QStringLiteral(".png"));
+    dir.mkpath(QStringLiteral("timeline-screenshots"));
+    return dir.filePath(QStringLiteral("timeline-screenshots/") + name + QStringLiteral(".png"));
 }
 
 inline bool saveScreenshot(const QImage& image, const QString& name)
@@ -55,4 +55,4 @@ inline bool saveScreenshot(const QImage& image, const QString& name)
     return image.save(screenshotPath(name), "PNG");
 }
 
-} // namespace KXRulerTest
+} // namespace KXTimelineGuiTest
