@@ -26,7 +26,7 @@ const ParameterDescriptor& RotatedCopiesEffect::parameterDescriptor()
     return d;
 }
 
-RotatedCopiesEffect::RotatedCopiesEffect() : Effect(kClassVersion, true)
+RotatedCopiesEffect::RotatedCopiesEffect() : AxisTransformEffect(kClassVersion, true)
 {
     addParameter(parameterDescriptor(), parameterName);
 }
@@ -38,41 +38,6 @@ Matrix4 RotatedCopiesEffect::copyMatrix(int64_t k, double n)
     const double h = double(k) * 2.0 * 3.14159265358979323846 / n;
     return Matrix4::multiply(Matrix4::translation(Vector(16384.0 * std::sin(h), 16384.0 * std::cos(h), 0.0)),
                              Matrix4::rotationZ(-h));
-}
-
-void RotatedCopiesEffect::writeData(BlockFile& file) const
-{
-    Effect::writeData(file);
-    writeVector(file, m_origin);
-    writeVector(file, m_axis);
-    file.writeBool(m_eachObject);
-    file.writeBool(m_moveOrigins);
-}
-
-void RotatedCopiesEffect::readData(BlockFile& file)
-{
-    Effect::readData(file);
-    m_origin = readVector(file);
-    m_axis = readVector(file);
-    m_eachObject = file.readBool();
-    m_moveOrigins = file.readBool();
-}
-
-void RotatedCopiesEffect::copyData(const ShowFileItem& other)
-{
-    Effect::copyData(other);
-    const auto* source = dynamic_cast<const RotatedCopiesEffect*>(&other);
-    if (!source)
-        return;
-    m_origin = source->m_origin;
-    m_axis = source->m_axis;
-    m_eachObject = source->m_eachObject;
-    m_moveOrigins = source->m_moveOrigins;
-}
-
-bool RotatedCopiesEffect::acceptsChild(int typeId) const
-{
-    return typeId == static_cast<int>(TypeId::Parameter);
 }
 
 int RotatedCopiesEffect::typeId() const

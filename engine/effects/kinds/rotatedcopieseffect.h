@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/effects/kinds/effect.h"
-#include "engine/geometry/kernel/vector.h"
+#include "engine/effects/kinds/axistransformeffect.h"
 
 namespace KX {
 
@@ -12,7 +11,7 @@ struct Matrix4;
 // steps of 2 pi / n, each turned by the angle of its place. The count is capped at
 // kMaxCopyCount and the frame at kMaxFrameObjects objects. `origin`, `axis`, `eachObject` and
 // `moveOrigins` are stored and copied for the editors; the copying does not use them.
-class RotatedCopiesEffect : public Effect
+class RotatedCopiesEffect : public AxisTransformEffect
 {
   public:
     static constexpr int kTypeId = 0xB479DC;
@@ -23,25 +22,11 @@ class RotatedCopiesEffect : public Effect
     RotatedCopiesEffect();
     ~RotatedCopiesEffect() override;
 
-    // --- Fields (each setter reports a change) ---
-    const Vector& origin() const { return m_origin; }
-    void setOrigin(const Vector& origin) { setField(m_origin, origin); }
-    const Vector& axis() const { return m_axis; }
-    void setAxis(const Vector& axis) { setField(m_axis, axis); }
-    bool eachObject() const { return m_eachObject; }
-    void setEachObject(bool on) { setField(m_eachObject, on); }
-    bool moveOrigins() const { return m_moveOrigins; }
-    void setMoveOrigins(bool on) { setField(m_moveOrigins, on); }
-
     // Copy k of n: T(16384 sin h, 16384 cos h, 0) x Rz(-h) with h = k x 2 pi / n.
     static Matrix4 copyMatrix(int64_t k, double n);
 
     // --- Item operations ---
-    // After the track-item part: Vector origin, Vector axis, bool eachObject, bool moveOrigins.
-    void writeData(BlockFile& file) const override;
-    void readData(BlockFile& file) override;
-    void copyData(const ShowFileItem& other) override;
-    bool acceptsChild(int typeId) const override;
+    // Stored as the axis-transform fields, nothing of its own.
     int typeId() const override;
 
     // --- Effect operations ---
@@ -50,12 +35,6 @@ class RotatedCopiesEffect : public Effect
                const RenderContext& context) const override;
     void applyAtProgress(Frame& frame, double progress) const override;
     void progressChanged(double progress) const override;
-
-  private:
-    Vector m_origin;
-    Vector m_axis{0.0, 0.0, 1.0};
-    bool m_eachObject = false;
-    bool m_moveOrigins = false;
 };
 
 } // namespace KX

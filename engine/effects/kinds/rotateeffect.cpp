@@ -17,7 +17,7 @@ const ParameterDescriptor& RotateEffect::parameterDescriptor()
     return d;
 }
 
-RotateEffect::RotateEffect() : Effect(kClassVersion, true)
+RotateEffect::RotateEffect() : AxisTransformEffect(kClassVersion, true)
 {
     addParameter(parameterDescriptor(), parameterName);
 }
@@ -27,41 +27,6 @@ RotateEffect::~RotateEffect() = default;
 Matrix4 RotateEffect::matrixFor(double value) const
 {
     return aboutCentre(m_origin, Matrix4::rotationAxis(m_axis, effectAngleToRadians(value)));
-}
-
-void RotateEffect::writeData(BlockFile& file) const
-{
-    Effect::writeData(file);
-    writeVector(file, m_origin);
-    writeVector(file, m_axis);
-    file.writeBool(m_eachObject);
-    file.writeBool(m_moveOrigins);
-}
-
-void RotateEffect::readData(BlockFile& file)
-{
-    Effect::readData(file);
-    m_origin = readVector(file);
-    m_axis = readVector(file);
-    m_eachObject = file.readBool();
-    m_moveOrigins = file.readBool();
-}
-
-void RotateEffect::copyData(const ShowFileItem& other)
-{
-    Effect::copyData(other);
-    const auto* source = dynamic_cast<const RotateEffect*>(&other);
-    if (!source)
-        return;
-    m_origin = source->m_origin;
-    m_axis = source->m_axis;
-    m_eachObject = source->m_eachObject;
-    m_moveOrigins = source->m_moveOrigins;
-}
-
-bool RotateEffect::acceptsChild(int typeId) const
-{
-    return typeId == static_cast<int>(TypeId::Parameter);
 }
 
 int RotateEffect::typeId() const

@@ -16,7 +16,7 @@ const ParameterDescriptor& ShearEffect::parameterDescriptor()
     return d;
 }
 
-ShearEffect::ShearEffect() : Effect(kClassVersion, true)
+ShearEffect::ShearEffect() : AxisTransformEffect(kClassVersion, true)
 {
     addParameter(parameterDescriptor(), parameterName);
 }
@@ -52,40 +52,23 @@ Matrix4 ShearEffect::matrixFor(double value) const
 
 void ShearEffect::writeData(BlockFile& file) const
 {
-    Effect::writeData(file);
-    writeVector(file, m_origin);
-    writeVector(file, m_axis);
-    file.writeBool(m_eachObject);
-    file.writeBool(m_moveOrigins);
+    AxisTransformEffect::writeData(file);
     file.writeUInt32(m_shearType);
 }
 
 void ShearEffect::readData(BlockFile& file)
 {
-    Effect::readData(file);
-    m_origin = readVector(file);
-    m_axis = readVector(file);
-    m_eachObject = file.readBool();
-    m_moveOrigins = file.readBool();
+    AxisTransformEffect::readData(file);
     m_shearType = file.readUInt32();
 }
 
 void ShearEffect::copyData(const ShowFileItem& other)
 {
-    Effect::copyData(other);
+    AxisTransformEffect::copyData(other);
     const auto* source = dynamic_cast<const ShearEffect*>(&other);
     if (!source)
         return;
-    m_origin = source->m_origin;
-    m_axis = source->m_axis;
-    m_eachObject = source->m_eachObject;
-    m_moveOrigins = source->m_moveOrigins;
     m_shearType = source->m_shearType;
-}
-
-bool ShearEffect::acceptsChild(int typeId) const
-{
-    return typeId == static_cast<int>(TypeId::Parameter);
 }
 
 int ShearEffect::typeId() const

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/effects/kinds/effect.h"
-#include "engine/geometry/kernel/vector.h"
+#include "engine/effects/kinds/axistransformeffect.h"
 
 #include <cstdint>
 
@@ -12,7 +11,7 @@ struct Matrix4;
 // Shears the frame's objects about `origin`: one coordinate gains f times another, f the
 // parameter's percentage / 100 (the parameter is called "Shear Angle" but holds a factor).
 // `shearType` picks the pair; modes as the Rotate effect's.
-class ShearEffect : public Effect
+class ShearEffect : public AxisTransformEffect
 {
   public:
     static constexpr int kTypeId = 0xB479FF;
@@ -27,15 +26,7 @@ class ShearEffect : public Effect
     ~ShearEffect() override;
 
     // --- Fields (each setter reports a change) ---
-    const Vector& origin() const { return m_origin; }
-    void setOrigin(const Vector& origin) { setField(m_origin, origin); }
-    // Stored and copied; the shear does not use it.
-    const Vector& axis() const { return m_axis; }
-    void setAxis(const Vector& axis) { setField(m_axis, axis); }
-    bool eachObject() const { return m_eachObject; }
-    void setEachObject(bool on) { setField(m_eachObject, on); }
-    bool moveOrigins() const { return m_moveOrigins; }
-    void setMoveOrigins(bool on) { setField(m_moveOrigins, on); }
+    // The axis is stored and copied; the shear does not use it.
     uint32_t shearType() const { return m_shearType; }
     void setShearType(uint32_t type) { setField(m_shearType, type); }
 
@@ -48,7 +39,6 @@ class ShearEffect : public Effect
     void writeData(BlockFile& file) const override;
     void readData(BlockFile& file) override;
     void copyData(const ShowFileItem& other) override;
-    bool acceptsChild(int typeId) const override;
     int typeId() const override;
 
     // --- Effect operations ---
@@ -59,10 +49,6 @@ class ShearEffect : public Effect
     void progressChanged(double progress) const override;
 
   private:
-    Vector m_origin;
-    Vector m_axis{0.0, 0.0, 1.0};
-    bool m_eachObject = false;
-    bool m_moveOrigins = false;
     uint32_t m_shearType = XByY;
 };
 
