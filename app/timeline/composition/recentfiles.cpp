@@ -33,7 +33,12 @@ QStringList RecentFiles::read(const QSettings& settings, const QStringList& fall
 {
     if (!settings.contains(QLatin1String(SettingsKey)))
         return fallback;
-    return settings.value(QLatin1String(SettingsKey)).toStringList();
+    // The stored list may have been edited by hand: empty and repeated entries are dropped.
+    QStringList list;
+    for (const QString& path : settings.value(QLatin1String(SettingsKey)).toStringList())
+        if (!path.isEmpty() && !list.contains(path))
+            list << path;
+    return list;
 }
 
 void RecentFiles::remember(QSettings& settings, const QString& path)

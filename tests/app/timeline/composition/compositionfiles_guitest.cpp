@@ -388,16 +388,93 @@ TEST_F(CompositionFilesTest, SavingStoresTheSetupsAndMarksTheCompositionUnmodifi
     EXPECT_TRUE(files.maybeSave());
 }
 
-TEST_F(CompositionFilesTest, APatternSentOpensACopyAndKeepsTheFileName)
+TEST_F(CompositionFilesTest, APatternSentOpensACopyAndClearsTheFileName)
 {
+    writeComposition(path("gala.kxc"), "Gala");
+    files.loadFile(path("gala.kxc"));
+    ASSERT_EQ(files.fileName(), path("gala.kxc"));
+    const std::string galaBytes = KXTest::readFile(path("gala.kxc").toStdString());
+
     std::unique_ptr<KX::Show> pattern = KX::newComposition("Sent", "Act");
     files.patternSent(pattern.get(), QStringLiteral("/media/base"));
     ASSERT_EQ(shows()->childCount(), 1u);
     EXPECT_NE(shows()->child(0), pattern.get());
     EXPECT_EQ(shows()->child(0)->name(), "Sent");
-    EXPECT_EQ(window.mediaFolders, std::vector<QString>{QStringLiteral("/media/base")});
+    EXPECT_EQ(window.mediaFolders.back(), QStringLiteral("/media/base"));
     EXPECT_EQ(stack0()->count(), 0);
     EXPECT_TRUE(files.fileName().isEmpty());
+
+    // The next save asks for a file instead of writing the sent show over the one opened before.
+    controller.chosenPath = path("sent.kxc");
+    ASSERT_TRUE(files.fileSave());
+    EXPECT_TRUE(controller.calls.back().path.isEmpty());
+    EXPECT_EQ(KXTest::readFile(path("gala.kxc").toStdString()), galaBytes);
+    EXPECT_EQ(files.fileName(), path("sent.kxc"));
+}
+
+TEST_F(CompositionFilesTest, LoadOptionsAskBeforeReplacingASetupWithUnsavedEdits)
+{
+    const QString lightingQuestion =
+        "Show Load Options / The lighting setup has unsaved changes. Replace it with the one saved in "
+        "the composition?";
+    const QString projectorsQuestion =
+        "Show Load Options / The projector setup has unsaved changes. Replace it with the one saved in "
+        "the composition?";
+    using A = CompositionPrompt::Answer;
+    struct Case
+    {
+        const char* what;
+        bool editLighting, editProjectors;
+        std::vector<A> answers;
+        QStringList questions;
+        bool opened, lightingReplaced, projectorsReplaced;
+    };
+    const Case cases[] = {
+        {"no edits", false, false, {}, {}, true, true, true},
+        {"lighting edited, yes", true, false, {A::Yes}, {lightingQuestion}, true, true, true},
+        {"lighting edited, no", true, false, {A::No}, {lightingQuestion}, true, false, true},
+        {"lighting edited, cancel", true, false, {A::Cancel}, {lightingQuestion}, false, false, false},
+        {"projectors edited, no", false, true, {A::No}, {projectorsQuestion}, true, true, false},
+        {"both edited, yes then cancel", true, true, {A::Yes, A::Cancel},
+         {lightingQuestion, projectorsQuestion}, false, false, false},
+    };
+    for (const Case& c : cases) {
+        ModelFixture fixture;
+        RecordingPrompt quiet;
+        fixture.model->setPrompt(&quiet);
+        FakeWindow w;
+        w.shown = fixture.demo.show.show;
+        ScriptedPrompt p;
+        p.loadLighting = p.loadProjectors = true;
+        p.answers.assign(c.answers.begin(), c.answers.end());
+        FakeController ctl;
+        QSettings own(dir.filePath(QString("%1.ini").arg(c.what)), QSettings::IniFormat);
+        CompositionFiles cf(*fixture.model, w, p, ctl, own, QStringLiteral("/opt/vantorel"));
+        writeComposition(path("gala.kxc"), "Gala");
+        KX::ShowFileItem* par = fixture.demo.lightingFolder(T::Fixtures)->findChild("Par 1");
+        KX::ShowFileItem* laser = fixture.demo.projectors()->findChild("Projector 1");
+        ASSERT_TRUE(par && laser);
+        if (c.editLighting)
+            ASSERT_TRUE(fixture.model->setData(fixture.indexOf(par), QStringLiteral("Par 9"), Qt::EditRole));
+        if (c.editProjectors)
+            ASSERT_TRUE(fixture.model->setData(fixture.indexOf(laser), QStringLiteral("Laser 9"), Qt::EditRole));
+
+        cf.loadFile(path("gala.kxc"));
+        EXPECT_EQ(p.shown, c.questions) << c.what;
+        EXPECT_EQ(fixture.demo.shows()->child(0)->name() == "Gala", c.opened) << c.what;
+        EXPECT_EQ(cf.fileName().isEmpty(), !c.opened) << c.what;
+        EXPECT_EQ(bool(fixture.demo.lightingFolder(T::Fixtures)->findChild("From File")), c.lightingReplaced)
+            << c.what;
+        EXPECT_EQ(bool(fixture.demo.projectors()->findChild("Saved Laser")), c.projectorsReplaced) << c.what;
+        // A replaced section's undo history referred to the setup that is gone.
+        EXPECT_EQ(fixture.model->undoStack(ShowFileModel::LightingStack)->count(),
+                  c.editLighting && !c.lightingReplaced ? 1 : 0)
+            << c.what;
+        EXPECT_EQ(fixture.model->undoStack(ShowFileModel::ProjectorsStack)->count(),
+                  c.editProjectors && !c.projectorsReplaced ? 1 : 0)
+            << c.what;
+        EXPECT_EQ(p.waitCursor, 0) << c.what;
+    }
 }
 
 TEST(RecentFiles, PushKeepsTenDistinctPathsMostRecentFirst)
@@ -421,6 +498,31 @@ TEST(RecentFiles, PushKeepsTenDistinctPathsMostRecentFirst)
     };
     for (const Case& c : cases)
         EXPECT_EQ(RecentFiles::pushed(c.before, c.path), c.after) << c.path.toStdString();
+}
+
+TEST_F(CompositionFilesTest, AStoredRecentListWithJunkIsReadWithoutIt)
+{
+    struct Case
+    {
+        const char* what;
+        QVariant stored;
+        QStringList read;
+    };
+    const Case cases[] = {
+        {"duplicates", QStringList{"/a.kxc", "/b.kxc", "/a.kxc", "/b.kxc"}, {"/a.kxc", "/b.kxc"}},
+        {"empty entries", QStringList{"", "/a.kxc", ""}, {"/a.kxc"}},
+        {"a list inside", QVariantList{QVariantList{1, 2}, QString("/a.kxc")}, {"/a.kxc"}},
+        {"one path, not a list", QString("/a.kxc"), {"/a.kxc"}},
+        {"a number", 7, {}},
+    };
+    for (const Case& c : cases) {
+        settings.setValue(RecentFiles::SettingsKey, c.stored);
+        EXPECT_EQ(files.recentFileList(), c.read) << c.what;
+        // What is written back holds no junk either.
+        RecentFiles::remember(settings, "/new.kxc");
+        EXPECT_EQ(settings.value(RecentFiles::SettingsKey).toStringList(), QStringList{"/new.kxc"} + c.read)
+            << c.what;
+    }
 }
 
 TEST(RecentFiles, MenuEntriesNumberTheFirstTen)
