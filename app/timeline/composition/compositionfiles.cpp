@@ -242,10 +242,14 @@ bool CompositionFiles::confirmReplace(bool& load, int stackIndex, const char* qu
 
 void CompositionFiles::replaceSetup(uint32_t typeId, const KX::ShowFileItem* saved, int stackIndex)
 {
+    KX::ShowFileItem* section = rootSection(typeId);
+    if (!overwrite(section, saved))
+        return;
+    // The saved copy holds its links as names.
+    section->resolveLinks();
     // The section's undo commands find their items by path in the setup that is now gone.
-    if (overwrite(rootSection(typeId), saved))
-        if (QUndoStack* stack = m_model.undoStack(stackIndex))
-            stack->clear();
+    if (QUndoStack* stack = m_model.undoStack(stackIndex))
+        stack->clear();
 }
 
 void CompositionFiles::openRecentFile(const QString& actionData)

@@ -13,6 +13,7 @@
 #include "app/timeline/composition/compositionwindow.h"
 #include "app/timeline/composition/recentfiles.h"
 #include "engine/geometry/frames/sequence.h"
+#include "engine/lighting/fixturegroup.h"
 #include "engine/model/composition/compositionfile.h"
 #include "engine/model/composition/newcomposition.h"
 #include "engine/model/show.h"
@@ -294,6 +295,23 @@ TEST_F(CompositionFilesTest, LoadingWithBothOptionsTakesTheSavedSetups)
     EXPECT_TRUE(f.demo.projectors()->findChild("Saved Laser"));
     // The sections keep their place and kind in the document.
     EXPECT_EQ(f.demo.root->firstChildOfType(T::LightingSetup), f.demo.lighting());
+}
+
+TEST_F(CompositionFilesTest, ASetupTakenFromACompositionIsLinked)
+{
+    // The saved copy holds its links as names, as any file does.
+    controller.chosenPath = path("demo.kxc");
+    ASSERT_TRUE(files.fileSave());
+    prompt.loadProjectors = prompt.loadLighting = true;
+    files.loadFile(path("demo.kxc"));
+    ASSERT_EQ(files.fileName(), path("demo.kxc"));
+
+    const auto* front =
+        dynamic_cast<const KX::Lighting::FixtureGroup*>(f.demo.lightingFolder(T::FixtureGroups)->findChild("Front"));
+    ASSERT_TRUE(front);
+    const KX::ShowFileItem* fixtures = f.demo.lightingFolder(T::Fixtures);
+    EXPECT_EQ(front->members(),
+              (std::vector<KX::ShowFileItem*>{fixtures->findChild("Par 1"), fixtures->findChild("Par 2")}));
 }
 
 TEST_F(CompositionFilesTest, CancelledOptionsChangeNothing)
