@@ -12,11 +12,22 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include <limits>
+
 namespace TimeLine {
 
 namespace {
 constexpr int kTickMilliseconds = 10;
+
+// The length minus the position the tick shows; a seek far outside the show saturates.
+int64_t remainingTime(int64_t length, int64_t position)
+{
+    int64_t remaining;
+    if (!__builtin_sub_overflow(length, position, &remaining))
+        return remaining;
+    return position < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }
+} // namespace
 
 Transport::Transport(KX::TransportClock* clock, TransportHost* host, TimeCodeStatus* timeCode,
                      QObject* parent)
@@ -247,7 +258,7 @@ void Transport::updateTimerTimeout()
     }
     const int64_t p = m_clock->position();
     if (m_positionLabel)
-        m_positionLabel->setText(positionText(p, m_clock->remainingTime(), m_showRemainingTime));
+        m_positionLabel->setText(positionText(p, remainingTime(m_clock->length(), p), m_showRemainingTime));
     if (m_host) {
         m_host->movePlayhead(p);
         m_host->playheadChanged(p);

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -329,6 +331,29 @@ TEST_F(TransportTest, SeekBeyondTheLengthWhileStopped)
 
     play->trigger();
     EXPECT_EQ(clock.position(), 0);
+}
+
+TEST_F(TransportTest, RemainingTimeOfExtremeSeeksSaturates)
+{
+    constexpr int64_t lowest = std::numeric_limits<int64_t>::min();
+    constexpr int64_t highest = std::numeric_limits<int64_t>::max();
+    struct Case
+    {
+        int64_t length, position, remaining;
+    };
+    const Case cases[] = {
+        {10 * s, lowest, highest},
+        {-1 * s, highest, lowest},
+        {10 * s, highest, 10 * s - highest},
+    };
+    positionLabel->clicked();
+    ASSERT_TRUE(transport.showRemainingTime());
+    for (const Case& c : cases) {
+        clock.setLength(&c.length);
+        transport.mp3search(TCTime(c.position));
+        EXPECT_EQ(positionLabel->text().toStdString(), "Rem " + KX::TCTime::toString(c.remaining)) << c.position;
+        EXPECT_EQ(host.playheads.back(), c.position);
+    }
 }
 
 TEST_F(TransportTest, SeekWhileTheMarksAreWrittenIsIgnored)
