@@ -15,6 +15,7 @@
 #include "engine/geometry/frames/sequence.h"
 #include "engine/lighting/fixturegroup.h"
 #include "engine/model/composition/compositionfile.h"
+#include "engine/model/container/blockfile.h"
 #include "engine/model/composition/newcomposition.h"
 #include "engine/model/show.h"
 #include "engine/model/timeline/act.h"
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -134,6 +136,18 @@ struct FakeController : TimeLine::CompositionController
         return true;
     }
 };
+
+// A container as the program writes it, with the program's keys.
+std::string appContainer(const std::function<void(KX::BlockFile&)>& write, const std::string& magic = "KXCO")
+{
+    KX::BlockFile file;
+    std::string bytes;
+    if (file.createBuffer(magic, ShowFileItemBytes::containerKeys()) == 1) {
+        write(file);
+        file.closeBuffer(bytes);
+    }
+    return bytes;
+}
 
 class CompositionFilesTest : public ::testing::Test
 {
@@ -328,13 +342,33 @@ TEST_F(CompositionFilesTest, CancelledOptionsChangeNothing)
 
 TEST_F(CompositionFilesTest, UnreadableFilesAreReportedAndChangeNothing)
 {
-    KXTest::writeFile(path("animation.kxc").toStdString(), KXTest::writeContainer([](KX::BlockFile& file) {
-                          KX::Sequence animation;
-                          animation.write(file);
-                      }));
-    KXTest::writeFile(path("cut.kxc").toStdString(), std::string("KXCO") + std::string(60, '\0'));
+    const std::string good = appContainer([](KX::BlockFile& file) { KX::newComposition("Cut", "Act")->write(file); });
+    const uint8_t empty[5] = {};
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+    } damaged[] = {
+        {"animation.kxc", appContainer([](KX::BlockFile& file) { KX::Sequence().write(file); })},
+        {"cut.kxc", std::string("KXCO") + std::string(60, '\0')},
+        {"end missing.kxc", good.substr(0, good.size() - 3)},
+        {"half.kxc", good.substr(0, good.size() / 2)},
+        {"huge count.kxc", appContainer([&](KX::BlockFile& file) {
+             file.writeBlockHeader(T::Show, 1, 5, 0xFFFFFFFFu, 5);
+             file.writeBytes(empty, 5);
+         })},
+        {"block past the end.kxc", appContainer([&](KX::BlockFile& file) {
+             file.writeBlockHeader(T::Show, 1, 5, 1, uint64_t(1) << 40);
+             file.writeBytes(empty, 5);
+         })},
+    };
+    for (const auto& file : damaged)
+        KXTest::writeFile(path(file.name).toStdString(), file.bytes);
     const std::string before = treeBytes(*f.root());
-    for (const char* name : {"absent.kxc", "animation.kxc", "cut.kxc"}) {
+    std::vector<const char*> names{"absent.kxc"};
+    for (const auto& file : damaged)
+        names.push_back(file.name);
+    for (const char* name : names) {
         prompt.shown.clear();
         files.loadFile(path(name));
         ASSERT_FALSE(prompt.shown.isEmpty()) << name;
@@ -346,6 +380,12 @@ TEST_F(CompositionFilesTest, UnreadableFilesAreReportedAndChangeNothing)
     ASSERT_FALSE(loaderPrompt.messages.empty());
     EXPECT_EQ(loaderPrompt.messages.front().text, "File " + path("absent.kxc") + " does not exist.");
     EXPECT_FALSE(settings.contains(RecentFiles::SettingsKey));
+    // The same bytes whole, under any container magic, open.
+    KXTest::writeFile(path("other magic.kxc").toStdString(),
+                      appContainer([](KX::BlockFile& file) { KX::newComposition("Whole", "Act")->write(file); },
+                                   "KXPA"));
+    files.loadFile(path("other magic.kxc"));
+    EXPECT_EQ(shows()->child(0)->name(), "Whole");
 }
 
 TEST_F(CompositionFilesTest, OpenByDialog)
@@ -541,6 +581,18 @@ TEST_F(CompositionFilesTest, AStoredRecentListWithJunkIsReadWithoutIt)
         EXPECT_EQ(settings.value(RecentFiles::SettingsKey).toStringList(), QStringList{"/new.kxc"} + c.read)
             << c.what;
     }
+}
+
+TEST_F(CompositionFilesTest, ARecentEntryWhoseFileIsGoneStaysInTheList)
+{
+    const QStringList stored{path("gone.kxc"), path("other.kxc")};
+    settings.setValue(RecentFiles::SettingsKey, stored);
+    files.openRecentFile(path("gone.kxc"));
+    ASSERT_FALSE(loaderPrompt.messages.empty());
+    EXPECT_EQ(loaderPrompt.messages.back().text, "File " + path("gone.kxc") + " does not exist.");
+    EXPECT_EQ(prompt.shown, QStringList{"Open Composition Error / Could not read file!"});
+    EXPECT_EQ(files.recentFileList(), stored);
+    EXPECT_EQ(window.shown, f.demo.show.show);
 }
 
 TEST(RecentFiles, MenuEntriesNumberTheFirstTen)
