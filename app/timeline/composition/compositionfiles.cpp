@@ -212,7 +212,8 @@ void CompositionFiles::loadFile(const QString& openFileName)
     m_fileName = openFileName;
     rememberFile(openFileName);
     if (loadLighting)
-        replaceSetup(T::LightingSetup, loaded->firstChildOfType(T::LightingSetup), ShowFileModel::LightingStack);
+        replaceSetup(T::LightingSetup, loaded->firstChildOfType(T::LightingSetup),
+                     ShowFileModel::LightingStack);
     if (loadProjectors)
         replaceSetup(T::Projectors, loaded->firstChildOfType(T::Projectors), ShowFileModel::ProjectorsStack);
 

@@ -15,8 +15,8 @@
 #include "engine/geometry/frames/sequence.h"
 #include "engine/lighting/fixturegroup.h"
 #include "engine/model/composition/compositionfile.h"
-#include "engine/model/container/blockfile.h"
 #include "engine/model/composition/newcomposition.h"
+#include "engine/model/container/blockfile.h"
 #include "engine/model/show.h"
 #include "engine/model/timeline/act.h"
 #include "engine/output/playback/transportclock.h"
@@ -320,8 +320,8 @@ TEST_F(CompositionFilesTest, ASetupTakenFromACompositionIsLinked)
     files.loadFile(path("demo.kxc"));
     ASSERT_EQ(files.fileName(), path("demo.kxc"));
 
-    const auto* front =
-        dynamic_cast<const KX::Lighting::FixtureGroup*>(f.demo.lightingFolder(T::FixtureGroups)->findChild("Front"));
+    const auto* front = dynamic_cast<const KX::Lighting::FixtureGroup*>(
+        f.demo.lightingFolder(T::FixtureGroups)->findChild("Front"));
     ASSERT_TRUE(front);
     const KX::ShowFileItem* fixtures = f.demo.lightingFolder(T::Fixtures);
     EXPECT_EQ(front->members(),
@@ -342,7 +342,8 @@ TEST_F(CompositionFilesTest, CancelledOptionsChangeNothing)
 
 TEST_F(CompositionFilesTest, UnreadableFilesAreReportedAndChangeNothing)
 {
-    const std::string good = appContainer([](KX::BlockFile& file) { KX::newComposition("Cut", "Act")->write(file); });
+    const std::string good =
+        appContainer([](KX::BlockFile& file) { KX::newComposition("Cut", "Act")->write(file); });
     const uint8_t empty[5] = {};
     const struct
     {
@@ -381,9 +382,9 @@ TEST_F(CompositionFilesTest, UnreadableFilesAreReportedAndChangeNothing)
     EXPECT_EQ(loaderPrompt.messages.front().text, "File " + path("absent.kxc") + " does not exist.");
     EXPECT_FALSE(settings.contains(RecentFiles::SettingsKey));
     // The same bytes whole, under any container magic, open.
-    KXTest::writeFile(path("other magic.kxc").toStdString(),
-                      appContainer([](KX::BlockFile& file) { KX::newComposition("Whole", "Act")->write(file); },
-                                   "KXPA"));
+    KXTest::writeFile(
+        path("other magic.kxc").toStdString(),
+        appContainer([](KX::BlockFile& file) { KX::newComposition("Whole", "Act")->write(file); }, "KXPA"));
     files.loadFile(path("other magic.kxc"));
     EXPECT_EQ(shows()->child(0)->name(), "Whole");
 }
@@ -493,8 +494,8 @@ TEST_F(CompositionFilesTest, LoadOptionsAskBeforeReplacingASetupWithUnsavedEdits
         {"lighting edited, no", true, false, {A::No}, {lightingQuestion}, true, false, true},
         {"lighting edited, cancel", true, false, {A::Cancel}, {lightingQuestion}, false, false, false},
         {"projectors edited, no", false, true, {A::No}, {projectorsQuestion}, true, true, false},
-        {"both edited, yes then cancel", true, true, {A::Yes, A::Cancel},
-         {lightingQuestion, projectorsQuestion}, false, false, false},
+        {"both, yes then cancel", true, true, {A::Yes, A::Cancel}, {lightingQuestion, projectorsQuestion},
+         false, false, false},
     };
     for (const Case& c : cases) {
         ModelFixture fixture;
@@ -515,7 +516,8 @@ TEST_F(CompositionFilesTest, LoadOptionsAskBeforeReplacingASetupWithUnsavedEdits
         if (c.editLighting)
             ASSERT_TRUE(fixture.model->setData(fixture.indexOf(par), QStringLiteral("Par 9"), Qt::EditRole));
         if (c.editProjectors)
-            ASSERT_TRUE(fixture.model->setData(fixture.indexOf(laser), QStringLiteral("Laser 9"), Qt::EditRole));
+            ASSERT_TRUE(
+                fixture.model->setData(fixture.indexOf(laser), QStringLiteral("Laser 9"), Qt::EditRole));
 
         cf.loadFile(path("gala.kxc"));
         EXPECT_EQ(p.shown, c.questions) << c.what;

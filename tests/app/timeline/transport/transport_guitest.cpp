@@ -351,7 +351,8 @@ TEST_F(TransportTest, RemainingTimeOfExtremeSeeksSaturates)
     for (const Case& c : cases) {
         clock.setLength(&c.length);
         transport.mp3search(TCTime(c.position));
-        EXPECT_EQ(positionLabel->text().toStdString(), "Rem " + KX::TCTime::toString(c.remaining)) << c.position;
+        EXPECT_EQ(positionLabel->text().toStdString(), "Rem " + KX::TCTime::toString(c.remaining))
+            << c.position;
         EXPECT_EQ(host.playheads.back(), c.position);
     }
 }
@@ -481,7 +482,8 @@ TEST_F(TransportTest, ATickThatRelocatesTheClockReturns)
         transport.updateTimerTimeout();
         EXPECT_EQ(clock.state() == KX::TransportClock::Playing, c.playing) << c.what;
         EXPECT_EQ(clock.position(), c.position) << c.what;
-        EXPECT_EQ(positionLabel->text(), Transport::positionText(c.position, 10 * s - c.position, false)) << c.what;
+        EXPECT_EQ(positionLabel->text(), Transport::positionText(c.position, 10 * s - c.position, false))
+            << c.what;
         EXPECT_EQ(host.playheads.back(), c.position) << c.what;
     }
 }
