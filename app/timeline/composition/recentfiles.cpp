@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QSet>
 #include <QSettings>
 
 namespace TimeLine {
@@ -35,9 +36,13 @@ QStringList RecentFiles::read(const QSettings& settings, const QStringList& fall
         return fallback;
     // The stored list may have been edited by hand: empty and repeated entries are dropped.
     QStringList list;
-    for (const QString& path : settings.value(QLatin1String(SettingsKey)).toStringList())
-        if (!path.isEmpty() && !list.contains(path))
-            list << path;
+    QSet<QString> seen;
+    for (const QString& path : settings.value(QLatin1String(SettingsKey)).toStringList()) {
+        if (path.isEmpty() || seen.contains(path))
+            continue;
+        seen.insert(path);
+        list << path;
+    }
     return list;
 }
 
