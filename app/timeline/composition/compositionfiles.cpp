@@ -35,11 +35,13 @@ QString tr(const char* text)
     return QCoreApplication::translate(Context, text);
 }
 
-// Overwrites the target with a copy of the source, when both exist.
-void overwrite(KX::ShowFileItem* target, const KX::ShowFileItem* source)
+// Overwrites the target with a copy of the source, when both exist; true when it did.
+bool overwrite(KX::ShowFileItem* target, const KX::ShowFileItem* source)
 {
-    if (target && source && target->typeId() == source->typeId())
-        target->assignAll(*source);
+    if (!target || !source || target->typeId() != source->typeId())
+        return false;
+    target->assignAll(*source);
+    return true;
 }
 
 } // namespace
@@ -198,14 +200,22 @@ void CompositionFiles::loadFile(const QString& openFileName)
     bool loadLighting = false;
     if (!m_prompt.loadOptions(loadProjectors, loadLighting))
         return;
+    if (!confirmReplace(loadLighting, ShowFileModel::LightingStack,
+                        "The lighting setup has unsaved changes. Replace it with the one saved in the "
+                        "composition?") ||
+        !confirmReplace(loadProjectors, ShowFileModel::ProjectorsStack,
+                        "The projector setup has unsaved changes. Replace it with the one saved in the "
+                        "composition?"))
+        return;
 
     m_prompt.setWaitCursor(true);
     m_fileName = openFileName;
     rememberFile(openFileName);
     if (loadLighting)
-        overwrite(rootSection(T::LightingSetup), loaded->firstChildOfType(T::LightingSetup));
+        replaceSetup(T::LightingSetup, loaded->firstChildOfType(T::LightingSetup),
+                     ShowFileModel::LightingStack);
     if (loadProjectors)
-        overwrite(rootSection(T::Projectors), loaded->firstChildOfType(T::Projectors));
+        replaceSetup(T::Projectors, loaded->firstChildOfType(T::Projectors), ShowFileModel::ProjectorsStack);
 
     KX::Show* show = replaceShow(loaded.release(), "Open show named \"%1\"", "Open new show named \"%1\"");
     if (show) {
@@ -213,6 +223,34 @@ void CompositionFiles::loadFile(const QString& openFileName)
         m_window.decodeShowMedia(show, QFileInfo(openFileName).canonicalPath());
     }
     m_prompt.setWaitCursor(false);
+}
+
+bool CompositionFiles::confirmReplace(bool& load, int stackIndex, const char* question)
+{
+    if (!load || !m_model.isModified(stackIndex))
+        return true;
+    switch (m_prompt.question(tr("Show Load Options"), tr(question))) {
+    case CompositionPrompt::Answer::Yes:
+        return true;
+    case CompositionPrompt::Answer::No:
+        load = false;
+        return true;
+    case CompositionPrompt::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void CompositionFiles::replaceSetup(uint32_t typeId, const KX::ShowFileItem* saved, int stackIndex)
+{
+    KX::ShowFileItem* section = rootSection(typeId);
+    if (!overwrite(section, saved))
+        return;
+    // The saved copy holds its links as names.
+    section->resolveLinks();
+    // The section's undo commands find their items by path in the setup that is now gone.
+    if (QUndoStack* stack = m_model.undoStack(stackIndex))
+        stack->clear();
 }
 
 void CompositionFiles::openRecentFile(const QString& actionData)
@@ -231,6 +269,8 @@ void CompositionFiles::patternSent(const KX::Show* show, const QString& basePath
         return;
     m_window.setShow(composition);
     m_window.decodeShowMedia(composition, basePath);
+    // The file opened before holds another show: the next save must not write over it.
+    m_fileName.clear();
 }
 
 // --- Save ----------------------------------------------------------------------------------

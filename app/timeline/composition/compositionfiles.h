@@ -44,7 +44,7 @@ class CompositionFiles
     void loadFile(const QString& openFileName);
     // The recent-files action's data.
     void openRecentFile(const QString& actionData);
-    // Opens a copy of the show as the composition; the file name is left as it was.
+    // Opens a copy of the show as the composition; the file name is cleared.
     void patternSent(const KX::Show* show, const QString& basePath);
     bool fileSave() { return fileSave(false); }
     bool fileSaveAs() { return fileSave(true); }
@@ -67,6 +67,12 @@ class CompositionFiles
     KX::Show* replaceShow(KX::ShowFileItem* show, const char* emptyText, const char* replaceText);
     KX::ShowFileItem* rootSection(uint32_t typeId) const;
     void rememberFile(const QString& path);
+    // A load option about to replace a section with unsaved edits asks first: true to go on,
+    // with `load` cleared when the section is to be kept.
+    bool confirmReplace(bool& load, int stackIndex, const char* question);
+    // Overwrites the program's section with the one saved in the composition and empties the
+    // section's undo stack.
+    void replaceSetup(uint32_t typeId, const KX::ShowFileItem* saved, int stackIndex);
 
     ShowFileModel& m_model;
     CompositionWindow& m_window;

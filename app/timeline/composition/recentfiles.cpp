@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QSet>
 #include <QSettings>
 
 namespace TimeLine {
@@ -33,7 +34,16 @@ QStringList RecentFiles::read(const QSettings& settings, const QStringList& fall
 {
     if (!settings.contains(QLatin1String(SettingsKey)))
         return fallback;
-    return settings.value(QLatin1String(SettingsKey)).toStringList();
+    // The stored list may have been edited by hand: empty and repeated entries are dropped.
+    QStringList list;
+    QSet<QString> seen;
+    for (const QString& path : settings.value(QLatin1String(SettingsKey)).toStringList()) {
+        if (path.isEmpty() || seen.contains(path))
+            continue;
+        seen.insert(path);
+        list << path;
+    }
+    return list;
 }
 
 void RecentFiles::remember(QSettings& settings, const QString& path)

@@ -29,7 +29,7 @@ class RecentFiles
     // The menu's entries for a stored list: its first 10.
     static std::vector<MenuEntry> menuEntries(const QStringList& list);
 
-    // The stored list; `fallback` when none is stored.
+    // The stored list without empty or repeated entries; `fallback` when none is stored.
     static QStringList read(const QSettings& settings, const QStringList& fallback);
     // Puts the path at the head of the stored list (an absent list counts as empty).
     static void remember(QSettings& settings, const QString& path);

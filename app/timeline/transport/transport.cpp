@@ -12,11 +12,22 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include <limits>
+
 namespace TimeLine {
 
 namespace {
 constexpr int kTickMilliseconds = 10;
+
+// The length minus the position the tick shows; a seek far outside the show saturates.
+int64_t remainingTime(int64_t length, int64_t position)
+{
+    int64_t remaining;
+    if (!__builtin_sub_overflow(length, position, &remaining))
+        return remaining;
+    return position < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }
+} // namespace
 
 Transport::Transport(KX::TransportClock* clock, TransportHost* host, TimeCodeStatus* timeCode,
                      QObject* parent)
@@ -73,9 +84,20 @@ void Transport::installShortcuts(QWidget* window)
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, slot);
     };
-    add(Qt::Key_F9, &Transport::transportPlay);
+    // F9 is left to the controller's laser enable: two bindings of one key fire neither.
     add(Qt::Key_F10, &Transport::transportRecord);
-    add(Qt::Key_F11, &Transport::transportPause);
+    add(Qt::Key_F11, &Transport::togglePause);
+}
+
+void Transport::togglePause()
+{
+    // Toggling the mark runs transportPause through its toggled signal.
+    if (m_actions.pause) {
+        m_actions.pause->toggle();
+        return;
+    }
+    if (m_clock && !m_transportGuard)
+        m_clock->setHold(!m_clock->held());
 }
 
 void Transport::styleStatusLabel(QLabel* label, const QString& widest)
@@ -226,10 +248,17 @@ void Transport::updateTimerTimeout()
 {
     if (!m_clock)
         return;
-    m_clock->update();
+    // The clock's end handling seeks it, and the seek runs this tick again from inside the
+    // update: advancing there once more would recurse without end on an empty or inverted
+    // range, or a backward clock at the top of its range.
+    if (!m_advancing) {
+        m_advancing = true;
+        m_clock->update();
+        m_advancing = false;
+    }
     const int64_t p = m_clock->position();
     if (m_positionLabel)
-        m_positionLabel->setText(positionText(p, m_clock->remainingTime(), m_showRemainingTime));
+        m_positionLabel->setText(positionText(p, remainingTime(m_clock->length(), p), m_showRemainingTime));
     if (m_host) {
         m_host->movePlayhead(p);
         m_host->playheadChanged(p);

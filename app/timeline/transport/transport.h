@@ -51,7 +51,8 @@ class Transport : public QObject, public KX::TransportDevice
     void setActions(const Actions& actions);
     const Actions& actions() const { return m_actions; }
     void setLabels(ClickableLabel* positionLabel, ClickableLabel* timeCodeLabel);
-    // F9 play, F10 record, F11 pause as shortcuts of the window.
+    // F10 record and F11 toggling pause as shortcuts of the window. F9 is not bound here: it is
+    // the controller's laser enable.
     void installShortcuts(QWidget* window);
     // The status-bar look: "Digital-7" at 14 points, dark red, as wide as `widest` plus 9 pixels.
     static void styleStatusLabel(QLabel* label, const QString& widest);
@@ -88,6 +89,8 @@ class Transport : public QObject, public KX::TransportDevice
 
   private:
     void queueActionRefresh();
+    // F11: toggles the pause mark (the clock's hold when there is no pause action).
+    void togglePause();
     void seek(int64_t time);
 
     KX::TransportClock* m_clock;
@@ -98,6 +101,7 @@ class Transport : public QObject, public KX::TransportDevice
     ClickableLabel* m_timeCodeLabel = nullptr;
     bool m_transportGuard = false;
     bool m_showRemainingTime = false;
+    bool m_advancing = false;
     QTimer m_updateTimer;
 };
 

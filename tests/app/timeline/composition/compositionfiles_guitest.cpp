@@ -13,8 +13,10 @@
 #include "app/timeline/composition/compositionwindow.h"
 #include "app/timeline/composition/recentfiles.h"
 #include "engine/geometry/frames/sequence.h"
+#include "engine/lighting/fixturegroup.h"
 #include "engine/model/composition/compositionfile.h"
 #include "engine/model/composition/newcomposition.h"
+#include "engine/model/container/blockfile.h"
 #include "engine/model/show.h"
 #include "engine/model/timeline/act.h"
 #include "engine/output/playback/transportclock.h"
@@ -26,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -133,6 +136,18 @@ struct FakeController : TimeLine::CompositionController
         return true;
     }
 };
+
+// A container as the program writes it, with the program's keys.
+std::string appContainer(const std::function<void(KX::BlockFile&)>& write, const std::string& magic = "KXCO")
+{
+    KX::BlockFile file;
+    std::string bytes;
+    if (file.createBuffer(magic, ShowFileItemBytes::containerKeys()) == 1) {
+        write(file);
+        file.closeBuffer(bytes);
+    }
+    return bytes;
+}
 
 class CompositionFilesTest : public ::testing::Test
 {
@@ -296,6 +311,23 @@ TEST_F(CompositionFilesTest, LoadingWithBothOptionsTakesTheSavedSetups)
     EXPECT_EQ(f.demo.root->firstChildOfType(T::LightingSetup), f.demo.lighting());
 }
 
+TEST_F(CompositionFilesTest, ASetupTakenFromACompositionIsLinked)
+{
+    // The saved copy holds its links as names, as any file does.
+    controller.chosenPath = path("demo.kxc");
+    ASSERT_TRUE(files.fileSave());
+    prompt.loadProjectors = prompt.loadLighting = true;
+    files.loadFile(path("demo.kxc"));
+    ASSERT_EQ(files.fileName(), path("demo.kxc"));
+
+    const auto* front = dynamic_cast<const KX::Lighting::FixtureGroup*>(
+        f.demo.lightingFolder(T::FixtureGroups)->findChild("Front"));
+    ASSERT_TRUE(front);
+    const KX::ShowFileItem* fixtures = f.demo.lightingFolder(T::Fixtures);
+    EXPECT_EQ(front->members(),
+              (std::vector<KX::ShowFileItem*>{fixtures->findChild("Par 1"), fixtures->findChild("Par 2")}));
+}
+
 TEST_F(CompositionFilesTest, CancelledOptionsChangeNothing)
 {
     writeComposition(path("gala.kxc"), "Gala");
@@ -310,13 +342,34 @@ TEST_F(CompositionFilesTest, CancelledOptionsChangeNothing)
 
 TEST_F(CompositionFilesTest, UnreadableFilesAreReportedAndChangeNothing)
 {
-    KXTest::writeFile(path("animation.kxc").toStdString(), KXTest::writeContainer([](KX::BlockFile& file) {
-                          KX::Sequence animation;
-                          animation.write(file);
-                      }));
-    KXTest::writeFile(path("cut.kxc").toStdString(), std::string("KXCO") + std::string(60, '\0'));
+    const std::string good =
+        appContainer([](KX::BlockFile& file) { KX::newComposition("Cut", "Act")->write(file); });
+    const uint8_t empty[5] = {};
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+    } damaged[] = {
+        {"animation.kxc", appContainer([](KX::BlockFile& file) { KX::Sequence().write(file); })},
+        {"cut.kxc", std::string("KXCO") + std::string(60, '\0')},
+        {"end missing.kxc", good.substr(0, good.size() - 3)},
+        {"half.kxc", good.substr(0, good.size() / 2)},
+        {"huge count.kxc", appContainer([&](KX::BlockFile& file) {
+             file.writeBlockHeader(T::Show, 1, 5, 0xFFFFFFFFu, 5);
+             file.writeBytes(empty, 5);
+         })},
+        {"block past the end.kxc", appContainer([&](KX::BlockFile& file) {
+             file.writeBlockHeader(T::Show, 1, 5, 1, uint64_t(1) << 40);
+             file.writeBytes(empty, 5);
+         })},
+    };
+    for (const auto& file : damaged)
+        KXTest::writeFile(path(file.name).toStdString(), file.bytes);
     const std::string before = treeBytes(*f.root());
-    for (const char* name : {"absent.kxc", "animation.kxc", "cut.kxc"}) {
+    std::vector<const char*> names{"absent.kxc"};
+    for (const auto& file : damaged)
+        names.push_back(file.name);
+    for (const char* name : names) {
         prompt.shown.clear();
         files.loadFile(path(name));
         ASSERT_FALSE(prompt.shown.isEmpty()) << name;
@@ -328,6 +381,12 @@ TEST_F(CompositionFilesTest, UnreadableFilesAreReportedAndChangeNothing)
     ASSERT_FALSE(loaderPrompt.messages.empty());
     EXPECT_EQ(loaderPrompt.messages.front().text, "File " + path("absent.kxc") + " does not exist.");
     EXPECT_FALSE(settings.contains(RecentFiles::SettingsKey));
+    // The same bytes whole, under any container magic, open.
+    KXTest::writeFile(
+        path("other magic.kxc").toStdString(),
+        appContainer([](KX::BlockFile& file) { KX::newComposition("Whole", "Act")->write(file); }, "KXPA"));
+    files.loadFile(path("other magic.kxc"));
+    EXPECT_EQ(shows()->child(0)->name(), "Whole");
 }
 
 TEST_F(CompositionFilesTest, OpenByDialog)
@@ -388,16 +447,94 @@ TEST_F(CompositionFilesTest, SavingStoresTheSetupsAndMarksTheCompositionUnmodifi
     EXPECT_TRUE(files.maybeSave());
 }
 
-TEST_F(CompositionFilesTest, APatternSentOpensACopyAndKeepsTheFileName)
+TEST_F(CompositionFilesTest, APatternSentOpensACopyAndClearsTheFileName)
 {
+    writeComposition(path("gala.kxc"), "Gala");
+    files.loadFile(path("gala.kxc"));
+    ASSERT_EQ(files.fileName(), path("gala.kxc"));
+    const std::string galaBytes = KXTest::readFile(path("gala.kxc").toStdString());
+
     std::unique_ptr<KX::Show> pattern = KX::newComposition("Sent", "Act");
     files.patternSent(pattern.get(), QStringLiteral("/media/base"));
     ASSERT_EQ(shows()->childCount(), 1u);
     EXPECT_NE(shows()->child(0), pattern.get());
     EXPECT_EQ(shows()->child(0)->name(), "Sent");
-    EXPECT_EQ(window.mediaFolders, std::vector<QString>{QStringLiteral("/media/base")});
+    EXPECT_EQ(window.mediaFolders.back(), QStringLiteral("/media/base"));
     EXPECT_EQ(stack0()->count(), 0);
     EXPECT_TRUE(files.fileName().isEmpty());
+
+    // The next save asks for a file instead of writing the sent show over the one opened before.
+    controller.chosenPath = path("sent.kxc");
+    ASSERT_TRUE(files.fileSave());
+    EXPECT_TRUE(controller.calls.back().path.isEmpty());
+    EXPECT_EQ(KXTest::readFile(path("gala.kxc").toStdString()), galaBytes);
+    EXPECT_EQ(files.fileName(), path("sent.kxc"));
+}
+
+TEST_F(CompositionFilesTest, LoadOptionsAskBeforeReplacingASetupWithUnsavedEdits)
+{
+    const QString lightingQuestion =
+        "Show Load Options / The lighting setup has unsaved changes. Replace it with the one saved in "
+        "the composition?";
+    const QString projectorsQuestion =
+        "Show Load Options / The projector setup has unsaved changes. Replace it with the one saved in "
+        "the composition?";
+    using A = CompositionPrompt::Answer;
+    struct Case
+    {
+        const char* what;
+        bool editLighting, editProjectors;
+        std::vector<A> answers;
+        QStringList questions;
+        bool opened, lightingReplaced, projectorsReplaced;
+    };
+    const Case cases[] = {
+        {"no edits", false, false, {}, {}, true, true, true},
+        {"lighting edited, yes", true, false, {A::Yes}, {lightingQuestion}, true, true, true},
+        {"lighting edited, no", true, false, {A::No}, {lightingQuestion}, true, false, true},
+        {"lighting edited, cancel", true, false, {A::Cancel}, {lightingQuestion}, false, false, false},
+        {"projectors edited, no", false, true, {A::No}, {projectorsQuestion}, true, true, false},
+        {"both, yes then cancel", true, true, {A::Yes, A::Cancel}, {lightingQuestion, projectorsQuestion},
+         false, false, false},
+    };
+    for (const Case& c : cases) {
+        ModelFixture fixture;
+        RecordingPrompt quiet;
+        fixture.model->setPrompt(&quiet);
+        FakeWindow w;
+        w.shown = fixture.demo.show.show;
+        ScriptedPrompt p;
+        p.loadLighting = p.loadProjectors = true;
+        p.answers.assign(c.answers.begin(), c.answers.end());
+        FakeController ctl;
+        QSettings own(dir.filePath(QString("%1.ini").arg(c.what)), QSettings::IniFormat);
+        CompositionFiles cf(*fixture.model, w, p, ctl, own, QStringLiteral("/opt/vantorel"));
+        writeComposition(path("gala.kxc"), "Gala");
+        KX::ShowFileItem* par = fixture.demo.lightingFolder(T::Fixtures)->findChild("Par 1");
+        KX::ShowFileItem* laser = fixture.demo.projectors()->findChild("Projector 1");
+        ASSERT_TRUE(par && laser);
+        if (c.editLighting)
+            ASSERT_TRUE(fixture.model->setData(fixture.indexOf(par), QStringLiteral("Par 9"), Qt::EditRole));
+        if (c.editProjectors)
+            ASSERT_TRUE(
+                fixture.model->setData(fixture.indexOf(laser), QStringLiteral("Laser 9"), Qt::EditRole));
+
+        cf.loadFile(path("gala.kxc"));
+        EXPECT_EQ(p.shown, c.questions) << c.what;
+        EXPECT_EQ(fixture.demo.shows()->child(0)->name() == "Gala", c.opened) << c.what;
+        EXPECT_EQ(cf.fileName().isEmpty(), !c.opened) << c.what;
+        EXPECT_EQ(bool(fixture.demo.lightingFolder(T::Fixtures)->findChild("From File")), c.lightingReplaced)
+            << c.what;
+        EXPECT_EQ(bool(fixture.demo.projectors()->findChild("Saved Laser")), c.projectorsReplaced) << c.what;
+        // A replaced section's undo history referred to the setup that is gone.
+        EXPECT_EQ(fixture.model->undoStack(ShowFileModel::LightingStack)->count(),
+                  c.editLighting && !c.lightingReplaced ? 1 : 0)
+            << c.what;
+        EXPECT_EQ(fixture.model->undoStack(ShowFileModel::ProjectorsStack)->count(),
+                  c.editProjectors && !c.projectorsReplaced ? 1 : 0)
+            << c.what;
+        EXPECT_EQ(p.waitCursor, 0) << c.what;
+    }
 }
 
 TEST(RecentFiles, PushKeepsTenDistinctPathsMostRecentFirst)
@@ -421,6 +558,43 @@ TEST(RecentFiles, PushKeepsTenDistinctPathsMostRecentFirst)
     };
     for (const Case& c : cases)
         EXPECT_EQ(RecentFiles::pushed(c.before, c.path), c.after) << c.path.toStdString();
+}
+
+TEST_F(CompositionFilesTest, AStoredRecentListWithJunkIsReadWithoutIt)
+{
+    struct Case
+    {
+        const char* what;
+        QVariant stored;
+        QStringList read;
+    };
+    const Case cases[] = {
+        {"duplicates", QStringList{"/a.kxc", "/b.kxc", "/a.kxc", "/b.kxc"}, {"/a.kxc", "/b.kxc"}},
+        {"empty entries", QStringList{"", "/a.kxc", ""}, {"/a.kxc"}},
+        {"a list inside", QVariantList{QVariantList{1, 2}, QString("/a.kxc")}, {"/a.kxc"}},
+        {"one path, not a list", QString("/a.kxc"), {"/a.kxc"}},
+        {"a number", 7, {}},
+    };
+    for (const Case& c : cases) {
+        settings.setValue(RecentFiles::SettingsKey, c.stored);
+        EXPECT_EQ(files.recentFileList(), c.read) << c.what;
+        // What is written back holds no junk either.
+        RecentFiles::remember(settings, "/new.kxc");
+        EXPECT_EQ(settings.value(RecentFiles::SettingsKey).toStringList(), QStringList{"/new.kxc"} + c.read)
+            << c.what;
+    }
+}
+
+TEST_F(CompositionFilesTest, ARecentEntryWhoseFileIsGoneStaysInTheList)
+{
+    const QStringList stored{path("gone.kxc"), path("other.kxc")};
+    settings.setValue(RecentFiles::SettingsKey, stored);
+    files.openRecentFile(path("gone.kxc"));
+    ASSERT_FALSE(loaderPrompt.messages.empty());
+    EXPECT_EQ(loaderPrompt.messages.back().text, "File " + path("gone.kxc") + " does not exist.");
+    EXPECT_EQ(prompt.shown, QStringList{"Open Composition Error / Could not read file!"});
+    EXPECT_EQ(files.recentFileList(), stored);
+    EXPECT_EQ(window.shown, f.demo.show.show);
 }
 
 TEST(RecentFiles, MenuEntriesNumberTheFirstTen)

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -331,6 +333,30 @@ TEST_F(TransportTest, SeekBeyondTheLengthWhileStopped)
     EXPECT_EQ(clock.position(), 0);
 }
 
+TEST_F(TransportTest, RemainingTimeOfExtremeSeeksSaturates)
+{
+    constexpr int64_t lowest = std::numeric_limits<int64_t>::min();
+    constexpr int64_t highest = std::numeric_limits<int64_t>::max();
+    struct Case
+    {
+        int64_t length, position, remaining;
+    };
+    const Case cases[] = {
+        {10 * s, lowest, highest},
+        {-1 * s, highest, lowest},
+        {10 * s, highest, 10 * s - highest},
+    };
+    positionLabel->clicked();
+    ASSERT_TRUE(transport.showRemainingTime());
+    for (const Case& c : cases) {
+        clock.setLength(&c.length);
+        transport.mp3search(TCTime(c.position));
+        EXPECT_EQ(positionLabel->text().toStdString(), "Rem " + KX::TCTime::toString(c.remaining))
+            << c.position;
+        EXPECT_EQ(host.playheads.back(), c.position);
+    }
+}
+
 TEST_F(TransportTest, SeekWhileTheMarksAreWrittenIsIgnored)
 {
     seek(1 * s);
@@ -389,21 +415,77 @@ TEST_F(TransportTest, WindowShortcuts)
                 return sc;
         return nullptr;
     };
-    QShortcut* f9 = find(Qt::Key_F9);
+    // F9 belongs to the controller's laser enable alone: a second binding would silence both.
+    EXPECT_FALSE(find(Qt::Key_F9));
     QShortcut* f10 = find(Qt::Key_F10);
     QShortcut* f11 = find(Qt::Key_F11);
-    ASSERT_TRUE(f9 && f10 && f11);
-    EXPECT_EQ(f9->context(), Qt::WindowShortcut);
+    ASSERT_TRUE(f10 && f11);
+    EXPECT_EQ(f11->context(), Qt::WindowShortcut);
 
-    seek(5 * s);
-    emit f9->activated();
-    EXPECT_EQ(clock.state(), KX::TransportClock::Playing);
-    EXPECT_EQ(clock.position(), 0);
-    // F11 applies the current pause mark, which it does not change.
+    play->trigger();
+    // F11 toggles the pause mark, and the mark holds or releases the clock.
+    emit f11->activated();
+    EXPECT_TRUE(clock.held());
+    EXPECT_EQ(marks(), "100010");
     emit f11->activated();
     EXPECT_FALSE(clock.held());
+    EXPECT_EQ(marks(), "100000");
     emit f10->activated();
     EXPECT_EQ(clock.state(), KX::TransportClock::Playing);
+}
+
+TEST(TransportShortcuts, F11HoldsTheClockWithoutAPauseAction)
+{
+    KXTest::FakeTimeSource time;
+    KX::TransportClock clock(&time);
+    QWidget window;
+    Transport transport(&clock, nullptr, nullptr);
+    clock.addListener(&transport);
+    transport.installShortcuts(&window);
+    for (QShortcut* sc : window.findChildren<QShortcut*>())
+        if (sc->key() == QKeySequence(Qt::Key_F11))
+            emit sc->activated();
+    EXPECT_TRUE(clock.held());
+}
+
+TEST_F(TransportTest, ATickThatRelocatesTheClockReturns)
+{
+    // The clock's end handling seeks, and the seek calls the tick back from inside the clock.
+    struct Case
+    {
+        const char* what;
+        int64_t loopStart, loopEnd;
+        bool loopFlag;
+        double speed;
+        int64_t seekWhilePlaying; // -1: none
+        bool playing;
+        int64_t position;
+    };
+    const Case cases[] = {
+        {"empty loop range, loop", 3 * s, 3 * s, true, 1.0, -1, true, 3 * s},
+        {"empty loop range, no loop", 3 * s, 3 * s, false, 1.0, -1, false, 3 * s},
+        {"inverted loop range, loop", 5 * s, 2 * s, true, 1.0, -1, true, 5 * s},
+        {"backward, at the loop end", 2 * s, 5 * s, true, -1.0, 5 * s, true, 5 * s},
+        {"backward, past the loop end", 2 * s, 5 * s, false, -0.5, 9 * s, true, 5 * s},
+    };
+    for (const Case& c : cases) {
+        clock.stopAndNotify();
+        clock.setSpeed(1.0);
+        setLoopRange(c.loopStart, c.loopEnd);
+        if (loop->isChecked() != c.loopFlag)
+            loop->trigger();
+        seek(c.loopStart);
+        clock.setSpeed(c.speed);
+        playSelection->trigger();
+        if (c.seekWhilePlaying >= 0)
+            transport.mp3search(TCTime(c.seekWhilePlaying));
+        transport.updateTimerTimeout();
+        EXPECT_EQ(clock.state() == KX::TransportClock::Playing, c.playing) << c.what;
+        EXPECT_EQ(clock.position(), c.position) << c.what;
+        EXPECT_EQ(positionLabel->text(), Transport::positionText(c.position, 10 * s - c.position, false))
+            << c.what;
+        EXPECT_EQ(host.playheads.back(), c.position) << c.what;
+    }
 }
 
 TEST_F(TransportTest, StatusBarScreenshot)
