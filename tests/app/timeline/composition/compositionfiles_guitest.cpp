@@ -513,11 +513,13 @@ TEST_F(CompositionFilesTest, LoadOptionsAskBeforeReplacingASetupWithUnsavedEdits
         KX::ShowFileItem* par = fixture.demo.lightingFolder(T::Fixtures)->findChild("Par 1");
         KX::ShowFileItem* laser = fixture.demo.projectors()->findChild("Projector 1");
         ASSERT_TRUE(par && laser);
-        if (c.editLighting)
+        if (c.editLighting) {
             ASSERT_TRUE(fixture.model->setData(fixture.indexOf(par), QStringLiteral("Par 9"), Qt::EditRole));
-        if (c.editProjectors)
+        }
+        if (c.editProjectors) {
             ASSERT_TRUE(
                 fixture.model->setData(fixture.indexOf(laser), QStringLiteral("Laser 9"), Qt::EditRole));
+        }
 
         cf.loadFile(path("gala.kxc"));
         EXPECT_EQ(p.shown, c.questions) << c.what;
