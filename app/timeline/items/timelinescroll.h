@@ -29,7 +29,6 @@ namespace TimeLine {
 
 class Cursor;
 class ItemsViewHost;
-class PlayheadPreviews;
 class Ruler;
 class TimeLineItemDelegate;
 class TrackInfo;
@@ -104,7 +103,8 @@ class TimeLineScroll : public QAbstractItemView, public RulerHost
     int64_t playheadTime() const { return m_playheadTime; }
 
     // --- Parts ---
-    void setTrackInfo(TrackInfo* trackInfo) { m_trackInfo = trackInfo; }
+    // The header list the view keeps in step with its rows; not owned.
+    void setTrackInfo(TrackInfo* trackInfo);
     TrackInfo* trackInfo() const { return m_trackInfo; }
     ItemsViewHost* host() const { return m_host; }
     ShowFileModel* showModel() const;
@@ -126,12 +126,14 @@ class TimeLineScroll : public QAbstractItemView, public RulerHost
     bool hasItemAt(int row, int32_t column) const override;
     KX::TransportClock* clock() const override { return m_clock; }
     KX::ProjectionBus* currentBus() const override;
+    uint64_t treeGeneration() const override { return m_treeGeneration; }
 
     // --- QAbstractItemView ---
     void setModel(QAbstractItemModel* model) override;
     QRect visualRect(const QModelIndex& index) const override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     QModelIndex indexAt(const QPoint& point) const override;
+    void reset() override;
 
   public slots:
     void setRootIndex(const QModelIndex& index) override;
@@ -147,7 +149,7 @@ class TimeLineScroll : public QAbstractItemView, public RulerHost
     void rowsAboutToBeRemoved(const QModelIndex& parent, int first, int last) override;
     void rowsRemoved(const QModelIndex& parent, int first, int last);
     void autoScrollTimerTimeOut();
-    // The item under a viewport point; null when none.
+    // The item under a point in content coordinates; null when none.
     Q_INVOKABLE KX::TrackItem* itemAt(const QPoint& point) const;
 
   protected:
@@ -165,6 +167,14 @@ class TimeLineScroll : public QAbstractItemView, public RulerHost
 
   private:
     KX::Act* act() const;
+    // The column of a time as a signed coordinate (clamped to the int range).
+    int column(int64_t time) const;
+    QRect itemRect(const KX::ShowFileItem* item, int row) const;
+    KX::ShowFileItem* itemAtColumn(const KX::Track* track, int32_t x) const;
+    // End minus start of the act; 0 for an act that ends at or before its start.
+    int64_t showDuration() const;
+    void rowHeightChanged();
+    QItemSelection allItems() const;
     KX::ShowFileItem* itemOf(const QModelIndex& index) const;
     QModelIndex indexOf(KX::ShowFileItem* item) const;
     // The items of a content rectangle.
@@ -200,6 +210,10 @@ class TimeLineScroll : public QAbstractItemView, public RulerHost
     ItemsViewHost* m_host;
     TimeLineItemDelegate* m_delegate = nullptr;
     QMetaObject::Connection m_rowsRemovedConnection;
+    QMetaObject::Connection m_rowsMovedConnection;
+    QMetaObject::Connection m_layoutConnection;
+    // Counts changes of the rows and of the tree below the act: the playhead previews' cache key.
+    uint64_t m_treeGeneration = 0;
 };
 
 // The item at the view's root index: the act, or null without one.
