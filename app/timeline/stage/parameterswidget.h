@@ -12,7 +12,7 @@ class ShowFileModel;
 namespace TimeLine {
 
 // The base of the parameter panels of the timeline window. Each panel has a window title and a
-// window icon, which the window shows on its tab.
+// window icon, which the window shows on the panel's tab.
 class ParametersWidget : public QWidget
 {
     Q_OBJECT
@@ -29,7 +29,8 @@ class ParametersWidget : public QWidget
 
     KX::ShowFileItem* item() const { return m_item; }
 
-    // The ordered new panels for a clip or an effect; empty for anything else. The caller owns them.
+    // The ordered new panels for a clip or an effect, without parent; empty for anything else.
+    // The caller owns them. The panels read the playhead from the editor when it is a StageHost.
     static QList<ParametersWidget*> createWidgets(KX::ShowFileItem* item, QWidget* editor, ShowFileModel* model);
 
   protected:

@@ -5,7 +5,6 @@
 #include <vector>
 
 class QGraphicsItem;
-class QGraphicsRectItem;
 class QWidget;
 
 namespace KX {
@@ -14,49 +13,62 @@ class Act;
 
 namespace TimeLine {
 
-class StageFrameItem;
 class StageHost;
 
-// The stage of the timeline window: the act's frame at the playhead in a square laser field on a
-// dark background and, with show-projectors on, the outlines of the show's projectors. The scene
-// keeps a pointer to the act it shows; the window clears it before the act goes away.
+// The stage of the timeline window: the act's frame at the playhead in the square laser field on
+// a dark background and, with show-projectors on, the outlines of the show's preview projectors
+// at their stage places. The scene keeps a pointer to the act it shows; the window clears it
+// before the act goes away. Main thread only.
 class TimeLineScene : public QGraphicsScene
 {
     Q_OBJECT
 
   public:
-    // Scene coordinates of the laser field: a square of this side centred on the origin.
-    static constexpr double kFieldSize = 1000.0;
+    // The scene rectangle: a square of this side from -kSceneHalf on both axes.
+    static constexpr double kSceneSize = 196607.0;
+    static constexpr double kSceneHalf = 98226.0;
+    // The laser field: the frame square, output coordinates -32768..32767 (y up on screen).
+    static constexpr int kFieldHalf = 32768;
 
     TimeLineScene(QObject* editor, QWidget* itemsView);
     ~TimeLineScene() override;
 
     // --- What is shown ---
+    // The window that gives the bus and the playhead; without one the frame at 0 on no bus.
     void setHost(StageHost* host);
     StageHost* host() const { return m_host; }
+    // Also rebuilds the projector outlines from the act's document.
     void setAct(KX::Act* act);
     KX::Act* act() const { return m_act; }
     QWidget* itemsView() const { return m_itemsView; }
 
     // --- Projectors ---
+    // On: the projector items at full opacity; off: opacity 0. Either repaints the whole scene.
     void setShowProjectors(bool show);
     bool showProjectors() const { return m_showProjectors; }
-    // Rebuilds the projector outlines from the act's show (projectors added or moved).
+    // Rebuilds the projector outlines (projectors added, removed or moved).
     void rebuildProjectorItems();
     const std::vector<QGraphicsItem*>& projectorItems() const { return m_projectorItems; }
+    // Where a stage point (x, y, depth z) is shown: the perspective seen from depth 1000.
+    static QPointF stageToScene(double x, double y, double z);
 
     // --- Background ---
     // Drops and rebuilds the background item (needed after the view's GL context changed).
     void recreateBackgroundItem();
-    QGraphicsItem* backgroundItem() const;
+    QGraphicsItem* backgroundItem() const { return m_background; }
+
+  protected:
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
 
   private:
+    void clearProjectorItems();
+
     QWidget* m_itemsView = nullptr;
     StageHost* m_host = nullptr;
     KX::Act* m_act = nullptr;
     bool m_showProjectors = true;
-    QGraphicsRectItem* m_background = nullptr;
-    StageFrameItem* m_frameItem = nullptr;
+    QGraphicsItem* m_background = nullptr;
+    QGraphicsItem* m_frameItem = nullptr;
     std::vector<QGraphicsItem*> m_projectorItems;
 };
 

@@ -1,14 +1,91 @@
 #include "app/timeline/stage/trackitemsummarywidget.h"
 
+#include "app/showtree/showfilemodel.h"
+#include "app/timeline/stage/stagehost.h"
+#include "engine/effects/parameter.h"
+#include "engine/io/tctime.h"
+#include "engine/model/namedvaluelist.h"
+#include "engine/model/timeline/trackitem.h"
+#include "engine/output/render/rendercontext.h"
+
 #include <QFormLayout>
+#include <QLabel>
 
 namespace TimeLine {
 
-TrackItemSummaryWidget::TrackItemSummaryWidget(QWidget* parent) : ParametersWidget(parent), m_form(new QFormLayout(this)) {}
+namespace {
 
-void TrackItemSummaryWidget::setItem(KX::ShowFileItem* item) { ParametersWidget::setItem(item); }
-void TrackItemSummaryWidget::refresh() {}
-void TrackItemSummaryWidget::playheadChanged() { refresh(); }
-QString TrackItemSummaryWidget::valueText(const QString&) const { return {}; }
+QString timeText(int64_t time)
+{
+    return QString::fromStdString(TCTime::toString(time)).trimmed();
+}
+
+} // namespace
+
+TrackItemSummaryWidget::TrackItemSummaryWidget(const StageHost* host, QWidget* parent)
+    : ParametersWidget(parent), m_host(host), m_form(new QFormLayout(this))
+{
+}
+
+void TrackItemSummaryWidget::setItem(KX::ShowFileItem* item)
+{
+    m_item = item;
+    refresh();
+}
+
+void TrackItemSummaryWidget::addRow(const QString& label, const QString& value)
+{
+    auto* text = new QLabel(value, this);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    text->setObjectName(label);
+    m_form->addRow(label, text);
+}
+
+void TrackItemSummaryWidget::refresh()
+{
+    while (m_form->rowCount() > 0)
+        m_form->removeRow(0);
+    const auto* trackItem = dynamic_cast<const KX::TrackItem*>(m_item);
+    if (!trackItem)
+        return;
+    addRow(tr("Kind"), ShowFileModel::typeNameForId(static_cast<uint32_t>(trackItem->typeId())));
+    addRow(tr("Name"), QString::fromStdString(trackItem->name()));
+    addRow(tr("Start"), timeText(trackItem->startTime()));
+    addRow(tr("End"), timeText(trackItem->endTime()));
+    const int64_t time = m_host ? m_host->playheadPosition() : trackItem->startTime();
+    const double progress = trackItem->fractionAt(time);
+    const KX::RenderContext context;
+    for (const KX::ShowFileItem* child : trackItem->children()) {
+        const auto* parameter = dynamic_cast<const KX::Parameter*>(child);
+        if (!parameter)
+            continue;
+        bool valid = true;
+        const double value = parameter->valueAtFor(valid, context, progress);
+        addRow(QString::fromStdString(parameter->name()), valid ? QString::number(value, 'g', 6) : tr("-"));
+    }
+}
+
+void TrackItemSummaryWidget::playheadChanged()
+{
+    refresh();
+}
+
+QStringList TrackItemSummaryWidget::labels() const
+{
+    QStringList result;
+    for (int row = 0; row < m_form->rowCount(); ++row)
+        if (auto* field = qobject_cast<QLabel*>(m_form->itemAt(row, QFormLayout::FieldRole)->widget()))
+            result << field->objectName();
+    return result;
+}
+
+QString TrackItemSummaryWidget::valueText(const QString& label) const
+{
+    for (int row = 0; row < m_form->rowCount(); ++row)
+        if (auto* field = qobject_cast<QLabel*>(m_form->itemAt(row, QFormLayout::FieldRole)->widget());
+            field && field->objectName() == label)
+            return field->text();
+    return QString();
+}
 
 } // namespace TimeLine
