@@ -4,8 +4,8 @@
 
 namespace TimeLine {
 
-// The stage view of the timeline window: an OpenGL viewport when a context can be made, else
-// the plain raster viewport (offscreen platform).
+// The stage view of the timeline window: an OpenGL viewport when a context can be made, else the
+// plain raster viewport (the offscreen platform). It keeps the laser field fitted in the view.
 class AnimateView : public QGraphicsView
 {
     Q_OBJECT
@@ -14,10 +14,19 @@ class AnimateView : public QGraphicsView
     explicit AnimateView(QWidget* parent = nullptr);
 
     bool usesOpenGL() const { return m_openGL; }
-    // Tells the scene to rebuild its background after the GL context changed (re-parenting).
+    // True when this process can make and use an OpenGL context.
+    static bool openGLAvailable();
+    // Tells the scene to rebuild its background, whose GL resources belong to the old context
+    // (after the view moved between the dock and full screen).
     void recreateBackgroundItem();
 
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
   private:
+    void fitField();
+
     bool m_openGL = false;
 };
 

@@ -6,7 +6,9 @@ class QAbstractItemView;
 
 namespace TimeLine {
 
-// Paints the items of a list view as thumbnails of their show items with the name below.
+// Paints rows of show items with a live thumbnail: an animation shows one of its frames, a show
+// its act rendered at a time; the hovered row of an EffectListView plays. Rows without a show
+// item are not painted.
 class AnimationListDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -15,7 +17,11 @@ class AnimationListDelegate : public QStyledItemDelegate
     explicit AnimationListDelegate(QAbstractItemView* view);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    // The time into the item that a thumbnail shows after `elapsed` microseconds of hovering: the
+    // frame index of an animation of `frameCount` frames (one step per 100 ms), or the act time.
+    static int frameIndexAt(int64_t elapsed, int frameCount);
+    static int64_t actTimeAt(int64_t elapsed, int64_t start, int64_t end);
 };
 
 } // namespace TimeLine
