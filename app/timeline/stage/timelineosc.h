@@ -5,7 +5,7 @@
 namespace TimeLine {
 
 // The OSC remote of the timeline window. It reads whether the user turned it on ("osc/tlRemote",
-// off by default) and keeps the editor it is given; it drives nothing yet.
+// off until then) and keeps the editor it is given; it drives nothing yet.
 class TimelineOsc : public QObject
 {
     Q_OBJECT
