@@ -58,7 +58,7 @@ void TimeLineItemDelegate::paintItem(QPainter* painter, const QStyleOptionViewIt
     QColor fill = kindColour(item->typeId());
     // Items that do not play on the current bus are dimmed.
     if (!(option.state & QStyle::State_Raised))
-        fill = fill.darker(190);
+        fill = fill.darker(150);
     if (option.state & QStyle::State_Selected)
         fill = fill.lighter(150);
     else if (option.state & QStyle::State_MouseOver)

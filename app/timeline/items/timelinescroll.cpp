@@ -390,6 +390,11 @@ void TimeLineScroll::setTrackInfo(TrackInfo* trackInfo)
     m_trackInfo = trackInfo;
 }
 
+TrackInfo* TimeLineScroll::trackInfo() const
+{
+    return m_trackInfo.data();
+}
+
 ShowFileModel* TimeLineScroll::showModel() const
 {
     return qobject_cast<ShowFileModel*>(model());

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QItemSelection>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 
 #include <cstdint>
@@ -105,7 +106,7 @@ class TimeLineScroll : public QAbstractItemView, public RulerHost
     // --- Parts ---
     // The header list the view keeps in step with its rows; not owned.
     void setTrackInfo(TrackInfo* trackInfo);
-    TrackInfo* trackInfo() const { return m_trackInfo; }
+    TrackInfo* trackInfo() const;
     ItemsViewHost* host() const { return m_host; }
     ShowFileModel* showModel() const;
     Ruler* ruler() const { return m_ruler; }
@@ -205,7 +206,7 @@ class TimeLineScroll : public QAbstractItemView, public RulerHost
     SpectrogramThread m_spectrogramThread;
     int32_t m_spectrogramX = 0;
     int64_t m_playheadTime = 0;
-    TrackInfo* m_trackInfo = nullptr;
+    QPointer<TrackInfo> m_trackInfo;
     KX::TransportClock* m_clock;
     ItemsViewHost* m_host;
     TimeLineItemDelegate* m_delegate = nullptr;

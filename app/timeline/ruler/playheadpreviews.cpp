@@ -59,7 +59,7 @@ void PlayheadPreviews::render(const RulerHost& host, int32_t p)
     };
 
     // The rows that get a preview, by track; and each group holding such a track.
-    std::unordered_map<const KX::Track*, int> wanted;
+    std::unordered_map<const KX::ShowFileItem*, int> wanted;
     std::vector<const KX::TrackGroup*> groups;
     for (int i = 0; i < m_rowCount; ++i) {
         const KX::Track* track = host.trackAtRow(i);
@@ -83,7 +83,7 @@ void PlayheadPreviews::render(const RulerHost& host, int32_t p)
         bool rendered = false;
         size_t left = 0;
         for (const KX::ShowFileItem* child : group->children())
-            left += wanted.count(static_cast<const KX::Track*>(child)) ? 1 : 0;
+            left += wanted.count(child);
         for (unsigned i = group->childCount(); i-- > 0 && left > 0;) {
             const KX::ShowFileItem* child = group->child(i);
             if (const auto* track = dynamic_cast<const KX::Track*>(child)) {
