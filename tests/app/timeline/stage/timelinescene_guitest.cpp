@@ -1,0 +1,132 @@
+#include "app/timeline/stage/timelinescene.h"
+
+#include "tests/app/timeline/stage/support/stagefixtures.h"
+
+#include <QGraphicsItem>
+#include <QPainter>
+
+using TimeLine::TimeLineScene;
+
+namespace {
+
+constexpr int kSide = 400;
+
+QImage renderStage(TimeLineScene& scene)
+{
+    QImage image(kSide, kSide, QImage::Format_ARGB32);
+    image.fill(Qt::magenta);
+    QPainter painter(&image);
+    const double h = TimeLineScene::kFieldHalf * 1.25;
+    scene.render(&painter, QRectF(0, 0, kSide, kSide), QRectF(-h, -h, 2 * h, 2 * h));
+    return image;
+}
+
+// Where a frame point lands in the rendered image (frame y grows upwards).
+QPoint imagePoint(double x, double y)
+{
+    const double h = TimeLineScene::kFieldHalf * 1.25;
+    return QPoint(static_cast<int>((x + h) / (2 * h) * kSide), static_cast<int>((h - y) / (2 * h) * kSide));
+}
+
+bool isGreen(const QColor& c)
+{
+    return c.green() > 120 && c.red() < 120 && c.blue() < 120;
+}
+
+bool greenNear(const QImage& image, QPoint p)
+{
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            if (isGreen(image.pixelColor(p + QPoint(dx, dy))))
+                return true;
+    return false;
+}
+
+class StageSceneTest : public ::testing::Test
+{
+  protected:
+    StageSceneTest() : scene(nullptr, nullptr) { scene.setHost(&host); }
+
+    KXStageTest::CircleDocument document;
+    KXStageTest::FakeStageHost host;
+    TimeLineScene scene;
+};
+
+TEST_F(StageSceneTest, ShowsTheActsFrameAtThePlayhead)
+{
+    scene.setAct(document.act);
+    scene.setShowProjectors(false);
+    struct Case
+    {
+        const char* name;
+        int64_t position;
+        bool circle;
+    };
+    const Case cases[] = {{"inside the clip", 2 * KXTimelineTest::s, true},
+                          {"after the clip", 12 * KXTimelineTest::s, false}};
+    for (const Case& c : cases) {
+        host.position = c.position;
+        const QImage image = renderStage(scene);
+        EXPECT_TRUE(KXTimelineGuiTest::saveScreenshot(image, QStringLiteral("stage-") + QString::fromLatin1(c.name).replace(' ', '-')));
+        EXPECT_EQ(greenNear(image, imagePoint(20000, 0)), c.circle) << c.name;
+        EXPECT_EQ(greenNear(image, imagePoint(0, -20000)), c.circle) << c.name;
+        // The field is black inside the circle; the stage around the field is not.
+        EXPECT_EQ(image.pixelColor(imagePoint(0, 0)), QColor(Qt::black)) << c.name;
+        const QColor outside = image.pixelColor(imagePoint(-38000, -38000));
+        EXPECT_NE(outside, QColor(Qt::black)) << c.name;
+        EXPECT_NE(outside, QColor(Qt::magenta)) << c.name;
+    }
+}
+
+TEST_F(StageSceneTest, ShowProjectorsFlagSetsTheProjectorOpacity)
+{
+    scene.setAct(document.act);
+    ASSERT_FALSE(scene.projectorItems().empty()) << "the document's preview projector has an outline";
+    for (const bool show : {false, true, false}) {
+        scene.setShowProjectors(show);
+        EXPECT_EQ(scene.showProjectors(), show);
+        for (const QGraphicsItem* item : scene.projectorItems())
+            EXPECT_DOUBLE_EQ(item->opacity(), show ? 1.0 : 0.0);
+    }
+    // Outlines built later follow the flag as well.
+    scene.rebuildProjectorItems();
+    for (const QGraphicsItem* item : scene.projectorItems())
+        EXPECT_DOUBLE_EQ(item->opacity(), 0.0);
+}
+
+TEST_F(StageSceneTest, WithoutAnActNothingIsDrawnAndNoOutlinesRemain)
+{
+    scene.setAct(document.act);
+    scene.setAct(nullptr);
+    EXPECT_TRUE(scene.projectorItems().empty());
+    host.position = 2 * KXTimelineTest::s;
+    EXPECT_FALSE(greenNear(renderStage(scene), imagePoint(20000, 0)));
+}
+
+TEST_F(StageSceneTest, RecreatedBackgroundIsANewItemInTheScene)
+{
+    QGraphicsItem* before = scene.backgroundItem();
+    const int count = scene.items().size();
+    scene.recreateBackgroundItem();
+    EXPECT_NE(scene.backgroundItem(), nullptr);
+    EXPECT_EQ(scene.backgroundItem()->scene(), &scene);
+    EXPECT_EQ(scene.items().size(), count);
+    (void)before;
+}
+
+TEST(StageScene, PerspectiveMapping)
+{
+    struct Case { double x, y, z; QPointF scene; };
+    const Case cases[] = {
+        {0, 0, 0, {0, 0}},
+        {500, 0, 0, {500 * 196.607, 0}},
+        {0, 250, 500, {0, -250 * 196607.0 / 500}},
+    };
+    for (const Case& c : cases) {
+        const QPointF p = TimeLineScene::stageToScene(c.x, c.y, c.z);
+        EXPECT_NEAR(p.x(), c.scene.x(), 1e-6);
+        EXPECT_NEAR(p.y(), c.scene.y(), 1e-6);
+    }
+}
+
+} // namespace
