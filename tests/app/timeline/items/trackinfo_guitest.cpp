@@ -44,9 +44,10 @@ using Names = std::vector<std::string>;
 TEST(TrackInfo, OneHeaderPerRowAtTheRowPitch)
 {
     ItemsFixture f;
+    f.headers->show();
     EXPECT_EQ(f.headers->model()->rowCount(), 4);
     EXPECT_EQ(f.headers->sizeHintForRow(0), 41);
-    EXPECT_EQ(f.headers->viewport()->geometry().top(), f.headers->contentsRect().top() + 20);
+    EXPECT_EQ(f.headers->viewport()->geometry().top(), 20); // no border: the caption band only
     EXPECT_EQ(f.headers->minimumWidth(), 100);
     const Qt::ItemFlags flags = f.headers->model()->index(0, 0).flags();
     EXPECT_TRUE(flags & Qt::ItemIsDragEnabled);
