@@ -2,6 +2,7 @@
 
 #include "app/showtree/showfilemodel.h"
 #include "app/timeline/items/itemsviewhost.h"
+#include "app/timeline/items/silentspectrogramthread.h"
 #include "app/timeline/items/timelineitemdelegate.h"
 #include "app/timeline/items/trackinfo.h"
 #include "app/timeline/ruler/cursor.h"
@@ -102,9 +103,7 @@ TimeLineScroll::TimeLineScroll(QWidget* parent, KX::TransportClock* clock, Items
     setAttribute(Qt::WA_StaticContents);
 
     qRegisterMetaType<QImage>("QImage");
-    m_spectrogramThread.setView(this);
-    connect(&m_spectrogramThread, &SpectrogramThread::renderedImage, this,
-            &TimeLineScroll::updateSpectrogramPixmap);
+    setSpectrogramThread(std::make_unique<SilentSpectrogramThread>());
     connect(&m_autoScrollTimer, &QTimer::timeout, this, &TimeLineScroll::autoScrollTimerTimeOut);
 
     updateScrollRanges();
@@ -420,6 +419,16 @@ QModelIndex TimeLineScroll::indexOf(KX::ShowFileItem* item) const
 
 // --- Spectrogram -----------------------------------------------------------------------------
 
+void TimeLineScroll::setSpectrogramThread(std::unique_ptr<SpectrogramThread> thread)
+{
+    if (!thread)
+        return;
+    m_spectrogramThread = std::move(thread);
+    m_spectrogramThread->setView(this);
+    connect(m_spectrogramThread.get(), &SpectrogramThread::renderedImage, this,
+            &TimeLineScroll::updateSpectrogramPixmap, Qt::QueuedConnection);
+}
+
 void TimeLineScroll::requestSpectrogram(int x, bool force)
 {
     if (!m_spectrumVisible || m_spectrogramPixmap.isNull())
@@ -443,14 +452,14 @@ void TimeLineScroll::requestSpectrogram(int x, bool force)
         const int old = m_spectrogramX;
         m_spectrogramX = x;
         if (shift < 0)
-            m_spectrogramThread.requestImage(x, old, x, w, false);
+            m_spectrogramThread->requestImage(x, old, x, w, false);
         else
-            m_spectrogramThread.requestImage(old + w - 1, x + w - 1, x, w, false);
+            m_spectrogramThread->requestImage(old + w - 1, x + w - 1, x, w, false);
         return;
     }
     m_spectrogramX = x;
     m_spectrogramPixmap.fill(Qt::black);
-    m_spectrogramThread.requestImage(x, x + w - 1, x, w, true);
+    m_spectrogramThread->requestImage(x, x + w - 1, x, w, true);
 }
 
 void TimeLineScroll::updateSpectrogramPixmap(QImage image, int x)

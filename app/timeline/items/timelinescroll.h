@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class ShowFileModel;
@@ -113,7 +114,9 @@ class TimeLineScroll : public QAbstractItemView, public RulerHost
     Cursor* playheadCursor() const { return m_playheadCursor; }
     Cursor* loopStartCursor() const { return m_loopStartCursor; }
     Cursor* loopEndCursor() const { return m_loopEndCursor; }
-    SpectrogramThread& spectrogramThread() { return m_spectrogramThread; }
+    SpectrogramThread& spectrogramThread() { return *m_spectrogramThread; }
+    // Replaces the spectrogram renderer (the view starts with one that answers nothing).
+    void setSpectrogramThread(std::unique_ptr<SpectrogramThread> thread);
     int spectrogramX() const { return m_spectrogramX; }
     const QPixmap& spectrogramPixmap() const { return m_spectrogramPixmap; }
     // Keeps the spectrogram pixmap in step with content column x at its left edge.
@@ -203,7 +206,7 @@ class TimeLineScroll : public QAbstractItemView, public RulerHost
     QTimer m_autoScrollTimer;
     KX::TrackItem* m_hoverItem = nullptr;
     QPixmap m_spectrogramPixmap;
-    SpectrogramThread m_spectrogramThread;
+    std::unique_ptr<SpectrogramThread> m_spectrogramThread;
     int32_t m_spectrogramX = 0;
     int64_t m_playheadTime = 0;
     QPointer<TrackInfo> m_trackInfo;

@@ -7,6 +7,7 @@
 
 #include "app/timeline/ruler/cursor.h"
 #include "app/timeline/ruler/ruler.h"
+#include "app/timeline/items/spectrogramthread.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -581,4 +582,78 @@ TEST(TimeLineScroll, ScreenshotBesideTheHeaderList)
     // Tear down in the fixture's order: the window must not delete the fixture's widgets.
     f.headers->setParent(nullptr);
     f.view->setParent(nullptr);
+}
+
+namespace {
+
+struct Request
+{
+    int first, last, origin, width;
+    bool full;
+    bool operator==(const Request& o) const
+    {
+        return first == o.first && last == o.last && origin == o.origin && width == o.width && full == o.full;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Request& r)
+{
+    return out << "(" << r.first << ".." << r.last << " @" << r.origin << " w" << r.width << (r.full ? " full)" : ")");
+}
+
+class RecordingSpectrogram : public TimeLine::SpectrogramThread
+{
+  public:
+    explicit RecordingSpectrogram(std::vector<Request>* log) : m_log(log) {}
+    void requestImage(int first, int last, int origin, int width, bool full) override
+    {
+        m_log->push_back({first, last, origin, width, full});
+    }
+
+  private:
+    std::vector<Request>* m_log;
+};
+
+} // namespace
+
+TEST(TimeLineScroll, SpectrogramFollowsTheScrollPosition)
+{
+    ItemsFixture f;
+    TimeLineScroll& v = *f.view;
+    std::vector<Request> log;
+    v.setSpectrogramThread(std::make_unique<RecordingSpectrogram>(&log));
+    TimeLine::SpectrogramThread& thread = v.spectrogramThread();
+    for (int i = 0; i < 3; ++i)
+        v.zoomIn(); // 8000 columns
+    EXPECT_TRUE(log.empty()); // nothing while the spectrum is hidden
+
+    v.setSpectrumVisible(true);
+    QScrollBar* bar = v.horizontalScrollBar();
+    bar->setValue(100);  // by less than the pixmap: only the uncovered columns
+    bar->setValue(40);   // back left
+    bar->setValue(3000); // a jump of more than the pixmap's width: all of it
+    const std::vector<Request> expected = {
+        {0, 999, 0, 1000, true}, {999, 1099, 100, 1000, false}, {40, 100, 40, 1000, false},
+        {3000, 3999, 3000, 1000, true}};
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(v.spectrogramX(), 3000);
+
+    // A slice lands at its content column relative to where the pixmap now starts; one that
+    // arrives after a small scroll lands where its columns moved to.
+    QImage slice(10, 240, QImage::Format_RGB32);
+    slice.fill(Qt::red);
+    emit thread.renderedImage(slice, 3050);
+    QApplication::processEvents();
+    emit thread.renderedImage(slice, 3100);
+    bar->setValue(3020);
+    QApplication::processEvents();
+    const QImage shown = v.viewport()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(30, 250), QColor(Qt::red));  // 3050 - 3020
+    EXPECT_EQ(shown.pixelColor(39, 250), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(40, 250), QColor(Qt::black));
+    EXPECT_EQ(shown.pixelColor(80, 250), QColor(Qt::red));  // 3100 - 3020
+    EXPECT_EQ(shown.pixelColor(79, 250), QColor(Qt::black));
+    // Slices of columns scrolled out of the pixmap are clipped.
+    emit thread.renderedImage(slice, 9000);
+    QApplication::processEvents();
 }
