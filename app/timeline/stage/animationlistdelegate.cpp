@@ -71,6 +71,9 @@ void AnimationListDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
         }
         pixmap.setDevicePixelRatio(ratio);
         opt.icon = QIcon(pixmap);
+        // Rows of models without a decoration of their own still show the thumbnail.
+        opt.features |= QStyleOptionViewItem::HasDecoration;
+        opt.decorationSize = size;
     } else if (ratio >= 2) {
         opt.icon = QIcon(opt.icon.pixmap(size, QIcon::Normal, QIcon::Off));
     }

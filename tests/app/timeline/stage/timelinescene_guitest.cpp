@@ -5,6 +5,10 @@
 #include <QGraphicsItem>
 #include <QPainter>
 
+#include "engine/model/previewprojector.h"
+
+#include <functional>
+
 using TimeLine::TimeLineScene;
 
 namespace {
@@ -89,9 +93,49 @@ TEST_F(StageSceneTest, ShowProjectorsFlagSetsTheProjectorOpacity)
             EXPECT_DOUBLE_EQ(item->opacity(), show ? 1.0 : 0.0);
     }
     // Outlines built later follow the flag as well.
+    scene.setShowProjectors(false);
     scene.rebuildProjectorItems();
     for (const QGraphicsItem* item : scene.projectorItems())
         EXPECT_DOUBLE_EQ(item->opacity(), 0.0);
+}
+
+bool projectorColourNear(const QImage& image, QPoint p)
+{
+    for (int dy = -3; dy <= 3; ++dy)
+        for (int dx = -3; dx <= 3; ++dx) {
+            const QColor c = image.pixelColor(p + QPoint(dx, dy));
+            if (c.blue() > 150 && c.red() < 160 && c.green() > 100 && c.green() < 220)
+                return true;
+        }
+    return false;
+}
+
+TEST_F(StageSceneTest, ProjectorOutlineSitsAtItsStagePlace)
+{
+    KX::ShowFileItem* preview = nullptr;
+    std::function<void(KX::ShowFileItem*)> find = [&](KX::ShowFileItem* node) {
+        for (KX::ShowFileItem* child : node->children()) {
+            if (child->typeId() == KX::TypeId::PreviewProjector)
+                preview = child;
+            else
+                find(child);
+        }
+    };
+    find(document.root->firstChildOfType(KX::TypeId::Projectors));
+    auto* projector = dynamic_cast<KX::PreviewProjector*>(preview);
+    ASSERT_NE(projector, nullptr);
+    projector->position.x = -120;
+    projector->position.y = 190;
+    scene.setAct(document.act);
+    host.position = 2 * KXTimelineTest::s;
+    const QPointF at = TimeLineScene::stageToScene(-120, 190, 0);
+    const QImage shown = renderStage(scene);
+    EXPECT_TRUE(KXTimelineGuiTest::saveScreenshot(shown, QStringLiteral("stage-with-projectors")));
+    // The marker's left edge is kProjectorMarker scene units left of its centre.
+    const QPoint edge = imagePoint(at.x() - 3000.0, -at.y());
+    EXPECT_TRUE(projectorColourNear(shown, edge));
+    scene.setShowProjectors(false);
+    EXPECT_FALSE(projectorColourNear(renderStage(scene), edge));
 }
 
 TEST_F(StageSceneTest, WithoutAnActNothingIsDrawnAndNoOutlinesRemain)
@@ -105,13 +149,11 @@ TEST_F(StageSceneTest, WithoutAnActNothingIsDrawnAndNoOutlinesRemain)
 
 TEST_F(StageSceneTest, RecreatedBackgroundIsANewItemInTheScene)
 {
-    QGraphicsItem* before = scene.backgroundItem();
     const int count = scene.items().size();
     scene.recreateBackgroundItem();
     EXPECT_NE(scene.backgroundItem(), nullptr);
     EXPECT_EQ(scene.backgroundItem()->scene(), &scene);
     EXPECT_EQ(scene.items().size(), count);
-    (void)before;
 }
 
 TEST(StageScene, PerspectiveMapping)
