@@ -1,5 +1,6 @@
 #include "app/timeline/stage/showsettingsdialog.h"
 
+#include "app/showtree/showfilemodel.h"
 #include "engine/model/mediaobject.h"
 #include "engine/model/show.h"
 #include "engine/model/typeids.h"
@@ -175,9 +176,16 @@ void ShowSettingsDialog::fillFromAct()
         m_title->setText(QString::fromStdString(s->name()));
         m_author->setText(QString::fromStdString(s->author()));
         m_info->setHtml(QString::fromStdString(s->info()));
-        if (const KX::ShowFileItem* footage = s->firstChildOfType(KX::TypeId::MediaFolder)) {
-            for (const KX::ShowFileItem* media : footage->children())
-                m_audio->addItem(QString::fromStdString(media->name()));
+        if (KX::ShowFileItem* footage = s->firstChildOfType(KX::TypeId::MediaFolder)) {
+            // The show tree model's rows of the "Footage" folder when the show is in the model,
+            // so the list looks as it does elsewhere; the folder's names otherwise.
+            if (auto* model = dynamic_cast<ShowFileModel*>(s->itemModel())) {
+                m_audio->setModel(model);
+                m_audio->setRootModelIndex(model->indexOfItem(footage));
+            } else {
+                for (const KX::ShowFileItem* media : footage->children())
+                    m_audio->addItem(QString::fromStdString(media->name()));
+            }
         }
     }
     const KX::MediaObject* media = m_act->mediaObject();

@@ -2,9 +2,11 @@
 
 #include "tests/app/timeline/stage/support/stagefixtures.h"
 
+#include "app/showtree/showfilemodel.h"
 #include "engine/model/mediaobject.h"
 
 #include <QComboBox>
+#include <QSignalSpy>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -12,6 +14,7 @@
 #include <QTextEdit>
 #include <QTimeEdit>
 
+#include <set>
 #include <string>
 
 using TimeLine::ShowSettingsDialog;
@@ -139,6 +142,33 @@ TEST_F(ShowSettingsTest, LoweringTheDivisorLowersTheNumerator)
     ShowSettingsDialog dialog(nullptr, document.act);
     widget<QSpinBox>(dialog, "spinBoxMeasureDivisor")->setValue(3);
     EXPECT_EQ(widget<QSpinBox>(dialog, "spinBoxMeasureDenominator")->value(), 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ShowSettingsTest, InTheModelTheAudioListIsTheFootageFolderAndChangesAreReported)
+{
+    ShowFileModel model(document.root.get());
+    {
+        ShowSettingsDialog dialog(nullptr, document.act);
+        auto* audio = widget<QComboBox>(dialog, "comboBoxShowAudio");
+        EXPECT_EQ(audio->model(), &model);
+        ASSERT_EQ(audio->count(), 2);
+        EXPECT_EQ(audio->itemText(1), QStringLiteral("main.wav"));
+        audio->setCurrentIndex(0);
+        QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+        dialog.accept();
+        EXPECT_EQ(document.act->mediaObject(), footage->child(0));
+        std::set<const KX::ShowFileItem*> changed;
+        for (const QList<QVariant>& args : changes)
+            changed.insert(model.itemFromIndex(args.at(0).value<QModelIndex>()));
+        EXPECT_TRUE(changed.count(document.act));
+        EXPECT_TRUE(changed.count(document.show));
+    }
+    // The tree goes before its model, as in the program.
+    document.root.reset();
 }
 
 } // namespace
