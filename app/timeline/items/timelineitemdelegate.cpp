@@ -11,6 +11,8 @@ namespace {
 
 // Boxes narrower than this get no name: nothing legible would fit.
 constexpr int kMinTextWidth = 24;
+// Narrower boxes are drawn square: their corners would not show.
+constexpr int kMinRoundedWidth = 16;
 
 QColor kindColour(int typeId)
 {
@@ -55,27 +57,22 @@ void TimeLineItemDelegate::paintItem(QPainter* painter, const QStyleOptionViewIt
     if (!item || option.rect.isEmpty())
         return;
     const QRect r = option.rect.adjusted(0, 1, 0, -1);
-    QColor fill = kindColour(item->typeId());
-    // Items that do not play on the current bus are dimmed.
-    if (!(option.state & QStyle::State_Raised))
-        fill = fill.darker(150);
-    if (option.state & QStyle::State_Selected)
-        fill = fill.lighter(150);
-    else if (option.state & QStyle::State_MouseOver)
-        fill = fill.lighter(120);
-
-    QColor outline = fill.lighter(140);
-    if (option.state & QStyle::State_HasFocus)
-        outline = QColor(255, 220, 60);
-    else if (option.state & QStyle::State_Selected)
-        outline = Qt::white;
-
-    if (r.width() < 6) {
-        painter->fillRect(r, fill);
+    if (r.height() <= 0)
+        return;
+    const Colours& c = colours(item->typeId(), option.state);
+    if (r.width() < kMinRoundedWidth) {
+        // Narrow boxes, the many of a zoomed-out view: the outline's colour, the fill inside it;
+        // two solid fills with ready brushes, no path and no allocation.
+        if (r.width() > 2 && r.height() > 2) {
+            painter->fillRect(r, c.outlineBrush);
+            painter->fillRect(r.adjusted(1, 1, -1, -1), c.fillBrush);
+        } else {
+            painter->fillRect(r, c.fillBrush);
+        }
         return;
     }
-    painter->setPen(outline);
-    painter->setBrush(fill);
+    painter->setPen(c.outline);
+    painter->setBrush(c.fill);
     painter->drawRoundedRect(r.adjusted(0, 0, -1, -1), 3, 3);
 
     if (r.width() < kMinTextWidth)
@@ -83,8 +80,37 @@ void TimeLineItemDelegate::paintItem(QPainter* painter, const QStyleOptionViewIt
     QString text = QString::fromStdString(item->name());
     if (text.isEmpty())
         text = ShowFileModel::typeName(item);
-    painter->setPen((option.state & QStyle::State_Selected) ? Qt::black : Qt::white);
+    painter->setPen(c.text);
     painter->drawText(r.adjusted(4, 0, -3, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+const TimeLineItemDelegate::Colours& TimeLineItemDelegate::colours(int typeId, QStyle::State state) const
+{
+    const QStyle::State relevant =
+        state & (QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver | QStyle::State_Raised);
+    const quint64 key = (quint64(uint32_t(typeId)) << 32) | quint64(uint32_t(relevant));
+    auto it = m_colours.find(key);
+    if (it != m_colours.end())
+        return it.value();
+    QColor fill = kindColour(typeId);
+    // Items that do not play on the current bus are dimmed.
+    if (!(relevant & QStyle::State_Raised))
+        fill = fill.darker(150);
+    if (relevant & QStyle::State_Selected)
+        fill = fill.lighter(150);
+    else if (relevant & QStyle::State_MouseOver)
+        fill = fill.lighter(120);
+    Colours c;
+    c.fill = fill;
+    c.outline = fill.lighter(140);
+    if (relevant & QStyle::State_HasFocus)
+        c.outline = QColor(255, 220, 60);
+    else if (relevant & QStyle::State_Selected)
+        c.outline = Qt::white;
+    c.text = (relevant & QStyle::State_Selected) ? QColor(Qt::black) : QColor(Qt::white);
+    c.fillBrush = QBrush(c.fill);
+    c.outlineBrush = QBrush(c.outline);
+    return m_colours.insert(key, c).value();
 }
 
 } // namespace TimeLine

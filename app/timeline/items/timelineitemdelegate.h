@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QAbstractItemDelegate>
+#include <QBrush>
+#include <QColor>
+#include <QHash>
+#include <QStyle>
 
 namespace KX {
 class ShowFileItem;
@@ -27,7 +31,16 @@ class TimeLineItemDelegate : public QAbstractItemDelegate
     void paintItem(QPainter* painter, const QStyleOptionViewItem& option, const KX::ShowFileItem* item) const;
 
   private:
+    struct Colours
+    {
+        QColor fill, outline, text;
+        QBrush fillBrush, outlineBrush;
+    };
+    // By kind and state; a handful of entries, made once.
+    const Colours& colours(int typeId, QStyle::State state) const;
+
     TimeLineScroll* m_view;
+    mutable QHash<quint64, Colours> m_colours;
 };
 
 } // namespace TimeLine

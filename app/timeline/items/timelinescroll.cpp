@@ -937,9 +937,13 @@ void TimeLineScroll::paintRows(QPainter& painter, const QRect& area)
         int firstItem = 0, lastItem = 0;
         if (!track->itemRange(t0, t1, firstItem, lastItem))
             continue;
+        const int top = m_rowGeometry.rowTop(r);
         for (int i = firstItem; i <= lastItem; ++i) {
             KX::ShowFileItem* item = track->child(unsigned(i));
-            option.rect = itemRect(item, r);
+            const auto* trackItem = dynamic_cast<const KX::TrackItem*>(item);
+            option.rect = trackItem ? QRect(QPoint(column(trackItem->startTime()), top),
+                                            QPoint(column(trackItem->endTime()), top + rowHeight() - 1))
+                                    : itemRect(item, r);
             option.state = baseState;
             if (isSelected(r, i))
                 option.state |= QStyle::State_Selected;
@@ -947,7 +951,6 @@ void TimeLineScroll::paintRows(QPainter& painter, const QRect& area)
                 option.state |= QStyle::State_HasFocus;
             if (item == m_hoverItem)
                 option.state |= QStyle::State_MouseOver;
-            const auto* trackItem = dynamic_cast<const KX::TrackItem*>(item);
             if (trackItem && trackItem->isOnBus(bus))
                 option.state |= QStyle::State_Raised;
             if (ownDelegate)
@@ -987,8 +990,7 @@ void TimeLineScroll::paintGrid(QPainter& painter, const QRect& area) const
         return std::fabs(f) < 9.2e18 ? static_cast<int64_t>(f) : 0;
     };
 
-    QImage line(W, 1, QImage::Format_ARGB32_Premultiplied);
-    auto* pixels = reinterpret_cast<QRgb*>(line.scanLine(0));
+    std::vector<QRgb> pixels(size_t(W), 0);
     const QRgb blue = qRgb(60, 60, 255);
     const QRgb teal = qRgb(0, 30, 30);
     double E = coordinate(L);
@@ -1013,7 +1015,17 @@ void TimeLineScroll::paintGrid(QPainter& painter, const QRect& area) const
         E = D;
         F = N;
     }
-    painter.drawImage(QRect(L, area.top(), W, area.bottom() - area.top() + 1), line, QRect(0, 0, W, 1));
+    // The one-pixel line stretched over the area's height: each run of one colour as one fill,
+    // transparent runs left out.
+    const int height = area.bottom() - area.top() + 1;
+    for (int k = 0; k < W;) {
+        int end = k + 1;
+        while (end < W && pixels[size_t(end)] == pixels[size_t(k)])
+            ++end;
+        if (pixels[size_t(k)] != 0)
+            painter.fillRect(QRect(L + k, area.top(), end - k, height), QColor::fromRgb(pixels[size_t(k)]));
+        k = end;
+    }
 }
 
 KX::ShowFileItem* viewRootItem(const TimeLineScroll* view)

@@ -6,6 +6,7 @@
 #include "engine/geometry/frames/frame.h"
 #include "engine/model/timeline/track.h"
 #include "engine/model/timeline/trackgroup.h"
+#include "engine/model/typeids.h"
 #include "engine/output/render/rendercontext.h"
 #include "engine/output/render/rendersettings.h"
 
@@ -16,6 +17,44 @@
 #include <unordered_map>
 
 namespace TimeLine {
+
+namespace {
+
+// Clips render by adding objects to the frame; effects may change the objects already there.
+bool onlyAddsObjects(const KX::ShowFileItem& item)
+{
+    switch (item.typeId()) {
+    case KX::TypeId::Clip:
+    case KX::TypeId::PatternClip:
+    case KX::TypeId::MediaClip:
+    case KX::TypeId::TextClip:
+    case KX::TypeId::CueListClip:
+    case KX::TypeId::CommentClip:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Paints the frame's objects from index `first` on over the picture, as painting the whole
+// frame would paint them after the ones before.
+void paintFrom(KX::Frame& frame, unsigned first, QImage& picture)
+{
+    if (first >= frame.childCount())
+        return;
+    KX::Frame tail;
+    std::vector<KX::ShowFileItem*> taken;
+    for (unsigned i = frame.childCount(); i-- > first;)
+        taken.push_back(frame.takeChildAt(i));
+    for (auto it = taken.rbegin(); it != taken.rend(); ++it)
+        tail.appendChild(*it);
+    QPainter painter(&picture);
+    ShowFileItemPainter().paintItem(&tail, &painter, picture.rect(), 0);
+    painter.end();
+    frame.moveObjectsFrom(tail);
+}
+
+} // namespace
 
 const std::vector<PlayheadPreviews::Preview>& PlayheadPreviews::at(const RulerHost& host, int32_t p)
 {
@@ -78,22 +117,39 @@ void PlayheadPreviews::render(const RulerHost& host, int32_t p)
             groups.push_back(group);
     }
     for (const KX::TrackGroup* group : groups) {
-        // The group's own walk from its last child back, as far as its first wanted track.
+        // The group's own walk from its last child back, as far as its first wanted track. The
+        // picture grows with the walk: clips only add objects behind the ones before, so only
+        // those are painted on top; after an effect, which may change any object, all of them.
         KX::Frame frame;
         bool rendered = false;
         size_t left = 0;
         for (const KX::ShowFileItem* child : group->children())
             left += wanted.count(child);
+        QImage picture(side, side, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        unsigned painted = 0;
+        bool stale = false;
         for (unsigned i = group->childCount(); i-- > 0 && left > 0;) {
             const KX::ShowFileItem* child = group->child(i);
             if (const auto* track = dynamic_cast<const KX::Track*>(child)) {
+                const KX::ShowFileItem* playing = track->itemAt(t);
+                if (playing && !onlyAddsObjects(*playing))
+                    stale = true;
                 rendered = track->renderAt(frame, t, settings, context) || rendered;
                 const auto it = wanted.find(track);
-                if (it != wanted.end()) {
-                    --left;
-                    if (rendered)
-                        picture(it->second, frame);
+                if (it == wanted.end())
+                    continue;
+                --left;
+                if (!rendered)
+                    continue;
+                if (stale) {
+                    picture.fill(Qt::transparent);
+                    painted = 0;
+                    stale = false;
                 }
+                paintFrom(frame, painted, picture);
+                painted = frame.childCount();
+                m_previews.push_back({it->second, picture});
             } else if (const auto* nested = dynamic_cast<const KX::TrackGroup*>(child)) {
                 KX::Frame part;
                 rendered = KX::TrackGroup::renderGroupInto(*nested, nullptr, part, t, settings, context) || rendered;

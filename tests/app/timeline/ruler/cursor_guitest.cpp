@@ -3,6 +3,7 @@
 #include "app/showtree/showfileitempainter.h"
 #include "app/timeline/ruler/playheadpreviews.h"
 #include "app/timeline/ruler/ruler.h"
+#include "engine/effects/kinds/rotateeffect.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/frames.h"
 #include "engine/geometry/frames/sequence.h"
@@ -16,6 +17,7 @@
 #include "engine/output/render/rendersettings.h"
 #include "tests/app/timeline/ruler/support/fakerulerhost.h"
 #include "tests/app/timeline/support/guienvironment.h"
+#include "tests/effects/kinds/support/effectkindsfixtures.h"
 
 #include <QImage>
 #include <QPainter>
@@ -240,7 +242,8 @@ TEST_F(PlayheadPreviewTest, RulerWithItsCursorsScreenshot)
     EXPECT_LT(image.pixelColor(103, 23).red(), 40);
 }
 
-// Rows of one group, a nested group among them, each track playing a clip of its own colour:
+// Rows of one group, a nested group and an effect track among them, each other track playing a
+// clip of its own colour:
 // each row's preview is the group rendered from its last child back to that row's track, as
 // the group itself renders it, and is kept until the column, the zoom or the tree changes.
 class GroupPreviewTest : public ::testing::Test
@@ -253,6 +256,17 @@ class GroupPreviewTest : public ::testing::Test
         const uint32_t colours[] = {0xffff0000u, 0xff00ff00u, 0xff0000ffu, 0xffffff00u};
         auto* nested = new KX::TrackGroup;
         for (int i = 0; i < 4; ++i) {
+            if (i == 2) {
+                // An effect track: it turns what the tracks after it drew by 90 degrees.
+                auto* effects = new KX::Track;
+                group->appendChild(effects);
+                auto* rotate = new KX::RotateEffect;
+                rotate->setStart(0);
+                rotate->setEnd(10 * s);
+                KXEffectTest::makeConstant(*rotate->parameterAt(0), 90);
+                effects->appendChild(rotate);
+                view.rows.push_back(effects);
+            }
             auto* animation = new KX::Sequence;
             animation->setName("A" + std::to_string(i));
             auto* frame = new KX::Frame;
@@ -295,13 +309,14 @@ TEST_F(GroupPreviewTest, EachRowShowsItsGroupFromTheEndBackToItsTrack)
 {
     TimeLine::PlayheadPreviews previews;
     const auto& shown = previews.at(view, 100);
-    ASSERT_EQ(shown.size(), 4u);
-    for (int row = 0; row < 4; ++row) {
+    ASSERT_EQ(shown.size(), 5u);
+    for (int row = 0; row < 5; ++row) {
         EXPECT_EQ(shown[size_t(row)].row, row);
         EXPECT_EQ(shown[size_t(row)].image, expected(row, view.axis.pixelToTime(101))) << "row " << row;
     }
-    // Row 0 holds every colour, the last row only its own.
-    EXPECT_NE(shown[0].image, shown[3].image);
+    // Row 0 holds every colour, the last row only its own; the effect turns rows 0..2.
+    EXPECT_NE(shown[0].image, shown[4].image);
+    EXPECT_NE(shown[2].image, shown[3].image);
 }
 
 TEST_F(GroupPreviewTest, PreviewsAreKeptUntilColumnZoomOrTreeChange)
