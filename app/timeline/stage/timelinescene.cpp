@@ -1,11 +1,12 @@
 #include "app/timeline/stage/timelinescene.h"
 
+#include "app/showtree/showfilemodel.h"
 #include "app/timeline/stage/stageframeitem.h"
 #include "engine/model/previewprojector.h"
 #include "engine/model/typeids.h"
 #include "engine/model/timeline/act.h"
 
-#include <QGraphicsEllipseItem>
+#include <QAbstractItemView>
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
@@ -65,8 +66,49 @@ void TimeLineScene::setHost(StageHost* host)
 void TimeLineScene::setAct(KX::Act* act)
 {
     m_act = act;
+    watchModel();
     rebuildProjectorItems();
     update();
+}
+
+void TimeLineScene::watchModel()
+{
+    auto* view = qobject_cast<QAbstractItemView*>(m_itemsView);
+    QAbstractItemModel* model = view ? view->model() : nullptr;
+    if (model == m_watchedModel)
+        return;
+    if (m_watchedModel)
+        disconnect(m_watchedModel, nullptr, this, nullptr);
+    m_watchedModel = model;
+    if (!model)
+        return;
+    connect(model, &QAbstractItemModel::rowsInserted, this, &TimeLineScene::projectorsRowsChanged);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &TimeLineScene::projectorsRowsChanged);
+    connect(model, &QAbstractItemModel::dataChanged, this, &TimeLineScene::projectorsDataChanged);
+    connect(model, &QAbstractItemModel::modelReset, this, &TimeLineScene::rebuildProjectorItems);
+}
+
+bool TimeLineScene::inProjectorSetup(const QModelIndex& index) const
+{
+    const auto* model = qobject_cast<const ShowFileModel*>(m_watchedModel.data());
+    const KX::ShowFileItem* root = m_act ? m_act->root() : nullptr;
+    const KX::ShowFileItem* projectors = root ? root->firstChildOfType(KX::TypeId::Projectors) : nullptr;
+    if (!model || !projectors || !index.isValid())
+        return false;
+    const KX::ShowFileItem* item = model->itemFromIndex(index);
+    return item && (item == projectors || projectors->isAncestorOf(item));
+}
+
+void TimeLineScene::projectorsRowsChanged(const QModelIndex& parent)
+{
+    if (inProjectorSetup(parent))
+        rebuildProjectorItems();
+}
+
+void TimeLineScene::projectorsDataChanged(const QModelIndex& topLeft)
+{
+    if (inProjectorSetup(topLeft))
+        rebuildProjectorItems();
 }
 
 void TimeLineScene::setShowProjectors(bool show)

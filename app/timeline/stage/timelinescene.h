@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAbstractItemModel>
 #include <QGraphicsScene>
+#include <QPointer>
 
 #include <vector>
 
@@ -46,7 +48,8 @@ class TimeLineScene : public QGraphicsScene
     // On: the projector items at full opacity; off: opacity 0. Either repaints the whole scene.
     void setShowProjectors(bool show);
     bool showProjectors() const { return m_showProjectors; }
-    // Rebuilds the projector outlines (projectors added, removed or moved).
+    // Rebuilds the projector outlines (projectors added, removed or moved). Done by itself when
+    // the items view's show tree model reports a change in the projector setup.
     void rebuildProjectorItems();
     const std::vector<QGraphicsItem*>& projectorItems() const { return m_projectorItems; }
     // Where a stage point (x, y, depth z) is shown: the perspective seen from depth 1000.
@@ -60,8 +63,15 @@ class TimeLineScene : public QGraphicsScene
   protected:
     void drawBackground(QPainter* painter, const QRectF& rect) override;
 
+  private slots:
+    void projectorsRowsChanged(const QModelIndex& parent);
+    void projectorsDataChanged(const QModelIndex& topLeft);
+
   private:
     void clearProjectorItems();
+    // Follows the model of the items view (set on the view after the scene was made).
+    void watchModel();
+    bool inProjectorSetup(const QModelIndex& index) const;
 
     QWidget* m_itemsView = nullptr;
     StageHost* m_host = nullptr;
@@ -70,6 +80,7 @@ class TimeLineScene : public QGraphicsScene
     QGraphicsItem* m_background = nullptr;
     QGraphicsItem* m_frameItem = nullptr;
     std::vector<QGraphicsItem*> m_projectorItems;
+    QPointer<QAbstractItemModel> m_watchedModel;
 };
 
 } // namespace TimeLine

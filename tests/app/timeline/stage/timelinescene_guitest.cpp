@@ -5,7 +5,10 @@
 #include <QGraphicsItem>
 #include <QPainter>
 
+#include "app/showtree/showfilemodel.h"
 #include "engine/model/previewprojector.h"
+
+#include <QListView>
 
 #include <functional>
 
@@ -136,6 +139,39 @@ TEST_F(StageSceneTest, ProjectorOutlineSitsAtItsStagePlace)
     EXPECT_TRUE(projectorColourNear(shown, edge));
     scene.setShowProjectors(false);
     EXPECT_FALSE(projectorColourNear(renderStage(scene), edge));
+}
+
+TEST(StageSceneModel, OutlinesFollowChangesOfTheProjectorSetupInTheModel)
+{
+    KXStageTest::CircleDocument document;
+    ShowFileModel model(document.root.get());
+    {
+        QListView itemsView;
+        itemsView.setModel(&model);
+        TimeLineScene scene(nullptr, &itemsView);
+        scene.setAct(document.act);
+        const size_t before = scene.projectorItems().size();
+        ASSERT_GT(before, 0u);
+        KX::ShowFileItem* previews = nullptr;
+        std::function<void(KX::ShowFileItem*)> find = [&](KX::ShowFileItem* node) {
+            for (KX::ShowFileItem* child : node->children()) {
+                if (child->typeId() == KX::TypeId::PreviewProjectors)
+                    previews = child;
+                else
+                    find(child);
+            }
+        };
+        find(document.root->firstChildOfType(KX::TypeId::Projectors));
+        ASSERT_NE(previews, nullptr);
+        previews->appendChild(new KX::PreviewProjector);
+        EXPECT_EQ(scene.projectorItems().size(), 2 * before);
+        // A change elsewhere in the document leaves the outlines as they are.
+        const std::vector<QGraphicsItem*> kept = scene.projectorItems();
+        document.clip->setName("Renamed");
+        EXPECT_EQ(scene.projectorItems(), kept);
+    }
+    // The tree goes before its model, as in the program.
+    document.root.reset();
 }
 
 TEST_F(StageSceneTest, WithoutAnActNothingIsDrawnAndNoOutlinesRemain)
