@@ -14,6 +14,8 @@
 #include "engine/model/timeline/trackitem.h"
 #include "engine/output/playback/transportclock.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
@@ -868,6 +870,21 @@ void TimeLineScroll::scrollContentsBy(int dx, int dy)
     }
     if (dy != 0)
         m_playheadCursor->update();
+}
+
+void TimeLineScroll::dragEnterEvent(QDragEnterEvent* event)
+{
+    event->ignore();
+}
+
+void TimeLineScroll::dragMoveEvent(QDragMoveEvent* event)
+{
+    event->ignore();
+}
+
+void TimeLineScroll::dropEvent(QDropEvent* event)
+{
+    event->ignore();
 }
 
 // --- Painting --------------------------------------------------------------------------------

@@ -168,6 +168,11 @@ class TimeLineScroll : public QAbstractItemView, public RulerHost
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    // Drops on the rows are refused until their placement exists; the base view would hand them
+    // to the model at whatever index lies under the pointer.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     KX::Act* act() const;

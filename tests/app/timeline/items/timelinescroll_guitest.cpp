@@ -466,6 +466,9 @@ TEST(TimeLineScroll, GridColumns)
         int64_t length; // over 1000 columns
         bool musical;
         std::vector<int> blue, teal; // within columns 0..24
+        int64_t step = 100000;
+        double tempo = 120.0;
+        double offset = 0.0;
     };
     const Case cases[] = {
         // A quarter note every 5 columns, a bar every 20; column 0 always counts as a bar.
@@ -477,10 +480,19 @@ TEST(TimeLineScroll, GridColumns)
         // The column before each 0.1 s point.
         {"time, 60 ms per column", 60 * s, false, {0, 1, 3, 4, 6, 8, 9, 11, 13, 14, 16, 18, 19, 21, 23, 24}, {}},
         {"time, two steps per column", 200 * s, false, {}, {}},
+        // Grids that cannot be divided by draw nothing.
+        {"time, no step", 60 * s, false, {}, {}, 0},
+        {"time, negative step", 60 * s, false, {}, {}, -100000},
+        {"musical, no tempo", 100 * s, true, {}, {}, 100000, 0.0},
+        {"musical, endless tempo", 100 * s, true, {}, {}, 100000, HUGE_VAL},
+        {"time, offset not a number", 60 * s, false, {}, {}, 100000, 120.0, std::nan("")},
     };
     for (const Case& c : cases) {
         ItemsFixture f(c.length, false);
         f.w.act->measureGrid = c.musical;
+        f.w.act->timeGrid = c.step;
+        f.w.act->tempo = c.tempo;
+        f.w.act->gridOffset = c.offset;
         f.view->setGridSettings(*f.w.act);
         f.view->setGridVisible(true);
         const QImage image = f.view->viewport()->grab().toImage();
