@@ -21,6 +21,8 @@ namespace {
 
 constexpr double kStageDepth = 1000.0;
 constexpr double kProjectorMarker = 3000.0;
+// Item data slot 0 of a projector icon, by which the stage tells its icons from other items.
+constexpr int kProjectorItemTag = 983;
 const QColor kStageColour(18, 18, 22);
 const QColor kFieldColour(0, 0, 0);
 const QColor kFieldBorder(70, 70, 80);
@@ -152,6 +154,7 @@ void TimeLineScene::rebuildProjectorItems()
         marker->setPos(at);
         marker->setPen(pen);
         marker->setToolTip(projectorName(preview));
+        marker->setData(0, kProjectorItemTag);
         auto* label = new QGraphicsSimpleTextItem(projectorName(preview), marker);
         label->setBrush(kProjectorColour);
         label->setFlag(QGraphicsItem::ItemIgnoresTransformations);
