@@ -20,6 +20,8 @@ namespace TimeLine {
 namespace {
 
 constexpr double kStageDepth = 1000.0;
+constexpr int kFadeIntervalMs = 33;
+constexpr float kFadeStep = 0.03f;
 constexpr double kProjectorMarker = 3000.0;
 // Item data slot 0 of a projector icon, by which the stage tells its icons from other items.
 constexpr int kProjectorItemTag = 983;
@@ -55,6 +57,8 @@ TimeLineScene::TimeLineScene(QObject* editor, QWidget* itemsView) : QGraphicsSce
     m_frameItem = new StageFrameItem(*this);
     m_frameItem->setZValue(0.0);
     addItem(m_frameItem);
+    m_fadeTimer.setInterval(kFadeIntervalMs);
+    connect(&m_fadeTimer, &QTimer::timeout, this, &TimeLineScene::fadeOut);
 }
 
 TimeLineScene::~TimeLineScene() = default;
@@ -116,9 +120,50 @@ void TimeLineScene::projectorsDataChanged(const QModelIndex& topLeft)
 void TimeLineScene::setShowProjectors(bool show)
 {
     m_showProjectors = show;
+    if (show)
+        m_fadeTimer.stop();
+    applyOpacity(show ? 1.0f : 0.0f);
+}
+
+void TimeLineScene::applyOpacity(float opacity)
+{
+    m_opacity = opacity;
     for (QGraphicsItem* item : m_projectorItems)
-        item->setOpacity(show ? 1.0 : 0.0);
+        item->setOpacity(opacity);
     update();
+}
+
+void TimeLineScene::fadeOut()
+{
+    float opacity = m_opacity - kFadeStep;
+    if (opacity <= 0.0f) {
+        opacity = 0.0f;
+        m_fadeTimer.stop();
+    }
+    applyOpacity(opacity);
+}
+
+void TimeLineScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (!m_showProjectors && m_opacity != 1.0f)
+        applyOpacity(1.0f);
+    QGraphicsScene::mousePressEvent(event);
+}
+
+void TimeLineScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (!m_showProjectors && m_opacity != 1.0f) {
+        applyOpacity(1.0f);
+        m_fadeTimer.start();
+    }
+    QGraphicsScene::mouseMoveEvent(event);
+}
+
+void TimeLineScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    QGraphicsScene::mouseReleaseEvent(event);
+    if (!m_showProjectors && m_opacity != 0.0f)
+        m_fadeTimer.start();
 }
 
 QPointF TimeLineScene::stageToScene(double x, double y, double z)
@@ -163,7 +208,7 @@ void TimeLineScene::rebuildProjectorItems()
         beam->setPen(beamPen);
         for (QGraphicsItem* item : {static_cast<QGraphicsItem*>(marker), static_cast<QGraphicsItem*>(beam)}) {
             item->setZValue(1.0);
-            item->setOpacity(m_showProjectors ? 1.0 : 0.0);
+            item->setOpacity(m_opacity);
             addItem(item);
             m_projectorItems.push_back(item);
         }

@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QGraphicsScene>
 #include <QPointer>
+#include <QTimer>
 
 #include <vector>
 
@@ -45,9 +46,12 @@ class TimeLineScene : public QGraphicsScene
     QWidget* itemsView() const { return m_itemsView; }
 
     // --- Projectors ---
-    // On: the projector items at full opacity; off: opacity 0. Either repaints the whole scene.
+    // On: the projector items at full opacity; off: opacity 0, and mouse activity on the stage
+    // shows them until they fade out again. Either repaints the whole scene.
     void setShowProjectors(bool show);
     bool showProjectors() const { return m_showProjectors; }
+    float projectorOpacity() const { return m_opacity; }
+    bool fading() const { return m_fadeTimer.isActive(); }
     // Rebuilds the projector outlines (projectors added, removed or moved). Done by itself when
     // the items view's show tree model reports a change in the projector setup.
     void rebuildProjectorItems();
@@ -60,8 +64,15 @@ class TimeLineScene : public QGraphicsScene
     void recreateBackgroundItem();
     QGraphicsItem* backgroundItem() const { return m_background; }
 
+  public slots:
+    // One step of the fade after mouse activity: 0.03 less opacity, every 33 ms.
+    void fadeOut();
+
   protected:
     void drawBackground(QPainter* painter, const QRectF& rect) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
   private slots:
     void projectorsRowsChanged(const QModelIndex& parent);
@@ -69,6 +80,7 @@ class TimeLineScene : public QGraphicsScene
 
   private:
     void clearProjectorItems();
+    void applyOpacity(float opacity);
     // Follows the model of the items view (set on the view after the scene was made).
     void watchModel();
     bool inProjectorSetup(const QModelIndex& index) const;
@@ -77,6 +89,8 @@ class TimeLineScene : public QGraphicsScene
     StageHost* m_host = nullptr;
     KX::Act* m_act = nullptr;
     bool m_showProjectors = true;
+    float m_opacity = 1.0f;
+    QTimer m_fadeTimer;
     QGraphicsItem* m_background = nullptr;
     QGraphicsItem* m_frameItem = nullptr;
     std::vector<QGraphicsItem*> m_projectorItems;

@@ -3,6 +3,7 @@
 #include "tests/app/timeline/stage/support/stagefixtures.h"
 
 #include <QGraphicsItem>
+#include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
 #include "app/showtree/showfilemodel.h"
@@ -100,6 +101,34 @@ TEST_F(StageSceneTest, ShowProjectorsFlagSetsTheProjectorOpacity)
     scene.rebuildProjectorItems();
     for (const QGraphicsItem* item : scene.projectorItems())
         EXPECT_DOUBLE_EQ(item->opacity(), 0.0);
+}
+
+TEST_F(StageSceneTest, WithProjectorsOffMouseActivityShowsThemUntilTheyFade)
+{
+    scene.setAct(document.act);
+    scene.setShowProjectors(false);
+    QGraphicsSceneMouseEvent move(QEvent::GraphicsSceneMouseMove);
+    move.setScenePos(QPointF(100, 100));
+    QCoreApplication::sendEvent(&scene, &move);
+    EXPECT_FLOAT_EQ(scene.projectorOpacity(), 1.0f);
+    EXPECT_TRUE(scene.fading());
+    for (const QGraphicsItem* item : scene.projectorItems())
+        EXPECT_DOUBLE_EQ(item->opacity(), 1.0);
+    int ticks = 0;
+    while (scene.fading() && ticks < 100) {
+        scene.fadeOut();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 34);
+    EXPECT_FLOAT_EQ(scene.projectorOpacity(), 0.0f);
+    // Turning them on ends a fade at once.
+    QCoreApplication::sendEvent(&scene, &move);
+    scene.setShowProjectors(true);
+    EXPECT_FALSE(scene.fading());
+    EXPECT_FLOAT_EQ(scene.projectorOpacity(), 1.0f);
+    // With projectors on, the mouse changes nothing.
+    QCoreApplication::sendEvent(&scene, &move);
+    EXPECT_FALSE(scene.fading());
 }
 
 bool projectorColourNear(const QImage& image, QPoint p)
