@@ -620,32 +620,39 @@ void TimeLineScroll::autoScrollTimerTimeOut()
 
 // --- Model tracking --------------------------------------------------------------------------
 
+void TimeLineScroll::noteTreeChange()
+{
+    // Any change may alter what the rows render at the playhead: their clips, but also the
+    // animations, patterns and busses those refer to, which live outside the act.
+    ++m_treeGeneration;
+    if (!m_rows.empty())
+        m_playheadCursor->update();
+}
+
 void TimeLineScroll::rowsInserted(const QModelIndex& parent, int first, int last)
 {
+    noteTreeChange();
     const KX::Act* a = act();
     KX::ShowFileItem* p = itemOf(parent);
     if (!a || !p || !atOrBelow(p, a))
         return;
-    ++m_treeGeneration;
     if (isTrack(p))
         repaintTrackGap(static_cast<KX::Track*>(p), first, last);
     else if (p == a || isGroup(p))
         rebuildRows();
-    m_playheadCursor->update();
 }
 
 void TimeLineScroll::rowsRemoved(const QModelIndex& parent, int first, int)
 {
+    noteTreeChange();
     const KX::Act* a = act();
     KX::ShowFileItem* p = itemOf(parent);
     if (!a || !p || !atOrBelow(p, a))
         return;
-    ++m_treeGeneration;
     if (p == a || isGroup(p))
         rebuildRows();
     else if (isTrack(p))
         repaintTrackGap(static_cast<KX::Track*>(p), first, first - 1);
-    m_playheadCursor->update();
 }
 
 void TimeLineScroll::rowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
@@ -683,6 +690,7 @@ void TimeLineScroll::dataChanged(const QModelIndex& topLeft, const QModelIndex& 
 void TimeLineScroll::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                                  const QVector<int>&)
 {
+    noteTreeChange();
     KX::Act* a = act();
     KX::ShowFileItem* item = itemOf(topLeft);
     KX::ShowFileItem* p = item ? item->parent() : nullptr;
@@ -698,8 +706,6 @@ void TimeLineScroll::dataChanged(const QModelIndex& topLeft, const QModelIndex& 
     }
     if (!atOrBelow(p, a))
         return;
-    ++m_treeGeneration;
-    m_playheadCursor->update();
     if (isTrack(p)) {
         repaintTrackGap(static_cast<KX::Track*>(p), top, bottom);
         const KX::ShowFileItem* current = m_host ? m_host->currentItem() : nullptr;
@@ -832,7 +838,7 @@ void TimeLineScroll::wheelEvent(QWheelEvent* event)
         rowHeightChanged();
         return;
     }
-    const int x = qRound(event->posF().x());
+    const int x = qRound(event->position().x());
     const int64_t t = pixelToTime(clampToInt(int64_t(x) + horizontalScrollValue()));
     const double span = double(timeSpan()) * (delta > 0 ? 0.8333333333333334 : 1.2);
     const int64_t finest = int64_t(pixelSpan()) * TimeAxis::FinestTimePerPixel;

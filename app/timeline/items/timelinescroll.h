@@ -189,6 +189,8 @@ class TimeLineScroll : public QAbstractItemView, public RulerHost
     // The items of a content rectangle.
     QItemSelection itemsInRect(const QRect& rect) const;
     void repaintTrackGap(KX::Track* track, int first, int last);
+    // The playhead's previews are stale after any change of the tree.
+    void noteTreeChange();
     void syncActionsFromAct();
     void placeCursors();
     void paintGrid(QPainter& painter, const QRect& area) const;

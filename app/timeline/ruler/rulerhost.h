@@ -38,8 +38,8 @@ class RulerHost
     virtual KX::ProjectionBus* currentBus() const = 0;
 
     // --- Change tracking ---
-    // Grows whenever the rows, the row height or the tree below the act change; what was
-    // rendered for the rows at an older count is stale.
+    // Grows whenever the rows, the row height or anything in the show tree changes (clips refer
+    // to animations and busses outside the act); what was rendered at an older count is stale.
     virtual uint64_t treeGeneration() const = 0;
 };
 

@@ -391,11 +391,14 @@ TEST(TimeLineScroll, ChangedItemRepaintsOnlyItsGap)
     flushPaints(v.viewport());
     EXPECT_EQ(spy.region, QRegion(QRect(QPoint(16, 0), QPoint(83, 40))));
 
-    // Items outside the act are not the view's business.
+    // Items outside the act are not the view's business, but the playhead's previews may show
+    // them (a clip's animation lives outside the act): those are rendered anew.
     spy.region = QRegion();
+    const uint64_t generation = v.treeGeneration();
     f.w.show->setName("Other");
     flushPaints(v.viewport());
     EXPECT_TRUE(spy.region.isEmpty());
+    EXPECT_GT(v.treeGeneration(), generation);
 }
 
 TEST(TimeLineScroll, CurrentItemChangesReachTheWindow)
