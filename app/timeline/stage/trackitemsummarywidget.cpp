@@ -10,6 +10,8 @@
 
 #include <QFormLayout>
 #include <QLabel>
+#include <QList>
+#include <QPair>
 
 namespace TimeLine {
 
@@ -43,26 +45,38 @@ void TrackItemSummaryWidget::addRow(const QString& label, const QString& value)
 
 void TrackItemSummaryWidget::refresh()
 {
-    while (m_form->rowCount() > 0)
-        m_form->removeRow(0);
-    const auto* trackItem = dynamic_cast<const KX::TrackItem*>(m_item);
-    if (!trackItem)
-        return;
-    addRow(tr("Kind"), ShowFileModel::typeNameForId(static_cast<uint32_t>(trackItem->typeId())));
-    addRow(tr("Name"), QString::fromStdString(trackItem->name()));
-    addRow(tr("Start"), timeText(trackItem->startTime()));
-    addRow(tr("End"), timeText(trackItem->endTime()));
-    const int64_t time = m_host ? m_host->playheadPosition() : trackItem->startTime();
-    const double progress = trackItem->fractionAt(time);
-    const KX::RenderContext context;
-    for (const KX::ShowFileItem* child : trackItem->children()) {
-        const auto* parameter = dynamic_cast<const KX::Parameter*>(child);
-        if (!parameter)
-            continue;
-        bool valid = true;
-        const double value = parameter->valueAtFor(valid, context, progress);
-        addRow(QString::fromStdString(parameter->name()), valid ? QString::number(value, 'g', 6) : tr("-"));
+    QList<QPair<QString, QString>> rows;
+    if (const auto* trackItem = dynamic_cast<const KX::TrackItem*>(m_item)) {
+        rows.append({tr("Kind"), ShowFileModel::typeNameForId(static_cast<uint32_t>(trackItem->typeId()))});
+        rows.append({tr("Name"), QString::fromStdString(trackItem->name())});
+        rows.append({tr("Start"), timeText(trackItem->startTime())});
+        rows.append({tr("End"), timeText(trackItem->endTime())});
+        const int64_t time = m_host ? m_host->playheadPosition() : trackItem->startTime();
+        const double progress = trackItem->fractionAt(time);
+        const KX::RenderContext context;
+        for (const KX::ShowFileItem* child : trackItem->children()) {
+            const auto* parameter = dynamic_cast<const KX::Parameter*>(child);
+            if (!parameter)
+                continue;
+            bool valid = true;
+            const double value = parameter->valueAtFor(valid, context, progress);
+            rows.append({QString::fromStdString(parameter->name()), valid ? QString::number(value, 'g', 6) : tr("-")});
+        }
     }
+    // The playhead moves every 10 ms while playing: keep the rows and change their texts.
+    QStringList wanted;
+    for (const auto& row : rows)
+        wanted << row.first;
+    if (wanted != labels()) {
+        while (m_form->rowCount() > 0)
+            m_form->removeRow(0);
+        for (const auto& row : rows)
+            addRow(row.first, row.second);
+        return;
+    }
+    for (int i = 0; i < rows.size(); ++i)
+        if (auto* field = qobject_cast<QLabel*>(m_form->itemAt(i, QFormLayout::FieldRole)->widget()))
+            field->setText(rows[i].second);
 }
 
 void TrackItemSummaryWidget::playheadChanged()

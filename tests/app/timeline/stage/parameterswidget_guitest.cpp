@@ -7,6 +7,7 @@
 #include "engine/effects/kinds/intensityeffect.h"
 #include "engine/effects/parameter.h"
 
+#include <QLabel>
 #include <QWidget>
 
 #include <memory>
@@ -81,9 +82,12 @@ TEST(ParametersWidget, RefreshAndPlayheadShowTheCurrentParameterValue)
     intensity->setEndValue(100);
     intensity->setWaveform(2);
     intensity->setSourceKind(2);
+    const QLabel* row = summary->findChild<QLabel*>(QStringLiteral("Intensity"));
     editor.position = 5 * KXTimelineTest::s;
     summary->playheadChanged();
     EXPECT_EQ(summary->valueText(QStringLiteral("Intensity")), QStringLiteral("50"));
+    // Following the playhead changes the texts, not the rows.
+    EXPECT_EQ(summary->findChild<QLabel*>(QStringLiteral("Intensity")), row);
 }
 
 } // namespace
