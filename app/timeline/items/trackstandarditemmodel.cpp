@@ -62,4 +62,9 @@ bool TrackStandardItemModel::dropMimeData(const QMimeData* data, Qt::DropAction 
                                model->indexOfItem(track->parent()));
 }
 
+bool TrackStandardItemModel::removeRows(int, int, const QModelIndex&)
+{
+    return false;
+}
+
 } // namespace TimeLine

@@ -25,6 +25,9 @@ class TrackStandardItemModel : public QStandardItemModel
     Qt::DropActions supportedDropActions() const override;
     bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                       const QModelIndex& parent) override;
+    // Refused: the headers mirror the view's rows and only the view rebuilds them (a move out
+    // of the list would otherwise drop headers of tracks that stay).
+    bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
 
   private:
     KX::Track* trackOfRow(int row) const;

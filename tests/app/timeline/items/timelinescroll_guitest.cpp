@@ -252,15 +252,19 @@ TEST(TimeLineScroll, WheelZoomsAboutThePointer)
     // trunc(span / 1.2) and trunc(span x 1.2); zooming out past the fit refits.
     const Step steps[] = {{120, 500000000}, {120, 416666666}, {120, 347222221}, {-120, 416666665},
                           {-120, 499999998}, {-120, 599999997}, {-120, 600000000}};
+    int kept = 0;
     for (const Step& step : steps) {
         const int64_t before = v.pixelToTime(x + v.horizontalScrollValue());
         wheel(v.viewport(), x, step.delta);
         EXPECT_EQ(v.timeSpan(), step.span);
         const int64_t after = v.pixelToTime(x + v.horizontalScrollValue());
         const int scroll = v.horizontalScrollValue();
-        if (scroll > 0 && scroll < v.horizontalScrollBar()->maximum()) // not clamped by the range
+        if (scroll > 0 && scroll < v.horizontalScrollBar()->maximum()) { // not clamped by the range
             EXPECT_LE(std::llabs(after - before), v.widthToDuration(1)) << step.span;
+            ++kept;
+        }
     }
+    EXPECT_GE(kept, 4);
     for (int i = 0; i < 60; ++i)
         wheel(v.viewport(), x, 120);
     EXPECT_EQ(v.timeSpan(), int64_t(v.pixelSpan()) * 1000);

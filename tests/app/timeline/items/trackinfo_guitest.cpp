@@ -181,4 +181,7 @@ TEST(TrackInfo, HeadersCarryTheirTracksAndTakeDrops)
     // Below the last header: after D (named apart from its sibling A).
     ASSERT_TRUE(headers->dropMimeData(data.get(), Qt::CopyAction, -1, 0, QModelIndex()));
     EXPECT_EQ(rowNames(*f.view), (Names{"A", "B", "A", "C", "D", "A #1"}));
+    // A move out of the list leaves the headers alone: only the view's rows decide them.
+    EXPECT_FALSE(headers->removeRows(0, 1));
+    EXPECT_EQ(headers->rowCount(), 6);
 }
