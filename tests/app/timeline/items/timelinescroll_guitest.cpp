@@ -7,6 +7,8 @@
 
 #include "app/timeline/ruler/cursor.h"
 #include "app/timeline/ruler/ruler.h"
+#include "engine/geometry/frames/frames.h"
+#include "engine/geometry/frames/sequence.h"
 #include "app/timeline/items/spectrogramthread.h"
 
 #include <QApplication>
@@ -566,7 +568,17 @@ TEST(TimeLineScroll, ScreenshotBesideTheHeaderList)
     addClip(*fx, "wash", 6 * s, 14 * s);
     for (int i = 0; i < 30; ++i)
         addClip(*f.w.d, "", 10 * s + i * 300 * ms, 10 * s + i * 300 * ms + 200 * ms);
-    addClip(*f.w.c, "long clip with a name", 4 * s, 9 * s);
+    KX::Clip* named = addClip(*f.w.c, "long clip with a name", 4 * s, 9 * s);
+    // Two of the clips under the playhead play an animation: their rows get preview squares.
+    auto* animation = new KX::Sequence;
+    animation->setName("Lines");
+    auto* frame = new KX::Frame;
+    KXTimelineTest::addLine(*frame, {{-30000.0, -20000.0}, {30000.0, 20000.0}}, 0xff20ff40u);
+    KXTimelineTest::addLine(*frame, {{-30000.0, 10000.0}, {30000.0, 10000.0}}, 0xffff3020u);
+    animation->frames()->appendChild(frame);
+    f.w.show->firstChildOfType(KX::TypeId::SequenceFolder)->appendChild(animation);
+    static_cast<KX::Clip*>(f.w.a->child(2))->setSequence(animation, 0, 0);
+    named->setSequence(animation, 0, 0);
     f.view->rebuildRows();
 
     QWidget window;
@@ -598,6 +610,7 @@ TEST(TimeLineScroll, ScreenshotBesideTheHeaderList)
               << std::endl;
     EXPECT_EQ(f.view->rowCount(), 6);
     EXPECT_EQ(f.headers->model()->rowCount(), 6);
+    ASSERT_EQ(f.view->playheadCursor()->previews().renderCount() > 0, true);
     // Tear down in the fixture's order: the window must not delete the fixture's widgets.
     f.headers->setParent(nullptr);
     f.view->setParent(nullptr);
