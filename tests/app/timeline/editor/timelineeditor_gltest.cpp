@@ -21,6 +21,10 @@ namespace {
 using namespace KXEditorTest;
 constexpr int64_t s = 1000000;
 
+// The window needs no session bus, and libdbus keeps a buffer of its connection that the leak
+// check at exit would report; set before the application object connects.
+[[maybe_unused]] const bool noSessionBus = qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
+
 class TimeLineEditorGlTest : public ::testing::Test, public EditorFixture
 {
   protected:
