@@ -4,7 +4,6 @@
 #include "app/timeline/composition/compositionfiles.h"
 #include "app/timeline/composition/recentfiles.h"
 #include "app/timeline/editor/editorservices.h"
-#include "app/timeline/editor/guardedcompositionprompt.h"
 #include "app/timeline/items/timelinescroll.h"
 #include "app/timeline/items/trackinfo.h"
 #include "app/timeline/stage/animateview.h"
@@ -118,8 +117,8 @@ TimeLineEditor::TimeLineEditor(EditorServices& services) : QMainWindow(nullptr),
             &QScrollBar::setValue);
     // 11.
     ShowFileModel* model = m_services.model();
-    m_prompt = std::make_unique<GuardedCompositionPrompt>(m_services.compositionPrompt(this), *model);
-    m_files = std::make_unique<CompositionFiles>(*model, *this, *m_prompt, *this, m_services.settings(),
+    m_files = std::make_unique<CompositionFiles>(*model, *this, m_services.compositionPrompt(this), *this,
+                                                 m_services.settings(),
                                                  m_services.applicationFolder());
     wireActions();
     buildRecentFilesMenu();
@@ -308,20 +307,14 @@ void TimeLineEditor::wireActions()
     connect(f.actionAbout, &QAction::triggered, this, [this] { m_services.about(); });
     on(f.actionLoadAudio, &TimeLineEditor::audioFileOpen);
 
-    // Window shortcuts. F9 is the controller's laser enable alone (one key, one action); F11
-    // toggles the pause action, whose toggled signal runs transportPause.
+    // Window shortcuts: F10 and F11 come with the transport; F9 is the controller's laser enable
+    // alone (one key, one action).
+    m_transport->installShortcuts(this);
     m_deleteShortcut = new QShortcut(
         QKeySequence(QCoreApplication::translate("TimeLine::TimeLineScroll", "Del", "delete timeline items")),
         m_itemsView);
     m_deleteShortcut->setContext(Qt::WindowShortcut);
     connect(m_deleteShortcut, &QShortcut::activated, this, &TimeLineEditor::editDelete);
-    auto* record = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    record->setContext(Qt::WindowShortcut);
-    connect(record, &QShortcut::activated, this, &TimeLineEditor::transportRecord);
-    auto* pause = new QShortcut(QKeySequence(Qt::Key_F11), this);
-    pause->setContext(Qt::WindowShortcut);
-    connect(pause, &QShortcut::activated, f.actionPause, &QAction::toggle);
-    m_windowShortcuts = {m_deleteShortcut, record, pause};
 
     // Buttons.
     connect(f.toolButton, &QToolButton::clicked, this, &TimeLineEditor::addBusses);
@@ -770,7 +763,7 @@ void TimeLineEditor::positionLabelClicked()
 
 QString TimeLineEditor::fileName() const
 {
-    return m_patternSent ? QString() : m_files->fileName();
+    return m_files->fileName();
 }
 
 void TimeLineEditor::triggerStop()
@@ -807,22 +800,12 @@ void TimeLineEditor::decodeShowMedia(KX::Show*, const QString&)
 
 bool TimeLineEditor::saveItemToFile(KX::ShowFileItem* item, uint32_t kind, QString& path, bool ask)
 {
-    // After a pattern was sent, the file of the earlier composition is neither the target nor
-    // the proposal.
-    QString target = m_patternSent ? QString() : path;
-    if (!m_services.saveItemToFile(item, kind, target, ask, this))
-        return false;
-    path = target;
-    m_patternSent = false;
-    return true;
+    return m_services.saveItemToFile(item, kind, path, ask, this);
 }
 
 void TimeLineEditor::fileNew()
 {
-    const int before = m_showsSet;
     m_files->fileNew();
-    if (m_showsSet != before)
-        m_patternSent = false;
 }
 
 bool TimeLineEditor::fileSave()
@@ -842,34 +825,12 @@ bool TimeLineEditor::fileSaveAs()
 
 void TimeLineEditor::fileOpen()
 {
-    const int before = m_showsSet;
-    m_prompt->forgetLoadOptions();
     m_files->fileOpen();
-    if (m_showsSet != before)
-        m_patternSent = false;
-    else
-        m_prompt->forgetLoadOptions();
-    // loadFile below did the clearing when it went through.
 }
 
 void TimeLineEditor::loadFile(QString openFileName)
 {
-    const int before = m_showsSet;
-    m_prompt->forgetLoadOptions();
     m_files->loadFile(openFileName);
-    if (m_showsSet == before)
-        return;
-    m_patternSent = false;
-    // The replaced setups' commands name items that are gone.
-    if (ShowFileModel* model = showModel()) {
-        if (m_prompt->replacesLighting())
-            if (QUndoStack* stack = model->undoStack(ShowFileModel::LightingStack))
-                stack->clear();
-        if (m_prompt->replacesProjectors())
-            if (QUndoStack* stack = model->undoStack(ShowFileModel::ProjectorsStack))
-                stack->clear();
-    }
-    m_prompt->forgetLoadOptions();
 }
 
 void TimeLineEditor::openRecentFile()
@@ -880,15 +841,11 @@ void TimeLineEditor::openRecentFile()
 
 void TimeLineEditor::patternSent(KX::Show* show, QString basePath)
 {
-    const int before = m_showsSet;
     m_files->patternSent(show, basePath);
-    if (m_showsSet != before)
-        m_patternSent = true;
 }
 
 void TimeLineEditor::setShow(KX::Show* show)
 {
-    ++m_showsSet;
     ShowFileModel* model = showModel();
     if (!show || !model)
         return;

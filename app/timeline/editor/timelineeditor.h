@@ -34,7 +34,6 @@ namespace TimeLine {
 class ClickableLabel;
 class CompositionFiles;
 class EditorServices;
-class GuardedCompositionPrompt;
 class ParametersWidget;
 class TimeCodeStatus;
 class TimeLineScene;
@@ -78,7 +77,7 @@ class TimeLineEditor : public QMainWindow,
     TrackInfo* trackInfo() const { return m_trackInfo; }
     Transport* transport() const { return m_transport.get(); }
     CompositionFiles* compositionFiles() const { return m_files.get(); }
-    // The composition file's path; empty for one never saved or sent as a pattern.
+    // The composition file's path; empty for one never saved.
     QString fileName() const;
     const QList<ParametersWidget*>& parameterPanels() const { return m_parameterPanels; }
     ClickableLabel* positionLabel() const { return m_positionLabel; }
@@ -243,7 +242,6 @@ class TimeLineEditor : public QMainWindow,
     ClickableLabel* m_timeCodeLabel = nullptr;
     QLabel* m_messageLabel = nullptr;
     QShortcut* m_deleteShortcut = nullptr;
-    QList<QShortcut*> m_windowShortcuts;
     QString m_titleName;
     QList<ParametersWidget*> m_parameterPanels;
     QList<QAction*> m_recentFileActions;
@@ -257,13 +255,8 @@ class TimeLineEditor : public QMainWindow,
     std::unique_ptr<KX::TransportClock> m_clock;
     std::unique_ptr<TimeCodeStatus> m_timeCodeStatus;
     std::unique_ptr<Transport> m_transport;
-    std::unique_ptr<GuardedCompositionPrompt> m_prompt;
     std::unique_ptr<CompositionFiles> m_files;
     PanelFactory m_panelFactory;
-    // After a pattern was sent the file of the composition before it is no target for a save.
-    bool m_patternSent = false;
-    // Counts shows set, so an operation can tell whether it replaced the composition.
-    int m_showsSet = 0;
 };
 
 } // namespace TimeLine
