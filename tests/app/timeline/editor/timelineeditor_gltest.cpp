@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -56,7 +57,8 @@ TEST_F(TimeLineEditorGlTest, WindowWithTheDemoCompositionAsAPicture)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     window->mp3search(TCTime(2500000));
     QTest::qWait(200);
-    const QImage picture = window->grab().toImage();
+    // The display's pixels: a grab of the widgets leaves the OpenGL stage view white.
+    const QImage picture = window->screen()->grabWindow(window->winId()).toImage();
     EXPECT_EQ(picture.size(), window->size() * window->devicePixelRatioF());
     const QString path = KXTimelineGuiTest::screenshotPath(QStringLiteral("timelineeditor-demo"));
     ASSERT_TRUE(picture.save(path, "PNG"));

@@ -9,6 +9,7 @@
 #include "app/timeline/stage/timelinescene.h"
 #include "app/timeline/stage/animateview.h"
 #include "app/timeline/stage/effectlistview.h"
+#include "app/timeline/stage/effecttree.h"
 #include "app/timeline/transport/clickablelabel.h"
 #include "app/timeline/transport/transport.h"
 #include "engine/model/timeline/act.h"
@@ -22,6 +23,8 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
 #include <QToolBar>
 #include <QUndoStack>
 
@@ -724,6 +727,42 @@ TEST_F(TimeLineEditorTest, FullScreenTakesTheStageViewOutOfItsDockAndBack)
     QPointer<QWidget> detached = f.animateView;
     delete window.data();
     EXPECT_TRUE(detached.isNull());
+}
+
+TEST_F(TimeLineEditorTest, CloseFromFullScreenReturnsToNormalFirstAndClosesLater)
+{
+    window->showFullScreen();
+    ASSERT_TRUE(window->isFullScreen());
+    window->closeTrig();
+    EXPECT_FALSE(window->isFullScreen());
+    settle();
+    ASSERT_FALSE(window.isNull());
+    // A bounded wait for the delayed close, which still passes the (unmodified) save prompt.
+    EXPECT_TRUE(QTest::qWaitFor([this] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return window.isNull();
+    }, 10000));
+}
+
+TEST_F(TimeLineEditorTest, ListCommandsTakeOnlyTheirKindAndTheCatalogueExpandsOnClick)
+{
+    window->loadFile(demoFile);
+    KXTimelineTest::SmallComposition demo = KXTimelineTest::findSmallComposition(*data.demo.root);
+    KX::ShowFileItem* animation = demo.show->firstChildOfType(KX::TypeId::SequenceFolder)->child(0);
+    window->animationEdit(model().indexOfItem(demo.clip));
+    window->animationEdit(QModelIndex());
+    window->animationEdit(model().indexOfItem(animation));
+    window->cueListEdit(model().indexOfItem(animation));
+    window->cueListEdit(model().indexOfItem(demo.cues->cueList()));
+    EXPECT_EQ(services->calls, (std::vector<std::string>{"edit animation", "edit cue list"}));
+
+    QTreeWidget* tree = form().treeWidgetEffects;
+    ASSERT_GT(tree->topLevelItemCount(), 0);
+    const QModelIndex group = tree->model()->index(0, 0);
+    window->toggleExpand(group);
+    EXPECT_TRUE(tree->isExpanded(group));
+    window->toggleExpand(group);
+    EXPECT_FALSE(tree->isExpanded(group));
 }
 
 } // namespace
