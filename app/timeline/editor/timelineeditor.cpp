@@ -916,15 +916,48 @@ void TimeLineEditor::editCut() {}
 void TimeLineEditor::exportVideo() {}
 void TimeLineEditor::exportRaw() {}
 
+namespace {
+
+// Every row under the list's root, given to its selection model with the flags.
+void selectRange(QAbstractItemView* list, QItemSelectionModel::SelectionFlags flags)
+{
+    QAbstractItemModel* model = list->model();
+    QItemSelectionModel* selection = list->selectionModel();
+    if (!model || !selection)
+        return;
+    const QModelIndex root = list->rootIndex();
+    const int rows = model->rowCount(root);
+    if (rows <= 0)
+        return;
+    selection->select(QItemSelection(model->index(0, 0, root), model->index(rows - 1, 0, root)), flags);
+}
+
+} // namespace
+
+void TimeLineEditor::selectInFocusedView(bool invert)
+{
+    const TimeLineEditorForm& f = m_form;
+    const QItemSelectionModel::SelectionFlags flags = invert ? QItemSelectionModel::Toggle : QItemSelectionModel::Select;
+    if (f.listViewAnimations->hasFocus() || f.sourcesDock->hasFocus())
+        selectRange(f.listViewAnimations, flags);
+    else if (f.listViewPatterns->hasFocus())
+        selectRange(f.listViewPatterns, flags);
+    else if (f.listViewPresets->hasFocus())
+        selectRange(f.listViewPresets, flags);
+    else if (f.listViewMedia->hasFocus())
+        selectRange(f.listViewMedia, flags);
+    else if (m_itemsView->hasFocus())
+        invert ? m_itemsView->invertSelection() : m_itemsView->selectAll();
+}
+
 void TimeLineEditor::editSelectAll()
 {
-    // Until the edit actions' focus rules are built, selection works on the items view.
-    m_itemsView->selectAll();
+    selectInFocusedView(false);
 }
 
 void TimeLineEditor::editInvertSelection()
 {
-    m_itemsView->invertSelection();
+    selectInFocusedView(true);
 }
 
 // --- View options, settings dialogs, screenshots, full screen --------------------------------

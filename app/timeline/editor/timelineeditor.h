@@ -226,6 +226,8 @@ class TimeLineEditor : public QMainWindow,
     void buildRecentFilesMenu();
     void wireLists();
     void disableUnbuiltActions();
+    // Select All or Invert Selection on the view that has the keyboard focus.
+    void selectInFocusedView(bool invert);
     void restoreSettings();
     void saveSettings();
     ShowFileModel* showModel() const;

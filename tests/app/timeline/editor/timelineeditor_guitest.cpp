@@ -15,6 +15,7 @@
 #include "engine/model/timeline/act.h"
 #include "engine/output/playback/transportclock.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QFile>
@@ -34,6 +35,7 @@ namespace {
 
 using namespace KXEditorTest;
 using Answer = CompositionPrompt::Answer;
+using TimeLine::EffectListView;
 constexpr int64_t s = 1000000;
 
 void settle()
@@ -763,6 +765,34 @@ TEST_F(TimeLineEditorTest, ListCommandsTakeOnlyTheirKindAndTheCatalogueExpandsOn
     EXPECT_TRUE(tree->isExpanded(group));
     window->toggleExpand(group);
     EXPECT_FALSE(tree->isExpanded(group));
+}
+
+TEST_F(TimeLineEditorTest, SelectAllAndInvertGoToTheFocusedView)
+{
+    window->loadFile(demoFile);
+    window->show();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    EffectListView* media = form().listViewMedia;
+    media->setFocus();
+    ASSERT_TRUE(media->hasFocus());
+    form().actionSelectAll->trigger();
+    EXPECT_EQ(media->selectionModel()->selectedIndexes().size(), 1); // "tone.wav"
+    form().actionInvertSelection->trigger();
+    EXPECT_TRUE(media->selectionModel()->selectedIndexes().isEmpty());
+
+    // Stop with the focus in the list clears its selection.
+    form().actionSelectAll->trigger();
+    form().actionStop->trigger();
+    EXPECT_TRUE(media->selectionModel()->selectedIndexes().isEmpty());
+
+    // The items view takes its own Select All; the bus list takes none.
+    window->itemsView()->setFocus();
+    form().actionSelectAll->trigger();
+    EXPECT_EQ(window->itemsView()->selectionModel()->selectedIndexes().size(), 4);
+    form().listViewBusses->setFocus();
+    form().actionInvertSelection->trigger();
+    EXPECT_EQ(window->itemsView()->selectionModel()->selectedIndexes().size(), 4);
 }
 
 } // namespace
