@@ -5,12 +5,14 @@
 #include "app/timeline/stage/animateview.h"
 #include "tests/app/timeline/support/guienvironment.h"
 
+#include "app/shell/programstartup.h"
 #include "engine/model/showfile.h"
 #include "engine/model/timeline/clip.h"
 #include "engine/model/timeline/track.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QImage>
 #include <QScreen>
 #include <QTest>
@@ -50,6 +52,15 @@ TEST_F(TimeLineEditorGlTest, WindowWithTheDemoCompositionAsAPicture)
     }
     std::string error;
     ASSERT_EQ(KX::CompositionFile::write(*demo.show, demoFile.toStdString(), ShowFileItemBytes::containerKeys(), error), 0) << error;
+
+    // In the program's look; the style sheet is the application's, so it is taken off again.
+    QFile sheet(QStringLiteral(":/res/vantorel.qss"));
+    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(ProgramStartup::styleSheetText(sheet.readAll()));
+    struct Unstyle
+    {
+        ~Unstyle() { qApp->setStyleSheet(QString()); }
+    } unstyle;
 
     window->loadFile(demoFile);
     ASSERT_EQ(showName(), "Demo");
