@@ -12,6 +12,7 @@
 #include "app/timeline/stage/effecttree.h"
 #include "app/timeline/transport/clickablelabel.h"
 #include "app/timeline/transport/transport.h"
+#include "engine/model/projectionbus.h"
 #include "engine/model/timeline/act.h"
 #include "engine/output/playback/transportclock.h"
 
@@ -671,6 +672,8 @@ TEST_F(TimeLineEditorTest, SetShowPointsTheListsAndTheClockAtTheComposition)
 
     // A new composition: 60 s, and the grid switches from its act.
     window->fileNew();
+    ASSERT_NE(window->currentBus(), nullptr);
+    EXPECT_EQ(window->currentBus()->name(), "Main");
     EXPECT_EQ(window->clock()->length(), 60 * s);
     EXPECT_FALSE(form().actionShowGrid->isChecked());
     form().actionShowGrid->trigger();
