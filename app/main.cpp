@@ -3,6 +3,7 @@
 #include "app/shell/vantorelapplication.h"
 #include "app/shell/vantorelmain.h"
 #include "app/showtree/showfilemodel.h"
+#include "app/timeline/editor/vantorelmainservices.h"
 #include "engine/io/audio/decode/audiodecoder.h"
 #include "engine/output/devices/deviceregistry.h"
 #include "engine/output/devices/virtualdeviceprovider.h"
@@ -61,7 +62,10 @@ int main(int argc, char** argv)
             *registry, settings->value(QStringLiteral("devices/virtualLasers"), QString()).toString().toStdString());
     }
 
-    auto* controller = new VantorelMain;
+    // The timeline editor sits above the shell: the program hands the controller its factory.
+    ShellEnvironment environment;
+    environment.windows.timeLineEditor = &TimeLine::createTimeLineEditor;
+    auto* controller = new VantorelMain(std::move(environment));
     KX::AudioDecoder::initialize();
     controller->handleMessage(commandLine);
 

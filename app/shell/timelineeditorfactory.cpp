@@ -1,8 +1,9 @@
 #include "app/shell/timelineeditorstandin.h"
 #include "app/shell/windowfactories.h"
 
-// Until the timeline editor is built, a plain main window with the same form objects stands in
-// for it, so that the program has its first window and the controller's wiring has its places.
+// The timeline editor sits above the shell, so the program hands the controller its factory
+// (app/main.cpp). A controller built without one, as the shell's own tests build it, gets this
+// plain main window with the form objects the controller wires.
 QWidget* createTimeLineEditorWindow()
 {
     return new TimeLineEditorStandIn;

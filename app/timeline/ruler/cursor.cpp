@@ -1,13 +1,6 @@
 #include "app/timeline/ruler/cursor.h"
 
-#include "app/showtree/showfileitempainter.h"
 #include "app/timeline/ruler/rulerhost.h"
-#include "app/timeline/timeaxis.h"
-#include "engine/geometry/frames/frame.h"
-#include "engine/model/timeline/track.h"
-#include "engine/model/timeline/trackgroup.h"
-#include "engine/output/render/rendercontext.h"
-#include "engine/output/render/rendersettings.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -72,30 +65,10 @@ void Cursor::paintPreviews(QPainter& painter, int lineX)
     const int contentsLeft = parentWidget() ? parentWidget()->contentsRect().left() : 0;
     const int p = x() + lineX + m_view->horizontalScrollValue() - contentsLeft;
     const int rowHeight = m_view->rowHeight();
-    const KX::RenderSettings settings;
-    KX::RenderContext context;
-    context.bus = m_view->currentBus();
-    ShowFileItemPainter framePainter;
-    for (int i = 0; i < m_view->rowCount(); ++i) {
-        KX::Track* track = m_view->trackAtRow(i);
-        if (!track || !m_view->hasItemAt(i, p))
-            continue;
-        // The track composited with the tracks after it in its group; a track of an older file
-        // that sits right under the act has no group and shows alone.
-        const auto* group = dynamic_cast<const KX::TrackGroup*>(track->parent());
-        const int64_t t = m_view->timeAxis().pixelToTime(p + 1);
-        KX::Frame frame;
-        const bool drawn = group ? group->renderUpTo(track, frame, t, settings, context)
-                                 : track->renderAt(frame, t, settings, context);
-        if (!drawn)
-            continue;
-        const int y0 = i * (rowHeight + 1) + 21 - m_view->verticalScrollValue();
-        painter.fillRect(QRect(QPoint(6, y0), QPoint(rowHeight + 3, y0 + rowHeight - 3)),
-                         QColor(0, 0, 0, 128));
-        painter.save();
-        framePainter.paintItem(&frame, &painter,
-                               QRect(QPoint(7, y0 + 1), QPoint(rowHeight + 3, y0 + rowHeight - 3)), 0);
-        painter.restore();
+    for (const PlayheadPreviews::Preview& preview : m_previews.at(*m_view, p)) {
+        const int y0 = preview.row * (rowHeight + 1) + 21 - m_view->verticalScrollValue();
+        painter.fillRect(QRect(QPoint(6, y0), QPoint(rowHeight + 3, y0 + rowHeight - 3)), QColor(0, 0, 0, 128));
+        painter.drawImage(QPoint(7, y0 + 1), preview.image);
     }
 }
 

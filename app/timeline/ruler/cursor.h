@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/timeline/ruler/playheadpreviews.h"
+
 #include <QWidget>
 
 class QPainter;
@@ -22,6 +24,8 @@ class Cursor : public QWidget
     bool isLoopStart() const { return m_isLoopStart; }
     bool isLoopEnd() const { return m_isLoopEnd; }
     bool isPlayhead() const { return !m_isLoopStart && !m_isLoopEnd; }
+    // The playhead's per-row previews, kept between paints.
+    const PlayheadPreviews& previews() const { return m_previews; }
 
     // Fixed width: the row height plus room for the mark and the previews.
     void updateWidth();
@@ -37,6 +41,7 @@ class Cursor : public QWidget
     RulerHost* m_view;
     bool m_isLoopStart;
     bool m_isLoopEnd;
+    PlayheadPreviews m_previews;
 };
 
 } // namespace TimeLine

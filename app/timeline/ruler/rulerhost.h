@@ -36,6 +36,11 @@ class RulerHost
     virtual KX::TransportClock* clock() const = 0;
     // The window's current projection bus; may be null.
     virtual KX::ProjectionBus* currentBus() const = 0;
+
+    // --- Change tracking ---
+    // Grows whenever the rows, the row height or anything in the show tree changes (clips refer
+    // to animations and busses outside the act); what was rendered at an older count is stale.
+    virtual uint64_t treeGeneration() const = 0;
 };
 
 } // namespace TimeLine

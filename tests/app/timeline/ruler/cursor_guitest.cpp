@@ -1,6 +1,9 @@
 #include "app/timeline/ruler/cursor.h"
 
+#include "app/showtree/showfileitempainter.h"
+#include "app/timeline/ruler/playheadpreviews.h"
 #include "app/timeline/ruler/ruler.h"
+#include "engine/effects/kinds/rotateeffect.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/frames.h"
 #include "engine/geometry/frames/sequence.h"
@@ -10,13 +13,19 @@
 #include "engine/model/timeline/track.h"
 #include "engine/model/timeline/trackgroup.h"
 #include "engine/model/typeids.h"
+#include "engine/output/render/rendercontext.h"
+#include "engine/output/render/rendersettings.h"
 #include "tests/app/timeline/ruler/support/fakerulerhost.h"
 #include "tests/app/timeline/support/guienvironment.h"
+#include "tests/effects/kinds/support/effectkindsfixtures.h"
 
 #include <QImage>
 #include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -231,6 +240,111 @@ TEST_F(PlayheadPreviewTest, RulerWithItsCursorsScreenshot)
     EXPECT_EQ(image.pixelColor(200, 100), kBackdrop);
     // The preview square of row 0 beside the playhead.
     EXPECT_LT(image.pixelColor(103, 23).red(), 40);
+}
+
+// Rows of one group, a nested group and an effect track among them, each other track playing a
+// clip of its own colour:
+// each row's preview is the group rendered from its last child back to that row's track, as
+// the group itself renders it, and is kept until the column, the zoom or the tree changes.
+class GroupPreviewTest : public ::testing::Test
+{
+  protected:
+    GroupPreviewTest()
+    {
+        auto* group = new KX::TrackGroup;
+        act.appendChild(group);
+        const uint32_t colours[] = {0xffff0000u, 0xff00ff00u, 0xff0000ffu, 0xffffff00u};
+        auto* nested = new KX::TrackGroup;
+        for (int i = 0; i < 4; ++i) {
+            if (i == 2) {
+                // An effect track: it turns what the tracks after it drew by 90 degrees.
+                auto* effects = new KX::Track;
+                group->appendChild(effects);
+                auto* rotate = new KX::RotateEffect;
+                rotate->setStart(0);
+                rotate->setEnd(10 * s);
+                KXEffectTest::makeConstant(*rotate->parameterAt(0), 90);
+                effects->appendChild(rotate);
+                view.rows.push_back(effects);
+            }
+            auto* animation = new KX::Sequence;
+            animation->setName("A" + std::to_string(i));
+            auto* frame = new KX::Frame;
+            const double y = -20000.0 + 12000.0 * i;
+            KXTimelineTest::addLine(*frame, {{-30000.0, y}, {30000.0, y}}, colours[i]);
+            animation->frames()->appendChild(frame);
+            show.firstChildOfType(KX::TypeId::SequenceFolder)->appendChild(animation);
+            auto* track = new KX::Track;
+            (i == 2 ? static_cast<KX::ShowFileItem*>(nested) : group)->appendChild(track);
+            if (i == 2)
+                group->appendChild(nested);
+            KXTimelineTest::addItem<KX::Clip>(*track, 0, 10 * s)->setSequence(animation, 0, 0);
+            view.rows.push_back(track);
+        }
+        show.appendChild(&act);
+    }
+    ~GroupPreviewTest() override { show.takeChild(&act); }
+
+    // What the group's own walk draws for a row, painted as the preview paints it.
+    QImage expected(int row, int64_t t) const
+    {
+        const KX::Track* track = view.rows[size_t(row)];
+        KX::Frame frame;
+        const auto* group = static_cast<const KX::TrackGroup*>(track->parent());
+        KX::RenderContext context;
+        EXPECT_TRUE(group->renderUpTo(track, frame, t, KX::RenderSettings(), context));
+        QImage image(37, 37, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        ShowFileItemPainter().paintItem(&frame, &painter, QRect(0, 0, 37, 37), 0);
+        return image;
+    }
+
+    KX::Show show;
+    KX::Act act;
+    FakeRulerHost view;
+};
+
+TEST_F(GroupPreviewTest, EachRowShowsItsGroupFromTheEndBackToItsTrack)
+{
+    TimeLine::PlayheadPreviews previews;
+    const auto& shown = previews.at(view, 100);
+    ASSERT_EQ(shown.size(), 5u);
+    for (int row = 0; row < 5; ++row) {
+        EXPECT_EQ(shown[size_t(row)].row, row);
+        EXPECT_EQ(shown[size_t(row)].image, expected(row, view.axis.pixelToTime(101))) << "row " << row;
+    }
+    // Row 0 holds every colour, the last row only its own; the effect turns rows 0..2.
+    EXPECT_NE(shown[0].image, shown[4].image);
+    EXPECT_NE(shown[2].image, shown[3].image);
+}
+
+TEST_F(GroupPreviewTest, PreviewsAreKeptUntilColumnZoomOrTreeChange)
+{
+    TimeLine::PlayheadPreviews previews;
+    struct Step
+    {
+        const char* name;
+        std::function<void()> change;
+        uint64_t renders;
+    };
+    int column = 100;
+    const Step steps[] = {
+        {"first paint", [] {}, 1},
+        {"same column again", [] {}, 1},
+        {"tree changed", [&] { ++view.generation; }, 2},
+        {"next column", [&] { ++column; }, 3},
+        {"zoomed", [&] { view.axis.zoomIn(); }, 4},
+        {"row height", [&] { view.rowHeightValue = 60; }, 5},
+        {"unchanged", [] {}, 5},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        previews.at(view, column);
+        EXPECT_EQ(previews.renderCount(), step.renders) << step.name;
+    }
+    // Past the clips: nothing to show, also from the cache.
+    EXPECT_TRUE(previews.at(view, 100000).empty());
 }
 
 } // namespace

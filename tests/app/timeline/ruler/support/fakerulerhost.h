@@ -30,6 +30,7 @@ class FakeRulerHost : public QWidget, public TimeLine::RulerHost
     }
     KX::TransportClock* clock() const override { return clockValue; }
     KX::ProjectionBus* currentBus() const override { return nullptr; }
+    uint64_t treeGeneration() const override { return generation; }
 
     TimeLine::TimeAxis axis;
     int hScroll = 0;
@@ -37,6 +38,8 @@ class FakeRulerHost : public QWidget, public TimeLine::RulerHost
     int rowHeightValue = 40;
     std::vector<KX::Track*> rows;
     KX::TransportClock* clockValue = nullptr;
+    // Tests that change the rows' tracks bump it, as the view does.
+    uint64_t generation = 0;
     int contextMenus = 0;
 
   protected:

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class QAction;
+class QDialog;
+class QSettings;
+class QWidget;
+class ShowFileModel;
+
+namespace KX {
+class ProjectorManager;
+class ShowFileItem;
+class TimeCodeController;
+class TimeSource;
+} // namespace KX
+
+namespace TimeLine {
+
+class CompositionPrompt;
+class TimeCodeStatus;
+
+// What the timeline editor takes from the application controller. The program hands it an
+// adapter over the controller; window tests hand it fakes, so the window is built and driven
+// without the whole controller. Everything returned outlives the window. Main thread only.
+class EditorServices
+{
+  public:
+    virtual ~EditorServices() = default;
+
+    // --- Members the window reads when it is built ---
+    virtual ShowFileModel* model() = 0;
+    // Null: the timecode label stays empty and no timecode listener is added.
+    virtual KX::TimeCodeController* timeCodeController() = 0;
+    // The timecode label's text source (owned by the caller); null leaves the label empty.
+    virtual std::unique_ptr<TimeCodeStatus> timeCodeStatus() = 0;
+    virtual KX::ProjectorManager* projectorManager() = 0;
+    // The window toggles of every other window, in the controller's order.
+    virtual QList<QAction*> windowActions() = 0;
+    // "Master Laser Enable"; null when there is none.
+    virtual QAction* laserEnableAction() = 0;
+    virtual QSettings& settings() = 0;
+    // The time source of the window's clock; null takes the steady clock.
+    virtual KX::TimeSource* timeSource() = 0;
+    // The folder of the program, below which "../Resources/Demo Show/" lies.
+    virtual QString applicationFolder() = 0;
+
+    // --- Boxes, dialogs and files ---
+    virtual CompositionPrompt& compositionPrompt(QWidget* window) = 0;
+    // Runs a modal dialog; its result.
+    virtual int runDialog(QDialog& dialog) = 0;
+    // The controller's checked, atomic document save (asks for a file when `ask` is set or the
+    // path is empty; reports its own failures). The path written goes into `path`.
+    virtual bool saveItemToFile(KX::ShowFileItem* item, uint32_t kind, QString& path, bool ask,
+                                QWidget* parent) = 0;
+
+    // --- Commands of the controller ---
+    virtual void quit() = 0;
+    virtual void about() = 0;
+    virtual void goHelp(const QString& page) = 0;
+    virtual void editAnimation(KX::ShowFileItem* item) = 0;
+    virtual void editCueList(KX::ShowFileItem* item) = 0;
+    virtual void showMappingDialog() = 0;
+    virtual void showProgrammer() = 0;
+    virtual void showPatch() = 0;
+};
+
+} // namespace TimeLine

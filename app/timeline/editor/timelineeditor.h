@@ -1,0 +1,264 @@
+#pragma once
+
+#include "app/timeline/composition/compositioncontroller.h"
+#include "app/timeline/composition/compositionwindow.h"
+#include "app/timeline/editor/timelineeditorform.h"
+#include "app/timeline/items/itemsviewhost.h"
+#include "app/timeline/stage/stagehost.h"
+#include "app/timeline/transport/transporthost.h"
+#include "engine/io/tctime.h"
+#include "engine/output/playback/frameplayer.h"
+#include "engine/output/playback/transportdevice.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QModelIndex>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QAbstractItemModel;
+class QItemSelectionModel;
+class QLabel;
+class QShortcut;
+class ShowFileModel;
+
+namespace KX {
+class Show;
+class TransportClock;
+} // namespace KX
+
+namespace TimeLine {
+
+class ClickableLabel;
+class CompositionFiles;
+class EditorServices;
+class ParametersWidget;
+class TimeCodeStatus;
+class TimeLineScene;
+class TimeLineScroll;
+class TimelineOsc;
+class TrackInfo;
+class Transport;
+
+// The application's main window: a composition laid out on tracks, played on the window's own
+// clock and edited. It hosts the transport and the composition file operations, the items view
+// with its track headers, the stage scene and view, the parameter panels of the current clip or
+// effect and the source lists. Deleted when closed. Main thread only.
+class TimeLineEditor : public QMainWindow,
+                       public KX::TransportDevice,
+                       public TransportHost,
+                       public CompositionWindow,
+                       public CompositionController,
+                       public ItemsViewHost,
+                       public StageHost
+{
+    Q_OBJECT
+
+  public:
+    using PanelFactory = std::function<QList<ParametersWidget*>(KX::ShowFileItem* item)>;
+
+    // The services are not owned unless adopted; they outlive the window.
+    explicit TimeLineEditor(EditorServices& services);
+    ~TimeLineEditor() override;
+
+    // The window takes over the services it was built with.
+    void adoptServices(std::unique_ptr<EditorServices> services);
+    // Replaces the parameter panel factory (tests); the default is the panels' own.
+    void setPanelFactory(PanelFactory factory) { m_panelFactory = std::move(factory); }
+
+    // --- Members other parts use ---
+    const TimeLineEditorForm& form() const { return m_form; }
+    KX::TransportClock* clock() const { return m_clock.get(); }
+    KX::FramePlayer& player() { return m_player; }
+    TimeLineScene* scene() const { return m_scene; }
+    TimeLineScroll* itemsView() const { return m_itemsView; }
+    TrackInfo* trackInfo() const { return m_trackInfo; }
+    Transport* transport() const { return m_transport.get(); }
+    CompositionFiles* compositionFiles() const { return m_files.get(); }
+    // The composition file's path; empty for one never saved.
+    QString fileName() const;
+    const QList<ParametersWidget*>& parameterPanels() const { return m_parameterPanels; }
+    ClickableLabel* positionLabel() const { return m_positionLabel; }
+    ClickableLabel* timeCodeLabel() const { return m_timeCodeLabel; }
+    QLabel* messageLabel() const { return m_messageLabel; }
+    const QList<QAction*>& recentFileActions() const { return m_recentFileActions; }
+    QString titleName() const { return m_titleName; }
+    KX::ShowFileItem* effectCatalogue() const { return m_effectCatalogue.get(); }
+    TimelineOsc* timelineOsc() const { return m_timelineOsc; }
+    QList<KX::ShowFileItem*> selectedBusses() const;
+
+    // --- KX::TransportDevice ---
+    void transportStarted() override;
+    void transportStopped() override;
+    void transportHold(bool held) override;
+    void positionChanged(const int64_t* position) override;
+    int64_t timeOffset() override;
+    void attach(KX::TransportClock* clock) override;
+
+    // --- TransportHost ---
+    void clearCurrentItem() override;
+    void movePlayhead(int64_t position) override;
+    void playheadChanged(int64_t position) override;
+    void repaintScene() override;
+
+    // --- CompositionWindow ---
+    void triggerStop() override;
+    KX::Show* shownShow() const override;
+    std::unique_ptr<KX::ShowFileItem> defaultAnimationCollection() override;
+    std::unique_ptr<KX::ShowFileItem> defaultPatternCollection() override;
+    void decodeShowMedia(KX::Show* show, const QString& baseFolder) override;
+
+    // --- CompositionController ---
+    bool saveItemToFile(KX::ShowFileItem* item, uint32_t kind, QString& path, bool ask) override;
+
+    // --- ItemsViewHost and StageHost ---
+    KX::ProjectionBus* currentBus() const override;
+    void showStatusMessage(const QString& text) override;
+    void actShown(KX::Act* act) override;
+    void updateScene() override;
+    void clearSourceLists() override;
+    KX::ShowFileItem* currentItem() const override { return m_currentItem; }
+    void setViewSwitches(bool gridVisible, bool snapEnabled, bool spectrumVisible) override;
+    int64_t playheadPosition() const override;
+
+  public slots:
+    // --- The window's own ---
+    void closeTrig();
+    void currentTrackItemChanged() override;
+    void clearParameterPanels() override;
+    void setTitleName(const QString& name) override;
+    void setMessage(QString message);
+    void help();
+    void animationNew();
+    void animationEdit(QModelIndex index);
+    void animationDelete();
+    void cueListNew();
+    void cueListEdit(QModelIndex index);
+    void updateCurrentBus();
+
+    // --- Transport ---
+    void updateTcLabel();
+    void transportPlay();
+    void transportPlayLoop();
+    void transportLoop();
+    void transportRecord();
+    void transportStop();
+    void transportPause();
+    void mp3search(TCTime t);
+    void updateTimerTimeout();
+    void updateTransportActions();
+    void editClearSelection() override;
+
+    // --- Composition files ---
+    void fileNew();
+    bool fileSave();
+    bool fileSave(bool ask);
+    bool fileSaveAs();
+    void fileOpen();
+    void loadFile(QString openFileName);
+    void patternSent(KX::Show* show, QString basePath);
+    void setShow(KX::Show* show) override;
+    void updateRecentFileActions() override;
+    void openRecentFile();
+
+    // --- Collections, audio and media, edit actions, video export: not built yet ---
+    void animationsLoadCollection();
+    void animationsSaveCollectionAs();
+    void animationsSetToDefault();
+    void animationsSetToVantorel();
+    void animationsSaveAsDefault();
+    void animationLoad();
+    void patternsLoadCollection();
+    void patternsSaveCollectionAs();
+    void patternsSetToDefault();
+    void patternsSetToVantorel();
+    void patternsSaveAsDefault();
+    void patternSaveCurrentAs();
+    void audioFileOpen();
+    void decodePos(uint permille);
+    void patternLoad();
+    void mediaLoad();
+    void addBusses();
+    void mediaListContextMenu(QPoint point);
+    void editDelete();
+    void editInsert();
+    void editSelectAll();
+    void editInvertSelection();
+    void editPaste();
+    void editCopy();
+    void editCut();
+    void exportVideo();
+    void exportRaw();
+
+    // --- View options, settings dialogs, screenshots, full screen ---
+    void showSettings();
+    void viewZoomIn();
+    void viewZoomOut();
+    void zoomInTracks();
+    void zoomOutTracks();
+    void monitorSleep(bool on);
+    void showGrid();
+    void snapToGrid();
+    void showSpectrum();
+    void positionLabelClicked();
+    void timeCodeSettings();
+    void applicationSettings();
+    void exitFullScreenMode();
+    void fullScreen(bool on);
+    void screenShot();
+    void screenShotSmall();
+    void toggleExpand(QModelIndex index);
+    void setModel(QAbstractItemModel* model);
+    void setSelectionModel(QItemSelectionModel* selectionModel);
+
+  protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void buildStatusBar();
+    void buildItemsView();
+    void fillDockAndToolBarMenus();
+    void wireActions();
+    void buildRecentFilesMenu();
+    void wireLists();
+    void disableUnbuiltActions();
+    // Select All or Invert Selection on the view that has the keyboard focus.
+    void selectInFocusedView(bool invert);
+    void restoreSettings();
+    void saveSettings();
+    ShowFileModel* showModel() const;
+    KX::ShowFileItem* rootSection(uint32_t typeId) const;
+    // The large screenshot's image: through an OpenGL framebuffer, else the raster painter.
+    QImage renderStage(int side) const;
+
+    // Declared first, destroyed last: everything below may use them.
+    std::unique_ptr<EditorServices> m_ownServices;
+    EditorServices& m_services;
+
+    TimeLineEditorForm m_form;
+    ClickableLabel* m_positionLabel = nullptr;
+    ClickableLabel* m_timeCodeLabel = nullptr;
+    QLabel* m_messageLabel = nullptr;
+    QShortcut* m_deleteShortcut = nullptr;
+    QString m_titleName;
+    QList<ParametersWidget*> m_parameterPanels;
+    QList<QAction*> m_recentFileActions;
+    std::unique_ptr<KX::ShowFileItem> m_effectCatalogue;
+    KX::FramePlayer m_player;
+    TimeLineScene* m_scene = nullptr;
+    TimelineOsc* m_timelineOsc = nullptr;
+    KX::ShowFileItem* m_currentItem = nullptr;
+    TrackInfo* m_trackInfo = nullptr;
+    TimeLineScroll* m_itemsView = nullptr;
+    std::unique_ptr<KX::TransportClock> m_clock;
+    std::unique_ptr<TimeCodeStatus> m_timeCodeStatus;
+    std::unique_ptr<Transport> m_transport;
+    std::unique_ptr<CompositionFiles> m_files;
+    PanelFactory m_panelFactory;
+};
+
+} // namespace TimeLine

@@ -1,0 +1,129 @@
+#include "app/timeline/editor/vantorelmainservices.h"
+
+#include "app/shell/shellprompt.h"
+#include "app/shell/vantorelmain.h"
+#include "app/timeline/editor/shellcompositionprompt.h"
+#include "app/timeline/editor/timelineeditor.h"
+#include "app/timeline/transport/timecodecontrollerstatus.h"
+
+#include <QCoreApplication>
+
+namespace TimeLine {
+
+VantorelMainServices::VantorelMainServices(VantorelMain& controller) : m_controller(controller) {}
+
+VantorelMainServices::~VantorelMainServices() = default;
+
+ShowFileModel* VantorelMainServices::model()
+{
+    return m_controller.model();
+}
+
+KX::TimeCodeController* VantorelMainServices::timeCodeController()
+{
+    return m_controller.timeCodeController();
+}
+
+std::unique_ptr<TimeCodeStatus> VantorelMainServices::timeCodeStatus()
+{
+    if (!m_controller.timeCodeController())
+        return nullptr;
+    return std::make_unique<TimeCodeControllerStatus>(m_controller.timeCodeController());
+}
+
+KX::ProjectorManager* VantorelMainServices::projectorManager()
+{
+    return m_controller.projectorManager();
+}
+
+QList<QAction*> VantorelMainServices::windowActions()
+{
+    return m_controller.windowActions(m_controller.timeLineEditorAction());
+}
+
+QAction* VantorelMainServices::laserEnableAction()
+{
+    return m_controller.masterLaserEnableAction();
+}
+
+QSettings& VantorelMainServices::settings()
+{
+    return m_controller.settings();
+}
+
+QString VantorelMainServices::applicationFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+CompositionPrompt& VantorelMainServices::compositionPrompt(QWidget* window)
+{
+    if (!m_prompt)
+        m_prompt = std::make_unique<ShellCompositionPrompt>(m_controller.prompt(), window);
+    return *m_prompt;
+}
+
+int VantorelMainServices::runDialog(QDialog& dialog)
+{
+    return m_controller.prompt().runDialog(dialog);
+}
+
+bool VantorelMainServices::saveItemToFile(KX::ShowFileItem* item, uint32_t kind, QString& path, bool ask,
+                                          QWidget* parent)
+{
+    return m_controller.saveItemToFile(item, kind, path, ask, parent);
+}
+
+void VantorelMainServices::quit()
+{
+    m_controller.quit();
+}
+
+void VantorelMainServices::about()
+{
+    m_controller.aboutVantorelClick();
+}
+
+void VantorelMainServices::goHelp(const QString& page)
+{
+    m_controller.goHelp(page);
+}
+
+void VantorelMainServices::editAnimation(KX::ShowFileItem* item)
+{
+    m_controller.editAnimation(item);
+}
+
+void VantorelMainServices::editCueList(KX::ShowFileItem* item)
+{
+    m_controller.editCueList(item);
+}
+
+void VantorelMainServices::showMappingDialog()
+{
+    m_controller.showMappingDialog();
+}
+
+void VantorelMainServices::showProgrammer()
+{
+    m_controller.showProgrammer();
+}
+
+void VantorelMainServices::showPatch()
+{
+    m_controller.showPatch();
+}
+
+QWidget* createTimeLineEditor()
+{
+    VantorelMain* controller = VantorelMain::instance();
+    if (!controller)
+        return nullptr;
+    auto services = std::make_unique<VantorelMainServices>(*controller);
+    EditorServices& ref = *services;
+    auto* window = new TimeLineEditor(ref);
+    window->adoptServices(std::move(services));
+    return window;
+}
+
+} // namespace TimeLine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/timeline/editor/editorservices.h"
+
+#include <memory>
+
+class QWidget;
+class VantorelMain;
+
+namespace TimeLine {
+
+class ShellCompositionPrompt;
+
+// The timeline editor's services taken from the application controller.
+class VantorelMainServices : public EditorServices
+{
+  public:
+    // The controller is not owned and outlives the services.
+    explicit VantorelMainServices(VantorelMain& controller);
+    ~VantorelMainServices() override;
+
+    ShowFileModel* model() override;
+    KX::TimeCodeController* timeCodeController() override;
+    std::unique_ptr<TimeCodeStatus> timeCodeStatus() override;
+    KX::ProjectorManager* projectorManager() override;
+    QList<QAction*> windowActions() override;
+    QAction* laserEnableAction() override;
+    QSettings& settings() override;
+    KX::TimeSource* timeSource() override { return nullptr; }
+    QString applicationFolder() override;
+    CompositionPrompt& compositionPrompt(QWidget* window) override;
+    int runDialog(QDialog& dialog) override;
+    bool saveItemToFile(KX::ShowFileItem* item, uint32_t kind, QString& path, bool ask, QWidget* parent) override;
+    void quit() override;
+    void about() override;
+    void goHelp(const QString& page) override;
+    void editAnimation(KX::ShowFileItem* item) override;
+    void editCueList(KX::ShowFileItem* item) override;
+    void showMappingDialog() override;
+    void showProgrammer() override;
+    void showPatch() override;
+
+  private:
+    VantorelMain& m_controller;
+    std::unique_ptr<ShellCompositionPrompt> m_prompt;
+};
+
+// The program's timeline editor: a new window over the controller's services (the window owns
+// them). Null while there is no controller.
+QWidget* createTimeLineEditor();
+
+} // namespace TimeLine

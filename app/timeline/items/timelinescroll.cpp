@@ -1,0 +1,1060 @@
+#include "app/timeline/items/timelinescroll.h"
+
+#include "app/showtree/showfilemodel.h"
+#include "app/timeline/items/itemsviewhost.h"
+#include "app/timeline/items/silentspectrogramthread.h"
+#include "app/timeline/items/timelineitemdelegate.h"
+#include "app/timeline/items/trackinfo.h"
+#include "app/timeline/ruler/cursor.h"
+#include "app/timeline/ruler/ruler.h"
+#include "engine/model/projectionbus.h"
+#include "engine/model/timeline/act.h"
+#include "engine/model/timeline/track.h"
+#include "engine/model/timeline/trackgroup.h"
+#include "engine/model/timeline/trackitem.h"
+#include "engine/output/playback/transportclock.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace TimeLine {
+
+namespace {
+
+constexpr int kRulerHeight = 20;
+// The slices of the spectrogram thread are this many frequency rows high.
+constexpr int kSpectrumRows = 240;
+
+int clampToInt(int64_t v)
+{
+    return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+bool isTrack(const KX::ShowFileItem* item)
+{
+    return item && item->typeId() == KX::Track::kTypeId;
+}
+
+bool isGroup(const KX::ShowFileItem* item)
+{
+    return item && item->typeId() == KX::TrackGroup::kTypeId;
+}
+
+// The act or an item below it.
+bool atOrBelow(const KX::ShowFileItem* item, const KX::ShowFileItem* act)
+{
+    return item == act || (item && item->levelsBelow(act) > 0);
+}
+
+void collectTracks(const KX::ShowFileItem& parent, std::vector<KX::Track*>& rows)
+{
+    for (KX::ShowFileItem* child : parent.children()) {
+        if (isTrack(child))
+            rows.push_back(static_cast<KX::Track*>(child));
+        else if (isGroup(child))
+            collectTracks(*child, rows);
+    }
+}
+
+} // namespace
+
+TimeLineScroll::TimeLineScroll(QWidget* parent, KX::TransportClock* clock, ItemsViewHost* host)
+    : QAbstractItemView(parent), m_clock(clock), m_host(host)
+{
+    setObjectName(QStringLiteral("timeLineScroll"));
+    setFrameStyle(QFrame::Plain | QFrame::NoFrame);
+
+    m_ruler = new Ruler(this, this);
+    m_playheadCursor = new Cursor(this, this, false, false);
+    m_loopStartCursor = new Cursor(this, this, true, false);
+    m_loopEndCursor = new Cursor(this, this, false, true);
+    viewport()->stackUnder(m_playheadCursor);
+    const QRect c = contentsRect();
+    m_ruler->move(c.left(), c.top());
+    m_playheadCursor->move(c.left() + 10, c.top());
+    m_loopStartCursor->move(10, c.top());
+    m_loopEndCursor->move(10, c.top());
+
+    horizontalScrollBar()->setStyleSheet(QStringLiteral("background: #111111;"));
+    verticalScrollBar()->setStyleSheet(QStringLiteral("background: #111111;"));
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setViewportMargins(0, kRulerHeight, 0, 0);
+
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_delegate = new TimeLineItemDelegate(this, this);
+    setItemDelegate(m_delegate);
+    setAcceptDrops(true);
+    setAutoScroll(true);
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAttribute(Qt::WA_StaticContents);
+    viewport()->setAutoFillBackground(false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_StaticContents);
+
+    qRegisterMetaType<QImage>("QImage");
+    setSpectrogramThread(std::make_unique<SilentSpectrogramThread>());
+    connect(&m_autoScrollTimer, &QTimer::timeout, this, &TimeLineScroll::autoScrollTimerTimeOut);
+
+    updateScrollRanges();
+}
+
+TimeLineScroll::~TimeLineScroll()
+{
+    // The rows' tracks belong to the tree; the header list must not read them any more.
+    if (m_trackInfo && m_trackInfo->itemsView() == this)
+        m_trackInfo->setItemsView(nullptr);
+}
+
+// --- Time axis -------------------------------------------------------------------------------
+
+QPoint TimeLineScroll::scrollOffset() const
+{
+    return QPoint(horizontalScrollValue(), verticalScrollValue());
+}
+
+int TimeLineScroll::column(int64_t time) const
+{
+    return clampToInt(m_axis.timeToPixel(time));
+}
+
+QRect TimeLineScroll::itemRect(const KX::TrackItem* item) const
+{
+    if (!item)
+        return QRect();
+    return itemRect(item, std::max(0, rowOfTrack(dynamic_cast<const KX::Track*>(item->parent()))));
+}
+
+QRect TimeLineScroll::itemRect(const KX::ShowFileItem* item, int row) const
+{
+    int64_t start = 0, end = 0;
+    if (!KX::TrackItem::itemSpan(item, start, end))
+        return QRect();
+    const int top = m_rowGeometry.rowTop(row);
+    return QRect(QPoint(column(start), top), QPoint(column(end), top + rowHeight() - 1));
+}
+
+// --- Zoom and rows ---------------------------------------------------------------------------
+
+void TimeLineScroll::zoomIn()
+{
+    m_axis.zoomIn();
+    relayout();
+}
+
+void TimeLineScroll::zoomOut()
+{
+    m_axis.zoomOut();
+    relayout();
+}
+
+void TimeLineScroll::rowHeightChanged()
+{
+    m_playheadCursor->updateWidth();
+    if (m_trackInfo)
+        m_trackInfo->doItemsLayout();
+    ++m_treeGeneration;
+    relayout();
+}
+
+void TimeLineScroll::setRowHeight(int height)
+{
+    m_rowGeometry.setRowHeight(height);
+    rowHeightChanged();
+}
+
+void TimeLineScroll::increaseRowHeight()
+{
+    m_rowGeometry.increaseRowHeight();
+    rowHeightChanged();
+}
+
+void TimeLineScroll::decreaseRowHeight()
+{
+    m_rowGeometry.decreaseRowHeight();
+    rowHeightChanged();
+}
+
+void TimeLineScroll::fitToView()
+{
+    const KX::Act* a = act();
+    if (!a)
+        return;
+    // Refused for an act that ends at or before its start: the axis keeps its spans.
+    if (m_axis.fitToView(a->startTime, a->endTime, viewport()->width()))
+        relayout();
+}
+
+int64_t TimeLineScroll::showDuration() const
+{
+    const KX::Act* a = act();
+    if (!a || a->endTime <= a->startTime)
+        return 0;
+    // Saturates instead of overflowing for acts spanning most of the 64-bit range.
+    if (a->startTime < 0 && a->endTime > std::numeric_limits<int64_t>::max() + a->startTime)
+        return std::numeric_limits<int64_t>::max();
+    return a->endTime - a->startTime;
+}
+
+void TimeLineScroll::relayout()
+{
+    const KX::Act* a = act();
+    if (!a)
+        return;
+    const int64_t d = showDuration();
+    if (d > 0 && m_axis.showNarrowerThan(d, viewport()->width()) &&
+        m_axis.fitToView(a->startTime, a->endTime, viewport()->width())) {
+        relayout();
+        return;
+    }
+    m_ruler->setFixedWidth(std::clamp(column(d), 0, QWIDGETSIZE_MAX));
+    placeCursors();
+    updateScrollRanges();
+    viewport()->update();
+    m_ruler->update();
+    requestSpectrogram(m_spectrogramX, true);
+}
+
+void TimeLineScroll::placeCursors()
+{
+    const KX::Act* a = act();
+    const QRect c = contentsRect();
+    const int hs = horizontalScrollValue();
+    const auto place = [&](Cursor* cursor, int64_t time) {
+        cursor->move(cursor->x(), c.top());
+        cursor->moveTo(clampToInt(int64_t(c.left()) + column(time) - hs));
+    };
+    place(m_playheadCursor, m_clock ? m_clock->position() : m_playheadTime);
+    if (a) {
+        place(m_loopStartCursor, a->loopStart);
+        place(m_loopEndCursor, a->loopEnd);
+    }
+}
+
+void TimeLineScroll::updateScrollRanges()
+{
+    if (!act())
+        return;
+    m_spectrogramPixmap = QPixmap(viewport()->size());
+    m_spectrogramPixmap.fill(Qt::black);
+
+    const int64_t rowsHeight = m_rowGeometry.contentHeight(rowCount());
+    const int verticalTotal = clampToInt(rowsHeight);
+    verticalScrollBar()->setPageStep(verticalTotal);
+    verticalScrollBar()->setRange(0, std::max(0, verticalTotal - viewport()->height()));
+
+    const int horizontalTotal = column(showDuration());
+    horizontalScrollBar()->setPageStep(horizontalTotal);
+    horizontalScrollBar()->setRange(0, std::max(0, horizontalTotal - viewport()->width()));
+
+    const int cursorHeight = viewport()->height() + kRulerHeight;
+    for (Cursor* cursor : {m_playheadCursor, m_loopStartCursor, m_loopEndCursor})
+        cursor->setFixedHeight(cursorHeight);
+    requestSpectrogram(horizontalScrollValue(), false);
+}
+
+void TimeLineScroll::rebuildRows()
+{
+    if (!rootIndex().isValid()) {
+        m_rows.clear();
+        m_rowOfTrack.clear();
+    } else {
+        const KX::Act* a = act();
+        if (!a)
+            return;
+        m_rows.clear();
+        m_rowOfTrack.clear();
+        collectTracks(*a, m_rows);
+        for (size_t i = 0; i < m_rows.size(); ++i)
+            m_rowOfTrack.insert(m_rows[i], static_cast<int>(i));
+    }
+    ++m_treeGeneration;
+    if (m_trackInfo)
+        m_trackInfo->rebuildHeaders();
+    updateScrollRanges();
+    viewport()->update();
+    m_playheadCursor->update();
+}
+
+int TimeLineScroll::rowOfTrack(const KX::Track* track) const
+{
+    return m_rowOfTrack.value(track, -1);
+}
+
+KX::ShowFileItem* TimeLineScroll::itemAtColumn(const KX::Track* track, int32_t x) const
+{
+    if (!track)
+        return nullptr;
+    const int64_t t0 = pixelToTime(x);
+    if (KX::ShowFileItem* item = track->itemAt(t0))
+        return item;
+    int first = 0, last = 0;
+    if (x < std::numeric_limits<int32_t>::max() && track->itemRange(t0, pixelToTime(x + 1), first, last))
+        return track->child(static_cast<unsigned>(last));
+    return nullptr;
+}
+
+KX::TrackItem* TimeLineScroll::trackItemAtColumn(const KX::Track* track, int32_t x) const
+{
+    return dynamic_cast<KX::TrackItem*>(itemAtColumn(track, x));
+}
+
+// --- Grid and view switches ------------------------------------------------------------------
+
+void TimeLineScroll::setGridSettings(const KX::Act& a)
+{
+    GridSnap next = GridSnap::fromAct(a);
+    next.snapEnabled = m_grid.snapEnabled;
+    const bool differs = next.musicalGrid != m_grid.musicalGrid || next.gridStep != m_grid.gridStep ||
+                         next.gridOffset != m_grid.gridOffset || next.tempo != m_grid.tempo ||
+                         next.barSteps != m_grid.barSteps || next.subdivision != m_grid.subdivision;
+    m_grid = next;
+    if (differs)
+        viewport()->update();
+}
+
+void TimeLineScroll::setGridVisible(bool on)
+{
+    m_gridVisible = on;
+    viewport()->update();
+    if (KX::Act* a = act()) {
+        a->showGrid = on;
+        a->changed();
+    }
+}
+
+void TimeLineScroll::setSnapEnabled(bool on)
+{
+    m_grid.snapEnabled = on;
+    if (KX::Act* a = act()) {
+        a->snapToGrid = on;
+        a->changed();
+    }
+}
+
+void TimeLineScroll::setSpectrumVisible(bool on)
+{
+    m_spectrumVisible = on;
+    if (on)
+        requestSpectrogram(m_spectrogramX, true);
+    viewport()->update();
+    if (KX::Act* a = act()) {
+        a->showSpectrum = on;
+        a->changed();
+    }
+}
+
+void TimeLineScroll::syncActionsFromAct()
+{
+    KX::Act* a = act();
+    if (m_host)
+        m_host->actShown(a);
+    if (!a)
+        return;
+    // The view takes the act's switches itself: an action already in that state emits no toggle.
+    m_gridVisible = a->showGrid;
+    m_grid.snapEnabled = a->snapToGrid;
+    if (m_spectrumVisible != a->showSpectrum) {
+        m_spectrumVisible = a->showSpectrum;
+        if (m_spectrumVisible)
+            requestSpectrogram(m_spectrogramX, true);
+    }
+    viewport()->update();
+    if (m_host)
+        m_host->setViewSwitches(a->showGrid, a->snapToGrid, a->showSpectrum);
+}
+
+// --- Transport -------------------------------------------------------------------------------
+
+void TimeLineScroll::movePlayhead(int64_t time)
+{
+    m_playheadTime = time;
+    m_playheadCursor->moveTo(clampToInt(int64_t(contentsRect().left()) + column(time) - horizontalScrollValue()));
+}
+
+// --- Parts -----------------------------------------------------------------------------------
+
+void TimeLineScroll::setTrackInfo(TrackInfo* trackInfo)
+{
+    m_trackInfo = trackInfo;
+}
+
+TrackInfo* TimeLineScroll::trackInfo() const
+{
+    return m_trackInfo.data();
+}
+
+ShowFileModel* TimeLineScroll::showModel() const
+{
+    return qobject_cast<ShowFileModel*>(model());
+}
+
+KX::Act* TimeLineScroll::act() const
+{
+    KX::ShowFileItem* item = itemOf(rootIndex());
+    return item && item->typeId() == KX::Act::kTypeId ? static_cast<KX::Act*>(item) : nullptr;
+}
+
+KX::ShowFileItem* TimeLineScroll::itemOf(const QModelIndex& index) const
+{
+    ShowFileModel* m = showModel();
+    return m && index.isValid() && index.model() == m ? m->itemFromIndexOrNull(index) : nullptr;
+}
+
+QModelIndex TimeLineScroll::indexOf(KX::ShowFileItem* item) const
+{
+    ShowFileModel* m = showModel();
+    return m && item ? m->indexOfItem(item) : QModelIndex();
+}
+
+// --- Spectrogram -----------------------------------------------------------------------------
+
+void TimeLineScroll::setSpectrogramThread(std::unique_ptr<SpectrogramThread> thread)
+{
+    if (!thread)
+        return;
+    m_spectrogramThread = std::move(thread);
+    m_spectrogramThread->setView(this);
+    connect(m_spectrogramThread.get(), &SpectrogramThread::renderedImage, this,
+            &TimeLineScroll::updateSpectrogramPixmap, Qt::QueuedConnection);
+}
+
+void TimeLineScroll::requestSpectrogram(int x, bool force)
+{
+    if (!m_spectrumVisible || m_spectrogramPixmap.isNull())
+        return;
+    const int w = m_spectrogramPixmap.width();
+    const int64_t d = int64_t(x) - m_spectrogramX;
+    if (!force && -w < d && d < w) {
+        if (d == 0)
+            return;
+        const int shift = static_cast<int>(d);
+        QRect exposed;
+        m_spectrogramPixmap.scroll(-shift, 0, m_spectrogramPixmap.rect());
+        if (shift < 0)
+            exposed = QRect(0, 0, -shift, m_spectrogramPixmap.height());
+        else
+            exposed = QRect(w - shift, 0, shift, m_spectrogramPixmap.height());
+        {
+            QPainter painter(&m_spectrogramPixmap);
+            painter.fillRect(exposed, Qt::black);
+        }
+        const int old = m_spectrogramX;
+        m_spectrogramX = x;
+        if (shift < 0)
+            m_spectrogramThread->requestImage(x, old, x, w, false);
+        else
+            m_spectrogramThread->requestImage(old + w - 1, x + w - 1, x, w, false);
+        return;
+    }
+    m_spectrogramX = x;
+    m_spectrogramPixmap.fill(Qt::black);
+    m_spectrogramThread->requestImage(x, x + w - 1, x, w, true);
+}
+
+void TimeLineScroll::updateSpectrogramPixmap(QImage image, int x)
+{
+    if (image.isNull() || m_spectrogramPixmap.isNull())
+        return;
+    const int left = clampToInt(int64_t(x) - m_spectrogramX);
+    {
+        QPainter painter(&m_spectrogramPixmap);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(left, 0, image.width(), m_spectrogramPixmap.height()), image,
+                          QRect(0, 0, image.width(), kSpectrumRows));
+    }
+    viewport()->update(QRect(QPoint(left, 0), QPoint(left + image.width() - 1, m_spectrogramPixmap.height() - 1)));
+}
+
+// --- RulerHost -------------------------------------------------------------------------------
+
+int TimeLineScroll::horizontalScrollValue() const
+{
+    return horizontalScrollBar()->value();
+}
+
+int TimeLineScroll::verticalScrollValue() const
+{
+    return verticalScrollBar()->value();
+}
+
+KX::Track* TimeLineScroll::trackAtRow(int row) const
+{
+    return row >= 0 && row < rowCount() ? m_rows[static_cast<size_t>(row)] : nullptr;
+}
+
+bool TimeLineScroll::hasItemAt(int row, int32_t column) const
+{
+    return itemAtColumn(trackAtRow(row), column) != nullptr;
+}
+
+KX::ProjectionBus* TimeLineScroll::currentBus() const
+{
+    return m_host ? m_host->currentBus() : nullptr;
+}
+
+// --- Item view -------------------------------------------------------------------------------
+
+void TimeLineScroll::setModel(QAbstractItemModel* newModel)
+{
+    if (newModel == model())
+        return;
+    disconnect(m_rowsRemovedConnection);
+    disconnect(m_rowsMovedConnection);
+    disconnect(m_layoutConnection);
+    if (newModel) {
+        m_rowsRemovedConnection = connect(newModel, &QAbstractItemModel::rowsRemoved, this,
+                                          &TimeLineScroll::rowsRemoved);
+        m_rowsMovedConnection = connect(newModel, &QAbstractItemModel::rowsMoved, this,
+                                        [this] { rebuildRows(); });
+        m_layoutConnection = connect(newModel, &QAbstractItemModel::layoutChanged, this,
+                                     [this] { rebuildRows(); });
+    }
+    m_hoverItem = nullptr;
+    QAbstractItemView::setModel(newModel);
+    rebuildRows();
+}
+
+void TimeLineScroll::reset()
+{
+    m_hoverItem = nullptr;
+    QAbstractItemView::reset();
+    // A reset drops every index: the persistent root is gone with them.
+    rebuildRows();
+    relayout();
+}
+
+QRect TimeLineScroll::visualRect(const QModelIndex& index) const
+{
+    const KX::ShowFileItem* item = itemOf(index);
+    const KX::Act* a = act();
+    if (!item || !a || !isTrack(item->parent()) || !atOrBelow(item->parent(), a))
+        return QRect();
+    const int row = rowOfTrack(static_cast<const KX::Track*>(item->parent()));
+    return itemRect(item, std::max(0, row)).translated(-scrollOffset());
+}
+
+void TimeLineScroll::scrollTo(const QModelIndex&, ScrollHint)
+{
+    // The view never scrolls by itself to show an index.
+}
+
+QModelIndex TimeLineScroll::indexAt(const QPoint& point) const
+{
+    return indexOf(itemAt(point + scrollOffset()));
+}
+
+KX::TrackItem* TimeLineScroll::itemAt(const QPoint& point) const
+{
+    const int row = rowAt(point.y());
+    return trackItemAtColumn(trackAtRow(row), point.x());
+}
+
+void TimeLineScroll::setRootIndex(const QModelIndex& index)
+{
+    m_hoverItem = nullptr;
+    QAbstractItemView::setRootIndex(index);
+    rebuildRows();
+    fitToView();
+    relayout();
+    syncActionsFromAct();
+    if (!m_host)
+        return;
+    if (index.isValid()) {
+        const KX::Act* a = act();
+        const KX::ShowFileItem* show = a ? a->parent() : nullptr;
+        m_host->setTitleName(show ? QString::fromStdString(show->name()) : QString());
+    } else {
+        m_host->setTitleName(QString());
+        m_host->clearSourceLists();
+    }
+}
+
+QItemSelection TimeLineScroll::allItems() const
+{
+    QItemSelection all;
+    for (KX::Track* track : m_rows) {
+        if (track->childCount() == 0)
+            continue;
+        all.select(indexOf(track->child(0)), indexOf(track->child(track->childCount() - 1)));
+    }
+    return all;
+}
+
+void TimeLineScroll::selectAll()
+{
+    if (selectionModel())
+        selectionModel()->select(allItems(), QItemSelectionModel::ClearAndSelect);
+}
+
+void TimeLineScroll::invertSelection()
+{
+    if (selectionModel())
+        selectionModel()->select(allItems(), QItemSelectionModel::Toggle);
+}
+
+void TimeLineScroll::restoreSelectedTrackItems()
+{
+    // Without the drag gestures no item is ever moved live, so there is nothing to put back.
+}
+
+void TimeLineScroll::autoScrollTimerTimeOut()
+{
+    // The drag auto-scroll belongs to the drag gestures; without one the timer has nothing to do.
+    m_autoScrollTimer.stop();
+    m_autoScrollSpeed = 0;
+    m_autoScrollDelta = 0;
+}
+
+// --- Model tracking --------------------------------------------------------------------------
+
+void TimeLineScroll::noteTreeChange()
+{
+    // Any change may alter what the rows render at the playhead: their clips, but also the
+    // animations, patterns and busses those refer to, which live outside the act.
+    ++m_treeGeneration;
+    if (!m_rows.empty())
+        m_playheadCursor->update();
+}
+
+void TimeLineScroll::rowsInserted(const QModelIndex& parent, int first, int last)
+{
+    noteTreeChange();
+    const KX::Act* a = act();
+    KX::ShowFileItem* p = itemOf(parent);
+    if (!a || !p || !atOrBelow(p, a))
+        return;
+    if (isTrack(p))
+        repaintTrackGap(static_cast<KX::Track*>(p), first, last);
+    else if (p == a || isGroup(p))
+        rebuildRows();
+}
+
+void TimeLineScroll::rowsRemoved(const QModelIndex& parent, int first, int)
+{
+    noteTreeChange();
+    const KX::Act* a = act();
+    KX::ShowFileItem* p = itemOf(parent);
+    if (!a || !p || !atOrBelow(p, a))
+        return;
+    if (p == a || isGroup(p))
+        rebuildRows();
+    else if (isTrack(p))
+        repaintTrackGap(static_cast<KX::Track*>(p), first, first - 1);
+}
+
+void TimeLineScroll::rowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
+{
+    KX::Act* a = act();
+    KX::ShowFileItem* p = itemOf(parent);
+    if (!a || !p)
+        return;
+    const auto removedRow = [&](const KX::ShowFileItem* item) {
+        for (int i = first; i <= last && i >= 0 && static_cast<unsigned>(i) < p->childCount(); ++i) {
+            const KX::ShowFileItem* child = p->child(static_cast<unsigned>(i));
+            if (item == child || (item && item->levelsBelow(child) > 0))
+                return true;
+        }
+        return false;
+    };
+    if (m_hoverItem && removedRow(m_hoverItem))
+        m_hoverItem = nullptr;
+    if (atOrBelow(p, a) && m_host && removedRow(m_host->currentItem()))
+        m_host->clearParameterPanels();
+    if (a->levelsBelow(p) > 0 && removedRow(a)) {
+        // The composition itself goes: nothing of it may stay shown.
+        if (m_host)
+            m_host->clearParameterPanels();
+        setRootIndex(QModelIndex());
+        rebuildRows();
+    }
+}
+
+void TimeLineScroll::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
+{
+    dataChanged(topLeft, bottomRight, QVector<int>());
+}
+
+void TimeLineScroll::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                                 const QVector<int>&)
+{
+    noteTreeChange();
+    KX::Act* a = act();
+    KX::ShowFileItem* item = itemOf(topLeft);
+    KX::ShowFileItem* p = item ? item->parent() : nullptr;
+    if (!a || !p)
+        return;
+    const int top = topLeft.row();
+    const int bottom = bottomRight.row();
+    KX::ShowFileItem* show = a->parent();
+    if (show && p == show->parent() && int(show->index()) >= top && int(show->index()) <= bottom) {
+        if (m_host)
+            m_host->setTitleName(QString::fromStdString(show->name()));
+        setGridSettings(*a);
+    }
+    if (!atOrBelow(p, a))
+        return;
+    if (isTrack(p)) {
+        repaintTrackGap(static_cast<KX::Track*>(p), top, bottom);
+        const KX::ShowFileItem* current = m_host ? m_host->currentItem() : nullptr;
+        if (current && current->parent() == p && int(current->index()) >= top && int(current->index()) <= bottom)
+            m_host->currentTrackItemChanged();
+    } else if (isGroup(p) && top <= bottom && m_trackInfo) {
+        for (int i = top; i <= bottom && i >= 0 && static_cast<unsigned>(i) < p->childCount(); ++i) {
+            const KX::ShowFileItem* child = p->child(static_cast<unsigned>(i));
+            const int row = isTrack(child) ? rowOfTrack(static_cast<const KX::Track*>(child)) : -1;
+            m_trackInfo->updateHeader(std::max(0, row));
+        }
+    }
+}
+
+void TimeLineScroll::repaintTrackGap(KX::Track* track, int first, int last)
+{
+    const int row = rowOfTrack(track);
+    if (row < 0)
+        return;
+    const int hs = horizontalScrollValue();
+    const int n = static_cast<int>(track->childCount());
+    int64_t start = 0, end = 0;
+    int64_t left = hs;
+    if (first >= 1 && first - 1 < n && KX::TrackItem::itemSpan(track->child(unsigned(first - 1)), start, end))
+        left = column(end);
+    int64_t right = int64_t(hs) + viewport()->width();
+    if (last >= -1 && last < n - 1 && KX::TrackItem::itemSpan(track->child(unsigned(last + 1)), start, end))
+        right = column(start);
+    const int64_t top = m_rowGeometry.rowTop(row) - int64_t(verticalScrollValue());
+    viewport()->update(QRect(QPoint(clampToInt(left - hs), clampToInt(top)),
+                             QPoint(clampToInt(right - hs), clampToInt(top + rowHeight()))));
+}
+
+// --- Keys, selection -------------------------------------------------------------------------
+
+QModelIndex TimeLineScroll::moveCursor(CursorAction action, Qt::KeyboardModifiers)
+{
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return current;
+    switch (action) {
+    case MoveUp:
+    case MoveDown: {
+        const KX::Act* a = act();
+        const auto* item = dynamic_cast<const KX::TrackItem*>(itemOf(current));
+        if (!a || !item || !isTrack(item->parent()) || !atOrBelow(item->parent(), a))
+            return current;
+        const int row = rowOfTrack(static_cast<const KX::Track*>(item->parent())) + (action == MoveUp ? -1 : 1);
+        if (row < 0 || row >= rowCount())
+            return current;
+        const int64_t m = static_cast<int64_t>((double(item->startTime()) + double(item->endTime())) * 0.5);
+        KX::ShowFileItem* nearest = m_rows[static_cast<size_t>(row)]->nearestItemAt(m);
+        return nearest ? indexOf(nearest) : current;
+    }
+    case MoveLeft:
+        return current.row() > 0 ? current.sibling(current.row() - 1, current.column()) : current;
+    case MoveRight: {
+        const int rows = model()->rowCount(current.parent());
+        return current.row() + 1 < rows ? current.sibling(current.row() + 1, current.column()) : current;
+    }
+    default:
+        return current;
+    }
+}
+
+int TimeLineScroll::horizontalOffset() const
+{
+    return horizontalScrollValue();
+}
+
+int TimeLineScroll::verticalOffset() const
+{
+    return verticalScrollValue();
+}
+
+bool TimeLineScroll::isIndexHidden(const QModelIndex&) const
+{
+    return false;
+}
+
+QItemSelection TimeLineScroll::itemsInRect(const QRect& rect) const
+{
+    QItemSelection selection;
+    if (rowCount() == 0)
+        return selection;
+    const int firstRow = std::max(0, rowAt(rect.top()));
+    const int lastRow = std::min(rowCount() - 1, rowAt(rect.bottom()));
+    const int64_t t0 = pixelToTime(rect.left());
+    const int64_t t1 = pixelToTime(rect.right());
+    for (int r = firstRow; r <= lastRow; ++r) {
+        const KX::Track* track = m_rows[static_cast<size_t>(r)];
+        int first = 0, last = 0;
+        if (track->itemRange(t0, t1, first, last))
+            selection.select(indexOf(track->child(unsigned(first))), indexOf(track->child(unsigned(last))));
+    }
+    return selection;
+}
+
+void TimeLineScroll::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags flags)
+{
+    if (selectionModel())
+        selectionModel()->select(itemsInRect(rect.translated(scrollOffset()).normalized()), flags);
+}
+
+QRegion TimeLineScroll::visualRegionForSelection(const QItemSelection& selection) const
+{
+    QRegion region;
+    for (const QItemSelectionRange& range : selection)
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            region += visualRect(model()->index(row, 0, range.parent()));
+    return region;
+}
+
+// --- Events ----------------------------------------------------------------------------------
+
+void TimeLineScroll::wheelEvent(QWheelEvent* event)
+{
+    const int delta = event->angleDelta().y();
+    // A sideways swipe carries no vertical delta; it is no zoom request.
+    if (delta == 0) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) {
+        if (delta > 0)
+            m_rowGeometry.increaseRowHeight();
+        else
+            m_rowGeometry.decreaseRowHeight();
+        rowHeightChanged();
+        return;
+    }
+    const int x = qRound(event->position().x());
+    const int64_t t = pixelToTime(clampToInt(int64_t(x) + horizontalScrollValue()));
+    const double span = double(timeSpan()) * (delta > 0 ? 0.8333333333333334 : 1.2);
+    const int64_t finest = int64_t(pixelSpan()) * TimeAxis::FinestTimePerPixel;
+    // Past about 9.2e18 µs the span would not fit: the zoom stops there.
+    if (!(span < 9.2e18))
+        return;
+    m_axis.setSpans(std::max(static_cast<int64_t>(span), delta > 0 ? finest : int64_t(1)), pixelSpan());
+    relayout();
+    horizontalScrollBar()->setValue(clampToInt(int64_t(column(t)) - x));
+}
+
+void TimeLineScroll::resizeEvent(QResizeEvent* event)
+{
+    QAbstractItemView::resizeEvent(event);
+    updateScrollRanges();
+    relayout();
+}
+
+void TimeLineScroll::scrollContentsBy(int dx, int dy)
+{
+    if (dy != 0) {
+        if (m_spectrumVisible)
+            viewport()->update();
+        else
+            viewport()->scroll(dx, dy);
+    } else {
+        viewport()->scroll(dx, 0);
+    }
+    if (dx != 0) {
+        m_ruler->scroll(dx, 0);
+        const int top = contentsRect().top();
+        for (Cursor* cursor : {m_playheadCursor, m_loopStartCursor, m_loopEndCursor})
+            cursor->move(cursor->x() + dx, top);
+        requestSpectrogram(clampToInt(int64_t(m_spectrogramX) - dx), false);
+    }
+    if (dy != 0)
+        m_playheadCursor->update();
+}
+
+void TimeLineScroll::dragEnterEvent(QDragEnterEvent* event)
+{
+    event->ignore();
+}
+
+void TimeLineScroll::dragMoveEvent(QDragMoveEvent* event)
+{
+    event->ignore();
+}
+
+void TimeLineScroll::dropEvent(QDropEvent* event)
+{
+    event->ignore();
+}
+
+// --- Painting --------------------------------------------------------------------------------
+
+void TimeLineScroll::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(viewport());
+    const QRect viewRect = event->rect();
+    if (m_spectrumVisible && !m_spectrogramPixmap.isNull()) {
+        painter.save();
+        painter.setClipRect(viewRect);
+        painter.drawPixmap(0, 0, m_spectrogramPixmap);
+        painter.restore();
+    }
+    const QPoint offset = scrollOffset();
+    painter.translate(-offset);
+    const QRect area = viewRect.translated(offset).normalized();
+    if (!m_spectrumVisible)
+        painter.fillRect(area, Qt::black);
+    if (m_gridVisible)
+        paintGrid(painter, area);
+    paintRows(painter, area);
+}
+
+void TimeLineScroll::paintRows(QPainter& painter, const QRect& area)
+{
+    int first = rowAt(area.top());
+    int last = rowAt(area.bottom());
+    if (last < 0 || first >= rowCount())
+        return;
+    const int64_t t0 = pixelToTime(area.left() - 1);
+    const int64_t t1 = pixelToTime(clampToInt(int64_t(area.right()) + 2));
+
+    QStyleOptionViewItem option = viewOptions();
+    const QStyle::State baseState = option.state;
+    const KX::ShowFileItem* bus = currentBus();
+    const KX::ShowFileItem* current = itemOf(currentIndex());
+    first = std::max(first, 0);
+    last = std::min(last, rowCount() - 1);
+
+    // The selected child ranges of each painted row, by top row.
+    std::vector<std::vector<std::pair<int, int>>> selected(size_t(last - first + 1));
+    if (selectionModel()) {
+        for (const QItemSelectionRange& range : selectionModel()->selection()) {
+            const KX::ShowFileItem* parent = itemOf(range.parent());
+            const int row = isTrack(parent) ? rowOfTrack(static_cast<const KX::Track*>(parent)) : -1;
+            if (row >= first && row <= last)
+                selected[size_t(row - first)].emplace_back(range.top(), range.bottom());
+        }
+        for (auto& list : selected)
+            std::sort(list.begin(), list.end());
+    }
+    const auto isSelected = [&](int row, int index) {
+        const auto& list = selected[size_t(row - first)];
+        auto it = std::upper_bound(list.begin(), list.end(), std::make_pair(index, std::numeric_limits<int>::max()));
+        return it != list.begin() && index <= std::prev(it)->second;
+    };
+
+    painter.setClipRect(area);
+    const bool ownDelegate = itemDelegate() == m_delegate;
+    const QPen separator(QColor(127, 127, 127, 255));
+    for (int r = first; r <= last; ++r) {
+        const int y = m_rowGeometry.rowTop(r + 1) - 1;
+        painter.setPen(separator);
+        painter.drawLine(area.left(), y, area.right() + 1, y);
+        const KX::Track* track = m_rows[size_t(r)];
+        int firstItem = 0, lastItem = 0;
+        if (!track->itemRange(t0, t1, firstItem, lastItem))
+            continue;
+        const int top = m_rowGeometry.rowTop(r);
+        for (int i = firstItem; i <= lastItem; ++i) {
+            KX::ShowFileItem* item = track->child(unsigned(i));
+            const auto* trackItem = dynamic_cast<const KX::TrackItem*>(item);
+            option.rect = trackItem ? QRect(QPoint(column(trackItem->startTime()), top),
+                                            QPoint(column(trackItem->endTime()), top + rowHeight() - 1))
+                                    : itemRect(item, r);
+            option.state = baseState;
+            if (isSelected(r, i))
+                option.state |= QStyle::State_Selected;
+            if (item == current)
+                option.state |= QStyle::State_HasFocus;
+            if (item == m_hoverItem)
+                option.state |= QStyle::State_MouseOver;
+            if (trackItem && trackItem->isOnBus(bus))
+                option.state |= QStyle::State_Raised;
+            if (ownDelegate)
+                m_delegate->paintItem(&painter, option, item);
+            else
+                itemDelegate()->paint(&painter, option, indexOf(item));
+        }
+    }
+}
+
+void TimeLineScroll::paintGrid(QPainter& painter, const QRect& area) const
+{
+    const GridSnap& g = m_grid;
+    const int L = area.left();
+    const int W = area.right() - L + 2;
+    if (W <= 0 || !std::isfinite(g.gridOffset))
+        return;
+    const double k = g.tempo * double(g.subdivision);
+    const bool musical = g.musicalGrid;
+    if (musical ? !(k > 0.0 && std::isfinite(k) && g.barSteps > 0) : g.gridStep <= 0)
+        return;
+    const double offsetSteps = g.gridOffset * double(g.subdivision);
+    const double baseD = g.gridOffset * double(g.gridStep);
+    if (!musical && !(std::fabs(baseD) < 9.2e18))
+        return;
+    const int64_t base = musical ? 0 : static_cast<int64_t>(baseD);
+    const auto coordinate = [&](int64_t x) {
+        const int64_t t = pixelToTime(clampToInt(x));
+        if (musical)
+            return double(t) * k / 240000000.0 - offsetSteps;
+        return double(t - base) / double(g.gridStep);
+    };
+    const auto index = [&](int64_t x, double gx) -> int64_t {
+        if (!musical && pixelToTime(clampToInt(x)) < base)
+            return -1;
+        const double f = std::floor(gx);
+        return std::fabs(f) < 9.2e18 ? static_cast<int64_t>(f) : 0;
+    };
+
+    std::vector<QRgb> pixels(size_t(W), 0);
+    const QRgb blue = qRgb(60, 60, 255);
+    const QRgb teal = qRgb(0, 30, 30);
+    double E = coordinate(L);
+    int64_t F = index(L, E);
+    for (int kx = 0; kx < W; ++kx) {
+        const int64_t x = int64_t(L) + kx;
+        const double D = coordinate(x + 1);
+        const int64_t N = index(x + 1, D);
+        const int64_t from = x == 0 ? -1 : F;
+        QRgb pixel = 0;
+        if (musical) {
+            const double bars = double(g.barSteps);
+            if (D / bars - E / bars > 1.0)
+                return; // more than one bar per pixel: no grid at all
+            const bool bar = uint32_t(N) / g.barSteps != uint32_t(from) / g.barSteps;
+            const bool step = N != from && !(D - E > 1.0);
+            pixel = bar ? blue : step ? teal : 0;
+        } else if (!(D - E > 1.0) && N != from) {
+            pixel = blue;
+        }
+        pixels[kx] = pixel;
+        E = D;
+        F = N;
+    }
+    // The one-pixel line stretched over the area's height: each run of one colour as one fill,
+    // transparent runs left out.
+    const int height = area.bottom() - area.top() + 1;
+    for (int k = 0; k < W;) {
+        int end = k + 1;
+        while (end < W && pixels[size_t(end)] == pixels[size_t(k)])
+            ++end;
+        if (pixels[size_t(k)] != 0)
+            painter.fillRect(QRect(L + k, area.top(), end - k, height), QColor::fromRgb(pixels[size_t(k)]));
+        k = end;
+    }
+}
+
+KX::ShowFileItem* viewRootItem(const TimeLineScroll* view)
+{
+    ShowFileModel* model = view ? view->showModel() : nullptr;
+    return model && view->rootIndex().isValid() ? model->itemFromIndexOrNull(view->rootIndex()) : nullptr;
+}
+
+} // namespace TimeLine

@@ -1,0 +1,233 @@
+#pragma once
+
+#include "app/timeline/gridsnap.h"
+#include "app/timeline/items/spectrogramthread.h"
+#include "app/timeline/rowgeometry.h"
+#include "app/timeline/ruler/rulerhost.h"
+#include "app/timeline/timeaxis.h"
+
+#include <QAbstractItemView>
+#include <QHash>
+#include <QItemSelection>
+#include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class ShowFileModel;
+
+namespace KX {
+class Act;
+class ShowFileItem;
+class Track;
+class TrackItem;
+class TransportClock;
+} // namespace KX
+
+namespace TimeLine {
+
+class Cursor;
+class ItemsViewHost;
+class Ruler;
+class TimeLineItemDelegate;
+class TrackInfo;
+
+// The timeline items view: one row per track of the act at the root index (tracks of nested
+// groups in place), each clip and effect a box from its start to its end column, the ruler in
+// the 20-pixel band above the rows and the playhead and loop cursors over both. Follows the
+// model's signals, rebuilding the rows only when tracks or groups change and otherwise
+// repainting the stretch of the one row that changed. Main thread only.
+class TimeLineScroll : public QAbstractItemView, public RulerHost
+{
+    Q_OBJECT
+
+  public:
+    // The clock and the host are not owned and must outlive the view; either may be null.
+    TimeLineScroll(QWidget* parent, KX::TransportClock* clock, ItemsViewHost* host);
+    ~TimeLineScroll() override;
+
+    // --- Time axis ---
+    const TimeAxis& timeAxis() const override { return m_axis; }
+    int64_t timeSpan() const { return m_axis.timeSpan(); }
+    uint32_t pixelSpan() const { return m_axis.pixelSpan(); }
+    uint32_t timeToPixel(int64_t time) const { return m_axis.timeToPixel(time); }
+    int64_t pixelToTime(int32_t column) const { return m_axis.pixelToTime(column); }
+    int64_t widthToDuration(int32_t width) const { return m_axis.widthToDuration(width); }
+    int64_t pickTolerance() const { return m_axis.pickTolerance(); }
+    double pixelsPerMillisecond() const { return m_axis.pixelsPerMillisecond(); }
+    // The act's grid rule; the time unchanged while snapping is off.
+    int64_t snapTime(int64_t time) const { return m_grid.snapTime(time); }
+    // (horizontal scroll value, vertical scroll value).
+    QPoint scrollOffset() const;
+    // The item's box in content coordinates; row 0 when its track has no row.
+    QRect itemRect(const KX::TrackItem* item) const;
+
+    // --- Zoom and rows ---
+    void zoomIn();
+    void zoomOut();
+    void setRowHeight(int height);
+    int rowHeight() const override { return m_rowGeometry.rowHeight(); }
+    void increaseRowHeight();
+    void decreaseRowHeight();
+    // The whole act across the viewport; nothing without an act or for an act that ends at or
+    // before its start.
+    void fitToView();
+    void relayout();
+    void updateScrollRanges();
+    void rebuildRows();
+
+    const std::vector<KX::Track*>& rows() const { return m_rows; }
+    // The row of a track; -1 when it has none.
+    int rowOfTrack(const KX::Track* track) const;
+    // The row under content y, rounded toward minus infinity.
+    int rowAt(int y) const { return m_rowGeometry.rowAt(y); }
+    // The track's item under content column x: the one holding the column's time, else the
+    // last one overlapping the column's time span; null when none.
+    KX::TrackItem* trackItemAtColumn(const KX::Track* track, int32_t x) const;
+
+    // --- Grid and view switches ---
+    // The act's grid record (not its snap switch); repaints when a value differs.
+    void setGridSettings(const KX::Act& act);
+    const GridSnap& grid() const { return m_grid; }
+    void setGridVisible(bool on);
+    void setSnapEnabled(bool on);
+    void setSpectrumVisible(bool on);
+    bool gridVisible() const { return m_gridVisible; }
+    bool snapEnabled() const { return m_grid.snapEnabled; }
+    bool spectrumVisible() const { return m_spectrumVisible; }
+
+    // --- Transport ---
+    // The playhead cursor onto the time's column.
+    void movePlayhead(int64_t time);
+    int64_t playheadTime() const { return m_playheadTime; }
+
+    // --- Parts ---
+    // The header list the view keeps in step with its rows; not owned.
+    void setTrackInfo(TrackInfo* trackInfo);
+    TrackInfo* trackInfo() const;
+    ItemsViewHost* host() const { return m_host; }
+    ShowFileModel* showModel() const;
+    Ruler* ruler() const { return m_ruler; }
+    Cursor* playheadCursor() const { return m_playheadCursor; }
+    Cursor* loopStartCursor() const { return m_loopStartCursor; }
+    Cursor* loopEndCursor() const { return m_loopEndCursor; }
+    SpectrogramThread& spectrogramThread() { return *m_spectrogramThread; }
+    // Replaces the spectrogram renderer (the view starts with one that answers nothing).
+    void setSpectrogramThread(std::unique_ptr<SpectrogramThread> thread);
+    int spectrogramX() const { return m_spectrogramX; }
+    const QPixmap& spectrogramPixmap() const { return m_spectrogramPixmap; }
+    // Keeps the spectrogram pixmap in step with content column x at its left edge.
+    void requestSpectrogram(int x, bool force);
+
+    // --- RulerHost ---
+    int horizontalScrollValue() const override;
+    int verticalScrollValue() const override;
+    int rowCount() const override { return static_cast<int>(m_rows.size()); }
+    KX::Track* trackAtRow(int row) const override;
+    bool hasItemAt(int row, int32_t column) const override;
+    KX::TransportClock* clock() const override { return m_clock; }
+    KX::ProjectionBus* currentBus() const override;
+    uint64_t treeGeneration() const override { return m_treeGeneration; }
+
+    // --- QAbstractItemView ---
+    void setModel(QAbstractItemModel* model) override;
+    QRect visualRect(const QModelIndex& index) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    QModelIndex indexAt(const QPoint& point) const override;
+    void reset() override;
+
+  public slots:
+    void setRootIndex(const QModelIndex& index) override;
+    void selectAll() override;
+    void invertSelection();
+    void updateSpectrogramPixmap(QImage image, int x);
+    // Abandons an item drag in progress; there is none without the drag gestures.
+    void restoreSelectedTrackItems();
+    void rowsInserted(const QModelIndex& parent, int first, int last) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QVector<int>& roles) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int first, int last) override;
+    void rowsRemoved(const QModelIndex& parent, int first, int last);
+    void autoScrollTimerTimeOut();
+    // The item under a point in content coordinates; null when none.
+    Q_INVOKABLE KX::TrackItem* itemAt(const QPoint& point) const;
+
+  protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    int horizontalOffset() const override;
+    int verticalOffset() const override;
+    bool isIndexHidden(const QModelIndex& index) const override;
+    void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags flags) override;
+    QRegion visualRegionForSelection(const QItemSelection& selection) const override;
+
+    void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    // Drops on the rows are refused until their placement exists; the base view would hand them
+    // to the model at whatever index lies under the pointer.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+  private:
+    KX::Act* act() const;
+    // The column of a time as a signed coordinate (clamped to the int range).
+    int column(int64_t time) const;
+    QRect itemRect(const KX::ShowFileItem* item, int row) const;
+    KX::ShowFileItem* itemAtColumn(const KX::Track* track, int32_t x) const;
+    // End minus start of the act; 0 for an act that ends at or before its start.
+    int64_t showDuration() const;
+    void rowHeightChanged();
+    QItemSelection allItems() const;
+    KX::ShowFileItem* itemOf(const QModelIndex& index) const;
+    QModelIndex indexOf(KX::ShowFileItem* item) const;
+    // The items of a content rectangle.
+    QItemSelection itemsInRect(const QRect& rect) const;
+    void repaintTrackGap(KX::Track* track, int first, int last);
+    // The playhead's previews are stale after any change of the tree.
+    void noteTreeChange();
+    void syncActionsFromAct();
+    void placeCursors();
+    void paintGrid(QPainter& painter, const QRect& area) const;
+    void paintRows(QPainter& painter, const QRect& area);
+
+    Ruler* m_ruler = nullptr;
+    Cursor* m_playheadCursor = nullptr;
+    Cursor* m_loopStartCursor = nullptr;
+    Cursor* m_loopEndCursor = nullptr;
+    std::vector<KX::Track*> m_rows;
+    QHash<const KX::Track*, int> m_rowOfTrack;
+    TimeAxis m_axis;
+    RowGeometry m_rowGeometry;
+    GridSnap m_grid;
+    bool m_gridVisible = false;
+    bool m_spectrumVisible = false;
+    // Kept for the drag gestures: auto-scroll and the item under the mouse.
+    int32_t m_autoScrollDelta = 0;
+    int32_t m_autoScrollSpeed = 0;
+    QTimer m_autoScrollTimer;
+    KX::TrackItem* m_hoverItem = nullptr;
+    QPixmap m_spectrogramPixmap;
+    std::unique_ptr<SpectrogramThread> m_spectrogramThread;
+    int32_t m_spectrogramX = 0;
+    int64_t m_playheadTime = 0;
+    QPointer<TrackInfo> m_trackInfo;
+    KX::TransportClock* m_clock;
+    ItemsViewHost* m_host;
+    TimeLineItemDelegate* m_delegate = nullptr;
+    QMetaObject::Connection m_rowsRemovedConnection;
+    QMetaObject::Connection m_rowsMovedConnection;
+    QMetaObject::Connection m_layoutConnection;
+    // Counts changes of the rows and of the tree below the act: the playhead previews' cache key.
+    uint64_t m_treeGeneration = 0;
+};
+
+// The item at the view's root index: the act, or null without one.
+KX::ShowFileItem* viewRootItem(const TimeLineScroll* view);
+
+} // namespace TimeLine

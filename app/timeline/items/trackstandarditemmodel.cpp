@@ -1,0 +1,70 @@
+#include "app/timeline/items/trackstandarditemmodel.h"
+
+#include "app/showtree/showfileitemmimedata.h"
+#include "app/showtree/showfilemodel.h"
+#include "app/timeline/items/timelinescroll.h"
+#include "engine/model/timeline/track.h"
+
+#include <vector>
+
+namespace TimeLine {
+
+TrackStandardItemModel::TrackStandardItemModel(QObject* parent, TimeLineScroll* itemsView)
+    : QStandardItemModel(parent), m_view(itemsView)
+{
+}
+
+KX::Track* TrackStandardItemModel::trackOfRow(int row) const
+{
+    return m_view ? m_view->trackAtRow(row) : nullptr;
+}
+
+QStringList TrackStandardItemModel::mimeTypes() const
+{
+    return {QStringLiteral("text/uri-list"), QStringLiteral("text/plain"), QStringLiteral("application/x-color"),
+            QStringLiteral("application/kxlib-internal")};
+}
+
+QMimeData* TrackStandardItemModel::mimeData(const QModelIndexList& indexes) const
+{
+    std::vector<KX::ShowFileItem*> tracks;
+    for (const QModelIndex& index : indexes)
+        if (KX::Track* track = trackOfRow(index.row()))
+            tracks.push_back(track);
+    return tracks.empty() ? nullptr : ShowFileModel::createMimeData(tracks);
+}
+
+Qt::DropActions TrackStandardItemModel::supportedDropActions() const
+{
+    return Qt::CopyAction | Qt::MoveAction;
+}
+
+bool TrackStandardItemModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                                          const QModelIndex& parent)
+{
+    ShowFileModel* model = m_view ? m_view->showModel() : nullptr;
+    if (!model || !data)
+        return false;
+    // Onto a header: into its track.
+    if (parent.isValid()) {
+        KX::Track* track = trackOfRow(parent.row());
+        return track && model->dropMimeData(data, action, -1, column, model->indexOfItem(track));
+    }
+    // Between headers: beside the track at that place; below the last one, after it.
+    const int rows = m_view->rowCount();
+    if (rows == 0)
+        return false;
+    const bool after = row < 0 || row >= rows;
+    KX::Track* track = trackOfRow(after ? rows - 1 : row);
+    if (!track || !track->parent())
+        return false;
+    return model->dropMimeData(data, action, int(track->index()) + (after ? 1 : 0), column,
+                               model->indexOfItem(track->parent()));
+}
+
+bool TrackStandardItemModel::removeRows(int, int, const QModelIndex&)
+{
+    return false;
+}
+
+} // namespace TimeLine

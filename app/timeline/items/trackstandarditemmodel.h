@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QStandardItemModel>
+
+namespace KX {
+class Track;
+}
+
+namespace TimeLine {
+
+class TimeLineScroll;
+
+// The header list's model: one empty, draggable and droppable item per row of the items view.
+// Dragged headers carry their tracks; drops on a header go into that track, drops between
+// headers beside the track at that place, both through the show tree model.
+class TrackStandardItemModel : public QStandardItemModel
+{
+    Q_OBJECT
+
+  public:
+    TrackStandardItemModel(QObject* parent, TimeLineScroll* itemsView);
+
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    Qt::DropActions supportedDropActions() const override;
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
+    // Refused: the headers mirror the view's rows and only the view rebuilds them (a move out
+    // of the list would otherwise drop headers of tracks that stay).
+    bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+
+  private:
+    KX::Track* trackOfRow(int row) const;
+
+    TimeLineScroll* m_view;
+};
+
+} // namespace TimeLine

@@ -1,0 +1,165 @@
+#include "app/timeline/ruler/playheadpreviews.h"
+
+#include "app/showtree/showfileitempainter.h"
+#include "app/timeline/ruler/rulerhost.h"
+#include "app/timeline/timeaxis.h"
+#include "engine/geometry/frames/frame.h"
+#include "engine/model/timeline/track.h"
+#include "engine/model/timeline/trackgroup.h"
+#include "engine/model/typeids.h"
+#include "engine/output/render/rendercontext.h"
+#include "engine/output/render/rendersettings.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <limits>
+#include <unordered_map>
+
+namespace TimeLine {
+
+namespace {
+
+// Clips render by adding objects to the frame; effects may change the objects already there.
+bool onlyAddsObjects(const KX::ShowFileItem& item)
+{
+    switch (item.typeId()) {
+    case KX::TypeId::Clip:
+    case KX::TypeId::PatternClip:
+    case KX::TypeId::MediaClip:
+    case KX::TypeId::TextClip:
+    case KX::TypeId::CueListClip:
+    case KX::TypeId::CommentClip:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Paints the frame's objects from index `first` on over the picture, as painting the whole
+// frame would paint them after the ones before.
+void paintFrom(KX::Frame& frame, unsigned first, QImage& picture)
+{
+    if (first >= frame.childCount())
+        return;
+    KX::Frame tail;
+    std::vector<KX::ShowFileItem*> taken;
+    for (unsigned i = frame.childCount(); i-- > first;)
+        taken.push_back(frame.takeChildAt(i));
+    for (auto it = taken.rbegin(); it != taken.rend(); ++it)
+        tail.appendChild(*it);
+    QPainter painter(&picture);
+    ShowFileItemPainter().paintItem(&tail, &painter, picture.rect(), 0);
+    painter.end();
+    frame.moveObjectsFrom(tail);
+}
+
+} // namespace
+
+const std::vector<PlayheadPreviews::Preview>& PlayheadPreviews::at(const RulerHost& host, int32_t p)
+{
+    const TimeAxis& axis = host.timeAxis();
+    if (!m_valid || m_column != p || m_timeSpan != axis.timeSpan() || m_pixelSpan != axis.pixelSpan() ||
+        m_rowHeight != host.rowHeight() || m_rowCount != host.rowCount() ||
+        m_generation != host.treeGeneration() || m_bus != host.currentBus())
+        render(host, p);
+    return m_previews;
+}
+
+void PlayheadPreviews::render(const RulerHost& host, int32_t p)
+{
+    ++m_renders;
+    m_previews.clear();
+    const TimeAxis& axis = host.timeAxis();
+    m_valid = true;
+    m_column = p;
+    m_timeSpan = axis.timeSpan();
+    m_pixelSpan = axis.pixelSpan();
+    m_rowHeight = host.rowHeight();
+    m_rowCount = host.rowCount();
+    m_generation = host.treeGeneration();
+    m_bus = host.currentBus();
+
+    const int side = m_rowHeight - 3;
+    if (side <= 0 || p == std::numeric_limits<int32_t>::max())
+        return;
+    const int64_t t = axis.pixelToTime(p + 1);
+    const KX::RenderSettings settings;
+    KX::RenderContext context;
+    context.bus = host.currentBus();
+    ShowFileItemPainter framePainter;
+    const auto picture = [&](int row, const KX::Frame& frame) {
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        framePainter.paintItem(&frame, &painter, QRect(0, 0, side, side), 0);
+        painter.end();
+        m_previews.push_back({row, std::move(image)});
+    };
+
+    // The rows that get a preview, by track; and each group holding such a track.
+    std::unordered_map<const KX::ShowFileItem*, int> wanted;
+    std::vector<const KX::TrackGroup*> groups;
+    for (int i = 0; i < m_rowCount; ++i) {
+        const KX::Track* track = host.trackAtRow(i);
+        if (!track || !host.hasItemAt(i, p))
+            continue;
+        const auto* group = dynamic_cast<const KX::TrackGroup*>(track->parent());
+        if (!group) {
+            // A track right under the act (older files) shows alone.
+            KX::Frame frame;
+            if (track->renderAt(frame, t, settings, context))
+                picture(i, frame);
+            continue;
+        }
+        wanted.emplace(track, i);
+        if (std::find(groups.begin(), groups.end(), group) == groups.end())
+            groups.push_back(group);
+    }
+    for (const KX::TrackGroup* group : groups) {
+        // The group's own walk from its last child back, as far as its first wanted track. The
+        // picture grows with the walk: clips only add objects behind the ones before, so only
+        // those are painted on top; after an effect, which may change any object, all of them.
+        KX::Frame frame;
+        bool rendered = false;
+        size_t left = 0;
+        for (const KX::ShowFileItem* child : group->children())
+            left += wanted.count(child);
+        QImage picture(side, side, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        unsigned painted = 0;
+        bool stale = false;
+        for (unsigned i = group->childCount(); i-- > 0 && left > 0;) {
+            const KX::ShowFileItem* child = group->child(i);
+            if (const auto* track = dynamic_cast<const KX::Track*>(child)) {
+                const KX::ShowFileItem* playing = track->itemAt(t);
+                if (playing && !onlyAddsObjects(*playing))
+                    stale = true;
+                rendered = track->renderAt(frame, t, settings, context) || rendered;
+                const auto it = wanted.find(track);
+                if (it == wanted.end())
+                    continue;
+                --left;
+                if (!rendered)
+                    continue;
+                if (stale) {
+                    picture.fill(Qt::transparent);
+                    painted = 0;
+                    stale = false;
+                }
+                paintFrom(frame, painted, picture);
+                painted = frame.childCount();
+                m_previews.push_back({it->second, picture});
+            } else if (const auto* nested = dynamic_cast<const KX::TrackGroup*>(child)) {
+                KX::Frame part;
+                rendered = KX::TrackGroup::renderGroupInto(*nested, nullptr, part, t, settings, context) || rendered;
+                part.unresolveLinks();
+                frame.moveObjectsFrom(part);
+            }
+        }
+    }
+    std::sort(m_previews.begin(), m_previews.end(),
+              [](const Preview& a, const Preview& b) { return a.row < b.row; });
+}
+
+} // namespace TimeLine

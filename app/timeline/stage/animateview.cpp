@@ -1,0 +1,68 @@
+#include "app/timeline/stage/animateview.h"
+
+#include "app/timeline/stage/timelinescene.h"
+
+#include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLWidget>
+
+namespace TimeLine {
+
+bool AnimateView::openGLAvailable()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") ||
+        QGuiApplication::platformName() == QLatin1String("minimal"))
+        return false;
+    QOpenGLContext context;
+    if (!context.create())
+        return false;
+    QOffscreenSurface surface;
+    surface.setFormat(context.format());
+    surface.create();
+    if (!surface.isValid() || !context.makeCurrent(&surface))
+        return false;
+    context.doneCurrent();
+    return true;
+}
+
+AnimateView::AnimateView(QWidget* parent) : QGraphicsView(parent)
+{
+    if (openGLAvailable()) {
+        setViewport(new QOpenGLWidget);
+        m_openGL = true;
+    }
+    // The stage is painted whole on every tick; partial updates buy nothing.
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    setBackgroundBrush(QColor(18, 18, 22));
+}
+
+void AnimateView::recreateBackgroundItem()
+{
+    if (auto* stage = qobject_cast<TimeLineScene*>(scene()))
+        stage->recreateBackgroundItem();
+}
+
+void AnimateView::fitField()
+{
+    // The laser field with a margin, so that projectors placed around it stay in sight.
+    const double h = TimeLineScene::kFieldHalf * 1.15;
+    fitInView(QRectF(-h, -h, 2 * h, 2 * h), Qt::KeepAspectRatio);
+}
+
+void AnimateView::resizeEvent(QResizeEvent* event)
+{
+    QGraphicsView::resizeEvent(event);
+    fitField();
+}
+
+void AnimateView::showEvent(QShowEvent* event)
+{
+    QGraphicsView::showEvent(event);
+    fitField();
+}
+
+} // namespace TimeLine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QListView>
+#include <QTimer>
+
+class QModelIndex;
+
+namespace TimeLine {
+
+// The list views of the window's sources dock and bus strip. A double click asks to edit the
+// item under the pointer or, on empty space, to add one; while the pointer rests on a row a
+// preview clock runs that the delegates read to animate that row.
+class EffectListView : public QListView
+{
+    Q_OBJECT
+
+  public:
+    explicit EffectListView(QWidget* parent = nullptr);
+
+    // --- Hover preview, read by the delegates ---
+    int64_t previewTime() const { return m_previewTime; }
+    void setPreviewTime(int64_t time) { m_previewTime = time; }
+    int hoveredRow() const { return m_hoveredRow; }
+
+  signals:
+    // A double click on an item.
+    void editItem(const QModelIndex& index);
+    // A double click on empty space asks for a new item; -1: at the end.
+    void insertItem(int row);
+
+  public slots:
+    void effectLeft();
+    void effectEntered(const QModelIndex& index);
+    void effectTimerTimeout();
+
+  protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+
+  private:
+    int64_t m_previewTime = 0;
+    int m_hoveredRow = -1;
+    QTimer m_previewTimer;
+};
+
+} // namespace TimeLine

@@ -1,0 +1,105 @@
+#include "app/timeline/stage/effecttree.h"
+
+#include "app/showtree/showfileitemmimedata.h"
+#include "app/showtree/showfilemodel.h"
+#include "app/timeline/stage/effecttreedelegate.h"
+
+#include <QDrag>
+#include <QMouseEvent>
+
+namespace {
+constexpr int kPreviewTickMs = 25;
+}
+
+EffectTree::EffectTree(QWidget* parent) : QTreeWidget(parent)
+{
+    setItemDelegate(new TimeLine::EffectTreeDelegate(this));
+    setHeaderHidden(true);
+    setDragEnabled(true);
+    setDragDropMode(QAbstractItemView::DragOnly);
+    setDefaultDropAction(Qt::CopyAction);
+    setIconSize(QSize(44, 44));
+    connect(this, &QTreeWidget::entered, this, &EffectTree::effectEntered);
+    connect(this, &QTreeWidget::viewportEntered, this, &EffectTree::effectLeft);
+    connect(&m_previewTimer, &QTimer::timeout, this, &EffectTree::effectTimerTimeout);
+    setMouseTracking(true);
+}
+
+KX::ShowFileItem* EffectTree::prototypeOf(const QTreeWidgetItem* item)
+{
+    if (!item)
+        return nullptr;
+    const QVariant data = item->data(0, Qt::UserRole);
+    return data.canConvert<void*>() ? static_cast<KX::ShowFileItem*>(data.value<void*>()) : nullptr;
+}
+
+std::vector<KX::ShowFileItem*> EffectTree::selectedPrototypes() const
+{
+    std::vector<KX::ShowFileItem*> prototypes;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
+        if (!(model()->flags(index) & Qt::ItemIsDragEnabled))
+            continue;
+        if (KX::ShowFileItem* prototype = prototypeOf(itemFromIndex(index)))
+            prototypes.push_back(prototype);
+    }
+    return prototypes;
+}
+
+QMimeData* EffectTree::createDragMimeData() const
+{
+    const std::vector<KX::ShowFileItem*> prototypes = selectedPrototypes();
+    return prototypes.empty() ? nullptr : ShowFileModel::createMimeData(prototypes);
+}
+
+void EffectTree::startDrag(Qt::DropActions supportedActions)
+{
+    QMimeData* mime = createDragMimeData();
+    if (!mime)
+        return;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(mime);
+    const Qt::DropAction defaultAction =
+        (supportedActions & Qt::CopyAction) && dragDropMode() != QAbstractItemView::InternalMove ? Qt::CopyAction
+                                                                                               : Qt::IgnoreAction;
+    // The catalogue only hands out copies: a target that reports a move removes nothing here.
+    drag->exec(supportedActions, defaultAction);
+}
+
+void EffectTree::effectEntered(const QModelIndex& index)
+{
+    m_hoveredIndex = index;
+    m_previewTime = static_cast<int64_t>(m_previewTimer.interval()) * 1000;
+    if (index.isValid())
+        viewport()->update(visualRect(index));
+    m_previewTimer.start(kPreviewTickMs);
+}
+
+void EffectTree::effectTimerTimeout()
+{
+    m_previewTime += static_cast<int64_t>(m_previewTimer.interval()) * 1000;
+    if (m_hoveredIndex.isValid())
+        viewport()->update(visualRect(m_hoveredIndex));
+}
+
+void EffectTree::effectLeft()
+{
+    m_previewTime = 0;
+    m_previewTimer.stop();
+    m_hoveredIndex = QPersistentModelIndex();
+    viewport()->update();
+}
+
+void EffectTree::leaveEvent(QEvent* event)
+{
+    effectLeft();
+    QTreeWidget::leaveEvent(event);
+}
+
+void EffectTree::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->pos());
+    if (index.isValid())
+        emit editItem(index);
+    else
+        emit insertItem(-1);
+}

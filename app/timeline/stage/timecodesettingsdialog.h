@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDialog>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QRadioButton;
+class QTimeEdit;
+
+namespace KX {
+class TimeCodeController;
+} // namespace KX
+
+namespace TimeLine {
+
+// The modal timecode settings dialog: rate and offset, the source with its input device, and the
+// outputs with their devices. Every change goes to the controller at once; OK and Cancel only
+// close. Device lists come from the process's MIDI and audio registries (empty without them).
+class TimeCodeSettingsDialog : public QDialog
+{
+    Q_OBJECT
+
+  public:
+    // controller: the application's; null shows the dialog with every control disabled.
+    TimeCodeSettingsDialog(QWidget* parent, KX::TimeCodeController* controller);
+
+  private slots:
+    void timeCodeOffsetChanged();
+    void sourceChanged(int source);
+    void timeCodeTypeChanged(int index);
+    void mtcInDeviceChanged(int index);
+    void mtcOutDeviceChanged(int index);
+    void ltcInDeviceChanged(int index);
+    void ltcOutDeviceChanged(int index);
+
+  private:
+    void buildForm();
+    void fillFromController();
+
+    KX::TimeCodeController* m_controller = nullptr;
+    QComboBox* m_rate = nullptr;
+    QTimeEdit* m_offset = nullptr;
+    QButtonGroup* m_sources = nullptr;
+    QRadioButton* m_sourceButtons[5] = {};
+    QComboBox* m_mtcIn = nullptr;
+    QComboBox* m_ltcIn = nullptr;
+    QCheckBox* m_mtcOut = nullptr;
+    QComboBox* m_mtcOutDevice = nullptr;
+    QCheckBox* m_ltcOut = nullptr;
+    QComboBox* m_ltcOutDevice = nullptr;
+    QCheckBox* m_artNetOut = nullptr;
+};
+
+} // namespace TimeLine

@@ -1,0 +1,220 @@
+#pragma once
+
+// The timeline editor on fakes: the show tree model over the demo workspace, a settings store
+// in a temporary folder, a fake clock time, a scripted prompt and a save that writes through
+// the container's atomic writer (with a write failure when asked).
+
+#include "tests/app/showtree/support/recordingprompt.h"
+#include "tests/app/showtree/support/showtreefixture.h"
+#include "tests/support/faketimesource.h"
+
+#include "app/showtree/showfileitembytes.h"
+#include "app/showtree/showfilemodel.h"
+#include "app/timeline/composition/compositionprompt.h"
+#include "app/timeline/editor/editorservices.h"
+#include "app/timeline/editor/timelineeditor.h"
+#include "app/timeline/transport/timecodestatus.h"
+#include "engine/model/composition/compositionfile.h"
+#include "engine/model/container/blockfile.h"
+#include "engine/model/show.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QPointer>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QUndoStack>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace KXEditorTest {
+
+using TimeLine::CompositionPrompt;
+
+class ScriptedPrompt : public CompositionPrompt
+{
+  public:
+    struct Options
+    {
+        bool accept = true;
+        bool projectors = false;
+        bool lighting = false;
+    };
+
+    Answer question(const QString& title, const QString& text) override
+    {
+        log.push_back("question " + title.toStdString() + ": " + text.toStdString());
+        if (answers.empty())
+            return Answer::Cancel;
+        const Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    void critical(const QString& title, const QString& text) override
+    {
+        log.push_back("critical " + title.toStdString() + ": " + text.toStdString());
+    }
+    QString openFileName(const QString& title, const QString&, const QString& filter) override
+    {
+        log.push_back("open " + title.toStdString() + " " + filter.toStdString());
+        if (files.empty())
+            return QString();
+        const QString f = files.front();
+        files.pop_front();
+        return f;
+    }
+    bool loadOptions(bool& loadProjectors, bool& loadLighting) override
+    {
+        log.push_back("load options");
+        const Options o = options.empty() ? Options() : options.front();
+        if (!options.empty())
+            options.pop_front();
+        loadProjectors = o.projectors;
+        loadLighting = o.lighting;
+        return o.accept;
+    }
+    void setWaitCursor(bool) override {}
+
+    std::deque<Answer> answers;
+    std::deque<QString> files;
+    std::deque<Options> options;
+    std::vector<std::string> log;
+};
+
+class FixedStatus : public TimeLine::TimeCodeStatus
+{
+  public:
+    explicit FixedStatus(std::string* text) : m_text(text) {}
+    std::string statusText() override { return *m_text; }
+
+  private:
+    std::string* m_text;
+};
+
+class FakeServices : public TimeLine::EditorServices
+{
+  public:
+    FakeServices(ShowFileModel* model, const QString& settingsPath)
+        : m_model(model), m_settings(settingsPath, QSettings::IniFormat)
+    {
+        laser.setCheckable(true);
+        laser.setShortcut(QKeySequence(Qt::Key_F9));
+        laser.setToolTip(QStringLiteral("Master Laser Enable"));
+        laser.setObjectName(QStringLiteral("actionPreview"));
+        other.setText(QStringLiteral("Animation Editor"));
+    }
+
+    ShowFileModel* model() override { return m_model; }
+    KX::TimeCodeController* timeCodeController() override { return nullptr; }
+    std::unique_ptr<TimeLine::TimeCodeStatus> timeCodeStatus() override
+    {
+        return std::make_unique<FixedStatus>(&timeCode);
+    }
+    KX::ProjectorManager* projectorManager() override { return nullptr; }
+    QList<QAction*> windowActions() override { return {&other}; }
+    QAction* laserEnableAction() override { return &laser; }
+    QSettings& settings() override { return m_settings; }
+    KX::TimeSource* timeSource() override { return &time; }
+    QString applicationFolder() override { return QStringLiteral("/opt/vantorel/bin"); }
+    CompositionPrompt& compositionPrompt(QWidget*) override { return prompt; }
+    int runDialog(QDialog& dialog) override
+    {
+        calls.push_back(std::string("dialog ") + dialog.metaObject()->className());
+        return QDialog::Rejected;
+    }
+    bool saveItemToFile(KX::ShowFileItem* item, uint32_t, QString& path, bool ask, QWidget*) override
+    {
+        calls.push_back(ask || path.isEmpty() ? "save asking" : "save " + QFileInfo(path).fileName().toStdString());
+        QString target = path;
+        if (ask || path.isEmpty()) {
+            if (saveTargets.empty())
+                return false;
+            target = saveTargets.front();
+            saveTargets.pop_front();
+        }
+        auto* show = dynamic_cast<KX::Show*>(item);
+        if (!show)
+            return false;
+        KX::BlockFile container;
+        if (failWrites)
+            container.injectWriteFailureAfter(64);
+        std::string error;
+        if (KX::CompositionFile::write(*show, target.toStdString(), ShowFileItemBytes::containerKeys(), error, &container) != 0)
+            return false;
+        path = target;
+        return true;
+    }
+    void quit() override { calls.push_back("quit"); }
+    void about() override { calls.push_back("about"); }
+    void goHelp(const QString& page) override { calls.push_back("help " + page.toStdString()); }
+    void editAnimation(KX::ShowFileItem* item) override { calls.push_back(item ? "edit animation" : "new animation"); }
+    void editCueList(KX::ShowFileItem* item) override { calls.push_back(item ? "edit cue list" : "new cue list"); }
+    void showMappingDialog() override { calls.push_back("mapping"); }
+    void showProgrammer() override { calls.push_back("programmer"); }
+    void showPatch() override { calls.push_back("patch"); }
+
+    KXTest::FakeTimeSource time{1000000};
+    ScriptedPrompt prompt;
+    std::string timeCode;
+    std::deque<QString> saveTargets;
+    bool failWrites = false;
+    std::vector<std::string> calls;
+    QAction laser;
+    QAction other;
+
+  private:
+    ShowFileModel* m_model;
+    QSettings m_settings;
+};
+
+// The window as the controller builds it, over the demo workspace; "demo.kxc" in the temporary
+// folder holds the demo composition as written before the window replaced it.
+struct EditorFixture
+{
+    QTemporaryDir dir;
+    KXShowTreeTest::ModelFixture data;
+    KXShowTreeTest::RecordingPrompt loaderPrompt;
+    QString demoFile;
+    std::unique_ptr<FakeServices> services;
+    QPointer<TimeLine::TimeLineEditor> window;
+    bool demoWritten = false;
+
+    EditorFixture()
+    {
+        demoFile = dir.filePath(QStringLiteral("demo.kxc"));
+        data.model->setPrompt(&loaderPrompt);
+        std::string error;
+        demoWritten = KX::CompositionFile::write(*data.demo.show.show, demoFile.toStdString(), ShowFileItemBytes::containerKeys(), error) == 0;
+        services = std::make_unique<FakeServices>(data.model.get(), dir.filePath(QStringLiteral("settings.ini")));
+        makeWindow();
+    }
+
+    void makeWindow()
+    {
+        window = new TimeLine::TimeLineEditor(*services);
+        window->setModel(data.model.get());
+        window->setSelectionModel(new QItemSelectionModel(data.model.get(), window));
+        window->fileNew();
+    }
+
+    ~EditorFixture()
+    {
+        delete window.data();
+        services.reset();
+    }
+
+    ShowFileModel& model() const { return *data.model; }
+    const TimeLine::TimeLineEditorForm& form() const { return window->form(); }
+    // Marks the composition modified, as any undoable edit does.
+    void modify() const { data.model->undoStack(ShowFileModel::ShowsStack)->push(new QUndoCommand("edit")); }
+    bool modified() const { return data.model->isModified(ShowFileModel::ShowsStack); }
+    KX::Show* show() const { return window->shownShow(); }
+    std::string showName() const { return show() ? show()->name() : std::string(); }
+};
+
+} // namespace KXEditorTest

@@ -1,0 +1,64 @@
+#include "app/timeline/stage/animateview.h"
+#include "app/timeline/stage/timelinescene.h"
+
+#include "tests/app/timeline/stage/support/stagefixtures.h"
+
+#include <QOpenGLWidget>
+#include <QScreen>
+#include <QTest>
+
+using TimeLine::AnimateView;
+using TimeLine::TimeLineScene;
+
+namespace {
+
+// The stage needs no session bus, and libdbus keeps a buffer of its connection that the leak
+// check at exit would report; set before the application object connects.
+[[maybe_unused]] const bool noSessionBus = qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
+
+TEST(AnimateView, GLViewportShowsTheStage)
+{
+    if (!AnimateView::openGLAvailable())
+        GTEST_SKIP() << "no OpenGL context can be made on this display";
+    KXStageTest::CircleDocument document;
+    KXStageTest::FakeStageHost host;
+    host.position = 2 * KXTimelineTest::s;
+    TimeLineScene scene(nullptr, nullptr);
+    scene.setHost(&host);
+    scene.setAct(document.act);
+    AnimateView view;
+    ASSERT_TRUE(view.usesOpenGL());
+    auto* gl = qobject_cast<QOpenGLWidget*>(view.viewport());
+    ASSERT_NE(gl, nullptr);
+    view.setScene(&scene);
+    view.resize(400, 400);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QTest::qWait(50);
+    // The pixels on the display: QWidget::grab does not see what the view paints on a GL viewport.
+    const QImage image = view.screen()->grabWindow(view.winId()).toImage();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_TRUE(KXTimelineGuiTest::saveScreenshot(image, QStringLiteral("animateview-gl")));
+    // The circle's rightmost point lies at 20000 of the fitted field; look along the middle row.
+    bool green = false;
+    for (int x = image.width() / 2; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, image.height() / 2);
+        green |= c.green() > 120 && c.red() < 120 && c.blue() < 120;
+    }
+    EXPECT_TRUE(green);
+
+    // Moving the view to another parent makes a new context; the background is rebuilt.
+    view.recreateBackgroundItem();
+    EXPECT_NE(scene.backgroundItem(), nullptr);
+}
+
+TEST(AnimateView, RasterViewportWithoutOpenGL)
+{
+    if (AnimateView::openGLAvailable())
+        GTEST_SKIP() << "OpenGL is available here; the raster fallback is covered offscreen";
+    AnimateView view;
+    EXPECT_FALSE(view.usesOpenGL());
+    EXPECT_EQ(qobject_cast<QOpenGLWidget*>(view.viewport()), nullptr);
+}
+
+} // namespace

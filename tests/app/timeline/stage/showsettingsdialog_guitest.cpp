@@ -1,0 +1,174 @@
+#include "app/timeline/stage/showsettingsdialog.h"
+
+#include "tests/app/timeline/stage/support/stagefixtures.h"
+
+#include "app/showtree/showfilemodel.h"
+#include "engine/model/mediaobject.h"
+
+#include <QComboBox>
+#include <QSignalSpy>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QTimeEdit>
+
+#include <set>
+#include <string>
+
+using TimeLine::ShowSettingsDialog;
+
+namespace {
+
+template <class T> T* widget(const QDialog& dialog, const char* name)
+{
+    T* w = dialog.findChild<T*>(QLatin1String(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+class ShowSettingsTest : public ::testing::Test
+{
+  protected:
+    ShowSettingsTest()
+    {
+        document.show->setName("Old Title");
+        footage = document.show->firstChildOfType(KX::TypeId::MediaFolder);
+        for (const char* name : {"intro.wav", "main.wav"}) {
+            auto* media = new KX::MediaObject;
+            media->setName(name);
+            footage->appendChild(media);
+        }
+    }
+
+    void fillIn(ShowSettingsDialog& dialog)
+    {
+        widget<QLineEdit>(dialog, "lineEditTitle")->setText(QStringLiteral("New Title"));
+        widget<QLineEdit>(dialog, "lineEditAuthor")->setText(QStringLiteral("Ann"));
+        widget<QTextEdit>(dialog, "textEditInfo")->setPlainText(QStringLiteral("Notes"));
+        widget<QTimeEdit>(dialog, "timeEditShowDuration")->setTime(QTime(0, 2, 30, 250));
+        widget<QComboBox>(dialog, "comboBoxShowAudio")->setCurrentIndex(1);
+        widget<QRadioButton>(dialog, "radioButtonMeasureGrid")->setChecked(true);
+        widget<QTimeEdit>(dialog, "timeEditTimeGrid")->setTime(QTime(0, 0, 0, 250));
+        widget<QDoubleSpinBox>(dialog, "doubleSpinBoxBpm")->setValue(90.5);
+        widget<QSpinBox>(dialog, "spinBoxMeasureDivisor")->setValue(8);
+        widget<QSpinBox>(dialog, "spinBoxMeasureDenominator")->setValue(6);
+        widget<QDoubleSpinBox>(dialog, "doubleSpinBoxGridOffset")->setValue(25.0);
+    }
+
+    KXStageTest::CircleDocument document;
+    KX::ShowFileItem* footage = nullptr;
+};
+
+TEST_F(ShowSettingsTest, ShowsTheCompositionAsStored)
+{
+    ShowSettingsDialog dialog(nullptr, document.act);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Composition Settings"));
+    EXPECT_EQ(widget<QLineEdit>(dialog, "lineEditTitle")->text(), QStringLiteral("Old Title"));
+    EXPECT_EQ(widget<QTimeEdit>(dialog, "timeEditShowDuration")->time(), QTime(1, 0));
+    EXPECT_EQ(widget<QTimeEdit>(dialog, "timeEditTimeGrid")->time(), QTime(0, 0, 0, 100));
+    EXPECT_EQ(widget<QComboBox>(dialog, "comboBoxShowAudio")->count(), 2);
+    EXPECT_EQ(widget<QComboBox>(dialog, "comboBoxShowAudio")->currentIndex(), -1);
+    EXPECT_TRUE(widget<QRadioButton>(dialog, "radioButtonTimeGrid")->isChecked());
+    EXPECT_FALSE(widget<QDoubleSpinBox>(dialog, "doubleSpinBoxBpm")->isEnabled());
+    EXPECT_TRUE(widget<QTimeEdit>(dialog, "timeEditTimeGrid")->isEnabled());
+}
+
+TEST_F(ShowSettingsTest, AcceptWritesEveryField)
+{
+    ShowSettingsDialog dialog(nullptr, document.act);
+    fillIn(dialog);
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    const KX::Act& act = *document.act;
+    EXPECT_EQ(document.show->name(), "New Title");
+    EXPECT_EQ(document.show->author(), "Ann");
+    EXPECT_NE(document.show->info().find("Notes"), std::string::npos);
+    EXPECT_EQ(act.endTime, (150 * 1000 + 250) * 1000LL);
+    EXPECT_EQ(act.mediaObject(), footage->child(1));
+    EXPECT_TRUE(act.measureGrid);
+    EXPECT_EQ(act.timeGrid, 250000);
+    EXPECT_DOUBLE_EQ(act.tempo, 90.5);
+    EXPECT_EQ(act.measureDenominator, 6);
+    EXPECT_EQ(act.measureDivisor, 8);
+    EXPECT_DOUBLE_EQ(act.gridOffset, 0.25);
+}
+
+TEST_F(ShowSettingsTest, RejectWritesNothing)
+{
+    const int64_t endTime = document.act->endTime;
+    ShowSettingsDialog dialog(nullptr, document.act);
+    fillIn(dialog);
+    dialog.reject();
+    EXPECT_EQ(document.show->name(), "Old Title");
+    EXPECT_EQ(document.show->author(), "");
+    EXPECT_EQ(document.act->endTime, endTime);
+    EXPECT_EQ(document.act->mediaObject(), nullptr);
+    EXPECT_FALSE(document.act->measureGrid);
+    EXPECT_EQ(document.act->measureDivisor, 4);
+}
+
+TEST_F(ShowSettingsTest, StoredValuesComeBackHeldToTheControls)
+{
+    struct Case
+    {
+        const char* name;
+        int64_t endTime;
+        int32_t numerator, divisor;
+        int64_t storedEnd;
+        int32_t storedNumerator;
+    };
+    const Case cases[] = {
+        {"whole milliseconds kept", 1500999, 4, 4, 1500000, 4},
+        {"over an hour held to one", 5000000000, 4, 4, 3600000000, 4},
+        {"numerator held to the divisor", 3600000000, 6, 4, 3600000000, 4},
+    };
+    for (const Case& c : cases) {
+        document.act->endTime = c.endTime;
+        document.act->measureDenominator = c.numerator;
+        document.act->measureDivisor = c.divisor;
+        ShowSettingsDialog dialog(nullptr, document.act);
+        dialog.accept();
+        EXPECT_EQ(document.act->endTime, c.storedEnd) << c.name;
+        EXPECT_EQ(document.act->measureDenominator, c.storedNumerator) << c.name;
+    }
+}
+
+TEST_F(ShowSettingsTest, LoweringTheDivisorLowersTheNumerator)
+{
+    document.act->measureDenominator = 6;
+    document.act->measureDivisor = 8;
+    ShowSettingsDialog dialog(nullptr, document.act);
+    widget<QSpinBox>(dialog, "spinBoxMeasureDivisor")->setValue(3);
+    EXPECT_EQ(widget<QSpinBox>(dialog, "spinBoxMeasureDenominator")->value(), 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ShowSettingsTest, InTheModelTheAudioListIsTheFootageFolderAndChangesAreReported)
+{
+    ShowFileModel model(document.root.get());
+    {
+        ShowSettingsDialog dialog(nullptr, document.act);
+        auto* audio = widget<QComboBox>(dialog, "comboBoxShowAudio");
+        EXPECT_EQ(audio->model(), &model);
+        ASSERT_EQ(audio->count(), 2);
+        EXPECT_EQ(audio->itemText(1), QStringLiteral("main.wav"));
+        audio->setCurrentIndex(0);
+        QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+        dialog.accept();
+        EXPECT_EQ(document.act->mediaObject(), footage->child(0));
+        std::set<const KX::ShowFileItem*> changed;
+        for (const QList<QVariant>& args : changes)
+            changed.insert(model.itemFromIndex(args.at(0).value<QModelIndex>()));
+        EXPECT_TRUE(changed.count(document.act));
+        EXPECT_TRUE(changed.count(document.show));
+    }
+    // The tree goes before its model, as in the program.
+    document.root.reset();
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+#include "app/timeline/stage/timecodesettingsdialog.h"
+
+#include "tests/app/timeline/support/guienvironment.h"
+
+#include "engine/io/midi/midibackend_loopback.h"
+#include "engine/io/midi/mididevices.h"
+#include "engine/io/timecode/timecodecontroller.h"
+#include "engine/io/timecoderate.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimeEdit>
+
+#include <memory>
+
+using KX::TimeCodeController;
+using TimeLine::TimeCodeSettingsDialog;
+
+namespace {
+
+// A controller over loopback MIDI ports and its own settings file; the port list is the
+// process's for the test's life.
+class TimeCodeSettingsTest : public ::testing::Test
+{
+  protected:
+    TimeCodeSettingsTest()
+        : settings(dir.filePath(QStringLiteral("timecode.ini")), QSettings::IniFormat),
+          previousMidi(KX::MidiDevices::instance())
+    {
+        auto backend = std::make_unique<KX::LoopbackMidiBackend>();
+        backend->setInputPorts({"MTC In", "Other In"});
+        backend->setOutputPorts({"MTC Out"});
+        midi = std::make_unique<KX::MidiDevices>(std::move(backend));
+        midi->updateDevices();
+        KX::MidiDevices::setInstance(midi.get());
+        controller = std::make_unique<TimeCodeController>(nullptr, &settings, midi.get());
+    }
+    ~TimeCodeSettingsTest() override
+    {
+        controller.reset();
+        KX::MidiDevices::setInstance(previousMidi);
+        midi.reset();
+    }
+
+    template <class T> T* widget(const QDialog& dialog, const char* name)
+    {
+        T* w = dialog.findChild<T*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    QTemporaryDir dir;
+    QSettings settings;
+    KX::MidiDevices* previousMidi;
+    std::unique_ptr<KX::MidiDevices> midi;
+    std::unique_ptr<TimeCodeController> controller;
+};
+
+TEST_F(TimeCodeSettingsTest, ShowsTheControllersSettings)
+{
+    controller->setSource(TimeCodeController::SourceLtc);
+    controller->rate().setMode(KX::TimeCodeRate::Fps30);
+    controller->setMtcInDevice("Gone In");
+    TimeCodeSettingsDialog dialog(nullptr, controller.get());
+    EXPECT_TRUE(widget<QRadioButton>(dialog, "radioButtonLTCRx")->isChecked());
+    EXPECT_EQ(widget<QComboBox>(dialog, "comboBoxTimeCodeType")->currentData().toInt(), KX::TimeCodeRate::Fps30);
+    // A stored port that is not there now stays visible and chosen.
+    auto* mtcIn = widget<QComboBox>(dialog, "comboBoxMTCInDevice");
+    EXPECT_EQ(mtcIn->count(), 3);
+    EXPECT_EQ(mtcIn->currentText(), QStringLiteral("Gone In"));
+}
+
+TEST_F(TimeCodeSettingsTest, ChangesReachTheControllerAtOnce)
+{
+    controller->setSource(TimeCodeController::SourceNone);
+    TimeCodeSettingsDialog dialog(nullptr, controller.get());
+
+    widget<QComboBox>(dialog, "comboBoxMTCInDevice")->setCurrentIndex(1);
+    EXPECT_EQ(controller->source(), TimeCodeController::SourceMtc);
+    EXPECT_EQ(controller->mtcInDevice(), "Other In");
+    EXPECT_TRUE(widget<QRadioButton>(dialog, "radioButtonMTCRx")->isChecked());
+
+    widget<QComboBox>(dialog, "comboBoxTimeCodeType")->setCurrentIndex(KX::TimeCodeRate::Fps25);
+    EXPECT_EQ(controller->rate().mode(), KX::TimeCodeRate::Fps25);
+
+    widget<QTimeEdit>(dialog, "timeEditTimeCodeOffset")->setTime(QTime(1, 0));
+    EXPECT_EQ(controller->rate().offset(), 3600000000);
+
+    widget<QCheckBox>(dialog, "checkBoxArtNetTx")->setChecked(true);
+    EXPECT_TRUE(controller->sendArtNetTC());
+
+    // Cancel keeps what was changed.
+    dialog.reject();
+    EXPECT_EQ(controller->source(), TimeCodeController::SourceMtc);
+}
+
+TEST(TimeCodeSettings, WithoutControllerEverythingIsDisabled)
+{
+    TimeCodeSettingsDialog dialog(nullptr, nullptr);
+    auto* source = dialog.findChild<QRadioButton*>(QStringLiteral("radioButtonMTCRx"));
+    ASSERT_NE(source, nullptr);
+    EXPECT_FALSE(source->isEnabled());
+    EXPECT_FALSE(dialog.findChild<QComboBox*>(QStringLiteral("comboBoxTimeCodeType"))->isEnabled());
+}
+
+} // namespace

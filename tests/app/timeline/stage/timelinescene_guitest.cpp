@@ -1,0 +1,239 @@
+#include "app/timeline/stage/timelinescene.h"
+
+#include "tests/app/timeline/stage/support/stagefixtures.h"
+
+#include <QGraphicsItem>
+#include <QGraphicsSceneMouseEvent>
+#include <QPainter>
+
+#include "app/showtree/showfilemodel.h"
+#include "engine/model/previewprojector.h"
+
+#include <QListView>
+
+#include <functional>
+
+using TimeLine::TimeLineScene;
+
+namespace {
+
+constexpr int kSide = 400;
+
+QImage renderStage(TimeLineScene& scene)
+{
+    QImage image(kSide, kSide, QImage::Format_ARGB32);
+    image.fill(Qt::magenta);
+    QPainter painter(&image);
+    const double h = TimeLineScene::kFieldHalf * 1.25;
+    scene.render(&painter, QRectF(0, 0, kSide, kSide), QRectF(-h, -h, 2 * h, 2 * h));
+    return image;
+}
+
+// Where a frame point lands in the rendered image (frame y grows upwards).
+QPoint imagePoint(double x, double y)
+{
+    const double h = TimeLineScene::kFieldHalf * 1.25;
+    return QPoint(static_cast<int>((x + h) / (2 * h) * kSide), static_cast<int>((h - y) / (2 * h) * kSide));
+}
+
+bool isGreen(const QColor& c)
+{
+    return c.green() > 120 && c.red() < 120 && c.blue() < 120;
+}
+
+bool greenNear(const QImage& image, QPoint p)
+{
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            if (isGreen(image.pixelColor(p + QPoint(dx, dy))))
+                return true;
+    return false;
+}
+
+class StageSceneTest : public ::testing::Test
+{
+  protected:
+    StageSceneTest() : scene(nullptr, nullptr) { scene.setHost(&host); }
+
+    KXStageTest::CircleDocument document;
+    KXStageTest::FakeStageHost host;
+    TimeLineScene scene;
+};
+
+TEST_F(StageSceneTest, ShowsTheActsFrameAtThePlayhead)
+{
+    scene.setAct(document.act);
+    scene.setShowProjectors(false);
+    struct Case
+    {
+        const char* name;
+        int64_t position;
+        bool circle;
+    };
+    const Case cases[] = {{"inside the clip", 2 * KXTimelineTest::s, true},
+                          {"after the clip", 12 * KXTimelineTest::s, false}};
+    for (const Case& c : cases) {
+        host.position = c.position;
+        const QImage image = renderStage(scene);
+        EXPECT_TRUE(KXTimelineGuiTest::saveScreenshot(image, QStringLiteral("stage-") + QString::fromLatin1(c.name).replace(' ', '-')));
+        EXPECT_EQ(greenNear(image, imagePoint(20000, 0)), c.circle) << c.name;
+        EXPECT_EQ(greenNear(image, imagePoint(0, -20000)), c.circle) << c.name;
+        // The field is black inside the circle; the stage around the field is not.
+        EXPECT_EQ(image.pixelColor(imagePoint(0, 0)), QColor(Qt::black)) << c.name;
+        const QColor outside = image.pixelColor(imagePoint(-38000, -38000));
+        EXPECT_NE(outside, QColor(Qt::black)) << c.name;
+        EXPECT_NE(outside, QColor(Qt::magenta)) << c.name;
+    }
+}
+
+TEST_F(StageSceneTest, ShowProjectorsFlagSetsTheProjectorOpacity)
+{
+    scene.setAct(document.act);
+    ASSERT_FALSE(scene.projectorItems().empty()) << "the document's preview projector has an outline";
+    for (const bool show : {false, true, false}) {
+        scene.setShowProjectors(show);
+        EXPECT_EQ(scene.showProjectors(), show);
+        for (const QGraphicsItem* item : scene.projectorItems())
+            EXPECT_DOUBLE_EQ(item->opacity(), show ? 1.0 : 0.0);
+    }
+    // Outlines built later follow the flag as well.
+    scene.setShowProjectors(false);
+    scene.rebuildProjectorItems();
+    for (const QGraphicsItem* item : scene.projectorItems())
+        EXPECT_DOUBLE_EQ(item->opacity(), 0.0);
+}
+
+TEST_F(StageSceneTest, WithProjectorsOffMouseActivityShowsThemUntilTheyFade)
+{
+    scene.setAct(document.act);
+    scene.setShowProjectors(false);
+    QGraphicsSceneMouseEvent move(QEvent::GraphicsSceneMouseMove);
+    move.setScenePos(QPointF(100, 100));
+    QCoreApplication::sendEvent(&scene, &move);
+    EXPECT_FLOAT_EQ(scene.projectorOpacity(), 1.0f);
+    EXPECT_TRUE(scene.fading());
+    for (const QGraphicsItem* item : scene.projectorItems())
+        EXPECT_DOUBLE_EQ(item->opacity(), 1.0);
+    int ticks = 0;
+    while (scene.fading() && ticks < 100) {
+        scene.fadeOut();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 34);
+    EXPECT_FLOAT_EQ(scene.projectorOpacity(), 0.0f);
+    // Turning them on ends a fade at once.
+    QCoreApplication::sendEvent(&scene, &move);
+    scene.setShowProjectors(true);
+    EXPECT_FALSE(scene.fading());
+    EXPECT_FLOAT_EQ(scene.projectorOpacity(), 1.0f);
+    // With projectors on, the mouse changes nothing.
+    QCoreApplication::sendEvent(&scene, &move);
+    EXPECT_FALSE(scene.fading());
+}
+
+bool projectorColourNear(const QImage& image, QPoint p)
+{
+    for (int dy = -3; dy <= 3; ++dy)
+        for (int dx = -3; dx <= 3; ++dx) {
+            const QColor c = image.pixelColor(p + QPoint(dx, dy));
+            if (c.blue() > 150 && c.red() < 160 && c.green() > 100 && c.green() < 220)
+                return true;
+        }
+    return false;
+}
+
+TEST_F(StageSceneTest, ProjectorOutlineSitsAtItsStagePlace)
+{
+    KX::ShowFileItem* preview = nullptr;
+    std::function<void(KX::ShowFileItem*)> find = [&](KX::ShowFileItem* node) {
+        for (KX::ShowFileItem* child : node->children()) {
+            if (child->typeId() == KX::TypeId::PreviewProjector)
+                preview = child;
+            else
+                find(child);
+        }
+    };
+    find(document.root->firstChildOfType(KX::TypeId::Projectors));
+    auto* projector = dynamic_cast<KX::PreviewProjector*>(preview);
+    ASSERT_NE(projector, nullptr);
+    projector->position.x = -120;
+    projector->position.y = 190;
+    scene.setAct(document.act);
+    host.position = 2 * KXTimelineTest::s;
+    const QPointF at = TimeLineScene::stageToScene(-120, 190, 0);
+    const QImage shown = renderStage(scene);
+    EXPECT_TRUE(KXTimelineGuiTest::saveScreenshot(shown, QStringLiteral("stage-with-projectors")));
+    // The marker's left edge is kProjectorMarker scene units left of its centre.
+    const QPoint edge = imagePoint(at.x() - 3000.0, -at.y());
+    EXPECT_TRUE(projectorColourNear(shown, edge));
+    scene.setShowProjectors(false);
+    EXPECT_FALSE(projectorColourNear(renderStage(scene), edge));
+}
+
+TEST(StageSceneModel, OutlinesFollowChangesOfTheProjectorSetupInTheModel)
+{
+    KXStageTest::CircleDocument document;
+    ShowFileModel model(document.root.get());
+    {
+        QListView itemsView;
+        itemsView.setModel(&model);
+        TimeLineScene scene(nullptr, &itemsView);
+        scene.setAct(document.act);
+        const size_t before = scene.projectorItems().size();
+        ASSERT_GT(before, 0u);
+        KX::ShowFileItem* previews = nullptr;
+        std::function<void(KX::ShowFileItem*)> find = [&](KX::ShowFileItem* node) {
+            for (KX::ShowFileItem* child : node->children()) {
+                if (child->typeId() == KX::TypeId::PreviewProjectors)
+                    previews = child;
+                else
+                    find(child);
+            }
+        };
+        find(document.root->firstChildOfType(KX::TypeId::Projectors));
+        ASSERT_NE(previews, nullptr);
+        previews->appendChild(new KX::PreviewProjector);
+        EXPECT_EQ(scene.projectorItems().size(), 2 * before);
+        // A change elsewhere in the document leaves the outlines as they are.
+        const std::vector<QGraphicsItem*> kept = scene.projectorItems();
+        document.clip->setName("Renamed");
+        EXPECT_EQ(scene.projectorItems(), kept);
+    }
+    // The tree goes before its model, as in the program.
+    document.root.reset();
+}
+
+TEST_F(StageSceneTest, WithoutAnActNothingIsDrawnAndNoOutlinesRemain)
+{
+    scene.setAct(document.act);
+    scene.setAct(nullptr);
+    EXPECT_TRUE(scene.projectorItems().empty());
+    host.position = 2 * KXTimelineTest::s;
+    EXPECT_FALSE(greenNear(renderStage(scene), imagePoint(20000, 0)));
+}
+
+TEST_F(StageSceneTest, RecreatedBackgroundIsANewItemInTheScene)
+{
+    const int count = scene.items().size();
+    scene.recreateBackgroundItem();
+    EXPECT_NE(scene.backgroundItem(), nullptr);
+    EXPECT_EQ(scene.backgroundItem()->scene(), &scene);
+    EXPECT_EQ(scene.items().size(), count);
+}
+
+TEST(StageScene, PerspectiveMapping)
+{
+    struct Case { double x, y, z; QPointF scene; };
+    const Case cases[] = {
+        {0, 0, 0, {0, 0}},
+        {500, 0, 0, {500 * 196.607, 0}},
+        {0, 250, 500, {0, -250 * 196607.0 / 500}},
+    };
+    for (const Case& c : cases) {
+        const QPointF p = TimeLineScene::stageToScene(c.x, c.y, c.z);
+        EXPECT_NEAR(p.x(), c.scene.x(), 1e-6);
+        EXPECT_NEAR(p.y(), c.scene.y(), 1e-6);
+    }
+}
+
+} // namespace
