@@ -9,7 +9,8 @@
 namespace TimeLine {
 
 namespace {
-QString tr(const char* text)
+// The form's texts are translated in the form's own context.
+QString formText(const char* text)
 {
     return QCoreApplication::translate("OpenShowDialog", text);
 }
@@ -18,13 +19,13 @@ QString tr(const char* text)
 OpenShowDialog::OpenShowDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("OpenShowDialog"));
-    setWindowTitle(tr("Show Load Options"));
+    setWindowTitle(formText("Show Load Options"));
     resize(184, 105);
     auto* layout = new QVBoxLayout(this);
-    m_loadProjectors = new QCheckBox(tr("Load Projector Setup"), this);
+    m_loadProjectors = new QCheckBox(formText("Load Projector Setup"), this);
     m_loadProjectors->setObjectName(QStringLiteral("checkBoxLoadProjectors"));
     layout->addWidget(m_loadProjectors);
-    m_loadLighting = new QCheckBox(tr("Load Lighting Setup"), this);
+    m_loadLighting = new QCheckBox(formText("Load Lighting Setup"), this);
     m_loadLighting->setObjectName(QStringLiteral("checkBoxLoadLighting"));
     layout->addWidget(m_loadLighting);
     layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));

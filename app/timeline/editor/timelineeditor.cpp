@@ -69,7 +69,6 @@ namespace T = KX::TypeId;
 
 namespace {
 
-const char* const Context = "TimeLine::TimeLineEditor";
 const char* const GeometryKey = "timelineeditor/geometry";
 const char* const WindowStateKey = "timelineeditor/windowState";
 const char* const TrackHeightKey = "timelineeditor/trackHeight";
@@ -77,11 +76,6 @@ const char* const ShowProjectorsKey = "timelineeditor/showProjectors";
 constexpr int RecentFileCount = 10;
 constexpr int FullScreenCloseDelayMs = 1500;
 constexpr int LargeScreenshotSide = 4096;
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate(Context, text);
-}
 
 } // namespace
 
