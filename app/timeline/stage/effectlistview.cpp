@@ -8,16 +8,11 @@
 
 namespace TimeLine {
 
-namespace {
-constexpr int kPreviewTickMs = 25;
-}
-
 EffectListView::EffectListView(QWidget* parent) : QListView(parent)
 {
     setItemDelegate(new EffectListDelegate(this));
     connect(this, &QListView::entered, this, &EffectListView::effectEntered);
     connect(this, &QListView::viewportEntered, this, &EffectListView::effectLeft);
-    connect(&m_previewTimer, &QTimer::timeout, this, &EffectListView::effectTimerTimeout);
     setMouseTracking(true);
 }
 
@@ -30,30 +25,25 @@ void EffectListView::mouseDoubleClickEvent(QMouseEvent* event)
         emit insertItem(-1);
 }
 
+int EffectListView::hoveredRow() const
+{
+    const QPersistentModelIndex& hovered = m_previewClock.hoveredIndex();
+    return hovered.isValid() ? hovered.row() : -1;
+}
+
 void EffectListView::effectEntered(const QModelIndex& index)
 {
-    m_hoveredRow = index.row();
-    m_previewTime = 0;
-    effectTimerTimeout();
-    m_previewTimer.start(kPreviewTickMs);
+    m_previewClock.enter(index);
 }
 
 void EffectListView::effectTimerTimeout()
 {
-    m_previewTime += static_cast<int64_t>(m_previewTimer.interval()) * 1000;
-    if (m_hoveredRow < 0 || !model() || !rootIndex().isValid())
-        return;
-    const QModelIndex index = model()->index(m_hoveredRow, 0, rootIndex());
-    if (index.isValid())
-        viewport()->update(visualRect(index));
+    m_previewClock.tick();
 }
 
 void EffectListView::effectLeft()
 {
-    m_previewTime = 0;
-    m_previewTimer.stop();
-    m_hoveredRow = -1;
-    viewport()->update();
+    m_previewClock.leave();
 }
 
 void EffectListView::leaveEvent(QEvent* event)

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/timeline/stage/hoverpreviewclock.h"
+
 #include <QListView>
-#include <QTimer>
 
 class QModelIndex;
 
@@ -18,9 +19,10 @@ class EffectListView : public QListView
     explicit EffectListView(QWidget* parent = nullptr);
 
     // --- Hover preview, read by the delegates ---
-    int64_t previewTime() const { return m_previewTime; }
-    void setPreviewTime(int64_t time) { m_previewTime = time; }
-    int hoveredRow() const { return m_hoveredRow; }
+    int64_t previewTime() const { return m_previewClock.time(); }
+    void setPreviewTime(int64_t time) { m_previewClock.setTime(time); }
+    // -1 while no row is hovered.
+    int hoveredRow() const;
 
   signals:
     // A double click on an item.
@@ -39,9 +41,7 @@ class EffectListView : public QListView
     void startDrag(Qt::DropActions supportedActions) override;
 
   private:
-    int64_t m_previewTime = 0;
-    int m_hoveredRow = -1;
-    QTimer m_previewTimer;
+    HoverPreviewClock m_previewClock{this};
 };
 
 } // namespace TimeLine

@@ -7,10 +7,6 @@
 #include <QDrag>
 #include <QMouseEvent>
 
-namespace {
-constexpr int kPreviewTickMs = 25;
-}
-
 EffectTree::EffectTree(QWidget* parent) : QTreeWidget(parent)
 {
     setItemDelegate(new TimeLine::EffectTreeDelegate(this));
@@ -21,7 +17,6 @@ EffectTree::EffectTree(QWidget* parent) : QTreeWidget(parent)
     setIconSize(QSize(44, 44));
     connect(this, &QTreeWidget::entered, this, &EffectTree::effectEntered);
     connect(this, &QTreeWidget::viewportEntered, this, &EffectTree::effectLeft);
-    connect(&m_previewTimer, &QTimer::timeout, this, &EffectTree::effectTimerTimeout);
     setMouseTracking(true);
 }
 
@@ -67,26 +62,17 @@ void EffectTree::startDrag(Qt::DropActions supportedActions)
 
 void EffectTree::effectEntered(const QModelIndex& index)
 {
-    m_hoveredIndex = index;
-    m_previewTime = static_cast<int64_t>(m_previewTimer.interval()) * 1000;
-    if (index.isValid())
-        viewport()->update(visualRect(index));
-    m_previewTimer.start(kPreviewTickMs);
+    m_previewClock.enter(index);
 }
 
 void EffectTree::effectTimerTimeout()
 {
-    m_previewTime += static_cast<int64_t>(m_previewTimer.interval()) * 1000;
-    if (m_hoveredIndex.isValid())
-        viewport()->update(visualRect(m_hoveredIndex));
+    m_previewClock.tick();
 }
 
 void EffectTree::effectLeft()
 {
-    m_previewTime = 0;
-    m_previewTimer.stop();
-    m_hoveredIndex = QPersistentModelIndex();
-    viewport()->update();
+    m_previewClock.leave();
 }
 
 void EffectTree::leaveEvent(QEvent* event)

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/timeline/stage/hoverpreviewclock.h"
+
 #include <QModelIndex>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <vector>
@@ -30,9 +31,9 @@ class EffectTree : public QTreeWidget
     QMimeData* createDragMimeData() const;
 
     // --- Hover preview ---
-    int64_t previewTime() const { return m_previewTime; }
-    void setPreviewTime(int64_t time) { m_previewTime = time; }
-    const QModelIndex& hoveredIndex() const { return m_hoveredIndex; }
+    int64_t previewTime() const { return m_previewClock.time(); }
+    void setPreviewTime(int64_t time) { m_previewClock.setTime(time); }
+    const QPersistentModelIndex& hoveredIndex() const { return m_previewClock.hoveredIndex(); }
 
   signals:
     void editItem(const QModelIndex& index);
@@ -49,7 +50,5 @@ class EffectTree : public QTreeWidget
     void startDrag(Qt::DropActions supportedActions) override;
 
   private:
-    int64_t m_previewTime = 0;
-    QPersistentModelIndex m_hoveredIndex;
-    QTimer m_previewTimer;
+    TimeLine::HoverPreviewClock m_previewClock{this};
 };
