@@ -756,7 +756,10 @@ QModelIndex TimeLineScroll::moveCursor(CursorAction action, Qt::KeyboardModifier
         const int row = rowOfTrack(static_cast<const KX::Track*>(item->parent())) + (action == MoveUp ? -1 : 1);
         if (row < 0 || row >= rowCount())
             return current;
-        const int64_t m = static_cast<int64_t>((double(item->startTime()) + double(item->endTime())) * 0.5);
+        // Near the end of time the double midpoint rounds to 2^63, one past the range.
+        const double mid = (double(item->startTime()) + double(item->endTime())) * 0.5;
+        const int64_t m = mid >= 9223372036854775807.0 ? std::numeric_limits<int64_t>::max()
+                                                         : static_cast<int64_t>(mid);
         KX::ShowFileItem* nearest = m_rows[static_cast<size_t>(row)]->nearestItemAt(m);
         return nearest ? indexOf(nearest) : current;
     }
@@ -871,7 +874,7 @@ void TimeLineScroll::scrollContentsBy(int dx, int dy)
         m_ruler->scroll(dx, 0);
         const int top = contentsRect().top();
         for (Cursor* cursor : {m_playheadCursor, m_loopStartCursor, m_loopEndCursor})
-            cursor->move(cursor->x() + dx, top);
+            cursor->move(clampToInt(int64_t(cursor->x()) + dx), top);
         requestSpectrogram(clampToInt(int64_t(m_spectrogramX) - dx), false);
     }
     if (dy != 0)
