@@ -284,6 +284,9 @@ void TimeLineScroll::rebuildRows()
     if (m_trackInfo)
         m_trackInfo->rebuildHeaders();
     updateScrollRanges();
+    // The scroll ranges renewed the pixmap black: all of it is asked for again, as after a layout.
+    if (act())
+        requestSpectrogram(m_spectrogramX, true);
     viewport()->update();
     m_playheadCursor->update();
 }
