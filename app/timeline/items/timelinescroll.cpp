@@ -876,8 +876,10 @@ void TimeLineScroll::scrollContentsBy(int dx, int dy)
     if (dx != 0) {
         m_ruler->scroll(dx, 0);
         const int top = contentsRect().top();
-        for (Cursor* cursor : {m_playheadCursor, m_loopStartCursor, m_loopEndCursor})
-            cursor->move(clampToInt(int64_t(cursor->x()) + dx), top);
+        for (Cursor* cursor : {m_playheadCursor, m_loopStartCursor, m_loopEndCursor}) {
+            cursor->move(cursor->x(), top);
+            cursor->moveBy(dx);
+        }
         requestSpectrogram(clampToInt(int64_t(m_spectrogramX) - dx), false);
     }
     if (dy != 0)

@@ -40,7 +40,20 @@ void Cursor::updateWidth()
 
 void Cursor::moveTo(int x)
 {
-    move(clampToInt(int64_t(x) - kLineX), y());
+    placeLine(x);
+}
+
+void Cursor::moveBy(int dx)
+{
+    placeLine((m_placed ? m_lineX : int64_t(this->x()) + kLineX) + dx);
+}
+
+void Cursor::placeLine(int64_t x)
+{
+    m_lineX = x;
+    m_placed = true;
+    // Past this the toolkit's own geometry arithmetic overflows.
+    move(static_cast<int>(std::clamp<int64_t>(x - kLineX, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)), y());
 }
 
 void Cursor::paintEvent(QPaintEvent*)

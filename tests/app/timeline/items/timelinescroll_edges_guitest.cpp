@@ -152,6 +152,8 @@ TEST(TimeLineScrollEdges, ReversedAndExtremeItemTimes)
     f.w.act->loopStart = kMin;
     f.w.act->loopEnd = kMax;
     addClip(*f.w.c, "early", kMin, kMin + 10);
+    // One item across nearly all of time: its box runs from column 0 to the end of the int range.
+    addClip(*addTrack(*f.w.main, "E"), "whole", kMin + 20, kMax - 2000);
     v.setRootIndex(f.indexOf(f.w.act));
     exercise(f);
     v.fitToView();
@@ -160,6 +162,9 @@ TEST(TimeLineScrollEdges, ReversedAndExtremeItemTimes)
     const int far = v.horizontalScrollBar()->maximum();
     v.horizontalScrollBar()->setValue(far);
     v.movePlayhead(kMax);
+    paintAll(f);
+    v.horizontalScrollBar()->setValue(0);
+    v.selectAll();
     paintAll(f);
     EXPECT_GE(v.timeSpan(), 1);
     for (KX::ShowFileItem* item : d.children())
@@ -204,6 +209,9 @@ TEST(TimeLineScrollEdges, ResetClearsTheRows)
     v.reset();
     EXPECT_EQ(v.rowCount(), 0);
     EXPECT_EQ(f.headers->model()->rowCount(), 0);
+    // The window lets go of the act too: after a reset it may be gone.
+    EXPECT_EQ(f.host.shownAct, nullptr);
+    EXPECT_TRUE(f.host.title.isEmpty());
     exercise(f);
     v.setRootIndex(f.indexOf(f.w.act));
     EXPECT_EQ(v.rowCount(), 4);
