@@ -1012,7 +1012,11 @@ void TimeLineScroll::paintGrid(QPainter& painter, const QRect& area) const
         const int64_t t = pixelToTime(clampToInt(x));
         if (musical)
             return double(t) * k / 240000000.0 - offsetSteps;
-        return double(t - base) / double(g.gridStep);
+        // Far apart, the exact 64-bit difference does not exist: then the difference of doubles.
+        int64_t difference = 0;
+        if (__builtin_sub_overflow(t, base, &difference))
+            return (double(t) - double(base)) / double(g.gridStep);
+        return double(difference) / double(g.gridStep);
     };
     const auto index = [&](int64_t x, double gx) -> int64_t {
         if (!musical && pixelToTime(clampToInt(x)) < base)

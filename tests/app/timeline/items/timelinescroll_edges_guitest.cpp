@@ -308,3 +308,21 @@ TEST(TimeLineScrollEdges, HeaderEditsUndoneAndRedoneWhileShown)
     EXPECT_EQ(rowNames(v), after);
     EXPECT_EQ(f.stack()->count(), steps);
 }
+
+TEST(TimeLineScrollEdges, GridWithAFarOffsetAtTheEndOfTime)
+{
+    ItemsFixture f;
+    TimeLineScroll& v = *f.view;
+    f.w.act->startTime = 0;
+    f.w.act->endTime = kMax;
+    // The grid's base lies near the start of the 64-bit range, the columns near its end.
+    f.w.act->measureGrid = false;
+    f.w.act->timeGrid = 1000000000000;
+    f.w.act->gridOffset = -9000000.0;
+    v.setGridSettings(*f.w.act);
+    v.setRootIndex(f.indexOf(f.w.act));
+    v.setGridVisible(true);
+    // The whole range across the viewport: its right columns lie near the end of time.
+    EXPECT_EQ(v.timeSpan(), kMax);
+    paintAll(f);
+}
