@@ -70,8 +70,10 @@ void TimeAxis::zoomIn()
 
 void TimeAxis::zoomOut()
 {
-    if (m_timeSpan <= std::numeric_limits<int64_t>::max() / 2)
-        m_timeSpan = static_cast<int64_t>(m_timeSpan * 2.0);
+    // Compared in double: just below half the range the doubled span rounds up to 2^63.
+    const double doubled = m_timeSpan * 2.0;
+    if (doubled < 9223372036854775807.0)
+        m_timeSpan = static_cast<int64_t>(doubled);
 }
 
 bool TimeAxis::fitToView(int64_t showStart, int64_t showEnd, int32_t viewportWidth)

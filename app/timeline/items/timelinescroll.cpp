@@ -284,6 +284,9 @@ void TimeLineScroll::rebuildRows()
     if (m_trackInfo)
         m_trackInfo->rebuildHeaders();
     updateScrollRanges();
+    // The scroll ranges renewed the pixmap black: all of it is asked for again, as after a layout.
+    if (act())
+        requestSpectrogram(m_spectrogramX, true);
     viewport()->update();
     m_playheadCursor->update();
 }
@@ -756,7 +759,10 @@ QModelIndex TimeLineScroll::moveCursor(CursorAction action, Qt::KeyboardModifier
         const int row = rowOfTrack(static_cast<const KX::Track*>(item->parent())) + (action == MoveUp ? -1 : 1);
         if (row < 0 || row >= rowCount())
             return current;
-        const int64_t m = static_cast<int64_t>((double(item->startTime()) + double(item->endTime())) * 0.5);
+        // Near the end of time the double midpoint rounds to 2^63, one past the range.
+        const double mid = (double(item->startTime()) + double(item->endTime())) * 0.5;
+        const int64_t m = mid >= 9223372036854775807.0 ? std::numeric_limits<int64_t>::max()
+                                                         : static_cast<int64_t>(mid);
         KX::ShowFileItem* nearest = m_rows[static_cast<size_t>(row)]->nearestItemAt(m);
         return nearest ? indexOf(nearest) : current;
     }
@@ -870,8 +876,10 @@ void TimeLineScroll::scrollContentsBy(int dx, int dy)
     if (dx != 0) {
         m_ruler->scroll(dx, 0);
         const int top = contentsRect().top();
-        for (Cursor* cursor : {m_playheadCursor, m_loopStartCursor, m_loopEndCursor})
-            cursor->move(cursor->x() + dx, top);
+        for (Cursor* cursor : {m_playheadCursor, m_loopStartCursor, m_loopEndCursor}) {
+            cursor->move(cursor->x(), top);
+            cursor->moveBy(dx);
+        }
         requestSpectrogram(clampToInt(int64_t(m_spectrogramX) - dx), false);
     }
     if (dy != 0)
@@ -1004,7 +1012,11 @@ void TimeLineScroll::paintGrid(QPainter& painter, const QRect& area) const
         const int64_t t = pixelToTime(clampToInt(x));
         if (musical)
             return double(t) * k / 240000000.0 - offsetSteps;
-        return double(t - base) / double(g.gridStep);
+        // Far apart, the exact 64-bit difference does not exist: then the difference of doubles.
+        int64_t difference = 0;
+        if (__builtin_sub_overflow(t, base, &difference))
+            return (double(t) - double(base)) / double(g.gridStep);
+        return double(difference) / double(g.gridStep);
     };
     const auto index = [&](int64_t x, double gx) -> int64_t {
         if (!musical && pixelToTime(clampToInt(x)) < base)

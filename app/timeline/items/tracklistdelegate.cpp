@@ -5,11 +5,15 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace TimeLine {
 
 namespace {
 // Subtracks are indented by this much per nesting level below the act's own groups.
 constexpr int kIndent = 8;
+// However deep the nesting, this much of the header stays for the name.
+constexpr int kMinNameWidth = 40;
 } // namespace
 
 TrackListDelegate::TrackListDelegate(QObject* parent, TimeLineScroll* itemsView)
@@ -31,7 +35,8 @@ void TrackListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     if (name.isEmpty())
         name = tr("Track %1").arg(index.row() + 1);
     painter->save();
-    const QRect r = box.rect.adjusted(6 + depth * kIndent, 0, -4, 0);
+    const int indent = std::min(depth * kIndent, std::max(0, box.rect.width() - 10 - kMinNameWidth));
+    const QRect r = box.rect.adjusted(6 + indent, 0, -4, 0);
     if (depth > 0)
         painter->fillRect(QRect(r.left() - 4, r.top() + 3, 2, std::max(0, r.height() - 6)), QColor(60, 60, 255));
     painter->setPen((option.state & QStyle::State_Selected) ? Qt::white : QColor(230, 230, 230));

@@ -6,11 +6,20 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace TimeLine {
 
 namespace {
 // The line sits this far right of the widget's left edge.
 constexpr int kLineX = 5;
+
+int clampToInt(int64_t v)
+{
+    return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 } // namespace
 
 Cursor::Cursor(RulerHost* view, QWidget* parent, bool isLoopStart, bool isLoopEnd)
@@ -31,15 +40,36 @@ void Cursor::updateWidth()
 
 void Cursor::moveTo(int x)
 {
-    move(x - kLineX, y());
+    placeLine(x);
+}
+
+void Cursor::moveBy(int dx)
+{
+    placeLine((m_placed ? m_lineX : int64_t(this->x()) + kLineX) + dx);
+}
+
+void Cursor::placeLine(int64_t x)
+{
+    m_lineX = x;
+    m_placed = true;
+    // Past this the toolkit's own geometry arithmetic overflows.
+    move(static_cast<int>(std::clamp<int64_t>(x - kLineX, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)), y());
 }
 
 void Cursor::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (parentWidget()) {
+        // In 64 bits: a cursor far outside the view sits near the ends of the int range.
         const QRect c = parentWidget()->contentsRect();
-        painter.setClipRect(QRect(mapFromParent(c.topLeft()), c.size()));
+        const int64_t left = int64_t(c.left()) - x();
+        const int64_t top = int64_t(c.top()) - y();
+        const int64_t w = width(), h = height();
+        const int64_t l = std::clamp<int64_t>(left, -1, w + 1);
+        const int64_t r = std::clamp<int64_t>(left + c.width(), -1, w + 1);
+        const int64_t t = std::clamp<int64_t>(top, -1, h + 1);
+        const int64_t b = std::clamp<int64_t>(top + c.height(), -1, h + 1);
+        painter.setClipRect(QRect(int(l), int(t), int(std::max<int64_t>(0, r - l)), int(std::max<int64_t>(0, b - t))));
     }
     const QRect r = contentsRect();
     QColor brush = Qt::blue;
@@ -63,7 +93,7 @@ void Cursor::paintPreviews(QPainter& painter, int lineX)
     if (!m_view)
         return;
     const int contentsLeft = parentWidget() ? parentWidget()->contentsRect().left() : 0;
-    const int p = x() + lineX + m_view->horizontalScrollValue() - contentsLeft;
+    const int p = clampToInt(int64_t(x()) + lineX + m_view->horizontalScrollValue() - contentsLeft);
     const int rowHeight = m_view->rowHeight();
     for (const PlayheadPreviews::Preview& preview : m_previews.at(*m_view, p)) {
         const int y0 = preview.row * (rowHeight + 1) + 21 - m_view->verticalScrollValue();

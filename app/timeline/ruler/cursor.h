@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <cstdint>
+
 class QPainter;
 
 namespace TimeLine {
@@ -31,17 +33,24 @@ class Cursor : public QWidget
     void updateWidth();
     // The line onto column x of the parent.
     void moveTo(int x);
+    // The line by dx columns. The line's column is kept in 64 bits; the widget itself stays
+    // within the toolkit's coordinate range, parked at its edge while the line lies beyond.
+    void moveBy(int dx);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     void paintPreviews(QPainter& painter, int lineX);
+    void placeLine(int64_t x);
 
     RulerHost* m_view;
     bool m_isLoopStart;
     bool m_isLoopEnd;
     PlayheadPreviews m_previews;
+    // The line's column in the parent; valid once placed.
+    int64_t m_lineX = 0;
+    bool m_placed = false;
 };
 
 } // namespace TimeLine

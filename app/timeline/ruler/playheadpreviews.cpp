@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <limits>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace TimeLine {
 
@@ -100,6 +101,7 @@ void PlayheadPreviews::render(const RulerHost& host, int32_t p)
     // The rows that get a preview, by track; and each group holding such a track.
     std::unordered_map<const KX::ShowFileItem*, int> wanted;
     std::vector<const KX::TrackGroup*> groups;
+    std::unordered_set<const KX::TrackGroup*> seenGroups;
     for (int i = 0; i < m_rowCount; ++i) {
         const KX::Track* track = host.trackAtRow(i);
         if (!track || !host.hasItemAt(i, p))
@@ -113,7 +115,7 @@ void PlayheadPreviews::render(const RulerHost& host, int32_t p)
             continue;
         }
         wanted.emplace(track, i);
-        if (std::find(groups.begin(), groups.end(), group) == groups.end())
+        if (seenGroups.insert(group).second)
             groups.push_back(group);
     }
     for (const KX::TrackGroup* group : groups) {

@@ -13,10 +13,16 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace TimeLine {
 
 namespace {
+
+int clampToInt(int64_t v)
+{
+    return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 QColor tickColour(RulerScale::TickColour colour)
 {
@@ -42,7 +48,8 @@ std::vector<Ruler::Tick> Ruler::ticksIn(const RulerHost& view, int left, int rig
     const RulerScale::Spacing spacing = RulerScale::spacingFor(axis.pixelsPerMillisecond());
     const int scroll = view.horizontalScrollValue();
     const auto ms = [&](int column) {
-        const int64_t t = axis.pixelToTime(column + scroll) / 1000;
+        // Scrolled far right, column plus scroll value leaves the int range.
+        const int64_t t = axis.pixelToTime(clampToInt(int64_t(column) + scroll)) / 1000;
         return static_cast<int32_t>(std::clamp<int64_t>(t, INT32_MIN, INT32_MAX));
     };
     const int32_t first = RulerScale::firstTick(ms(right), spacing);
@@ -50,7 +57,7 @@ std::vector<Ruler::Tick> Ruler::ticksIn(const RulerHost& view, int left, int rig
     // 64-bit steps: the lowest tick may lie within one step of the 32-bit limit.
     for (int64_t m = first; m >= lowest; m -= spacing.tickInterval) {
         const int32_t tick = static_cast<int32_t>(m);
-        ticks.push_back({tick, static_cast<int>(axis.timeToPixel(m * 1000)) - scroll,
+        ticks.push_back({tick, clampToInt(int64_t(axis.timeToPixel(m * 1000)) - scroll),
                          RulerScale::hasLabel(tick, spacing)});
     }
     return ticks;
@@ -92,7 +99,7 @@ void Ruler::seekTo(int x)
     if (!m_view || !m_view->clock())
         return;
     // No clamping here: the clock clamps while it plays.
-    int64_t t = m_view->timeAxis().pixelToTime(x + m_view->horizontalScrollValue());
+    int64_t t = m_view->timeAxis().pixelToTime(clampToInt(int64_t(x) + m_view->horizontalScrollValue()));
     m_view->clock()->setPosition(&t);
 }
 

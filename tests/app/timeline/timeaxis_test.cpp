@@ -121,6 +121,14 @@ TEST(TimeAxis, ZoomOutDoublesAndNeverOverflows)
     TimeAxis huge = axis(std::numeric_limits<int64_t>::max() / 2 + 1, 1000);
     huge.zoomOut();
     EXPECT_EQ(huge.timeSpan(), std::numeric_limits<int64_t>::max() / 2 + 1);
+
+    // Spans just below half the range double to 2^63 in double arithmetic, one past the range.
+    for (const int64_t span : {std::numeric_limits<int64_t>::max() / 2, std::numeric_limits<int64_t>::max() / 2 - 100}) {
+        TimeAxis edge = axis(span, 1000);
+        edge.zoomOut();
+        EXPECT_GT(edge.timeSpan(), 0) << span;
+        EXPECT_GE(edge.timeSpan(), span) << span;
+    }
 }
 
 TEST(TimeAxis, FitToViewTakesTheShowAndTheViewport)

@@ -689,3 +689,22 @@ TEST(TimeLineScroll, SpectrogramFollowsTheScrollPosition)
     emit thread.renderedImage(slice, 9000);
     QApplication::processEvents();
 }
+
+TEST(TimeLineScroll, SpectrogramIsRequestedAgainAfterARowRebuild)
+{
+    ItemsFixture f;
+    TimeLineScroll& v = *f.view;
+    std::vector<Request> log;
+    v.setSpectrogramThread(std::make_unique<RecordingSpectrogram>(&log));
+    for (int i = 0; i < 3; ++i)
+        v.zoomIn();
+    v.setSpectrumVisible(true);
+    v.horizontalScrollBar()->setValue(200);
+    log.clear();
+    // A new track renews the pixmap with the scroll ranges: all of it must be asked for again,
+    // or the spectrum stays black until the next zoom.
+    auto* track = new KX::Track;
+    ASSERT_TRUE(f.model->insertItem(f.w.main, 0, track, QStringLiteral("Insert Track")));
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), (Request{200, 1199, 200, 1000, true}));
+}

@@ -185,3 +185,30 @@ TEST(TrackInfo, HeadersCarryTheirTracksAndTakeDrops)
     EXPECT_FALSE(headers->removeRows(0, 1));
     EXPECT_EQ(headers->rowCount(), 6);
 }
+
+TEST(TrackInfo, DeeplyNestedHeadersKeepTheirNameInView)
+{
+    ItemsFixture f;
+    // A track 40 groups below the act's own group.
+    auto* top = new KX::TrackGroup;
+    KX::TrackGroup* g = top;
+    for (int i = 1; i < 40; ++i) {
+        auto* next = new KX::TrackGroup;
+        g->appendChild(next);
+        g = next;
+    }
+    addTrack(*g, "Deep");
+    ASSERT_TRUE(f.model->insertItem(f.w.main, int(f.w.main->childCount()), top, QStringLiteral("Insert")));
+    ASSERT_EQ(f.view->trackAtRow(4)->name(), "Deep");
+    f.headers->resize(100, 300);
+    f.headers->show();
+    const QRect header = f.headers->visualRect(f.headers->model()->index(4, 0));
+    const QImage image = f.headers->viewport()->grab().toImage();
+    // Some of the name's pixels lie inside the header, off its background.
+    const QColor background = image.pixelColor(1, header.top() + 1);
+    int drawn = 0;
+    for (int y = header.top(); y < header.bottom(); ++y)
+        for (int x = 0; x < std::min(image.width(), header.right() + 1); ++x)
+            drawn += image.pixelColor(x, y) != background;
+    EXPECT_GT(drawn, 10);
+}

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <functional>
 #include <string>
 
@@ -89,6 +91,25 @@ TEST(Cursor, WidthFollowsTheRowHeightAndMoveKeepsY)
     EXPECT_EQ(cursor.pos(), QPoint(95, 7));
     cursor.moveTo(2);
     EXPECT_EQ(cursor.pos(), QPoint(-3, 7));
+}
+
+TEST(Cursor, FarColumnsAreKeptWhileTheWidgetStaysInRange)
+{
+    // A long act at a fine zoom puts a cursor tens of millions of columns off the view; the
+    // widget cannot sit there, but a scroll back must find the line where it belongs.
+    FakeRulerHost view;
+    Cursor cursor(&view, &view, false, false);
+    cursor.move(0, 7);
+    cursor.moveTo(30000000);
+    EXPECT_LE(cursor.x(), QWIDGETSIZE_MAX);
+    EXPECT_EQ(cursor.y(), 7);
+    cursor.moveBy(-29999900);
+    EXPECT_EQ(cursor.pos(), QPoint(95, 7));
+    cursor.moveTo(std::numeric_limits<int>::min());
+    EXPECT_GE(cursor.x(), -QWIDGETSIZE_MAX);
+    (void)cursor.grab();
+    cursor.moveBy(std::numeric_limits<int>::max());
+    EXPECT_EQ(cursor.x(), -1 - 5);
 }
 
 TEST(Cursor, MarksOfTheThreeKinds)

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -250,6 +251,24 @@ TEST_F(RulerWidgetTest, HoursAtTenSecondsPerPixel)
     EXPECT_EQ(runFromBottom(image, 6, red), 13);   // 0:31:00
     EXPECT_EQ(runFromBottom(image, 180, red), 13); // 1:00:00
     EXPECT_EQ(runFromBottom(image, 3, red), 0);
+}
+
+TEST_F(RulerWidgetTest, ScrolledToTheEndOfTheColumnRange)
+{
+    // 1 ms per pixel, the scroll value 100 columns short of the int limit.
+    ASSERT_TRUE(view.axis.setSpans(1 * s, 1000));
+    view.hScroll = std::numeric_limits<int>::max() - 100;
+    const std::vector<Ruler::Tick> ticks = Ruler::ticksIn(view, 0, 199);
+    ASSERT_FALSE(ticks.empty());
+    for (const Ruler::Tick& t : ticks) {
+        // Every tick lies in the 32-bit millisecond range, at its own column.
+        EXPECT_EQ(t.x, int(int64_t(view.axis.timeToPixel(int64_t(t.m) * 1000)) - view.hScroll)) << t.m;
+        EXPECT_LE(t.x, 199) << t.m;
+    }
+    (void)ruler.grab();
+
+    mouse(QEvent::MouseButtonPress, 150, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(clock.position(), view.axis.pixelToTime(std::numeric_limits<int>::max()));
 }
 
 } // namespace
