@@ -829,6 +829,13 @@ TEST_F(TimeLineEditorTest, JunkStoredSettingsFallBackAndNeverBreakTheWindow)
     const QByteArray cutState = window->saveState(0).left(12);
     const std::pair<QByteArray, QByteArray> layouts[] = {{noise, noise}, {cutGeometry, cutState}};
 
+    // A whole geometry is still taken.
+    window->resize(1000, 700);
+    services->settings().setValue(QStringLiteral("timelineeditor/geometry"), window->saveGeometry());
+    delete window.data();
+    makeWindow();
+    EXPECT_EQ(window->size(), QSize(1000, 700));
+
     for (const JunkSettingsCase& c : junkSettingsCases) {
         for (const auto& layout : layouts) {
             SCOPED_TRACE(c.name);
