@@ -34,6 +34,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QDockWidget>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -76,6 +77,32 @@ const char* const ShowProjectorsKey = "timelineeditor/showProjectors";
 constexpr int RecentFileCount = 10;
 constexpr int FullScreenCloseDelayMs = 1500;
 constexpr int LargeScreenshotSide = 4096;
+constexpr int DefaultTrackHeight = 40;
+
+// Qt takes a geometry record cut short as an empty rectangle (a window of 1 x 1 pixel): only a
+// whole record, as the toolkit writes it, is handed on.
+bool isWholeGeometry(const QByteArray& bytes)
+{
+    QDataStream stream(bytes);
+    stream.setVersion(QDataStream::Qt_4_0);
+    quint32 magic = 0;
+    quint16 major = 0;
+    quint16 minor = 0;
+    stream >> magic >> major >> minor;
+    if (magic != 0x1D9D0CB || major < 1 || major > 3)
+        return false;
+    QRect frame, normal, client;
+    qint32 screen = 0;
+    quint8 maximized = 0;
+    quint8 fullScreen = 0;
+    stream >> frame >> normal >> screen >> maximized >> fullScreen;
+    qint32 screenWidth = 0;
+    if (major > 1)
+        stream >> screenWidth;
+    if (major > 2)
+        stream >> client;
+    return stream.status() == QDataStream::Ok && !normal.isEmpty();
+}
 
 } // namespace
 
@@ -426,6 +453,8 @@ void TimeLineEditor::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+    // The stored layout is the docked one: the stage view goes back into its dock first.
+    exitFullScreenMode();
     saveSettings();
     QMainWindow::closeEvent(event);
 }
@@ -446,13 +475,16 @@ void TimeLineEditor::restoreSettings()
 {
     QSettings& settings = m_services.settings();
     const QByteArray geometry = settings.value(QLatin1String(GeometryKey)).toByteArray();
-    if (!geometry.isEmpty())
+    if (isWholeGeometry(geometry))
         restoreGeometry(geometry);
     const QByteArray state = settings.value(QLatin1String(WindowStateKey)).toByteArray();
     if (!state.isEmpty())
         restoreState(state, 0);
     m_scene->setShowProjectors(settings.value(QLatin1String(ShowProjectorsKey), true).toBool());
-    m_itemsView->setRowHeight(settings.value(QLatin1String(TrackHeightKey), 40).toInt());
+    // A stored height that is no number counts as none; the view clamps the others.
+    bool number = false;
+    const int trackHeight = settings.value(QLatin1String(TrackHeightKey), DefaultTrackHeight).toInt(&number);
+    m_itemsView->setRowHeight(number ? trackHeight : DefaultTrackHeight);
 }
 
 void TimeLineEditor::saveSettings()

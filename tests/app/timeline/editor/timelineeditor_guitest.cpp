@@ -32,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 using namespace KXEditorTest;
@@ -797,5 +799,148 @@ TEST_F(TimeLineEditorTest, SelectAllAndInvertGoToTheFocusedView)
     form().actionInvertSelection->trigger();
     EXPECT_EQ(window->itemsView()->selectionModel()->selectedIndexes().size(), 4);
 }
+
+// --- Hostile settings, closing from full screen, items deleted under the panels --------------
+
+struct JunkSettingsCase
+{
+    const char* name;
+    QVariant trackHeight;
+    int expectedHeight;
+};
+
+const JunkSettingsCase junkSettingsCases[] = {
+    {"text", QStringLiteral("abc"), 40},
+    {"empty text", QString(), 40},
+    {"number with junk", QStringLiteral("80px"), 40},
+    {"negative", -5, 20},
+    {"huge", 100000, 160},
+    {"number as text", QStringLiteral("80"), 80},
+};
+
+TEST_F(TimeLineEditorTest, JunkStoredSettingsFallBackAndNeverBreakTheWindow)
+{
+    // Random bytes, and a real geometry and state cut short.
+    std::mt19937 random(7);
+    QByteArray noise(256, '\0');
+    for (char& c : noise)
+        c = static_cast<char>(random());
+    const QByteArray cutGeometry = window->saveGeometry().left(12);
+    const QByteArray cutState = window->saveState(0).left(12);
+    const std::pair<QByteArray, QByteArray> layouts[] = {{noise, noise}, {cutGeometry, cutState}};
+
+    // A whole geometry is still taken.
+    window->resize(1000, 700);
+    services->settings().setValue(QStringLiteral("timelineeditor/geometry"), window->saveGeometry());
+    delete window.data();
+    makeWindow();
+    EXPECT_EQ(window->size(), QSize(1000, 700));
+
+    for (const JunkSettingsCase& c : junkSettingsCases) {
+        for (const auto& layout : layouts) {
+            SCOPED_TRACE(c.name);
+            QSettings& settings = services->settings();
+            settings.setValue(QStringLiteral("timelineeditor/trackHeight"), c.trackHeight);
+            settings.setValue(QStringLiteral("timelineeditor/geometry"), layout.first);
+            settings.setValue(QStringLiteral("timelineeditor/windowState"), layout.second);
+            settings.setValue(QStringLiteral("timelineeditor/showProjectors"), QStringLiteral("maybe"));
+            delete window.data();
+            makeWindow();
+            EXPECT_EQ(window->itemsView()->rowHeight(), c.expectedHeight);
+            EXPECT_EQ(window->size(), QSize(1485, 908));
+            for (QDockWidget* dock : {form().viewDock, form().animateDock, form().sourcesDock, form().dockWidgetEffects})
+                EXPECT_FALSE(dock->isHidden()) << dock->objectName().toStdString();
+
+            // What the next close stores is the value in use.
+            EXPECT_TRUE(window->close());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_TRUE(window.isNull());
+            EXPECT_EQ(settings.value(QStringLiteral("timelineeditor/trackHeight")).toInt(), c.expectedHeight);
+            makeWindow();
+        }
+    }
+}
+
+TEST_F(TimeLineEditorTest, ClosingWhileTheStageIsFullScreenAsksAndStoresTheDockedLayout)
+{
+    window->show();
+    const TimeLine::TimeLineEditorForm* f = &form();
+    f->actionFullScreen->trigger();
+    ASSERT_EQ(f->animateView->parentWidget(), nullptr);
+
+    // Cancel keeps the window, the stage where it was, and stores nothing.
+    modify();
+    services->prompt.answers = {Answer::Cancel};
+    f->actionClose->trigger();
+    settle();
+    ASSERT_FALSE(window.isNull());
+    EXPECT_EQ(services->prompt.log.size(), 1u);
+    EXPECT_TRUE(f->actionFullScreen->isChecked());
+    EXPECT_EQ(f->animateView->parentWidget(), nullptr);
+    EXPECT_FALSE(services->settings().contains(QStringLiteral("timelineeditor/windowState")));
+
+    // A close that goes ahead stores the layout with the stage view in its dock.
+    services->prompt.answers = {Answer::No};
+    QPointer<QWidget> stage = f->animateView;
+    f->actionClose->trigger();
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(window.isNull());
+    EXPECT_TRUE(stage.isNull());
+    EXPECT_EQ(services->prompt.log.size(), 2u);
+
+    makeWindow();
+    window->show();
+    settle();
+    EXPECT_FALSE(form().viewDock->isHidden());
+    EXPECT_TRUE(form().viewDock->toggleViewAction()->isChecked());
+    EXPECT_TRUE(form().viewDock->isEnabled());
+}
+
+enum class Removed { Item, Track, Composition };
+
+class PanelItemRemovedTest : public TimeLineEditorTest, public ::testing::WithParamInterface<Removed>
+{
+};
+
+TEST_P(PanelItemRemovedTest, ThePanelsLetGoOfAnItemRemovedFromTheTree)
+{
+    window->loadFile(demoFile);
+    KXTimelineTest::SmallComposition demo = KXTimelineTest::findSmallComposition(*data.demo.root);
+    ASSERT_NE(demo.clip, nullptr);
+    QItemSelectionModel* selection = window->itemsView()->selectionModel();
+    selection->setCurrentIndex(model().indexOfItem(demo.clip), QItemSelectionModel::NoUpdate);
+    ASSERT_EQ(window->parameterPanels().size(), 1);
+
+    KX::ShowFileItem* gone = demo.clip;
+    if (GetParam() == Removed::Track)
+        gone = demo.clip->parent();
+    else if (GetParam() == Removed::Composition)
+        gone = demo.act->parent();
+    const QModelIndex index = model().indexOfItem(gone);
+    ASSERT_TRUE(model().removeRows(index.row(), 1, index.parent()));
+    // The undo step held the removed item; clearing it frees the item for good.
+    for (int stack = 0; stack < ShowFileModel::StackCount; ++stack)
+        if (QUndoStack* undo = model().undoStack(stack))
+            undo->clear();
+
+    // The panels show nothing, or an item that is still in the tree (the selection model moves
+    // the current index to a sibling of a removed row).
+    KX::ShowFileItem* current = window->currentItem();
+    EXPECT_NE(current, gone);
+    if (current)
+        EXPECT_TRUE(model().indexOfItem(current).isValid());
+    else
+        EXPECT_TRUE(window->parameterPanels().isEmpty());
+    // Nothing below may reach the freed item (ASan).
+    window->playheadChanged(0);
+    window->currentTrackItemChanged();
+    tick(s);
+    window->repaintScene();
+    settle();
+}
+
+INSTANTIATE_TEST_SUITE_P(Removals, PanelItemRemovedTest,
+                         ::testing::Values(Removed::Item, Removed::Track, Removed::Composition));
 
 } // namespace

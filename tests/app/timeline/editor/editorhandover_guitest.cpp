@@ -1,0 +1,76 @@
+// The real timeline editor built by the controller through the program's factory: what the
+// controller adds to it, and a new window after the first was closed.
+
+#include "tests/app/shell/support/shellfixture.h"
+
+#include "app/timeline/editor/timelineeditor.h"
+#include "app/timeline/editor/vantorelmainservices.h"
+#include "app/timeline/items/timelinescroll.h"
+
+#include <QAction>
+#include <QItemSelectionModel>
+#include <QMenu>
+#include <QPointer>
+#include <QToolBar>
+
+namespace {
+
+using TimeLine::TimeLineEditor;
+
+class EditorHandOverTest : public KXShellTest::ShellFixture
+{
+  protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        environment.windows.timeLineEditor = &TimeLine::createTimeLineEditor;
+    }
+
+    TimeLineEditor* editor() const { return qobject_cast<TimeLineEditor*>(controller->timeLineEditor()); }
+
+    // What every editor the controller builds holds.
+    void expectWired(TimeLineEditor* window) const
+    {
+        const TimeLine::TimeLineEditorForm& f = window->form();
+        const QList<QAction*> edit = f.menuEdit->actions();
+        ASSERT_GE(edit.size(), 2);
+        EXPECT_EQ(edit[edit.size() - 2], controller->redoAction(0));
+        EXPECT_EQ(edit.last(), controller->undoAction(0));
+        EXPECT_TRUE(window->actions().contains(controller->killLasersAction()));
+        EXPECT_EQ(f.toolBarPlayback->actions().last(), controller->masterLaserEnableAction());
+        EXPECT_FALSE(f.menuWindows->actions().contains(controller->timeLineEditorAction()));
+        EXPECT_FALSE(f.toolBarWindows->actions().contains(controller->timeLineEditorAction()));
+        EXPECT_EQ(window->itemsView()->model(), controller->model());
+        ASSERT_NE(window->itemsView()->selectionModel(), nullptr);
+        EXPECT_NE(window->shownShow(), nullptr);
+    }
+};
+
+TEST_F(EditorHandOverTest, ASecondWindowAfterTheFirstClosedIsBuiltAnew)
+{
+    start();
+    QPointer<TimeLineEditor> first = editor();
+    ASSERT_FALSE(first.isNull());
+    expectWired(first);
+    EXPECT_TRUE(controller->timeLineEditorAction()->isChecked());
+
+    EXPECT_TRUE(first->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(controller->timeLineEditor(), nullptr);
+    EXPECT_FALSE(controller->timeLineEditorAction()->isChecked());
+
+    controller->showTimeLineEditor();
+    QPointer<TimeLineEditor> second = editor();
+    ASSERT_FALSE(second.isNull());
+    expectWired(second);
+    EXPECT_TRUE(controller->timeLineEditorAction()->isChecked());
+
+    // Showing it again keeps the same window.
+    controller->showTimeLineEditor();
+    EXPECT_EQ(editor(), second.data());
+    stop();
+    EXPECT_TRUE(second.isNull());
+}
+
+} // namespace
