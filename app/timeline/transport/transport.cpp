@@ -104,6 +104,7 @@ void Transport::styleStatusLabel(QLabel* label, const QString& widest)
 {
     QFont font(QStringLiteral("Digital-7"));
     font.setPointSize(14);
+    font.setStyleStrategy(QFont::PreferAntialias);
     label->setFont(font);
     label->setStyleSheet(QStringLiteral("padding-left: 1px; color: #BA0900;"));
     label->setFixedWidth(QFontMetrics(font).horizontalAdvance(widest) + 9);

@@ -509,6 +509,7 @@ TEST_F(TransportTest, StatusBarScreenshot)
     EXPECT_EQ(pos->text().toStdString(), "Pos   0:01:23.456");
     EXPECT_EQ(pos->width(), QFontMetrics(pos->font()).horizontalAdvance(Transport::widestPositionText()) + 9);
     EXPECT_EQ(pos->font().pointSize(), 14);
+    EXPECT_TRUE(pos->font().styleStrategy() & QFont::PreferAntialias);
     const QImage image = bar.grab().toImage();
     EXPECT_TRUE(KXTimelineGuiTest::saveScreenshot(image, QStringLiteral("position-display")));
     // Some text in the label's colour (#BA0900) was drawn.
