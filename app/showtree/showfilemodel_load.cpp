@@ -62,8 +62,10 @@ ShowFileItem* readFirstObject(const QString& path, const std::string& magic)
         file.close();
         return nullptr;
     }
-    const bool read = item->read(file);
+    bool read = item->read(file);
     file.leaveBlock();
+    // Object readers keep going past a damaged length; what they built from it is not the file.
+    read = read && !file.failed();
     file.close();
     return read ? item.release() : nullptr;
 }

@@ -178,6 +178,26 @@ TEST_F(FileLoader, ContainersYieldTheirFirstObject)
     EXPECT_TRUE(prompt.messages.empty());
 }
 
+TEST_F(FileLoader, ContainersWithADamagedLengthInsideLoadNothing)
+{
+    // A show whose name length runs past its data: the reader would build an unnamed, empty show.
+    const KX::Show whole = show("Gala");
+    KX::BlockFile file;
+    ASSERT_EQ(file.create(QFile::encodeName(path("damaged.kxc")).toStdString(), "KXCO",
+                          ShowFileItemBytes::containerKeys()),
+              0);
+    file.beginBlock(T::Show, whole.version() & 0xFF);
+    file.writeUInt32(1000);
+    file.writeBytes("Gala", 4);
+    file.endBlock();
+    ASSERT_EQ(file.close(), 0);
+    EXPECT_EQ(load(path("damaged.kxc")), nullptr);
+    // The same show written whole still loads.
+    const std::unique_ptr<ShowFileItem> item = load(container("whole.kxc", "KXCO", {&whole}));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->name(), "Gala");
+}
+
 TEST_F(FileLoader, Mt2FilesTakeTheBaseNameWhenTheSecondChildIsUnnamed)
 {
     KX::Sequence animation; // children: frames, layers, palette, gradients; all named
