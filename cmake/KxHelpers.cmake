@@ -45,6 +45,9 @@ function(kx_test_folder)
       endif()
       # xvfb-run -a picks a free display by its lock files; two starting at once can pick the same.
       set_tests_properties(${target} PROPERTIES LABELS gl RESOURCE_LOCK xvfb)
+      # Mesa's software renderer draws on the calling thread: no renderer threads are left
+      # for the leak checker to stop at exit, which it has failed to do under load.
+      set_property(TEST ${target} APPEND PROPERTY ENVIRONMENT "LP_NUM_THREADS=0")
     elseif(base MATCHES "_guitest$")
       add_test(NAME ${target} COMMAND ${target})
       set_tests_properties(${target} PROPERTIES LABELS gui ENVIRONMENT QT_QPA_PLATFORM=offscreen)

@@ -165,6 +165,27 @@ class MtcJackTest : public testing::Test
         server.reset();
     }
 
+    // JACK makes a connection asynchronously; what is sent before it stands is lost, so the
+    // test waits for the port to have a peer (bounded).
+    bool waitUntilConnected(const char* portName)
+    {
+        jack_status_t status;
+        jack_client_t* client = jack_client_open("vantorel-watch", JackOptions(JackNoStartServer | JackServerName),
+                                                 &status, server->name().c_str());
+        if (!client)
+            return false;
+        bool connected = false;
+        const QDeadlineTimer deadline(10000);
+        while (!connected && !deadline.hasExpired()) {
+            const jack_port_t* port = jack_port_by_name(client, portName);
+            connected = port && jack_port_connected(port) > 0;
+            if (!connected)
+                QThread::msleep(10);
+        }
+        jack_client_close(client);
+        return connected;
+    }
+
     std::unique_ptr<MidiDevices> scan()
     {
         std::unique_ptr<MidiDevices> d(
@@ -193,6 +214,7 @@ TEST_F(MtcJackTest, AnotherClientCapturesTheGeneratorsQuarterFrames)
 
     MTCGenerator generator(devices.get());
     ASSERT_TRUE(generator.open("mtcpeer:in", 127));
+    ASSERT_TRUE(waitUntilConnected("mtcpeer:in"));
     SmpteTimeCode code;
     code.hours = 10;
     const TimeCodeRate rate;
@@ -221,6 +243,7 @@ TEST_F(MtcJackTest, TheDecoderReadsAnotherClientsTimeCode)
                         (jump ? " jump" : ""));
     });
     ASSERT_TRUE(decoder.open("mtcpeer:out"));
+    ASSERT_TRUE(waitUntilConnected("mtcpeer:out"));
 
     const Bytes fullFrame{0xF0, 0x7F, 0x7F, 0x01, 0x01, 0x2A, 0x05, 0x06, 0x07, 0xF7};
     peer.sendMessage(fullFrame.data(), fullFrame.size());
