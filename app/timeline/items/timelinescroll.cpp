@@ -2,7 +2,7 @@
 
 #include "app/showtree/showfilemodel.h"
 #include "app/timeline/items/itemsviewhost.h"
-#include "app/timeline/items/silentspectrogramthread.h"
+#include "app/timeline/items/spectrogramthreadstandin.h"
 #include "app/timeline/items/timelineitemdelegate.h"
 #include "app/timeline/items/trackinfo.h"
 #include "app/timeline/ruler/cursor.h"
@@ -105,7 +105,7 @@ TimeLineScroll::TimeLineScroll(QWidget* parent, KX::TransportClock* clock, Items
     setAttribute(Qt::WA_StaticContents);
 
     qRegisterMetaType<QImage>("QImage");
-    setSpectrogramThread(std::make_unique<SilentSpectrogramThread>());
+    setSpectrogramThread(std::make_unique<SpectrogramThreadStandIn>());
     connect(&m_autoScrollTimer, &QTimer::timeout, this, &TimeLineScroll::autoScrollTimerTimeOut);
 
     updateScrollRanges();

@@ -6,12 +6,12 @@ namespace TimeLine {
 
 // The spectrogram renderer until the audio analysis exists: takes every request and answers
 // none, so the strip behind the rows stays black.
-class SilentSpectrogramThread : public SpectrogramThread
+class SpectrogramThreadStandIn : public SpectrogramThread
 {
     Q_OBJECT
 
   public:
-    explicit SilentSpectrogramThread(QObject* parent = nullptr);
+    explicit SpectrogramThreadStandIn(QObject* parent = nullptr);
 
     void requestImage(int firstColumn, int lastColumn, int originColumn, int width, bool full) override;
 };
