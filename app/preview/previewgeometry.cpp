@@ -2,6 +2,7 @@
 
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/laserobject.h"
+#include "engine/geometry/kernel/bezierformulas.h"
 #include "engine/geometry/kernel/blendcolor.h"
 #include "engine/geometry/kernel/boundingbox.h"
 #include "engine/geometry/kernel/gradientfill.h"
@@ -14,9 +15,12 @@ using KX::Vector;
 
 namespace {
 
-Vector midpoint(const Vector& a, const Vector& b)
+namespace Bezier = KX::Bezier;
+
+// A point built from per-axis results, with the colour and flags of the curve's start.
+Vector pointLike(const Vector& start, double x, double y, double z)
 {
-    return Vector((a.x + b.x) / 2.0, (a.y + b.y) / 2.0, (a.z + b.z) / 2.0, a.colour, a.flags);
+    return Vector(x, y, z, start.colour, start.flags);
 }
 
 }  // namespace
@@ -62,6 +66,18 @@ void PreviewGeometry::appendSegment(const Vector& p0, const Vector& p1, const Ve
     segmentPoints.push_back(PreviewSegmentPoint{float(p1.x), float(p1.y), float(d1.x), float(d1.y), p1.colour});
 }
 
+void PreviewGeometry::appendFlatPiece(const Vector& p0, const Vector& p1, const Vector& d0, const Vector& d1,
+                                      const KX::GradientFill* fill)
+{
+    Vector a = p0;
+    Vector b = p1;
+    if (fill) {
+        a.colour = fill->colorAt(p0);
+        b.colour = fill->colorAt(p1);
+    }
+    appendSegment(a, b, d0, d1);
+}
+
 void PreviewGeometry::drawLine(const Vector& p0, const Vector& p1, const KX::GradientFill* fill)
 {
     const Vector d = p1 - p0;
@@ -96,18 +112,15 @@ void PreviewGeometry::quadratic(const Vector& p0, const Vector& c, const Vector&
     const double ey = 2.0 * c.y - p0.y - p1.y;
     const double e = ex * ex + ey * ey;
     if (!(e > kFlatness) || depth >= kMaxHalvings) {
-        Vector a = p0;
-        Vector b = p1;
-        if (fill) {
-            a.colour = fill->colorAt(p0);
-            b.colour = fill->colorAt(p1);
-        }
-        appendSegment(a, b, c - p0, p1 - c);
+        appendFlatPiece(p0, p1, c - p0, p1 - c, fill);
         return;
     }
-    const Vector m0 = midpoint(p0, c);
-    const Vector m1 = midpoint(c, p1);
-    Vector mid = midpoint(m0, m1);
+    const Bezier::QuadraticHalves hx = Bezier::quadraticSplit(p0.x, c.x, p1.x, 0.5);
+    const Bezier::QuadraticHalves hy = Bezier::quadraticSplit(p0.y, c.y, p1.y, 0.5);
+    const Bezier::QuadraticHalves hz = Bezier::quadraticSplit(p0.z, c.z, p1.z, 0.5);
+    const Vector m0 = pointLike(p0, hx.h1, hy.h1, hz.h1);
+    const Vector m1 = pointLike(p0, hx.h2, hy.h2, hz.h2);
+    Vector mid = pointLike(p0, hx.m, hy.m, hz.m);
     mid.colour = KX::blendColor(p0.colour, p1.colour, 0.5);
     quadratic(p0, m0, mid, fill, depth + 1);
     quadratic(mid, m1, p1, fill, depth + 1);
@@ -128,21 +141,17 @@ void PreviewGeometry::cubic(const Vector& p0, const Vector& c1, const Vector& c2
     const double vy = 3.0 * c2.y - 2.0 * p1.y - p0.y;
     const double e = std::max(ux * ux, vx * vx) + std::max(uy * uy, vy * vy);
     if (!(e > kFlatness) || depth >= kMaxHalvings) {
-        Vector a = p0;
-        Vector b = p1;
-        if (fill) {
-            a.colour = fill->colorAt(p0);
-            b.colour = fill->colorAt(p1);
-        }
-        appendSegment(a, b, c1 - p0, p1 - c2);
+        appendFlatPiece(p0, p1, c1 - p0, p1 - c2, fill);
         return;
     }
-    const Vector m01 = midpoint(p0, c1);
-    const Vector m12 = midpoint(c1, c2);
-    const Vector m23 = midpoint(c2, p1);
-    const Vector m012 = midpoint(m01, m12);
-    const Vector m123 = midpoint(m12, m23);
-    Vector mid = midpoint(m012, m123);
+    const Bezier::CubicHalves hx = Bezier::cubicSplit(p0.x, c1.x, c2.x, p1.x, 0.5);
+    const Bezier::CubicHalves hy = Bezier::cubicSplit(p0.y, c1.y, c2.y, p1.y, 0.5);
+    const Bezier::CubicHalves hz = Bezier::cubicSplit(p0.z, c1.z, c2.z, p1.z, 0.5);
+    const Vector m01 = pointLike(p0, hx.a1, hy.a1, hz.a1);
+    const Vector m012 = pointLike(p0, hx.a2, hy.a2, hz.a2);
+    const Vector m123 = pointLike(p0, hx.b1, hy.b1, hz.b1);
+    const Vector m23 = pointLike(p0, hx.b2, hy.b2, hz.b2);
+    Vector mid = pointLike(p0, hx.m, hy.m, hz.m);
     mid.colour = KX::blendColor(p0.colour, p1.colour, 0.5);
     cubic(p0, m01, m012, mid, fill, depth + 1);
     cubic(mid, m123, m23, p1, fill, depth + 1);

@@ -53,6 +53,9 @@ public:
     // The common tail of the segment operations: a transparent join first when p0 does not
     // continue the last point (position or colour), then p0 and p1.
     void appendSegment(const KX::Vector& p0, const KX::Vector& p1, const KX::Vector& d0, const KX::Vector& d1);
+    // A curve piece flat enough to draw as one segment; a fill colours its two ends.
+    void appendFlatPiece(const KX::Vector& p0, const KX::Vector& p1, const KX::Vector& d0, const KX::Vector& d1,
+                         const KX::GradientFill* fill);
 
     // Both lists are reused from frame to frame (emptied, not freed).
     std::vector<PreviewSegmentPoint> segmentPoints;
