@@ -162,14 +162,7 @@ void PreviewPainter::initializeGL()
     }
 
     const QImage spot = spotImage.convertToFormat(QImage::Format_RGBA8888);
-    glGenTextures(1, &spotTexture);
-    glBindTexture(GL_TEXTURE_2D, spotTexture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, spot.width(), spot.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 spot.constBits());
+    spotTexture = createTexture(spot, GL_REPEAT);
     glBindTexture(GL_TEXTURE_2D, 0);
 
     iconsDirty = true;
@@ -341,6 +334,20 @@ std::vector<QString> PreviewPainter::iconLabels(const KX::Projectors& document)
     return labels;
 }
 
+GLuint PreviewPainter::createTexture(const QImage& rgba, GLint wrap)
+{
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, rgba.width(), rgba.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 rgba.constBits());
+    return name;
+}
+
 QImage PreviewPainter::iconFor(const KX::PreviewProjector& preview, const QString& label) const
 {
     QImage image = iconImage;
@@ -386,15 +393,7 @@ void PreviewPainter::rebuildIconTextures()
             if (!preview)
                 continue;
             const QImage image = iconFor(*preview, labels[index]);
-            GLuint& name = iconTextures[base + j];
-            glGenTextures(1, &name);
-            glBindTexture(GL_TEXTURE_2D, name);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         image.constBits());
+            iconTextures[base + j] = createTexture(image, GL_CLAMP_TO_EDGE);
         }
     }
     // Names of folder entries that are no placements stay 0; glDeleteTextures ignores them.

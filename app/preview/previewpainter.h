@@ -106,6 +106,8 @@ private:
     void drawIcon(const KX::PreviewProjector& preview, size_t iconIndex);
     void drawFrame(const KX::PreviewProjector& preview);
     void drawQuad(GLuint texture, QOpenGLShaderProgram& program);
+    // A linear-filtered 2D texture of an RGBA8888 image; it is left bound.
+    GLuint createTexture(const QImage& rgba, GLint wrap);
     void useBlur(int width, int height, float glowWeight);
     void blur(QOpenGLFramebufferObject& source, QOpenGLFramebufferObject& partner, int passes);
     void composite();
