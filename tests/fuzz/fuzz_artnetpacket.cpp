@@ -27,7 +27,7 @@ void check(bool condition)
 class NullSocket : public KX::DatagramSocket
 {
   public:
-    bool bind(const QHostAddress&, quint16) override { return true; }
+    bool bind(const QHostAddress&, quint16, PortSharing) override { return true; }
     quint16 localPort() const override { return 6454; }
     bool hasPendingDatagrams() const override { return false; }
     Datagram receive() override { return {}; }

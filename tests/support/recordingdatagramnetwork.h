@@ -36,14 +36,18 @@ class RecordingDatagramNetwork
 
     // Queues a datagram on the newest live socket and runs its ready handler once, as the event
     // loop would. False when no socket is alive.
-    bool deliver(const QByteArray& data, const QHostAddress& sender = QHostAddress::LocalHost);
+    bool deliver(const QByteArray& data, const QHostAddress& sender = QHostAddress::LocalHost,
+                 quint16 senderPort = 0);
     // Queues without running the handler.
-    bool queue(const QByteArray& data, const QHostAddress& sender = QHostAddress::LocalHost);
+    bool queue(const QByteArray& data, const QHostAddress& sender = QHostAddress::LocalHost,
+               quint16 senderPort = 0);
 
     RecordingDatagramSocket* current() const { return m_live.empty() ? nullptr : m_live.back(); }
     int made() const { return m_made; }
     int alive() const { return static_cast<int>(m_live.size()); }
     const std::vector<Bind>& binds() const { return m_binds; }
+    // How each bind asked to share its port, in the order of binds().
+    const std::vector<KX::DatagramSocket::PortSharing>& sharing() const { return m_sharing; }
     // Datagrams left unread on the newest live socket.
     int pending() const;
 
@@ -59,6 +63,7 @@ class RecordingDatagramNetwork
     friend class RecordingDatagramSocket;
 
     std::vector<Bind> m_binds;
+    std::vector<KX::DatagramSocket::PortSharing> m_sharing;
     std::vector<Sent> m_sent;
     std::vector<RecordingDatagramSocket*> m_live;
     int m_made = 0;

@@ -18,9 +18,10 @@ RecordingDatagramSocket::~RecordingDatagramSocket()
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
-bool RecordingDatagramSocket::bind(const QHostAddress& address, quint16 port)
+bool RecordingDatagramSocket::bind(const QHostAddress& address, quint16 port, PortSharing sharing)
 {
     m_network.m_binds.push_back({address, port});
+    m_network.m_sharing.push_back(sharing);
     if (m_network.failBinds)
         return false;
     // Port 0 stands for a free port, as with a real socket.

@@ -17,7 +17,7 @@ class RecordingDatagramSocket : public KX::DatagramSocket
     explicit RecordingDatagramSocket(RecordingDatagramNetwork& network);
     ~RecordingDatagramSocket() override;
 
-    bool bind(const QHostAddress& address, quint16 port) override;
+    bool bind(const QHostAddress& address, quint16 port, PortSharing sharing) override;
     quint16 localPort() const override { return m_port; }
     bool hasPendingDatagrams() const override { return !m_pending.empty(); }
     Datagram receive() override;

@@ -18,6 +18,7 @@ namespace KX {
 namespace ArtNet {
 
 const char* const ArtNetNode::AcceptRemoteConfigurationKey = "artnet/acceptRemoteConfiguration";
+const char* const ArtNetNode::SharePortKey = "artnet/sharePort";
 
 namespace {
 
@@ -40,8 +41,12 @@ ArtNetNode::ArtNetNode(DeviceRegistry* registry, Options options)
         m_options.makeSocket = [] { return std::unique_ptr<DatagramSocket>(new UdpDatagramSocket()); };
     if (!m_options.broadcastTargets)
         m_options.broadcastTargets = &ArtNetNode::interfaceBroadcastAddresses;
-    if (m_options.settings)
+    if (!m_options.localAddresses)
+        m_options.localAddresses = &ArtNetNode::hostAddresses;
+    if (m_options.settings) {
         m_acceptRemote = m_options.settings->value(AcceptRemoteConfigurationKey, false).toBool();
+        m_sharePort = m_options.settings->value(SharePortKey, false).toBool();
+    }
 
     for (unsigned i = 0; i < PortCount; ++i) {
         m_outputs.emplace_back(
@@ -89,13 +94,22 @@ void ArtNetNode::setEnabled(bool on)
         if (m_socket)
             return;
         m_socket = m_options.makeSocket();
-        // A failed bind leaves the node deaf but still able to send; it is not reported.
-        m_socket->bind(m_options.bindAddress, m_options.port);
+        const auto sharing =
+            m_sharePort ? DatagramSocket::PortSharing::Shared : DatagramSocket::PortSharing::Exclusive;
+        const std::string where =
+            m_options.bindAddress.toString().toStdString() + " port " + std::to_string(m_options.port);
+        // A failed bind leaves the node deaf but still able to send; only the log says so.
+        if (!m_socket->bind(m_options.bindAddress, m_options.port, sharing))
+            note("Art-Net: could not bind " + where + (m_sharePort ? "" : " (another program may hold it)"));
+        else if (m_sharePort)
+            note("Art-Net: " + where + " is shared: other programs may bind it and take datagrams meant "
+                 "for this node (\"" + SharePortKey + "\")");
         m_broadcastAddresses.clear();
         for (const QHostAddress& address : m_options.broadcastTargets())
             if (std::find(m_broadcastAddresses.begin(), m_broadcastAddresses.end(), address) ==
                 m_broadcastAddresses.end())
                 m_broadcastAddresses.push_back(address);
+        m_ownAddresses = m_options.localAddresses();
         m_socket->setReadyHandler([this] { readPackets(); });
     } else if (m_socket) {
         m_socket.reset();
@@ -123,9 +137,22 @@ void ArtNetNode::readPackets()
 {
     const uint64_t generation = m_socketGeneration;
     const auto current = [&] { return generation == m_socketGeneration ? m_socket.get() : nullptr; };
-    const auto handle = [&](const DatagramSocket::Datagram& datagram) { parsePacket(datagram.data, datagram.sender); };
-    if (readPendingDatagrams(current, MaxDatagramsPerRead, handle))
-        QMetaObject::invokeMethod(this, &ArtNetNode::readPackets, Qt::QueuedConnection);
+    const auto handle = [&](const DatagramSocket::Datagram& datagram) {
+        if (!isOwnDatagram(datagram.sender, datagram.senderPort))
+            parsePacket(datagram.data, datagram.sender);
+    };
+    readPendingDatagrams(current, handle);
+}
+
+bool ArtNetNode::isOwnDatagram(const QHostAddress& sender, quint16 senderPort) const
+{
+    if (!m_socket || senderPort == 0 || senderPort != m_socket->localPort())
+        return false;
+    // An IPv4 sender may come as an IPv4-mapped IPv6 address on a dual-stack socket.
+    bool isIPv4 = false;
+    const QHostAddress plain(sender.toIPv4Address(&isIPv4));
+    const QHostAddress& from = isIPv4 ? plain : sender;
+    return std::find(m_ownAddresses.begin(), m_ownAddresses.end(), from) != m_ownAddresses.end();
 }
 
 void ArtNetNode::parsePacket(const QByteArray& datagram, const QHostAddress& sender)
@@ -325,7 +352,11 @@ void ArtNetNode::sendTo(const QByteArray& datagram, const QHostAddress& address)
 
 void ArtNetNode::log(const QHostAddress& sender, const std::string& what)
 {
-    const std::string line = "Art-Net: " + sender.toString().toStdString() + " set " + what;
+    note("Art-Net: " + sender.toString().toStdString() + " set " + what);
+}
+
+void ArtNetNode::note(const std::string& line)
+{
     if (m_options.log)
         m_options.log(line);
     else
@@ -347,6 +378,12 @@ std::vector<QHostAddress> ArtNetNode::interfaceBroadcastAddresses()
         }
     }
     return list;
+}
+
+std::vector<QHostAddress> ArtNetNode::hostAddresses()
+{
+    const QList<QHostAddress> all = QNetworkInterface::allAddresses();
+    return std::vector<QHostAddress>(all.begin(), all.end());
 }
 
 } // namespace ArtNet

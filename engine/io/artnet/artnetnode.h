@@ -29,15 +29,16 @@ class ArtNetPort;
 // What the node is built with; the defaults are those of the running program.
 struct ArtNetNodeOptions
 {
-    using BroadcastTargets = std::function<std::vector<QHostAddress>()>;
+    using AddressList = std::function<std::vector<QHostAddress>()>;
     using Log = std::function<void(const std::string&)>;
 
-    DatagramSocketMaker makeSocket;    // null: a UDP socket
-    BroadcastTargets broadcastTargets; // null: ArtNetNode::interfaceBroadcastAddresses
+    DatagramSocketMaker makeSocket; // null: a UDP socket
+    AddressList broadcastTargets;   // null: ArtNetNode::interfaceBroadcastAddresses
+    AddressList localAddresses;     // null: ArtNetNode::hostAddresses
     QHostAddress bindAddress = QHostAddress(QHostAddress::AnyIPv4);
     uint16_t port = 6454;          // bound and sent to
     Log log;                       // null: the toolkit's info log
-    QSettings* settings = nullptr; // read once for AcceptRemoteConfigurationKey
+    QSettings* settings = nullptr; // read once for AcceptRemoteConfigurationKey and SharePortKey
 };
 
 // The program's Art-Net node: four sending and four receiving DMX ports, registered in the device
@@ -45,7 +46,10 @@ struct ArtNetNodeOptions
 // addresses to which every packet goes. Polls and DMX are open to every sender, as the protocol
 // requires; ArtAddress and ArtInput change the settings only while remote configuration is
 // accepted (off by default), and every change they make is logged with the sender's address. Poll
-// replies that the network asks for are coalesced to one per ReplyIntervalMs.
+// replies that the network asks for are coalesced to one per ReplyIntervalMs. The node's own
+// broadcasts come back to its socket; datagrams from one of this host's addresses and the node's
+// port are therefore its own and not input. The port is the node's alone unless SharePortKey is
+// set.
 //
 // Main thread only: the socket's ready handler, the slots, the reply timer and the ports' writers
 // all run on the event loop, so nothing here takes a lock.
@@ -56,13 +60,13 @@ class ArtNetNode : public QObject
 public:
     static constexpr unsigned PortCount = 4;
     static constexpr int ReplyIntervalMs = 200;
-    // Datagrams read per turn of the event loop, so that a flood cannot hold the main thread.
-    static constexpr int MaxDatagramsPerRead = 256;
     static constexpr uint16_t VersionInfo = 0x0100;
     static constexpr uint16_t DefaultOemCode = 0x00FF;          // the standard's "unknown" OEM
     static constexpr uint16_t DefaultEstaManufacturer = 0x7FF0; // the prototype range
     // Settings key (bool, default false) of "accept remote Art-Net configuration".
     static const char* const AcceptRemoteConfigurationKey;
+    // Settings key (bool, default false) of "let other programs bind the Art-Net port too".
+    static const char* const SharePortKey;
 
     using Options = ArtNetNodeOptions;
 
@@ -79,6 +83,10 @@ public:
 
     bool acceptsRemoteConfiguration() const { return m_acceptRemote; }
     void setAcceptRemoteConfiguration(bool on) { m_acceptRemote = on; }
+
+    // Taken at the next enabling.
+    bool sharesPort() const { return m_sharePort; }
+    void setSharePort(bool on) { m_sharePort = on; }
 
     uint16_t oemCode() const { return m_oemCode; }
     void setOemCode(uint16_t code) { m_oemCode = code; }
@@ -107,6 +115,8 @@ public:
 
     // The IPv4 broadcast address of every interface that is up, not loopback and can broadcast.
     static std::vector<QHostAddress> interfaceBroadcastAddresses();
+    // Every address of this host, the loopback ones included.
+    static std::vector<QHostAddress> hostAddresses();
 
 signals:
     void timecode(SmpteTimeCode tc);
@@ -125,16 +135,22 @@ private:
     // A reply now, or once ReplyIntervalMs have passed since the last one.
     void requestPollReply();
     void broadcastPacket();
+    // Whether a datagram from there is one the node sent itself.
+    bool isOwnDatagram(const QHostAddress& sender, quint16 senderPort) const;
     void log(const QHostAddress& sender, const std::string& what);
+    void note(const std::string& line);
 
     std::vector<std::unique_ptr<ArtNetPort>> m_outputs;
     std::vector<std::unique_ptr<ArtNetPort>> m_inputs;
     ArtNetSettings m_settings;
     std::unique_ptr<DatagramSocket> m_socket;
     std::vector<QHostAddress> m_broadcastAddresses;
+    // This host's addresses, taken with the broadcast list.
+    std::vector<QHostAddress> m_ownAddresses;
     uint16_t m_oemCode = DefaultOemCode;
     uint16_t m_estaManufacturer = DefaultEstaManufacturer;
     bool m_acceptRemote = false;
+    bool m_sharePort = false;
 
     DeviceRegistry* m_registry;
     Options m_options;

@@ -14,9 +14,14 @@ UdpDatagramSocket::~UdpDatagramSocket()
     m_socket->deleteLater();
 }
 
-bool UdpDatagramSocket::bind(const QHostAddress& address, quint16 port)
+bool UdpDatagramSocket::bind(const QHostAddress& address, quint16 port, PortSharing sharing)
 {
-    return m_socket->bind(address, port, QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint);
+    // Without ShareAddress and ReuseAddressHint the socket has no SO_REUSEADDR, so no other socket
+    // can bind the port (on this address or the any-address) while this one holds it.
+    const QAbstractSocket::BindMode mode = sharing == PortSharing::Shared
+                                               ? QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint
+                                               : QAbstractSocket::DontShareAddress;
+    return m_socket->bind(address, port, mode);
 }
 
 quint16 UdpDatagramSocket::localPort() const
@@ -32,7 +37,8 @@ bool UdpDatagramSocket::hasPendingDatagrams() const
 DatagramSocket::Datagram UdpDatagramSocket::receive()
 {
     const QNetworkDatagram datagram = m_socket->receiveDatagram();
-    return {datagram.data(), datagram.senderAddress()};
+    const int senderPort = datagram.senderPort();
+    return {datagram.data(), datagram.senderAddress(), quint16(senderPort > 0 ? senderPort : 0)};
 }
 
 void UdpDatagramSocket::setReadyHandler(std::function<void()> handler)

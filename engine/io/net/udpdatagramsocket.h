@@ -15,7 +15,7 @@ class UdpDatagramSocket : public DatagramSocket
     // readyRead.
     ~UdpDatagramSocket() override;
 
-    bool bind(const QHostAddress& address, quint16 port) override;
+    bool bind(const QHostAddress& address, quint16 port, PortSharing sharing) override;
     quint16 localPort() const override;
     bool hasPendingDatagrams() const override;
     Datagram receive() override;

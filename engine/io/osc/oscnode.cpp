@@ -4,7 +4,6 @@
 #include "engine/io/osc/codec/oscaddresspattern.h"
 #include "engine/io/osc/codec/oscpacketparser.h"
 
-#include <QMetaObject>
 #include <QNetworkAddressEntry>
 #include <QNetworkInterface>
 #include <QSettings>
@@ -19,6 +18,7 @@ const char* const EnableKey = "osc/enable";
 const char* const PortKey = "osc/udpport";
 const char* const BindAddressKey = "osc/bindaddress";
 const char* const AllowedSendersKey = "osc/allowedsenders";
+const char* const SharePortKey = "osc/shareport";
 const char* const DefaultBindAddress = "127.0.0.1";
 
 } // namespace
@@ -120,22 +120,29 @@ void OscNode::applySettings()
     const QHostAddress bindAddress = resolveBindAddress(
         settings->value(QString::fromLatin1(BindAddressKey), QString::fromLatin1(DefaultBindAddress))
             .toString());
+    const bool sharePort = settings->value(QString::fromLatin1(SharePortKey), false).toBool();
     m_allowedSenders =
         SenderAllowList(settings->value(QString::fromLatin1(AllowedSendersKey)).toStringList());
     for (const QString& entry : m_allowedSenders.rejectedEntries())
         qWarning("OSC: allowed sender \"%s\" names no address or subnet", qPrintable(entry));
 
-    if ((port != m_port || bindAddress != m_bindAddress) && m_socket)
+    if ((port != m_port || bindAddress != m_bindAddress || sharePort != m_sharePort) && m_socket)
         releaseSocket();
     m_port = port;
     m_bindAddress = bindAddress;
+    m_sharePort = sharePort;
 
     if (m_enabled && !m_socket) {
         m_socket = m_makeSocket();
+        const auto sharing = m_sharePort ? DatagramSocket::PortSharing::Shared : DatagramSocket::PortSharing::Exclusive;
         // A failed bind leaves the socket unbound until the port or address changes.
-        if (!m_socket->bind(m_bindAddress, m_port))
+        if (!m_socket->bind(m_bindAddress, m_port, sharing))
             qWarning("OSC: could not bind %s port %u", qPrintable(m_bindAddress.toString()),
                      unsigned(m_port));
+        else if (m_sharePort)
+            qInfo("OSC: port %u is shared: other programs may bind it and take datagrams meant for "
+                  "this node (\"%s\")",
+                  unsigned(m_socket->localPort()), SharePortKey);
         m_socket->setReadyHandler([this] { dataAvailable(); });
     } else if (!m_enabled && m_socket) {
         releaseSocket();
@@ -160,8 +167,7 @@ void OscNode::dataAvailable()
         for (const OscMessage& message : OscPacketParser::parseDatagram(datagram.data))
             emit oscReceived(message.address, message.arguments);
     };
-    if (readPendingDatagrams(current, MaxDatagramsPerRead, handle))
-        QMetaObject::invokeMethod(this, &OscNode::dataAvailable, Qt::QueuedConnection);
+    readPendingDatagrams(current, handle);
 }
 
 } // namespace OSC

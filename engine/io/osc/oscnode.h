@@ -22,7 +22,7 @@ namespace OSC {
 // receives. Senders are untrusted: the socket binds to the address of "osc/bindaddress"
 // (loopback unless the user picks an interface or the any-address), a non-empty
 // "osc/allowedsenders" drops every other sender, and the parser and pattern matcher are bounded
-// in depth and time.
+// in depth and time. The port is the node's alone unless "osc/shareport" is set.
 //
 // Main thread only: the socket's ready handler, the slots and the listeners all run on the event
 // loop, listeners inside dataAvailable.
@@ -32,17 +32,14 @@ class OscNode : public QObject
 
 public:
     static constexpr quint16 DefaultPort = 8000;
-    // Datagrams read by one dataAvailable; the rest wait for the next turn of the event loop, so
-    // that a flood cannot hold the main thread.
-    static constexpr int MaxDatagramsPerRead = 256;
 
     // settings: the store the node reads and writes (null: the application's settings store).
     // makeSocket: makes the node's socket (null: a UDP socket).
     explicit OscNode(QSettings* settings = nullptr, DatagramSocketMaker makeSocket = {});
     ~OscNode() override;
 
-    // Reads "osc/enable", "osc/udpport", "osc/bindaddress" and "osc/allowedsenders" and opens,
-    // moves or closes the socket to match.
+    // Reads "osc/enable", "osc/udpport", "osc/bindaddress", "osc/shareport" and
+    // "osc/allowedsenders" and opens, moves or closes the socket to match.
     void applySettings();
 
     // True when the OSC address pattern matches the whole address.
@@ -51,6 +48,8 @@ public:
     bool isEnabled() const { return m_enabled; }
     quint16 port() const { return m_port; }
     QHostAddress bindAddress() const { return m_bindAddress; }
+    // Whether other sockets may bind the node's port too ("osc/shareport", default false).
+    bool sharesPort() const { return m_sharePort; }
     bool hasSocket() const { return m_socket != nullptr; }
     // The port the socket is bound to (the chosen one when "osc/udpport" is 0), else 0.
     quint16 boundPort() const;
@@ -78,6 +77,7 @@ private:
     bool m_enabled = false;
     quint16 m_port = 0;
     QHostAddress m_bindAddress;
+    bool m_sharePort = false;
     SenderAllowList m_allowedSenders;
 
     QSettings* m_settings;

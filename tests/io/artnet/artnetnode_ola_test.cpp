@@ -2,7 +2,9 @@
 // as an unprivileged user in one network namespace, our node in another, the two joined by a veth
 // link the test makes and removes. olad must list our node as a subscriber after polling, receive
 // the DMX of one of our output universes, and DMX sent by ola_streaming_client must arrive in one
-// of our input ports. When tshark is there, a capture on the link must decode as Art-Net throughout.
+// of our input ports; our node must report OLA's ArtTimeCode but not its own. When tshark is
+// there, a capture on the link must decode as Art-Net throughout. Both run at net and sub-net 0
+// and at net 3, sub-net 5.
 //
 // Needs root (namespaces), iproute2, setpriv and Debian's ola; skips with a message otherwise.
 #include "engine/io/artnet/artnetnode.h"
@@ -175,7 +177,7 @@ class NetworkNamespaceScope
 QString missingTool()
 {
     for (const char* tool : {"ip", "setpriv", "olad", "ola_dev_info", "ola_patch", "ola_artnet",
-                             "ola_streaming_client", "ola_recorder"}) {
+                             "ola_streaming_client", "ola_recorder", "ola_timecode"}) {
         if (QStandardPaths::findExecutable(tool).isEmpty() &&
             QStandardPaths::findExecutable(tool, {"/usr/sbin", "/sbin", "/usr/bin"}).isEmpty())
             return tool;
@@ -192,8 +194,26 @@ void writeFile(const QString& path, const QByteArray& text)
 
 } // namespace
 
-TEST(ArtNetNodeOla, OlaSeesOurNodeAndDmxGoesBothWays)
+// The Art-Net net and sub-net both sides use; universes keep their numbers within them.
+struct Addressing
 {
+    uint8_t net;
+    uint8_t subNet;
+};
+
+class ArtNetNodeOla : public testing::TestWithParam<Addressing>
+{
+};
+
+TEST_P(ArtNetNodeOla, OlaSeesOurNodeAndDmxGoesBothWays)
+{
+    const Addressing addressing = GetParam();
+    const QByteArray netText = QByteArray::number(addressing.net);
+    const QByteArray subNetText = QByteArray::number(addressing.subNet);
+    // A port-address as tshark shows it: net, sub-net and universe in one number.
+    const auto portAddress = [&](unsigned universe) {
+        return QString::number((unsigned(addressing.net) << 8) | (unsigned(addressing.subNet) << 4) | universe);
+    };
     ScopedCoreApplication application;
     if (geteuid() != 0)
         GTEST_SKIP() << "network namespaces need root; OLA interoperability not run";
@@ -227,8 +247,8 @@ TEST(ArtNetNodeOla, OlaSeesOurNodeAndDmxGoesBothWays)
     writeFile(conf + "/ola-artnet.conf",
               QByteArray("enabled = true\nip = ") + OlaAddress +
                   "\nalways_broadcast = true\nuse_limited_broadcast = false\n"
-                  "use_loopback = false\nnet = 0\nsubnet = 0\noutput_ports = 4\n"
-                  "short_name = OLA peer\nlong_name = OLA interoperability peer\n");
+                  "use_loopback = false\nnet = " + netText + "\nsubnet = " + subNetText +
+                  "\noutput_ports = 4\nshort_name = OLA peer\nlong_name = OLA interoperability peer\n");
     for (const QString& path : {dir.path(), conf})
         ASSERT_EQ(::chown(path.toLocal8Bit().constData(), uid, gid), 0);
     for (const QString& file : QDir(conf).entryList(QDir::Files))
@@ -286,12 +306,30 @@ TEST(ArtNetNodeOla, OlaSeesOurNodeAndDmxGoesBothWays)
         node.reset(new ArtNetNode(&registry));
         KX::ArtNet::ArtNetSettings s;
         s.setEnabled(true);
+        s.setNet(addressing.net);
+        s.setSubNet(addressing.subNet);
         node->setSettings(s);
         node->setEnabled(true);
     }
     ASSERT_EQ(node->broadcastAddresses(), std::vector<QHostAddress>{QHostAddress("10.77.0.255")});
     ASSERT_EQ(node->boundPort(), 6454);
     node->sendPollReply();
+
+    // Our own broadcast ArtTimeCode comes back to our socket before OLA's arrives; only OLA's is
+    // time code from the network.
+    std::vector<KX::SmpteTimeCode> heard;
+    QObject::connect(node.get(), &ArtNetNode::timecode, [&](KX::SmpteTimeCode tc) { heard.push_back(tc); });
+    KX::SmpteTimeCode ownCode;
+    ownCode.hours = 9;
+    node->sendTimeCode(ownCode);
+    for (int attempt = 0; attempt < 5 && heard.empty(); ++attempt) {
+        const Result sent = run("ip", net.exec(net.a, {"ola_timecode", "-f", "EBU", "01:02:03:04"}));
+        ASSERT_TRUE(ok(sent)) << sent.output.toStdString();
+        ScopedCoreApplication::processUntil([&] { return !heard.empty(); }, 2000);
+    }
+    ASSERT_FALSE(heard.empty()) << "no ArtTimeCode from OLA arrived";
+    EXPECT_EQ(int(heard[0].hours), 1) << "the node took its own ArtTimeCode as received";
+    EXPECT_EQ(int(heard[0].frames), 4);
 
     // Patching an OLA sending port to universe 0 makes olad poll; our input 1 listens on universe 0.
     ASSERT_TRUE(ok(run("ip", net.exec(net.a, {"ola_patch", "-d", device, "-p", "0", "-u", "0"}))));
@@ -385,7 +423,14 @@ TEST(ArtNetNodeOla, OlaSeesOurNodeAndDmxGoesBothWays)
                     " && artnet.poll_reply.num_ports == 4"),
               0);
     EXPECT_GT(count(ours + " && artnet.header.opcode == 0x5000 && artnet.output.length == 512"
-                           " && artnet.output.universe == 4"),
+                           " && artnet.output.universe == " + portAddress(4)),
               0);
     EXPECT_GT(count(QString("ip.src == ") + OlaAddress + " && artnet.header.opcode == 0x2000"), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(NetAndSubNet, ArtNetNodeOla,
+                         testing::Values(Addressing{0, 0}, Addressing{3, 5}),
+                         [](const testing::TestParamInfo<Addressing>& info) {
+                             return "Net" + std::to_string(info.param.net) + "SubNet" +
+                                    std::to_string(info.param.subNet);
+                         });

@@ -28,6 +28,8 @@ namespace {
 const QHostAddress Target1(QStringLiteral("127.0.0.2"));
 const QHostAddress Target2(QStringLiteral("127.0.0.3"));
 const QHostAddress Peer(QStringLiteral("127.0.0.9"));
+// The address the node's own broadcasts come back from.
+const QHostAddress Own(QStringLiteral("127.0.0.5"));
 
 class ArtNetNodeTest : public testing::Test
 {
@@ -41,6 +43,7 @@ class ArtNetNodeTest : public testing::Test
         options.makeSocket = network.maker();
         // A repeated address must still be sent to once.
         options.broadcastTargets = [] { return std::vector<QHostAddress>{Target1, Target2, Target1}; };
+        options.localAddresses = [] { return std::vector<QHostAddress>{Own}; };
         options.log = [this](const std::string& line) { logged.push_back(line); };
         options.settings = store;
         node.reset(new ArtNetNode(&registry, options));
@@ -286,7 +289,7 @@ TEST_F(ArtNetNodeTest, AcceptedArtAddressAppliesLogsAndReplies)
     ASSERT_EQ(replies.size(), 2u);
     EXPECT_EQ(uint8_t(replies[0].data[18]), 5);
     EXPECT_EQ(uint8_t(replies[0].data[19]), 15);
-    EXPECT_EQ(uint8_t(replies[0].data[186]), 10);
+    EXPECT_EQ(uint8_t(replies[0].data[186]), 0xFA); // sub-net 15, universe 10
     ASSERT_EQ(logged.size(), 6u);
     for (const std::string& line : logged)
         EXPECT_NE(line.find("127.0.0.9"), std::string::npos) << line;
@@ -412,17 +415,74 @@ TEST_F(ArtNetNodeTest, DisabledOutputSendsNothingAndKeepsItsSequence)
     EXPECT_EQ(uint8_t(sent(0x2100)[0].data[180]), 0x88); // active, and reported disabled
 }
 
-TEST_F(ArtNetNodeTest, FloodIsReadInBoundedTurns)
+TEST_F(ArtNetNodeTest, FloodIsReadWholeOnOneNotification)
 {
+    // A read left for later can find the socket emptied under a notification, after which the
+    // toolkit's socket never notifies again: so one notification reads everything pending.
     enable();
     node->settings().setInputUniverse(0, 9);
-    const int count = ArtNetNode::MaxDatagramsPerRead * 2 + 5;
+    const int count = 1000;
     for (int i = 0; i < count; ++i)
         ASSERT_TRUE(network.queue(KXTest::artDmx(0, 0x09, 1, 1, uint8_t(i % 250 + 1))));
     network.current()->signalReady();
-    EXPECT_EQ(network.pending(), count - ArtNetNode::MaxDatagramsPerRead);
-    ASSERT_TRUE(ScopedCoreApplication::processUntil([this] { return network.pending() == 0; }, 5000));
+    EXPECT_EQ(network.pending(), 0);
     EXPECT_EQ(node->input(0)->readChannel(0), uint8_t((count - 1) % 250 + 1));
+}
+
+TEST_F(ArtNetNodeTest, ItsOwnBroadcastsAreNotInput)
+{
+    enable();
+    node->settings().setInputUniverse(0, 4); // the universe output 1 sends on
+    struct Case
+    {
+        QHostAddress sender;
+        quint16 port;
+        bool isInput;
+    };
+    const Case cases[] = {
+        {Own, 6454, false},                            // our own socket
+        {QHostAddress("::ffff:127.0.0.5"), 6454, false}, // the same, seen by a dual-stack socket
+        {Own, 6455, true},                             // another program on this host
+        {Peer, 6454, true},                            // another node
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sender.toString().toStdString() + ":" + std::to_string(c.port));
+        codes.clear();
+        node->input(0)->receive(nullptr, 0);
+        ASSERT_TRUE(network.deliver(KXTest::artNetPacket(0x9700, 19), c.sender, c.port));
+        ASSERT_TRUE(network.deliver(KXTest::artDmx(0, 0x04, 2, 2, 0x44), c.sender, c.port));
+        EXPECT_EQ(codes.size(), c.isInput ? 1u : 0u);
+        EXPECT_EQ(node->input(0)->channelCount(), c.isInput ? 2 : 0);
+    }
+}
+
+TEST_F(ArtNetNodeTest, ThePortIsSharedOnlyWhenTheUserAsks)
+{
+    enable();
+    ASSERT_EQ(network.sharing().size(), 1u);
+    EXPECT_EQ(network.sharing()[0], KX::DatagramSocket::PortSharing::Exclusive);
+    EXPECT_TRUE(logged.empty());
+
+    QTemporaryDir dir;
+    QSettings store(dir.filePath("artnet.ini"), QSettings::IniFormat);
+    store.setValue(ArtNetNode::SharePortKey, true);
+    makeNode(&store);
+    EXPECT_TRUE(node->sharesPort());
+    enable();
+    ASSERT_EQ(network.sharing().size(), 2u);
+    EXPECT_EQ(network.sharing()[1], KX::DatagramSocket::PortSharing::Shared);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("shared"), std::string::npos) << logged[0];
+    EXPECT_NE(logged[0].find(ArtNetNode::SharePortKey), std::string::npos) << logged[0];
+}
+
+TEST_F(ArtNetNodeTest, AFailedBindIsLogged)
+{
+    network.failBinds = true;
+    enable();
+    EXPECT_TRUE(node->hasSocket()); // still sends
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("could not bind"), std::string::npos) << logged[0];
 }
 
 TEST_F(ArtNetNodeTest, DisablingFromAHandlerStopsReading)

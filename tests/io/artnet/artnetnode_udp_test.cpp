@@ -6,6 +6,7 @@
 
 #include "tests/io/artnet/support/artnettestpackets.h"
 #include "tests/support/scopedcoreapplication.h"
+#include "tests/support/udpburst.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ class ArtNetNodeUdp : public testing::Test
         ArtNetNode::Options options;
         options.bindAddress = NodeAddress;
         options.port = port;
-        options.broadcastTargets = [] { return std::vector<QHostAddress>{PeerAddress}; };
+        options.broadcastTargets = [this] { return targets; };
         node.reset(new ArtNetNode(&registry, options));
         KX::ArtNet::ArtNetSettings s;
         s.setEnabled(true);
@@ -71,8 +72,16 @@ class ArtNetNodeUdp : public testing::Test
     KX::DeviceRegistry registry;
     QUdpSocket peer;
     quint16 port = 0;
+    std::vector<QHostAddress> targets{PeerAddress};
     std::unique_ptr<ArtNetNode> node;
 };
+
+// The bind another local user would try to take the node's datagrams with.
+bool canTakeThePort(const QHostAddress& address, quint16 port)
+{
+    QUdpSocket intruder;
+    return intruder.bind(address, port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
+}
 
 } // namespace
 
@@ -113,4 +122,47 @@ TEST_F(ArtNetNodeUdp, EmptyAndHugeDatagramsDoNotStopTheReader)
     ASSERT_GT(peer.writeDatagram(KXTest::artDmx(0, 0x01, 3, 3, 0x22), NodeAddress, port), 0);
     ASSERT_TRUE(ScopedCoreApplication::processUntil([&] { return node->input(1)->channelCount() == 3; }));
     EXPECT_EQ(node->input(1)->readChannel(2), 0x22);
+}
+
+TEST_F(ArtNetNodeUdp, KeepsListeningAfterABurstFromSeveralSenders)
+{
+    // DMX for a universe none of our input ports takes, so the burst costs only its reading.
+    const QByteArray noise = KXTest::artDmx(0, 0x0F, 2, 2, 0x01);
+    // The node went deaf in most bursts, not all: once deaf it stays so, and three bursts make
+    // a miss unlikely.
+    for (int burst = 0; burst < 3; ++burst)
+        ASSERT_GT(KXTest::floodLoopback(port, noise, 3, 20000), 0);
+    // The kernel drops what finds the node's queue still full, so the packet is sent again until
+    // it lands; a deaf node never takes it.
+    const QByteArray valid = KXTest::artDmx(0, 0x00, 4, 4, 0x5A);
+    EXPECT_TRUE(KXTest::sendUntil([&] { peer.writeDatagram(valid, NodeAddress, port); },
+                                  [&] { return node->input(0)->readChannel(3) == 0x5A; }))
+        << "the node no longer reads after the burst";
+}
+
+TEST_F(ArtNetNodeUdp, NoOtherSocketCanBindItsPortUnlessSharingIsOn)
+{
+    EXPECT_FALSE(canTakeThePort(NodeAddress, port));
+    EXPECT_FALSE(canTakeThePort(QHostAddress(QHostAddress::AnyIPv4), port));
+    node->setEnabled(false);
+    node->setSharePort(true);
+    node->setEnabled(true);
+    ASSERT_EQ(node->boundPort(), port);
+    EXPECT_TRUE(canTakeThePort(NodeAddress, port));
+}
+
+TEST_F(ArtNetNodeUdp, DoesNotHearItsOwnTimeCode)
+{
+    // Our own address among the targets stands for a broadcast that comes back to us.
+    targets = {PeerAddress, NodeAddress};
+    node->setEnabled(false);
+    node->setEnabled(true);
+    int heard = 0;
+    QObject::connect(node.get(), &ArtNetNode::timecode, [&](KX::SmpteTimeCode) { ++heard; });
+    node->sendTimeCode(KX::SmpteTimeCode());
+    ASSERT_FALSE(nextAtPeer(0x9700).isEmpty());
+    // A peer's time code sent after ours arrives after it, so once it is heard ours has been read.
+    ASSERT_GT(peer.writeDatagram(KXTest::artNetPacket(0x9700, 19), NodeAddress, port), 0);
+    ASSERT_TRUE(ScopedCoreApplication::processUntil([&] { return heard > 0; }));
+    EXPECT_EQ(heard, 1);
 }

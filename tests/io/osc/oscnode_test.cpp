@@ -351,17 +351,31 @@ TEST_F(OscNodeTest, AListenerThatMovesThePortEndsTheReadOfTheOldSocket)
     EXPECT_EQ(addresses(), "/old1 /new");
 }
 
-TEST_F(OscNodeTest, AFloodIsReadInTurnsOfTheEventLoop)
+TEST_F(OscNodeTest, AFloodIsReadWholeOnOneNotification)
 {
+    // A read left for later can find the socket emptied under a notification, after which the
+    // toolkit's socket never notifies again: so one notification reads everything pending.
     enable();
-    const int count = OscNode::MaxDatagramsPerRead * 2 + 10;
+    const int count = 1000;
     for (int i = 0; i < count; ++i)
         network.queue(message("/flood"));
     network.current()->signalReady();
-    EXPECT_EQ(received.size(), static_cast<size_t>(OscNode::MaxDatagramsPerRead));
-    EXPECT_TRUE(
-        KXTest::ScopedCoreApplication::processUntil([&] { return received.size() == size_t(count); }));
+    EXPECT_EQ(received.size(), size_t(count));
     EXPECT_EQ(network.pending(), 0);
+}
+
+TEST_F(OscNodeTest, ThePortIsSharedOnlyWhenTheUserAsks)
+{
+    using Sharing = KX::DatagramSocket::PortSharing;
+    enable();
+    EXPECT_FALSE(node->sharesPort());
+    settings.setValue("osc/shareport", true);
+    node->applySettings(); // a change of sharing binds again
+    EXPECT_TRUE(node->sharesPort());
+    settings.setValue("osc/shareport", false);
+    node->applySettings();
+    EXPECT_EQ(network.sharing(), (std::vector<Sharing>{Sharing::Exclusive, Sharing::Shared, Sharing::Exclusive}));
+    EXPECT_EQ(network.alive(), 1);
 }
 
 TEST_F(OscNodeTest, ArgumentsCanBeQueuedToOtherObjects)

@@ -3,6 +3,7 @@
 #include "engine/io/osc/oscnode.h"
 
 #include "tests/support/scopedcoreapplication.h"
+#include "tests/support/udpburst.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,36 @@ TEST_F(OscNodeUdp, IsNotReachableOnOtherAddressesWhenBoundToLoopback)
     // Only 127.0.0.1 is taken: another loopback address can still have the port to itself.
     EXPECT_TRUE(probe.bind(QHostAddress("127.0.0.2"), port, QUdpSocket::DontShareAddress))
         << probe.errorString().toStdString();
+}
+
+TEST_F(OscNodeUdp, NoOtherSocketCanBindItsPortUnlessSharingIsOn)
+{
+    const auto canTakeThePort = [this] {
+        QUdpSocket intruder;
+        return intruder.bind(QHostAddress::LocalHost, port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
+    };
+    start();
+    EXPECT_FALSE(canTakeThePort());
+    settings.setValue("osc/shareport", true);
+    settings.setValue("osc/udpport", unsigned(port));
+    node->applySettings();
+    ASSERT_EQ(node->boundPort(), port);
+    EXPECT_TRUE(canTakeThePort());
+}
+
+TEST_F(OscNodeUdp, KeepsListeningAfterABurstFromSeveralSenders)
+{
+    start();
+    // The node went deaf in most bursts, not all: once deaf it stays so, and three bursts make
+    // a miss unlikely.
+    for (int burst = 0; burst < 3; ++burst)
+        ASSERT_GT(KXTest::floodLoopback(port, OscPacketWriter::message("/burst", {}), 3, 20000), 0);
+    // The kernel drops what finds the node's queue still full, so the message is sent again until
+    // it lands; a deaf node never takes it.
+    QUdpSocket sender;
+    EXPECT_TRUE(KXTest::sendUntil([&] { send(OscPacketWriter::message("/last", {}), sender); },
+                                  [&] { return !addresses.empty() && addresses.back() == "/last"; }))
+        << "the node no longer reads after the burst (" << addresses.size() << " messages read)";
 }
 
 } // namespace

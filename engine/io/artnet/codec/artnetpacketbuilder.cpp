@@ -35,6 +35,15 @@ void name(const std::string& text, size_t offset, size_t size, std::vector<uint8
     std::memcpy(out.data() + offset, text.data(), std::min(text.size(), size));
 }
 
+// The low byte of a 15-bit port-address: sub-net in the high nibble, universe in the low one.
+// SwIn and SwOut carry the sub-net too: OLA compares the whole byte with its own port's address
+// and so never matched a node on a sub-net other than 0; readers of the low nibble alone do not
+// notice.
+uint8_t portAddressLow(uint8_t subNet, uint8_t universe)
+{
+    return uint8_t(((subNet & 0x0F) << 4) | (universe & 0x0F));
+}
+
 } // namespace
 
 void ArtNetPacketBuilder::pollReply(const ArtNetPollReplyFields& f, std::vector<uint8_t>& out)
@@ -65,11 +74,11 @@ void ArtNetPacketBuilder::pollReply(const ArtNetPollReplyFields& f, std::vector<
         out[174 + i] = uint8_t((hasInput ? 0x80 : 0) | (hasOutput ? 0x40 : 0));
         if (hasOutput) {
             out[178 + i] = uint8_t((f.outputActive[i] ? 0x80 : 0) | (f.outputEnabled[i] ? 0 : 0x08));
-            out[186 + i] = uint8_t(f.outputUniverses[i] & 0x0F);
+            out[186 + i] = portAddressLow(f.subNet, f.outputUniverses[i]);
         }
         if (hasInput) {
             out[182 + i] = uint8_t(f.inputActive[i] ? 0x80 : 0);
-            out[190 + i] = uint8_t(f.inputUniverses[i] & 0x0F);
+            out[190 + i] = portAddressLow(f.subNet, f.inputUniverses[i]);
         }
     }
     out[200] = 0x01; // Style: a controller
@@ -85,7 +94,7 @@ void ArtNetPacketBuilder::dmx(uint8_t sequence, uint8_t physical, uint8_t net, u
     protocolVersion(out);
     out[12] = sequence;
     out[13] = physical;
-    out[14] = uint8_t(((subNet & 0x0F) << 4) | (universe & 0x0F));
+    out[14] = portAddressLow(subNet, universe);
     out[15] = uint8_t(net & 0x7F);
     out[16] = uint8_t(n >> 8);
     out[17] = uint8_t(n & 0xFF);

@@ -84,7 +84,29 @@ TEST(ArtNetPacketBuilder, PollReplyPortStatesAndAddressing)
         EXPECT_EQ(p[178 + i], goodInput[i]) << i;
         EXPECT_EQ(p[182 + i], 0x00) << i; // receiving ports never report activity
     }
-    EXPECT_EQ(p[186], 0x0A);
+    EXPECT_EQ(p[186], 0xFA); // sub-net 15, universe 10
+}
+
+TEST(ArtNetPacketBuilder, PollReplySwitchesCarryTheSubNetWithTheUniverse)
+{
+    // OLA matches SwIn and SwOut whole against its own ports' sub-net and universe.
+    struct Case
+    {
+        uint8_t subNet, universe, expected;
+    };
+    const Case cases[] = {{0, 4, 0x04}, {5, 0, 0x50}, {5, 4, 0x54}, {15, 15, 0xFF}, {0x15, 0x13, 0x53}};
+    for (const Case& c : cases) {
+        ArtNetPollReplyFields f = defaultFields();
+        f.net = 3;
+        f.subNet = c.subNet;
+        f.outputUniverses = {c.universe, 0, 0, 0};
+        f.inputUniverses = {0, 0, 0, c.universe};
+        std::vector<uint8_t> p;
+        ArtNetPacketBuilder::pollReply(f, p);
+        EXPECT_EQ(p[186], c.expected) << int(c.subNet) << "/" << int(c.universe); // SwIn[0]
+        EXPECT_EQ(p[193], c.expected) << int(c.subNet) << "/" << int(c.universe); // SwOut[3]
+        EXPECT_EQ(p[18], 3);
+    }
 }
 
 TEST(ArtNetPacketBuilder, PollReplyNames)
