@@ -49,7 +49,7 @@ struct ArtNetNodeOptions
 // replies that the network asks for are coalesced to one per ReplyIntervalMs. The node's own
 // broadcasts come back to its socket; datagrams from one of this host's addresses and the node's
 // port are therefore its own and not input. The port is the node's alone unless SharePortKey is
-// set.
+// set (then another program on this host sending from that port is taken for the node, too).
 //
 // Main thread only: the socket's ready handler, the slots, the reply timer and the ports' writers
 // all run on the event loop, so nothing here takes a lock.
