@@ -36,8 +36,12 @@ int VirtualLaserDevice::open()
     ++m_counters.opens;
     if (m_config.openResult <= 0)
         return m_config.openResult;
-    if (!m_file && !m_config.recordFile.empty())
+    if (!m_file && !m_config.recordFile.empty()) {
         m_file = std::fopen(m_config.recordFile.c_str(), "ab");
+        // A device asked to record that cannot must not pretend it does.
+        if (!m_file)
+            return -1;
+    }
     m_counters.open = true;
     return m_config.openResult;
 }
