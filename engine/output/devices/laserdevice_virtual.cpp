@@ -123,6 +123,12 @@ int VirtualLaserDevice::status(int)
     return 1;
 }
 
+int64_t VirtualLaserDevice::timeUntilReady()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return std::max<int64_t>(0, queuedTimeLocked(m_time->now()) - m_config.bufferTime);
+}
+
 void VirtualLaserDevice::readLabel(std::string& label)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -24,6 +24,11 @@ namespace {
 
 // A device that answers "drop the frame" must not make a top-priority thread spin.
 constexpr int64_t MinimumSleep = 1000;
+// Bounds on a busy device's own estimate of when it can take the next frame: a short floor so
+// that a device answering "busy, ready now" cannot make the thread spin, and a ceiling so that a
+// wrong answer cannot stall it.
+constexpr int64_t ShortestBusyWait = 100;
+constexpr int64_t LongestBusyWait = 1000000;
 
 OutputPoint defaultPoint()
 {
@@ -235,8 +240,15 @@ void ProjectorThread::pass()
     treeLock.unlock();
     const int s = device->status(0);
     if (s < 0) {
-        sleepUs(m_droppedScanTime);
-        m_droppedScanTime = scanTime;
+        // Waiting a whole frame's scan time would let the device run dry whenever a frame outlasts
+        // its buffer: wait only until it can take the next frame, and render that one afresh.
+        const int64_t ready = device->timeUntilReady();
+        if (ready >= 0) {
+            sleepUs(std::clamp(ready, ShortestBusyWait, LongestBusyWait));
+        } else {
+            sleepUs(m_droppedScanTime);
+            m_droppedScanTime = scanTime;
+        }
     } else if (s > 0) {
         device->write(m_samples.data(), m_samples.size(), settings.pointsPerSecond, 0);
     } else {

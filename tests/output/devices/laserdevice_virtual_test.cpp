@@ -32,10 +32,13 @@ TEST(VirtualLaserDevice, ConsumesAtTheWrittenRateAndReportsBusyWhileFull)
     const auto f = frame(3000);  // 100 ms at 30 000 points per second
     device.write(f.data(), f.size(), 30000, 0);
     EXPECT_LT(device.status(0), 0);
+    EXPECT_EQ(device.timeUntilReady(), 50000);
     time.advance(40000);
     EXPECT_LT(device.status(0), 0);  // 60 ms still queued
+    EXPECT_EQ(device.timeUntilReady(), 10000);
     time.advance(20000);
     EXPECT_GT(device.status(0), 0);  // 40 ms queued
+    EXPECT_EQ(device.timeUntilReady(), 0);
     device.write(f.data(), f.size(), 30000, 0);
     time.advance(150000);  // the queue ran dry 10 ms ago
     device.write(f.data(), f.size(), 30000, 0);
