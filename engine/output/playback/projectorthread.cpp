@@ -17,6 +17,7 @@
 #include "engine/output/render/rendersettings.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace KX {
 
@@ -101,12 +102,14 @@ void ProjectorThread::removeSource(OutputSource* source)
 
 void ProjectorThread::startIfIdle()
 {
-    if (m_started || m_projectorGone)
+    if (m_started || m_retired)
         return;
     if (m_thread.joinable())
         m_thread.join();
     m_stopRequested = false;
     m_started = true;
+    m_runEndPromise = std::promise<void>();
+    m_runEnded = m_runEndPromise.get_future().share();
     m_thread = std::thread([this] { run(); });
 }
 
@@ -121,10 +124,20 @@ void ProjectorThread::stopAndWait()
     m_stopRequested = false;
 }
 
-void ProjectorThread::abandonProjector()
+void ProjectorThread::retire()
 {
-    m_projectorGone = true;
+    m_retired = true;
     m_stopRequested = true;
+}
+
+void ProjectorThread::runAfter(std::vector<std::shared_future<void>> ended)
+{
+    m_predecessors = std::move(ended);
+}
+
+bool ProjectorThread::hasEnded() const
+{
+    return !m_runEnded.valid() || m_runEnded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 std::unique_ptr<Frame> ProjectorThread::lastFrame() const
@@ -147,6 +160,9 @@ void ProjectorThread::sleepUs(int64_t us)
 void ProjectorThread::run()
 {
     m_inRun = true;
+    for (const std::shared_future<void>& ended : m_predecessors)
+        ended.wait();
+    m_predecessors.clear();
     m_device = nullptr;
     m_deviceOpen = false;
     m_droppedScanTime = 0;
@@ -166,6 +182,7 @@ void ProjectorThread::run()
         m_outputFrame->clearChildren();
     }
     m_inRun = false;
+    m_runEndPromise.set_value();
 }
 
 void ProjectorThread::pass()
@@ -173,7 +190,7 @@ void ProjectorThread::pass()
     // The projector's tree stays read-locked through rendering and conversion, so that neither
     // the projector nor a laser the conversion walks can be deleted mid-pass.
     ModelReadLocker treeLock(m_model, m_projector);
-    if (m_projectorGone) {
+    if (m_retired) {
         m_stopRequested = true;
         return;
     }
