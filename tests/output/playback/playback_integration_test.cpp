@@ -12,9 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
-#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -61,20 +59,7 @@ struct Playback : ::testing::Test
     // Stopping joins the threads, which sleep on the fake time: keep it moving meanwhile.
     void stopClock()
     {
-        whileTimeMoves([&] { clock.stopAndNotify(); });
-    }
-    void whileTimeMoves(const std::function<void()>& call)
-    {
-        std::atomic<bool> done{false};
-        std::thread pump([&] {
-            while (!done) {
-                time.advanceToNextWake();
-                std::this_thread::yield();
-            }
-        });
-        call();
-        done = true;
-        pump.join();
+        time.whileMoving([&] { clock.stopAndNotify(); });
     }
 
     // Runs both threads in lock step until the fake time has moved by `us`.
@@ -249,7 +234,7 @@ TEST_F(Playback, FramesMadeFasterThanRealTimePlayWithoutAGapWhateverTheirLength)
                 std::this_thread::yield();
         ASSERT_GE(time.now(), end) << "the thread stalled";
         const KX::VirtualLaserDevice::Counters after = device->counters();
-        whileTimeMoves([&] { manager->removeSource(&source); });
+        time.whileMoving([&] { manager->removeSource(&source); });
         const uint64_t frames = after.frames - before.frames;
         const uint64_t underruns = after.underruns - before.underruns;
         const int64_t scan = int64_t(c.points) * second / 30000;

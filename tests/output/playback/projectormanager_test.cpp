@@ -36,22 +36,6 @@ namespace {
 using Calls = std::vector<std::string>;
 constexpr int64_t second = 1000000;
 
-// Runs a manager call while another thread keeps the fake time moving, so that a projector
-// thread asleep on it can end its pass and be joined.
-void withTimeMoving(KXTest::FakeTimeSource& time, const std::function<void()>& call)
-{
-    std::atomic<bool> done{false};
-    std::thread pump([&] {
-        while (!done) {
-            time.advanceToNextWake();
-            std::this_thread::yield();
-        }
-    });
-    call();
-    done = true;
-    pump.join();
-}
-
 // The projector tree's lock that also tells how many readers wait for it or hold it.
 class CountingLock : public KXTest::LockingObserver
 {
@@ -109,7 +93,7 @@ struct ManagerFixture : ::testing::Test
     void SetUp() override { build(0); }
     void TearDown() override
     {
-        withTimeMoving(time, [&] {
+        time.whileMoving([&] {
             clock.stopAndNotify();
             manager->rerouteAll();
         });
@@ -346,6 +330,16 @@ TEST_F(ManagerFixture, APlayerOffersTheActsLightingWhileItRuns)
 struct TwoProjectors : ManagerFixture
 {
     void SetUp() override { build(2); }
+    // The first projector's thread was told to end: it does so on waking and closes its
+    // device, the next call joins it, and the second plays on.
+    void expectFirstThreadJoined()
+    {
+        time.whileMoving([&] { manager->rerouteAll(); });
+        EXPECT_FALSE(devices[0]->counters().open);
+        EXPECT_EQ(devices[0]->counters().closes, 1u);
+        EXPECT_TRUE(devices[1]->counters().open);
+        EXPECT_EQ(manager->threadCount(), 1u);
+    }
 };
 
 TEST_F(TwoProjectors, AProjectorInsertedWhilePlayingGetsAThread)
@@ -389,11 +383,7 @@ TEST_F(TwoProjectors, AProjectorRemovedWhilePlayingLosesItsThread)
     }
     EXPECT_EQ(running, std::vector<bool>{true});
     // The thread ends on waking and closes its device; the next call joins it.
-    withTimeMoving(time, [&] { manager->rerouteAll(); });
-    EXPECT_FALSE(devices[0]->counters().open);
-    EXPECT_EQ(devices[0]->counters().closes, 1u);
-    EXPECT_TRUE(devices[1]->counters().open);
-    EXPECT_EQ(manager->threadCount(), 1u);
+    expectFirstThreadJoined();
     // The last one going reports that nothing runs any more.
     {
         KX::ShowFileItem::WriteLocker lock(scene.setup.get());
@@ -402,7 +392,7 @@ TEST_F(TwoProjectors, AProjectorRemovedWhilePlayingLosesItsThread)
         scene.setup->deleteChild(scene.projectors[1]);
     }
     EXPECT_EQ(running, (std::vector<bool>{true, false}));
-    withTimeMoving(time, [&] { clock.stopAndNotify(); });
+    time.whileMoving([&] { clock.stopAndNotify(); });
     EXPECT_FALSE(devices[1]->counters().open);
     EXPECT_EQ(running, (std::vector<bool>{true, false}));
 }
@@ -463,12 +453,8 @@ TEST_F(TwoProjectors, RemovingTheLastMappedRegionUnderTheWriteLockDoesNotWaitFor
         EXPECT_EQ(manager->threadCount(), 1u);
     });
     EXPECT_EQ(running, std::vector<bool>{true});
-    // The thread ends once the lock is free and closes its device; the next call joins it.
-    withTimeMoving(time, [&] { manager->rerouteAll(); });
-    EXPECT_FALSE(devices[0]->counters().open);
-    EXPECT_EQ(devices[0]->counters().closes, 1u);
-    EXPECT_TRUE(devices[1]->counters().open);
-    EXPECT_EQ(manager->threadCount(), 1u);
+    // The thread ends once the lock is free.
+    expectFirstThreadJoined();
     EXPECT_EQ(running, std::vector<bool>{true});
 }
 
@@ -517,7 +503,7 @@ TEST_F(TwoProjectors, ARegionRemovedAndBackUnderOneWriteLockKeepsTheDevicePlayin
         EXPECT_NE(manager->threadOf(p), nullptr);
     });
     EXPECT_NE(manager->threadOf(p), before);
-    withTimeMoving(time, [&] { manager->rerouteAll(); });
+    time.whileMoving([&] { manager->rerouteAll(); });
     settle(2);
     const uint64_t samples = devices[0]->counters().samples;
     settle(2);

@@ -13,11 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -143,16 +141,7 @@ struct Rig
     ~Rig()
     {
         // Stopping joins the thread, which may sleep on the fake time: keep it moving meanwhile.
-        std::atomic<bool> done{false};
-        std::thread pump([&] {
-            while (!done) {
-                time.advanceToNextWake();
-                std::this_thread::yield();
-            }
-        });
-        clock.stopAndNotify();
-        done = true;
-        pump.join();
+        time.whileMoving([&] { clock.stopAndNotify(); });
         clock.removeListener(&player);
         time.release();
         manager.reset();
