@@ -257,8 +257,9 @@ void ProjectorThread::pass()
     treeLock.unlock();
     const int s = device->status(0);
     if (s < 0) {
-        // Waiting a whole frame's scan time would let the device run dry whenever a frame outlasts
-        // its buffer: wait only until it can take the next frame, and render that one afresh.
+        // Waiting a whole frame's scan time lets the device run dry whenever a frame outlasts its
+        // buffer: wait only until it says it can take the next frame, and render that one afresh.
+        // A device that cannot tell is given the scan time of the frame dropped before.
         const int64_t ready = device->timeUntilReady();
         if (ready >= 0) {
             sleepUs(std::clamp(ready, ShortestBusyWait, LongestBusyWait));
