@@ -1,6 +1,9 @@
-// Plays the show on eight virtual devices in real time for a given number of seconds (60 by
-// default, the first argument) while another thread edits the show under the tree's write lock
-// at 10 Hz, then prints every device's buffer under-runs and late frames (aim: 0 each).
+// Plays the show on eight virtual devices (100 ms buffers) in real time while another thread
+// edits the show under the tree's write lock at 10 Hz, once for each frame size: about 2 240
+// points (75 ms at 30 000 points per second), 3 000 (100 ms, the whole buffer) and 11 000
+// (367 ms, longer than the buffer). Each size plays for a given number of seconds (20 by
+// default, the first argument); every device's buffer under-runs and late frames are printed
+// (aim: 0 each).
 #include "engine/effects/kinds/effect.h"
 #include "engine/effects/kinds/effectkindstypes.h"
 #include "engine/effects/parameter.h"
@@ -22,10 +25,18 @@
 #include <thread>
 #include <vector>
 
-int main(int argc, char** argv)
+namespace {
+
+struct Totals
+{
+    uint64_t underruns = 0;
+    uint64_t late = 0;
+};
+
+// The polygon's node count sets the frame size: the sampler makes about 18 points per node.
+Totals soak(const char* title, int polygonNodes, double seconds)
 {
     const int projectors = 8;
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 60.0;
     KX::DeviceRegistry registry;
     std::vector<KX::VirtualLaserDevice*> devices;
     for (int i = 1; i <= projectors; ++i) {
@@ -35,7 +46,7 @@ int main(int argc, char** argv)
         registry.addLaserDevice(d);
         devices.push_back(d);
     }
-    KXPlaybackTest::Scene scene = KXPlaybackTest::buildScene(projectors, 120, &registry);
+    KXPlaybackTest::Scene scene = KXPlaybackTest::buildScene(projectors, polygonNodes, &registry);
     // Effects over the whole act on a track of their own: rotation, hue and intensity, each
     // parameter swept over its range.
     KX::registerEffectKindTypes();
@@ -98,17 +109,50 @@ int main(int argc, char** argv)
     clock.removeListener(&player);
     scene.show->setItemModel(nullptr);
 
-    uint64_t underruns = 0, late = 0;
-    std::printf("%-10s %12s %10s %10s %10s %12s\n", "device", "samples/s", "frames", "underruns", "late", "idle ms");
+    Totals totals;
+    uint64_t samples = 0, frames = 0;
+    std::printf("%s\n", title);
+    std::printf("%-10s %12s %10s %10s %10s %12s %10s\n", "device", "samples/s", "frames", "underruns", "late", "idle ms",
+                "points");
     for (size_t i = 0; i < counts.size(); ++i) {
         const auto& c = counts[i];
-        underruns += c.underruns;
-        late += c.lateFrames;
-        std::printf("%-10s %12.0f %10llu %10llu %10llu %12.1f\n", devices[i]->name().c_str(), double(c.samples) / seconds,
-                    (unsigned long long)c.frames, (unsigned long long)c.underruns, (unsigned long long)c.lateFrames,
-                    double(c.idleTime) / 1000.0);
+        totals.underruns += c.underruns;
+        totals.late += c.lateFrames;
+        samples += c.samples;
+        frames += c.frames;
+        std::printf("%-10s %12.0f %10llu %10llu %10llu %12.1f %10.0f\n", devices[i]->name().c_str(),
+                    double(c.samples) / seconds, (unsigned long long)c.frames, (unsigned long long)c.underruns,
+                    (unsigned long long)c.lateFrames, double(c.idleTime) / 1000.0,
+                    c.frames ? double(c.samples) / double(c.frames) : 0.0);
     }
-    std::printf("%.0f s, %d edits under the write lock: %llu under-runs, %llu late frames in total (aim: 0)\n", seconds,
-                edits.load(), (unsigned long long)underruns, (unsigned long long)late);
-    return underruns == 0 && late == 0 ? 0 : 1;
+    std::printf("%.0f s, %d edits under the write lock, %.0f points per frame: %llu under-runs, %llu late frames in "
+                "total (aim: 0)\n\n",
+                seconds, edits.load(), frames ? double(samples) / double(frames) : 0.0,
+                (unsigned long long)totals.underruns, (unsigned long long)totals.late);
+    return totals;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 20.0;
+    const struct
+    {
+        const char* title;
+        int nodes;
+    } sizes[] = {
+        {"Frames of 75 ms (about 2 240 points)", 120},
+        {"Frames of 100 ms (about 3 000 points)", 164},
+        {"Frames of 367 ms (about 11 000 points)", 610},
+    };
+    Totals all;
+    for (const auto& size : sizes) {
+        const Totals t = soak(size.title, size.nodes, seconds);
+        all.underruns += t.underruns;
+        all.late += t.late;
+    }
+    std::printf("All sizes: %llu under-runs, %llu late frames (aim: 0)\n", (unsigned long long)all.underruns,
+                (unsigned long long)all.late);
+    return all.underruns == 0 && all.late == 0 ? 0 : 1;
 }

@@ -1,6 +1,8 @@
 #include "tests/support/faketimesource.h"
 
+#include <atomic>
 #include <chrono>
+#include <thread>
 
 namespace KXTest {
 
@@ -68,6 +70,20 @@ void FakeTimeSource::release()
     std::lock_guard<std::mutex> lock(m_mutex);
     m_released = true;
     m_changed.notify_all();
+}
+
+void FakeTimeSource::whileMoving(const std::function<void()>& call)
+{
+    std::atomic<bool> done{false};
+    std::thread pump([&] {
+        while (!done) {
+            advanceToNextWake();
+            std::this_thread::yield();
+        }
+    });
+    call();
+    done = true;
+    pump.join();
 }
 
 }  // namespace KXTest

@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <set>
 
@@ -29,6 +30,9 @@ public:
     bool advanceToNextWake();
     // Wakes every sleeper for good (teardown).
     void release();
+    // Runs `call` while another thread keeps moving to the next wake-up, so that threads asleep
+    // on this time can end their pass and be joined inside the call.
+    void whileMoving(const std::function<void()>& call);
 
 private:
     int sleepersLocked() const;

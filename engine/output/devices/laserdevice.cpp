@@ -33,6 +33,11 @@ int LaserDevice::status(int)
     return 0;
 }
 
+int64_t LaserDevice::timeUntilReady()
+{
+    return -1;
+}
+
 void LaserDevice::readLabel(std::string& label)
 {
     label.clear();

@@ -40,6 +40,9 @@ public:
     virtual void write(const DeviceSample* samples, uint64_t count, uint32_t pointsPerSecond, int flags);
     // Negative: busy (try later); positive: ready for a frame; 0: drop the frame.
     virtual int status(int query);
+    // While busy: µs until the device can take the next frame, so the caller waits no longer
+    // than that; -1 when the device cannot tell.
+    virtual int64_t timeUntilReady();
     virtual void readLabel(std::string& label);
     // 0 on success.
     virtual int writeLabel(const std::string& label);

@@ -36,8 +36,12 @@ int VirtualLaserDevice::open()
     ++m_counters.opens;
     if (m_config.openResult <= 0)
         return m_config.openResult;
-    if (!m_file && !m_config.recordFile.empty())
+    if (!m_file && !m_config.recordFile.empty()) {
         m_file = std::fopen(m_config.recordFile.c_str(), "ab");
+        // A device asked to record that cannot must not pretend it does.
+        if (!m_file)
+            return -1;
+    }
     m_counters.open = true;
     return m_config.openResult;
 }
@@ -117,6 +121,12 @@ int VirtualLaserDevice::status(int)
         return -1;
     }
     return 1;
+}
+
+int64_t VirtualLaserDevice::timeUntilReady()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return std::max<int64_t>(0, queuedTimeLocked(m_time->now()) - m_config.bufferTime);
 }
 
 void VirtualLaserDevice::readLabel(std::string& label)

@@ -50,6 +50,7 @@ public:
     void stop() override;
     void write(const DeviceSample* samples, uint64_t count, uint32_t pointsPerSecond, int flags) override;
     int status(int query) override;
+    int64_t timeUntilReady() override;
     void readLabel(std::string& label) override;
     int writeLabel(const std::string& label) override;
     int updateFirmware(const std::vector<uint8_t>& image, ProgressCallback progress, void* context) override;

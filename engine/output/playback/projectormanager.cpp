@@ -76,7 +76,7 @@ void ProjectorManager::addSource(OutputSource* source)
     const bool had = m_threadCount.load() > 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        reapAbandonedLocked();
+        reapAbandonedLocked(Join::Now);
         m_sources.push_back(source);
         routeAllLocked();
         updateAudioLocked();
@@ -89,7 +89,7 @@ void ProjectorManager::removeSource(OutputSource* source)
     const bool had = m_threadCount.load() > 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        reapAbandonedLocked();
+        reapAbandonedLocked(Join::Now);
         auto it = std::find(m_sources.begin(), m_sources.end(), source);
         if (it != m_sources.end())
             m_sources.erase(it);
@@ -104,7 +104,7 @@ void ProjectorManager::rerouteAll()
     const bool had = m_threadCount.load() > 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        reapAbandonedLocked();
+        reapAbandonedLocked(Join::Now);
         routeAllLocked();
     }
     emitChange(had);
@@ -115,9 +115,10 @@ void ProjectorManager::projectorsInserted(int first, int last)
     const bool had = m_threadCount.load() > 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        reapAbandonedLocked(Join::Deferred);
         if (m_projectors)
             for (int i = std::max(first, 0); i <= last && unsigned(i) < m_projectors->childCount(); ++i)
-                routeLocked(dynamic_cast<Projector*>(m_projectors->child(unsigned(i))));
+                routeLocked(dynamic_cast<Projector*>(m_projectors->child(unsigned(i))), Join::Deferred);
     }
     emitChange(had);
 }
@@ -129,21 +130,13 @@ void ProjectorManager::projectorsAboutToBeRemoved(int first, int last)
     const bool had = m_threadCount.load() > 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        reapAbandonedLocked(Join::Deferred);
         if (m_projectors) {
             for (int i = std::max(first, 0); i <= last && unsigned(i) < m_projectors->childCount(); ++i) {
                 auto* projector = dynamic_cast<Projector*>(m_projectors->child(unsigned(i)));
                 auto found = m_threadByProjector.find(projector);
-                if (found == m_threadByProjector.end())
-                    continue;
-                ProjectorThread* thread = found->second;
-                thread->abandonProjector();
-                m_threadByProjector.erase(found);
-                for (auto it = m_threads.begin(); it != m_threads.end(); ++it)
-                    if (it->get() == thread) {
-                        m_abandoned.push_back(std::move(*it));
-                        m_threads.erase(it);
-                        break;
-                    }
+                if (found != m_threadByProjector.end())
+                    retireLocked(found->second);
             }
         }
         m_threadCount = m_threads.size();
@@ -160,7 +153,8 @@ void ProjectorManager::projectorMappingsChanged(Projector* projector)
         std::lock_guard<std::mutex> lock(m_mutex);
         if (!m_projectors || projector->parent() != m_projectors)
             return;
-        routeLocked(projector);
+        reapAbandonedLocked(Join::Deferred);
+        routeLocked(projector, Join::Deferred);
     }
     emitChange(had);
 }
@@ -204,10 +198,10 @@ void ProjectorManager::routeAllLocked()
 {
     if (m_projectors)
         for (ShowFileItem* child : std::vector<ShowFileItem*>(m_projectors->children()))
-            routeLocked(dynamic_cast<Projector*>(child));
+            routeLocked(dynamic_cast<Projector*>(child), Join::Now);
 }
 
-void ProjectorManager::routeLocked(Projector* projector)
+void ProjectorManager::routeLocked(Projector* projector, Join join)
 {
     if (!projector)
         return;
@@ -232,6 +226,12 @@ void ProjectorManager::routeLocked(Projector* projector)
             m_threads.push_back(std::make_unique<ProjectorThread>(this, m_time));
             thread = m_threads.back().get();
             thread->setProjector(projector);
+            // A retired thread may still hold the device this one is bound to.
+            std::vector<std::shared_future<void>> ending;
+            for (const auto& retired : m_abandoned)
+                if (!retired->hasEnded())
+                    ending.push_back(retired->runEnded());
+            thread->runAfter(std::move(ending));
             m_threadByProjector[projector] = thread;
         } else {
             thread = found->second;
@@ -239,15 +239,35 @@ void ProjectorManager::routeLocked(Projector* projector)
         thread->setSources(selected);
     } else if (found != m_threadByProjector.end()) {
         ProjectorThread* thread = found->second;
-        thread->setSources({});
-        m_threadByProjector.erase(found);
-        for (auto it = m_threads.begin(); it != m_threads.end(); ++it)
-            if (it->get() == thread) {
-                m_threads.erase(it);
-                break;
-            }
+        if (join == Join::Deferred) {
+            retireLocked(thread);
+        } else {
+            thread->setSources({});
+            m_threadByProjector.erase(found);
+            for (auto it = m_threads.begin(); it != m_threads.end(); ++it)
+                if (it->get() == thread) {
+                    m_threads.erase(it);
+                    break;
+                }
+        }
     }
     m_threadCount = m_threads.size();
+}
+
+void ProjectorManager::retireLocked(ProjectorThread* thread)
+{
+    thread->retire();
+    for (auto it = m_threadByProjector.begin(); it != m_threadByProjector.end(); ++it)
+        if (it->second == thread) {
+            m_threadByProjector.erase(it);
+            break;
+        }
+    for (auto it = m_threads.begin(); it != m_threads.end(); ++it)
+        if (it->get() == thread) {
+            m_abandoned.push_back(std::move(*it));
+            m_threads.erase(it);
+            break;
+        }
 }
 
 void ProjectorManager::updateAudioLocked()
@@ -272,9 +292,15 @@ void ProjectorManager::updateAudioLocked()
         m_audioThread->setSources(withAudio);
 }
 
-void ProjectorManager::reapAbandonedLocked()
+void ProjectorManager::reapAbandonedLocked(Join join)
 {
-    m_abandoned.clear();
+    if (join == Join::Now) {
+        m_abandoned.clear();
+        return;
+    }
+    m_abandoned.erase(std::remove_if(m_abandoned.begin(), m_abandoned.end(),
+                                     [](const std::unique_ptr<ProjectorThread>& t) { return t->hasEnded(); }),
+                      m_abandoned.end());
 }
 
 }  // namespace KX

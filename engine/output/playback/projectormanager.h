@@ -29,8 +29,10 @@ class Preset;
 //
 // Every operation runs on the main thread. The mutex guards the folder, the sources and the
 // threads; threads are joined under it (a pass never takes it), never inside a model
-// notification that holds a tree's write lock: threads of projectors about to be removed are
-// only told to end there and are joined by the next operation.
+// notification (projectorsInserted, projectorsAboutToBeRemoved, projectorMappingsChanged),
+// which comes under the tree's write lock that a pass may be waiting for: a thread that loses
+// its projector or its last source there is only told to end, and joined by the next source
+// operation or by a later notification once it has ended.
 class ProjectorManager
 {
 public:
@@ -72,10 +74,14 @@ public:
     ProjectorThread* threadOf(Projector* projector) const;
 
 private:
+    // How routing ends the thread of a projector left without sources.
+    enum class Join { Now, Deferred };
     void routeAllLocked();
-    void routeLocked(Projector* projector);
+    void routeLocked(Projector* projector, Join join);
+    void retireLocked(ProjectorThread* thread);
     void updateAudioLocked();
-    void reapAbandonedLocked();
+    // Joins the retired threads; with Deferred only those that have already ended.
+    void reapAbandonedLocked(Join join);
     void emitChange(bool hadThreads);
 
     mutable std::mutex m_mutex;

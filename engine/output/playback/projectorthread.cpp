@@ -17,6 +17,7 @@
 #include "engine/output/render/rendersettings.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace KX {
 
@@ -24,6 +25,11 @@ namespace {
 
 // A device that answers "drop the frame" must not make a top-priority thread spin.
 constexpr int64_t MinimumSleep = 1000;
+// Bounds on a busy device's own estimate of when it can take the next frame: a short floor so
+// that a device answering "busy, ready now" cannot make the thread spin, and a ceiling so that a
+// wrong answer cannot stall it.
+constexpr int64_t ShortestBusyWait = 100;
+constexpr int64_t LongestBusyWait = 1000000;
 
 OutputPoint defaultPoint()
 {
@@ -96,12 +102,14 @@ void ProjectorThread::removeSource(OutputSource* source)
 
 void ProjectorThread::startIfIdle()
 {
-    if (m_started || m_projectorGone)
+    if (m_started || m_retired)
         return;
     if (m_thread.joinable())
         m_thread.join();
     m_stopRequested = false;
     m_started = true;
+    m_runEndPromise = std::promise<void>();
+    m_runEnded = m_runEndPromise.get_future().share();
     m_thread = std::thread([this] { run(); });
 }
 
@@ -116,10 +124,20 @@ void ProjectorThread::stopAndWait()
     m_stopRequested = false;
 }
 
-void ProjectorThread::abandonProjector()
+void ProjectorThread::retire()
 {
-    m_projectorGone = true;
+    m_retired = true;
     m_stopRequested = true;
+}
+
+void ProjectorThread::runAfter(std::vector<std::shared_future<void>> ended)
+{
+    m_predecessors = std::move(ended);
+}
+
+bool ProjectorThread::hasEnded() const
+{
+    return !m_runEnded.valid() || m_runEnded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 std::unique_ptr<Frame> ProjectorThread::lastFrame() const
@@ -142,6 +160,9 @@ void ProjectorThread::sleepUs(int64_t us)
 void ProjectorThread::run()
 {
     m_inRun = true;
+    for (const std::shared_future<void>& ended : m_predecessors)
+        ended.wait();
+    m_predecessors.clear();
     m_device = nullptr;
     m_deviceOpen = false;
     m_droppedScanTime = 0;
@@ -161,6 +182,7 @@ void ProjectorThread::run()
         m_outputFrame->clearChildren();
     }
     m_inRun = false;
+    m_runEndPromise.set_value();
 }
 
 void ProjectorThread::pass()
@@ -168,7 +190,7 @@ void ProjectorThread::pass()
     // The projector's tree stays read-locked through rendering and conversion, so that neither
     // the projector nor a laser the conversion walks can be deleted mid-pass.
     ModelReadLocker treeLock(m_model, m_projector);
-    if (m_projectorGone) {
+    if (m_retired) {
         m_stopRequested = true;
         return;
     }
@@ -235,8 +257,16 @@ void ProjectorThread::pass()
     treeLock.unlock();
     const int s = device->status(0);
     if (s < 0) {
-        sleepUs(m_droppedScanTime);
-        m_droppedScanTime = scanTime;
+        // Waiting a whole frame's scan time lets the device run dry whenever a frame outlasts its
+        // buffer: wait only until it says it can take the next frame, and render that one afresh.
+        // A device that cannot tell is given the scan time of the frame dropped before.
+        const int64_t ready = device->timeUntilReady();
+        if (ready >= 0) {
+            sleepUs(std::clamp(ready, ShortestBusyWait, LongestBusyWait));
+        } else {
+            sleepUs(m_droppedScanTime);
+            m_droppedScanTime = scanTime;
+        }
     } else if (s > 0) {
         device->write(m_samples.data(), m_samples.size(), settings.pointsPerSecond, 0);
     } else {

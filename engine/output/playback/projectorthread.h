@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -45,9 +46,17 @@ public:
     void removeSource(OutputSource* source);
     void startIfIdle();
     void stopAndWait();
-    // Asks the run loop to end without waiting: the projector is about to go and must not be
-    // touched again. The thread is joined later by stopAndWait or the destructor.
-    void abandonProjector();
+    // Asks the run loop to end without waiting, for a caller that holds the projector tree's
+    // write lock (which a pass may be waiting for): the thread touches neither its projector nor
+    // its sources again and never starts again. It is joined later by stopAndWait or the
+    // destructor.
+    void retire();
+    // The next run loop begins its first pass only once these have ended, so that a thread
+    // still ending never closes a device this one has opened.
+    void runAfter(std::vector<std::shared_future<void>> ended);
+    // Ready once the run loop started last has ended; invalid before the first start.
+    std::shared_future<void> runEnded() const { return m_runEnded; }
+    bool hasEnded() const;
     // A copy of the visible objects of the last pass, owned by the caller.
     std::unique_ptr<Frame> lastFrame() const;
     bool hasSources() const;
@@ -68,12 +77,16 @@ private:
     std::atomic<bool> m_started{false};
     std::atomic<bool> m_inRun{false};
     std::atomic<bool> m_stopRequested{false};
-    std::atomic<bool> m_projectorGone{false};
+    std::atomic<bool> m_retired{false};
     std::atomic<uint64_t> m_passes{0};
     std::vector<OutputSource*> m_sources;
     mutable std::recursive_mutex m_sourceMutex;
     mutable std::recursive_mutex m_renderMutex;
     std::thread m_thread;
+    // Set up by startIfIdle before the thread starts; the promise is then the run loop's.
+    std::promise<void> m_runEndPromise;
+    std::shared_future<void> m_runEnded;
+    std::vector<std::shared_future<void>> m_predecessors;
 
     // Run-loop state, touched by the thread only.
     std::vector<OutputPoint> m_points;

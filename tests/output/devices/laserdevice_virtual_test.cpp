@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -29,10 +32,13 @@ TEST(VirtualLaserDevice, ConsumesAtTheWrittenRateAndReportsBusyWhileFull)
     const auto f = frame(3000);  // 100 ms at 30 000 points per second
     device.write(f.data(), f.size(), 30000, 0);
     EXPECT_LT(device.status(0), 0);
+    EXPECT_EQ(device.timeUntilReady(), 50000);
     time.advance(40000);
     EXPECT_LT(device.status(0), 0);  // 60 ms still queued
+    EXPECT_EQ(device.timeUntilReady(), 10000);
     time.advance(20000);
     EXPECT_GT(device.status(0), 0);  // 40 ms queued
+    EXPECT_EQ(device.timeUntilReady(), 0);
     device.write(f.data(), f.size(), 30000, 0);
     time.advance(150000);  // the queue ran dry 10 ms ago
     device.write(f.data(), f.size(), 30000, 0);
@@ -77,6 +83,46 @@ TEST(VirtualLaserDevice, ConfiguredAnswers)
     EXPECT_TRUE(device.isLocal());
     ASSERT_EQ(device.dmxPorts().size(), 2u);
     EXPECT_EQ(device.dmxPorts()[1]->name(), "V DMX 2");
+}
+
+TEST(VirtualLaserDevice, OpensOnlyWhenItsRecordFileOpens)
+{
+    char folder[] = "/tmp/kx-virtual-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string good = std::string(folder) + "/samples.raw";
+    const struct
+    {
+        const char* name;
+        std::string file;
+        bool opens;
+    } cases[] = {
+        {"no record file", "", true},
+        {"a file in a folder that exists", good, true},
+        {"a file in a folder that does not exist", std::string(folder) + "/missing/samples.raw", false},
+        {"a folder in place of the file", folder, false},
+    };
+    KXTest::FakeTimeSource time;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        KX::VirtualLaserDevice::Config config;
+        config.recordFile = c.file;
+        KX::VirtualLaserDevice device("V", config, &time);
+        EXPECT_EQ(device.open() > 0, c.opens);
+        EXPECT_EQ(device.counters().open, c.opens);
+        device.start(1);
+        const auto f = frame(7);
+        device.write(f.data(), f.size(), 30000, 0);
+        EXPECT_EQ(device.counters().samples, c.opens ? 7u : 0u);
+        device.stop();
+        device.close();
+    }
+    std::FILE* in = std::fopen(good.c_str(), "rb");
+    ASSERT_NE(in, nullptr);
+    std::fseek(in, 0, SEEK_END);
+    EXPECT_EQ(std::ftell(in), long(7 * sizeof(KX::DeviceSample)));
+    std::fclose(in);
+    std::remove(good.c_str());
+    rmdir(folder);
 }
 
 TEST(DeviceRegistry, PortsOfAddedDevicesAreFoundAndListedByKind)

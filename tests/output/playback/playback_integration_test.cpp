@@ -1,15 +1,19 @@
+#include "engine/lighting/preset.h"
 #include "engine/output/devices/deviceregistry.h"
 #include "engine/output/devices/laserdevice_virtual.h"
 #include "engine/output/playback/frameplayer.h"
 #include "engine/output/playback/projectormanager.h"
 #include "engine/output/playback/projectorthread.h"
+#include "engine/output/playback/outputsource.h"
 #include "engine/output/playback/transportclock.h"
+#include "engine/output/render/outputpoint.h"
 #include "tests/output/playback/support/playbackscene.h"
 #include "tests/support/faketimesource.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <chrono>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -55,16 +59,7 @@ struct Playback : ::testing::Test
     // Stopping joins the threads, which sleep on the fake time: keep it moving meanwhile.
     void stopClock()
     {
-        std::atomic<bool> done{false};
-        std::thread pump([&] {
-            while (!done) {
-                time.advanceToNextWake();
-                std::this_thread::yield();
-            }
-        });
-        clock.stopAndNotify();
-        done = true;
-        pump.join();
+        time.whileMoving([&] { clock.stopAndNotify(); });
     }
 
     // Runs both threads in lock step until the fake time has moved by `us`.
@@ -174,6 +169,84 @@ TEST_F(Playback, PlayerRestrictedToOneProjectorFeedsOnlyIt)
     EXPECT_EQ(manager->threadCount(), 1u);
     EXPECT_NE(manager->threadOf(scene.projectors[0]), nullptr);
     EXPECT_EQ(manager->currentFrame(scene.projectors[1]), nullptr);
+}
+
+
+// A source that makes frames of a fixed number of points for one projector and takes a fixed
+// time of the fake clock to make each, as rendering takes time on a real one.
+class TimedSource : public KX::OutputSource
+{
+  public:
+    TimedSource(KX::Projector* projector, KXTest::FakeTimeSource& time, size_t points, int64_t renderTime)
+        : m_projector(projector), m_time(time), m_points(points), m_renderTime(renderTime)
+    {
+    }
+    void renderFrame(const KX::RenderSettings*, KX::RenderContext&, const int64_t*, KX::OutputPointList& points) override
+    {
+        m_time.advance(m_renderTime);
+        for (size_t i = 0; i < m_points; ++i)
+            points.emplace_back(double(i % 100) * 100.0, 0.0, 0.0, 0xffffffffu, 0);
+    }
+    std::unique_ptr<KX::Lighting::Preset> currentPreset() override { return nullptr; }
+    void mixAudio(KX::AudioBuffer&) override {}
+    std::vector<std::string> targetNames() override { return {"Main"}; }
+    KX::Projector* projector() override { return m_projector; }
+    bool hasAudio() override { return false; }
+
+  private:
+    KX::Projector* m_projector;
+    KXTest::FakeTimeSource& m_time;
+    size_t m_points;
+    int64_t m_renderTime;
+};
+
+TEST_F(Playback, FramesMadeFasterThanRealTimePlayWithoutAGapWhateverTheirLength)
+{
+    // The device buffers 100 ms; the projector scans 30 000 points per second. Whenever the
+    // renderer keeps up, the device must never run dry, even when one frame outlasts its buffer;
+    // when it cannot keep up, every write that finds the queue empty is an under-run.
+    const struct
+    {
+        const char* name;
+        size_t points;
+        int64_t renderTime;
+        bool keepsUp;
+    } cases[] = {
+        {"75 ms frames", 2250, 5000, true},
+        {"100 ms frames", 3000, 5000, true},
+        {"110 ms frames", 3300, 5000, true},
+        {"366 ms frames", 11000, 20000, true},
+        {"110 ms frames rendered in 120 ms", 3300, 120000, false},
+    };
+    const int64_t played = 4 * second;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        KX::VirtualLaserDevice* device = devices[0];
+        const KX::VirtualLaserDevice::Counters before = device->counters();
+        TimedSource source(scene.projectors[0], time, c.points, c.renderTime);
+        manager->addSource(&source);
+        ASSERT_EQ(manager->threadCount(), 1u);
+        // A renderer slower than real time never sleeps: the fake time moves with its renders.
+        const int64_t end = time.now() + played;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (time.now() < end && std::chrono::steady_clock::now() < deadline)
+            if (!time.advanceToNextWake())
+                std::this_thread::yield();
+        ASSERT_GE(time.now(), end) << "the thread stalled";
+        const KX::VirtualLaserDevice::Counters after = device->counters();
+        time.whileMoving([&] { manager->removeSource(&source); });
+        const uint64_t frames = after.frames - before.frames;
+        const uint64_t underruns = after.underruns - before.underruns;
+        const int64_t scan = int64_t(c.points) * second / 30000;
+        ASSERT_GT(frames, 1u);
+        if (c.keepsUp) {
+            EXPECT_EQ(underruns, 0u) << frames << " frames";
+            EXPECT_GE(int64_t(frames), played / scan) << "frames were dropped";
+        } else {
+            EXPECT_EQ(underruns, frames - 1) << "every write after the first finds the queue empty";
+            EXPECT_EQ(after.lateFrames - before.lateFrames, 0u) << "each gap is shorter than a frame";
+        }
+    }
 }
 
 }  // namespace

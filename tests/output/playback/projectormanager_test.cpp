@@ -10,7 +10,9 @@
 #include "engine/output/devices/deviceregistry.h"
 #include "engine/output/devices/laserdevice_virtual.h"
 #include "engine/output/playback/frameplayer.h"
+#include "engine/model/projectionregion.h"
 #include "engine/output/playback/projectormanager.h"
+#include "engine/output/playback/projectorthread.h"
 #include "engine/output/playback/transportclock.h"
 #include "tests/output/playback/support/playbackscene.h"
 #include "tests/support/faketimesource.h"
@@ -20,6 +22,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,21 +36,25 @@ namespace {
 using Calls = std::vector<std::string>;
 constexpr int64_t second = 1000000;
 
-// Runs a manager call while another thread keeps the fake time moving, so that a projector
-// thread asleep on it can end its pass and be joined.
-void withTimeMoving(KXTest::FakeTimeSource& time, const std::function<void()>& call)
+// The projector tree's lock that also tells how many readers wait for it or hold it.
+class CountingLock : public KXTest::LockingObserver
 {
-    std::atomic<bool> done{false};
-    std::thread pump([&] {
-        while (!done) {
-            time.advanceToNextWake();
-            std::this_thread::yield();
-        }
-    });
-    call();
-    done = true;
-    pump.join();
-}
+  public:
+    void lockForRead(KX::ShowFileItem* item) override
+    {
+        ++m_readers;
+        LockingObserver::lockForRead(item);
+    }
+    void unlockRead(KX::ShowFileItem* item) override
+    {
+        LockingObserver::unlockRead(item);
+        --m_readers;
+    }
+    int readers() const { return m_readers.load(); }
+
+  private:
+    std::atomic<int> m_readers{0};
+};
 
 // Projectors on virtual devices, a player of the scene's act on a clock, all on fake time;
 // the audio thread is the recording double.
@@ -54,7 +63,7 @@ struct ManagerFixture : ::testing::Test
     KXTest::FakeTimeSource time{1000 * second};
     KX::DeviceRegistry registry;
     std::vector<KX::VirtualLaserDevice*> devices;
-    KXTest::LockingObserver setupLock;  // the projector tree's lock, as the tree model keeps it
+    CountingLock setupLock;  // the projector tree's lock, as the tree model keeps it
     KXPlaybackTest::Scene scene;
     std::unique_ptr<KX::ProjectorManager> manager;
     KX::TransportClock clock{&time};
@@ -84,7 +93,7 @@ struct ManagerFixture : ::testing::Test
     void SetUp() override { build(0); }
     void TearDown() override
     {
-        withTimeMoving(time, [&] {
+        time.whileMoving([&] {
             clock.stopAndNotify();
             manager->rerouteAll();
         });
@@ -321,6 +330,16 @@ TEST_F(ManagerFixture, APlayerOffersTheActsLightingWhileItRuns)
 struct TwoProjectors : ManagerFixture
 {
     void SetUp() override { build(2); }
+    // The first projector's thread was told to end: it does so on waking and closes its
+    // device, the next call joins it, and the second plays on.
+    void expectFirstThreadJoined()
+    {
+        time.whileMoving([&] { manager->rerouteAll(); });
+        EXPECT_FALSE(devices[0]->counters().open);
+        EXPECT_EQ(devices[0]->counters().closes, 1u);
+        EXPECT_TRUE(devices[1]->counters().open);
+        EXPECT_EQ(manager->threadCount(), 1u);
+    }
 };
 
 TEST_F(TwoProjectors, AProjectorInsertedWhilePlayingGetsAThread)
@@ -364,11 +383,7 @@ TEST_F(TwoProjectors, AProjectorRemovedWhilePlayingLosesItsThread)
     }
     EXPECT_EQ(running, std::vector<bool>{true});
     // The thread ends on waking and closes its device; the next call joins it.
-    withTimeMoving(time, [&] { manager->rerouteAll(); });
-    EXPECT_FALSE(devices[0]->counters().open);
-    EXPECT_EQ(devices[0]->counters().closes, 1u);
-    EXPECT_TRUE(devices[1]->counters().open);
-    EXPECT_EQ(manager->threadCount(), 1u);
+    expectFirstThreadJoined();
     // The last one going reports that nothing runs any more.
     {
         KX::ShowFileItem::WriteLocker lock(scene.setup.get());
@@ -377,9 +392,127 @@ TEST_F(TwoProjectors, AProjectorRemovedWhilePlayingLosesItsThread)
         scene.setup->deleteChild(scene.projectors[1]);
     }
     EXPECT_EQ(running, (std::vector<bool>{true, false}));
-    withTimeMoving(time, [&] { clock.stopAndNotify(); });
+    time.whileMoving([&] { clock.stopAndNotify(); });
     EXPECT_FALSE(devices[1]->counters().open);
     EXPECT_EQ(running, (std::vector<bool>{true, false}));
+}
+
+// Runs `edit` on another thread under the projector tree's write lock, as the tree model runs a
+// removal and its notifications, once every projector thread has woken and waits for the read
+// lock in the middle of its pass. A deadlock cannot be undone, so it ends the program.
+void editWhilePassesWait(ManagerFixture& f, int threads, const std::function<void()>& edit)
+{
+    std::atomic<bool> locked{false}, go{false}, done{false};
+    std::thread editor([&] {
+        KX::ShowFileItem::WriteLocker lock(f.scene.setup.get());
+        locked = true;
+        while (!go)
+            std::this_thread::yield();
+        edit();
+        done = true;
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!locked)
+        std::this_thread::yield();
+    while (f.setupLock.readers() < threads && std::chrono::steady_clock::now() < deadline) {
+        f.time.advanceToNextWake();
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(f.setupLock.readers(), threads) << "the passes did not reach the lock";
+    go = true;
+    while (!done && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!done) {
+        std::fprintf(stderr, "deadlock: the edit under the write lock waits for a projector thread\n");
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    editor.join();
+}
+
+TEST_F(TwoProjectors, RemovingTheLastMappedRegionUnderTheWriteLockDoesNotWaitForThePass)
+{
+    clock.start();
+    settle(2);
+    KX::Projector* p = scene.projectors[0];
+    ASSERT_TRUE(devices[0]->counters().open);
+    // With "Side" gone "Main" still feeds the projector.
+    {
+        KX::ShowFileItem::WriteLocker lock(scene.setup.get());
+        p->mappings()->deleteChild(p->mappings()->findChild("Side"));
+        manager->projectorMappingsChanged(p);
+    }
+    ASSERT_NE(manager->threadOf(p), nullptr);
+    // The last one goes while both threads wait for the read lock mid-pass: the notification
+    // (rowsRemoved, still under the write lock) must not join the thread that waits for it.
+    editWhilePassesWait(*this, 2, [&] {
+        p->mappings()->deleteChild(p->mappings()->findChild("Main"));
+        manager->projectorMappingsChanged(p);
+        EXPECT_EQ(manager->threadOf(p), nullptr);
+        EXPECT_EQ(manager->currentFrame(p), nullptr);
+        EXPECT_EQ(manager->threadCount(), 1u);
+    });
+    EXPECT_EQ(running, std::vector<bool>{true});
+    // The thread ends once the lock is free.
+    expectFirstThreadJoined();
+    EXPECT_EQ(running, std::vector<bool>{true});
+}
+
+// A virtual device whose stop takes its time: until it is opened once more, or 300 ms have
+// passed, so that an overlap of two threads on it shows.
+class SlowToStopDevice : public KX::VirtualLaserDevice
+{
+  public:
+    using VirtualLaserDevice::VirtualLaserDevice;
+    void stop() override
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+        while (counters().opens < 2 && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        VirtualLaserDevice::stop();
+    }
+};
+
+TEST_F(TwoProjectors, ARegionRemovedAndBackUnderOneWriteLockKeepsTheDevicePlaying)
+{
+    // An undo puts the region back before the lock is released: the new thread must not open
+    // the device before the old one, ending, has stopped and closed it.
+    auto* slow = new SlowToStopDevice("Slow", KX::VirtualLaserDevice::Config(), &time);
+    registry.addLaserDevice(slow);
+    KX::Projector* p = scene.projectors[0];
+    {
+        KX::ShowFileItem::WriteLocker lock(scene.setup.get());
+        p->setDeviceName("Slow", &registry);
+    }
+    devices[0] = slow;
+    clock.start();
+    settle(2);
+    {
+        KX::ShowFileItem::WriteLocker lock(scene.setup.get());
+        p->mappings()->deleteChild(p->mappings()->findChild("Side"));
+        manager->projectorMappingsChanged(p);
+    }
+    KX::ProjectorThread* before = manager->threadOf(p);
+    editWhilePassesWait(*this, 2, [&] {
+        p->mappings()->deleteChild(p->mappings()->findChild("Main"));
+        manager->projectorMappingsChanged(p);
+        auto* region = new KX::ProjectionRegion;
+        region->setName("Main");
+        p->mappings()->appendChild(region);
+        manager->projectorMappingsChanged(p);
+        EXPECT_NE(manager->threadOf(p), nullptr);
+    });
+    EXPECT_NE(manager->threadOf(p), before);
+    time.whileMoving([&] { manager->rerouteAll(); });
+    settle(2);
+    const uint64_t samples = devices[0]->counters().samples;
+    settle(2);
+    const auto c = devices[0]->counters();
+    EXPECT_TRUE(c.open && c.started);
+    EXPECT_GT(c.samples, samples) << "the device no longer plays";
+    EXPECT_EQ(c.opens, 2u);
+    EXPECT_EQ(c.closes, 1u);
+    EXPECT_EQ(running, std::vector<bool>{true});
 }
 
 } // namespace

@@ -13,11 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -30,10 +28,12 @@ constexpr int Busy = -1, Ready = 1, Drop = 0;
 class ScriptedDevice : public KX::LaserDevice
 {
   public:
-    ScriptedDevice(const std::string& name, std::vector<int> script, int after = Busy)
-        : KX::LaserDevice(name), m_script(std::move(script)), m_after(after)
+    // `readyIn`: what the device says, while busy, about when it can take the next frame.
+    ScriptedDevice(const std::string& name, std::vector<int> script, int after = Busy, int64_t readyIn = -1)
+        : KX::LaserDevice(name), m_script(std::move(script)), m_after(after), m_readyIn(readyIn)
     {
     }
+    int64_t timeUntilReady() override { return m_readyIn; }
     int open() override { return note("open", 1); }
     void close() override { note("close", 0); }
     void start(int) override { note("start", 0); }
@@ -82,6 +82,7 @@ class ScriptedDevice : public KX::LaserDevice
     std::vector<int> m_script;
     size_t m_next = 0;
     int m_after;
+    int64_t m_readyIn;
     int m_statusCalls = 0;
     std::string m_log;
     std::vector<std::vector<KX::DeviceSample>> m_frames;
@@ -140,16 +141,7 @@ struct Rig
     ~Rig()
     {
         // Stopping joins the thread, which may sleep on the fake time: keep it moving meanwhile.
-        std::atomic<bool> done{false};
-        std::thread pump([&] {
-            while (!done) {
-                time.advanceToNextWake();
-                std::this_thread::yield();
-            }
-        });
-        clock.stopAndNotify();
-        done = true;
-        pump.join();
+        time.whileMoving([&] { clock.stopAndNotify(); });
         clock.removeListener(&player);
         time.release();
         manager.reset();
@@ -214,6 +206,32 @@ TEST(ProjectorThread, BusyAnswersSleepTheScanTimeOfTheFrameDroppedBefore)
         for (int64_t s : c.sleeps)
             expected.push_back(s < 0 ? t : s);
         EXPECT_EQ(rig.time.sleeps(), expected);
+        EXPECT_EQ(device->log(), "open start write ");
+    }
+}
+
+TEST(ProjectorThread, ABusyDeviceThatTellsWhenItCanTakeAFrameIsWaitedForJustThatLong)
+{
+    // Busy, ready (written), then busy for good: each busy answer sleeps what the device says,
+    // but never so little that the thread spins nor so long that a wrong answer stalls it.
+    const struct
+    {
+        const char* name;
+        int64_t readyIn;
+        int64_t sleep;
+    } cases[] = {
+        {"a few milliseconds", 7000, 7000},
+        {"ready now, though busy", 0, 100},
+        {"five seconds", 5 * second, second},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* device = new ScriptedDevice("Virtual 1", {Busy, Ready}, Busy, c.readyIn);
+        Rig rig({device}, true);
+        rig.clock.start();
+        ASSERT_TRUE(rig.runUntilSleeps(3));
+        EXPECT_EQ(device->frames().size(), 1u);
+        EXPECT_EQ(rig.time.sleeps(), std::vector<int64_t>(3, c.sleep));
         EXPECT_EQ(device->log(), "open start write ");
     }
 }
