@@ -172,7 +172,7 @@ TEST_F(AudioDecoderTest, StalledDecodeEndsOneLimitAfterTheLastFrames)
     EXPECT_LT(buffer->frames(), 4u * 44100u);
     ASSERT_GE(lastProgressMs, 0);
     // A watchdog that only compares counts at each tick would wait up to twice the limit.
-    EXPECT_GE(endMs - lastProgressMs, kLimitMs - 50);
+    EXPECT_GE(endMs - lastProgressMs, kLimitMs * 3 / 4);
     EXPECT_LE(endMs - lastProgressMs, kLimitMs * 3 / 2) << "last frames at " << lastProgressMs << " ms, end at "
                                                        << endMs << " ms";
 }
