@@ -33,7 +33,7 @@ namespace {
 std::atomic<bool> g_counting{false};
 std::atomic<size_t> g_largest{0};
 
-void note(size_t bytes)
+[[maybe_unused]] void note(size_t bytes)
 {
     if (!g_counting.load(std::memory_order_relaxed))
         return;
