@@ -129,6 +129,19 @@ float* AudioBuffer::append(uint32_t n)
     return m_samples + uint64_t(frames - n) * m_channels;
 }
 
+void AudioBuffer::truncate(uint32_t frames)
+{
+    if (frames >= m_frames)
+        return;
+    m_frames = frames;
+    // Giving memory back is optional: when realloc declines, the larger block stays in use.
+    if (m_samples) {
+        if (float* smaller = static_cast<float*>(
+                std::realloc(m_samples, std::max<size_t>(storageBytes(frames, m_channels), sizeof(float)))))
+            m_samples = smaller;
+    }
+}
+
 void AudioBuffer::mixInto(int64_t from, int64_t to, AudioBuffer& destination) const
 {
     if (!m_samples || !destination.m_samples || to <= from)

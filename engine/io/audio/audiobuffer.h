@@ -48,6 +48,8 @@ class AudioBuffer
     // Grows the buffer by n frames (existing samples kept, the new ones zeroed) and returns the
     // first new frame. When the memory cannot be had the buffer becomes empty and null is returned.
     float* append(uint32_t n);
+    // Keeps only the first `frames` frames; nothing changes when the buffer holds no more.
+    void truncate(uint32_t frames);
 
     // Adds this buffer's frames [from, to) into `destination` from its frame 0 on: destination
     // frame j receives frame from + j, over the channels both have, within both lengths. A

@@ -26,7 +26,7 @@ constexpr int kChannels = 2;
 // Blocks taken per call of bufferReady; the rest come with the next call.
 constexpr int kBlocksPerCall = 10;
 // A decode that delivers nothing for this long is given up: hostile bytes must not hang the editor.
-constexpr int kStallMs = 15000;
+constexpr int kDefaultStallMs = 15000;
 
 QAudioFormat requestedFormat()
 {
@@ -61,7 +61,7 @@ class ToolkitBlocks : public AudioBlockSource
 
 } // namespace
 
-AudioDecoder::AudioDecoder() = default;
+AudioDecoder::AudioDecoder() : stallLimitMs(kDefaultStallMs) {}
 
 AudioDecoder::~AudioDecoder() = default;
 
@@ -86,7 +86,13 @@ std::unique_ptr<AudioBuffer> AudioDecoder::decode(const std::string& data)
     QByteArray bytes = QByteArray::fromRawData(data.data(), int(data.size()));
     QBuffer device(&bytes);
     device.open(QIODevice::ReadOnly);
+    return decode(device);
+}
 
+std::unique_ptr<AudioBuffer> AudioDecoder::decode(QIODevice& device)
+{
+    // Qt's GStreamer decoder may reach FFmpeg in this process too.
+    AudioFileReader::limitAllocations();
     QAudioDecoder toolkitDecoder;
     if (!toolkitDecoder.isAvailable()) {
         std::fprintf(stderr, "AudioDecoder: No audio decoder available.\n");
@@ -104,23 +110,29 @@ std::unique_ptr<AudioBuffer> AudioDecoder::decode(const std::string& data)
     connect(&toolkitDecoder, &QAudioDecoder::bufferReady, this, &AudioDecoder::bufferReady);
     connect(&toolkitDecoder, &QAudioDecoder::finished, &loop, quit);
     connect(&toolkitDecoder, QOverload<QAudioDecoder::Error>::of(&QAudioDecoder::error), &loop, quit);
-    int64_t seen = -1;
+    // Runs from the last block that brought frames, so a stall ends the decode after exactly the
+    // limit.
     QTimer watchdog;
+    watchdog.setSingleShot(true);
+    watchdog.setInterval(stallLimitMs);
     connect(&watchdog, &QTimer::timeout, &loop, [&] {
-        if (frameCount == seen) {
-            std::fprintf(stderr, "AudioDecoder: Decoding stalled.\n");
-            quit();
-        }
+        std::fprintf(stderr, "AudioDecoder: Decoding stalled.\n");
+        quit();
+    });
+    int64_t seen = 0;
+    connect(&toolkitDecoder, &QAudioDecoder::bufferReady, &loop, [&] {
+        if (frameCount != seen && watchdog.isActive())
+            watchdog.start();
         seen = frameCount;
     });
 
     ToolkitBlocks source(toolkitDecoder);
-    decoder = &source;
+    blockSource = &source;
     blocks.clear();
     frameCount = 0;
     toolkitDecoder.start();
     if (!done && toolkitDecoder.error() == QAudioDecoder::NoError) {
-        watchdog.start(kStallMs);
+        watchdog.start();
         loop.exec();
         watchdog.stop();
     }
@@ -130,7 +142,7 @@ std::unique_ptr<AudioBuffer> AudioDecoder::decode(const std::string& data)
         bufferReady();
     }
     toolkitDecoder.stop();
-    decoder = nullptr;
+    blockSource = nullptr;
 
     const uint32_t frames = uint32_t(std::min<int64_t>(frameCount, std::numeric_limits<uint32_t>::max()));
     auto result = std::make_unique<AudioBuffer>(kRate, frames, kChannels);
@@ -159,10 +171,10 @@ std::unique_ptr<AudioBuffer> AudioDecoder::decode(const std::string& data)
 
 void AudioDecoder::bufferReady()
 {
-    if (!decoder)
+    if (!blockSource)
         return;
-    for (int i = 0; i < kBlocksPerCall && decoder->bufferAvailable(); ++i) {
-        const QAudioBuffer block = decoder->read();
+    for (int i = 0; i < kBlocksPerCall && blockSource->bufferAvailable(); ++i) {
+        const QAudioBuffer block = blockSource->read();
         // Only blocks in the requested format can be copied as they are.
         if (!block.isValid() || !isRequestedFormat(block.format()))
             continue;
@@ -173,8 +185,8 @@ void AudioDecoder::bufferReady()
         blocks.push_back(block);
         frameCount += blockFrames;
     }
-    const qint64 duration = decoder->duration();
-    const qint64 position = decoder->position();
+    const qint64 duration = blockSource->duration();
+    const qint64 position = blockSource->position();
     // The position may run past the announced duration by the coder's padding.
     if (duration > 0 && position > 0)
         emit pos(uint(std::min<qint64>(position * 1000 / duration, 1000)));

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class QIODevice;
+
 namespace KX {
 
 class AudioBlockSource;
@@ -31,11 +33,16 @@ class AudioDecoder : public QObject
 
     // Media bytes of any container and codec Qt's decoder takes, as 44100 Hz stereo.
     std::unique_ptr<AudioBuffer> decode(const std::string& data);
+    // The same from an open device the caller keeps alive; a device that stops delivering ends
+    // the decode after the stall limit with what was decoded.
+    std::unique_ptr<AudioBuffer> decode(QIODevice& device);
     // The audio file at a UTF-8 path, at its own rate.
     static std::unique_ptr<AudioBuffer> open(const std::string& path);
 
     // Where bufferReady takes blocks from outside `decode` (tests), or null; not owned.
-    void setBlockSource(AudioBlockSource* source) { decoder = source; }
+    void setBlockSource(AudioBlockSource* source) { blockSource = source; }
+    // Milliseconds without new frames after which `decode` gives up (15 000 unless set).
+    void setStallLimit(int milliseconds) { stallLimitMs = milliseconds; }
     int64_t framesCollected() const { return frameCount; }
     size_t blocksCollected() const { return blocks.size(); }
 
@@ -47,9 +54,10 @@ class AudioDecoder : public QObject
     void bufferReady();
 
   private:
-    AudioBlockSource* decoder = nullptr; // Qt's decoder during `decode`
+    AudioBlockSource* blockSource = nullptr; // Qt's decoder during `decode`
     std::vector<QAudioBuffer> blocks;
     int64_t frameCount = 0;
+    int stallLimitMs;
 };
 
 } // namespace KX

@@ -75,6 +75,11 @@ std::unique_ptr<AudioBuffer> AudioFileReader::readBuffer()
             break;
         delivered += got;
     }
+    // Containers count the coder's padding in their length (an MP3's trailing frame, an Opus
+    // stream's pre-skip) while the decoder drops it: the audio ends where decoding ends, not in
+    // zeros.
+    if (delivered < reserved)
+        buffer->truncate(uint32_t(delivered));
     // Past a length guessed from the bit rate or announced as none, or past storage held back from
     // a lying header, the rest of the audio is kept too; an exact length also cuts the coder's
     // padding at the end.

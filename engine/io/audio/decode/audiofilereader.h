@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,6 +28,14 @@ class AudioFileReader
     // Decodes the file at a UTF-8 path, printing each step's failure to standard error as one
     // line; null on failure, also when the file holds no audio frames.
     static std::unique_ptr<AudioBuffer> open(const std::string& path);
+
+    // The largest single block FFmpeg may allocate in this process. Hostile headers (a RIFF INFO
+    // entry, a tag, an index count) otherwise size blocks of gigabytes before the read that refutes
+    // them; the largest real media take (a 2-hour 96 kHz file's index or cover art) stay far below.
+    static constexpr size_t kMaxAllocationBytes = size_t(256) << 20;
+    // Sets that cap for FFmpeg, whoever uses it in the process (Qt's GStreamer decoder too). Both
+    // open calls do it; idempotent.
+    static void limitAllocations();
 
     // The local file at `path` (made absolute). False when it cannot be opened as media.
     bool openFile(const std::string& path);

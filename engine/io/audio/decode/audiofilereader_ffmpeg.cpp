@@ -22,6 +22,8 @@ namespace KX {
 namespace {
 
 constexpr int kIoBufferBytes = 32768;
+// Bytes the demuxers may read to recognise a format and its streams; audio needs a few packets.
+constexpr const char* kProbeBytes = "1048576";
 // Decoded frames per encoded byte that compressed audio plausibly reaches (a lossless coder on
 // silence); header counts above it only bound, never size, the first allocation.
 constexpr int64_t kCompressedFramesPerByte = 64;
@@ -94,6 +96,7 @@ struct AudioFileReader::Stream
         // Nested opens (playlists, references in containers) inherit the list, so no stored
         // path can reach the network or another protocol.
         av_dict_set(&options, "protocol_whitelist", "file", 0);
+        av_dict_set(&options, "probesize", kProbeBytes, 0);
         const int result = avformat_open_input(&format, url, nullptr, &options);
         av_dict_free(&options);
         if (result < 0) {
@@ -242,6 +245,11 @@ struct AudioFileReader::Stream
 
 AudioFileReader::AudioFileReader() = default;
 
+void AudioFileReader::limitAllocations()
+{
+    av_max_alloc(kMaxAllocationBytes);
+}
+
 AudioFileReader::~AudioFileReader()
 {
     close();
@@ -250,6 +258,7 @@ AudioFileReader::~AudioFileReader()
 bool AudioFileReader::openFile(const std::string& path)
 {
     close();
+    limitAllocations();
     if (path.empty() || path.find('\0') != std::string::npos)
         return false;
     std::error_code error;
@@ -268,6 +277,7 @@ bool AudioFileReader::openFile(const std::string& path)
 bool AudioFileReader::openMemory(const uint8_t* data, size_t size)
 {
     close();
+    limitAllocations();
     m_stream = std::make_unique<Stream>();
     Stream& s = *m_stream;
     s.memory.data = data;

@@ -8,10 +8,15 @@
 #include <QAudioDecoder>
 #include <QAudioFormat>
 #include <QByteArray>
+#include <QElapsedTimer>
+#include <QIODevice>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <vector>
 
@@ -103,6 +108,73 @@ TEST_F(AudioDecoderTest, BytesThatAreNoMediaGiveNoFrames)
     const std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(buffer);
     EXPECT_NE(printed.find("AudioDecoder: No audio decoded."), std::string::npos) << printed;
+}
+
+// A stream that hands over its first bytes and then waits for more that never come, as a
+// stalled network share or a hostile container would.
+class StallingDevice : public QIODevice
+{
+  public:
+    StallingDevice(std::string bytes, size_t given) : m_bytes(std::move(bytes)), m_given(given) {}
+    bool isSequential() const override { return true; }
+    bool atEnd() const override { return false; }
+    qint64 bytesAvailable() const override { return qint64(m_given - m_at) + QIODevice::bytesAvailable(); }
+
+  protected:
+    qint64 readData(char* to, qint64 most) override
+    {
+        const size_t n = std::min(size_t(most), m_given - m_at);
+        std::memcpy(to, m_bytes.data() + m_at, n);
+        m_at += n;
+        return qint64(n);
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+  private:
+    std::string m_bytes;
+    size_t m_given;
+    size_t m_at = 0;
+};
+
+TEST_F(AudioDecoderTest, StalledDecodeEndsOneLimitAfterTheLastFrames)
+{
+    const std::string wav = media.make("stall.wav", 44100, 2, 4.0);
+    ASSERT_FALSE(wav.empty());
+    const std::string bytes = TestMedia::readAll(wav);
+    StallingDevice device(bytes, bytes.size() / 2);
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+
+    constexpr int kLimitMs = 1000;
+    KX::AudioDecoder decoder;
+    decoder.setStallLimit(kLimitMs);
+    // Notes when frames last arrived, from inside the decode's own event loop.
+    QElapsedTimer clock;
+    int64_t frames = 0;
+    qint64 lastProgressMs = -1;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (decoder.framesCollected() != frames) {
+            frames = decoder.framesCollected();
+            lastProgressMs = clock.elapsed();
+        }
+    });
+    poll.start(5);
+    clock.start();
+    testing::internal::CaptureStderr();
+    const std::unique_ptr<AudioBuffer> buffer = decoder.decode(device);
+    const qint64 endMs = clock.elapsed();
+    const std::string printed = testing::internal::GetCapturedStderr();
+    poll.stop();
+
+    EXPECT_NE(printed.find("AudioDecoder: Decoding stalled."), std::string::npos) << printed;
+    ASSERT_TRUE(buffer);
+    EXPECT_GT(buffer->frames(), 0u);
+    EXPECT_LT(buffer->frames(), 4u * 44100u);
+    ASSERT_GE(lastProgressMs, 0);
+    // A watchdog that only compares counts at each tick would wait up to twice the limit.
+    EXPECT_GE(endMs - lastProgressMs, kLimitMs * 3 / 4);
+    EXPECT_LE(endMs - lastProgressMs, kLimitMs * 3 / 2) << "last frames at " << lastProgressMs << " ms, end at "
+                                                       << endMs << " ms";
 }
 
 // Blocks handed over all at once, as a decoder that ran ahead would.

@@ -9,8 +9,16 @@
 
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+
+extern "C" {
+#include <libavutil/mem.h>
+}
+
+#include <sys/resource.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -95,7 +103,9 @@ TEST_F(AudioFileReaderTest, FormatsDecodeAtTheirOwnRate)
         {"stereo.wav", 44100, 2, {}, 0},
         {"tone.aiff", 22050, 1, {}, 0},
         {"tone.flac", 96000, 2, {}, 0},
-        {"tone.ogg", 44100, 2, {"-c:a", "libvorbis"}, 64},
+        // FFmpeg's Vorbis decoder ends 128 frames before the container's length (as its own
+        // command does); the buffer ends with the last decoded frame.
+        {"tone.ogg", 44100, 2, {"-c:a", "libvorbis"}, 128},
         {"tone.mp3", 32000, 1, {"-c:a", "libmp3lame"}, 1152},
         {"tone.m4a", 48000, 2, {"-c:a", "aac"}, 1024},
         {"video.mp4", 44100, 2, {"-c:a", "aac"}, 1024},
@@ -281,6 +291,146 @@ TEST_F(AudioFileReaderTest, EightAndTwentyFourBitPcmKeepTheirSamples)
         EXPECT_LE(worst, 1e-6) << c.name;
         EXPECT_GT(peak(*buffer, 0), 0.05) << c.name;
     }
+}
+
+} // namespace
+
+namespace {
+
+// MP3 and Opus containers count the coder's padding in their length (an MP3's encoder delay and
+// last frame, Opus's pre-skip) while the decoder drops it: the buffer holds what ffmpeg's own
+// command decodes, with sound up to its last frame rather than a tail of zeros.
+TEST_F(AudioFileReaderTest, PaddedCodersEndWithTheirLastDecodedFrame)
+{
+    struct Case
+    {
+        const char* name;
+        int channels;
+        QStringList encoder;
+    };
+    const Case cases[] = {
+        {"padded-mono.mp3", 1, {"-c:a", "libmp3lame"}},
+        {"padded-stereo.mp3", 2, {"-c:a", "libmp3lame"}},
+        {"padded-mono.opus", 1, {"-c:a", "libopus"}},
+        {"padded-stereo.opus", 2, {"-c:a", "libopus"}},
+    };
+    for (const Case& c : cases) {
+        const std::string file = media.make(c.name, 48000, c.channels, 1.0, c.encoder);
+        if (file.empty()) {
+            ADD_FAILURE() << "ffmpeg could not make " << c.name;
+            continue;
+        }
+        const std::vector<float> reference = ffmpegDecode(file);
+        ASSERT_FALSE(reference.empty()) << c.name;
+        testing::internal::CaptureStderr();
+        const std::unique_ptr<AudioBuffer> buffer = AudioFileReader::open(file);
+        testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(buffer) << c.name;
+        EXPECT_EQ(buffer->sampleRate(), 48000) << c.name;
+        EXPECT_EQ(buffer->frames(), reference.size() / size_t(c.channels)) << c.name;
+        EXPECT_EQ(buffer->frames(), 48000u) << c.name;
+        double tail = 0.0;
+        for (uint32_t f = buffer->frames() >= 64 ? buffer->frames() - 64 : 0; f < buffer->frames(); ++f)
+            tail = std::max(tail, double(std::fabs(buffer->sample(f, 0))));
+        EXPECT_GT(tail, 0.05) << c.name << ": the last 64 frames are silent";
+    }
+}
+
+} // namespace
+
+namespace {
+
+void put32(std::string& to, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        to.push_back(char((v >> (8 * i)) & 0xFF));
+}
+
+std::string chunk(const char* tag, const std::string& payload)
+{
+    std::string c(tag, 4);
+    put32(c, uint32_t(payload.size()));
+    return c + payload;
+}
+
+// A RIFF/WAVE file of `body` whose LIST/INFO entry `entry` claims `claimed` bytes, of which
+// only `present` follow.
+std::string wavWithHugeInfoEntry(const std::string& body, const char* entry, uint32_t claimed,
+                                 const std::string& present)
+{
+    std::string w("RIFF");
+    put32(w, 0xFFFFFFF0u);
+    w += "WAVE" + body + "LIST";
+    put32(w, claimed + 16);
+    w += std::string("INFO") + std::string(entry, 4);
+    put32(w, claimed);
+    return w + present;
+}
+
+std::string pcmFormat()
+{
+    std::string f;
+    f += std::string("\x01\x00\x01\x00", 4); // PCM, mono
+    put32(f, 8000);
+    put32(f, 16000);
+    f += std::string("\x02\x00\x10\x00", 4); // 2 bytes a frame, 16 bits
+    return chunk("fmt ", f);
+}
+
+long peakResidentKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Hostile WAV files whose one LIST/INFO entry claims gigabytes: FFmpeg zeroes a block of the
+// claimed size before the short read refuses it, unless its allocations are capped. Both roads
+// (a file by path, bytes in memory) must refuse them without the process growing by that much.
+TEST(AudioFileReaderHostile, HugeInfoEntriesAreRefusedWithoutTheirAllocation)
+{
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        uint32_t maxFrames;
+    };
+    std::string tone;
+    for (int i = 0; i < 750; ++i) {
+        const int16_t v = int16_t(8000 * std::sin(2 * M_PI * 440 * i / 8000.0));
+        tone.push_back(char(v & 0xFF));
+        tone.push_back(char((v >> 8) & 0xFF));
+    }
+    const Case cases[] = {
+        {"no format, 1.3 GB entry", wavWithHugeInfoEntry("", "INAM", 0x50000000u, "x"), 0},
+        {"16 samples, 1.6 GB entry",
+         wavWithHugeInfoEntry(pcmFormat() + chunk("data", std::string(32, '\0')), "IART", 0x60000000u, "yyy"), 16},
+        {"short tone, 2.1 GB entry",
+         wavWithHugeInfoEntry(pcmFormat() + chunk("data", tone), "ICMT", 0x7D000000u, "comment"), 750},
+    };
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const long before = peakResidentKiB();
+    for (const Case& c : cases) {
+        ASSERT_LT(c.bytes.size(), 2000u) << c.name;
+        testing::internal::CaptureStderr();
+        AudioFileReader reader;
+        std::unique_ptr<AudioBuffer> fromMemory;
+        if (reader.openMemory(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size()))
+            fromMemory = reader.readBuffer();
+        const std::string path = folder.filePath(QStringLiteral("hostile.wav")).toStdString();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
+        const std::unique_ptr<AudioBuffer> fromFile = AudioFileReader::open(path);
+        testing::internal::GetCapturedStderr();
+        for (const AudioBuffer* b : {fromMemory.get(), fromFile.get()})
+            if (b)
+                EXPECT_LE(b->frames(), c.maxFrames) << c.name;
+        // The cap the reader set still holds for every later FFmpeg allocation.
+        void* beyond = av_malloc(AudioFileReader::kMaxAllocationBytes + 1);
+        EXPECT_EQ(beyond, nullptr) << c.name;
+        av_free(beyond);
+    }
+    EXPECT_LT(peakResidentKiB() - before, 200L * 1024) << "the process grew by the claimed sizes";
 }
 
 } // namespace
