@@ -230,6 +230,37 @@ TEST_F(MtcJackTest, AnotherClientCapturesTheGeneratorsQuarterFrames)
     EXPECT_EQ(capture.messages, expected);
 }
 
+TEST_F(MtcJackTest, AnotherClientCapturesALocateAndTheCycleAfterIt)
+{
+    Capture capture;
+    RtMidiIn peer(RtMidi::UNIX_JACK, "mtcpeer");
+    peer.ignoreTypes(false, false, false);
+    peer.setCallback(&Capture::callback, &capture);
+    peer.openVirtualPort("in");
+
+    devices = scan();
+    MTCGenerator generator(devices.get());
+    ASSERT_TRUE(generator.open("mtcpeer:in", 127));
+    ASSERT_TRUE(waitUntilConnected("mtcpeer:in"));
+    TimeCodeRate rate;
+    rate.setMode(TimeCodeRate::Fps30);
+    SmpteTimeCode code;
+    code.hours = 10;
+    code.seconds = 5;
+    generator.locate(code, rate);
+    for (int piece = 0; piece < 8; ++piece)
+        generator.sendNextQuarterFrame(code, rate);
+
+    const QDeadlineTimer deadline(5000);
+    while (capture.size() < 9 && !deadline.hasExpired())
+        QThread::msleep(10);
+    std::lock_guard<std::mutex> lock(capture.mutex);
+    const std::vector<Bytes> expected{{0xF0, 0x7F, 0x7F, 0x01, 0x01, 0x6A, 0x00, 0x05, 0x00, 0xF7},
+                                      {0xF1, 0x00}, {0xF1, 0x10}, {0xF1, 0x25}, {0xF1, 0x30},
+                                      {0xF1, 0x40}, {0xF1, 0x50}, {0xF1, 0x6A}, {0xF1, 0x76}};
+    EXPECT_EQ(capture.messages, expected);
+}
+
 TEST_F(MtcJackTest, TheDecoderReadsAnotherClientsTimeCode)
 {
     RtMidiOut peer(RtMidi::UNIX_JACK, "mtcpeer");

@@ -4,6 +4,7 @@
 #include "engine/io/midi/mididevices.h"
 #include "engine/io/midi/midiinterface.h"
 #include "engine/io/mtc/mtcdecoder.h"
+#include "engine/io/mtc/codec/mtcreader.h"
 #include "engine/io/mtc/mtcgenerator.h"
 #include "engine/io/timecode/timecodeclock.h"
 #include "engine/io/timecode/timecodecontroller.h"
@@ -21,7 +22,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <memory>
 #include <string>
@@ -55,6 +58,16 @@ class FakeTimeCodeClock : public KX::TimeCodeClock
     int64_t wallUs = 1700000000000000;
     int64_t timeOfDayMs = 0;
 };
+
+// The quarter frames among the messages sent.
+std::vector<Bytes> quarterFramesOf(const std::vector<Bytes>& sent)
+{
+    std::vector<Bytes> quarters;
+    for (const Bytes& m : sent)
+        if (m.size() == 2 && m[0] == 0xF1)
+            quarters.push_back(m);
+    return quarters;
+}
 
 SmpteTimeCode code(int h, int m, int s, int f)
 {
@@ -99,6 +112,12 @@ class TimeCodeControllerTest : public testing::Test
         return controller->tickInterval();
     }
     void locate(int64_t position) { transport.setPosition(&position); }
+    // One tick after ms of play: the transport's time moves on with the controller's clocks.
+    void play(double ms)
+    {
+        transportTime.advance(static_cast<int64_t>(std::llround(ms * 1000.0)));
+        tickAfter(ms);
+    }
 
     ScopedCoreApplication application;
     QTemporaryDir dir;
@@ -472,19 +491,197 @@ TEST_F(TimeCodeControllerTest, SendsQuarterFramesOfTheTransportPositionLatchedPe
     settings.setValue("timeCode/mtcOutDevice", "MTC Out");
     attach();
     locate(0);
-    transport.start(); // the first tick sends piece 1 of the cycle
+    transport.start(); // the first tick sends piece 0 of the cycle
     for (int i = 0; i < 15; ++i)
-        tickAfter(10.0);
-    const std::vector<Bytes> sent = midi->sent("MTC Out");
+        play(10.0);
+    const std::vector<Bytes> sent = quarterFramesOf(midi->sent("MTC Out"));
     ASSERT_EQ(sent.size(), 16u);
-    const std::vector<Bytes> cycle(sent.begin() + 7, sent.begin() + 15);
+    const std::vector<Bytes> cycle(sent.begin(), sent.begin() + 8);
     const std::vector<Bytes> expected{{0xF1, 0x00}, {0xF1, 0x10}, {0xF1, 0x20}, {0xF1, 0x30},
                                       {0xF1, 0x40}, {0xF1, 0x50}, {0xF1, 0x6A}, {0xF1, 0x72}};
     EXPECT_EQ(cycle, expected);
     // The code is taken at piece 0 and held through the cycle, though the clock moves on.
+    play(10.0);
+    transportTime.advance(2000000);
+    play(10.0);
+    play(10.0);
+    EXPECT_EQ(midi->sent("MTC Out").back(), (Bytes{0xF1, 0x20}));
+}
+
+// A receiver's reading of the MIDI time code sent after message `from`: what it takes for the
+// frame running as each message arrives, or "jump" and the code of a full-frame message. With
+// cyclesOnly, only the code each completed cycle carried (and the jumps).
+std::vector<std::string> receiverReads(const std::vector<Bytes>& sent, size_t from, const TimeCodeRate& rate,
+                                       bool cyclesOnly = false)
+{
+    KX::MtcReader reader;
+    std::vector<std::string> reads;
+    for (size_t i = 0; i < sent.size(); ++i) {
+        const Bytes& m = sent[i];
+        KX::MtcReader::Event event;
+        const bool emitted = m.size() == 2 && m[0] == 0xF1 ? reader.quarterFrame(m[1], event)
+                                                            : reader.sysEx(m.data(), m.size(), event);
+        if (!emitted || i < from)
+            continue;
+        if (event.jump) {
+            reads.push_back("jump " + event.code.toString());
+        } else if (!cyclesOnly) {
+            SmpteTimeCode running = event.code;
+            running.addFrames(event.offset, rate);
+            reads.push_back(running.toString());
+        } else if (event.offset == 2) {
+            reads.push_back(event.code.toString());
+        }
+    }
+    return reads;
+}
+
+struct LocateCase
+{
+    const char* what;
+    bool stopFirst;
+};
+
+const LocateCase locateCases[] = {
+    {"stop, locate, play", true},
+    {"locate while playing", false},
+};
+
+class TimeCodeControllerMtcLocate : public TimeCodeControllerTest, public testing::WithParamInterface<LocateCase>
+{
+};
+
+TEST_P(TimeCodeControllerMtcLocate, AReceiverReadsTheNewTimeAtOnceAndNeverTheOldOne)
+{
+    const LocateCase& c = GetParam();
+    settings.setValue("timeCode/sendMTC", true);
+    settings.setValue("timeCode/mtcOutDevice", "MTC Out");
+    attach();
+    transport.start();
+    for (int i = 0; i < 21; ++i) // into the middle of the third cycle
+        play(10.0);
+    if (c.stopFirst)
+        transport.stopAndNotify();
+    const size_t before = midi->sent("MTC Out").size();
+    locate(5000000);
+    if (c.stopFirst)
+        transport.start();
+    for (int i = 0; i < 24; ++i)
+        play(10.0);
+    const std::vector<std::string> reads = receiverReads(midi->sent("MTC Out"), before, controller->rate());
+    ASSERT_GE(reads.size(), 4u) << c.what;
+    EXPECT_EQ(reads.front(), "jump 10:00:05:00") << c.what;
+    for (const std::string& read : reads)
+        EXPECT_GE(read.substr(read.size() - 11), "10:00:05:00") << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Locates, TimeCodeControllerMtcLocate, testing::ValuesIn(locateCases));
+
+TEST_F(TimeCodeControllerTest, ALocateWhileStoppedSendsAFullFrame)
+{
+    settings.setValue("timeCode/sendMTC", true);
+    settings.setValue("timeCode/mtcOutDevice", "MTC Out");
+    attach();
+    locate(2000000 + 80000);
+    ASSERT_FALSE(midi->sent("MTC Out").empty());
+    EXPECT_EQ(midi->sent("MTC Out").back(), (Bytes{0xF0, 0x7F, 0x7F, 0x01, 0x01, 0x2A, 0x00, 0x02, 0x02, 0xF7}));
+    // No quarter frames while the clock stands.
+    controller->tcTimerTimeout();
+    EXPECT_EQ(quarterFramesOf(midi->sent("MTC Out")).size(), 0u);
+}
+
+// The frame counts of the codes of consecutive cycles; -1 for a full frame between them.
+std::vector<long> cycleFrames(const std::vector<std::string>& reads, const TimeCodeRate& rate, int* jumps)
+{
+    std::vector<long> frames;
+    *jumps = 0;
+    for (const std::string& read : reads) {
+        if (read.compare(0, 5, "jump ") == 0) {
+            ++*jumps;
+            frames.push_back(-1);
+            continue;
+        }
+        unsigned h, m, s, f;
+        std::sscanf(read.c_str(), "%u:%u:%u:%u", &h, &m, &s, &f);
+        frames.push_back(long(((h * 60 + m) * 60 + s) * rate.nominalFps() + f));
+    }
+    return frames;
+}
+
+TEST_F(TimeCodeControllerTest, ConsecutiveCyclesCarryConsecutiveCodesThoughTheTimerJitters)
+{
+    settings.setValue("timeCode/sendMTC", true);
+    settings.setValue("timeCode/mtcOutDevice", "MTC Out");
+    attach();
+    controller->rate().setMode(TimeCodeRate::Fps30);
+    const int64_t length = 60000000;
+    transport.setLength(&length);
+    locate(10000);
+    transport.start();
+    // Cycles of 64 and 69.3 ms against 66.7, for 12 seconds.
+    for (int cycle = 0; cycle < 180; ++cycle)
+        for (int piece = 0; piece < 8; ++piece)
+            play(cycle % 2 ? 69.333 / 8 : 64.0 / 8);
+    const std::vector<std::string> reads = receiverReads(midi->sent("MTC Out"), 0, controller->rate(), true);
+    int jumps = 0;
+    const std::vector<long> frames = cycleFrames(reads, controller->rate(), &jumps);
+    EXPECT_EQ(jumps, 2) << ::testing::PrintToString(reads); // the locate and the start
+    int cycles = 0;
+    for (size_t i = 1; i < frames.size(); ++i) {
+        if (frames[i - 1] < 0 || frames[i] < 0)
+            continue;
+        ++cycles;
+        ASSERT_EQ(frames[i] - frames[i - 1], 2) << reads[i - 1] << " then " << reads[i];
+    }
+    EXPECT_GT(cycles, 170);
+}
+
+TEST_F(TimeCodeControllerTest, DriftIsCorrectedByAFullFrameNeverByASkippedCode)
+{
+    settings.setValue("timeCode/sendMTC", true);
+    settings.setValue("timeCode/mtcOutDevice", "MTC Out");
+    attach();
+    transport.start();
+    for (int i = 0; i < 32; ++i)
+        play(10.0);
+    // The transport runs away from the ticks by 200 ms, without a locate.
     transportTime.advance(200000);
-    tickAfter(10.0);
-    EXPECT_EQ(midi->sent("MTC Out").back(), (Bytes{0xF1, 0x10}));
+    const size_t before = midi->sent("MTC Out").size();
+    for (int i = 0; i < 48; ++i)
+        play(10.0);
+    const std::vector<std::string> reads =
+        receiverReads(midi->sent("MTC Out"), before, controller->rate(), true);
+    ASSERT_GE(reads.size(), 4u);
+    int jumps = 0;
+    const std::vector<long> frames = cycleFrames(reads, controller->rate(), &jumps);
+    EXPECT_EQ(jumps, 1) << ::testing::PrintToString(reads);
+    for (size_t i = 1; i < frames.size(); ++i)
+        if (frames[i - 1] >= 0 && frames[i] >= 0)
+            EXPECT_EQ(frames[i] - frames[i - 1], 2) << reads[i - 1] << " then " << reads[i];
+    // The full frame carries the transport's time at the next cycle: 400 ms of ticks and 200 ms more.
+    EXPECT_NE(std::find(reads.begin(), reads.end(), "jump 10:00:00:15"), reads.end())
+        << ::testing::PrintToString(reads);
+}
+
+TEST_F(TimeCodeControllerTest, AHeldClockSendsNoQuarterFramesAndItsReleaseAFullFrame)
+{
+    settings.setValue("timeCode/sendMTC", true);
+    settings.setValue("timeCode/mtcOutDevice", "MTC Out");
+    attach();
+    transport.start();
+    for (int i = 0; i < 12; ++i)
+        play(10.0);
+    transport.setHold(true);
+    const size_t before = midi->sent("MTC Out").size();
+    for (int i = 0; i < 20; ++i)
+        play(10.0);
+    EXPECT_EQ(midi->sent("MTC Out").size(), before);
+    transport.setHold(false);
+    play(10.0);
+    const std::vector<std::string> reads = receiverReads(midi->sent("MTC Out"), before, controller->rate());
+    ASSERT_FALSE(reads.empty());
+    EXPECT_EQ(reads.front().substr(0, 5), "jump ");
+    EXPECT_EQ(quarterFramesOf(midi->sent("MTC Out")).back()[1] >> 4, 0); // a new cycle
 }
 
 TEST_F(TimeCodeControllerTest, AnOutputPortThatDoesNotOpenDropsTheGenerator)

@@ -1,4 +1,4 @@
-#include "engine/io/mtc/codec/mtcmessages.h"
+#include "engine/io/mtc/codec/mtcwriter.h"
 #include "engine/io/mtc/codec/mtcreader.h"
 #include "engine/io/smptetimecode.h"
 #include "engine/io/timecoderate.h"
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-using KX::MtcMessages;
+using KX::MtcWriter;
 using KX::MtcReader;
 using KX::SmpteTimeCode;
 using KX::TimeCodeRate;
@@ -192,7 +192,7 @@ TEST_P(MtcQuarterFrames, CarryEachPieceWithTheRateInTheHours)
     SmpteTimeCode code = parse(c.code);
     code.rateBits = 0x00; // the code's own rate field is not what is sent
     for (int piece = 0; piece < 8; ++piece) {
-        const auto message = MtcMessages::quarterFrame(code, rate.rateBits(), piece);
+        const auto message = MtcWriter::quarterFrame(code, rate.rateBits(), piece);
         EXPECT_EQ(message[0], 0xF1);
         EXPECT_EQ(message[1], c.pieces[size_t(piece)]) << c.code << " piece " << piece;
     }
@@ -208,7 +208,7 @@ TEST_P(MtcQuarterFrames, ReadBackAsTheSameCode)
     std::vector<Bytes> messages;
     for (int cycle = 0; cycle < 2; ++cycle) {
         for (int piece = 0; piece < 8; ++piece) {
-            const auto m = MtcMessages::quarterFrame(code, rate.rateBits(), piece);
+            const auto m = MtcWriter::quarterFrame(code, rate.rateBits(), piece);
             messages.push_back({m[0], m[1]});
         }
     }
