@@ -13,6 +13,7 @@
 #include "tests/support/faketimesource.h"
 #include "tests/support/scopedaudiodevices.h"
 #include "tests/support/scopedcoreapplication.h"
+#include "tests/support/timecodetext.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,12 @@ class TimeCodeControllerTest : public testing::Test
         return controller->tickInterval();
     }
     void locate(int64_t position) { transport.setPosition(&position); }
+    void attachWithMtcOut()
+    {
+        settings.setValue("timeCode/sendMTC", true);
+        settings.setValue("timeCode/mtcOutDevice", "MTC Out");
+        attach();
+    }
     // One tick after ms of play: the transport's time moves on with the controller's clocks.
     void play(double ms)
     {
@@ -487,9 +494,7 @@ TEST_F(TimeCodeControllerTest, TheArtNetSourceDeliversNothingAndIsNotChased)
 
 TEST_F(TimeCodeControllerTest, SendsQuarterFramesOfTheTransportPositionLatchedPerCycle)
 {
-    settings.setValue("timeCode/sendMTC", true);
-    settings.setValue("timeCode/mtcOutDevice", "MTC Out");
-    attach();
+    attachWithMtcOut();
     locate(0);
     transport.start(); // the first tick sends piece 0 of the cycle
     for (int i = 0; i < 15; ++i)
@@ -554,9 +559,7 @@ class TimeCodeControllerMtcLocate : public TimeCodeControllerTest, public testin
 TEST_P(TimeCodeControllerMtcLocate, AReceiverReadsTheNewTimeAtOnceAndNeverTheOldOne)
 {
     const LocateCase& c = GetParam();
-    settings.setValue("timeCode/sendMTC", true);
-    settings.setValue("timeCode/mtcOutDevice", "MTC Out");
-    attach();
+    attachWithMtcOut();
     transport.start();
     for (int i = 0; i < 21; ++i) // into the middle of the third cycle
         play(10.0);
@@ -579,9 +582,7 @@ INSTANTIATE_TEST_SUITE_P(Locates, TimeCodeControllerMtcLocate, testing::ValuesIn
 
 TEST_F(TimeCodeControllerTest, ALocateWhileStoppedSendsAFullFrame)
 {
-    settings.setValue("timeCode/sendMTC", true);
-    settings.setValue("timeCode/mtcOutDevice", "MTC Out");
-    attach();
+    attachWithMtcOut();
     locate(2000000 + 80000);
     ASSERT_FALSE(midi->sent("MTC Out").empty());
     EXPECT_EQ(midi->sent("MTC Out").back(), (Bytes{0xF0, 0x7F, 0x7F, 0x01, 0x01, 0x2A, 0x00, 0x02, 0x02, 0xF7}));
@@ -590,29 +591,36 @@ TEST_F(TimeCodeControllerTest, ALocateWhileStoppedSendsAFullFrame)
     EXPECT_EQ(quarterFramesOf(midi->sent("MTC Out")).size(), 0u);
 }
 
-// The frame counts of the codes of consecutive cycles; -1 for a full frame between them.
-std::vector<long> cycleFrames(const std::vector<std::string>& reads, const TimeCodeRate& rate, int* jumps)
+// Checks that each cycle carries the code two frames on from the cycle before, but across a full
+// frame. Counts the full frames in jumps; returns the number of cycle pairs checked.
+int expectConsecutiveCycles(const std::vector<std::string>& reads, const TimeCodeRate& rate, int* jumps)
 {
-    std::vector<long> frames;
     *jumps = 0;
+    int pairs = 0;
+    bool afterCycle = false;
+    SmpteTimeCode last;
     for (const std::string& read : reads) {
         if (read.compare(0, 5, "jump ") == 0) {
             ++*jumps;
-            frames.push_back(-1);
+            afterCycle = false;
             continue;
         }
-        unsigned h, m, s, f;
-        std::sscanf(read.c_str(), "%u:%u:%u:%u", &h, &m, &s, &f);
-        frames.push_back(long(((h * 60 + m) * 60 + s) * rate.nominalFps() + f));
+        const SmpteTimeCode code = KXTest::parseTimeCode(read);
+        if (afterCycle) {
+            ++pairs;
+            SmpteTimeCode expected = last;
+            expected.addFrames(2, rate);
+            EXPECT_EQ(read, expected.toString()) << "after " << last.toString();
+        }
+        last = code;
+        afterCycle = true;
     }
-    return frames;
+    return pairs;
 }
 
 TEST_F(TimeCodeControllerTest, ConsecutiveCyclesCarryConsecutiveCodesThoughTheTimerJitters)
 {
-    settings.setValue("timeCode/sendMTC", true);
-    settings.setValue("timeCode/mtcOutDevice", "MTC Out");
-    attach();
+    attachWithMtcOut();
     controller->rate().setMode(TimeCodeRate::Fps30);
     const int64_t length = 60000000;
     transport.setLength(&length);
@@ -624,23 +632,13 @@ TEST_F(TimeCodeControllerTest, ConsecutiveCyclesCarryConsecutiveCodesThoughTheTi
             play(cycle % 2 ? 69.333 / 8 : 64.0 / 8);
     const std::vector<std::string> reads = receiverReads(midi->sent("MTC Out"), 0, controller->rate(), true);
     int jumps = 0;
-    const std::vector<long> frames = cycleFrames(reads, controller->rate(), &jumps);
-    EXPECT_EQ(jumps, 2) << ::testing::PrintToString(reads); // the locate and the start
-    int cycles = 0;
-    for (size_t i = 1; i < frames.size(); ++i) {
-        if (frames[i - 1] < 0 || frames[i] < 0)
-            continue;
-        ++cycles;
-        ASSERT_EQ(frames[i] - frames[i - 1], 2) << reads[i - 1] << " then " << reads[i];
-    }
-    EXPECT_GT(cycles, 170);
+    EXPECT_GT(expectConsecutiveCycles(reads, controller->rate(), &jumps), 170);
+    EXPECT_EQ(jumps, 2); // the locate and the start
 }
 
 TEST_F(TimeCodeControllerTest, DriftIsCorrectedByAFullFrameNeverByASkippedCode)
 {
-    settings.setValue("timeCode/sendMTC", true);
-    settings.setValue("timeCode/mtcOutDevice", "MTC Out");
-    attach();
+    attachWithMtcOut();
     transport.start();
     for (int i = 0; i < 32; ++i)
         play(10.0);
@@ -653,11 +651,8 @@ TEST_F(TimeCodeControllerTest, DriftIsCorrectedByAFullFrameNeverByASkippedCode)
         receiverReads(midi->sent("MTC Out"), before, controller->rate(), true);
     ASSERT_GE(reads.size(), 4u);
     int jumps = 0;
-    const std::vector<long> frames = cycleFrames(reads, controller->rate(), &jumps);
-    EXPECT_EQ(jumps, 1) << ::testing::PrintToString(reads);
-    for (size_t i = 1; i < frames.size(); ++i)
-        if (frames[i - 1] >= 0 && frames[i] >= 0)
-            EXPECT_EQ(frames[i] - frames[i - 1], 2) << reads[i - 1] << " then " << reads[i];
+    EXPECT_GE(expectConsecutiveCycles(reads, controller->rate(), &jumps), 3);
+    EXPECT_EQ(jumps, 1);
     // The full frame carries the transport's time at the next cycle: 400 ms of ticks and 200 ms more.
     EXPECT_NE(std::find(reads.begin(), reads.end(), "jump 10:00:00:15"), reads.end())
         << ::testing::PrintToString(reads);
@@ -665,9 +660,7 @@ TEST_F(TimeCodeControllerTest, DriftIsCorrectedByAFullFrameNeverByASkippedCode)
 
 TEST_F(TimeCodeControllerTest, AHeldClockSendsNoQuarterFramesAndItsReleaseAFullFrame)
 {
-    settings.setValue("timeCode/sendMTC", true);
-    settings.setValue("timeCode/mtcOutDevice", "MTC Out");
-    attach();
+    attachWithMtcOut();
     transport.start();
     for (int i = 0; i < 12; ++i)
         play(10.0);

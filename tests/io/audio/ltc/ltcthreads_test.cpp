@@ -4,6 +4,7 @@
 
 #include "tests/support/scopedaudiodevices.h"
 #include "tests/support/scopedcoreapplication.h"
+#include "tests/support/timecodetext.h"
 #include "tests/support/wavfile.h"
 
 #include <QProcess>
@@ -59,17 +60,12 @@ std::vector<DecodedFrame> decodeSamples(const std::vector<float>& samples, int r
     return decodeWithHelper(path);
 }
 
-std::string codeAfter(const std::string& code, int frames)
+// The code n frames on at the rate, written as the rate writes it.
+std::string codeAfter(const std::string& code, int n, const KX::TimeCodeRate& rate = KX::TimeCodeRate())
 {
-    KX::TimeCodeRate rate;
-    SmpteTimeCode tc;
-    unsigned h, m, s, f;
-    std::sscanf(code.c_str(), "%u:%u:%u:%u", &h, &m, &s, &f);
-    tc.hours = uint8_t(h);
-    tc.minutes = uint8_t(m);
-    tc.seconds = uint8_t(s);
-    tc.frames = uint8_t(f);
-    tc.addFrames(frames, rate);
+    SmpteTimeCode tc = KXTest::parseTimeCode(code);
+    tc.addFrames(n, rate);
+    tc.dropframe = rate.isDropFrame();
     return tc.toString();
 }
 
@@ -370,22 +366,6 @@ TEST_P(LTCInLevels, DecodeAsTheFileAsMade)
 
 INSTANTIATE_TEST_SUITE_P(Signals, LTCInLevels, testing::ValuesIn(levelCases));
 
-// "HH:MM:SS:FF" or "HH:MM:SS;FF" n frames on at the rate, written as the rate writes it.
-std::string codeAfterAt(const std::string& code, int n, const KX::TimeCodeRate& rate)
-{
-    unsigned h = 0, m = 0, s = 0, f = 0;
-    char separator = ':';
-    std::sscanf(code.c_str(), "%u:%u:%u%c%u", &h, &m, &s, &separator, &f);
-    SmpteTimeCode tc;
-    tc.hours = uint8_t(h);
-    tc.minutes = uint8_t(m);
-    tc.seconds = uint8_t(s);
-    tc.frames = uint8_t(f);
-    tc.addFrames(n, rate);
-    tc.dropframe = rate.isDropFrame();
-    return tc.toString();
-}
-
 // The encoder counts and times its frames at the rate it sends: frame numbers wrap at the rate's
 // nominal count, drop-frame numbering skips at the minute, and a frame lasts 1/fps seconds.
 struct RateCase
@@ -416,15 +396,7 @@ TEST_P(LTCOutRates, SendTheControllersRate)
     KX::TimeCodeRate rate;
     rate.setMode(c.mode);
     LTCOutThread out(nullptr, &rate);
-    SmpteTimeCode located;
-    unsigned h, m, s, f;
-    char separator;
-    std::sscanf(c.locatedIn, "%u:%u:%u%c%u", &h, &m, &s, &separator, &f);
-    located.hours = uint8_t(h);
-    located.minutes = uint8_t(m);
-    located.seconds = uint8_t(s);
-    located.frames = uint8_t(f);
-    const int64_t time = rate.timeCodeToTime(located) + 1000; // 1 ms into that frame
+    const int64_t time = rate.timeCodeToTime(KXTest::parseTimeCode(c.locatedIn)) + 1000; // 1 ms into that frame
     out.locate(&time);
     ASSERT_TRUE(out.startSending("Out [Fake]"));
     bool fed = false;
@@ -436,11 +408,11 @@ TEST_P(LTCOutRates, SendTheControllersRate)
     ASSERT_GE(frames.size(), 30u) << c.what;
     // The decoder may miss or misread the first frame after silence (it starts from a 25 fps bit
     // length): the frames after it are checked.
-    const std::string second = codeAfterAt(c.locatedIn, 2, rate);
-    EXPECT_TRUE(frames[1].code == second || frames[1].code == codeAfterAt(second, 1, rate))
+    const std::string second = codeAfter(c.locatedIn, 2, rate);
+    EXPECT_TRUE(frames[1].code == second || frames[1].code == codeAfter(second, 1, rate))
         << c.what << ": " << frames[1].code;
     for (size_t i = 2; i < frames.size(); ++i) {
-        ASSERT_EQ(frames[i].code, codeAfterAt(frames[i - 1].code, 1, rate)) << c.what << ", frame " << i;
+        ASSERT_EQ(frames[i].code, codeAfter(frames[i - 1].code, 1, rate)) << c.what << ", frame " << i;
         EXPECT_NEAR(double(frames[i].start - frames[i - 1].start), c.frameSamples, 2.0) << c.what;
     }
 }

@@ -3,9 +3,10 @@
 #include "engine/io/smptetimecode.h"
 #include "engine/io/timecoderate.h"
 
+#include "tests/support/timecodetext.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -14,21 +15,9 @@ using KX::MtcWriter;
 using KX::SmpteTimeCode;
 using KX::TimeCodeRate;
 using Bytes = std::vector<uint8_t>;
+using KXTest::parseTimeCode;
 
 namespace {
-
-SmpteTimeCode parse(const char* text)
-{
-    unsigned h = 0, m = 0, s = 0, f = 0;
-    char separator;
-    std::sscanf(text, "%u:%u:%u%c%u", &h, &m, &s, &separator, &f);
-    SmpteTimeCode code;
-    code.hours = uint8_t(h);
-    code.minutes = uint8_t(m);
-    code.seconds = uint8_t(s);
-    code.frames = uint8_t(f);
-    return code;
-}
 
 struct FullFrameCase
 {
@@ -55,7 +44,7 @@ TEST_P(MtcFullFrames, CarryTheCodeWithTheRateInTheHoursAndReadBack)
     const FullFrameCase& c = GetParam();
     TimeCodeRate rate;
     rate.setMode(c.mode);
-    SmpteTimeCode code = parse(c.code);
+    SmpteTimeCode code = parseTimeCode(c.code);
     code.rateBits = 0x00; // the code's own rate field is not what is sent
     const MtcWriter::FullFrame bytes = MtcWriter::fullFrame(code, rate.rateBits(), c.deviceId);
     EXPECT_EQ(Bytes(bytes.begin(), bytes.end()), c.expected) << c.code;
@@ -76,7 +65,7 @@ std::string runCycles(MtcWriter& writer, const std::vector<const char*>& transpo
     std::string out;
     for (const char* now : transportCodes) {
         for (int piece = 0; piece < 8; ++piece) {
-            const MtcWriter::Step step = writer.next(parse(now), rate);
+            const MtcWriter::Step step = writer.next(parseTimeCode(now), rate);
             EXPECT_EQ(step.quarter[1] >> 4, piece);
             EXPECT_EQ(step.sendFullFrame && piece != 0, false);
             if (piece == 0) {
@@ -131,8 +120,8 @@ TEST(MtcWriter, ALocateSendsItsFullFrameAndRestartsTheCycleAtTheNextPiece)
     MtcWriter writer;
     runCycles(writer, {"10:00:00:00"}, rate);
     for (int piece = 0; piece < 3; ++piece)
-        writer.next(parse("10:00:00:02"), rate);
-    const MtcWriter::FullFrame full = writer.locate(parse("10:05:06:07"), rate);
+        writer.next(parseTimeCode("10:00:00:02"), rate);
+    const MtcWriter::FullFrame full = writer.locate(parseTimeCode("10:05:06:07"), rate);
     EXPECT_EQ(Bytes(full.begin(), full.end()), (Bytes{0xF0, 0x7F, 0x7F, 0x01, 0x01, 0x2A, 0x05, 0x06, 0x07, 0xF7}));
     EXPECT_EQ(writer.nextPiece(), 0);
     // The cycle starts at the transport's code then, without a second full frame.
@@ -148,7 +137,7 @@ TEST(MtcWriter, AReceiverReadsConsecutiveFramesFromItsCycles)
     std::vector<std::string> reads;
     for (int cycle = 0; cycle < 40; ++cycle) {
         // The transport jitters a frame either way of the count.
-        SmpteTimeCode now = parse("10:00:59:20");
+        SmpteTimeCode now = parseTimeCode("10:00:59:20");
         const int jitter[] = {0, 1, 0, -1};
         now.addFrames(2 * cycle + jitter[cycle % 4], rate);
         for (int piece = 0; piece < 8; ++piece) {
@@ -163,7 +152,7 @@ TEST(MtcWriter, AReceiverReadsConsecutiveFramesFromItsCycles)
     ASSERT_EQ(reads.size(), 40u);
     EXPECT_EQ(reads[0], "jump");
     for (size_t i = 2; i < reads.size(); ++i) {
-        SmpteTimeCode expected = parse(reads[i - 1].c_str());
+        SmpteTimeCode expected = parseTimeCode(reads[i - 1]);
         expected.addFrames(2, rate);
         EXPECT_EQ(reads[i], expected.toString());
     }
