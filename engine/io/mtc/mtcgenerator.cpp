@@ -2,7 +2,6 @@
 
 #include "engine/io/midi/mididevices.h"
 #include "engine/io/midi/midiinterface.h"
-#include "engine/io/mtc/codec/mtcmessages.h"
 #include "engine/io/smptetimecode.h"
 #include "engine/io/timecoderate.h"
 
@@ -42,8 +41,37 @@ void MTCGenerator::sendQuarterFrame(const SmpteTimeCode& code, const TimeCodeRat
 {
     if (!m_port || piece < 0 || piece > 7)
         return;
-    const std::array<uint8_t, 2> message = MtcMessages::quarterFrame(code, rate.rateBits(), piece);
-    m_port->send(std::vector<uint8_t>(message.begin(), message.end()));
+    const MtcWriter::QuarterFrame message = MtcWriter::quarterFrame(code, rate.rateBits(), piece);
+    send(message.data(), message.size());
+}
+
+void MTCGenerator::sendNextQuarterFrame(const SmpteTimeCode& now, const TimeCodeRate& rate)
+{
+    if (!m_port)
+        return;
+    const MtcWriter::Step step = m_writer.next(now, rate, deviceId());
+    if (step.sendFullFrame)
+        send(step.full.data(), step.full.size());
+    send(step.quarter.data(), step.quarter.size());
+}
+
+void MTCGenerator::locate(const SmpteTimeCode& code, const TimeCodeRate& rate)
+{
+    if (!m_port)
+        return;
+    const MtcWriter::FullFrame message = m_writer.locate(code, rate, deviceId());
+    send(message.data(), message.size());
+}
+
+void MTCGenerator::send(const uint8_t* bytes, size_t size)
+{
+    m_port->send(std::vector<uint8_t>(bytes, bytes + size));
+}
+
+uint8_t MTCGenerator::deviceId() const
+{
+    // 7F addresses every device; a number outside the seven bits does too.
+    return m_deviceNumber >= 0 && m_deviceNumber <= 0x7F ? static_cast<uint8_t>(m_deviceNumber) : 0x7F;
 }
 
 } // namespace KX

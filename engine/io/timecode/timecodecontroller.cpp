@@ -370,7 +370,6 @@ void TimeCodeController::tcTimerTimeout()
     if (!m_clock)
         return;
     m_timer.start(nextInterval());
-    ++m_quarterFrameCounter;
 
     if (m_source == SourceSystemClock) {
         const double ms = static_cast<double>(m_time->msecsSinceMidnight());
@@ -397,13 +396,10 @@ void TimeCodeController::tcTimerTimeout()
         return; // a listener of the locate detached the clock
 
     const SmpteTimeCode out = m_rate->timeToTimeCode(m_clock->position());
-    if (m_sendMTC) {
-        const int piece = static_cast<int>(m_quarterFrameCounter & 7u);
-        if (piece == 0)
-            m_mtcOutCode = out;
-        if (m_mtcOut)
-            m_mtcOut->sendQuarterFrame(m_mtcOutCode, *m_rate, piece);
-    }
+    // Quarter frames say the time runs: none while the clock stands or is held; its position went
+    // out as a full frame when it was located.
+    if (m_sendMTC && m_mtcOut && m_transportRunning && !m_clock->held())
+        m_mtcOut->sendNextQuarterFrame(out, *m_rate);
     if (m_sendArtNetTC)
         emit sendArtNetTimeCode(out);
 }
@@ -414,6 +410,10 @@ void TimeCodeController::transportStarted()
 {
     restartElapsed();
     m_lastTickNs = elapsedNs();
+    m_transportRunning = true;
+    // Receivers hear the start time at once, not the rest of a cycle from before the stop.
+    if (m_clock)
+        locateMtcOutput(m_clock->position());
     tcTimerTimeout();
     if (m_ltcOut)
         startLtcGenerator();
@@ -430,6 +430,7 @@ void TimeCodeController::startLtcGenerator()
 
 void TimeCodeController::transportStopped()
 {
+    m_transportRunning = false;
     if (m_source != SourceSystemClock) {
         m_timer.stop();
         emit tcChanged();
@@ -442,6 +443,15 @@ void TimeCodeController::transportHold(bool held)
 {
     if (m_ltcOut)
         m_ltcOut->setHold(held);
+    // Released: the quarter frames resume from where the clock stands.
+    if (!held && m_clock && m_transportRunning)
+        locateMtcOutput(m_clock->position());
+}
+
+void TimeCodeController::locateMtcOutput(int64_t position)
+{
+    if (m_sendMTC && m_mtcOut)
+        m_mtcOut->locate(m_rate->timeToTimeCode(position), *m_rate);
 }
 
 void TimeCodeController::positionChanged(const int64_t* position)
@@ -454,6 +464,7 @@ void TimeCodeController::positionChanged(const int64_t* position)
     }
     if (m_ltcOut)
         m_ltcOut->locate(position);
+    locateMtcOutput(*position);
     emit tcChanged();
 }
 
@@ -467,6 +478,7 @@ void TimeCodeController::attach(TransportClock* clock)
     m_clock = clock;
     if (!m_clock)
         return;
+    m_transportRunning = m_clock->state() != TransportClock::Stopped;
     m_clock->setClampToRange(!m_lock);
     applySettings();
 }

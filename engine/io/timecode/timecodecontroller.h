@@ -136,6 +136,8 @@ class TimeCodeController : public QObject, public TransportDevice
     // Starts the LTC generator at the transport's position.
     void startLtcGenerator();
     void applyMtcOutput();
+    // The time jumped to position: MIDI time code sends its full frame and starts a new cycle.
+    void locateMtcOutput(int64_t position);
     void applyLtcInput();
     void applyMtcInput();
     void dropMtcDecoder();
@@ -159,15 +161,15 @@ class TimeCodeController : public QObject, public TransportDevice
 
     SmpteTimeCode m_currentCode;
     int64_t m_currentCodeTime = 0; // wall-clock microseconds when m_currentCode was set; 0: none
-    SmpteTimeCode m_mtcOutCode;    // latched for one cycle of eight quarter frames
     TransportClock* m_clock = nullptr;
+    // Between transportStarted and transportStopped: quarter frames run (unless the clock is held).
+    bool m_transportRunning = false;
 
     // The tick. m_elapsedStart is where the monotonic counter was restarted.
     QTimer m_timer;
     int64_t m_elapsedStart = 0;
     int64_t m_lastTickNs = 0;
     double m_drift = 0.0; // accumulated timing error in seconds; positive when ticks came early
-    uint32_t m_quarterFrameCounter = 0;
 
     QSettings* m_settings;
     MidiDevices* m_midi;

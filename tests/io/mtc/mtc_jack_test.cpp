@@ -144,6 +144,13 @@ struct Capture
         std::lock_guard<std::mutex> lock(mutex);
         return messages.size();
     }
+    // Until count messages have come, bounded.
+    void waitFor(size_t count)
+    {
+        const QDeadlineTimer deadline(5000);
+        while (size() < count && !deadline.hasExpired())
+            QThread::msleep(10);
+    }
 };
 
 class MtcJackTest : public testing::Test
@@ -186,6 +193,16 @@ class MtcJackTest : public testing::Test
         return connected;
     }
 
+    // Another client with an input port "mtcpeer:in" that records what reaches it.
+    static std::unique_ptr<RtMidiIn> capturingPeer(Capture& capture)
+    {
+        std::unique_ptr<RtMidiIn> peer(new RtMidiIn(RtMidi::UNIX_JACK, "mtcpeer"));
+        peer->ignoreTypes(false, false, false);
+        peer->setCallback(&Capture::callback, &capture);
+        peer->openVirtualPort("in");
+        return peer;
+    }
+
     std::unique_ptr<MidiDevices> scan()
     {
         std::unique_ptr<MidiDevices> d(
@@ -203,10 +220,7 @@ class MtcJackTest : public testing::Test
 TEST_F(MtcJackTest, AnotherClientCapturesTheGeneratorsQuarterFrames)
 {
     Capture capture;
-    RtMidiIn peer(RtMidi::UNIX_JACK, "mtcpeer");
-    peer.ignoreTypes(false, false, false);
-    peer.setCallback(&Capture::callback, &capture);
-    peer.openVirtualPort("in");
+    const std::unique_ptr<RtMidiIn> peer = capturingPeer(capture);
 
     devices = scan();
     const std::vector<std::string> outputs = devices->outputNames();
@@ -221,12 +235,36 @@ TEST_F(MtcJackTest, AnotherClientCapturesTheGeneratorsQuarterFrames)
     for (int piece = 0; piece < 8; ++piece)
         generator.sendQuarterFrame(code, rate, piece);
 
-    const QDeadlineTimer deadline(5000);
-    while (capture.size() < 8 && !deadline.hasExpired())
-        QThread::msleep(10);
+    capture.waitFor(8);
     std::lock_guard<std::mutex> lock(capture.mutex);
     const std::vector<Bytes> expected{{0xF1, 0x00}, {0xF1, 0x10}, {0xF1, 0x20}, {0xF1, 0x30},
                                       {0xF1, 0x40}, {0xF1, 0x50}, {0xF1, 0x6A}, {0xF1, 0x72}};
+    EXPECT_EQ(capture.messages, expected);
+}
+
+TEST_F(MtcJackTest, AnotherClientCapturesALocateAndTheCycleAfterIt)
+{
+    Capture capture;
+    const std::unique_ptr<RtMidiIn> peer = capturingPeer(capture);
+
+    devices = scan();
+    MTCGenerator generator(devices.get());
+    ASSERT_TRUE(generator.open("mtcpeer:in", 127));
+    ASSERT_TRUE(waitUntilConnected("mtcpeer:in"));
+    TimeCodeRate rate;
+    rate.setMode(TimeCodeRate::Fps30);
+    SmpteTimeCode code;
+    code.hours = 10;
+    code.seconds = 5;
+    generator.locate(code, rate);
+    for (int piece = 0; piece < 8; ++piece)
+        generator.sendNextQuarterFrame(code, rate);
+
+    capture.waitFor(9);
+    std::lock_guard<std::mutex> lock(capture.mutex);
+    const std::vector<Bytes> expected{{0xF0, 0x7F, 0x7F, 0x01, 0x01, 0x6A, 0x00, 0x05, 0x00, 0xF7},
+                                      {0xF1, 0x00}, {0xF1, 0x10}, {0xF1, 0x25}, {0xF1, 0x30},
+                                      {0xF1, 0x40}, {0xF1, 0x50}, {0xF1, 0x6A}, {0xF1, 0x76}};
     EXPECT_EQ(capture.messages, expected);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/io/midi/mididevices.h"
 #include "engine/io/midi/midiinterface.h"
 #include "engine/io/mtc/mtcdecoder.h"
+#include "engine/io/mtc/codec/mtcreader.h"
 #include "engine/io/mtc/mtcgenerator.h"
 #include "engine/io/timecode/timecodeclock.h"
 #include "engine/io/timecode/timecodecontroller.h"
@@ -12,6 +13,7 @@
 #include "tests/support/faketimesource.h"
 #include "tests/support/scopedaudiodevices.h"
 #include "tests/support/scopedcoreapplication.h"
+#include "tests/support/timecodetext.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +23,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <memory>
 #include <string>
@@ -55,6 +59,16 @@ class FakeTimeCodeClock : public KX::TimeCodeClock
     int64_t wallUs = 1700000000000000;
     int64_t timeOfDayMs = 0;
 };
+
+// The quarter frames among the messages sent.
+std::vector<Bytes> quarterFramesOf(const std::vector<Bytes>& sent)
+{
+    std::vector<Bytes> quarters;
+    for (const Bytes& m : sent)
+        if (m.size() == 2 && m[0] == 0xF1)
+            quarters.push_back(m);
+    return quarters;
+}
 
 SmpteTimeCode code(int h, int m, int s, int f)
 {
@@ -99,6 +113,18 @@ class TimeCodeControllerTest : public testing::Test
         return controller->tickInterval();
     }
     void locate(int64_t position) { transport.setPosition(&position); }
+    void attachWithMtcOut()
+    {
+        settings.setValue("timeCode/sendMTC", true);
+        settings.setValue("timeCode/mtcOutDevice", "MTC Out");
+        attach();
+    }
+    // One tick after ms of play: the transport's time moves on with the controller's clocks.
+    void play(double ms)
+    {
+        transportTime.advance(static_cast<int64_t>(std::llround(ms * 1000.0)));
+        tickAfter(ms);
+    }
 
     ScopedCoreApplication application;
     QTemporaryDir dir;
@@ -468,23 +494,187 @@ TEST_F(TimeCodeControllerTest, TheArtNetSourceDeliversNothingAndIsNotChased)
 
 TEST_F(TimeCodeControllerTest, SendsQuarterFramesOfTheTransportPositionLatchedPerCycle)
 {
-    settings.setValue("timeCode/sendMTC", true);
-    settings.setValue("timeCode/mtcOutDevice", "MTC Out");
-    attach();
+    attachWithMtcOut();
     locate(0);
-    transport.start(); // the first tick sends piece 1 of the cycle
+    transport.start(); // the first tick sends piece 0 of the cycle
     for (int i = 0; i < 15; ++i)
-        tickAfter(10.0);
-    const std::vector<Bytes> sent = midi->sent("MTC Out");
+        play(10.0);
+    const std::vector<Bytes> sent = quarterFramesOf(midi->sent("MTC Out"));
     ASSERT_EQ(sent.size(), 16u);
-    const std::vector<Bytes> cycle(sent.begin() + 7, sent.begin() + 15);
+    const std::vector<Bytes> cycle(sent.begin(), sent.begin() + 8);
     const std::vector<Bytes> expected{{0xF1, 0x00}, {0xF1, 0x10}, {0xF1, 0x20}, {0xF1, 0x30},
                                       {0xF1, 0x40}, {0xF1, 0x50}, {0xF1, 0x6A}, {0xF1, 0x72}};
     EXPECT_EQ(cycle, expected);
     // The code is taken at piece 0 and held through the cycle, though the clock moves on.
+    play(10.0);
+    transportTime.advance(2000000);
+    play(10.0);
+    play(10.0);
+    EXPECT_EQ(midi->sent("MTC Out").back(), (Bytes{0xF1, 0x20}));
+}
+
+// A receiver's reading of the MIDI time code sent after message `from`: what it takes for the
+// frame running as each message arrives, or "jump" and the code of a full-frame message. With
+// cyclesOnly, only the code each completed cycle carried (and the jumps).
+std::vector<std::string> receiverReads(const std::vector<Bytes>& sent, size_t from, const TimeCodeRate& rate,
+                                       bool cyclesOnly = false)
+{
+    KX::MtcReader reader;
+    std::vector<std::string> reads;
+    for (size_t i = 0; i < sent.size(); ++i) {
+        const Bytes& m = sent[i];
+        KX::MtcReader::Event event;
+        const bool emitted = m.size() == 2 && m[0] == 0xF1 ? reader.quarterFrame(m[1], event)
+                                                            : reader.sysEx(m.data(), m.size(), event);
+        if (!emitted || i < from)
+            continue;
+        if (event.jump) {
+            reads.push_back("jump " + event.code.toString());
+        } else if (!cyclesOnly) {
+            SmpteTimeCode running = event.code;
+            running.addFrames(event.offset, rate);
+            reads.push_back(running.toString());
+        } else if (event.offset == 2) {
+            reads.push_back(event.code.toString());
+        }
+    }
+    return reads;
+}
+
+struct LocateCase
+{
+    const char* what;
+    bool stopFirst;
+};
+
+const LocateCase locateCases[] = {
+    {"stop, locate, play", true},
+    {"locate while playing", false},
+};
+
+class TimeCodeControllerMtcLocate : public TimeCodeControllerTest, public testing::WithParamInterface<LocateCase>
+{
+};
+
+TEST_P(TimeCodeControllerMtcLocate, AReceiverReadsTheNewTimeAtOnceAndNeverTheOldOne)
+{
+    const LocateCase& c = GetParam();
+    attachWithMtcOut();
+    transport.start();
+    for (int i = 0; i < 21; ++i) // into the middle of the third cycle
+        play(10.0);
+    if (c.stopFirst)
+        transport.stopAndNotify();
+    const size_t before = midi->sent("MTC Out").size();
+    locate(5000000);
+    if (c.stopFirst)
+        transport.start();
+    for (int i = 0; i < 24; ++i)
+        play(10.0);
+    const std::vector<std::string> reads = receiverReads(midi->sent("MTC Out"), before, controller->rate());
+    ASSERT_GE(reads.size(), 4u) << c.what;
+    EXPECT_EQ(reads.front(), "jump 10:00:05:00") << c.what;
+    for (const std::string& read : reads)
+        EXPECT_GE(read.substr(read.size() - 11), "10:00:05:00") << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Locates, TimeCodeControllerMtcLocate, testing::ValuesIn(locateCases));
+
+TEST_F(TimeCodeControllerTest, ALocateWhileStoppedSendsAFullFrame)
+{
+    attachWithMtcOut();
+    locate(2000000 + 80000);
+    ASSERT_FALSE(midi->sent("MTC Out").empty());
+    EXPECT_EQ(midi->sent("MTC Out").back(), (Bytes{0xF0, 0x7F, 0x7F, 0x01, 0x01, 0x2A, 0x00, 0x02, 0x02, 0xF7}));
+    // No quarter frames while the clock stands.
+    controller->tcTimerTimeout();
+    EXPECT_EQ(quarterFramesOf(midi->sent("MTC Out")).size(), 0u);
+}
+
+// Checks that each cycle carries the code two frames on from the cycle before, but across a full
+// frame. Counts the full frames in jumps; returns the number of cycle pairs checked.
+int expectConsecutiveCycles(const std::vector<std::string>& reads, const TimeCodeRate& rate, int* jumps)
+{
+    *jumps = 0;
+    int pairs = 0;
+    bool afterCycle = false;
+    SmpteTimeCode last;
+    for (const std::string& read : reads) {
+        if (read.compare(0, 5, "jump ") == 0) {
+            ++*jumps;
+            afterCycle = false;
+            continue;
+        }
+        const SmpteTimeCode code = KXTest::parseTimeCode(read);
+        if (afterCycle) {
+            ++pairs;
+            SmpteTimeCode expected = last;
+            expected.addFrames(2, rate);
+            EXPECT_EQ(read, expected.toString()) << "after " << last.toString();
+        }
+        last = code;
+        afterCycle = true;
+    }
+    return pairs;
+}
+
+TEST_F(TimeCodeControllerTest, ConsecutiveCyclesCarryConsecutiveCodesThoughTheTimerJitters)
+{
+    attachWithMtcOut();
+    controller->rate().setMode(TimeCodeRate::Fps30);
+    const int64_t length = 60000000;
+    transport.setLength(&length);
+    locate(10000);
+    transport.start();
+    // Cycles of 64 and 69.3 ms against 66.7, for 12 seconds.
+    for (int cycle = 0; cycle < 180; ++cycle)
+        for (int piece = 0; piece < 8; ++piece)
+            play(cycle % 2 ? 69.333 / 8 : 64.0 / 8);
+    const std::vector<std::string> reads = receiverReads(midi->sent("MTC Out"), 0, controller->rate(), true);
+    int jumps = 0;
+    EXPECT_GT(expectConsecutiveCycles(reads, controller->rate(), &jumps), 170);
+    EXPECT_EQ(jumps, 2); // the locate and the start
+}
+
+TEST_F(TimeCodeControllerTest, DriftIsCorrectedByAFullFrameNeverByASkippedCode)
+{
+    attachWithMtcOut();
+    transport.start();
+    for (int i = 0; i < 32; ++i)
+        play(10.0);
+    // The transport runs away from the ticks by 200 ms, without a locate.
     transportTime.advance(200000);
-    tickAfter(10.0);
-    EXPECT_EQ(midi->sent("MTC Out").back(), (Bytes{0xF1, 0x10}));
+    const size_t before = midi->sent("MTC Out").size();
+    for (int i = 0; i < 48; ++i)
+        play(10.0);
+    const std::vector<std::string> reads =
+        receiverReads(midi->sent("MTC Out"), before, controller->rate(), true);
+    ASSERT_GE(reads.size(), 4u);
+    int jumps = 0;
+    EXPECT_GE(expectConsecutiveCycles(reads, controller->rate(), &jumps), 3);
+    EXPECT_EQ(jumps, 1);
+    // The full frame carries the transport's time at the next cycle: 400 ms of ticks and 200 ms more.
+    EXPECT_NE(std::find(reads.begin(), reads.end(), "jump 10:00:00:15"), reads.end())
+        << ::testing::PrintToString(reads);
+}
+
+TEST_F(TimeCodeControllerTest, AHeldClockSendsNoQuarterFramesAndItsReleaseAFullFrame)
+{
+    attachWithMtcOut();
+    transport.start();
+    for (int i = 0; i < 12; ++i)
+        play(10.0);
+    transport.setHold(true);
+    const size_t before = midi->sent("MTC Out").size();
+    for (int i = 0; i < 20; ++i)
+        play(10.0);
+    EXPECT_EQ(midi->sent("MTC Out").size(), before);
+    transport.setHold(false);
+    play(10.0);
+    const std::vector<std::string> reads = receiverReads(midi->sent("MTC Out"), before, controller->rate());
+    ASSERT_FALSE(reads.empty());
+    EXPECT_EQ(reads.front().substr(0, 5), "jump ");
+    EXPECT_EQ(quarterFramesOf(midi->sent("MTC Out")).back()[1] >> 4, 0); // a new cycle
 }
 
 TEST_F(TimeCodeControllerTest, AnOutputPortThatDoesNotOpenDropsTheGenerator)

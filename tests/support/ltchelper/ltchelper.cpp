@@ -1,6 +1,7 @@
 // An LTC encoder and decoder made of libltc alone, independent of the program's classes:
 //   ltchelper encode OUT.wav RATE HH:MM:SS:FF FRAMES   25 fps LTC as 16-bit mono
 //   ltchelper decode IN.wav|IN.raw [RATE CHANNELS]     one line per frame: code, first and last sample
+// A decoded code is written HH:MM:SS;FF when its frame carries the drop-frame flag.
 // A raw input is little-endian float32 at the given rate and channel count; channel 0 is read.
 #include "tests/support/wavfile.h"
 
@@ -78,7 +79,8 @@ int decode(const char* path, int rate, int channels)
         while (ltc_decoder_read(decoder, &frame)) {
             SMPTETimecode t;
             ltc_frame_to_time(&t, &frame.ltc, 0);
-            std::printf("%02u:%02u:%02u:%02u %lld %lld\n", t.hours, t.mins, t.secs, t.frame,
+            std::printf("%02u:%02u:%02u%c%02u %lld %lld\n", t.hours, t.mins, t.secs,
+                        frame.ltc.dfbit ? ';' : ':', t.frame,
                         (long long)frame.off_start, (long long)frame.off_end);
         }
     }

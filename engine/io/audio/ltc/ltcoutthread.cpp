@@ -15,7 +15,6 @@ namespace KX {
 
 namespace {
 
-constexpr double kFps = 25.0;
 constexpr double kRiseTime = 40.0; // microseconds
 constexpr double kVolume = -18.0;  // dBFS
 constexpr unsigned long kStopWaitMs = 10000;
@@ -41,6 +40,48 @@ void LTCOutThread::setTimeCodeRate(const TimeCodeRate* rate)
     m_rate = rate;
 }
 
+LTCOutThread::EncoderRate LTCOutThread::encoderRate(const TimeCodeRate& rate)
+{
+    EncoderRate r;
+    r.fps = rate.fps();
+    r.dropFrame = rate.isDropFrame();
+    switch (rate.nominalFps()) {
+    case 24:
+        r.standard = LTC_TV_FILM_24;
+        break;
+    case 30:
+        r.standard = LTC_TV_525_60;
+        break;
+    default:
+        r.standard = LTC_TV_625_50;
+        break;
+    }
+    return r;
+}
+
+const TimeCodeRate& LTCOutThread::currentRate() const
+{
+    return m_rate ? *m_rate : m_defaultRate;
+}
+
+void LTCOutThread::configureEncoder(const EncoderRate& rate)
+{
+    ltc_encoder_set_buffersize(m_encoder, m_sampleRate, rate.fps);
+    ltc_encoder_reinit(m_encoder, m_sampleRate, rate.fps, rate.standard, LTC_USE_DATE);
+    // Re-initialising puts the filter back to its default; keep ours and the volume.
+    ltc_encoder_set_filter(m_encoder, kRiseTime);
+    ltc_encoder_set_volume(m_encoder, kVolume);
+    // libltc marks every 29.97 fps as drop-frame; the rate says how its frames are numbered.
+    LTCFrame frame;
+    ltc_encoder_get_frame(m_encoder, &frame);
+    if (bool(frame.dfbit) != rate.dropFrame) {
+        frame.dfbit = rate.dropFrame ? 1 : 0;
+        ltc_frame_set_parity(&frame, rate.standard);
+        ltc_encoder_set_frame(m_encoder, &frame);
+    }
+    m_encoderRate = rate;
+}
+
 bool LTCOutThread::startSending(const std::string& deviceName)
 {
     if (m_running)
@@ -64,6 +105,7 @@ bool LTCOutThread::startSending(const std::string& deviceName)
     }
     ltc_encoder_set_filter(m_encoder, kRiseTime);
     ltc_encoder_set_volume(m_encoder, kVolume);
+    m_startRate = encoderRate(currentRate());
     m_running = true;
     m_stopRequested = false;
     start(QThread::HighPriority);
@@ -90,7 +132,7 @@ void LTCOutThread::locate(const int64_t* time)
 {
     if (!time)
         return;
-    const TimeCodeRate& rate = m_rate ? *m_rate : m_defaultRate;
+    const TimeCodeRate& rate = currentRate();
     SmpteTimeCode code;
     code.fromFrames(rate.timeToFrames(*time) + 1, rate);
     std::lock_guard<std::mutex> lock(m_locateMutex);
@@ -101,6 +143,7 @@ void LTCOutThread::locate(const int64_t* time)
     m_locateCode.secs = code.seconds;
     m_locateCode.frame = code.frames;
     m_locatePhase = rate.frameFraction(*time);
+    m_locateRate = encoderRate(rate);
     m_locatePending = true;
 }
 
@@ -116,18 +159,16 @@ std::string LTCOutThread::deviceName() const
 
 void LTCOutThread::run()
 {
-    ltc_encoder_set_buffersize(m_encoder, m_sampleRate, kFps);
-    ltc_encoder_reinit(m_encoder, m_sampleRate, kFps, LTC_TV_625_50, LTC_USE_DATE);
-    // Re-initialising puts the filter back to its default; keep ours and the volume.
-    ltc_encoder_set_filter(m_encoder, kRiseTime);
-    ltc_encoder_set_volume(m_encoder, kVolume);
-    const uint32_t heldFrames = uint32_t(m_sampleRate / kFps);
+    configureEncoder(m_startRate);
 
     while (!m_stopRequested) {
         double skip = 0.0;
         {
             std::lock_guard<std::mutex> lock(m_locateMutex);
             if (m_locatePending) {
+                // The code was counted at the locate's rate: the encoder runs at it from here.
+                if (!(m_locateRate == m_encoderRate))
+                    configureEncoder(m_locateRate);
                 SMPTETimecode code = m_locateCode;
                 ltc_encoder_set_timecode(m_encoder, &code);
                 m_locatePending = false;
@@ -136,7 +177,7 @@ void LTCOutThread::run()
         }
         AudioBuffer buffer;
         if (m_hold) {
-            buffer = AudioBuffer(int32_t(m_sampleRate), heldFrames, 1);
+            buffer = AudioBuffer(int32_t(m_sampleRate), uint32_t(m_sampleRate / m_encoderRate.fps), 1);
         } else {
             ltc_encoder_encode_frame(m_encoder);
             ltcsnd_sample_t* samples = nullptr;

@@ -15,10 +15,11 @@ namespace KX {
 
 class AudioDevice;
 
-// Generates LTC at 25 fps from a located start point and writes it to an audio output (1
-// channel, the device's default rate, 10 ms periods) while the transport plays; the blocking
+// Generates LTC at the timecode rate from a located start point and writes it to an audio output
+// (1 channel, the device's default rate, 10 ms periods) while the transport plays; the blocking
 // write paces it at one frame per loop. Starting, stopping, locate and hold come from the
-// controller's (main) thread; the locate point is handed over under a small mutex.
+// controller's (main) thread; the locate point, with the rate it was computed at, is handed over
+// under a small mutex, so that the thread never reads the controller's rate itself.
 class LTCOutThread : public QThread
 {
     Q_OBJECT
@@ -49,6 +50,23 @@ class LTCOutThread : public QThread
     void run() override;
 
   private:
+    // What the encoder needs of a timecode rate: frames per second of real time, the TV standard
+    // that places the flag bits, and whether frame numbers are counted drop-frame.
+    struct EncoderRate
+    {
+        double fps = 25.0;
+        LTC_TV_STANDARD standard = LTC_TV_625_50;
+        bool dropFrame = false;
+        bool operator==(const EncoderRate& o) const
+        {
+            return fps == o.fps && standard == o.standard && dropFrame == o.dropFrame;
+        }
+    };
+    static EncoderRate encoderRate(const TimeCodeRate& rate);
+    const TimeCodeRate& currentRate() const;
+    // Sets the encoder up for the rate; the code it holds stays.
+    void configureEncoder(const EncoderRate& rate);
+
     LTCEncoder* m_encoder = nullptr;
     bool m_running = false;
     std::atomic<bool> m_stopRequested{true};
@@ -59,6 +77,10 @@ class LTCOutThread : public QThread
     bool m_locatePending = false;
     SMPTETimecode m_locateCode{};
     double m_locatePhase = 0.0;
+    EncoderRate m_locateRate;
+
+    EncoderRate m_startRate;   // the rate at start, for a run without a locate
+    EncoderRate m_encoderRate; // thread only: what the encoder is set up for
 
     std::atomic<bool> m_hold{false};
     const TimeCodeRate* m_rate;

@@ -4,6 +4,7 @@
 
 #include "tests/support/scopedaudiodevices.h"
 #include "tests/support/scopedcoreapplication.h"
+#include "tests/support/timecodetext.h"
 #include "tests/support/wavfile.h"
 
 #include <QProcess>
@@ -59,17 +60,12 @@ std::vector<DecodedFrame> decodeSamples(const std::vector<float>& samples, int r
     return decodeWithHelper(path);
 }
 
-std::string codeAfter(const std::string& code, int frames)
+// The code n frames on at the rate, written as the rate writes it.
+std::string codeAfter(const std::string& code, int n, const KX::TimeCodeRate& rate = KX::TimeCodeRate())
 {
-    KX::TimeCodeRate rate;
-    SmpteTimeCode tc;
-    unsigned h, m, s, f;
-    std::sscanf(code.c_str(), "%u:%u:%u:%u", &h, &m, &s, &f);
-    tc.hours = uint8_t(h);
-    tc.minutes = uint8_t(m);
-    tc.seconds = uint8_t(s);
-    tc.frames = uint8_t(f);
-    tc.addFrames(frames, rate);
+    SmpteTimeCode tc = KXTest::parseTimeCode(code);
+    tc.addFrames(n, rate);
+    tc.dropframe = rate.isDropFrame();
     return tc.toString();
 }
 
@@ -369,6 +365,59 @@ TEST_P(LTCInLevels, DecodeAsTheFileAsMade)
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, LTCInLevels, testing::ValuesIn(levelCases));
+
+// The encoder counts and times its frames at the rate it sends: frame numbers wrap at the rate's
+// nominal count, drop-frame numbering skips at the minute, and a frame lasts 1/fps seconds.
+struct RateCase
+{
+    const char* what;
+    int mode;
+    const char* locatedIn; // the code the locate lands in; the next one is sent first
+    double frameSamples;   // at 48 kHz
+};
+
+const RateCase rateCases[] = {
+    {"24 fps", KX::TimeCodeRate::Fps24, "10:00:00:22", 2000.0},
+    {"25 fps", KX::TimeCodeRate::Fps25, "10:00:00:23", 1920.0},
+    {"29.97 fps", KX::TimeCodeRate::Fps29_97, "10:00:59:27", 1601.6},
+    {"29.97 fps drop-frame", KX::TimeCodeRate::Fps29_97DropFrame, "10:00:59;27", 1601.6},
+    {"30 fps", KX::TimeCodeRate::Fps30, "10:00:00:27", 1600.0},
+};
+
+class LTCOutRates : public testing::TestWithParam<RateCase>
+{
+};
+
+TEST_P(LTCOutRates, SendTheControllersRate)
+{
+    const RateCase& c = GetParam();
+    KXTest::ScopedCoreApplication app;
+    ScopedAudioDevices audio({ScopedAudioDevices::output("Out", 1)});
+    KX::TimeCodeRate rate;
+    rate.setMode(c.mode);
+    LTCOutThread out(nullptr, &rate);
+    const int64_t time = rate.timeCodeToTime(KXTest::parseTimeCode(c.locatedIn)) + 1000; // 1 ms into that frame
+    out.locate(&time);
+    ASSERT_TRUE(out.startSending("Out [Fake]"));
+    bool fed = false;
+    const std::vector<float> played =
+        audio.playFed(0, audio.list().outputDevice("Out [Fake]"), 150, kPeriod, &fed);
+    out.stopSending();
+    ASSERT_TRUE(fed);
+    const std::vector<DecodedFrame> frames = decodeSamples(played, 48000);
+    ASSERT_GE(frames.size(), 30u) << c.what;
+    // The decoder may miss or misread the first frame after silence (it starts from a 25 fps bit
+    // length): the frames after it are checked.
+    const std::string second = codeAfter(c.locatedIn, 2, rate);
+    EXPECT_TRUE(frames[1].code == second || frames[1].code == codeAfter(second, 1, rate))
+        << c.what << ": " << frames[1].code;
+    for (size_t i = 2; i < frames.size(); ++i) {
+        ASSERT_EQ(frames[i].code, codeAfter(frames[i - 1].code, 1, rate)) << c.what << ", frame " << i;
+        EXPECT_NEAR(double(frames[i].start - frames[i - 1].start), c.frameSamples, 2.0) << c.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, LTCOutRates, testing::ValuesIn(rateCases));
 
 // At 44.1 kHz (another device rate) the frames are 1764 samples long, the signal swings about
 // -18 dBFS either side of the middle, and the independent decoder reads it.

@@ -1,7 +1,9 @@
-#include "engine/io/mtc/codec/mtcmessages.h"
+#include "engine/io/mtc/codec/mtcwriter.h"
 #include "engine/io/mtc/codec/mtcreader.h"
 #include "engine/io/smptetimecode.h"
 #include "engine/io/timecoderate.h"
+
+#include "tests/support/timecodetext.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +11,12 @@
 #include <string>
 #include <vector>
 
-using KX::MtcMessages;
+using KX::MtcWriter;
 using KX::MtcReader;
 using KX::SmpteTimeCode;
 using KX::TimeCodeRate;
 using Bytes = std::vector<uint8_t>;
+using KXTest::parseTimeCode;
 
 namespace {
 
@@ -161,18 +164,6 @@ struct PieceCase
     Bytes pieces; // data bytes of pieces 0..7
 };
 
-SmpteTimeCode parse(const char* text)
-{
-    unsigned h, m, s, f;
-    std::sscanf(text, "%u:%u:%u:%u", &h, &m, &s, &f);
-    SmpteTimeCode code;
-    code.hours = uint8_t(h);
-    code.minutes = uint8_t(m);
-    code.seconds = uint8_t(s);
-    code.frames = uint8_t(f);
-    return code;
-}
-
 const PieceCase pieceCases[] = {
     {"10:00:00:00", TimeCodeRate::Fps25, {0x00, 0x10, 0x20, 0x30, 0x40, 0x50, 0x6A, 0x72}},
     {"10:00:00:00", TimeCodeRate::Fps29_97DropFrame, {0x00, 0x10, 0x20, 0x30, 0x40, 0x50, 0x6A, 0x74}},
@@ -189,10 +180,10 @@ TEST_P(MtcQuarterFrames, CarryEachPieceWithTheRateInTheHours)
     const PieceCase& c = GetParam();
     TimeCodeRate rate;
     rate.setMode(c.mode);
-    SmpteTimeCode code = parse(c.code);
+    SmpteTimeCode code = parseTimeCode(c.code);
     code.rateBits = 0x00; // the code's own rate field is not what is sent
     for (int piece = 0; piece < 8; ++piece) {
-        const auto message = MtcMessages::quarterFrame(code, rate.rateBits(), piece);
+        const auto message = MtcWriter::quarterFrame(code, rate.rateBits(), piece);
         EXPECT_EQ(message[0], 0xF1);
         EXPECT_EQ(message[1], c.pieces[size_t(piece)]) << c.code << " piece " << piece;
     }
@@ -203,12 +194,12 @@ TEST_P(MtcQuarterFrames, ReadBackAsTheSameCode)
     const PieceCase& c = GetParam();
     TimeCodeRate rate;
     rate.setMode(c.mode);
-    const SmpteTimeCode code = parse(c.code);
+    const SmpteTimeCode code = parseTimeCode(c.code);
     MtcReader reader;
     std::vector<Bytes> messages;
     for (int cycle = 0; cycle < 2; ++cycle) {
         for (int piece = 0; piece < 8; ++piece) {
-            const auto m = MtcMessages::quarterFrame(code, rate.rateBits(), piece);
+            const auto m = MtcWriter::quarterFrame(code, rate.rateBits(), piece);
             messages.push_back({m[0], m[1]});
         }
     }
