@@ -40,6 +40,9 @@ function(kx_test_folder)
       find_program(XVFB_RUN xvfb-run)
       if(XVFB_RUN)
         add_test(NAME ${target} COMMAND ${XVFB_RUN} -a $<TARGET_FILE:${target}>)
+        # On the X server, whatever platform the calling environment names (headless CI often
+        # sets offscreen, whose contexts stop at OpenGL 2.0 here).
+        set_property(TEST ${target} APPEND PROPERTY ENVIRONMENT "QT_QPA_PLATFORM=xcb")
       else()
         add_test(NAME ${target} COMMAND ${target})
       endif()
