@@ -25,6 +25,9 @@ namespace {
 
 constexpr size_t kTotal = 64u << 20;
 constexpr size_t kPiece = 64u << 10;
+// A saved container starts with its 132-byte header and, here, one 20-byte block header.
+constexpr size_t kBlockHeader = 20;
+constexpr size_t kHeaders = 132 + kBlockHeader;
 
 struct BenchProvider : KX::BlockFileKeyProvider
 {
@@ -48,6 +51,15 @@ const std::vector<char>& source()
     return data;
 }
 
+// Runs asking for the AES instructions are skipped where the processor has none.
+bool skippedWithoutAes(benchmark::State& state, bool hardware)
+{
+    if (!hardware || KX::Rijndael::hardwareAvailable())
+        return false;
+    state.SkipWithError("no AES instructions");
+    return true;
+}
+
 std::string writeContainer(bool hardware, size_t piece)
 {
     BenchProvider provider;
@@ -66,10 +78,8 @@ std::string writeContainer(bool hardware, size_t piece)
 void BM_Write(benchmark::State& state)
 {
     const bool hardware = state.range(0) != 0;
-    if (hardware && !KX::Rijndael::hardwareAvailable()) {
-        state.SkipWithError("no AES instructions");
+    if (skippedWithoutAes(state, hardware))
         return;
-    }
     for (auto _ : state)
         benchmark::DoNotOptimize(writeContainer(hardware, kPiece));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kTotal));
@@ -78,10 +88,8 @@ void BM_Write(benchmark::State& state)
 void BM_Read(benchmark::State& state)
 {
     const bool hardware = state.range(0) != 0;
-    if (hardware && !KX::Rijndael::hardwareAvailable()) {
-        state.SkipWithError("no AES instructions");
+    if (skippedWithoutAes(state, hardware))
         return;
-    }
     std::vector<char> sink(kPiece);
     BenchProvider provider;
     KX::BlockFile f;
@@ -111,10 +119,8 @@ const uint8_t kBenchMask[16] = {0x3A, 0x91, 0x5C, 0xE7, 0x08, 0xB4, 0x6F, 0x22,
 void BM_Cipher(benchmark::State& state)
 {
     const bool hardware = state.range(0) != 0;
-    if (hardware && !KX::Rijndael::hardwareAvailable()) {
-        state.SkipWithError("no AES instructions");
+    if (skippedWithoutAes(state, hardware))
         return;
-    }
     uint8_t key[32];
     for (int i = 0; i < 32; ++i)
         key[i] = benchKey(i);
@@ -150,10 +156,8 @@ const std::string& scratchFolder()
 void BM_WriteFile(benchmark::State& state)
 {
     const bool hardware = state.range(0) != 0;
-    if (hardware && !KX::Rijndael::hardwareAvailable()) {
-        state.SkipWithError("no AES instructions");
+    if (skippedWithoutAes(state, hardware))
         return;
-    }
     const std::string path = scratchFolder() + "/container.bin";
     BenchProvider provider;
     for (auto _ : state) {
@@ -218,8 +222,9 @@ void BM_OpenSslCtrFixedBuffer(benchmark::State& state)
 }
 BENCHMARK(BM_OpenSslCtrFixedBuffer)->Unit(benchmark::kMillisecond);
 
-// OpenSSL's encryption and the file writes a save makes: 64 KiB pieces into a temporary file
-// beside the target, then fsync, close, rename and fsync of the folder.
+// OpenSSL's encryption and the file writes a save makes: the headers and 64 KiB pieces into a
+// temporary file beside the target, the block header again, then fsync, close, rename and fsync
+// of the folder.
 void BM_OpenSslWriteFile(benchmark::State& state)
 {
     uint8_t key[32], iv[16] = {};
@@ -236,14 +241,18 @@ void BM_OpenSslWriteFile(benchmark::State& state)
         }
         EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
         EVP_EncryptInit_ex(ctx, EVP_aes_256_ctr(), nullptr, key, iv);
-        bool ok = true;
+        const auto* in = reinterpret_cast<const unsigned char*>(source().data());
+        // The file header and the block header first, the pieces after them at the same offsets,
+        // and the block header written again at its place once its sizes are known.
+        int n = 0;
+        EVP_EncryptUpdate(ctx, out.data(), &n, in, static_cast<int>(kHeaders));
+        bool ok = ::write(fd, out.data(), static_cast<size_t>(n)) == n;
         for (size_t done = 0; done < kTotal && ok; done += kPiece) {
-            int n = 0;
-            EVP_EncryptUpdate(ctx, out.data(), &n, reinterpret_cast<const unsigned char*>(source().data()),
-                              static_cast<int>(kPiece));
+            EVP_EncryptUpdate(ctx, out.data(), &n, in, static_cast<int>(kPiece));
             ok = ::write(fd, out.data(), static_cast<size_t>(n)) == n;
         }
         EVP_CIPHER_CTX_free(ctx);
+        ok = ok && ::pwrite(fd, out.data(), kBlockHeader, kHeaders - kBlockHeader) == ssize_t(kBlockHeader);
         ok = ::fsync(fd) == 0 && ok;
         ok = ::close(fd) == 0 && ok;
         ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
