@@ -220,7 +220,7 @@ void BM_OpenSslCtrFixedBuffer(benchmark::State& state)
     EVP_CIPHER_CTX_free(ctx);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kTotal));
 }
-BENCHMARK(BM_OpenSslCtrFixedBuffer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenSslCtrFixedBuffer)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // OpenSSL's encryption and the file writes a save makes: the headers and 64 KiB pieces into a
 // temporary file beside the target, the block header again, then fsync, close, rename and fsync
@@ -269,11 +269,11 @@ void BM_OpenSslWriteFile(benchmark::State& state)
     ::unlink(path.c_str());
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kTotal));
 }
-BENCHMARK(BM_OpenSslWriteFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenSslWriteFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 #endif
 
-BENCHMARK(BM_Cipher)->ArgName("hardware")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteFile)->ArgName("hardware")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Cipher)->ArgName("hardware")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_WriteFile)->ArgName("hardware")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 BENCHMARK(BM_Write)->ArgName("hardware")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Read)->ArgName("hardware")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteUInt32)->Unit(benchmark::kMillisecond);
@@ -281,14 +281,27 @@ BENCHMARK(BM_WriteUInt32)->Unit(benchmark::kMillisecond);
 // Keeps each run's bytes per second for the ratios printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter
 {
+    static std::string withoutRepeats(std::string name)
+    {
+        const size_t at = name.find("/repeats:");
+        if (at != std::string::npos)
+            name.erase(at, name.find('/', at + 1) - at);
+        return name;
+    }
+
 public:
     std::map<std::string, double> rates;
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& r : runs) {
             auto it = r.counters.find("bytes_per_second");
-            if (it != r.counters.end() && r.run_type == Run::RT_Iteration)
+            if (it == r.counters.end())
+                continue;
+            // A repeated run counts by its median: the machine and its disk are shared.
+            if (r.run_type == Run::RT_Iteration && r.repetitions <= 1)
                 rates[r.benchmark_name()] = it->second;
+            else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                rates[withoutRepeats(r.run_name.str())] = it->second;
         }
         ConsoleReporter::ReportRuns(runs);
     }
