@@ -6,7 +6,7 @@
 //   mixed from eight sources' media buffers, then written through a device ring and played by
 //   the (fake) device's callback; time per block against 0.1 ms, and as a multiple of real time.
 #include "engine/io/audio/audiobuffer.h"
-#include "engine/io/audio/devices/audiobackend_fake.h"
+#include "engine/io/audio/devices/fake/audiobackend_fake.h"
 #include "engine/io/audio/devices/audiodevice.h"
 #include "engine/io/audio/devices/audiodevices.h"
 

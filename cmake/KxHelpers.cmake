@@ -1,5 +1,6 @@
-# kx_engine_library(<name> [EXTERNAL ...]): a static library of every .cpp in the calling folder,
-# linking the engine libraries of its row in cmake/layers.txt and the EXTERNAL packages.
+# kx_engine_library(<name> [EXTERNAL ...]): a static library of every .cpp in the calling folder
+# (an interface library when it has headers only), linking the engine libraries of its row in
+# cmake/layers.txt and the EXTERNAL packages.
 function(kx_engine_library name)
   cmake_parse_arguments(ARG "" "" "EXTERNAL" ${ARGN})
   if(NOT KX_FOLDER_${name} OR NOT "${CMAKE_SOURCE_DIR}/${KX_FOLDER_${name}}" STREQUAL "${CMAKE_CURRENT_SOURCE_DIR}")
@@ -7,6 +8,13 @@ function(kx_engine_library name)
   endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(NOT sources)
+    # Headers only: nothing to compile, the users take the headers and the links.
+    add_library(${name} INTERFACE ${headers})
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${KX_DEPS_${name}} ${ARG_EXTERNAL})
+    return()
+  endif()
   add_library(${name} STATIC ${sources} ${headers})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${KX_DEPS_${name}} ${ARG_EXTERNAL})
@@ -40,6 +48,9 @@ function(kx_test_folder)
       find_program(XVFB_RUN xvfb-run)
       if(XVFB_RUN)
         add_test(NAME ${target} COMMAND ${XVFB_RUN} -a $<TARGET_FILE:${target}>)
+        # On the X server, whatever platform the calling environment names (headless CI often
+        # sets offscreen, whose contexts stop at OpenGL 2.0 here).
+        set_property(TEST ${target} APPEND PROPERTY ENVIRONMENT "QT_QPA_PLATFORM=xcb")
       else()
         add_test(NAME ${target} COMMAND ${target})
       endif()

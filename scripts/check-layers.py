@@ -3,7 +3,8 @@
 
 A file belongs to the library whose folder holds it; a test under tests/<folder> belongs to the
 library of engine/<folder> (tests/app/<area>: of app/<area>). It may include headers of its own library, of the libraries of its row and of
-everything below those. tests/support, tests/fuzz and bench/ use the whole engine. Engine files
+everything below those; tests may also include the test-only libraries (test doubles), which no
+program library may use. tests/support, tests/fuzz and bench/ use the whole engine. Engine files
 include no widget header. Prints each forbidden include with its file and line; exit status 1.
 """
 import os
@@ -13,20 +14,24 @@ import sys
 root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 table = os.path.join(root, 'cmake', 'layers.txt')
 
-folder_of, deps_of, lib_at = {}, {}, {}
+folder_of, deps_of, lib_at, test_only = {}, {}, {}, set()
 for number, line in enumerate(open(table, encoding='utf-8'), 1):
     line = line.split('#', 1)[0].split()
     if not line:
         continue
     if len(line) < 3:
         sys.exit(f'{table}:{number}: a row needs a library, a folder and its edges (or -)')
-    lib, folder, deps = line[0], line[1], [d for d in line[2:] if d != '-']
+    lib, folder, deps = line[0], line[1], [d for d in line[2:] if d not in ('-', 'test-only')]
     folder_of[lib], deps_of[lib], lib_at[folder] = folder, deps, lib
+    if 'test-only' in line[2:]:
+        test_only.add(lib)
 
 for lib, deps in deps_of.items():
     for d in deps:
         if d not in deps_of:
             sys.exit(f'{table}: {lib} uses {d}, which has no row')
+        if d in test_only and lib not in test_only:
+            sys.exit(f'{table}: {lib} uses the test-only library {d}; only tests and benchmarks may')
 
 
 def closure(lib, seen=None):
@@ -81,6 +86,10 @@ for top in ('engine', 'app', 'tests', 'bench'):
                     faults.append(f'{rel}: lies in no library folder of cmake/layers.txt')
                 continue
             allowed = None if lib == '*' else closure(lib)
+            # Tests may use the test doubles (and what those use) beside their own library.
+            if allowed is not None and top == 'tests':
+                for double in test_only:
+                    closure(double, allowed)
             for number, line in enumerate(open(os.path.join(dirpath, name), encoding='utf-8', errors='replace'), 1):
                 m = include_re.match(line)
                 if not m:

@@ -20,8 +20,7 @@ struct PreviewSegmentPoint
     uint32_t colour;
 };
 
-// One vertex of the accent pass, uploaded as it is (20 bytes, the GPU reads the colour as B, G,
-// R, A bytes).
+// One vertex of the accent pass, uploaded with its colour reordered to R, G, B, A bytes (20 bytes).
 struct PreviewAccentVertex
 {
     float x;
@@ -30,7 +29,7 @@ struct PreviewAccentVertex
     uint32_t colour;
     float corner;  // the vertex's own index; the shader takes it modulo 4
 };
-static_assert(sizeof(PreviewAccentVertex) == 20, "accent vertices are uploaded unchanged");
+static_assert(sizeof(PreviewAccentVertex) == 20, "accent vertices are uploaded in this layout");
 
 // Turns a frame's painting calls into the two flat lists the preview draws from: a polyline of
 // coloured points in pairs (segment start, segment end) with transparent joins between separate

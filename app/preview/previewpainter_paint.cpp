@@ -20,9 +20,6 @@
 #ifndef GL_QUADS
 #define GL_QUADS 0x0007
 #endif
-#ifndef GL_BGRA
-#define GL_BGRA 0x80E1
-#endif
 #ifndef GL_MULTISAMPLE
 #define GL_MULTISAMPLE 0x809D
 #endif
@@ -57,6 +54,14 @@ uint32_t midColour(uint32_t a, uint32_t b)
         out |= ((ca * 128u + cb * 127u) / 255u) << shift;
     }
     return out;
+}
+
+// An ARGB word as the bytes R, G, B, A in memory: vertex colours are read as four normalised
+// bytes, and the B, G, R, A order would need an extension that plain OpenGL 2.1 lacks.
+uint32_t rgbaBytes(uint32_t argb)
+{
+    const uint32_t r = (argb >> 16) & 0xffu, g = (argb >> 8) & 0xffu, b = argb & 0xffu;
+    return (argb & 0xff000000u) | (b << 16) | (g << 8) | r;
 }
 
 // A colour whose light is zero: the beam pass adds its red, green and blue only.
@@ -287,7 +292,7 @@ void PreviewPainter::drawFrame(const KX::PreviewProjector& preview)
                 uint32_t* v = words + (4 * i + k) * 4;
                 v[0] = floatBits(p.x);
                 v[1] = floatBits(p.y);
-                v[2] = p.colour;
+                v[2] = rgbaBytes(p.colour);
                 v[3] = floatBits(float(4 * i + k));
             }
         }
@@ -299,11 +304,11 @@ void PreviewPainter::drawFrame(const KX::PreviewProjector& preview)
         screenProgram->setUniformValue("screenScale", float(screenScale));
         screenProgram->setUniformValue("beamSize", float(screenScale * kBeamSpread + 2.0));
         enable(*screenProgram, "positions", 2, GL_FLOAT, GL_FALSE, 16, 0, enabled);
-        enable(*screenProgram, "colorin", GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, 16, 8, enabled);
+        enable(*screenProgram, "colorin", 4, GL_UNSIGNED_BYTE, GL_TRUE, 16, 8, enabled);
         enable(*screenProgram, "vecId", 1, GL_FLOAT, GL_FALSE, 16, 12, enabled);
         // The next point's corner sits four vertices further on.
         enable(*screenProgram, "next", 2, GL_FLOAT, GL_FALSE, 16, 64, enabled);
-        enable(*screenProgram, "nextColor", GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, 16, 72, enabled);
+        enable(*screenProgram, "nextColor", 4, GL_UNSIGNED_BYTE, GL_TRUE, 16, 72, enabled);
         glDrawArrays(GL_QUADS, 0, GLsizei(4 * n - 4));
         release(enabled);
         screenProgram->release();
@@ -335,7 +340,7 @@ void PreviewPainter::drawFrame(const KX::PreviewProjector& preview)
             v[1] = floatBits(y);
             v[2] = floatBits(dx);
             v[3] = floatBits(dy);
-            v[4] = colour;
+            v[4] = rgbaBytes(colour);
             v[5] = floatBits(float(index));
         };
         const PreviewSegmentPoint& first = segmentPoints[0];
@@ -350,7 +355,7 @@ void PreviewPainter::drawFrame(const KX::PreviewProjector& preview)
         upload(vertexScratch.data(), count * 24);
         enable(*beamProgram, "positions", 2, GL_FLOAT, GL_FALSE, 24, 0, enabled);
         enable(*beamProgram, "dir", 2, GL_FLOAT, GL_FALSE, 24, 8, enabled);
-        enable(*beamProgram, "color", GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, 24, 16, enabled);
+        enable(*beamProgram, "color", 4, GL_UNSIGNED_BYTE, GL_TRUE, 24, 16, enabled);
         enable(*beamProgram, "vecId", 1, GL_FLOAT, GL_FALSE, 24, 20, enabled);
         // A sheet between two points without light (a blank join) adds nothing to the colours
         // but would still be shaded across much of the view: the strip is drawn in pieces that
@@ -389,10 +394,15 @@ void PreviewPainter::drawFrame(const KX::PreviewProjector& preview)
         accentProgram->setUniformValue("beamTexture", 0);
         accentProgram->setUniformValue("fogTexture", 1);
         accentProgram->setUniformValue("inten", float(preview.intensity));
-        upload(accentVertices.data(), accentVertices.size() * sizeof(PreviewAccentVertex));
+        vertexScratch.resize(accentVertices.size() * 5);
+        std::memcpy(vertexScratch.data(), accentVertices.data(), accentVertices.size() * sizeof(PreviewAccentVertex));
+        auto* accentWords = reinterpret_cast<uint32_t*>(vertexScratch.data());
+        for (size_t i = 0; i < accentVertices.size(); ++i)
+            accentWords[5 * i + 3] = rgbaBytes(accentVertices[i].colour);
+        upload(vertexScratch.data(), accentVertices.size() * sizeof(PreviewAccentVertex));
         enable(*accentProgram, "positions", 2, GL_FLOAT, GL_FALSE, 20, 0, enabled);
         enable(*accentProgram, "intensity", 1, GL_FLOAT, GL_FALSE, 20, 8, enabled);
-        enable(*accentProgram, "color", GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, 20, 12, enabled);
+        enable(*accentProgram, "color", 4, GL_UNSIGNED_BYTE, GL_TRUE, 20, 12, enabled);
         enable(*accentProgram, "vecId", 1, GL_FLOAT, GL_FALSE, 20, 16, enabled);
         glDrawArrays(GL_QUADS, 0, GLsizei(accentVertices.size()));
         release(enabled);

@@ -27,12 +27,6 @@ QString text(const char* source)
     return QCoreApplication::translate("VantorelMain", source);
 }
 
-// The path as the operating system takes it.
-std::string nativePath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
 // The wait cursor while a file loads, where there is a cursor to set.
 class WaitCursor
 {
@@ -94,7 +88,7 @@ VantorelMain::WriteResult VantorelMain::writeItem(const KX::ShowFileItem& item, 
                                                   const std::string& magic)
 {
     KX::BlockFile file;
-    if (file.create(nativePath(path), magic, ContainerKeys::provider()) < 0)
+    if (file.create(KX::nativePath(path), magic, ContainerKeys::provider()) < 0)
         return WriteResult::NotCreated;
     if (m_environment.prepareWriter)
         m_environment.prepareWriter(file);

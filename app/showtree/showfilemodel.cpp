@@ -50,6 +50,11 @@ ShowFileModel::~ShowFileModel()
     }
 }
 
+KX::ShowFileItem* ShowFileModel::rootSection(uint32_t typeId) const
+{
+    return m_root ? m_root->firstChildOfType(typeId) : nullptr;
+}
+
 UserPrompt* ShowFileModel::prompt() const
 {
     return m_prompt;

@@ -61,6 +61,8 @@ class ShowFileModel : public QAbstractItemModel, public KX::ShowFileItemModel
     ~ShowFileModel() override;
 
     KX::ShowFile* root() const { return m_root; }
+    // The root's first section of the type ("Projectors", "Lighting Setup", ...); none without a root.
+    KX::ShowFileItem* rootSection(uint32_t typeId) const;
 
     // --- Item model -------------------------------------------------------------------------
     QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;

@@ -8,6 +8,7 @@
 #include "engine/geometry/frames/gradient.h"
 #include "engine/geometry/frames/laserobject.h"
 #include "engine/geometry/kernel/boundingbox.h"
+#include "engine/geometry/kernel/colorconversions.h"
 #include "engine/lighting/fixturegroup.h"
 #include "engine/model/layer.h"
 #include "engine/model/palettecolor.h"
@@ -54,8 +55,8 @@ ShowFileItem* ancestorOfType(const ShowFileItem* item, uint32_t type)
 
 uint32_t argbOf(const QColor& colour)
 {
-    return static_cast<uint32_t>(colour.alpha()) << 24 | static_cast<uint32_t>(colour.red()) << 16 |
-           static_cast<uint32_t>(colour.green()) << 8 | static_cast<uint32_t>(colour.blue());
+    return KX::packArgb(uint32_t(colour.alpha()), uint32_t(colour.red()), uint32_t(colour.green()),
+                        uint32_t(colour.blue()));
 }
 
 // The colours a gradient breaks into: each segment's left, then right colour where it differs

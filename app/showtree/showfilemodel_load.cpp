@@ -41,16 +41,10 @@ QString loaderText(const char* text)
     return QCoreApplication::translate(Context, text);
 }
 
-// The path as the operating system takes it.
-std::string nativePath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
 ShowFileItem* readFirstObject(const QString& path, const std::string& magic)
 {
     KX::BlockFile file;
-    if (file.open(nativePath(path), magic, ShowFileItemBytes::containerKeys()) != 1)
+    if (file.open(KX::nativePath(path), magic, ShowFileItemBytes::containerKeys()) != 1)
         return nullptr;
     const int id = file.nextBlock();
     if (id < 0) {
@@ -151,7 +145,7 @@ ShowFileItem* ShowFileModel::loadFile(const QString& path, bool quiet) const
     // Palettes and gradients.
     if (suffix == QLatin1String("rcb") || suffix == QLatin1String("pal") || suffix == QLatin1String("rgb") ||
         suffix == QLatin1String("hep")) {
-        std::ifstream in(nativePath(path), std::ios::binary);
+        std::ifstream in(KX::nativePath(path), std::ios::binary);
         if (suffix == QLatin1String("rcb"))
             return KX::ColorPalette::readKxbPalette(in).release();
         if (suffix == QLatin1String("pal"))
@@ -161,7 +155,7 @@ ShowFileItem* ShowFileModel::loadFile(const QString& path, bool quiet) const
         return named(KX::ColorPalette::readHeScanPalette(in), baseName);
     }
     if (suffix == QLatin1String("ggr")) {
-        std::unique_ptr<KX::Gradient> gradient = KX::Gradient::readGimpGradient(nativePath(path));
+        std::unique_ptr<KX::Gradient> gradient = KX::Gradient::readGimpGradient(KX::nativePath(path));
         if (!gradient)
             gradient = std::make_unique<KX::Gradient>();
         gradient->setName(baseName);
@@ -193,7 +187,7 @@ ShowFileItem* ShowFileModel::loadFile(const QString& path, bool quiet) const
     }
 
     // A stream that does not open is handed on in its failed state: the readers add nothing.
-    std::ifstream in(nativePath(path), std::ios::binary);
+    std::ifstream in(KX::nativePath(path), std::ios::binary);
     if (suffix == QLatin1String("ild")) {
         KX::importILDA(in, *animation);
     } else if (suffix == QLatin1String("pic")) {

@@ -4,6 +4,7 @@
 #include "app/showtree/showfileitemmimedata.h"
 #include "app/showtree/showfilemodel.h"
 #include "app/showtree/userprompt.h"
+#include "engine/geometry/kernel/colorconversions.h"
 #include "engine/model/palettecolor.h"
 #include "engine/model/showfile.h"
 #include "engine/model/typeids.h"
@@ -71,9 +72,8 @@ void ShowFileTree::editItem(const QModelIndex& index)
             showModel->prompt()->chooseColor(QColor((old >> 16) & 0xff, (old >> 8) & 0xff, old & 0xff, old >> 24));
         if (!chosen.isValid())
             break;
-        const uint32_t argb = static_cast<uint32_t>(chosen.alpha()) << 24 |
-                              static_cast<uint32_t>(chosen.red()) << 16 |
-                              static_cast<uint32_t>(chosen.green()) << 8 | static_cast<uint32_t>(chosen.blue());
+        const uint32_t argb = KX::packArgb(uint32_t(chosen.alpha()), uint32_t(chosen.red()), uint32_t(chosen.green()),
+                                           uint32_t(chosen.blue()));
         if (argb == old)
             break;
         std::unique_ptr<KX::ShowFileItem> copy(entry->clone());

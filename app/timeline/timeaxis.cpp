@@ -1,5 +1,7 @@
 #include "app/timeline/timeaxis.h"
 
+#include "engine/base/saturating.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -7,18 +9,11 @@ namespace TimeLine {
 
 namespace {
 
-__extension__ typedef __int128 Int128;
-
 // a * b / c truncated toward zero, without the overflow of the 64-bit product; c > 0. The result
 // saturates where it leaves the 64-bit range.
 int64_t mulDiv(int64_t a, int64_t b, int64_t c)
 {
-    const Int128 q = static_cast<Int128>(a) * b / c;
-    if (q > std::numeric_limits<int64_t>::max())
-        return std::numeric_limits<int64_t>::max();
-    if (q < std::numeric_limits<int64_t>::min())
-        return std::numeric_limits<int64_t>::min();
-    return static_cast<int64_t>(q);
+    return KX::saturateToInt64(static_cast<KX::Int128>(a) * b / c);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/io/timecoderate.h"
 
+#include "engine/base/saturating.h"
 #include "engine/io/smptetimecode.h"
 
 #include <cmath>
@@ -29,8 +30,6 @@ const ModeInfo kModes[TimeCodeRate::modeCount] = {
     {"30fps", 30, 30, 1, false, 0x60},
     {"30fps drop-frame *", 25, 25, 1, false, 0x20},
 };
-
-__extension__ typedef __int128 Int128;
 
 bool validMode(int32_t mode)
 {

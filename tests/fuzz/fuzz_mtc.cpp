@@ -1,7 +1,7 @@
 // Reads hostile MIDI input as a port delivers it: the bytes are cut into deliveries, collected
 // into system-exclusive messages and decoded as MIDI time code. Nothing may fault, collected
 // messages stay within their cap, and every code decoded has a time that converts.
-#include "engine/io/midi/midibackend_loopback.h"
+#include "engine/io/midi/loopback/midibackend_loopback.h"
 #include "engine/io/midi/mididevices.h"
 #include "engine/io/midi/midiinterface.h"
 #include "engine/io/midi/sysexcollector.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/io/audio/devices/audiobackend_fake.h"
+#include "engine/io/audio/devices/fake/audiobackend_fake.h"
 #include "engine/io/audio/devices/audiodevice.h"
 #include "engine/io/audio/devices/audiodevices.h"
 

@@ -56,7 +56,7 @@ CompositionFiles::CompositionFiles(ShowFileModel& model, CompositionWindow& wind
 
 KX::ShowFileItem* CompositionFiles::rootSection(uint32_t typeId) const
 {
-    return m_model.root() ? m_model.root()->firstChildOfType(typeId) : nullptr;
+    return m_model.rootSection(typeId);
 }
 
 QString CompositionFiles::demoFolder() const

@@ -566,7 +566,7 @@ ShowFileModel* TimeLineEditor::showModel() const
 KX::ShowFileItem* TimeLineEditor::rootSection(uint32_t typeId) const
 {
     ShowFileModel* model = showModel();
-    return model && model->root() ? model->root()->firstChildOfType(typeId) : nullptr;
+    return model ? model->rootSection(typeId) : nullptr;
 }
 
 void TimeLineEditor::help()
@@ -685,7 +685,7 @@ void TimeLineEditor::positionChanged(const int64_t* position)
     m_transport->positionChanged(position);
 }
 
-int64_t TimeLineEditor::timeOffset()
+int64_t TimeLineEditor::reservedQuery()
 {
     return 0;
 }

@@ -94,7 +94,7 @@ class TimeLineEditor : public QMainWindow,
     void transportStopped() override;
     void transportHold(bool held) override;
     void positionChanged(const int64_t* position) override;
-    int64_t timeOffset() override;
+    int64_t reservedQuery() override;
     void attach(KX::TransportClock* clock) override;
 
     // --- TransportHost ---

@@ -7,6 +7,7 @@
 #include "app/timeline/items/trackinfo.h"
 #include "app/timeline/ruler/cursor.h"
 #include "app/timeline/ruler/ruler.h"
+#include "engine/base/saturating.h"
 #include "engine/model/projectionbus.h"
 #include "engine/model/timeline/act.h"
 #include "engine/model/timeline/track.h"
@@ -36,17 +37,7 @@ constexpr int kSpectrumRows = 240;
 
 int clampToInt(int64_t v)
 {
-    return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-bool isTrack(const KX::ShowFileItem* item)
-{
-    return item && item->typeId() == KX::Track::kTypeId;
-}
-
-bool isGroup(const KX::ShowFileItem* item)
-{
-    return item && item->typeId() == KX::TrackGroup::kTypeId;
+    return KX::saturateToInt(v);
 }
 
 // The act or an item below it.

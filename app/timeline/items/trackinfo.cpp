@@ -25,11 +25,6 @@ namespace {
 // Compositions live in the "Shows" folder, whose edits go to the first stack.
 constexpr int kCompositionStack = 0;
 
-bool isGroup(const KX::ShowFileItem* item)
-{
-    return item && item->typeId() == KX::TrackGroup::kTypeId;
-}
-
 KX::ShowFileItem* newTrack()
 {
     return KX::ShowFileItem::create(KX::Track::kTypeId);

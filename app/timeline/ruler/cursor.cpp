@@ -1,6 +1,7 @@
 #include "app/timeline/ruler/cursor.h"
 
 #include "app/timeline/ruler/rulerhost.h"
+#include "engine/base/saturating.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -18,7 +19,7 @@ constexpr int kLineX = 5;
 
 int clampToInt(int64_t v)
 {
-    return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return KX::saturateToInt(v);
 }
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "app/timeline/ruler/rulerhost.h"
 #include "app/timeline/rulerscale.h"
 #include "app/timeline/timeaxis.h"
+#include "engine/base/saturating.h"
 #include "engine/io/tctime.h"
 #include "engine/output/playback/transportclock.h"
 
@@ -21,7 +22,7 @@ namespace {
 
 int clampToInt(int64_t v)
 {
-    return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return KX::saturateToInt(v);
 }
 
 QColor tickColour(RulerScale::TickColour colour)

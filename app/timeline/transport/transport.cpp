@@ -141,7 +141,7 @@ void Transport::positionChanged(const int64_t*)
     updateTimerTimeout();
 }
 
-int64_t Transport::timeOffset()
+int64_t Transport::reservedQuery()
 {
     return 0;
 }

@@ -71,7 +71,7 @@ class Transport : public QObject, public KX::TransportDevice
     void transportStopped() override;
     void transportHold(bool held) override;
     void positionChanged(const int64_t* position) override;
-    int64_t timeOffset() override;
+    int64_t reservedQuery() override;
     void attach(KX::TransportClock* clock) override;
 
   public slots:

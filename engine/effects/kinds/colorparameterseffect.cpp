@@ -2,6 +2,7 @@
 
 #include "engine/effects/kinds/effectnumbers.h"
 #include "engine/effects/parameterdescriptor.h"
+#include "engine/geometry/kernel/colorconversions.h"
 
 namespace KX {
 
@@ -53,7 +54,7 @@ bool ColorParametersEffect::apply(Frame& frame, const int64_t& time, const Rende
         uint32_t c[4];
         for (int k = 0; k < 4; ++k)
             c[k] = channelValue(valueFor(*parameters[k], context, index, layerId, progress));
-        return (c[Alpha] << 24) | (c[Red] << 16) | (c[Green] << 8) | c[Blue];
+        return packArgb(c[Alpha], c[Red], c[Green], c[Blue]);
     };
     if (fanned) {
         int64_t index = 0;

@@ -9,6 +9,11 @@ namespace KX {
 
 // Pure conversions between 0xAARRGGBB colours, HSV and the colour wheel. None allocates.
 
+// 0xAARRGGBB from channels 0..255.
+inline uint32_t packArgb(uint32_t alpha, uint32_t red, uint32_t green, uint32_t blue)
+{
+    return (alpha << 24) | (red << 16) | (green << 8) | blue;
+}
 // Squared distance of the 8-bit red, green and blue channels; alpha ignored.
 int colorDistanceSquared(uint32_t a, uint32_t b);
 // Opaque colour; the largest channel truncated, the others rounded half to even.

@@ -107,9 +107,9 @@ std::string ArtNetPort::displayName()
     return m_name;
 }
 
-uint8_t ArtNetPort::deviceClass()
+uint8_t ArtNetPort::isAvailable()
 {
-    return AvailableClass;
+    return 1;
 }
 
 void ArtNetPort::receive(const uint8_t* data, size_t length)

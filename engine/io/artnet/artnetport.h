@@ -24,8 +24,6 @@ class ArtNetPort : public DmxDevice
   public:
     static constexpr int Output = 1;
     static constexpr int Input = 2;
-    // The class the patch window lists (it asks for available ports).
-    static constexpr uint8_t AvailableClass = 1;
 
     ArtNetPort(ArtNetNode* node, std::string name, int kind);
     ~ArtNetPort() override;
@@ -44,7 +42,8 @@ class ArtNetPort : public DmxDevice
     // Sending ports: marks the port active and has the node send an ArtDmx of the whole buffer.
     void send() override;
     std::string displayName() override;
-    uint8_t deviceClass() override;
+    // 1 (true): the patch window lists Art-Net ports.
+    uint8_t isAvailable() override;
 
     // Receiving ports: the buffer becomes exactly these bytes, then the listeners are told.
     void receive(const uint8_t* data, size_t length);

@@ -1,5 +1,6 @@
 #include "engine/io/audio/mixbytime.h"
 
+#include "engine/base/saturating.h"
 #include "engine/io/audio/audiobuffer.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@ namespace KX {
 namespace {
 
 // Offsets come from document times; their sums must not wrap.
-__extension__ typedef __int128 Wide;
+using Wide = Int128;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "engine/io/osc/oscnode.h"
 
+#include "engine/base/settingsstore.h"
 #include "engine/io/net/udpdatagramsocket.h"
 #include "engine/io/osc/codec/oscaddresspattern.h"
 #include "engine/io/osc/codec/oscpacketparser.h"
@@ -74,12 +75,7 @@ QHostAddress OscNode::resolveBindAddress(const QString& text)
 
 void OscNode::store(const QString& key, const QVariant& value)
 {
-    if (m_settings) {
-        m_settings->setValue(key, value);
-        return;
-    }
-    QSettings settings;
-    settings.setValue(key, value);
+    SettingsStore(m_settings)->setValue(key, value);
 }
 
 void OscNode::setEnabled(bool on)
@@ -108,12 +104,7 @@ void OscNode::setAllowedSenders(QStringList senders)
 
 void OscNode::applySettings()
 {
-    std::unique_ptr<QSettings> own;
-    QSettings* settings = m_settings;
-    if (!settings) {
-        own.reset(new QSettings());
-        settings = own.get();
-    }
+    const SettingsStore settings(m_settings);
     m_enabled = settings->value(QString::fromLatin1(EnableKey), false).toBool();
     const quint16 port =
         static_cast<quint16>(settings->value(QString::fromLatin1(PortKey), unsigned(DefaultPort)).toUInt());

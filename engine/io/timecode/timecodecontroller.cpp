@@ -1,5 +1,6 @@
 #include "engine/io/timecode/timecodecontroller.h"
 
+#include "engine/base/settingsstore.h"
 #include "engine/io/audio/devices/audiodevice.h"
 #include "engine/io/audio/devices/audiodevices.h"
 #include "engine/io/audio/ltc/ltcinthread.h"
@@ -93,12 +94,7 @@ TimeCodeController::~TimeCodeController()
 
 void TimeCodeController::loadSettings()
 {
-    std::unique_ptr<QSettings> own;
-    QSettings* s = m_settings;
-    if (!s) {
-        own.reset(new QSettings());
-        s = own.get();
-    }
+    const SettingsStore s(m_settings);
     // Read as unsigned, so that a negative number stored by hand is out of range as well.
     m_source = validSource(s->value(key(SourceKey), 0u).toUInt());
     m_sendMTC = s->value(key(SendMtcKey), false).toBool();
@@ -114,12 +110,7 @@ void TimeCodeController::loadSettings()
 
 void TimeCodeController::saveSettings()
 {
-    std::unique_ptr<QSettings> own;
-    QSettings* s = m_settings;
-    if (!s) {
-        own.reset(new QSettings());
-        s = own.get();
-    }
+    const SettingsStore s(m_settings);
     s->setValue(key(SourceKey), static_cast<unsigned>(m_source));
     s->setValue(key(SendMtcKey), m_sendMTC);
     s->setValue(key(SendLtcKey), m_sendLTC);
@@ -468,7 +459,7 @@ void TimeCodeController::positionChanged(const int64_t* position)
     emit tcChanged();
 }
 
-int64_t TimeCodeController::timeOffset()
+int64_t TimeCodeController::reservedQuery()
 {
     return 0;
 }

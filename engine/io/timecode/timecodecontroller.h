@@ -109,7 +109,7 @@ class TimeCodeController : public QObject, public TransportDevice
     void transportHold(bool held) override;
     void positionChanged(const int64_t* position) override;
     // The controller moves no time: 0.
-    int64_t timeOffset() override;
+    int64_t reservedQuery() override;
     void attach(TransportClock* clock) override;
 
   signals:

@@ -1,5 +1,6 @@
 #include "engine/model/container/blockfileprivate.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QString>
 
@@ -201,6 +202,11 @@ int BlockFile::dump()
 }
 
 // ---- Free functions ----
+
+std::string nativePath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
 
 void makeUniqueId(uint8_t out[32])
 {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class QString;
+
 namespace KX {
 
 class BlockFileKeyProvider;
@@ -124,6 +126,9 @@ private:
     struct Private;
     std::unique_ptr<Private> d;
 };
+
+// A file name as the operating system takes it (the locale's encoding of the path).
+std::string nativePath(const QString& path);
 
 // 32 bytes of identity from the clock through the cipher; never the same twice in one process.
 void makeUniqueId(uint8_t out[32]);

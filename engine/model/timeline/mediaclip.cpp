@@ -1,5 +1,6 @@
 #include "engine/model/timeline/mediaclip.h"
 
+#include "engine/base/saturating.h"
 #include "engine/effects/timearithmetic.h"
 #include "engine/geometry/kernel/boundingbox.h"
 #include "engine/geometry/frames/frame.h"
@@ -22,7 +23,7 @@ namespace KX {
 namespace {
 
 // Frame arithmetic of the audio mix: offsets of hostile times must not wrap.
-__extension__ typedef __int128 Wide;
+using Wide = Int128;
 
 } // namespace
 
@@ -138,9 +139,7 @@ bool MediaClip::mixAudio(int64_t startFrame, AudioBuffer& buffer) const
     // position j + s - c0 + o, counted at the buffer's rate whatever the media's own rate is.
     const Wide first = std::max(c0, s) - s;
     const Wide last = std::min(c1, s + n - 1) - s + 1;
-    const Wide offset = std::min<Wide>(std::max<Wide>(s - c0 + o, std::numeric_limits<int64_t>::min()),
-                                       std::numeric_limits<int64_t>::max());
-    return mixByTime(*audio, int64_t(offset), int64_t(first), int64_t(last), buffer) > 0;
+    return mixByTime(*audio, saturateToInt64(s - c0 + o), int64_t(first), int64_t(last), buffer) > 0;
 }
 
 bool MediaClip::isOnBus(const ShowFileItem* bus) const

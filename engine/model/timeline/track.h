@@ -74,4 +74,10 @@ class Track : public ShowFileItem
     unsigned nextIndexFor(const TrackItem& item) const;
 };
 
+// Whether the item (none allowed) is a track.
+inline bool isTrack(const ShowFileItem* item)
+{
+    return item && item->typeId() == Track::kTypeId;
+}
+
 } // namespace KX

@@ -55,4 +55,10 @@ class TrackGroup : public ShowFileItem
                                 const RenderContext& context);
 };
 
+// Whether the item (none allowed) is a track group.
+inline bool isGroup(const ShowFileItem* item)
+{
+    return item && item->typeId() == TrackGroup::kTypeId;
+}
+
 } // namespace KX

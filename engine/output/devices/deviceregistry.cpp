@@ -97,7 +97,7 @@ std::vector<DmxDevice*> DeviceRegistry::dmxDevicesOfKind(uint8_t kind) const
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     std::vector<DmxDevice*> list;
     for (const auto& entry : m_dmxDevices)
-        if (entry.second->deviceClass() == kind)
+        if (entry.second->isAvailable() == kind)
             list.push_back(entry.second);
     return list;
 }

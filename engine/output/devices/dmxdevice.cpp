@@ -45,7 +45,7 @@ void DmxDevice::writeChannels(int, int, const uint8_t*) {}
 
 void DmxDevice::send() {}
 
-uint8_t DmxDevice::deviceClass()
+uint8_t DmxDevice::isAvailable()
 {
     return 0;
 }

@@ -40,8 +40,9 @@ public:
     // Output ports transmit the universe.
     virtual void send();
     virtual std::string displayName() = 0;
-    // The kind of port; dmxDevicesOfKind compares it.
-    virtual uint8_t deviceClass();
+    // The availability answer that dmxDevicesOfKind compares with the value it is asked for:
+    // 0 here, 1 (true) for the ports the patch window lists.
+    virtual uint8_t isAvailable();
 
 protected:
     std::string m_name;

@@ -93,9 +93,9 @@ std::string VirtualDmxPort::displayName()
     return m_name;
 }
 
-uint8_t VirtualDmxPort::deviceClass()
+uint8_t VirtualDmxPort::isAvailable()
 {
-    return VirtualClass;
+    return VirtualAvailability;
 }
 
 int VirtualDmxPort::sends() const

@@ -24,13 +24,15 @@ public:
     void writeChannels(int first, int count, const uint8_t* source) override;
     void send() override;
     std::string displayName() override;
-    uint8_t deviceClass() override;
+    uint8_t isAvailable() override;
 
     // Universes sent so far.
     int sends() const;
 
     static constexpr int Channels = 512;
-    static constexpr uint8_t VirtualClass = 3;
+    // The availability answer of virtual ports: neither true nor false, so that only a listing
+    // that asks for it finds them.
+    static constexpr uint8_t VirtualAvailability = 3;
 
 private:
     mutable std::mutex m_mutex;

@@ -264,7 +264,7 @@ void FramePlayer::positionChanged(const int64_t*)
     restart();
 }
 
-int64_t FramePlayer::timeOffset()
+int64_t FramePlayer::reservedQuery()
 {
     return -startTime();
 }

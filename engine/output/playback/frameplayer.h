@@ -68,7 +68,7 @@ public:
     void transportStopped() override;
     void transportHold(bool held) override;
     void positionChanged(const int64_t* position) override;
-    int64_t timeOffset() override;
+    int64_t reservedQuery() override;
     void attach(TransportClock* clock) override;
 
     // --- Output source ---

@@ -17,7 +17,8 @@ public:
     virtual void transportHold(bool held) = 0;
     // The pointer is valid during the call only.
     virtual void positionChanged(const int64_t* position) = 0;
-    virtual int64_t timeOffset() = 0;
+    // Answers 0 in every listener; the clock never asks it.
+    virtual int64_t reservedQuery() = 0;
     // The clock now listened to; null when it is destroyed.
     virtual void attach(TransportClock* clock) = 0;
 };

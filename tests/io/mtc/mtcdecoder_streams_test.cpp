@@ -1,7 +1,7 @@
 // Streams of MIDI time code built here from the standard's rules alone (frame numbering, drop-frame
 // labels, the order of the eight pieces forwards and backwards), not by the program's generator,
 // and read by the decoder through a port as the library would deliver them.
-#include "engine/io/midi/midibackend_loopback.h"
+#include "engine/io/midi/loopback/midibackend_loopback.h"
 #include "engine/io/midi/mididevices.h"
 #include "engine/io/mtc/mtcdecoder.h"
 #include "engine/io/timecoderate.h"

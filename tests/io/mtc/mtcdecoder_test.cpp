@@ -1,4 +1,4 @@
-#include "engine/io/midi/midibackend_loopback.h"
+#include "engine/io/midi/loopback/midibackend_loopback.h"
 #include "engine/io/midi/mididevices.h"
 #include "engine/io/midi/midiinterface.h"
 #include "engine/io/mtc/mtcdecoder.h"

@@ -1,6 +1,6 @@
 #include "engine/io/audio/ltc/ltcinthread.h"
 #include "engine/io/audio/ltc/ltcoutthread.h"
-#include "engine/io/midi/midibackend_loopback.h"
+#include "engine/io/midi/loopback/midibackend_loopback.h"
 #include "engine/io/midi/mididevices.h"
 #include "engine/io/midi/midiinterface.h"
 #include "engine/io/mtc/mtcdecoder.h"

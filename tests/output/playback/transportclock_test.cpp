@@ -23,7 +23,7 @@ public:
     void transportStopped() override { calls.push_back("stopped"); }
     void transportHold(bool held) override { calls.push_back(held ? "hold" : "release"); }
     void positionChanged(const int64_t* p) override { calls.push_back("position " + std::to_string(*p)); }
-    int64_t timeOffset() override { return 0; }
+    int64_t reservedQuery() override { return 0; }
     void attach(KX::TransportClock* clock) override { attached = clock; }
 };
 

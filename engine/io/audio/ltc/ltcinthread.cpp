@@ -3,6 +3,7 @@
 #include "engine/io/audio/audiobuffer.h"
 #include "engine/io/audio/devices/audiodevice.h"
 #include "engine/io/audio/devices/audiodevices.h"
+#include "engine/io/audio/devices/deviceloopstop.h"
 
 #include <ltc.h>
 
@@ -17,7 +18,6 @@ namespace {
 constexpr uint32_t kFrames = 480;
 constexpr double kRate = 48000.0;
 // Waits for the thread at a stop; the loop ends within one read period normally.
-constexpr unsigned long kStopWaitMs = 10000;
 
 } // namespace
 
@@ -64,14 +64,10 @@ void LTCInThread::stopReading()
 {
     if (!m_running)
         return;
-    m_stopRequested = true;
-    m_device->wakeWaiters();
-    if (!wait(kStopWaitMs)) {
-        // Keep the device and the decoder: the loop still uses them. A later stop or the
-        // destructor waits again.
-        std::fprintf(stderr, "LTC reader: thread did not stop in time\n");
+    // When the loop does not end in time, keep the device and the decoder: the loop still uses
+    // them. A later stop or the destructor waits again.
+    if (!stopDeviceLoop(*this, m_stopRequested, m_device, "LTC reader: thread did not stop in time\n"))
         return;
-    }
     m_device->close();
     m_device = nullptr;
     ltc_decoder_free(m_decoder);

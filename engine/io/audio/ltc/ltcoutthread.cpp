@@ -3,6 +3,7 @@
 #include "engine/io/audio/audiobuffer.h"
 #include "engine/io/audio/devices/audiodevice.h"
 #include "engine/io/audio/devices/audiodevices.h"
+#include "engine/io/audio/devices/deviceloopstop.h"
 #include "engine/io/smptetimecode.h"
 
 #include <chrono>
@@ -17,7 +18,6 @@ namespace {
 
 constexpr double kRiseTime = 40.0; // microseconds
 constexpr double kVolume = -18.0;  // dBFS
-constexpr unsigned long kStopWaitMs = 10000;
 
 } // namespace
 
@@ -116,12 +116,8 @@ void LTCOutThread::stopSending()
 {
     if (!m_running)
         return;
-    m_stopRequested = true;
-    m_device->wakeWaiters();
-    if (!wait(kStopWaitMs)) {
-        std::fprintf(stderr, "LTC generator: thread did not stop in time\n");
+    if (!stopDeviceLoop(*this, m_stopRequested, m_device, "LTC generator: thread did not stop in time\n"))
         return;
-    }
     m_device->close();
     ltc_encoder_free(m_encoder);
     m_encoder = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/io/audio/audiobuffer.h"
 #include "engine/io/audio/devices/audiodevice.h"
 #include "engine/io/audio/devices/audiodevices.h"
+#include "engine/io/audio/devices/deviceloopstop.h"
 #include "engine/output/playback/outputsource.h"
 
 #include <chrono>
@@ -12,7 +13,6 @@ namespace KX {
 
 namespace {
 
-constexpr unsigned long kStopWaitMs = 10000;
 constexpr auto kBlockTime = std::chrono::microseconds(10000);
 // Blocks between two attempts to open a device that did not open.
 constexpr int kReopenBlocks = 100;
@@ -76,17 +76,12 @@ void AudioThread::stop()
 {
     if (!m_running)
         return;
-    m_stopRequested = true;
-    if (AudioDevice* device = m_writing.load())
-        device->wakeWaiters();
-    {
-        std::lock_guard<std::mutex> lock(m_paceMutex);
-        m_paceCondition.notify_all();
-    }
-    if (!wait(kStopWaitMs))
-        // The stop request stays set, so the loop still ends; the destructor waits for it.
-        std::fprintf(stderr, "audio thread: did not stop in time\n");
-    else
+    // When the loop does not end in time the stop request stays set, so the loop still ends; the
+    // destructor waits for it.
+    if (stopDeviceLoop(*this, m_stopRequested, m_writing.load(), "audio thread: did not stop in time\n", [this] {
+            std::lock_guard<std::mutex> lock(m_paceMutex);
+            m_paceCondition.notify_all();
+        }))
         m_stopRequested = false;
     m_running = false;
 }

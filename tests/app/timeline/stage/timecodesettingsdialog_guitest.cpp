@@ -2,7 +2,7 @@
 
 #include "tests/app/timeline/support/guienvironment.h"
 
-#include "engine/io/midi/midibackend_loopback.h"
+#include "engine/io/midi/loopback/midibackend_loopback.h"
 #include "engine/io/midi/mididevices.h"
 #include "engine/io/timecode/timecodecontroller.h"
 #include "engine/io/timecoderate.h"

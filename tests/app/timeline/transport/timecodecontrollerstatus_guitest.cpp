@@ -2,7 +2,7 @@
 
 #include "app/timeline/transport/clickablelabel.h"
 #include "app/timeline/transport/transport.h"
-#include "engine/io/midi/midibackend_loopback.h"
+#include "engine/io/midi/loopback/midibackend_loopback.h"
 #include "engine/io/midi/mididevices.h"
 #include "engine/io/timecode/timecodecontroller.h"
 #include "engine/output/playback/transportclock.h"

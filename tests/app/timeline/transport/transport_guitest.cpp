@@ -393,7 +393,7 @@ TEST_F(TransportTest, ListenerCallsQueueTheRefresh)
     clock.stopAndNotify();
     settle();
     EXPECT_EQ(marks(), "000100");
-    EXPECT_EQ(transport.timeOffset(), 0);
+    EXPECT_EQ(transport.reservedQuery(), 0);
 }
 
 TEST_F(TransportTest, TimeCodeLabelShowsTheStatus)

@@ -1,5 +1,5 @@
 #include "engine/io/audio/audiobuffer.h"
-#include "engine/io/audio/devices/audiobackend_fake.h"
+#include "engine/io/audio/devices/fake/audiobackend_fake.h"
 #include "engine/io/audio/devices/audiodevice.h"
 #include "engine/io/audio/devices/audiodevices.h"
 

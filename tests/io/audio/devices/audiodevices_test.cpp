@@ -1,4 +1,4 @@
-#include "engine/io/audio/devices/audiobackend_fake.h"
+#include "engine/io/audio/devices/fake/audiobackend_fake.h"
 #include "engine/io/audio/devices/audiodevice.h"
 #include "engine/io/audio/devices/audiodevices.h"
 
