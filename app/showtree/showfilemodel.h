@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class QImage;
@@ -199,6 +200,11 @@ class ShowFileModel : public QAbstractItemModel, public KX::ShowFileItemModel
 
     bool hasCachedDecoration(const KX::ShowFileItem* item) const;
 
+    // A flag that reads true while the item stays in this model's tree and false for good once a
+    // removal takes it out, whatever item later gets its address: commands hold items of other
+    // sections by it, where no index path stays valid.
+    std::shared_ptr<const bool> presenceToken(const KX::ShowFileItem* item);
+
   signals:
     // Before an undo, or a redo other than a command's first run, changes the tree.
     void undoExecuted();
@@ -210,6 +216,7 @@ class ShowFileModel : public QAbstractItemModel, public KX::ShowFileItemModel
     bool renameItem(KX::ShowFileItem* item, const QString& name);
     QVariant computedIcon(KX::ShowFileItem* item) const;
     void dropDecorations(KX::ShowFileItem* item);
+    void clearPresence(KX::ShowFileItem* item);
     // The drop rules by the kind of payload.
     bool dropObjects(const QMimeData* data, int row, KX::ShowFileItem* target);
     bool dropColour(const QMimeData* data, int row, KX::ShowFileItem* target);
@@ -226,6 +233,7 @@ class ShowFileModel : public QAbstractItemModel, public KX::ShowFileItemModel
     // Computed decorations by item; dropped when the item changes or leaves the tree.
     mutable QCache<const KX::ShowFileItem*, QVariant> m_decorations;
     ShowTreeLock m_treeLock;
+    std::unordered_map<const KX::ShowFileItem*, std::weak_ptr<bool>> m_presence;
     std::unique_ptr<UserPrompt> m_ownPrompt;
     UserPrompt* m_prompt = nullptr;
 };
