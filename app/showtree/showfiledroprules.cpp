@@ -131,8 +131,8 @@ bool ShowFileDropRules::drop(const QMimeData* data, int row, ShowFileItem* targe
 
 void ShowFileDropRules::pushInsert(ShowFileItem* target, int row, ShowFileItem* object, const QString& text)
 {
-    if (!m_model.insertItem(target, row, object, text) && object && !object->parent())
-        delete object;
+    // insertItem owns a detached object from here on, refused or not: nothing of it is touched.
+    m_model.insertItem(target, row, object, text);
 }
 
 void ShowFileDropRules::pushApply(ShowFileItem* target, ShowFileItem* copy, const QString& text)
