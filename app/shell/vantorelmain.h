@@ -143,7 +143,7 @@ class VantorelMain : public QObject
     std::vector<KX::ShowFileItem*> openItemFiles(uint32_t kind, QString& fileName, QWidget* parent);
 
     // A new object read from a file by the show tree model's loader, or null; messages about the
-    // file itself only when not quiet.
+    // file itself only when not quiet, about parts of it left out always.
     KX::ShowFileItem* loadItemFile(const QString& path, bool quiet) const;
 
   public slots:

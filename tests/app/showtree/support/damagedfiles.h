@@ -68,12 +68,12 @@ inline const char* damageName(Damage damage)
     }
 }
 
-// The container with the first block of that id damaged; the bytes unchanged when there is none
-// (or, for a lowered count, when the block has no children).
+// The container with the first block of that id damaged (for a lowered count, the first that has
+// children); the bytes unchanged when there is none.
 inline std::string damaged(std::string container, int blockId, Damage damage)
 {
     for (const BlockAt& block : blocksOf(container)) {
-        if (block.id != blockId)
+        if (block.id != blockId || (damage == Damage::CountLowered && block.count == 0))
             continue;
         switch (damage) {
         case Damage::TypeFlipped:
