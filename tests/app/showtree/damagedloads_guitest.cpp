@@ -56,6 +56,14 @@ struct Case
     bool lost;
 };
 
+// A cut block ends the read: nothing is taken from a file that runs out inside an object.
+const Case cases[] = {
+    {Damage::None, true, false},
+    {Damage::TypeFlipped, true, true},
+    {Damage::CountLowered, true, true},
+    {Damage::Cut, false, false},
+};
+
 } // namespace
 
 TEST(DamagedLoads, EachLoadSaysWhatItLost)
@@ -67,12 +75,6 @@ TEST(DamagedLoads, EachLoadSaysWhatItLost)
          int(T::MediaFolder)},
         {"show file", "workspace.kxs", [](const KXShowTreeTest::Demo& d) { return d.root.get(); }, "KXSF",
          int(T::CueList)},
-    };
-    const Case cases[] = {
-        {Damage::None, true, false},
-        {Damage::TypeFlipped, true, true},
-        {Damage::CountLowered, true, true},
-        {Damage::Cut, false, false},
     };
     for (const Document& document : documents) {
         for (const Case& c : cases) {
@@ -121,12 +123,6 @@ TEST(DamagedLoads, EachLoadSaysWhatItLost)
 TEST(DamagedLoads, ADroppedPayloadSaysWhatItLost)
 {
     KXShowTreeTest::registerShowTreeTypes();
-    const Case cases[] = {
-        {Damage::None, true, false},
-        {Damage::TypeFlipped, true, true},
-        {Damage::CountLowered, true, true},
-        {Damage::Cut, false, false},
-    };
     for (const Case& c : cases) {
         SCOPED_TRACE(KXShowTreeTest::damageName(c.damage));
         KXShowTreeTest::ModelFixture f;
