@@ -138,7 +138,6 @@ class ShowFileModel : public QAbstractItemModel, public KX::ShowFileItemModel
     // loader has to say: a refused file, and parts of the file that were left out (a save of the
     // object would lose them). With `quiet` only the losses are told. A new detached object owned by the caller, or null.
     KX::ShowFileItem* loadFile(const QString& path, bool quiet);
-    void reportLoad(const ShowFileLoad& load, bool quiet);
     // The loader's rules (ShowFileLoader), for callers that hold the model.
     static bool acceptsFileSuffix(const QString& suffix, uint32_t typeId);
     static QString fileSuffix(const QString& fileName);
@@ -216,6 +215,7 @@ class ShowFileModel : public QAbstractItemModel, public KX::ShowFileItemModel
     bool renameItem(KX::ShowFileItem* item, const QString& name);
     QVariant computedIcon(KX::ShowFileItem* item) const;
     void dropDecorations(KX::ShowFileItem* item);
+    void reportLoad(const ShowFileLoad& load, bool quiet);
     void clearPresence(KX::ShowFileItem* item);
 
     // Undo stacks; owned.

@@ -179,3 +179,20 @@ TEST(DamagedLoads, EveryClassReadsBackAllItWrote)
               1u);
     EXPECT_EQ(skipped, 0u);
 }
+
+TEST(DamagedLoads, TheBuiltInSetupsAreWhole)
+{
+    KXShowTreeTest::registerShowTreeTypes();
+    for (const char* name : {"sysdefault.kxpm", "sysdefault_de.kxpm"}) {
+        SCOPED_TRACE(name);
+        const std::string bytes = KXTest::readFile(std::string(KX_SOURCE_DIR) + "/resources/defaults_demo/" + name);
+        ASSERT_FALSE(bytes.empty());
+        uint64_t skipped = 99;
+        std::vector<ShowFileItem*> read =
+            ShowFileModel::readItemsFromBytes(QByteArray(bytes.data(), int(bytes.size())), &skipped);
+        EXPECT_EQ(read.size(), 1u);
+        EXPECT_EQ(skipped, 0u);
+        for (ShowFileItem* item : read)
+            delete item;
+    }
+}
