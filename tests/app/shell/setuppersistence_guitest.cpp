@@ -10,7 +10,8 @@
 #include "engine/model/typeids.h"
 #include "engine/output/devices/laserdevice_virtual.h"
 #include "engine/output/projector/projector.h"
-#include "tests/app/showtree/support/damagedfiles.h"
+#include "tests/support/damagedcontainer.h"
+#include "app/shell/containerkeys.h"
 
 #include <QDir>
 #include <QFile>
@@ -204,7 +205,7 @@ TEST_F(SetupTest, ASetupFolderThatCannotBeMadeIsReported)
 
 TEST_F(SetupTest, ADamagedSetupIsToldAtStartAndKeptUnlessTheUserSavesOverIt)
 {
-    using KXShowTreeTest::Damage;
+    using KXTest::Damage;
     struct Case
     {
         const char* setup;
@@ -225,7 +226,7 @@ TEST_F(SetupTest, ADamagedSetupIsToldAtStartAndKeptUnlessTheUserSavesOverIt)
     };
     for (const Case& c : cases) {
         for (const bool save : {false, true}) {
-            SCOPED_TRACE(std::string(c.setup) + ", " + KXShowTreeTest::damageName(c.damage) + (save ? ", saved" : ""));
+            SCOPED_TRACE(std::string(c.setup) + ", " + KXTest::damageName(c.damage) + (save ? ", saved" : ""));
             QDir(environment.dataFolder).removeRecursively();
             // A setup saved whole: a projector of the user's and a cue list.
             start();
@@ -237,7 +238,7 @@ TEST_F(SetupTest, ADamagedSetupIsToldAtStartAndKeptUnlessTheUserSavesOverIt)
             const QString path = environment.dataFolder + c.file;
             const QByteArray whole = fileBytes(path);
             ASSERT_FALSE(whole.isEmpty());
-            const std::string bytes = KXShowTreeTest::damaged(whole.toStdString(), c.block, c.damage);
+            const std::string bytes = KXTest::damaged(whole.toStdString(), c.block, c.damage, ContainerKeys::provider());
             ASSERT_NE(bytes, whole.toStdString());
             {
                 QFile out(path);

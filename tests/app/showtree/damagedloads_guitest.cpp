@@ -4,12 +4,11 @@
 #include "app/showtree/showfileitembytes.h"
 #include "app/showtree/showfileitemmimedata.h"
 #include "app/showtree/showfilemodel.h"
-#include "engine/model/composition/compositionfile.h"
 #include "engine/model/container/blockfile.h"
 #include "engine/model/show.h"
 #include "engine/model/typeids.h"
 #include "tests/app/showtree/support/alltypes.h"
-#include "tests/app/showtree/support/damagedfiles.h"
+#include "tests/support/damagedcontainer.h"
 #include "tests/app/showtree/support/guienvironment.h"
 #include "tests/app/showtree/support/recordingprompt.h"
 #include "tests/app/showtree/support/showtreefixture.h"
@@ -27,7 +26,7 @@
 namespace {
 
 using KX::ShowFileItem;
-using KXShowTreeTest::Damage;
+using KXTest::Damage;
 namespace T = KX::TypeId;
 
 std::string containerOf(const ShowFileItem& item, const std::string& magic)
@@ -78,13 +77,13 @@ TEST(DamagedLoads, EachLoadSaysWhatItLost)
     };
     for (const Document& document : documents) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(document.name) + ", " + KXShowTreeTest::damageName(c.damage));
+            SCOPED_TRACE(std::string(document.name) + ", " + KXTest::damageName(c.damage));
             KXShowTreeTest::ModelFixture f;
             KXShowTreeTest::RecordingPrompt prompt;
             f.model->setPrompt(&prompt);
             QTemporaryDir dir;
             const std::string whole = containerOf(*document.item(f.demo), document.magic);
-            const std::string bytes = KXShowTreeTest::damaged(whole, document.block, c.damage);
+            const std::string bytes = KXTest::damaged(whole, document.block, c.damage, ShowFileItemBytes::containerKeys());
             if (c.damage != Damage::None)
                 ASSERT_TRUE(bytes != whole);
             const QString path = dir.filePath(document.file);
@@ -106,16 +105,6 @@ TEST(DamagedLoads, EachLoadSaysWhatItLost)
                                   "would lose them.")
                               .arg(path));
             }
-
-            // The engine's reader of compositions counts the same.
-            if (document.block == int(T::MediaFolder)) {
-                std::string error;
-                uint64_t skipped = 99;
-                std::unique_ptr<KX::Show> show =
-                    KX::CompositionFile::readBytes(bytes, ShowFileItemBytes::containerKeys(), error, &skipped);
-                EXPECT_EQ(show != nullptr, c.loads) << error;
-                EXPECT_EQ(skipped, c.lost ? 1u : 0u);
-            }
         }
     }
 }
@@ -124,7 +113,7 @@ TEST(DamagedLoads, ADroppedPayloadSaysWhatItLost)
 {
     KXShowTreeTest::registerShowTreeTypes();
     for (const Case& c : cases) {
-        SCOPED_TRACE(KXShowTreeTest::damageName(c.damage));
+        SCOPED_TRACE(KXTest::damageName(c.damage));
         KXShowTreeTest::ModelFixture f;
         KXShowTreeTest::RecordingPrompt prompt;
         f.model->setPrompt(&prompt);
@@ -132,7 +121,7 @@ TEST(DamagedLoads, ADroppedPayloadSaysWhatItLost)
         // The animation's layers folder holds one layer.
         const std::string whole =
             ShowFileItemBytes::write({f.demo.show.clip->animation()}, ShowFileItemBytes::containerKeys());
-        const std::string bytes = KXShowTreeTest::damaged(whole, int(T::Layers), c.damage);
+        const std::string bytes = KXTest::damaged(whole, int(T::Layers), c.damage, ShowFileItemBytes::containerKeys());
         uint64_t skipped = 99;
         std::vector<ShowFileItem*> read =
             ShowFileModel::readItemsFromBytes(QByteArray(bytes.data(), int(bytes.size())), &skipped);

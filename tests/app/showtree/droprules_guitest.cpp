@@ -17,7 +17,7 @@
 #include "app/showtree/showfileitembytes.h"
 #include "engine/model/container/blockfile.h"
 #include "tests/app/showtree/support/alltypes.h"
-#include "tests/app/showtree/support/damagedfiles.h"
+#include "tests/support/damagedcontainer.h"
 #include "tests/app/showtree/support/guienvironment.h"
 #include "tests/app/showtree/support/recordingprompt.h"
 #include "tests/app/showtree/support/showtreefixture.h"
@@ -601,7 +601,7 @@ TEST(DropRulesFiles, AnInsertRefusedWhileABoxWasUpFreesTheObjectOnce)
     ASSERT_EQ(file.createBuffer("KXAN", ShowFileItemBytes::containerKeys()), 1);
     animation.write(file);
     ASSERT_EQ(file.closeBuffer(bytes), 0);
-    bytes = KXShowTreeTest::damaged(bytes, T::Frames, KXShowTreeTest::Damage::TypeFlipped);
+    bytes = KXTest::damaged(bytes, T::Frames, KXTest::Damage::TypeFlipped, ShowFileItemBytes::containerKeys());
     const QString path = w.writeFile("damaged.kxa", bytes);
 
     std::unique_ptr<ShowFileItem> shows;

@@ -4,14 +4,14 @@
 // them: the payload is a XOR keystream over the offset, so flipping a stored bit flips the same
 // bit of the block it belongs to, and the block layout is found by walking the container.
 
-#include "app/showtree/showfileitembytes.h"
 #include "engine/model/container/blockfile.h"
+#include "engine/model/container/blockfilekeyprovider.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace KXShowTreeTest {
+namespace KXTest {
 
 struct BlockAt
 {
@@ -21,13 +21,12 @@ struct BlockAt
     int depth;
 };
 
-// Every block of the container, depth first. `file` is a container (not plain) of the
-// program's key: 132 header bytes, then blocks.
-inline std::vector<BlockAt> blocksOf(const std::string& container)
+// Every block of the container, depth first: 132 header bytes, then blocks, under `keys`.
+inline std::vector<BlockAt> blocksOf(const std::string& container, KX::BlockFileKeyProvider* keys)
 {
     std::vector<BlockAt> blocks;
     KX::BlockFile file;
-    if (file.openBuffer(container, std::string(), ShowFileItemBytes::containerKeys()) != 0)
+    if (file.openBuffer(container, std::string(), keys) != 0)
         return blocks;
     struct Walk
     {
@@ -70,9 +69,9 @@ inline const char* damageName(Damage damage)
 
 // The container with the first block of that id damaged (for a lowered count, the first that has
 // children); the bytes unchanged when there is none.
-inline std::string damaged(std::string container, int blockId, Damage damage)
+inline std::string damaged(std::string container, int blockId, Damage damage, KX::BlockFileKeyProvider* keys)
 {
-    for (const BlockAt& block : blocksOf(container)) {
+    for (const BlockAt& block : blocksOf(container, keys)) {
         if (block.id != blockId || (damage == Damage::CountLowered && block.count == 0))
             continue;
         switch (damage) {
@@ -99,4 +98,4 @@ inline std::string damaged(std::string container, int blockId, Damage damage)
     return container;
 }
 
-} // namespace KXShowTreeTest
+} // namespace KXTest
