@@ -111,6 +111,17 @@ class VantorelMain : public QObject
     QString projectorSetupPath() const;
     QString lightingSetupPath() const;
 
+  private:
+    // A setup file that is there but loaded with parts left out, or not at all: the user is told
+    // at start, and at the end the file is written over only when the user agrees, after a
+    // dated copy of it was kept.
+    std::unique_ptr<KX::ShowFileItem> loadSetupFile(const QString& path, int typeId, bool& damaged);
+    bool mayReplaceSetupFile(const QString& path);
+    bool m_projectorSetupDamaged = false;
+    bool m_lightingSetupDamaged = false;
+
+  public:
+
     // --- Queries of the editors -------------------------------------------------------------
     KX::ShowFileItem* currentShow() const;
     KX::ShowFileItem* currentAnimationCollection() const;
@@ -132,7 +143,7 @@ class VantorelMain : public QObject
     std::vector<KX::ShowFileItem*> openItemFiles(uint32_t kind, QString& fileName, QWidget* parent);
 
     // A new object read from a file by the show tree model's loader, or null; messages about the
-    // file itself only when not quiet.
+    // file itself only when not quiet, about parts of it left out always.
     KX::ShowFileItem* loadItemFile(const QString& path, bool quiet) const;
 
   public slots:

@@ -6,6 +6,7 @@
 #include "app/shell/containerkeys.h"
 #include "app/shell/documentkinds.h"
 #include "app/shell/shellprompt.h"
+#include "app/showtree/showfileloader.h"
 #include "app/showtree/showfilemodel.h"
 #include "engine/model/container/blockfile.h"
 #include "engine/model/showfileitem.h"
@@ -129,7 +130,7 @@ bool VantorelMain::saveItemToFile(KX::ShowFileItem* item, uint32_t kind, QString
 
     const std::string oldName = item->name();
     if (item->typeId() == int(KX::TypeId::Show) && oldName == text("New Composition").toUtf8().toStdString())
-        item->setName(QFileInfo(name).baseName().toUtf8().toStdString());
+        item->setName(ShowFileLoader::fileBaseName(name).toUtf8().toStdString());
     const WriteResult result = writeItem(*item, name, magic);
     if (result != WriteResult::Written) {
         // A failed save changes nothing: not the file, the name, the item or the folder.

@@ -5,6 +5,7 @@
 
 #include "app/shell/languagechoice.h"
 #include "app/shell/shellprompt.h"
+#include "app/showtree/showfileloader.h"
 #include "app/showtree/showfilemodel.h"
 #include "engine/io/artnet/artnetnode.h"
 #include "engine/io/artnetsettings.h"
@@ -17,6 +18,7 @@
 #include "engine/output/projector/projector.h"
 #include "engine/output/projector/projectorlookups.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,9 +29,24 @@
 
 namespace {
 
+// Beside the file, with the day in its name, and a number when that name is taken:
+// "default (damaged 2026-12-27).kxpm".
+QString damagedCopyPath(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString stem = info.absolutePath() + QDir::separator() + info.completeBaseName() +
+                         QStringLiteral(" (damaged ") + QDate::currentDate().toString(Qt::ISODate);
+    const QString suffix = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
+    QString candidate = stem + QStringLiteral(")") + suffix;
+    for (int n = 2; QFileInfo::exists(candidate); ++n)
+        candidate = stem + QStringLiteral(" ") + QString::number(n) + QStringLiteral(")") + suffix;
+    return candidate;
+}
+
 // The first object of a container held in memory (a built-in setup), or null.
 std::unique_ptr<KX::ShowFileItem> firstItemOfBytes(const QByteArray& bytes)
 {
+    // The built-in setups are the program's own; a count of skipped blocks would be its fault.
     std::vector<KX::ShowFileItem*> items = ShowFileModel::readItemsFromBytes(bytes);
     std::unique_ptr<KX::ShowFileItem> first(items.empty() ? nullptr : items.front());
     for (size_t i = 1; i < items.size(); ++i)
@@ -51,15 +68,63 @@ QString VantorelMain::lightingSetupPath() const
            QStringLiteral("lighting.kls");
 }
 
+std::unique_ptr<KX::ShowFileItem> VantorelMain::loadSetupFile(const QString& path, int typeId, bool& damaged)
+{
+    damaged = false;
+    // A setup not saved yet is no damage: nothing is said about a missing file.
+    if (!QFileInfo::exists(path))
+        return nullptr;
+    ShowFileLoad load = ShowFileLoader::load(path);
+    // A file that holds something else is no setup, and as good as unreadable.
+    if (load.item && load.item->typeId() != typeId)
+        load.item.reset();
+    if (load.item && load.skippedBlocks == 0)
+        return std::move(load.item);
+    damaged = true;
+    const QString title = tr("Damaged Setup");
+    if (load.item) {
+        m_prompt->critical(nullptr, title,
+                           tr("%1 could not be read completely: %2 blocks of it are left out. The file stays as it "
+                              "is unless you choose to save over it when the program ends.")
+                               .arg(QDir::toNativeSeparators(path))
+                               .arg(load.skippedBlocks));
+    } else {
+        m_prompt->critical(nullptr, title,
+                           tr("%1 could not be read. The file stays as it is unless you choose to save over it "
+                              "when the program ends.")
+                               .arg(QDir::toNativeSeparators(path)));
+    }
+    return std::move(load.item);
+}
+
+bool VantorelMain::mayReplaceSetupFile(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    const QString copy = damagedCopyPath(path);
+    const QMessageBox::StandardButton answer = m_prompt->question(
+        nullptr, tr("Save Damaged Setup?"),
+        tr("%1 was damaged when the program started. Save the current setup over it? The damaged file is "
+           "kept as %2.")
+            .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(copy)),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return false;
+    if (!QFile::copy(path, copy)) {
+        m_prompt->critical(nullptr, tr("Save Setup Error"),
+                           tr("Could not keep a copy of %1; it is not replaced.").arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    return true;
+}
+
 void VantorelMain::loadProjectorSetup()
 {
     KX::Projectors* section = projectorsSection();
     if (!section)
         return;
-    std::unique_ptr<KX::ShowFileItem> loaded(loadItemFile(projectorSetupPath(), true));
-    // A file that holds something else is no projector setup.
-    if (loaded && loaded->typeId() != section->typeId())
-        loaded.reset();
+    std::unique_ptr<KX::ShowFileItem> loaded =
+        loadSetupFile(projectorSetupPath(), section->typeId(), m_projectorSetupDamaged);
     bool builtIn = false;
     if (!loaded) {
         const QString language = LanguageChoice::storedLanguage(*m_settings);
@@ -126,8 +191,8 @@ void VantorelMain::loadLightingSetup()
     KX::ShowFileItem* setup = lightingSetup();
     if (!setup)
         return;
-    std::unique_ptr<KX::ShowFileItem> loaded(loadItemFile(lightingSetupPath(), true));
-    if (!loaded || loaded->typeId() != setup->typeId())
+    std::unique_ptr<KX::ShowFileItem> loaded = loadSetupFile(lightingSetupPath(), setup->typeId(), m_lightingSetupDamaged);
+    if (!loaded)
         return;
     setup->assignAll(*loaded);
     loaded.reset();
@@ -141,6 +206,8 @@ bool VantorelMain::saveProjectorSetup()
     if (!section)
         return false;
     QDir().mkpath(QFileInfo(projectorSetupPath()).absolutePath());
+    if (m_projectorSetupDamaged && !mayReplaceSetupFile(projectorSetupPath()))
+        return false;
     const WriteResult result = writeItem(*section, projectorSetupPath(), "KXPM");
     if (result == WriteResult::Written)
         return true;
@@ -168,6 +235,8 @@ bool VantorelMain::saveLightingSetup()
         if (KX::ShowFileItem* preset = setup->firstChildOfType(KX::TypeId::Preset))
             static_cast<KX::Lighting::Preset*>(preset)->copyValues(m_fixtureManager->outputPreset());
     }
+    if (m_lightingSetupDamaged && !mayReplaceSetupFile(lightingSetupPath()))
+        return false;
     const WriteResult result = writeItem(*setup, lightingSetupPath(), "KXLS");
     if (result == WriteResult::Written)
         return true;

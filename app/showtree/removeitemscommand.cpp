@@ -65,6 +65,7 @@ void RemoveItemsCommand::recordDependents(const std::vector<KX::ShowFileItem*>& 
     // the copies.
     std::set<const KX::ShowFileItem*> recorded;
     const KX::ShowFileItem* root = model()->root();
+    const int stack = removed.empty() ? -1 : model()->undoStackIndexFor(removed.front());
     for (KX::ShowFileItem* top : removed) {
         std::vector<KX::ShowFileItem*> pending{top};
         while (!pending.empty()) {
@@ -79,12 +80,24 @@ void RemoveItemsCommand::recordDependents(const std::vector<KX::ShowFileItem*>& 
                 if (!recorded.insert(dependent).second)
                     continue;
                 std::unique_ptr<KX::ShowFileItem> copy = detachedCopy(*dependent);
-                if (copy)
-                    m_references.push_back(
-                        ReferenceRecord{std::move(copy), model()->itemIndexPath(dependent)});
+                if (!copy)
+                    continue;
+                ReferenceRecord record{std::move(copy), model()->itemIndexPath(dependent), nullptr, nullptr};
+                if (model()->undoStackIndexFor(dependent) != stack) {
+                    record.item = dependent;
+                    record.present = model()->presenceToken(dependent);
+                }
+                m_references.push_back(std::move(record));
             }
         }
     }
+}
+
+KX::ShowFileItem* RemoveItemsCommand::recordedItem(const ReferenceRecord& record) const
+{
+    if (!record.present)
+        return itemAt(record.path);
+    return *record.present ? record.item : nullptr;
 }
 
 void RemoveItemsCommand::undo()
@@ -104,7 +117,7 @@ void RemoveItemsCommand::undo()
     }
     m_removed.clear();
     for (ReferenceRecord& record : m_references) {
-        KX::ShowFileItem* target = itemAt(record.path);
+        KX::ShowFileItem* target = recordedItem(record);
         if (!target || target->typeId() != record.copy->typeId())
             continue;
         target->assignAll(*record.copy);

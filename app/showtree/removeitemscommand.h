@@ -16,12 +16,19 @@ class RemoveItemsCommand : public ShowFileCommand
     void undo() override;
 
   private:
-    // An item that linked into the removed subtrees, as it was, with its place in the tree.
+    // An item that linked into the removed subtrees, as it was, with its place in the tree. One
+    // of this stack's section is found again by its path (everything pushed later has been
+    // undone first); one of another section moves with that section's own edits, so it is held
+    // by identity and restored only while it is still in the tree.
     struct ReferenceRecord
     {
         std::unique_ptr<KX::ShowFileItem> copy;
         Path path;
+        KX::ShowFileItem* item = nullptr;
+        std::shared_ptr<const bool> present;
     };
+
+    KX::ShowFileItem* recordedItem(const ReferenceRecord& record) const;
 
     void recordDependents(const std::vector<KX::ShowFileItem*>& removed);
 

@@ -28,21 +28,27 @@ std::string ShowFileItemBytes::write(const std::vector<const KX::ShowFileItem*>&
 }
 
 std::vector<std::unique_ptr<KX::ShowFileItem>> ShowFileItemBytes::read(const std::string& bytes,
-                                                                       KX::BlockFileKeyProvider* keys)
+                                                                       KX::BlockFileKeyProvider* keys,
+                                                                       uint64_t* skippedBlocks)
 {
     std::vector<std::unique_ptr<KX::ShowFileItem>> items;
+    if (skippedBlocks)
+        *skippedBlocks = 0;
     if (bytes.empty())
         return items;
     KX::BlockFile file;
     if (file.openBuffer(bytes, std::string(), keys) != 0)
         return items;
+    uint64_t unread = 0;
     for (;;) {
         const int id = file.nextBlock();
         if (id < 0)
             break;
         std::unique_ptr<KX::ShowFileItem> item(KX::ShowFileItem::create(static_cast<uint32_t>(id)));
-        if (!item)
+        if (!item) {
+            unread = 1;
             break;
+        }
         const bool read = item->read(file);
         if (!read || file.failed() || file.leaveBlock() != 0) {
             items.clear();
@@ -51,8 +57,18 @@ std::vector<std::unique_ptr<KX::ShowFileItem>> ShowFileItemBytes::read(const std
         items.push_back(std::move(item));
     }
     // A block header cut off or out of bounds leaves the reader failed: none of it is trusted.
-    if (file.failed())
+    if (file.failed()) {
         items.clear();
+        return items;
+    }
+    const uint64_t inside = file.skippedBlocks();
+    // Reading ended at an unknown block: it and what follows are counted, not read.
+    if (unread > 0) {
+        while (file.leaveBlock() == 0 && file.nextBlock() >= 0)
+            ++unread;
+    }
+    if (skippedBlocks)
+        *skippedBlocks = inside + unread;
     return items;
 }
 

@@ -26,9 +26,12 @@ class ShowFileItemBytes
                              KX::BlockFileKeyProvider* keys = containerKeys());
     // New detached objects in block order, owned by the caller. Reading ends at a top-level block
     // whose type the factory cannot make (the objects before it are kept). Bytes that do not open,
-    // or in which any read runs past its data, give nothing at all.
+    // or in which any read runs past its data, give nothing at all. `skippedBlocks`, when given,
+    // receives the blocks that made nothing: inside the objects read, the block reading ended
+    // at, and every top-level block after it.
     static std::vector<std::unique_ptr<KX::ShowFileItem>> read(const std::string& bytes,
-                                                               KX::BlockFileKeyProvider* keys = containerKeys());
+                                                               KX::BlockFileKeyProvider* keys = containerKeys(),
+                                                               uint64_t* skippedBlocks = nullptr);
 
     // One 32-bit little-endian type id per object.
     static std::string typeIds(const std::vector<const KX::ShowFileItem*>& items);

@@ -238,8 +238,10 @@ void ShowFileModel::beginRemove(ShowFileItem* parent, int first, int last)
     beginRemoveRows(indexOfItem(parent), first, last);
     // The whole subtrees go: a later item at a freed address must not find a stale picture.
     for (int i = first; i <= last; ++i) {
-        if (ShowFileItem* child = parent->child(static_cast<unsigned>(i)))
+        if (ShowFileItem* child = parent->child(static_cast<unsigned>(i))) {
             dropDecorations(child);
+            clearPresence(child);
+        }
     }
 }
 
@@ -276,6 +278,39 @@ void ShowFileModel::dropDecorations(ShowFileItem* item)
         return;
     for (ShowFileItem* each : subtreeOf(item))
         m_decorations.remove(each);
+}
+
+void ShowFileModel::clearPresence(ShowFileItem* item)
+{
+    if (m_presence.empty())
+        return;
+    for (ShowFileItem* each : subtreeOf(item)) {
+        auto found = m_presence.find(each);
+        if (found == m_presence.end())
+            continue;
+        if (std::shared_ptr<bool> flag = found->second.lock())
+            *flag = false;
+        m_presence.erase(found);
+    }
+}
+
+std::shared_ptr<const bool> ShowFileModel::presenceToken(const ShowFileItem* item)
+{
+    if (!item || !m_root || item->root() != m_root)
+        return std::make_shared<const bool>(false);
+    auto found = m_presence.find(item);
+    if (found != m_presence.end()) {
+        if (std::shared_ptr<bool> flag = found->second.lock())
+            return flag;
+    }
+    // Tokens whose commands are gone leave entries behind; sweep them now and then.
+    if (m_presence.size() >= 1024) {
+        for (auto it = m_presence.begin(); it != m_presence.end();)
+            it = it->second.expired() ? m_presence.erase(it) : std::next(it);
+    }
+    auto flag = std::make_shared<bool>(true);
+    m_presence[item] = flag;
+    return flag;
 }
 
 bool ShowFileModel::hasCachedDecoration(const ShowFileItem* item) const

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class QImage;
@@ -23,6 +24,7 @@ class QItemSelectionModel;
 class QMimeData;
 class QUndoStack;
 class ShowFileItemMimeData;
+struct ShowFileLoad;
 class UserPrompt;
 
 namespace KX {
@@ -78,8 +80,7 @@ class ShowFileModel : public QAbstractItemModel, public KX::ShowFileItemModel
     QStringList mimeTypes() const override;
     // A new payload (owned by the caller) of the column-0 items of the indexes, in order.
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
-    // What a drop onto `parent` does; see showfilemodel_drop.cpp. The payload is always decoded
-    // from its bytes, whichever process made it.
+    // What a drop onto `parent` does: checks the drop, then hands it to ShowFileDropRules.
     bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                       const QModelIndex& parent) override;
     bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
@@ -130,19 +131,18 @@ class ShowFileModel : public QAbstractItemModel, public KX::ShowFileItemModel
     static QByteArray serializeItems(const std::vector<KX::ShowFileItem*>& items);
     static QByteArray serializeItemTypes(const std::vector<KX::ShowFileItem*>& items);
     // New detached objects, owned by the caller; nothing for bytes that do not read whole.
-    static std::vector<KX::ShowFileItem*> readItemsFromBytes(const QByteArray& bytes);
+    // `skippedBlocks` as ShowFileItemBytes::read gives it.
+    static std::vector<KX::ShowFileItem*> readItemsFromBytes(const QByteArray& bytes,
+                                                             uint64_t* skippedBlocks = nullptr);
 
     // --- Files ------------------------------------------------------------------------------
-    // A new detached object read from the file by its suffix (owned by the caller), or null.
-    // With `quiet` nothing is shown, the reader errors included.
-    KX::ShowFileItem* loadFile(const QString& path, bool quiet) const;
-    // Whether a file of that suffix (lower case, "svg.gz" for compressed drawings) may be dropped
-    // on an object of that type.
+    // Loads the file through ShowFileLoader and tells the user, through the prompt, what the
+    // loader has to say: a refused file, and parts of the file that were left out (a save of the
+    // object would lose them). With `quiet` only the losses are told. A new detached object owned by the caller, or null.
+    KX::ShowFileItem* loadFile(const QString& path, bool quiet);
+    // The loader's rules (ShowFileLoader), for callers that hold the model.
     static bool acceptsFileSuffix(const QString& suffix, uint32_t typeId);
-    // The suffix the loader dispatches on: after the last dot, lower-cased; "svg.gz" for a
-    // compressed drawing.
     static QString fileSuffix(const QString& fileName);
-    // The name imported objects get: the file name up to its first dot.
     static QString fileBaseName(const QString& fileName);
 
     // Boxes and dialogs go through this; the model's own dialog prompt unless one is set (not
@@ -201,6 +201,11 @@ class ShowFileModel : public QAbstractItemModel, public KX::ShowFileItemModel
 
     bool hasCachedDecoration(const KX::ShowFileItem* item) const;
 
+    // A flag that reads true while the item stays in this model's tree and false for good once a
+    // removal takes it out, whatever item later gets its address: commands hold items of other
+    // sections by it, where no index path stays valid.
+    std::shared_ptr<const bool> presenceToken(const KX::ShowFileItem* item);
+
   signals:
     // Before an undo, or a redo other than a command's first run, changes the tree.
     void undoExecuted();
@@ -212,15 +217,8 @@ class ShowFileModel : public QAbstractItemModel, public KX::ShowFileItemModel
     bool renameItem(KX::ShowFileItem* item, const QString& name);
     QVariant computedIcon(KX::ShowFileItem* item) const;
     void dropDecorations(KX::ShowFileItem* item);
-    // The drop rules by the kind of payload.
-    bool dropObjects(const QMimeData* data, int row, KX::ShowFileItem* target);
-    bool dropColour(const QMimeData* data, int row, KX::ShowFileItem* target);
-    bool dropFiles(const QMimeData* data, int row, KX::ShowFileItem* target);
-    // Pushes an insertion of the detached object under the target on the target's stack
-    // (deleted when the target has none).
-    void pushInsert(KX::ShowFileItem* target, int row, KX::ShowFileItem* object, const QString& text);
-    void pushApply(KX::ShowFileItem* target, KX::ShowFileItem* copy, const QString& text);
-    void pushRecord(KX::ShowFileItem* before, KX::ShowFileItem* target, const QString& text);
+    void reportLoad(const ShowFileLoad& load, bool quiet);
+    void clearPresence(KX::ShowFileItem* item);
 
     // Undo stacks; owned.
     QUndoStack* m_undoStacks[StackCount] = {};
@@ -228,6 +226,7 @@ class ShowFileModel : public QAbstractItemModel, public KX::ShowFileItemModel
     // Computed decorations by item; dropped when the item changes or leaves the tree.
     mutable QCache<const KX::ShowFileItem*, QVariant> m_decorations;
     ShowTreeLock m_treeLock;
+    std::unordered_map<const KX::ShowFileItem*, std::weak_ptr<bool>> m_presence;
     std::unique_ptr<UserPrompt> m_ownPrompt;
     UserPrompt* m_prompt = nullptr;
 };

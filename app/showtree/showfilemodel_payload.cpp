@@ -55,10 +55,11 @@ QByteArray ShowFileModel::serializeItemTypes(const std::vector<ShowFileItem*>& i
     return toByteArray(ShowFileItemBytes::typeIds(constItems(items)));
 }
 
-std::vector<ShowFileItem*> ShowFileModel::readItemsFromBytes(const QByteArray& bytes)
+std::vector<ShowFileItem*> ShowFileModel::readItemsFromBytes(const QByteArray& bytes, uint64_t* skippedBlocks)
 {
-    std::vector<std::unique_ptr<ShowFileItem>> read =
-        ShowFileItemBytes::read(std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
+    std::vector<std::unique_ptr<ShowFileItem>> read = ShowFileItemBytes::read(
+        std::string(bytes.constData(), static_cast<size_t>(bytes.size())), ShowFileItemBytes::containerKeys(),
+        skippedBlocks);
     std::vector<ShowFileItem*> items;
     items.reserve(read.size());
     for (std::unique_ptr<ShowFileItem>& item : read)

@@ -1,5 +1,7 @@
 #include "engine/geometry/frames/rasterobject.h"
 
+#include "engine/model/container/blockfile.h"
+
 namespace KX {
 
 RasterObject::RasterObject() : LaserObject(kClassVersion, true) {}
@@ -33,6 +35,13 @@ void RasterObject::copyData(const ShowFileItem& other)
         return;
     copyMediaFrom(*source);
     LaserObject::copyData(other);
+}
+
+void RasterObject::readData(BlockFile& file)
+{
+    LaserObject::readData(file);
+    if (file.blockVersion() <= 1 && file.immediateLeft() >= 4)
+        file.readInt32();
 }
 
 bool RasterObject::acceptsChild(int) const

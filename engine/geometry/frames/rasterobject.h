@@ -43,6 +43,9 @@ public:
     // --- Item operations ---
     ShowFileItem* clone() const override;
     void copyData(const ShowFileItem& other) override;
+    // The base's layer id is written at this class version, which the base does not read back:
+    // it is passed over here, so a load does not count it as data left unread.
+    void readData(BlockFile& file) override;
     bool acceptsChild(int typeId) const override;
     int typeId() const override;
 

@@ -13,6 +13,7 @@
 #include "engine/model/layers.h"
 #include "engine/model/typeids.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QString>
@@ -59,6 +60,20 @@ std::unique_ptr<Sequence> newAnimation(const std::string& name)
     return animation;
 }
 
+std::string foreignFileSuffix(const std::string& path)
+{
+    const QString name = QFileInfo(QFile::decodeName(path.c_str())).fileName().toLower();
+    if (name.endsWith(QLatin1String(".svg.gz")))
+        return "svg.gz";
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? std::string() : name.mid(dot + 1).toUtf8().toStdString();
+}
+
+std::string foreignFileBaseName(const std::string& path)
+{
+    return QFileInfo(QFile::decodeName(path.c_str())).baseName().toUtf8().toStdString();
+}
+
 ForeignFrameFormat foreignFrameFormatForSuffix(const std::string& suffix)
 {
     std::string s = suffix;
@@ -78,14 +93,14 @@ ForeignFrameFormat foreignFrameFormatForSuffix(const std::string& suffix)
         return ForeignFrameFormat::Heb;
     if (s == "qzr")
         return ForeignFrameFormat::Qzr;
-    if (s == "svg" || s == "svgz")
+    if (s == "svg" || s == "svg.gz" || s == "svgz")
         return ForeignFrameFormat::Svg;
     return ForeignFrameFormat::Unknown;
 }
 
 ForeignFrameFormat foreignFrameFormatForPath(const std::string& path)
 {
-    return foreignFrameFormatForSuffix(QFileInfo(QString::fromStdString(path)).suffix().toStdString());
+    return foreignFrameFormatForSuffix(foreignFileSuffix(path));
 }
 
 bool captureSvgDrawing(QSvgRenderer& renderer, Sequence& animation)
@@ -123,13 +138,13 @@ ForeignFrameImport importForeignFrameFile(const std::string& path, const FraRead
     const ForeignFrameFormat format = foreignFrameFormatForPath(path);
     if (format == ForeignFrameFormat::Unknown)
         return result;
-    const QFileInfo info(QString::fromStdString(path));
-    std::unique_ptr<Sequence> animation = newAnimation(info.completeBaseName().toStdString());
+    std::unique_ptr<Sequence> animation = newAnimation(foreignFileBaseName(path));
     if (!animation)
         return result;
 
     if (format == ForeignFrameFormat::Svg) {
-        QSvgRenderer renderer(QString::fromStdString(path));
+        // The renderer unpacks a drawing whose name ends in ".svg.gz" itself.
+        QSvgRenderer renderer(QFile::decodeName(path.c_str()));
         if (!captureSvgDrawing(renderer, *animation)) {
             result.errorTitle = "SVG Import Error";
             result.errorText = InvalidFile;

@@ -15,8 +15,17 @@ class Sequence;
 // hands it, so the show tree model only has to insert the result or show the error.
 enum class ForeignFrameFormat { Unknown, Ilda, Fra, Pic, Cat, Ani, Heb, Qzr, Svg };
 
-// By the lower-case suffix: "ild", "fra", "pic", "cat", "ani", "heb", "qzr", "svg", "svgz".
+// The file loader's naming of a file, one rule for every importer. The suffix is the text
+// after the last dot of the file name, lower-cased, and "svg.gz" for a compressed drawing; the
+// base name, which imported objects are named after, is the file name up to its first dot
+// ("tour.part2.ild" gives "tour").
+std::string foreignFileSuffix(const std::string& path);
+std::string foreignFileBaseName(const std::string& path);
+
+// By the suffix, in any case: "ild", "fra", "pic", "cat", "ani", "heb", "qzr", "svg", "svg.gz",
+// "svgz".
 ForeignFrameFormat foreignFrameFormatForSuffix(const std::string& suffix);
+// By foreignFileSuffix of the path.
 ForeignFrameFormat foreignFrameFormatForPath(const std::string& path);
 
 struct ForeignFrameImport
@@ -34,6 +43,7 @@ std::unique_ptr<Sequence> newAnimation(const std::string& name);
 using FraReader = std::function<void(std::istream& in, Sequence& animation)>;
 
 // A new animation named after the file's base name, filled by the reader of the suffix.
+// `path` is in the encoding the operating system takes.
 ForeignFrameImport importForeignFrameFile(const std::string& path, const FraReader& fraReader = {});
 
 // Most frames an animated drawing gives: one per 40 ms, at most this many.

@@ -25,8 +25,10 @@ std::string hexId(int id)
 constexpr uint64_t kContainerHeaderSize = 132;
 
 // Reads the show from an opened container of `size` bytes; the container is closed afterwards.
-std::unique_ptr<Show> readOpened(BlockFile& file, uint64_t size, std::string& error)
+std::unique_ptr<Show> readOpened(BlockFile& file, uint64_t size, std::string& error, uint64_t* skippedBlocks)
 {
+    if (skippedBlocks)
+        *skippedBlocks = 0;
     const int id = file.nextBlock();
     if (id < 0) {
         const bool damaged = file.failed() || size > kContainerHeaderSize;
@@ -44,20 +46,25 @@ std::unique_ptr<Show> readOpened(BlockFile& file, uint64_t size, std::string& er
     show->read(file);
     file.leaveBlock();
     const bool damaged = file.failed();
+    const uint64_t skipped = file.skippedBlocks();
     file.close();
     if (damaged) {
         error = "the file is damaged: its data ends before the composition does";
         return nullptr;
     }
     error.clear();
+    if (skippedBlocks)
+        *skippedBlocks = skipped;
     return show;
 }
 
 } // namespace
 
 std::unique_ptr<Show> CompositionFile::read(const std::string& path, BlockFileKeyProvider* keys,
-                                            std::string& error)
+                                            std::string& error, uint64_t* skippedBlocks)
 {
+    if (skippedBlocks)
+        *skippedBlocks = 0;
     std::ifstream probe(path, std::ios::binary | std::ios::ate);
     if (!probe.is_open()) {
         error = "the file cannot be opened";
@@ -70,18 +77,20 @@ std::unique_ptr<Show> CompositionFile::read(const std::string& path, BlockFileKe
         error = "the file is no document of this program, or its header is damaged";
         return nullptr;
     }
-    return readOpened(file, end > 0 ? static_cast<uint64_t>(end) : 0, error);
+    return readOpened(file, end > 0 ? static_cast<uint64_t>(end) : 0, error, skippedBlocks);
 }
 
 std::unique_ptr<Show> CompositionFile::readBytes(const std::string& bytes, BlockFileKeyProvider* keys,
-                                                 std::string& error)
+                                                 std::string& error, uint64_t* skippedBlocks)
 {
+    if (skippedBlocks)
+        *skippedBlocks = 0;
     BlockFile file;
     if (file.openBuffer(bytes, std::string(), keys) != 0) {
         error = "the data is no document of this program, or its header is damaged";
         return nullptr;
     }
-    return readOpened(file, bytes.size(), error);
+    return readOpened(file, bytes.size(), error, skippedBlocks);
 }
 
 int CompositionFile::write(const Show& show, const std::string& path, BlockFileKeyProvider* keys,

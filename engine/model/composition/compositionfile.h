@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -23,11 +24,13 @@ class CompositionFile
     static const char* const Magic;     // "KXCO"
     static const char* const Extension; // ".kxc"
 
-    // A new detached show, owned by the caller; null with `error` telling why.
+    // A new detached show, owned by the caller; null with `error` telling why. `skippedBlocks`,
+    // when given, receives the blocks of the file that made nothing in the show (the container's
+    // count): a save of the show would lose them, so a caller says so first.
     static std::unique_ptr<Show> read(const std::string& path, BlockFileKeyProvider* keys,
-                                      std::string& error);
+                                      std::string& error, uint64_t* skippedBlocks = nullptr);
     static std::unique_ptr<Show> readBytes(const std::string& bytes, BlockFileKeyProvider* keys,
-                                           std::string& error);
+                                           std::string& error, uint64_t* skippedBlocks = nullptr);
 
     // 0 when the file was written and renamed into place. Negative as the container answers:
     // -1 the key provider refused, -2 the file could not be opened, -3 the header could not be

@@ -67,7 +67,9 @@ public:
     // True once a write failed; close() then answers negative and keeps the old file.
     bool writeFailed() const;
     // Blocks a reader left out because it could not make anything of them (a type it does not
-    // know), counted by that reader; reset by open. A save of what was read loses them.
+    // know), counted by that reader for the innermost open block, and blocks whose data was
+    // passed over unread (immediate data a reader left, payload beyond the declared sub-block
+    // count), counted here; each block once; reset by open. A save of what was read loses them.
     void countSkippedBlock();
     uint64_t skippedBlocks() const;
     bool isReading() const;

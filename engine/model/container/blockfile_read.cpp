@@ -23,6 +23,11 @@ int BlockFile::nextBlock()
                 std::fputs("read too much data!\n", stdout);
             if (d->readOffset != immediateEnd) {
                 std::fputs("not all immediate data read!\n", stdout);
+                // Data of the block's own that its reader left: a save of what was read loses it.
+                if (d->readOffset < immediateEnd && !top.skipCounted) {
+                    top.skipCounted = true;
+                    ++d->skippedBlocks;
+                }
                 d->readOffset = immediateEnd;
             }
         }
@@ -73,7 +78,17 @@ int BlockFile::leaveBlock()
 {
     if (!d->reading || d->readStack.empty())
         return -1;
-    d->readOffset = d->readStack.back().end;
+    ReadEntry& top = d->readStack.back();
+    // What the jump to the end passes over unread is lost to a save of what was read: immediate
+    // data when no sub-block was entered, or payload beyond the sub-blocks the count declared.
+    if (!top.skipCounted && !d->readFailed) {
+        const uint64_t immediateEnd = top.dataOffset + top.immediateSize;
+        const bool immediateLeft = top.visited == 0 && d->readOffset < immediateEnd;
+        const bool beyondCount = top.visited >= top.count && d->readOffset < top.end;
+        if (immediateLeft || beyondCount)
+            ++d->skippedBlocks;
+    }
+    d->readOffset = top.end;
     d->readStack.pop_back();
     return 0;
 }
@@ -275,6 +290,8 @@ std::vector<uint32_t> BlockFile::readUInt32List()
 void BlockFile::countSkippedBlock()
 {
     ++d->skippedBlocks;
+    if (!d->readStack.empty())
+        d->readStack.back().skipCounted = true;
 }
 
 uint64_t BlockFile::skippedBlocks() const

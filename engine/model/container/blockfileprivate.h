@@ -27,6 +27,8 @@ struct ReadEntry
     uint64_t payloadSize;
     uint64_t dataOffset;
     uint64_t end; // dataOffset + payloadSize, checked to lie within the parent
+    // Counted as skipped already (by its reader, or for data left unread): counted once.
+    bool skipCounted;
 };
 
 struct WriteEntry

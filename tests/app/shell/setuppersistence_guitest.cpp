@@ -4,15 +4,19 @@
 #include "engine/io/artnetsettings.h"
 #include "engine/lighting/output/fixturemanager.h"
 #include "engine/lighting/preset.h"
+#include "engine/lighting/cuelist.h"
 #include "engine/model/container/blockfile.h"
 #include "engine/model/projectors.h"
 #include "engine/model/typeids.h"
 #include "engine/output/devices/laserdevice_virtual.h"
 #include "engine/output/projector/projector.h"
+#include "tests/support/damagedcontainer.h"
+#include "app/shell/containerkeys.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDate>
 
 namespace KXShellTest {
 namespace {
@@ -197,6 +201,81 @@ TEST_F(SetupTest, ASetupFolderThatCannotBeMadeIsReported)
     ASSERT_EQ(prompt.messages.size(), 2u);
     EXPECT_EQ(prompt.messages[0].title, QStringLiteral("Save Projectors Error"));
     EXPECT_EQ(prompt.messages[0].text, QStringLiteral("Could not open file for writing."));
+}
+
+TEST_F(SetupTest, ADamagedSetupIsToldAtStartAndKeptUnlessTheUserSavesOverIt)
+{
+    using KXTest::Damage;
+    struct Case
+    {
+        const char* setup;
+        QString file;
+        int block; // the block damaged
+        Damage damage;
+        bool loads; // something of the file is used
+    };
+    const QString projectors = "/Projector Mappings/default.kxpm";
+    const QString lighting = "/Projector Settings/lighting.kls";
+    const Case cases[] = {
+        {"projectors", projectors, int(KX::TypeId::Projector), Damage::TypeFlipped, true},
+        {"projectors", projectors, int(KX::TypeId::Projectors), Damage::CountLowered, true},
+        {"projectors", projectors, int(KX::TypeId::Projector), Damage::Cut, false},
+        {"lighting", lighting, int(KX::TypeId::CueList), Damage::TypeFlipped, true},
+        {"lighting", lighting, int(KX::TypeId::CueLists), Damage::CountLowered, true},
+        {"lighting", lighting, int(KX::TypeId::CueList), Damage::Cut, false},
+    };
+    for (const Case& c : cases) {
+        for (const bool save : {false, true}) {
+            SCOPED_TRACE(std::string(c.setup) + ", " + KXTest::damageName(c.damage) + (save ? ", saved" : ""));
+            QDir(environment.dataFolder).removeRecursively();
+            // A setup saved whole: a projector of the user's and a cue list.
+            start();
+            projectorAt(*controller->projectorsSection(), 0)->setName("Stage Left");
+            auto* wash = new KX::Lighting::CueList;
+            wash->setName("Wash");
+            controller->lightingSetup()->firstChildOfType(KX::TypeId::CueLists)->appendChild(wash);
+            stop();
+            const QString path = environment.dataFolder + c.file;
+            const QByteArray whole = fileBytes(path);
+            ASSERT_FALSE(whole.isEmpty());
+            const std::string bytes = KXTest::damaged(whole.toStdString(), c.block, c.damage, ContainerKeys::provider());
+            ASSERT_NE(bytes, whole.toStdString());
+            {
+                QFile out(path);
+                ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+                out.write(bytes.data(), static_cast<qint64>(bytes.size()));
+            }
+            const QByteArray before = fileBytes(path);
+
+            prompt.messages.clear();
+            addDevices({"A"});
+            start();
+            // Told before anything else, with the file's name.
+            ASSERT_FALSE(prompt.messages.empty());
+            EXPECT_EQ(prompt.messages[0].title, QStringLiteral("Damaged Setup"));
+            EXPECT_TRUE(prompt.messages[0].text.contains(QDir::toNativeSeparators(path)));
+            EXPECT_EQ(prompt.messages[0].text.contains(QStringLiteral("could not be read completely")), c.loads);
+            prompt.messages.clear();
+            if (save)
+                prompt.answers.assign({QMessageBox::Yes});
+            stop();
+            ASSERT_FALSE(prompt.messages.empty());
+            EXPECT_EQ(prompt.messages[0].title, QStringLiteral("Save Damaged Setup?"));
+            const QString kept = QFileInfo(path).absolutePath() + "/" + QFileInfo(path).completeBaseName() +
+                                 " (damaged " + QDate::currentDate().toString(Qt::ISODate) + ")." +
+                                 QFileInfo(path).suffix();
+            if (save) {
+                EXPECT_EQ(fileBytes(kept), before);
+                EXPECT_NE(fileBytes(path), before);
+                EXPECT_EQ(fileBytes(path).left(4), whole.left(4));
+            } else {
+                EXPECT_EQ(fileBytes(path), before);
+                EXPECT_FALSE(QFileInfo::exists(kept));
+            }
+            // The other setup was whole, and saved as always.
+            EXPECT_EQ(prompt.messages.size(), 1u);
+        }
+    }
 }
 
 } // namespace

@@ -14,7 +14,10 @@
 #include "engine/model/palettecolor.h"
 #include "engine/model/timeline/clip.h"
 #include "engine/output/projector/projector.h"
+#include "app/showtree/showfileitembytes.h"
+#include "engine/model/container/blockfile.h"
 #include "tests/app/showtree/support/alltypes.h"
+#include "tests/support/damagedcontainer.h"
 #include "tests/app/showtree/support/guienvironment.h"
 #include "tests/app/showtree/support/recordingprompt.h"
 #include "tests/app/showtree/support/showtreefixture.h"
@@ -584,4 +587,34 @@ TEST(DropRulesInstalledFiles, EachFileInsertsOneObjectNamedAfterIt)
     }
     if (dropped == 0)
         GTEST_SKIP() << "neither laserboy-indep nor gimp-data is installed";
+}
+
+TEST(DropRulesFiles, AnInsertRefusedWhileABoxWasUpFreesTheObjectOnce)
+{
+    // The loader's box about a damaged file runs its own event loop; meanwhile the shows leave
+    // the document, so the insertion finds no stack and the model frees the loaded object.
+    World w;
+    KX::Sequence animation;
+    animation.setName("Damaged");
+    KX::BlockFile file;
+    std::string bytes;
+    ASSERT_EQ(file.createBuffer("KXAN", ShowFileItemBytes::containerKeys()), 1);
+    animation.write(file);
+    ASSERT_EQ(file.closeBuffer(bytes), 0);
+    bytes = KXTest::damaged(bytes, T::Frames, KXTest::Damage::TypeFlipped, ShowFileItemBytes::containerKeys());
+    const QString path = w.writeFile("damaged.kxa", bytes);
+
+    std::unique_ptr<ShowFileItem> shows;
+    w.prompt.whileShown = [&] {
+        if (!shows)
+            shows.reset(w.root()->takeChild(w.demo.shows()));
+    };
+    Payload p = urls({path});
+    EXPECT_TRUE(w.model->dropMimeData(p.data.get(), Qt::CopyAction, 1, 0, w.indexOf(w.collection)));
+    ASSERT_EQ(w.prompt.messages.size(), 1u);
+    EXPECT_EQ(w.prompt.messages[0].title, "File incomplete");
+    ASSERT_NE(shows, nullptr);
+    EXPECT_EQ(w.collection->childCount(), 2u);
+    for (int i = 0; i < ShowFileModel::StackCount; ++i)
+        EXPECT_EQ(w.model->undoStack(i)->count(), 0);
 }

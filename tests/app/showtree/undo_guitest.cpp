@@ -615,3 +615,62 @@ TEST(UndoStacks, ThePathLeadsBackToTheItem)
     EXPECT_EQ(f.root()->itemAtPath(std::vector<unsigned>(path.begin(), path.end())), frame);
     EXPECT_EQ(f.model->itemIndexPath(f.root()), std::vector<uint32_t>{0});
 }
+
+// The lighting stack's undo of a cue list's removal restores the clip that played it, whatever
+// the shows stack did to the track meanwhile, and never the item that now sits at its old place.
+struct CrossSectionCase
+{
+    const char* name;
+    // Runs on the shows stack after the cue list went; answers the item now at the clip's place.
+    std::function<ShowFileItem*(ModelFixture&)> meanwhile;
+    bool clipStays;
+};
+
+TEST(UndoStacks, UndoAcrossSectionsRestoresOnlyTheRecordedItem)
+{
+    const CrossSectionCase cases[] = {
+        {"a cue-list clip inserted before the one that played it",
+         [](ModelFixture& f) {
+             ShowFileItem* track = f.demo.show.cues->parent();
+             const unsigned at = f.demo.show.cues->index();
+             auto* clip = new KX::CueListClip;
+             clip->setName("Inserted");
+             EXPECT_TRUE(f.model->insertItem(track, static_cast<int>(at), clip, "Insert Clip"));
+             return track->child(at);
+         },
+         true},
+        {"the clip that played it removed, its place taken by the next",
+         [](ModelFixture& f) {
+             ShowFileItem* track = f.demo.show.cues->parent();
+             const unsigned at = f.demo.show.cues->index();
+             auto* clip = new KX::CueListClip;
+             clip->setName("Behind");
+             EXPECT_TRUE(f.model->insertItem(track, static_cast<int>(at) + 1, clip, "Insert Clip"));
+             removeRow(f, f.demo.show.cues);
+             return track->child(at);
+         },
+         false},
+    };
+    for (const CrossSectionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModelFixture f;
+        KX::CueListClip* original = f.demo.show.cues;
+        removeRow(f, f.demo.cueList);
+        ASSERT_EQ(original->cueList(), nullptr);
+        ShowFileItem* atPlace = c.meanwhile(f);
+        ASSERT_NE(atPlace, nullptr);
+        ASSERT_NE(atPlace, original);
+        const std::string placeBefore = treeBytes(*atPlace);
+
+        f.model->undoStack(ShowFileModel::LightingStack)->undo();
+
+        ShowFileItem* wash = f.demo.lightingFolder(T::CueLists)->findChild("Wash");
+        ASSERT_NE(wash, nullptr);
+        EXPECT_EQ(treeBytes(*atPlace), placeBefore);
+        auto* placed = dynamic_cast<KX::CueListClip*>(atPlace);
+        if (placed)
+            EXPECT_EQ(placed->cueList(), nullptr);
+        if (c.clipStays)
+            EXPECT_EQ(original->cueList(), wash);
+    }
+}

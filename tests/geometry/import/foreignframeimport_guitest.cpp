@@ -7,6 +7,9 @@
 
 #include <QGuiApplication>
 
+#include <cstdio>
+#include <fstream>
+
 using namespace ForeignImport;
 using KX::ForeignFrameFormat;
 
@@ -131,4 +134,42 @@ TEST(ForeignFrameDispatch, RefusedFiles)
         "/nonexistent/a.fra", [&](std::istream&, KX::Sequence&) { called = true; });
     EXPECT_TRUE(called);
     EXPECT_NE(fra.animation, nullptr);
+}
+
+TEST(ForeignFrameDispatch, OneNamingRuleForEveryImport)
+{
+    ensureApp();
+    registerTypes();
+    const struct
+    {
+        const char* path;
+        const char* suffix;
+        const char* base;
+        ForeignFrameFormat format;
+    } cases[] = {
+        {"/a/b.c/tour.part2.ild", "ild", "tour", ForeignFrameFormat::Ilda},
+        {"SHOW.ILD", "ild", "SHOW", ForeignFrameFormat::Ilda},
+        {"drawing.svg.gz", "svg.gz", "drawing", ForeignFrameFormat::Svg},
+        {"DRAWING.SVG.GZ", "svg.gz", "DRAWING", ForeignFrameFormat::Svg},
+        {"x.gz", "gz", "x", ForeignFrameFormat::Unknown},
+        {"noextension", "", "noextension", ForeignFrameFormat::Unknown},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(KX::foreignFileSuffix(c.path), c.suffix) << c.path;
+        EXPECT_EQ(KX::foreignFileBaseName(c.path), c.base) << c.path;
+        EXPECT_EQ(KX::foreignFrameFormatForPath(c.path), c.format) << c.path;
+    }
+    // The animation is named by the same rule: up to the first dot.
+    const std::string copy = testing::TempDir() + "tour.part2.ild";
+    {
+        std::ifstream in(fixturePath("ilda_code5.ild"), std::ios::binary);
+        std::ofstream out(copy, std::ios::binary);
+        out << in.rdbuf();
+    }
+    testing::internal::CaptureStdout();
+    KX::ForeignFrameImport tour = KX::importForeignFrameFile(copy);
+    testing::internal::GetCapturedStdout();
+    ASSERT_NE(tour.animation, nullptr);
+    EXPECT_EQ(tour.animation->name(), "tour");
+    std::remove(copy.c_str());
 }

@@ -10,6 +10,7 @@
 #include "engine/model/typeids.h"
 #include "tests/model/timeline/support/smallcomposition.h"
 #include "tests/model/timeline/support/timelinefixtures.h"
+#include "tests/support/damagedcontainer.h"
 #include "tests/support/memorycontainer.h"
 #include "tests/support/showfiletestutil.h"
 #include "tests/support/testfiles.h"
@@ -251,3 +252,40 @@ TEST_F(CompositionFileTest, AnyContainerMagicIsReadAsTheLoaderDoes)
 }
 
 } // namespace
+
+TEST_F(CompositionFileTest, AReadSaysHowManyBlocksItLeftOut)
+{
+    // The footage folder holds one medium; a cut file gives nothing at all.
+    struct Case
+    {
+        KXTest::Damage damage;
+        bool reads;
+        uint64_t skipped;
+    };
+    const Case cases[] = {
+        {KXTest::Damage::None, true, 0},
+        {KXTest::Damage::TypeFlipped, true, 1},
+        {KXTest::Damage::CountLowered, true, 1},
+        {KXTest::Damage::Cut, false, 0},
+    };
+    KX::ShowFile root;
+    const KXTimelineTest::SmallComposition c = KXTimelineTest::buildSmallComposition(root, nullptr);
+    c.show->unresolveLinks();
+    const std::string whole = CompositionFile::writeBytes(*c.show, &keys);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(KXTest::damageName(k.damage));
+        const std::string bytes = KXTest::damaged(whole, int(KX::TypeId::MediaFolder), k.damage, &keys);
+        EXPECT_EQ(bytes == whole, k.damage == KXTest::Damage::None);
+        std::string error;
+        uint64_t skipped = 99;
+        std::unique_ptr<KX::Show> read = CompositionFile::readBytes(bytes, &keys, error, &skipped);
+        EXPECT_EQ(read != nullptr, k.reads) << error;
+        EXPECT_EQ(skipped, k.skipped);
+        const std::string file = path("damaged.kxc");
+        KXTest::writeFile(file, bytes);
+        skipped = 99;
+        read = CompositionFile::read(file, &keys, error, &skipped);
+        EXPECT_EQ(read != nullptr, k.reads) << error;
+        EXPECT_EQ(skipped, k.skipped);
+    }
+}

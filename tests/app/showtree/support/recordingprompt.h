@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace KXShowTreeTest {
@@ -22,7 +23,13 @@ class RecordingPrompt : public UserPrompt
         QString text;
     };
 
-    void critical(const QString& title, const QString& text) override { messages.push_back({title, text}); }
+    void critical(const QString& title, const QString& text) override
+    {
+        messages.push_back({title, text});
+        // What else happens while a modal box is up (its event loop runs), when a test says.
+        if (whileShown)
+            whileShown();
+    }
     QColor chooseColor(const QColor& initial) override
     {
         offered.push_back(initial);
@@ -34,6 +41,7 @@ class RecordingPrompt : public UserPrompt
     }
 
     std::vector<Message> messages;
+    std::function<void()> whileShown;
     std::deque<QColor> colours;
     std::vector<QColor> offered;
 };

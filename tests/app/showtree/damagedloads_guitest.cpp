@@ -1,0 +1,187 @@
+// Loads of damaged copies say what they lost: a composition, a show file and a payload with a
+// type id flipped, a child count lowered or a block cut. Whole copies say nothing.
+
+#include "app/showtree/showfileitembytes.h"
+#include "app/showtree/showfileitemmimedata.h"
+#include "app/showtree/showfilemodel.h"
+#include "engine/model/container/blockfile.h"
+#include "engine/model/show.h"
+#include "engine/model/typeids.h"
+#include "tests/app/showtree/support/alltypes.h"
+#include "tests/support/damagedcontainer.h"
+#include "tests/app/showtree/support/guienvironment.h"
+#include "tests/app/showtree/support/recordingprompt.h"
+#include "tests/app/showtree/support/showtreefixture.h"
+#include "tests/support/testfiles.h"
+
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using KX::ShowFileItem;
+using KXTest::Damage;
+namespace T = KX::TypeId;
+
+std::string containerOf(const ShowFileItem& item, const std::string& magic)
+{
+    KX::BlockFile file;
+    std::string bytes;
+    EXPECT_EQ(file.createBuffer(magic, ShowFileItemBytes::containerKeys()), 1);
+    item.write(file);
+    EXPECT_EQ(file.closeBuffer(bytes), 0);
+    return bytes;
+}
+
+struct Document
+{
+    const char* name;
+    QString file;
+    std::function<const ShowFileItem*(const KXShowTreeTest::Demo&)> item;
+    const char* magic;
+    int block; // damaged
+};
+
+struct Case
+{
+    Damage damage;
+    bool loads;
+    bool lost;
+};
+
+// A cut block ends the read: nothing is taken from a file that runs out inside an object.
+const Case cases[] = {
+    {Damage::None, true, false},
+    {Damage::TypeFlipped, true, true},
+    {Damage::CountLowered, true, true},
+    {Damage::Cut, false, false},
+};
+
+} // namespace
+
+TEST(DamagedLoads, EachLoadSaysWhatItLost)
+{
+    KXShowTreeTest::registerShowTreeTypes();
+    const Document documents[] = {
+        // The footage folder of the composition holds one medium.
+        {"composition", "show.kxc", [](const KXShowTreeTest::Demo& d) { return d.show.show; }, "KXCO",
+         int(T::MediaFolder)},
+        {"show file", "workspace.kxs", [](const KXShowTreeTest::Demo& d) { return d.root.get(); }, "KXSF",
+         int(T::CueList)},
+    };
+    for (const Document& document : documents) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(document.name) + ", " + KXTest::damageName(c.damage));
+            KXShowTreeTest::ModelFixture f;
+            KXShowTreeTest::RecordingPrompt prompt;
+            f.model->setPrompt(&prompt);
+            QTemporaryDir dir;
+            const std::string whole = containerOf(*document.item(f.demo), document.magic);
+            const std::string bytes = KXTest::damaged(whole, document.block, c.damage, ShowFileItemBytes::containerKeys());
+            if (c.damage != Damage::None)
+                ASSERT_TRUE(bytes != whole);
+            const QString path = dir.filePath(document.file);
+            KXTest::writeFile(path.toStdString(), bytes);
+
+            // Quiet loads (the start-up setups) are told the loss as well.
+            for (const bool quiet : {false, true}) {
+                prompt.messages.clear();
+                std::unique_ptr<ShowFileItem> item(f.model->loadFile(path, quiet));
+                EXPECT_EQ(item != nullptr, c.loads);
+                if (!c.lost) {
+                    EXPECT_TRUE(prompt.messages.empty());
+                    continue;
+                }
+                ASSERT_EQ(prompt.messages.size(), 1u);
+                EXPECT_EQ(prompt.messages[0].title, "File incomplete");
+                EXPECT_EQ(prompt.messages[0].text,
+                          QString("Parts of %1 could not be read and are left out (1 blocks). Saving it again "
+                                  "would lose them.")
+                              .arg(path));
+            }
+        }
+    }
+}
+
+TEST(DamagedLoads, ADroppedPayloadSaysWhatItLost)
+{
+    KXShowTreeTest::registerShowTreeTypes();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(KXTest::damageName(c.damage));
+        KXShowTreeTest::ModelFixture f;
+        KXShowTreeTest::RecordingPrompt prompt;
+        f.model->setPrompt(&prompt);
+        ShowFileItem* animations = f.demo.show.clip->animation()->parent();
+        // The animation's layers folder holds one layer.
+        const std::string whole =
+            ShowFileItemBytes::write({f.demo.show.clip->animation()}, ShowFileItemBytes::containerKeys());
+        const std::string bytes = KXTest::damaged(whole, int(T::Layers), c.damage, ShowFileItemBytes::containerKeys());
+        uint64_t skipped = 99;
+        std::vector<ShowFileItem*> read =
+            ShowFileModel::readItemsFromBytes(QByteArray(bytes.data(), int(bytes.size())), &skipped);
+        EXPECT_EQ(read.size(), c.loads ? 1u : 0u);
+        EXPECT_EQ(skipped, c.lost ? 1u : 0u);
+        for (ShowFileItem* item : read)
+            delete item;
+
+        QMimeData data;
+        data.setData(ShowFileItemMimeData::ItemsFormat, QByteArray(bytes.data(), int(bytes.size())));
+        const unsigned before = animations->childCount();
+        EXPECT_TRUE(f.model->dropMimeData(&data, Qt::CopyAction, 0, 0, f.indexOf(animations)));
+        EXPECT_EQ(animations->childCount(), before + (c.loads ? 1u : 0u));
+        ASSERT_EQ(prompt.messages.size(), c.lost ? 1u : 0u);
+        if (c.lost)
+            EXPECT_EQ(prompt.messages[0].title, "File incomplete");
+    }
+}
+
+TEST(DamagedLoads, EveryClassReadsBackAllItWrote)
+{
+    // A class whose reader leaves data unread would report every load of it as damaged.
+    KXShowTreeTest::registerShowTreeTypes();
+    int made = 0;
+    for (uint32_t id = 0xB47980; id < 0xB47B00; ++id) {
+        std::unique_ptr<ShowFileItem> item(ShowFileItem::create(id));
+        if (!item)
+            continue;
+        ++made;
+        uint64_t skipped = 99;
+        const std::vector<const ShowFileItem*> list{item.get()};
+        std::vector<std::unique_ptr<ShowFileItem>> read =
+            ShowFileItemBytes::read(ShowFileItemBytes::write(list), ShowFileItemBytes::containerKeys(), &skipped);
+        EXPECT_EQ(read.size(), 1u) << std::hex << id;
+        EXPECT_EQ(skipped, 0u) << std::hex << id;
+    }
+    EXPECT_GT(made, 50);
+    // The demo workspace, every section filled.
+    KXShowTreeTest::Demo demo = KXShowTreeTest::buildDemo();
+    uint64_t skipped = 99;
+    const std::vector<const ShowFileItem*> list{demo.root.get()};
+    EXPECT_EQ(ShowFileItemBytes::read(ShowFileItemBytes::write(list), ShowFileItemBytes::containerKeys(), &skipped)
+                  .size(),
+              1u);
+    EXPECT_EQ(skipped, 0u);
+}
+
+TEST(DamagedLoads, TheBuiltInSetupsAreWhole)
+{
+    KXShowTreeTest::registerShowTreeTypes();
+    for (const char* name : {"sysdefault.kxpm", "sysdefault_de.kxpm"}) {
+        SCOPED_TRACE(name);
+        const std::string bytes = KXTest::readFile(std::string(KX_SOURCE_DIR) + "/resources/defaults_demo/" + name);
+        ASSERT_FALSE(bytes.empty());
+        uint64_t skipped = 99;
+        std::vector<ShowFileItem*> read =
+            ShowFileModel::readItemsFromBytes(QByteArray(bytes.data(), int(bytes.size())), &skipped);
+        EXPECT_EQ(read.size(), 1u);
+        EXPECT_EQ(skipped, 0u);
+        for (ShowFileItem* item : read)
+            delete item;
+    }
+}
