@@ -53,11 +53,11 @@ void Frame::applyGradientFill(const GradientFill& fill)
     changed();
 }
 
-void Frame::applyAccentGradientFill(const GradientFill& fill)
+void Frame::applyGradientFillToAccents(const GradientFill& fill)
 {
     beginBatch();
     for (LaserObject* o : objects())
-        o->applyAccentGradientFill(fill, BoundingBox(), true);
+        o->applyGradientFillToAccents(fill, BoundingBox(), true);
     endBatch();
     changed();
 }

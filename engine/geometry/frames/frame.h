@@ -33,7 +33,7 @@ public:
     // Colours the line colours of every object from the fill; one change of the frame.
     virtual void applyGradientFill(const GradientFill& fill);
     // The same for the accent colours, over the whole of each object.
-    virtual void applyAccentGradientFill(const GradientFill& fill);
+    virtual void applyGradientFillToAccents(const GradientFill& fill);
 
     // The frame objects, in order (children of other classes left out).
     std::vector<LaserObject*> objects() const;
