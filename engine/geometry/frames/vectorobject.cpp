@@ -293,8 +293,8 @@ Vector VectorObject::centroid() const
 std::unique_ptr<VectorObject> VectorObject::emptyWithSettings() const
 {
     auto out = std::make_unique<VectorObject>();
-    if (hasName())
-        out->setName(name());
+    // The name is valid already, and the new object has no siblings to be unique among.
+    out->setNameText(storedName());
     out->m_colour = m_colour;
     out->m_invert = m_invert;
     out->m_masking = m_masking;

@@ -13,6 +13,7 @@
 namespace KX {
 
 class Frame;
+class Frames;
 class ProjectionBus;
 class Sequence;
 
@@ -96,7 +97,7 @@ class Clip : public TrackItem
     static double clampedIntensity(double intensity);
 
   private:
-    std::unique_ptr<Frame> clipFrame(const std::vector<const Frame*>& frames, double f) const;
+    std::unique_ptr<Frame> clipFrame(const Frames& frames, double f) const;
     double ease(double x) const;
 
     KeyFrameTrack m_keyFrames;
