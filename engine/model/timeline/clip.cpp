@@ -1,5 +1,6 @@
 #include "engine/model/timeline/clip.h"
 
+#include "engine/effects/fadecolor.h"
 #include "engine/effects/parameter.h"
 #include "engine/effects/timearithmetic.h"
 #include "engine/geometry/kernel/boundingbox.h"
@@ -172,18 +173,6 @@ std::unique_ptr<Frame> Clip::clipFrame(const Frames& frames, double f) const
         return Frame::morph(frameAt(s + k), frameAt(s + k - 1), x);
     }
     return frameAt(steppedFrameIndex(f, s, e)).plainCopy();
-}
-
-double Clip::clampedIntensity(double intensity)
-{
-    return std::isnan(intensity) ? 0.0 : std::clamp(intensity, 0.0, 1.0);
-}
-
-uint32_t Clip::fadeColor(double intensity)
-{
-    const double w = clampedIntensity(intensity);
-    const uint32_t alpha = 255u - static_cast<uint32_t>(std::trunc(255.0 * w));
-    return alpha << 24;
 }
 
 bool Clip::render(Frame& frame, const int64_t& time, const RenderSettings&,
