@@ -32,6 +32,7 @@
 #include "engine/output/render/rendercontext.h"
 #include "engine/output/render/rendersettings.h"
 #include "tests/effects/kinds/support/effectkindsfixtures.h"
+#include "timesreporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -77,9 +78,6 @@ const std::pair<uint32_t, const char*> kinds[] = {
     {KX::GradientEffect::kTypeId, "Gradient"},
     {KX::ColorKeyFramesEffect::kTypeId, "ColorKeyFrames"},
 };
-
-// Microseconds per apply by benchmark name, printed at the end.
-std::map<std::string, double> results;
 
 std::unique_ptr<KX::Frame> testFrame()
 {
@@ -169,25 +167,15 @@ void registerAll()
     }
 }
 
-class Summary : public benchmark::ConsoleReporter
-{
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            results[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     registerAll();
     benchmark::Initialize(&argc, argv);
-    Summary reporter;
+    TimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    const std::map<std::string, double>& results = reporter.times;
     const double budgetMicroseconds = objectCount * nodesPerObject / pointsPerSecond * 1e6;
     std::printf("\n%zu effect kinds measured.\n", std::size(kinds));
     std::printf("Frame of %d nodes: scan time at %.0f points/s is %.0f us.\n", objectCount * nodesPerObject,

@@ -15,6 +15,7 @@
 #include "engine/output/render/rendercontext.h"
 #include "engine/output/render/rendersettings.h"
 #include "tests/effects/kinds/support/effectkindsfixtures.h"
+#include "timesreporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,9 +30,6 @@ namespace {
 constexpr int shortLength = 1000;
 constexpr int longLength = 300000;
 constexpr double sequenceAimMicroseconds = 2000.0;
-
-// Microseconds per run by benchmark name, printed at the end.
-std::map<std::string, double> results;
 
 // An animation of `length` frames; only the last ten hold an object (a line of three nodes), so
 // that a long animation stays small in memory.
@@ -146,17 +144,6 @@ void BM_SequencePass(benchmark::State& state, int objects)
     }
 }
 
-class Summary : public benchmark::ConsoleReporter
-{
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            results[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-};
-
 std::string lengthName(const char* what, int length)
 {
     return std::string(what) + "/" + std::to_string(length) + " frames";
@@ -189,8 +176,9 @@ int main(int argc, char** argv)
 {
     registerAll();
     benchmark::Initialize(&argc, argv);
-    Summary reporter;
+    TimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::map<std::string, double> results = reporter.times;
     std::printf("\n");
     for (const char* what : {"ClipRender", "PathMotion50"}) {
         const double a = results[lengthName(what, shortLength)];

@@ -424,11 +424,22 @@ ShowFileItem* ShowFileItem::insertNewChild(unsigned index, uint32_t typeId)
 void ShowFileItem::appendChildren(const std::vector<ShowFileItem*>& list)
 {
     std::vector<ShowFileItem*> items;
-    std::unordered_set<const ShowFileItem*> seen;
-    seen.reserve(list.size());
-    for (ShowFileItem* item : list) {
-        if (canAdopt(item) && seen.insert(item).second)
-            items.push_back(item);
+    items.reserve(list.size());
+    // An item listed twice is taken once, at its first place. Sorted copies tell whether any is
+    // (they seldom are) without a set node per item.
+    std::vector<const ShowFileItem*> sorted(list.begin(), list.end());
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end()) {
+        for (ShowFileItem* item : list) {
+            if (canAdopt(item))
+                items.push_back(item);
+        }
+    } else {
+        std::unordered_set<const ShowFileItem*> seen;
+        for (ShowFileItem* item : list) {
+            if (canAdopt(item) && seen.insert(item).second)
+                items.push_back(item);
+        }
     }
     if (items.empty())
         return;
