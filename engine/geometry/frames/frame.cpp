@@ -62,23 +62,6 @@ void Frame::applyGradientFillToAccents(const GradientFill& fill)
     changed();
 }
 
-namespace {
-
-// The items appended to the frame in one insertion.
-void appendAll(Frame& frame, std::vector<std::unique_ptr<LaserObject>>& items)
-{
-    std::vector<ShowFileItem*> list;
-    list.reserve(items.size());
-    for (std::unique_ptr<LaserObject>& item : items) {
-        if (item)
-            list.push_back(item.release());
-    }
-    items.clear();
-    frame.appendChildren(list);
-}
-
-}  // namespace
-
 std::unique_ptr<Frame> Frame::plainCopy() const
 {
     auto out = std::make_unique<Frame>();
@@ -87,7 +70,7 @@ std::unique_ptr<Frame> Frame::plainCopy() const
     copies.reserve(list.size());
     for (const LaserObject* object : list)
         copies.push_back(object->copy());
-    appendAll(*out, copies);
+    appendToEmpty(*out, copies);
     return out;
 }
 
@@ -115,7 +98,7 @@ std::unique_ptr<Frame> Frame::visibleObjectsFrame() const
             if (auto part = v->cropped(box, false))
                 shown.push_back(std::move(part));
         }
-        appendAll(*out, shown);
+        appendToEmpty(*out, shown);
         if (hasName())
             out->setName(name());
         return out;
@@ -150,7 +133,7 @@ std::unique_ptr<Frame> Frame::visibleObjectsFrame() const
         if (auto part = e.copy->cropped(box, false))
             shown.push_back(std::move(part));
     }
-    appendAll(*out, shown);
+    appendToEmpty(*out, shown);
     return out;
 }
 
@@ -197,7 +180,7 @@ std::unique_ptr<Frame> Frame::morph(const Frame& a, const Frame& b, double t)
         c->applyColor(fadeIn, BoundingBox(), true);
         parts.push_back(std::move(c));
     }
-    appendAll(*out, parts);
+    appendToEmpty(*out, parts);
     return out;
 }
 

@@ -59,4 +59,19 @@ public:
     void cropToBox(const BoundingBox& box);
 };
 
+// The items appended to a frame that has no children, in one insertion; the list is left empty.
+// Into an empty frame the names are not made unique against each other, so copies of a named
+// object keep its name and the insertion stays linear however many copies there are.
+template <class T> void appendToEmpty(ShowFileItem& frame, std::vector<std::unique_ptr<T>>& items)
+{
+    std::vector<ShowFileItem*> list;
+    list.reserve(items.size());
+    for (std::unique_ptr<T>& item : items) {
+        if (item)
+            list.push_back(item.release());
+    }
+    items.clear();
+    frame.appendChildren(list);
+}
+
 }  // namespace KX
