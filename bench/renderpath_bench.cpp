@@ -178,17 +178,25 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     TimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::map<std::string, double> results = reporter.times;
+    // The median of repetitions (--benchmark_repetitions) when there were some, else the one run.
+    const auto timeOf = [&reporter](const std::string& name) {
+        for (const std::string& key : {name + "_median", name}) {
+            const auto it = reporter.times.find(key);
+            if (it != reporter.times.end())
+                return it->second;
+        }
+        return 0.0;
+    };
     std::printf("\n");
     for (const char* what : {"ClipRender", "PathMotion50"}) {
-        const double a = results[lengthName(what, shortLength)];
-        const double b = results[lengthName(what, longLength)];
+        const double a = timeOf(lengthName(what, shortLength));
+        const double b = timeOf(lengthName(what, longLength));
         std::printf("%-13s %9.2f us at %d frames, %9.2f us at %d frames: ratio %.2f (aim 1.0)\n", what, a,
                     shortLength, b, longLength, a > 0 ? b / a : 0.0);
     }
     for (const char* what : {"SequenceCopy", "SequencePass"}) {
-        const double small = results[std::string(what) + "/2000 objects"];
-        const double large = results[std::string(what) + "/8000 objects"];
+        const double small = timeOf(std::string(what) + "/2000 objects");
+        const double large = timeOf(std::string(what) + "/8000 objects");
         std::printf("%-13s %9.2f us for 2000 objects, %9.2f us for 8000 objects: growth %.2f for 4x (linear "
                     "4.0)",
                     what, small, large, small > 0 ? large / small : 0.0);
