@@ -32,6 +32,7 @@
 #include "engine/output/render/rendercontext.h"
 #include "engine/output/render/rendersettings.h"
 #include "tests/effects/kinds/support/effectkindsfixtures.h"
+#include "effecttiming.h"
 #include "timesreporter.h"
 
 #include <benchmark/benchmark.h>
@@ -141,17 +142,7 @@ void BM_Apply(benchmark::State& state, uint32_t typeId, bool fanned)
 {
     const std::unique_ptr<KX::Effect> effect = makeEffect(typeId, fanned);
     const std::unique_ptr<KX::Frame> source = testFrame();
-    const KX::RenderSettings settings;
-    const KX::RenderContext context;
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::unique_ptr<KX::Frame> frame = source->plainCopy();
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(effect->apply(*frame, 400000, settings, context));
-        state.PauseTiming();
-        frame.reset();
-        state.ResumeTiming();
-    }
+    timeApplies(state, *effect, *source, 400000);
 }
 
 void registerAll()
@@ -172,10 +163,7 @@ void registerAll()
 int main(int argc, char** argv)
 {
     registerAll();
-    benchmark::Initialize(&argc, argv);
-    TimesReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const std::map<std::string, double>& results = reporter.times;
+    const std::map<std::string, double> results = runBenchmarks(argc, argv);
     const double budgetMicroseconds = objectCount * nodesPerObject / pointsPerSecond * 1e6;
     std::printf("\n%zu effect kinds measured.\n", std::size(kinds));
     std::printf("Frame of %d nodes: scan time at %.0f points/s is %.0f us.\n", objectCount * nodesPerObject,

@@ -15,6 +15,7 @@
 #include "engine/output/render/rendercontext.h"
 #include "engine/output/render/rendersettings.h"
 #include "tests/effects/kinds/support/effectkindsfixtures.h"
+#include "effecttiming.h"
 #include "timesreporter.h"
 
 #include <benchmark/benchmark.h>
@@ -78,17 +79,7 @@ void BM_PathMotion(benchmark::State& state, int length)
     auto source = std::make_unique<KX::Frame>();
     for (int o = 0; o < 50; ++o)
         KXEffectTest::addObject(*source, {{0, 0}, {100, 0}});
-    const KX::RenderSettings settings;
-    const KX::RenderContext context;
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::unique_ptr<KX::Frame> frame = source->plainCopy();
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(effect.apply(*frame, 500000, settings, context));
-        state.PauseTiming();
-        frame.reset();
-        state.ResumeTiming();
-    }
+    timeApplies(state, effect, *source, 500000);
     effect.setPathSequence(nullptr, 0);
 }
 
@@ -175,14 +166,12 @@ void registerAll()
 int main(int argc, char** argv)
 {
     registerAll();
-    benchmark::Initialize(&argc, argv);
-    TimesReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const std::map<std::string, double> times = runBenchmarks(argc, argv);
     // The median of repetitions (--benchmark_repetitions) when there were some, else the one run.
-    const auto timeOf = [&reporter](const std::string& name) {
+    const auto timeOf = [&times](const std::string& name) {
         for (const std::string& key : {name + "_median", name}) {
-            const auto it = reporter.times.find(key);
-            if (it != reporter.times.end())
+            const auto it = times.find(key);
+            if (it != times.end())
                 return it->second;
         }
         return 0.0;

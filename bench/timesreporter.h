@@ -20,3 +20,12 @@ class TimesReporter : public benchmark::ConsoleReporter
             times[run.benchmark_name()] = run.GetAdjustedRealTime();
     }
 };
+
+// Runs the registered benchmarks the command line selects; their times by benchmark name.
+inline std::map<std::string, double> runBenchmarks(int& argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    TimesReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    return reporter.times;
+}
