@@ -37,8 +37,8 @@ public:
 
     // The frame objects, in order (children of other classes left out).
     std::vector<LaserObject*> objects() const;
-    // A new frame holding a plain copy of each object, in one insertion (names made unique in
-    // one pass, so the copy stays linear in the number of objects).
+    // A new frame holding a plain copy of each object (no layer links, names as they are), made
+    // in one insertion so that the copy stays linear in the number of objects.
     std::unique_ptr<Frame> plainCopy() const;
 
     // What is to be shown: objects on hidden layers left out, masks applied in depth order,
