@@ -1,6 +1,6 @@
 #include "engine/effects/keyframetrack.h"
 
-#include "engine/effects/spanfraction.h"
+#include "engine/effects/keyframesearch.h"
 #include "engine/effects/timearithmetic.h"
 #include "engine/geometry/kernel/blendcolor.h"
 #include "engine/geometry/kernel/cubicsegment.h"
@@ -167,20 +167,12 @@ Matrix4 KeyFrameTrack::composeTransform(const KeyFrameState& state, bool rotateA
 
 int KeyFrameTrack::insertKeyFrameAt(int64_t start, int64_t end, int64_t time, int64_t tolerance)
 {
-    const double lo = spanFraction(saturatingSub(time, tolerance), start, end);
-    const double e = spanFraction(time, start, end);
-    const double hi = spanFraction(saturatingAdd(time, tolerance), start, end);
-
-    size_t stop = m_keyFrames.size();
-    for (size_t i = 0; i < m_keyFrames.size(); ++i) {
-        const double p = m_keyFrames[i].position;
-        if (lo <= p && p <= hi)
-            return static_cast<int>(i);
-        if (p > e) {
-            stop = i;
-            break;
-        }
-    }
+    const KeyFrameSlot slot = findKeyFrameSlot(start, end, time, tolerance, m_keyFrames.size(),
+                                               [this](size_t i) { return m_keyFrames[i].position; });
+    if (slot.found)
+        return static_cast<int>(slot.index);
+    const size_t stop = slot.index;
+    const double e = slot.position;
     KeyFrame k;
     k.position = e;
     k.state = stateAt(e);

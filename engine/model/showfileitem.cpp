@@ -13,6 +13,7 @@
 #include <ostream>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace KX {
 
@@ -43,8 +44,18 @@ bool isLegacyUnnamedForm(int typeId, int blockVersion)
     }
 }
 
+// Counts of one base name known to be taken, from..to, for a caller whose taken names only grow.
+struct TakenCounts
+{
+    unsigned long long from = 0;
+    unsigned long long to = 0;
+};
+
 // The counting rule of unique names: "Laser2" counts on from 2, anything else gets " #n".
-std::string countedName(const std::string& name, const std::function<bool(const std::string&)>& isTaken)
+// `known`, when given, keeps per base name the run of counts found taken so far, so that many
+// names of one base are counted in linear time instead of each counting up from its own start.
+std::string countedName(const std::string& name, const std::function<bool(const std::string&)>& isTaken,
+                        std::unordered_map<std::string, TakenCounts>* known = nullptr)
 {
     std::string base;
     unsigned long long counter = 0;
@@ -58,11 +69,24 @@ std::string countedName(const std::string& name, const std::function<bool(const 
     } else {
         base = name + " #";
     }
+    TakenCounts* run = known ? &(*known)[base] : nullptr;
+    const unsigned long long start = counter;
+    // Every count from start + 1 to the end of a known run that reaches it is taken.
+    const bool inRun = run && run->to > 0 && run->from <= start + 1 && start <= run->to;
+    if (inRun)
+        counter = run->to;
     for (;;) {
         ++counter;
         std::string candidate = base + std::to_string(counter);
-        if (!isTaken(candidate))
+        if (!isTaken(candidate)) {
+            if (run) {
+                // The caller takes the candidate: the run now ends at it.
+                if (!inRun)
+                    run->from = start + 1;
+                run->to = counter;
+            }
             return candidate;
+        }
     }
 }
 
@@ -265,15 +289,18 @@ void ShowFileItem::makeChildNameUnique(ShowFileItem* child)
 
 void ShowFileItem::makeNamesUnique(const std::vector<ShowFileItem*>& list)
 {
-    std::set<std::string> taken;
+    std::unordered_set<std::string> taken;
+    taken.reserve(m_children.size() + list.size());
     for (const ShowFileItem* child : m_children) {
         if (child->hasName())
             taken.insert(child->m_name);
     }
+    // Names are only added here, so counts once found taken stay taken.
+    std::unordered_map<std::string, TakenCounts> known;
     for (ShowFileItem* item : list) {
         if (!item->hasName() || taken.count(item->m_name) == 0)
             continue;
-        item->m_name = countedName(item->m_name, [&](const std::string& c) { return taken.count(c) != 0; });
+        item->m_name = countedName(item->m_name, [&](const std::string& c) { return taken.count(c) != 0; }, &known);
         taken.insert(item->m_name);
     }
 }
@@ -357,6 +384,7 @@ void ShowFileItem::insertChildrenAt(unsigned index, const std::vector<ShowFileIt
         child->setItemModel(m_observer);
     }
     renumberFrom(index);
+    childrenChanged();
     endInsertChildren();
 }
 
@@ -396,10 +424,22 @@ ShowFileItem* ShowFileItem::insertNewChild(unsigned index, uint32_t typeId)
 void ShowFileItem::appendChildren(const std::vector<ShowFileItem*>& list)
 {
     std::vector<ShowFileItem*> items;
-    std::set<const ShowFileItem*> seen;
-    for (ShowFileItem* item : list) {
-        if (canAdopt(item) && seen.insert(item).second)
-            items.push_back(item);
+    items.reserve(list.size());
+    // An item listed twice is taken once, at its first place. Sorted copies tell whether any is
+    // (they seldom are) without a set node per item.
+    std::vector<const ShowFileItem*> sorted(list.begin(), list.end());
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end()) {
+        for (ShowFileItem* item : list) {
+            if (canAdopt(item))
+                items.push_back(item);
+        }
+    } else {
+        std::unordered_set<const ShowFileItem*> seen;
+        for (ShowFileItem* item : list) {
+            if (canAdopt(item) && seen.insert(item).second)
+                items.push_back(item);
+        }
     }
     if (items.empty())
         return;
@@ -462,6 +502,7 @@ ShowFileItem* ShowFileItem::takeChild(ShowFileItem* child)
     beginRemoveChildren(static_cast<int>(i), static_cast<int>(i));
     m_children.erase(m_children.begin() + i);
     renumberFrom(i);
+    childrenChanged();
     child->detachedFromParent();
     endRemoveChildren();
     if (child->m_propagate)
@@ -501,6 +542,7 @@ bool ShowFileItem::removeChildren(unsigned first, unsigned count)
     std::vector<ShowFileItem*> gone(m_children.begin() + first, m_children.begin() + first + count);
     m_children.erase(m_children.begin() + first, m_children.begin() + first + count);
     renumberFrom(first);
+    childrenChanged();
     bool propagated = false;
     for (ShowFileItem* child : gone) {
         child->detachedFromParent();
@@ -628,13 +670,20 @@ unsigned ShowFileItem::nameInsertIndex(const ShowFileItem* item) const
 
 void ShowFileItem::setItemModel(ShowFileItemModel* model)
 {
+    // A subtree shares its root's observer, so one that has it already is left alone: attaching
+    // and detaching the many small items of frames built for output then costs nothing here.
+    if (m_observer == model)
+        return;
     // Iterative: a subtree may be deep.
     std::vector<ShowFileItem*> pending{this};
     while (!pending.empty()) {
         ShowFileItem* item = pending.back();
         pending.pop_back();
         item->m_observer = model;
-        pending.insert(pending.end(), item->m_children.begin(), item->m_children.end());
+        for (ShowFileItem* child : item->m_children) {
+            if (child->m_observer != model)
+                pending.push_back(child);
+        }
     }
 }
 
@@ -815,6 +864,7 @@ void ShowFileItem::takeContentFrom(ShowFileItem& source)
     source.dropDependents();
     std::vector<ShowFileItem*> children = std::move(source.m_children);
     source.m_children.clear();
+    source.childrenChanged();
     for (ShowFileItem* child : children)
         child->m_parent = nullptr;
     insertChildrenAt(0, children);

@@ -190,6 +190,10 @@ protected:
     void makeChildNameUnique(ShowFileItem* child);
     void makeNamesUnique(const std::vector<ShowFileItem*>& list);
 
+    // Called after every change of the list of children (insertion, removal, reorder), under the
+    // same lock as the change; for classes that keep an index of their children.
+    virtual void childrenChanged() {}
+
     // For subclasses that change their children themselves.
     void beginInsertChildren(int first, int last);
     void endInsertChildren();

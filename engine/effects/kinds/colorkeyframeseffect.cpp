@@ -1,5 +1,6 @@
 #include "engine/effects/kinds/colorkeyframeseffect.h"
 
+#include "engine/effects/keyframesearch.h"
 #include "engine/effects/kinds/framechangehold.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/laserobject.h"
@@ -70,30 +71,17 @@ uint32_t ColorKeyFramesEffect::colorAt(double position) const
 
 unsigned ColorKeyFramesEffect::insertKeyAt(int64_t time, int64_t tolerance)
 {
-    const double e = fractionAt(time);
-    const double lo = fractionAt(time - tolerance);
-    const double hi = fractionAt(time + tolerance);
-    for (size_t i = 0; i < m_stops.size(); ++i) {
-        const double position = m_stops[i].position;
-        if (lo <= position && position <= hi)
-            return static_cast<unsigned>(i);
-        if (position > e) {
-            const ColorStop stop{e, colorAt(e)};
-            {
-                WriteLocker lock(this);
-                m_stops.insert(m_stops.begin() + static_cast<std::ptrdiff_t>(i), stop);
-            }
-            changed();
-            return static_cast<unsigned>(i);
-        }
-    }
-    const ColorStop stop{e, colorAt(e)};
+    const KeyFrameSlot slot = findKeyFrameSlot(startTime(), endTime(), time, tolerance, m_stops.size(),
+                                               [this](size_t i) { return m_stops[i].position; });
+    if (slot.found)
+        return static_cast<unsigned>(slot.index);
+    const ColorStop stop{slot.position, colorAt(slot.position)};
     {
         WriteLocker lock(this);
-        m_stops.push_back(stop);
+        m_stops.insert(m_stops.begin() + static_cast<std::ptrdiff_t>(slot.index), stop);
     }
     changed();
-    return static_cast<unsigned>(m_stops.size() - 1);
+    return static_cast<unsigned>(slot.index);
 }
 
 bool ColorKeyFramesEffect::hasKeyFrames() const

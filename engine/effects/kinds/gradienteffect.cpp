@@ -125,7 +125,7 @@ bool GradientEffect::apply(Frame& frame, const int64_t& time, const RenderSettin
     const bool fanned = parameter->isFannedPerObject();
     if (!fanned && !m_eachObject) {
         if (m_applyToAccents)
-            frame.applyAccentGradientFill(fillAt(time, context, 0, 0));
+            frame.applyGradientFillToAccents(fillAt(time, context, 0, 0));
         if (m_applyToPaths)
             frame.applyGradientFill(fillAt(time, context, 0, 0));
         return true;
@@ -143,7 +143,7 @@ bool GradientEffect::apply(Frame& frame, const int64_t& time, const RenderSettin
             if (m_applyToPaths)
                 object->applyGradientFill(common);
             if (m_applyToAccents)
-                object->applyAccentGradientFill(common, BoundingBox(), true);
+                object->applyGradientFillToAccents(common, BoundingBox(), true);
         } else if (m_colorEachObject) {
             const uint32_t colour = common.colorAt(object->centroid());
             if (m_applyToPaths)
@@ -156,7 +156,7 @@ bool GradientEffect::apply(Frame& frame, const int64_t& time, const RenderSettin
             if (m_applyToPaths)
                 object->applyGradientFill(own);
             if (m_applyToAccents)
-                object->applyAccentGradientFill(own, BoundingBox(), true);
+                object->applyGradientFillToAccents(own, BoundingBox(), true);
         }
     }
     return true;

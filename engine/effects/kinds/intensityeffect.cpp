@@ -1,6 +1,6 @@
 #include "engine/effects/kinds/intensityeffect.h"
 
-#include "engine/effects/kinds/effectnumbers.h"
+#include "engine/effects/fadecolor.h"
 #include "engine/effects/parameterdescriptor.h"
 #include "engine/lighting/preset.h"
 #include "engine/model/container/blockfile.h"
@@ -12,13 +12,7 @@ namespace {
 // The value as a fraction of full intensity.
 double intensityOf(double value)
 {
-    return clampedTo(value * 0.01, 0.0, 1.0);
-}
-
-// Black whose alpha leaves k / 255 of the colours beneath it.
-uint32_t dimmingColour(double f)
-{
-    return (255u - lowByteOfIntegerPart(f * 255.0)) << 24;
+    return clampedIntensity(value * 0.01);
 }
 
 } // namespace
@@ -87,7 +81,7 @@ bool IntensityEffect::apply(Frame& frame, const int64_t& time, const RenderSetti
                 continue;
             }
             if (f != 1.0)
-                overlayObject(*object, dimmingColour(f));
+                overlayObject(*object, fadeColor(f));
             ++at;
         }
         return true;
@@ -103,7 +97,7 @@ bool IntensityEffect::apply(Frame& frame, const int64_t& time, const RenderSetti
         }
         return true;
     }
-    overlayAllObjects(frame, dimmingColour(f));
+    overlayAllObjects(frame, fadeColor(f));
     return true;
 }
 

@@ -80,12 +80,15 @@ bool MultiplyEffect::apply(Frame& frame, const int64_t& time, const RenderSettin
         if (n < 1)
             return true;
         // Plain copies (no layer links), so render threads under the read lock may make them.
-        for (int64_t round = 1; round < n; ++round) {
+        CopyBudget budget(originals.size(), nodeCountOf(originals));
+        for (int64_t round = 1; round < n && !budget.spent(); ++round) {
             for (const std::unique_ptr<ShowFileItem>& item : originals) {
-                if (originals.size() + result.size() >= kMaxFrameObjects)
+                const LaserObject* object = laserObject(item.get());
+                if (!object)
+                    continue;
+                if (!budget.take(*object))
                     break;
-                if (const LaserObject* object = laserObject(item.get()))
-                    result.push_back(object->copy());
+                result.push_back(object->copy());
             }
         }
         result.insert(result.begin(), std::make_move_iterator(originals.begin()),
@@ -98,7 +101,7 @@ bool MultiplyEffect::apply(Frame& frame, const int64_t& time, const RenderSettin
     // for the first object kept in place and held while the objects before it are removed.
     FrameChangeHold hold(frame);
     std::vector<std::unique_ptr<ShowFileItem>> originals = takeAllChildren(frame);
-    size_t budget = kMaxFrameObjects > originals.size() ? kMaxFrameObjects - originals.size() : 0;
+    CopyBudget budget(originals.size(), nodeCountOf(originals));
     int64_t i = 0;
     int64_t count = 1;
     for (std::unique_ptr<ShowFileItem>& item : originals) {
@@ -113,7 +116,7 @@ bool MultiplyEffect::apply(Frame& frame, const int64_t& time, const RenderSettin
         if (count < 1)
             continue;
         result.push_back(std::move(item));
-        for (int64_t k = 1; k < count && budget > 0; ++k, --budget)
+        for (int64_t k = 1; k < count && budget.take(*object); ++k)
             result.push_back(object->copy());
     }
     appendToEmpty(frame, result);

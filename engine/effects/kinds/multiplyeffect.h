@@ -7,7 +7,8 @@ namespace KX {
 // Repeats the frame's objects a whole number of times ("Multiplication", the nearest integer of
 // the value), or removes them all below one: as a whole sequence (A B C A B C) or, with
 // `eachObject` or a fan per object, object by object (A A B B C C) with a count per object.
-// Counts are capped at kMaxCopyCount and the frame at kMaxFrameObjects objects.
+// Counts are capped at kMaxCopyCount; copying stops at kMaxFrameObjects objects or
+// kMaxFrameNodes nodes in the frame (CopyBudget).
 class MultiplyEffect : public Effect
 {
   public:

@@ -6,6 +6,7 @@
 #include "engine/effects/parameter.h"
 #include "engine/effects/parameterdescriptor.h"
 #include "engine/geometry/frames/frame.h"
+#include "engine/geometry/frames/frames.h"
 #include "engine/geometry/frames/laserobject.h"
 #include "engine/geometry/frames/sequence.h"
 #include "engine/geometry/kernel/boundingbox.h"

@@ -9,39 +9,7 @@
 #include "engine/geometry/kernel/perspectivewarp.h"
 #include "engine/model/typeids.h"
 
-#include <cmath>
-#include <limits>
-
 namespace KX {
-
-namespace {
-
-// The perspective warp, with NaN for the points whose divisor vanishes or is not finite.
-class GuardedPerspective final : public WarpFunction
-{
-  public:
-    explicit GuardedPerspective(double degrees) { m_warp.setFieldOfView(degrees * 3.14159265358979323846 / 180.0); }
-
-    Vector warpPoint(const Vector& p) const override
-    {
-        const double divisor = (32767.0 - p.z) / m_warp.distance() + 1.0;
-        if (divisor == 0.0 || !std::isfinite(divisor))
-            return nonFinite(p);
-        const Vector out = m_warp.warpPoint(p);
-        return std::isfinite(out.x) && std::isfinite(out.y) ? out : nonFinite(p);
-    }
-
-  private:
-    static Vector nonFinite(const Vector& p)
-    {
-        const double nan = std::numeric_limits<double>::quiet_NaN();
-        return Vector(nan, nan, p.z, p.colour, p.flags);
-    }
-
-    PerspectiveWarp m_warp;
-};
-
-} // namespace
 
 const char* const PerspectiveEffect::parameterName = "Field of View Angle";
 
@@ -74,7 +42,9 @@ bool PerspectiveEffect::apply(Frame& frame, const int64_t& time, const RenderSet
     const Parameter* parameter = parameterAt(0);
     if (!parameter)
         return true;
-    const GuardedPerspective warp(valueAtProgress(*parameter, context, fractionAt(time)));
+    // Made per call: applies on several threads never share a warp.
+    PerspectiveWarp warp;
+    warp.setFieldOfView(valueAtProgress(*parameter, context, fractionAt(time)) * 3.14159265358979323846 / 180.0);
     FrameChangeHold hold(frame);
     for (LaserObject* object : frame.objects())
         object->warp(warp);

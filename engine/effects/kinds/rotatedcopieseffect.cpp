@@ -12,6 +12,7 @@
 #include "engine/model/container/blockfile.h"
 #include "engine/model/typeids.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -59,12 +60,15 @@ bool RotatedCopiesEffect::apply(Frame& frame, const int64_t& time, const RenderS
     FrameChangeHold hold(frame);
     const std::vector<std::unique_ptr<ShowFileItem>> taken = takeAllChildren(frame);
     std::vector<std::unique_ptr<ShowFileItem>> result;
-    for (int64_t k = 0; k < copies; ++k) {
+    // The first round replaces the objects one for one, whatever their size.
+    const size_t incoming = nodeCountOf(taken);
+    CopyBudget budget(0, 0, std::max(kMaxFrameNodes, incoming));
+    for (int64_t k = 0; k < copies && !budget.spent(); ++k) {
         const Matrix4 m = copyMatrix(k, n);
         for (const std::unique_ptr<ShowFileItem>& item : taken) {
-            if (result.size() >= kMaxFrameObjects)
-                break;
             if (const LaserObject* object = laserObject(item.get())) {
+                if (!budget.take(*object))
+                    break;
                 std::unique_ptr<LaserObject> copy = object->copy();
                 copy->transform(m);
                 result.push_back(std::move(copy));

@@ -9,8 +9,9 @@ struct Matrix4;
 // Replaces the frame's objects by ceil(n) copies on a circle of radius 16384 about the frame
 // centre ("Number of Copies" n, a real number), the first at the top, the others clockwise at
 // steps of 2 pi / n, each turned by the angle of its place. The count is capped at
-// kMaxCopyCount and the frame at kMaxFrameObjects objects. `origin`, `axis`, `eachObject` and
-// `moveOrigins` are stored and copied for the editors; the copying does not use them.
+// kMaxCopyCount; copying stops at kMaxFrameObjects objects or at kMaxFrameNodes nodes (or the
+// incoming frame's nodes, when more). `origin`, `axis`, `eachObject` and `moveOrigins` are
+// stored and copied for the editors; the copying does not use them.
 class RotatedCopiesEffect : public AxisTransformEffect
 {
   public:

@@ -41,7 +41,11 @@ int RotateXEffect::typeId() const
 bool RotateXEffect::apply(Frame& frame, const int64_t& time, const RenderSettings&,
                           const RenderContext& context) const
 {
-    const Parameter* parameter = parameterAt(0);
+    // Older shows may hold the unused vector parameter before the angle: the angle is the first
+    // scalar parameter wherever it stands.
+    const Parameter* parameter = nullptr;
+    for (unsigned i = 0; i < childCount() && !parameter; ++i)
+        parameter = parameterAt(i);
     if (!parameter)
         return false;
     transformAllObjects(frame, matrixFor(valueAtProgress(*parameter, context, fractionAt(time))));

@@ -53,18 +53,31 @@ void Frame::applyGradientFill(const GradientFill& fill)
     changed();
 }
 
-void Frame::applyAccentGradientFill(const GradientFill& fill)
+void Frame::applyGradientFillToAccents(const GradientFill& fill)
 {
     beginBatch();
     for (LaserObject* o : objects())
-        o->applyAccentGradientFill(fill, BoundingBox(), true);
+        o->applyGradientFillToAccents(fill, BoundingBox(), true);
     endBatch();
     changed();
+}
+
+std::unique_ptr<Frame> Frame::plainCopy() const
+{
+    auto out = std::make_unique<Frame>();
+    const std::vector<LaserObject*> list = objects();
+    std::vector<std::unique_ptr<LaserObject>> copies;
+    copies.reserve(list.size());
+    for (const LaserObject* object : list)
+        copies.push_back(object->copy());
+    appendToEmpty(*out, copies);
+    return out;
 }
 
 std::unique_ptr<Frame> Frame::visibleObjectsFrame() const
 {
     auto out = std::make_unique<Frame>();
+    std::vector<std::unique_ptr<LaserObject>> shown;
     std::vector<const VectorObject*> vectors;
     bool anyMask = false;
     for (const LaserObject* o : objects()) {
@@ -76,15 +89,16 @@ std::unique_ptr<Frame> Frame::visibleObjectsFrame() const
             anyMask = anyMask || v->masking() != VectorObject::NoMask;
         } else {
             // A plain copy: a clone would link the tree's layer from this thread.
-            out->appendChild(o->copy().release());
+            shown.push_back(o->copy());
         }
     }
     const BoundingBox box = frameBox();
     if (!anyMask) {
         for (const VectorObject* v : vectors) {
             if (auto part = v->cropped(box, false))
-                out->appendChild(part.release());
+                shown.push_back(std::move(part));
         }
+        appendToEmpty(*out, shown);
         if (hasName())
             out->setName(name());
         return out;
@@ -117,8 +131,9 @@ std::unique_ptr<Frame> Frame::visibleObjectsFrame() const
         if (!e.copy)
             continue;
         if (auto part = e.copy->cropped(box, false))
-            out->appendChild(part.release());
+            shown.push_back(std::move(part));
     }
+    appendToEmpty(*out, shown);
     return out;
 }
 
@@ -134,6 +149,8 @@ std::unique_ptr<Frame> Frame::morph(const Frame& a, const Frame& b, double t)
     const uint32_t k = static_cast<uint32_t>(std::trunc(t * 255.0));
     const uint32_t fadeOut = k << 24;
     const uint32_t fadeIn = (255u - k) << 24;
+    std::vector<std::unique_ptr<LaserObject>> parts;
+    parts.reserve(std::max(oa.size(), ob.size()));
     auto hasPaths = [](const LaserObject* o) {
         const auto* v = dynamic_cast<const VectorObject*>(o);
         return v && !v->paths().empty();
@@ -142,7 +159,7 @@ std::unique_ptr<Frame> Frame::morph(const Frame& a, const Frame& b, double t)
         const auto* va = dynamic_cast<const VectorObject*>(oa[i]);
         const auto* vb = dynamic_cast<const VectorObject*>(ob[i]);
         if (va && vb) {
-            out->appendChild(va->morphed(*vb, t).release());
+            parts.push_back(va->morphed(*vb, t));
             continue;
         }
         // Any other object holds no paths and counts as empty, as in the vector morph: the
@@ -151,18 +168,19 @@ std::unique_ptr<Frame> Frame::morph(const Frame& a, const Frame& b, double t)
         const double amount = fromEmpty ? 1.0 - t : t;
         std::unique_ptr<LaserObject> c = (fromEmpty ? ob[i] : oa[i])->copy();
         c->applyColor(static_cast<uint32_t>(std::trunc(amount * 255.0)) << 24, BoundingBox(), true);
-        out->appendChild(c.release());
+        parts.push_back(std::move(c));
     }
     for (size_t i = m; i < oa.size(); ++i) {
         std::unique_ptr<LaserObject> c = oa[i]->copy();
         c->applyColor(fadeOut, BoundingBox(), true);
-        out->appendChild(c.release());
+        parts.push_back(std::move(c));
     }
     for (size_t i = m; i < ob.size(); ++i) {
         std::unique_ptr<LaserObject> c = ob[i]->copy();
         c->applyColor(fadeIn, BoundingBox(), true);
-        out->appendChild(c.release());
+        parts.push_back(std::move(c));
     }
+    appendToEmpty(*out, parts);
     return out;
 }
 
@@ -172,13 +190,12 @@ void Frame::moveObjectsFrom(Frame& other)
         return;
     lockWrite();
     other.lockWrite();
-    std::vector<ShowFileItem*> taken;
+    // Taken from the back (each take constant time), appended in one insertion.
+    std::vector<ShowFileItem*> taken(other.childCount(), nullptr);
     for (unsigned i = other.childCount(); i-- > 0;)
-        taken.push_back(other.takeChildAt(i));
-    for (auto it = taken.rbegin(); it != taken.rend(); ++it) {
-        if (*it)
-            appendChild(*it);
-    }
+        taken[i] = other.takeChildAt(i);
+    taken.erase(std::remove(taken.begin(), taken.end(), nullptr), taken.end());
+    appendChildren(taken);
     other.unlockWrite();
     unlockWrite();
 }

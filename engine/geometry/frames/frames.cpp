@@ -2,10 +2,12 @@
 
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/laserobject.h"
+#include "engine/geometry/frames/sequence.h"
 #include "engine/geometry/kernel/matrix4.h"
 #include "engine/model/container/blockfile.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace KX {
@@ -30,6 +32,51 @@ double axisY(double q)
 }  // namespace
 
 Frames::Frames() : ShowFileItem(kClassVersion, true) {}
+
+void Frames::childrenChanged()
+{
+    std::lock_guard<std::mutex> lock(m_indexLock);
+    m_indexStale = true;
+}
+
+const std::vector<const Frame*>& Frames::frameIndex() const
+{
+    if (m_indexStale) {
+        m_frameIndex.clear();
+        m_frameIndex.reserve(childCount());
+        for (const ShowFileItem* child : children()) {
+            if (const auto* frame = dynamic_cast<const Frame*>(child))
+                m_frameIndex.push_back(frame);
+        }
+        m_indexStale = false;
+    }
+    return m_frameIndex;
+}
+
+const Frame* Frames::frameAt(int64_t index) const
+{
+    std::lock_guard<std::mutex> lock(m_indexLock);
+    const std::vector<const Frame*>& frames = frameIndex();
+    return index >= 0 && uint64_t(index) < frames.size() ? frames[size_t(index)] : nullptr;
+}
+
+size_t Frames::frameCount() const
+{
+    std::lock_guard<std::mutex> lock(m_indexLock);
+    return frameIndex().size();
+}
+
+const Frame* sequenceFrame(const Sequence* animation, int64_t index)
+{
+    const Frames* frames = animation ? animation->frames() : nullptr;
+    return frames ? frames->frameAt(index) : nullptr;
+}
+
+int32_t sequenceFrameCount(const Sequence* animation)
+{
+    const Frames* frames = animation ? animation->frames() : nullptr;
+    return frames ? static_cast<int32_t>(std::min<size_t>(frames->frameCount(), INT32_MAX)) : 0;
+}
 
 void Frames::setAspectRatio(double ratio)
 {

@@ -3,11 +3,23 @@
 #include "engine/model/showfileitem.h"
 #include "engine/model/typeids.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
 namespace KX {
+
+class Frame;
+class Sequence;
 
 // An animation's frames in playing order, with the aspect ratio (width : height) of its
 // drawing area. A wide ratio spans the full width and 1/r of the height, a tall one r of the
 // width and the full height.
+//
+// A document may put other blocks into the folder; only the frames are played, so the folder
+// keeps an index of its frames, rebuilt on the first lookup after its children changed (render
+// threads look frames up under the read lock; the index has its own lock).
 class Frames : public ShowFileItem
 {
 public:
@@ -15,6 +27,10 @@ public:
     static constexpr int kClassVersion = 2;
 
     Frames();
+
+    // Frame number `index` in playing order; null when out of range.
+    const Frame* frameAt(int64_t index) const;
+    size_t frameCount() const;
 
     double aspectRatio() const { return m_aspectRatio; }
     // Stores the ratio and rescales every frame's content so that each object keeps its place
@@ -28,8 +44,22 @@ public:
     bool acceptsChild(int typeId) const override;
     int typeId() const override;
 
+protected:
+    void childrenChanged() override;
+
 private:
+    // Called with m_indexLock held.
+    const std::vector<const Frame*>& frameIndex() const;
+
     double m_aspectRatio = 1.0;
+    mutable std::mutex m_indexLock;
+    mutable std::vector<const Frame*> m_frameIndex;
+    mutable bool m_indexStale = true;
 };
+
+// Frame number `index` of the animation's Frames folder; null without one or out of range.
+const Frame* sequenceFrame(const Sequence* animation, int64_t index);
+// The number of frames of the animation's Frames folder (0 without one), at most INT32_MAX.
+int32_t sequenceFrameCount(const Sequence* animation);
 
 }  // namespace KX

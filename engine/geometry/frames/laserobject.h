@@ -64,9 +64,11 @@ public:
     // z of the centre of the bounding box; frames order masks by it.
     virtual double depth() const = 0;
     virtual void applyGradientFill(const GradientFill& fill) = 0;
-    virtual void applyAccentGradientFill(const GradientFill& fill, const BoundingBox& box, bool inside) = 0;
+    virtual void applyGradientFillToAccents(const GradientFill& fill, const BoundingBox& box, bool inside) = 0;
     // Centre of mass, colour 0xff000000, flags 0.
     virtual Vector centroid() const = 0;
+    // The nodes (points) the object holds; effects that copy objects weigh them by it.
+    virtual size_t nodeCount() const = 0;
 
     // --- Layer link ---
     Layer* layer() const { return m_layer; }

@@ -53,11 +53,11 @@ int Path::typeId() const
     return kTypeId;
 }
 
+// A path has no children and no links: the copy constructor gives what assign would, without
+// its reconciling (paths are cloned by the thousand for every output frame).
 ShowFileItem* Path::clone() const
 {
-    Path* p = new Path();
-    p->assign(*this);
-    return p;
+    return new Path(*this);
 }
 
 bool Path::acceptsChild(int) const

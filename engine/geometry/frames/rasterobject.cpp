@@ -101,11 +101,17 @@ double RasterObject::depth() const
 
 void RasterObject::applyGradientFill(const GradientFill&) {}
 
-void RasterObject::applyAccentGradientFill(const GradientFill&, const BoundingBox&, bool) {}
+void RasterObject::applyGradientFillToAccents(const GradientFill&, const BoundingBox&, bool) {}
 
 Vector RasterObject::centroid() const
 {
     return Vector();
+}
+
+// A picture placed as a whole, drawn by the preview only.
+size_t RasterObject::nodeCount() const
+{
+    return 1;
 }
 
 }  // namespace KX

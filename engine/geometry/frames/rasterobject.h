@@ -65,8 +65,9 @@ public:
     void applyAccentColor(const uint32_t& colour, const BoundingBox& box, bool inside) override;
     double depth() const override;
     void applyGradientFill(const GradientFill& fill) override;
-    void applyAccentGradientFill(const GradientFill& fill, const BoundingBox& box, bool inside) override;
+    void applyGradientFillToAccents(const GradientFill& fill, const BoundingBox& box, bool inside) override;
     Vector centroid() const override;
+    size_t nodeCount() const override;
 
 private:
     void copyMediaFrom(const RasterObject& source);

@@ -153,11 +153,16 @@ double RawObject::depth() const
 
 void RawObject::applyGradientFill(const GradientFill&) {}
 
-void RawObject::applyAccentGradientFill(const GradientFill&, const BoundingBox&, bool) {}
+void RawObject::applyGradientFillToAccents(const GradientFill&, const BoundingBox&, bool) {}
 
 Vector RawObject::centroid() const
 {
     return Vector();
+}
+
+size_t RawObject::nodeCount() const
+{
+    return m_points.size();
 }
 
 }  // namespace KX

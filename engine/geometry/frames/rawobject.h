@@ -47,8 +47,9 @@ public:
     void applyAccentColor(const uint32_t& colour, const BoundingBox& box, bool inside) override;
     double depth() const override;
     void applyGradientFill(const GradientFill& fill) override;
-    void applyAccentGradientFill(const GradientFill& fill, const BoundingBox& box, bool inside) override;
+    void applyGradientFillToAccents(const GradientFill& fill, const BoundingBox& box, bool inside) override;
     Vector centroid() const override;
+    size_t nodeCount() const override;
 
 private:
     std::vector<Vector> m_points;

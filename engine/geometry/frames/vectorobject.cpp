@@ -248,9 +248,19 @@ void VectorObject::applyGradientFill(const GradientFill& fill)
     forEachPathBatched([&](Path& p) { p.applyGradientFill(fill); });
 }
 
-void VectorObject::applyAccentGradientFill(const GradientFill& fill, const BoundingBox& box, bool inside)
+void VectorObject::applyGradientFillToAccents(const GradientFill& fill, const BoundingBox& box, bool inside)
 {
     forEachPathBatched([&](Path& p) { p.applyGradientToAccents(fill, box, inside); });
+}
+
+size_t VectorObject::nodeCount() const
+{
+    size_t n = 0;
+    for (const ShowFileItem* child : children()) {
+        if (const auto* path = dynamic_cast<const Path*>(child))
+            n += path->nodeCount();
+    }
+    return n;
 }
 
 Vector VectorObject::centroid() const
@@ -283,8 +293,8 @@ Vector VectorObject::centroid() const
 std::unique_ptr<VectorObject> VectorObject::emptyWithSettings() const
 {
     auto out = std::make_unique<VectorObject>();
-    if (hasName())
-        out->setName(name());
+    // The name is valid already, and the new object has no siblings to be unique among.
+    out->setNameText(storedName());
     out->m_colour = m_colour;
     out->m_invert = m_invert;
     out->m_masking = m_masking;

@@ -50,8 +50,9 @@ public:
     void applyAccentColor(const uint32_t& colour, const BoundingBox& box, bool inside) override;
     double depth() const override;
     void applyGradientFill(const GradientFill& fill) override;
-    void applyAccentGradientFill(const GradientFill& fill, const BoundingBox& box, bool inside) override;
+    void applyGradientFillToAccents(const GradientFill& fill, const BoundingBox& box, bool inside) override;
     Vector centroid() const override;
+    size_t nodeCount() const override;
 
     // --- Mask settings ---
     uint32_t color() const { return m_colour; }

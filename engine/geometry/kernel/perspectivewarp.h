@@ -7,6 +7,8 @@
 namespace KX {
 
 // Shrinks points toward the origin with their distance behind z = 32767; z, colour and flags kept.
+// A point it cannot place (on the eye plane, or sent to infinity) gets NaN for x and y, which the
+// callers drop.
 class PerspectiveWarp final : public WarpFunction
 {
 public:

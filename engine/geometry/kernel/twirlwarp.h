@@ -5,6 +5,8 @@
 namespace KX {
 
 // Turns points about the frame centre, further the nearer they are to it; colour kept, flags 0.
+// A point whose turn angle is not finite (amounts past 1 make the divisor vanish) gets NaN for x
+// and y, which the callers drop.
 class TwirlWarp final : public WarpFunction
 {
 public:

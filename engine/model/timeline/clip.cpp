@@ -1,15 +1,16 @@
 #include "engine/model/timeline/clip.h"
 
+#include "engine/effects/fadecolor.h"
 #include "engine/effects/parameter.h"
 #include "engine/effects/timearithmetic.h"
 #include "engine/geometry/kernel/boundingbox.h"
 #include "engine/geometry/frames/frame.h"
+#include "engine/geometry/frames/frames.h"
 #include "engine/geometry/frames/laserobject.h"
 #include "engine/output/render/rendercontext.h"
 #include "engine/geometry/frames/sequence.h"
 #include "engine/model/container/blockfile.h"
 #include "engine/model/projectionbus.h"
-#include "engine/model/timeline/framecopies.h"
 #include "engine/model/timeline/linklookup.h"
 #include "engine/model/timeline/randomkey.h"
 #include "engine/model/typeids.h"
@@ -140,17 +141,18 @@ double Clip::ease(double x) const
     return std::isnan(v) ? 0.0 : std::clamp(v, 0.0, 1.0);
 }
 
-std::unique_ptr<Frame> Clip::clipFrame(const std::vector<const Frame*>& frames, double f) const
+std::unique_ptr<Frame> Clip::clipFrame(const Frames& frames, double f) const
 {
-    const int32_t n = static_cast<int32_t>(std::min<size_t>(frames.size(), INT32_MAX));
+    const int32_t n = static_cast<int32_t>(std::min<size_t>(frames.frameCount(), INT32_MAX));
+    auto frameAt = [&frames](int64_t i) -> const Frame& { return *frames.frameAt(i); };
     const int32_t s = clampedFrame(m_startFrame, n);
     const int32_t e = clampedFrame(m_endFrame, n);
     const int64_t d = int64_t(e) - s;
     if (m_morphType == MorphStartToEnd)
-        return Frame::morph(*frames[size_t(s)], *frames[size_t(e)], ease(f));
+        return Frame::morph(frameAt(s), frameAt(e), ease(f));
     if (m_morphType == MorphFrameToFrame) {
         if (d == 0)
-            return copyOfFrame(*frames[size_t(s)]);
+            return frameAt(s).plainCopy();
         int64_t k;
         double x;
         if (d >= 1) {
@@ -160,7 +162,7 @@ std::unique_ptr<Frame> Clip::clipFrame(const std::vector<const Frame*>& frames, 
                 k = d - 1;
                 x = 1.0;
             }
-            return Frame::morph(*frames[size_t(s + k)], *frames[size_t(s + k + 1)], x);
+            return Frame::morph(frameAt(s + k), frameAt(s + k + 1), x);
         }
         k = std::clamp<int64_t>(truncatedToInt64(double(d) * f), d + 1, 0);
         x = ease(std::fmod(-double(d) * f, 1.0));
@@ -168,21 +170,9 @@ std::unique_ptr<Frame> Clip::clipFrame(const std::vector<const Frame*>& frames, 
             k = d + 1;
             x = 1.0;
         }
-        return Frame::morph(*frames[size_t(s + k)], *frames[size_t(s + k - 1)], x);
+        return Frame::morph(frameAt(s + k), frameAt(s + k - 1), x);
     }
-    return copyOfFrame(*frames[size_t(steppedFrameIndex(f, s, e))]);
-}
-
-double Clip::clampedIntensity(double intensity)
-{
-    return std::isnan(intensity) ? 0.0 : std::clamp(intensity, 0.0, 1.0);
-}
-
-uint32_t Clip::fadeColor(double intensity)
-{
-    const double w = clampedIntensity(intensity);
-    const uint32_t alpha = 255u - static_cast<uint32_t>(std::trunc(255.0 * w));
-    return alpha << 24;
+    return frameAt(steppedFrameIndex(f, s, e)).plainCopy();
 }
 
 bool Clip::render(Frame& frame, const int64_t& time, const RenderSettings&,
@@ -190,14 +180,14 @@ bool Clip::render(Frame& frame, const int64_t& time, const RenderSettings&,
 {
     if (!m_animation)
         return false;
-    const std::vector<const Frame*> frames = framesOf(m_animation);
-    if (frames.empty())
+    const Frames* frames = m_animation->frames();
+    if (!frames || frames->frameCount() == 0)
         return false;
     if (context.bus && m_busses.holdsLinks() && !m_busses.containsName(context.bus))
         return false;
 
     const double f = fractionAt(time);
-    std::unique_ptr<Frame> c = clipFrame(frames, f);
+    std::unique_ptr<Frame> c = clipFrame(*frames, f);
 
     double w = 1.0;
     const Matrix4 m = m_keyFrames.transformAt(f, w);
@@ -337,7 +327,7 @@ void Clip::copyData(const ShowFileItem& other)
 void Clip::linkChanged(ShowFileItem* target)
 {
     if (target && target == m_animation) {
-        const int32_t count = static_cast<int32_t>(std::min<size_t>(framesOf(m_animation).size(), INT32_MAX));
+        const int32_t count = sequenceFrameCount(m_animation);
         if (count == 0) {
             m_startFrame = 0;
             m_endFrame = 0;

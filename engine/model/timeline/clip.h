@@ -13,6 +13,7 @@
 namespace KX {
 
 class Frame;
+class Frames;
 class ProjectionBus;
 class Sequence;
 
@@ -89,14 +90,9 @@ class Clip : public TrackItem
     // Rule of stepping through frames s..e (either order) at fraction f: each of the |e - s| + 1
     // frames gets an equal share of the span, and f = 1 gives e.
     static int steppedFrameIndex(double f, int32_t s, int32_t e);
-    // The clip's colour for fading to intensity w: black with alpha 255 - trunc(255 w), w first
-    // limited to 0..1 (not a number counts as 0).
-    static uint32_t fadeColor(double intensity);
-    // An intensity limited to 0..1; not a number gives 0.
-    static double clampedIntensity(double intensity);
 
   private:
-    std::unique_ptr<Frame> clipFrame(const std::vector<const Frame*>& frames, double f) const;
+    std::unique_ptr<Frame> clipFrame(const Frames& frames, double f) const;
     double ease(double x) const;
 
     KeyFrameTrack m_keyFrames;

@@ -1,6 +1,7 @@
 #include "engine/model/timeline/mediaclip.h"
 
 #include "engine/base/saturating.h"
+#include "engine/effects/fadecolor.h"
 #include "engine/effects/timearithmetic.h"
 #include "engine/geometry/kernel/boundingbox.h"
 #include "engine/geometry/frames/frame.h"
@@ -11,7 +12,6 @@
 #include "engine/model/container/blockfile.h"
 #include "engine/model/mediaobject.h"
 #include "engine/model/projectionbus.h"
-#include "engine/model/timeline/clip.h"
 #include "engine/model/timeline/linklookup.h"
 #include "engine/model/typeids.h"
 
@@ -104,7 +104,7 @@ bool MediaClip::render(Frame& frame, const int64_t& time, const RenderSettings&,
     const double f = fractionAt(time);
     double w = 1.0;
     const Matrix4 m = m_keyFrames.transformAt(f, w);
-    w = Clip::clampedIntensity(w);
+    w = clampedIntensity(w);
     if (w == 0.0)
         return false;
     auto* picture = new RasterObject;
@@ -115,7 +115,7 @@ bool MediaClip::render(Frame& frame, const int64_t& time, const RenderSettings&,
     picture->setPlayMode(m_playMode);
     picture->transform(m);
     if (w != 1.0)
-        picture->applyColor(Clip::fadeColor(w), BoundingBox(), true);
+        picture->applyColor(fadeColor(w), BoundingBox(), true);
     frame.appendChild(picture);
     return true;
 }

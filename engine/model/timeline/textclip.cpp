@@ -2,12 +2,12 @@
 
 #include "engine/geometry/kernel/boundingbox.h"
 #include "engine/geometry/frames/frame.h"
+#include "engine/geometry/frames/frames.h"
 #include "engine/geometry/frames/laserobject.h"
 #include "engine/output/render/rendercontext.h"
 #include "engine/geometry/frames/sequence.h"
 #include "engine/model/container/blockfile.h"
 #include "engine/model/projectionbus.h"
-#include "engine/model/timeline/framecopies.h"
 #include "engine/model/timeline/linklookup.h"
 #include "engine/model/typeids.h"
 
@@ -52,14 +52,16 @@ Sequence* TextClip::textAnimation() const
 bool TextClip::render(Frame& frame, const int64_t& time, const RenderSettings&,
                       const RenderContext& context) const
 {
-    const std::vector<const Frame*> frames = framesOf(textAnimation());
-    if (frames.empty())
+    const Sequence* animation = textAnimation();
+    const Frames* frames = animation ? animation->frames() : nullptr;
+    const size_t count = frames ? frames->frameCount() : 0;
+    if (count == 0)
         return false;
     if (context.bus && m_bus && context.bus->storedName() != m_bus->storedName())
         return false;
     const double f = fractionAt(time);
-    const size_t shown = static_cast<size_t>(std::trunc(double(frames.size() - 1) * f));
-    const Frame& source = *frames[std::min(shown, frames.size() - 1)];
+    const size_t shown = static_cast<size_t>(std::trunc(double(count - 1) * f));
+    const Frame& source = *frames->frameAt(int64_t(std::min(shown, count - 1)));
 
     BoundingBox text;
     for (const LaserObject* object : source.objects())
@@ -67,7 +69,7 @@ bool TextClip::render(Frame& frame, const int64_t& time, const RenderSettings&,
     const double left = text.valid ? text.min.x : 0.0;
     const double width = text.valid ? text.width() : 0.0;
 
-    std::unique_ptr<Frame> c = copyOfFrame(source);
+    std::unique_ptr<Frame> c = source.plainCopy();
     // At f = 0 the text's left edge stands on the area's right edge; at f = 1 its right edge on
     // the area's left edge.
     const double dx = areaRight - left - f * (width + areaWidth);

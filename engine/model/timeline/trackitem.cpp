@@ -1,5 +1,6 @@
 #include "engine/model/timeline/trackitem.h"
 
+#include "engine/effects/keyframesearch.h"
 #include "engine/effects/spanfraction.h"
 #include "engine/effects/timearithmetic.h"
 #include "engine/model/container/blockfile.h"
@@ -119,18 +120,11 @@ int64_t TrackItem::keyFrameTime(int index) const
 
 int TrackItem::findKeyFrame(const int64_t& time, const int64_t& tolerance, bool& found) const
 {
-    const double lo = fractionAt(saturatingSub(time, tolerance));
-    const double hi = fractionAt(saturatingAdd(time, tolerance));
-    const int count = keyFrameCount();
-    for (int i = 0; i < count; ++i) {
-        const double p = keyFramePosition(i);
-        if (lo > p)
-            continue;
-        found = p <= hi;
-        return i;
-    }
-    found = false;
-    return count;
+    const int count = std::max(keyFrameCount(), 0);
+    const KeyFrameSlot slot = findKeyFrameSlot(m_startTime, m_endTime, time, tolerance, size_t(count),
+                                               [this](size_t i) { return keyFramePosition(int(i)); });
+    found = slot.found;
+    return static_cast<int>(slot.index);
 }
 
 bool TrackItem::freeRange(int64_t& from, int64_t& to) const

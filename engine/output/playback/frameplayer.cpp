@@ -365,9 +365,7 @@ void FramePlayer::renderRegion(RenderSettings& s, RenderContext& c, int64_t t, O
     Frame* due = frameDueLocked(t);
     if (!due)
         return;
-    auto copy = std::make_unique<Frame>();
-    for (const LaserObject* object : due->objects())
-        copy->appendChild(object->copy().release());
+    std::unique_ptr<Frame> copy = due->plainCopy();
     modelLock.unlock();
     std::unique_ptr<Frame> visible = copy->visibleObjectsFrame();
     copy.reset();

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -177,6 +178,30 @@ TEST(ColorKeyFramesEffect, InsertKeyAt)
             EXPECT_EQ(effect.stops()[c.index].colour, expected) << "time " << c.time;
         else
             EXPECT_EQ(effect.stops()[c.index].colour, green) << "time " << c.time;
+    }
+}
+
+// Times at the ends of the int64 range: time +- tolerance must not wrap around, so the stop that
+// stands there is found rather than a second one inserted beside it.
+TEST(ColorKeyFramesEffect, InsertKeyAtTheEndsOfTheTimeRangeFindsTheStopThere)
+{
+    struct Case
+    {
+        int64_t time;
+        int64_t tolerance;
+        unsigned index;
+    };
+    const Case cases[] = {
+        {std::numeric_limits<int64_t>::max() - 10, 100, 2},
+        {std::numeric_limits<int64_t>::min() + 10, 100, 0},
+    };
+    for (const Case& c : cases) {
+        ColorKeyFramesEffect effect;
+        effect.setStart(0);
+        effect.setEnd(1000);
+        effect.setStops({{0.0, red}, {0.5, green}, {1.0, blue}});
+        EXPECT_EQ(effect.insertKeyAt(c.time, c.tolerance), c.index) << "time " << c.time;
+        EXPECT_EQ(effect.stops().size(), 3u) << "time " << c.time;
     }
 }
 

@@ -27,6 +27,8 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -129,6 +131,81 @@ TEST(MultiplyEffect, CountsAreCappedWhateverTheCurveSays)
     }
     EXPECT_EQ(KX::copyCountOf(std::nan("")), 1);
     EXPECT_EQ(KX::copyCountOf(-INFINITY), -1);
+}
+
+size_t nodesIn(const Frame& frame)
+{
+    size_t n = 0;
+    for (const KX::LaserObject* object : frame.objects())
+        n += object->nodeCount();
+    return n;
+}
+
+// One object of `nodes` nodes along a line.
+std::unique_ptr<Frame> bigObjectFrame(size_t nodes)
+{
+    std::vector<std::pair<double, double>> points;
+    for (size_t i = 0; i < nodes; ++i)
+        points.emplace_back(double(i % 1000), double(i / 1000));
+    auto frame = std::make_unique<Frame>();
+    addObject(*frame, points);
+    return frame;
+}
+
+// A show file can ask for the largest count over a large object: the copies stop at the node
+// budget instead of filling memory on a projector thread.
+TEST(CopyBudget, ALargeObjectCopiedAThousandTimesStaysWithinTheNodeBudget)
+{
+    constexpr size_t objectNodes = 3000;
+    constexpr size_t fits = KX::kMaxFrameNodes / objectNodes;
+    struct Case
+    {
+        const char* kind;
+        bool eachObject;
+    } cases[] = {{"multiply", false}, {"multiply", true}, {"rotated", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " " << c.eachObject);
+        auto frame = bigObjectFrame(objectNodes);
+        if (std::string(c.kind) == "multiply") {
+            auto effect = spanned<KX::MultiplyEffect>();
+            effect->setEachObject(c.eachObject);
+            KX::ParameterDescriptor wide = KX::MultiplyEffect::parameterDescriptor();
+            wide.maximum = 1e6;
+            effect->parameterAt(0)->setDescriptor(wide);
+            makeConstant(*effect->parameterAt(0), 1000);
+            applyAt(*effect, *frame, 0.5);
+        } else {
+            auto effect = spanned<KX::RotatedCopiesEffect>();
+            KX::ParameterDescriptor wide = KX::RotatedCopiesEffect::parameterDescriptor();
+            wide.maximum = 1e6;
+            effect->parameterAt(0)->setDescriptor(wide);
+            makeConstant(*effect->parameterAt(0), 1000);
+            applyAt(*effect, *frame, 0.5);
+        }
+        EXPECT_LE(nodesIn(*frame), KX::kMaxFrameNodes);
+        EXPECT_EQ(frame->objects().size(), fits);
+    }
+}
+
+TEST(CopyBudget, AnObjectLargerThanTheBudgetIsKeptButNotCopied)
+{
+    const size_t nodes = KX::kMaxFrameNodes + 1;
+    {
+        auto effect = spanned<KX::MultiplyEffect>();
+        makeConstant(*effect->parameterAt(0), 3);
+        auto frame = bigObjectFrame(nodes);
+        EXPECT_TRUE(applyAt(*effect, *frame, 0.5));
+        EXPECT_EQ(frame->objects().size(), 1u);
+    }
+    {
+        auto effect = spanned<KX::RotatedCopiesEffect>();
+        makeConstant(*effect->parameterAt(0), 3);
+        auto frame = bigObjectFrame(nodes);
+        applyAt(*effect, *frame, 0.5);
+        // Replaced by its first copy, placed at the top of the circle.
+        ASSERT_EQ(frame->objects().size(), 1u);
+        EXPECT_NEAR(nodeOf(*frame, 0).y, 16384, 1e-6);
+    }
 }
 
 TEST(MultiplyEffect, WithoutItsParameterNothingChanges)

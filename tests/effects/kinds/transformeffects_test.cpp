@@ -307,6 +307,19 @@ TEST(LegacyRotations, AVectorParameterAfterTheAngleIsCarriedButUnused)
     EXPECT_EQ(effect.childCount(), 2u);
 }
 
+TEST(LegacyRotations, AVectorParameterBeforeTheAngleLeavesTheAngleInCharge)
+{
+    KX::RotateXEffect effect;
+    effect.setEnd(1000);
+    makeConstant(*effect.parameterAt(0), 90);
+    effect.insertChild(0, new KX::VectorParameter);
+    Frame frame;
+    addObject(frame, {{0, 1000}});
+    EXPECT_FALSE(effect.apply(frame, 0, settings, noContext));
+    expectAt(frame, 0, 0, 0, 0, -1000);
+    EXPECT_EQ(effect.childCount(), 2u);
+}
+
 TEST(FanIndependentKinds, EvaluateAtTheProgressItself)
 {
     // A bus index fan shifts the position for the kinds that fan, never for these.

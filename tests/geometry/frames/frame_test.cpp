@@ -336,6 +336,72 @@ TEST(Frame, MoveObjectsFromAppendsInOrder)
     animation.setItemModel(nullptr);
 }
 
+// Render threads look frames up by number; the folder's index must follow every change of its
+// children, and other blocks a document put into the folder are not frames.
+TEST(Frames, FrameNumbersFollowEveryChangeOfTheFolder)
+{
+    Sequence animation;
+    Frames& frames = *animation.frames();
+    Frame* a = addFrame(animation);
+    frames.appendChild(new Layer(7));
+    Frame* b = addFrame(animation);
+    EXPECT_EQ(frames.frameCount(), 2u);
+    EXPECT_EQ(frames.frameAt(0), a);
+    EXPECT_EQ(frames.frameAt(1), b);
+    EXPECT_EQ(frames.frameAt(2), nullptr);
+    EXPECT_EQ(frames.frameAt(-1), nullptr);
+
+    auto* c = new Frame;
+    frames.insertChild(0, c);
+    EXPECT_EQ(frames.frameAt(0), c);
+    EXPECT_EQ(frames.frameAt(2), b);
+
+    frames.deleteChild(a);
+    EXPECT_EQ(frames.frameCount(), 2u);
+    EXPECT_EQ(frames.frameAt(1), b);
+
+    std::unique_ptr<ShowFileItem> taken(frames.takeChild(c));
+    EXPECT_EQ(frames.frameAt(0), b);
+    EXPECT_EQ(sequenceFrameCount(&animation), 1);
+    EXPECT_EQ(sequenceFrame(&animation, 0), b);
+
+    frames.clearChildren();
+    EXPECT_EQ(frames.frameCount(), 0u);
+    EXPECT_EQ(sequenceFrame(&animation, 0), nullptr);
+    EXPECT_EQ(sequenceFrame(nullptr, 0), nullptr);
+
+    addFrame(animation);
+    addFrame(animation);
+    const auto read = readBack(written(animation));
+    const auto* copy = dynamic_cast<const Sequence*>(read.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(sequenceFrameCount(copy), 2);
+    std::unique_ptr<ShowFileItem> clone(animation.clone());
+    EXPECT_EQ(sequenceFrameCount(dynamic_cast<const Sequence*>(clone.get())), 2);
+    EXPECT_EQ(sequenceFrame(dynamic_cast<const Sequence*>(clone.get()), 1)->parent(),
+              dynamic_cast<const Sequence*>(clone.get())->frames());
+}
+
+TEST(Frame, PlainCopyCopiesEveryObjectInOrderWithoutLayerLinks)
+{
+    Sequence animation;
+    Layer* layer = addLayer(animation, 3, "L");
+    Frame* frame = addFrame(animation);
+    for (int i = 0; i < 3; ++i) {
+        VectorObject* v = addVector(*frame, {{double(i), 0, 0}});
+        v->setName("V");
+        v->setLayer(layer);
+    }
+    const std::unique_ptr<Frame> copy = frame->plainCopy();
+    ASSERT_EQ(copy->childCount(), 3u);
+    for (unsigned i = 0; i < 3; ++i) {
+        EXPECT_EQ(vectorAt(*copy, i)->paths()[0]->node(0).x, double(i));
+        EXPECT_EQ(vectorAt(*copy, i)->layer(), nullptr);
+        EXPECT_EQ(vectorAt(*copy, i)->layerId(), 3);
+        EXPECT_EQ(copy->child(i)->name(), frame->child(i)->name());
+    }
+}
+
 TEST(Frame, ObjectsOnLayer)
 {
     Sequence animation;

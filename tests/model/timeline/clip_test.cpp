@@ -1,3 +1,4 @@
+#include "engine/effects/fadecolor.h"
 #include "engine/effects/parameter.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/output/render/rendercontext.h"
@@ -274,12 +275,12 @@ TEST(Clip, KeyFramesMoveAndFade)
 
 TEST(Clip, FadeWeightsAreLimitedBeforeTheyBecomeAlpha)
 {
-    EXPECT_EQ(Clip::fadeColor(1.0), 0x00000000u);
-    EXPECT_EQ(Clip::fadeColor(0.5), 0x80000000u);
-    EXPECT_EQ(Clip::fadeColor(0.0), 0xff000000u);
-    EXPECT_EQ(Clip::fadeColor(1.7), 0x00000000u);
-    EXPECT_EQ(Clip::fadeColor(-3.0), 0xff000000u);
-    EXPECT_EQ(Clip::fadeColor(std::nan("")), 0xff000000u);
+    EXPECT_EQ(KX::fadeColor(1.0), 0x00000000u);
+    EXPECT_EQ(KX::fadeColor(0.5), 0x80000000u);
+    EXPECT_EQ(KX::fadeColor(0.0), 0xff000000u);
+    EXPECT_EQ(KX::fadeColor(1.7), 0x00000000u);
+    EXPECT_EQ(KX::fadeColor(-3.0), 0xff000000u);
+    EXPECT_EQ(KX::fadeColor(std::nan("")), 0xff000000u);
 
     // An intensity above 1 from the key frames renders at full brightness.
     ShowFixture f;

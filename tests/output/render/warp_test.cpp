@@ -86,6 +86,30 @@ TEST(Warp, NodesKeepColoursAccentAndFlags)
     EXPECT_EQ(out.flags, PathNode::Handle);
 }
 
+// Points a warp cannot place come out NaN in x and y (z and colour kept), for the frame objects
+// to drop, instead of staying where they were or turning by an arbitrary angle.
+TEST(Warp, PointsAWarpCannotPlaceComeOutNotANumber)
+{
+    const PerspectiveWarp perspective;
+    TwirlWarp twirl;
+    twirl.setAmount(2.0);
+    const struct
+    {
+        const char* name;
+        Vector out;
+    } cases[] = {
+        {"perspective on the eye plane", perspective.warpPoint(v(1000, 2000, 32767 + 147802.38553949463))},
+        {"perspective of an infinite depth", perspective.warpPoint(v(1000, 2000, -INFINITY))},
+        {"twirl whose divisor vanishes", twirl.warpPoint(v(16383.75 - 0.5, -0.5, 7))},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(std::isnan(c.out.x)) << c.name;
+        EXPECT_TRUE(std::isnan(c.out.y)) << c.name;
+        EXPECT_EQ(c.out.colour, 0xff112233u) << c.name;
+    }
+    EXPECT_EQ(twirl.warpPoint(v(16383.75 - 0.5, -0.5, 7)).z, 7);
+}
+
 TEST(Warp, PerspectiveFieldOfView)
 {
     PerspectiveWarp p;
