@@ -5,8 +5,8 @@
 
 #include "app/shell/containerkeys.h"
 #include "app/shell/documentkinds.h"
-#include "app/shell/shellprompt.h"
 #include "app/showtree/showfilemodel.h"
+#include "app/showtree/userprompt.h"
 #include "engine/model/container/blockfile.h"
 #include "engine/model/showfileitem.h"
 #include "engine/model/typeids.h"

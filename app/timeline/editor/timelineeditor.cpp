@@ -1,6 +1,7 @@
 #include "app/timeline/editor/timelineeditor.h"
 
 #include "app/showtree/showfilemodel.h"
+#include "app/showtree/userprompt.h"
 #include "app/timeline/composition/compositionfiles.h"
 #include "app/timeline/composition/recentfiles.h"
 #include "app/timeline/editor/editorservices.h"
@@ -138,7 +139,7 @@ TimeLineEditor::TimeLineEditor(EditorServices& services) : QMainWindow(nullptr),
             &QScrollBar::setValue);
     // 11.
     ShowFileModel* model = m_services.model();
-    m_files = std::make_unique<CompositionFiles>(*model, *this, m_services.compositionPrompt(this), *this,
+    m_files = std::make_unique<CompositionFiles>(*model, *this, m_services.prompt(), this, *this,
                                                  m_services.settings(),
                                                  m_services.applicationFolder());
     wireActions();
@@ -797,6 +798,19 @@ void TimeLineEditor::triggerStop()
     m_form.actionStop->trigger();
 }
 
+void TimeLineEditor::restoreSelectedTrackItems()
+{
+    m_itemsView->restoreSelectedTrackItems();
+}
+
+KX::ShowFileItem* TimeLineEditor::currentShow() const
+{
+    ShowFileModel* model = showModel();
+    const QModelIndex root = m_itemsView->rootIndex();
+    KX::ShowFileItem* trackGroup = model && root.isValid() ? model->itemFromIndexOrNull(root) : nullptr;
+    return trackGroup ? trackGroup->parent() : nullptr;
+}
+
 KX::Show* TimeLineEditor::shownShow() const
 {
     ShowFileModel* model = showModel();
@@ -995,7 +1009,7 @@ void TimeLineEditor::showSettings()
         return;
     {
         ShowSettingsDialog dialog(this, act);
-        m_services.runDialog(dialog);
+        m_services.prompt().runDialog(dialog);
     }
     // Accepted or not, a duration changed in the dialog reaches the transport.
     m_clock->setLength(&act->endTime);
@@ -1041,13 +1055,13 @@ void TimeLineEditor::showSpectrum()
 void TimeLineEditor::timeCodeSettings()
 {
     TimeCodeSettingsDialog dialog(this, m_services.timeCodeController());
-    m_services.runDialog(dialog);
+    m_services.prompt().runDialog(dialog);
 }
 
 void TimeLineEditor::applicationSettings()
 {
     ApplicationSettingsDialog dialog(this);
-    m_services.runDialog(dialog);
+    m_services.prompt().runDialog(dialog);
 }
 
 void TimeLineEditor::exitFullScreenMode()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shell/editorwindows.h"
 #include "app/timeline/composition/compositioncontroller.h"
 #include "app/timeline/composition/compositionwindow.h"
 #include "app/timeline/editor/timelineeditorform.h"
@@ -47,6 +48,7 @@ class Transport;
 // with its track headers, the stage scene and view, the parameter panels of the current clip or
 // effect and the source lists. Deleted when closed. Main thread only.
 class TimeLineEditor : public QMainWindow,
+                       public TimeLineEditorWindow,
                        public KX::TransportDevice,
                        public TransportHost,
                        public CompositionWindow,
@@ -88,6 +90,11 @@ class TimeLineEditor : public QMainWindow,
     KX::ShowFileItem* effectCatalogue() const { return m_effectCatalogue.get(); }
     TimelineOsc* timelineOsc() const { return m_timelineOsc; }
     QList<KX::ShowFileItem*> selectedBusses() const;
+
+    // --- TimeLineEditorWindow (the rest are slots below) ---
+    QWidget* widget() override { return this; }
+    void restoreSelectedTrackItems() override;
+    KX::ShowFileItem* currentShow() const override;
 
     // --- KX::TransportDevice ---
     void transportStarted() override;
@@ -152,12 +159,12 @@ class TimeLineEditor : public QMainWindow,
     void editClearSelection() override;
 
     // --- Composition files ---
-    void fileNew();
+    void fileNew() override;
     bool fileSave();
     bool fileSave(bool ask);
     bool fileSaveAs();
     void fileOpen();
-    void loadFile(QString openFileName);
+    void loadFile(QString openFileName) override;
     void patternSent(KX::Show* show, QString basePath);
     void setShow(KX::Show* show) override;
     void updateRecentFileActions() override;
@@ -210,8 +217,8 @@ class TimeLineEditor : public QMainWindow,
     void screenShot();
     void screenShotSmall();
     void toggleExpand(QModelIndex index);
-    void setModel(QAbstractItemModel* model);
-    void setSelectionModel(QItemSelectionModel* selectionModel);
+    void setModel(QAbstractItemModel* model) override;
+    void setSelectionModel(QItemSelectionModel* selectionModel) override;
 
   protected:
     bool event(QEvent* event) override;
