@@ -145,14 +145,14 @@ TimeLineEditor::TimeLineEditor(EditorServices& services) : QMainWindow(nullptr),
     wireActions();
     buildRecentFilesMenu();
     updateRecentFileActions();
-    // 12. Listeners in this order: timecode, player, window.
+    // 12. Listeners in this order: timecode, player, the window's transport.
     if (KX::TimeCodeController* timeCode = m_services.timeCodeController()) {
         m_clock->addListener(timeCode);
         connect(timeCode, &KX::TimeCodeController::tcChanged, this, &TimeLineEditor::updateTcLabel);
     }
     updateTcLabel();
     m_clock->addListener(&m_player);
-    m_clock->addListener(this);
+    m_clock->addListener(m_transport.get());
     // 13.
     m_player.setVariables(KX::NamedValueList());
     // 14. Off until the user turns it on.
@@ -666,33 +666,6 @@ int64_t TimeLineEditor::playheadPosition() const
 
 // --- Transport -------------------------------------------------------------------------------
 
-void TimeLineEditor::transportStarted()
-{
-    m_transport->transportStarted();
-}
-
-void TimeLineEditor::transportStopped()
-{
-    m_transport->transportStopped();
-}
-
-void TimeLineEditor::transportHold(bool held)
-{
-    m_transport->transportHold(held);
-}
-
-void TimeLineEditor::positionChanged(const int64_t* position)
-{
-    m_transport->positionChanged(position);
-}
-
-int64_t TimeLineEditor::timeOffset()
-{
-    return 0;
-}
-
-void TimeLineEditor::attach(KX::TransportClock*) {}
-
 void TimeLineEditor::clearCurrentItem()
 {
     if (QItemSelectionModel* selection = m_itemsView->selectionModel())
@@ -1086,7 +1059,7 @@ void TimeLineEditor::fullScreen(bool on)
         f.animateView->update();
         f.animateView->show();
         f.animateView->addActions({f.actionPlay, f.actionStop, f.actionPause, f.actionLoop});
-        f.animateView->recreateBackgroundItem();
+        f.animateView->rebuildFieldRectangle();
         return;
     }
     f.viewDock->toggleViewAction()->setChecked(true);
@@ -1096,7 +1069,7 @@ void TimeLineEditor::fullScreen(bool on)
     f.animateView->update();
     f.viewDock->setEnabled(true);
     f.viewDock->show();
-    f.animateView->recreateBackgroundItem();
+    f.animateView->rebuildFieldRectangle();
 }
 
 QImage TimeLineEditor::renderStage(int side) const

@@ -9,7 +9,6 @@
 #include "app/timeline/transport/transporthost.h"
 #include "engine/io/tctime.h"
 #include "engine/output/playback/frameplayer.h"
-#include "engine/output/playback/transportdevice.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -49,7 +48,6 @@ class Transport;
 // effect and the source lists. Deleted when closed. Main thread only.
 class TimeLineEditor : public QMainWindow,
                        public TimeLineEditorWindow,
-                       public KX::TransportDevice,
                        public TransportHost,
                        public CompositionWindow,
                        public CompositionController,
@@ -95,14 +93,6 @@ class TimeLineEditor : public QMainWindow,
     QWidget* widget() override { return this; }
     void restoreSelectedTrackItems() override;
     KX::ShowFileItem* currentShow() const override;
-
-    // --- KX::TransportDevice ---
-    void transportStarted() override;
-    void transportStopped() override;
-    void transportHold(bool held) override;
-    void positionChanged(const int64_t* position) override;
-    int64_t timeOffset() override;
-    void attach(KX::TransportClock* clock) override;
 
     // --- TransportHost ---
     void clearCurrentItem() override;

@@ -2,7 +2,7 @@
 
 #include "app/showtree/showfilemodel.h"
 #include "app/timeline/items/itemsviewhost.h"
-#include "app/timeline/items/spectrogramthreadstandin.h"
+#include "app/timeline/items/spectrogramrendererstandin.h"
 #include "app/timeline/items/timelineitemdelegate.h"
 #include "app/timeline/items/trackinfo.h"
 #include "app/timeline/ruler/cursor.h"
@@ -105,7 +105,7 @@ TimeLineScroll::TimeLineScroll(QWidget* parent, KX::TransportClock* clock, Items
     setAttribute(Qt::WA_StaticContents);
 
     qRegisterMetaType<QImage>("QImage");
-    setSpectrogramThread(std::make_unique<SpectrogramThreadStandIn>());
+    setSpectrogramRenderer(std::make_unique<SpectrogramRendererStandIn>());
     connect(&m_autoScrollTimer, &QTimer::timeout, this, &TimeLineScroll::autoScrollTimerTimeOut);
 
     updateScrollRanges();
@@ -424,13 +424,13 @@ QModelIndex TimeLineScroll::indexOf(KX::ShowFileItem* item) const
 
 // --- Spectrogram -----------------------------------------------------------------------------
 
-void TimeLineScroll::setSpectrogramThread(std::unique_ptr<SpectrogramThread> thread)
+void TimeLineScroll::setSpectrogramRenderer(std::unique_ptr<SpectrogramRenderer> thread)
 {
     if (!thread)
         return;
-    m_spectrogramThread = std::move(thread);
-    m_spectrogramThread->setView(this);
-    connect(m_spectrogramThread.get(), &SpectrogramThread::renderedImage, this,
+    m_spectrogramRenderer = std::move(thread);
+    m_spectrogramRenderer->setView(this);
+    connect(m_spectrogramRenderer.get(), &SpectrogramRenderer::renderedImage, this,
             &TimeLineScroll::updateSpectrogramPixmap, Qt::QueuedConnection);
 }
 
@@ -457,14 +457,14 @@ void TimeLineScroll::requestSpectrogram(int x, bool force)
         const int old = m_spectrogramX;
         m_spectrogramX = x;
         if (shift < 0)
-            m_spectrogramThread->requestImage(x, old, x, w, false);
+            m_spectrogramRenderer->requestImage(x, old, x, w, false);
         else
-            m_spectrogramThread->requestImage(old + w - 1, x + w - 1, x, w, false);
+            m_spectrogramRenderer->requestImage(old + w - 1, x + w - 1, x, w, false);
         return;
     }
     m_spectrogramX = x;
     m_spectrogramPixmap.fill(Qt::black);
-    m_spectrogramThread->requestImage(x, x + w - 1, x, w, true);
+    m_spectrogramRenderer->requestImage(x, x + w - 1, x, w, true);
 }
 
 void TimeLineScroll::updateSpectrogramPixmap(QImage image, int x)
