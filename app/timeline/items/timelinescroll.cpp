@@ -997,33 +997,11 @@ void TimeLineScroll::paintGrid(QPainter& painter, const QRect& area) const
     const GridSnap& g = m_grid;
     const int L = area.left();
     const int W = area.right() - L + 2;
-    if (W <= 0 || !std::isfinite(g.gridOffset))
+    if (W <= 0 || !g.drawsLines())
         return;
-    const double k = g.tempo * double(g.subdivision);
     const bool musical = g.musicalGrid;
-    if (musical ? !(k > 0.0 && std::isfinite(k) && g.barSteps > 0) : g.gridStep <= 0)
-        return;
-    const double offsetSteps = g.gridOffset * double(g.subdivision);
-    const double baseD = g.gridOffset * double(g.gridStep);
-    if (!musical && !(std::fabs(baseD) < 9.2e18))
-        return;
-    const int64_t base = musical ? 0 : static_cast<int64_t>(baseD);
-    const auto coordinate = [&](int64_t x) {
-        const int64_t t = pixelToTime(clampToInt(x));
-        if (musical)
-            return double(t) * k / 240000000.0 - offsetSteps;
-        // Far apart, the exact 64-bit difference does not exist: then the difference of doubles.
-        int64_t difference = 0;
-        if (__builtin_sub_overflow(t, base, &difference))
-            return (double(t) - double(base)) / double(g.gridStep);
-        return double(difference) / double(g.gridStep);
-    };
-    const auto index = [&](int64_t x, double gx) -> int64_t {
-        if (!musical && pixelToTime(clampToInt(x)) < base)
-            return -1;
-        const double f = std::floor(gx);
-        return std::fabs(f) < 9.2e18 ? static_cast<int64_t>(f) : 0;
-    };
+    const auto coordinate = [&](int64_t x) { return g.stepsAt(pixelToTime(clampToInt(x))); };
+    const auto index = [&](int64_t x, double gx) { return g.stepIndexAt(pixelToTime(clampToInt(x)), gx); };
 
     std::vector<QRgb> pixels(size_t(W), 0);
     const QRgb blue = qRgb(60, 60, 255);
