@@ -135,18 +135,10 @@ class TimeLineEditor : public QMainWindow,
     void cueListEdit(QModelIndex index);
     void updateCurrentBus();
 
-    // --- Transport ---
-    void updateTcLabel();
-    void transportPlay();
-    void transportPlayLoop();
-    void transportLoop();
-    void transportRecord();
-    void transportStop();
-    void transportPause();
-    void mp3search(TCTime t);
-    void updateTimerTimeout();
-    void updateTransportActions();
+    // --- Selection in the focused view ---
     void editClearSelection() override;
+    void editSelectAll();
+    void editInvertSelection();
 
     // --- Composition files ---
     void fileNew() override;
@@ -160,46 +152,15 @@ class TimeLineEditor : public QMainWindow,
     void updateRecentFileActions() override;
     void openRecentFile();
 
-    // --- Collections, audio and media, edit actions, video export: not built yet ---
-    void animationsLoadCollection();
-    void animationsSaveCollectionAs();
-    void animationsSetToDefault();
-    void animationsSetToVantorel();
-    void animationsSaveAsDefault();
-    void animationLoad();
-    void patternsLoadCollection();
-    void patternsSaveCollectionAs();
-    void patternsSetToDefault();
-    void patternsSetToVantorel();
-    void patternsSaveAsDefault();
-    void patternSaveCurrentAs();
-    void audioFileOpen();
-    void decodePos(uint permille);
-    void patternLoad();
-    void mediaLoad();
-    void addBusses();
-    void mediaListContextMenu(QPoint point);
-    void editDelete();
-    void editInsert();
-    void editSelectAll();
-    void editInvertSelection();
-    void editPaste();
-    void editCopy();
-    void editCut();
-    void exportVideo();
-    void exportRaw();
-
     // --- View options, settings dialogs, screenshots, full screen ---
     void showSettings();
     void viewZoomIn();
     void viewZoomOut();
     void zoomInTracks();
     void zoomOutTracks();
-    void monitorSleep(bool on);
     void showGrid();
     void snapToGrid();
     void showSpectrum();
-    void positionLabelClicked();
     void timeCodeSettings();
     void applicationSettings();
     void exitFullScreenMode();

@@ -77,7 +77,7 @@ class TimeLineEditorTest : public ::testing::Test, public EditorFixture
     void tick(int64_t us)
     {
         services->time.advance(us);
-        window->updateTimerTimeout();
+        window->transport()->updateTimerTimeout();
         settle();
     }
 };
@@ -243,7 +243,7 @@ TEST_F(TimeLineEditorTest, PlaysStopsPausesAndLoopsTheOpenedCompositionOnTheFake
     EXPECT_EQ(position(), "Pos   0:00:00.000");
 
     services->timeCode = "TCR 00:00:01:02";
-    window->updateTcLabel();
+    window->transport()->updateTcLabel();
     EXPECT_EQ(window->timeCodeLabel()->text().toStdString(), "TCR 00:00:01:02");
 
     action("actionPlay")->trigger();
@@ -649,7 +649,7 @@ TEST_F(TimeLineEditorTest, ParameterPanelsFollowTheCurrentItem)
 
     // Play clears the current item, so the panels follow.
     selection->setCurrentIndex(model().indexOfItem(demo.clip), QItemSelectionModel::NoUpdate);
-    window->transportPlay();
+    window->transport()->transportPlay();
     EXPECT_TRUE(form().tabWidget->isHidden());
 }
 
