@@ -1,8 +1,16 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace TimeLine {
+
+// A 64-bit sum of pixel coordinates as a widget coordinate, saturated at the ends of int.
+inline int clampToInt(int64_t v)
+{
+    return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 // The mapping between signed 64-bit microsecond times and pixel columns of the timeline items
 // view: `pixelSpan` columns cover `timeSpan` µs, column 0 is time 0. Both spans stay positive:

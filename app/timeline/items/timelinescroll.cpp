@@ -1,6 +1,7 @@
 #include "app/timeline/items/timelinescroll.h"
 
 #include "app/showtree/showfilemodel.h"
+#include "app/timeline/items/actrows.h"
 #include "app/timeline/items/itemsviewhost.h"
 #include "app/timeline/items/spectrogramrendererstandin.h"
 #include "app/timeline/items/timelineitemdelegate.h"
@@ -9,21 +10,17 @@
 #include "app/timeline/ruler/ruler.h"
 #include "engine/model/projectionbus.h"
 #include "engine/model/timeline/act.h"
-#include "engine/model/timeline/track.h"
-#include "engine/model/timeline/trackgroup.h"
 #include "engine/model/timeline/trackitem.h"
 #include "engine/output/playback/transportclock.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace TimeLine {
@@ -31,29 +28,6 @@ namespace TimeLine {
 namespace {
 
 constexpr int kRulerHeight = 20;
-// The slices of the spectrogram thread are this many frequency rows high.
-constexpr int kSpectrumRows = 240;
-
-int clampToInt(int64_t v)
-{
-    return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-bool isTrack(const KX::ShowFileItem* item)
-{
-    return item && item->typeId() == KX::Track::kTypeId;
-}
-
-bool isGroup(const KX::ShowFileItem* item)
-{
-    return item && item->typeId() == KX::TrackGroup::kTypeId;
-}
-
-// The act or an item below it.
-bool atOrBelow(const KX::ShowFileItem* item, const KX::ShowFileItem* act)
-{
-    return item == act || (item && item->levelsBelow(act) > 0);
-}
 
 void collectTracks(const KX::ShowFileItem& parent, std::vector<KX::Track*>& rows)
 {
@@ -314,71 +288,6 @@ KX::TrackItem* TimeLineScroll::trackItemAtColumn(const KX::Track* track, int32_t
     return dynamic_cast<KX::TrackItem*>(itemAtColumn(track, x));
 }
 
-// --- Grid and view switches ------------------------------------------------------------------
-
-void TimeLineScroll::setGridSettings(const KX::Act& a)
-{
-    GridSnap next = GridSnap::fromAct(a);
-    next.snapEnabled = m_grid.snapEnabled;
-    const bool differs = next.musicalGrid != m_grid.musicalGrid || next.gridStep != m_grid.gridStep ||
-                         next.gridOffset != m_grid.gridOffset || next.tempo != m_grid.tempo ||
-                         next.barSteps != m_grid.barSteps || next.subdivision != m_grid.subdivision;
-    m_grid = next;
-    if (differs)
-        viewport()->update();
-}
-
-void TimeLineScroll::setGridVisible(bool on)
-{
-    m_gridVisible = on;
-    viewport()->update();
-    if (KX::Act* a = act()) {
-        a->showGrid = on;
-        a->changed();
-    }
-}
-
-void TimeLineScroll::setSnapEnabled(bool on)
-{
-    m_grid.snapEnabled = on;
-    if (KX::Act* a = act()) {
-        a->snapToGrid = on;
-        a->changed();
-    }
-}
-
-void TimeLineScroll::setSpectrumVisible(bool on)
-{
-    m_spectrumVisible = on;
-    if (on)
-        requestSpectrogram(m_spectrogramX, true);
-    viewport()->update();
-    if (KX::Act* a = act()) {
-        a->showSpectrum = on;
-        a->changed();
-    }
-}
-
-void TimeLineScroll::syncActionsFromAct()
-{
-    KX::Act* a = act();
-    if (m_host)
-        m_host->actShown(a);
-    if (!a)
-        return;
-    // The view takes the act's switches itself: an action already in that state emits no toggle.
-    m_gridVisible = a->showGrid;
-    m_grid.snapEnabled = a->snapToGrid;
-    if (m_spectrumVisible != a->showSpectrum) {
-        m_spectrumVisible = a->showSpectrum;
-        if (m_spectrumVisible)
-            requestSpectrogram(m_spectrogramX, true);
-    }
-    viewport()->update();
-    if (m_host)
-        m_host->setViewSwitches(a->showGrid, a->snapToGrid, a->showSpectrum);
-}
-
 // --- Transport -------------------------------------------------------------------------------
 
 void TimeLineScroll::movePlayhead(int64_t time)
@@ -420,65 +329,6 @@ QModelIndex TimeLineScroll::indexOf(KX::ShowFileItem* item) const
 {
     ShowFileModel* m = showModel();
     return m && item ? m->indexOfItem(item) : QModelIndex();
-}
-
-// --- Spectrogram -----------------------------------------------------------------------------
-
-void TimeLineScroll::setSpectrogramRenderer(std::unique_ptr<SpectrogramRenderer> thread)
-{
-    if (!thread)
-        return;
-    m_spectrogramRenderer = std::move(thread);
-    m_spectrogramRenderer->setView(this);
-    connect(m_spectrogramRenderer.get(), &SpectrogramRenderer::renderedImage, this,
-            &TimeLineScroll::updateSpectrogramPixmap, Qt::QueuedConnection);
-}
-
-void TimeLineScroll::requestSpectrogram(int x, bool force)
-{
-    if (!m_spectrumVisible || m_spectrogramPixmap.isNull())
-        return;
-    const int w = m_spectrogramPixmap.width();
-    const int64_t d = int64_t(x) - m_spectrogramX;
-    if (!force && -w < d && d < w) {
-        if (d == 0)
-            return;
-        const int shift = static_cast<int>(d);
-        QRect exposed;
-        m_spectrogramPixmap.scroll(-shift, 0, m_spectrogramPixmap.rect());
-        if (shift < 0)
-            exposed = QRect(0, 0, -shift, m_spectrogramPixmap.height());
-        else
-            exposed = QRect(w - shift, 0, shift, m_spectrogramPixmap.height());
-        {
-            QPainter painter(&m_spectrogramPixmap);
-            painter.fillRect(exposed, Qt::black);
-        }
-        const int old = m_spectrogramX;
-        m_spectrogramX = x;
-        if (shift < 0)
-            m_spectrogramRenderer->requestImage(x, old, x, w, false);
-        else
-            m_spectrogramRenderer->requestImage(old + w - 1, x + w - 1, x, w, false);
-        return;
-    }
-    m_spectrogramX = x;
-    m_spectrogramPixmap.fill(Qt::black);
-    m_spectrogramRenderer->requestImage(x, x + w - 1, x, w, true);
-}
-
-void TimeLineScroll::updateSpectrogramPixmap(QImage image, int x)
-{
-    if (image.isNull() || m_spectrogramPixmap.isNull())
-        return;
-    const int left = clampToInt(int64_t(x) - m_spectrogramX);
-    {
-        QPainter painter(&m_spectrogramPixmap);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRect(left, 0, image.width(), m_spectrogramPixmap.height()), image,
-                          QRect(0, 0, image.width(), kSpectrumRows));
-    }
-    viewport()->update(QRect(QPoint(left, 0), QPoint(left + image.width() - 1, m_spectrogramPixmap.height() - 1)));
 }
 
 // --- RulerHost -------------------------------------------------------------------------------
@@ -619,127 +469,6 @@ void TimeLineScroll::autoScrollTimerTimeOut()
     m_autoScrollTimer.stop();
     m_autoScrollSpeed = 0;
     m_autoScrollDelta = 0;
-}
-
-// --- Model tracking --------------------------------------------------------------------------
-
-void TimeLineScroll::noteTreeChange()
-{
-    // Any change may alter what the rows render at the playhead: their clips, but also the
-    // animations, patterns and busses those refer to, which live outside the act.
-    ++m_treeGeneration;
-    if (!m_rows.empty())
-        m_playheadCursor->update();
-}
-
-void TimeLineScroll::rowsInserted(const QModelIndex& parent, int first, int last)
-{
-    noteTreeChange();
-    const KX::Act* a = act();
-    KX::ShowFileItem* p = itemOf(parent);
-    if (!a || !p || !atOrBelow(p, a))
-        return;
-    if (isTrack(p))
-        repaintTrackGap(static_cast<KX::Track*>(p), first, last);
-    else if (p == a || isGroup(p))
-        rebuildRows();
-}
-
-void TimeLineScroll::rowsRemoved(const QModelIndex& parent, int first, int)
-{
-    noteTreeChange();
-    const KX::Act* a = act();
-    KX::ShowFileItem* p = itemOf(parent);
-    if (!a || !p || !atOrBelow(p, a))
-        return;
-    if (p == a || isGroup(p))
-        rebuildRows();
-    else if (isTrack(p))
-        repaintTrackGap(static_cast<KX::Track*>(p), first, first - 1);
-}
-
-void TimeLineScroll::rowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
-{
-    KX::Act* a = act();
-    KX::ShowFileItem* p = itemOf(parent);
-    if (!a || !p)
-        return;
-    const auto removedRow = [&](const KX::ShowFileItem* item) {
-        for (int i = first; i <= last && i >= 0 && static_cast<unsigned>(i) < p->childCount(); ++i) {
-            const KX::ShowFileItem* child = p->child(static_cast<unsigned>(i));
-            if (item == child || (item && item->levelsBelow(child) > 0))
-                return true;
-        }
-        return false;
-    };
-    if (m_hoverItem && removedRow(m_hoverItem))
-        m_hoverItem = nullptr;
-    if (atOrBelow(p, a) && m_host && removedRow(m_host->currentItem()))
-        m_host->clearParameterPanels();
-    if (a->levelsBelow(p) > 0 && removedRow(a)) {
-        // The composition itself goes: nothing of it may stay shown.
-        if (m_host)
-            m_host->clearParameterPanels();
-        setRootIndex(QModelIndex());
-        rebuildRows();
-    }
-}
-
-void TimeLineScroll::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
-{
-    dataChanged(topLeft, bottomRight, QVector<int>());
-}
-
-void TimeLineScroll::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
-                                 const QVector<int>&)
-{
-    noteTreeChange();
-    KX::Act* a = act();
-    KX::ShowFileItem* item = itemOf(topLeft);
-    KX::ShowFileItem* p = item ? item->parent() : nullptr;
-    if (!a || !p)
-        return;
-    const int top = topLeft.row();
-    const int bottom = bottomRight.row();
-    KX::ShowFileItem* show = a->parent();
-    if (show && p == show->parent() && int(show->index()) >= top && int(show->index()) <= bottom) {
-        if (m_host)
-            m_host->setTitleName(QString::fromStdString(show->name()));
-        setGridSettings(*a);
-    }
-    if (!atOrBelow(p, a))
-        return;
-    if (isTrack(p)) {
-        repaintTrackGap(static_cast<KX::Track*>(p), top, bottom);
-        const KX::ShowFileItem* current = m_host ? m_host->currentItem() : nullptr;
-        if (current && current->parent() == p && int(current->index()) >= top && int(current->index()) <= bottom)
-            m_host->currentTrackItemChanged();
-    } else if (isGroup(p) && top <= bottom && m_trackInfo) {
-        for (int i = top; i <= bottom && i >= 0 && static_cast<unsigned>(i) < p->childCount(); ++i) {
-            const KX::ShowFileItem* child = p->child(static_cast<unsigned>(i));
-            const int row = isTrack(child) ? rowOfTrack(static_cast<const KX::Track*>(child)) : -1;
-            m_trackInfo->updateHeader(std::max(0, row));
-        }
-    }
-}
-
-void TimeLineScroll::repaintTrackGap(KX::Track* track, int first, int last)
-{
-    const int row = rowOfTrack(track);
-    if (row < 0)
-        return;
-    const int hs = horizontalScrollValue();
-    const int n = static_cast<int>(track->childCount());
-    int64_t start = 0, end = 0;
-    int64_t left = hs;
-    if (first >= 1 && first - 1 < n && KX::TrackItem::itemSpan(track->child(unsigned(first - 1)), start, end))
-        left = column(end);
-    int64_t right = int64_t(hs) + viewport()->width();
-    if (last >= -1 && last < n - 1 && KX::TrackItem::itemSpan(track->child(unsigned(last + 1)), start, end))
-        right = column(start);
-    const int64_t top = m_rowGeometry.rowTop(row) - int64_t(verticalScrollValue());
-    viewport()->update(QRect(QPoint(clampToInt(left - hs), clampToInt(top)),
-                             QPoint(clampToInt(right - hs), clampToInt(top + rowHeight()))));
 }
 
 // --- Keys, selection -------------------------------------------------------------------------
@@ -989,55 +718,6 @@ void TimeLineScroll::paintRows(QPainter& painter, const QRect& area)
             else
                 itemDelegate()->paint(&painter, option, indexOf(item));
         }
-    }
-}
-
-void TimeLineScroll::paintGrid(QPainter& painter, const QRect& area) const
-{
-    const GridSnap& g = m_grid;
-    const int L = area.left();
-    const int W = area.right() - L + 2;
-    if (W <= 0 || !g.drawsLines())
-        return;
-    const bool musical = g.musicalGrid;
-    const auto coordinate = [&](int64_t x) { return g.stepsAt(pixelToTime(clampToInt(x))); };
-    const auto index = [&](int64_t x, double gx) { return g.stepIndexAt(pixelToTime(clampToInt(x)), gx); };
-
-    std::vector<QRgb> pixels(size_t(W), 0);
-    const QRgb blue = qRgb(60, 60, 255);
-    const QRgb teal = qRgb(0, 30, 30);
-    double E = coordinate(L);
-    int64_t F = index(L, E);
-    for (int kx = 0; kx < W; ++kx) {
-        const int64_t x = int64_t(L) + kx;
-        const double D = coordinate(x + 1);
-        const int64_t N = index(x + 1, D);
-        const int64_t from = x == 0 ? -1 : F;
-        QRgb pixel = 0;
-        if (musical) {
-            const double bars = double(g.barSteps);
-            if (D / bars - E / bars > 1.0)
-                return; // more than one bar per pixel: no grid at all
-            const bool bar = uint32_t(N) / g.barSteps != uint32_t(from) / g.barSteps;
-            const bool step = N != from && !(D - E > 1.0);
-            pixel = bar ? blue : step ? teal : 0;
-        } else if (!(D - E > 1.0) && N != from) {
-            pixel = blue;
-        }
-        pixels[kx] = pixel;
-        E = D;
-        F = N;
-    }
-    // The one-pixel line stretched over the area's height: each run of one colour as one fill,
-    // transparent runs left out.
-    const int height = area.bottom() - area.top() + 1;
-    for (int k = 0; k < W;) {
-        int end = k + 1;
-        while (end < W && pixels[size_t(end)] == pixels[size_t(k)])
-            ++end;
-        if (pixels[size_t(k)] != 0)
-            painter.fillRect(QRect(L + k, area.top(), end - k, height), QColor::fromRgb(pixels[size_t(k)]));
-        k = end;
     }
 }
 

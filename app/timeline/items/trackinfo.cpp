@@ -1,5 +1,7 @@
 #include "app/timeline/items/trackinfo.h"
 
+#include "app/timeline/items/actrows.h"
+
 #include "app/showtree/showfilemodel.h"
 #include "app/timeline/items/timelinescroll.h"
 #include "app/timeline/items/tracklistdelegate.h"
@@ -24,11 +26,6 @@ namespace {
 
 // Compositions live in the "Shows" folder, whose edits go to the first stack.
 constexpr int kCompositionStack = 0;
-
-bool isGroup(const KX::ShowFileItem* item)
-{
-    return item && item->typeId() == KX::TrackGroup::kTypeId;
-}
 
 KX::ShowFileItem* newTrack()
 {

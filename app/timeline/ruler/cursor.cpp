@@ -1,6 +1,7 @@
 #include "app/timeline/ruler/cursor.h"
 
 #include "app/timeline/ruler/rulerhost.h"
+#include "app/timeline/timeaxis.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -16,10 +17,6 @@ namespace {
 // The line sits this far right of the widget's left edge.
 constexpr int kLineX = 5;
 
-int clampToInt(int64_t v)
-{
-    return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 } // namespace
 
 Cursor::Cursor(RulerHost* view, QWidget* parent, bool isLoopStart, bool isLoopEnd)

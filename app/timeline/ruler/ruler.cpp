@@ -19,11 +19,6 @@ namespace TimeLine {
 
 namespace {
 
-int clampToInt(int64_t v)
-{
-    return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 QColor tickColour(RulerScale::TickColour colour)
 {
     return QColor::fromRgba(RulerScale::argb(colour));
