@@ -346,10 +346,10 @@ void VantorelMain::suspend()
 
 void VantorelMain::resume() {}
 
-void VantorelMain::projectorsRunning(bool on)
+void VantorelMain::projectorsRunning(bool)
 {
-    // Gap: the idle-sleep assertion itself comes with the operating-system glue.
-    m_powerAssertionHeld = on;
+    // Gap: the idle-sleep assertion comes with the operating-system glue; until one is taken,
+    // m_powerAssertionHeld stays false.
 }
 
 void VantorelMain::appStateChange(Qt::ApplicationState) {}
