@@ -169,7 +169,8 @@ TimeLineEditor::TimeLineEditor(EditorServices& services) : QMainWindow(nullptr),
     m_transport->updateTimerTimeout();
 
     m_panelFactory = [this](KX::ShowFileItem* item) {
-        return ParametersWidget::createWidgets(item, this, showModel());
+        // The panels edit through the model the items view shows.
+        return ParametersWidget::createWidgets(item, this, m_itemsView->showModel());
     };
 }
 
