@@ -8,6 +8,11 @@
 #include <QFileDialog>
 #include <QUrl>
 
+void DialogPrompt::information(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox::information(parent, title, text, QMessageBox::Ok);
+}
+
 void DialogPrompt::critical(QWidget* parent, const QString& title, const QString& text)
 {
     QMessageBox::critical(parent, title, text, QMessageBox::Ok);

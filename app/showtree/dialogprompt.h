@@ -7,6 +7,7 @@
 class DialogPrompt : public UserPrompt
 {
   public:
+    void information(QWidget* parent, const QString& title, const QString& text) override;
     using UserPrompt::critical;
     void critical(QWidget* parent, const QString& title, const QString& text) override;
     bool warningYesNo(QWidget* parent, const QString& title, const QString& text) override;

@@ -17,6 +17,8 @@ class UserPrompt
   public:
     virtual ~UserPrompt() = default;
 
+    // An information box with the Ok button alone.
+    virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;
     // A critical box with the Ok button alone.
     virtual void critical(QWidget* parent, const QString& title, const QString& text) = 0;
     void critical(const QString& title, const QString& text) { critical(nullptr, title, text); }

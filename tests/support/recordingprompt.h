@@ -23,7 +23,7 @@ class RecordingPrompt : public UserPrompt
   public:
     struct Message
     {
-        QString kind; // "critical", "warning" or "question"
+        QString kind; // "information", "critical", "warning" or "question"
         QString title;
         QString text;
     };
@@ -35,6 +35,10 @@ class RecordingPrompt : public UserPrompt
         QString filter;
     };
 
+    void information(QWidget*, const QString& title, const QString& text) override
+    {
+        message(QStringLiteral("information"), title, text);
+    }
     using UserPrompt::critical;
     void critical(QWidget*, const QString& title, const QString& text) override
     {

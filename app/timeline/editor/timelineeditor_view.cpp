@@ -140,7 +140,7 @@ void TimeLineEditor::timeCodeSettings()
 
 void TimeLineEditor::applicationSettings()
 {
-    ApplicationSettingsDialog dialog(this);
+    ApplicationSettingsDialog dialog(m_services.prompt(), this);
     m_services.prompt().runDialog(dialog);
 }
 
