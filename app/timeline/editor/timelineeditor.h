@@ -7,7 +7,6 @@
 #include "app/timeline/items/itemsviewhost.h"
 #include "app/timeline/stage/stagehost.h"
 #include "app/timeline/transport/transporthost.h"
-#include "engine/io/tctime.h"
 #include "engine/output/playback/frameplayer.h"
 
 #include <QList>
@@ -43,9 +42,11 @@ class TrackInfo;
 class Transport;
 
 // The application's main window: a composition laid out on tracks, played on the window's own
-// clock and edited. It hosts the transport and the composition file operations, the items view
-// with its track headers, the stage scene and view, the parameter panels of the current clip or
-// effect and the source lists. Deleted when closed. Main thread only.
+// clock and edited. It hosts the transport (the clock's listener) and the composition file
+// operations, the items view with its track headers, the stage scene and view, the parameter
+// panels of the current clip or effect and the source lists. Deleted when closed. Main thread
+// only. Its sources are split by job: timelineeditor.cpp (construction, settings, panels),
+// _transport, _lists, _files and _view.
 class TimeLineEditor : public QMainWindow,
                        public TimeLineEditorWindow,
                        public TransportHost,
