@@ -1,7 +1,7 @@
 #include "app/shell/windowfactories.h"
 
 // The animation editor is not built yet: its action exists and opens nothing.
-QWidget* createAnimationEditorWindow()
+EditorWindow* createAnimationEditorWindow()
 {
     return nullptr;
 }

@@ -1,7 +1,7 @@
 #include "app/shell/windowfactories.h"
 
 // The projector mapping dialog is not built yet: its action exists and opens nothing.
-QWidget* createMappingDialogWindow()
+EditorWindow* createMappingDialogWindow()
 {
     return nullptr;
 }

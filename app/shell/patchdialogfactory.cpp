@@ -1,7 +1,7 @@
 #include "app/shell/windowfactories.h"
 
 // The fixture patch dialog is not built yet: its action exists and opens nothing.
-QWidget* createPatchDialogWindow()
+EditorWindow* createPatchDialogWindow()
 {
     return nullptr;
 }

@@ -8,7 +8,7 @@
 #include <memory>
 
 class QSettings;
-class ShellPrompt;
+class UserPrompt;
 
 namespace KX {
 class AudioBackend;
@@ -24,7 +24,7 @@ struct ShellEnvironment
     // Null: the application's per-user store, opened and owned by the controller.
     QSettings* settings = nullptr;
     // Null: the toolkit's boxes and dialogs.
-    ShellPrompt* prompt = nullptr;
+    UserPrompt* prompt = nullptr;
     // Empty: the first application-local data location of the platform.
     QString dataFolder;
     WindowFactories windows;

@@ -54,7 +54,7 @@ TimeLineEditorStandIn::TimeLineEditorStandIn()
         connect(about, &QAction::triggered, controller, &VantorelMain::aboutVantorelClick);
         QAction* manual = help->addAction(tr("Manual"));
         connect(manual, &QAction::triggered, controller, [controller] { controller->goHelp(QString()); });
-        const QList<QAction*> actions = controller->windowActions(controller->timeLineEditorAction());
+        const QList<QAction*> actions = controller->windowActions(controller->windowAction(WindowKind::TimeLineEditor));
         windows->addActions(actions);
         windowBar->addActions(actions);
         playback->addAction(controller->masterLaserEnableAction());
@@ -68,7 +68,7 @@ void TimeLineEditorStandIn::fileNew()
     m_status->setText(tr("New Composition"));
 }
 
-void TimeLineEditorStandIn::loadFile(const QString& path)
+void TimeLineEditorStandIn::loadFile(QString path)
 {
     m_loadedFile = path;
     m_status->setText(QFileInfo(path).fileName());

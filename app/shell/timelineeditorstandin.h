@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/shell/editorwindows.h"
+
 #include <QMainWindow>
 #include <QString>
 
@@ -7,8 +9,8 @@ class QLabel;
 
 // Stands in for the timeline editor until it is built: a main window that deletes itself when
 // closed and carries the form objects the controller wires ("menuEdit", "menuWindows",
-// "toolBarWindows", "toolBarPlayback", "actionStop") and the slots it calls.
-class TimeLineEditorStandIn : public QMainWindow
+// "toolBarWindows", "toolBarPlayback", "actionStop") and the operations it calls.
+class TimeLineEditorStandIn : public QMainWindow, public TimeLineEditorWindow
 {
     Q_OBJECT
 
@@ -18,9 +20,14 @@ class TimeLineEditorStandIn : public QMainWindow
     QString loadedFile() const { return m_loadedFile; }
     int newCompositions() const { return m_newCompositions; }
 
-  public slots:
-    void fileNew();
-    void loadFile(const QString& path);
+    // --- TimeLineEditorWindow ---
+    QWidget* widget() override { return this; }
+    void setModel(QAbstractItemModel*) override {}
+    void setSelectionModel(QItemSelectionModel*) override {}
+    void fileNew() override;
+    void loadFile(QString path) override;
+    void restoreSelectedTrackItems() override {}
+    KX::ShowFileItem* currentShow() const override { return nullptr; }
 
   private:
     QLabel* m_status;

@@ -1,7 +1,6 @@
 #include "app/shell/vantorelmain.h"
 
-#include "app/shell/dialogshellprompt.h"
-#include "app/shell/shelluserprompt.h"
+#include "app/showtree/dialogprompt.h"
 #include "app/showtree/showfilemodel.h"
 #include "engine/io/audio/devices/audiobackend.h"
 #include "engine/io/audio/devices/audiodevices.h"
@@ -69,7 +68,7 @@ VantorelMain::VantorelMain(ShellEnvironment environment) : QObject(nullptr), m_e
     if (m_environment.prompt) {
         m_prompt = m_environment.prompt;
     } else {
-        m_ownPrompt.reset(new DialogShellPrompt);
+        m_ownPrompt.reset(new DialogPrompt);
         m_prompt = m_ownPrompt.get();
     }
     m_dataFolder = m_environment.dataFolder;
@@ -103,8 +102,7 @@ VantorelMain::VantorelMain(ShellEnvironment environment) : QObject(nullptr), m_e
 
     // 5. The model over the root, and the projector setup's row signals.
     m_model = new ShowFileModel(&m_root, this);
-    m_modelPrompt.reset(new ShellUserPrompt(*m_prompt));
-    m_model->setPrompt(m_modelPrompt.get());
+    m_model->setPrompt(m_prompt);
     ShowFileModel::createParameterNames();
     note("+model");
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &VantorelMain::projectorsRowsInserted);
@@ -185,24 +183,18 @@ VantorelMain::VantorelMain(ShellEnvironment environment) : QObject(nullptr), m_e
     m_oscNode->applySettings();
 
     // 22. The timeline editor.
-    showTimeLineEditor();
+    showWindow(WindowKind::TimeLineEditor);
     note("+timeline editor");
 
-    // 23. The windows that were open at the last quit, in this order. Only true flags are set:
+    // 23. The windows that were open at the last quit, in their order. Only true flags are set:
     // the timeline editor is open already, and a false flag must not close it.
-    const std::pair<QAction*, const char*> flags[] = {{m_programmerAction, "showProgrammer"},
-                                                      {m_mappingAction, "showMapping"},
-                                                      {m_videoSurfaceAction, "showVideoSurface"},
-                                                      {m_timeLineEditorAction, "showTimelineEditor"},
-                                                      {m_patchAction, "showPatch"},
-                                                      {m_animationEditorAction, "showAnimationEditor"}};
-    for (const auto& flag : flags) {
-        if (m_settings->value(QString::fromLatin1(flag.second), false).toBool())
-            flag.first->setChecked(true);
+    for (WindowKind kind : StartOrder) {
+        if (m_settings->value(QString::fromLatin1(windowRow(kind).settingsKey), false).toBool())
+            windowAction(kind)->setChecked(true);
     }
 
     // 24. The timeline editor is always open after start.
-    m_timeLineEditorAction->setChecked(m_timeLineEditor != nullptr);
+    windowAction(WindowKind::TimeLineEditor)->setChecked(timeLineEditor() != nullptr);
 
     // 25. Gap: "updateCheck" is read, but there is no update check to start yet.
     (void)m_settings->value(QStringLiteral("updateCheck"), true).toBool();
@@ -230,16 +222,7 @@ VantorelMain::~VantorelMain()
         m_helpProcess->waitForFinished(3000);
     }
 
-    // 4. Engine singletons and windows, in this order. A window's destroyed() must not reach the
-    // closed slots of a controller being torn down.
-    auto deleteWindow = [this](QWidget*& window, const char* step) {
-        if (!window)
-            return;
-        disconnect(window, nullptr, this, nullptr);
-        delete window;
-        window = nullptr;
-        note(step);
-    };
+    // 4. Engine singletons and windows, in this order.
     m_oscNode.reset();
     note("-osc node");
     if (m_laserFontLibrary) {
@@ -247,12 +230,8 @@ VantorelMain::~VantorelMain()
         m_retiredFontLibraries.clear();
         note("-laser font library");
     }
-    deleteWindow(m_animationEditor, "-animation editor");
-    deleteWindow(m_timeLineEditor, "-timeline editor");
-    deleteWindow(m_mappingDialog, "-mapping dialog");
-    deleteWindow(m_programmer, "-programmer");
-    deleteWindow(m_patchDialog, "-patch dialog");
-    deleteWindow(m_videoWindow, "-video window");
+    for (WindowKind kind : DeleteOrder)
+        deleteWindow(kind);
     m_fixtureManager.reset();
     note("-fixture manager");
     m_projectorManager.reset();
@@ -326,22 +305,7 @@ QAction* VantorelMain::redoAction(int stack) const
 
 void VantorelMain::buildActions()
 {
-    auto windowAction = [this](const QString& text, const QString& toolTip, const char* icon) {
-        QAction* action = new QAction(QIcon(QString::fromLatin1(icon)), text, this);
-        action->setToolTip(toolTip);
-        action->setCheckable(true);
-        return action;
-    };
-    m_videoSurfaceAction = windowAction(tr("Video Surface"), tr("Show Video Surface"), ":/res/beamer.svg");
-    m_videoSurfaceAction->setObjectName(QStringLiteral("actionVideoSurface"));
-    m_programmerAction =
-        windowAction(tr("Programmer"), tr("Show Programmer Window for Lighting Cues"), ":/res/preset.svg");
-    m_timeLineEditorAction = windowAction(tr("Timeline Editor"), tr("Show Timeline Editor Window"), ":/res/show.svg");
-    m_animationEditorAction =
-        windowAction(tr("Animation Editor"), tr("Show Animation Editor Window"), ":/res/frame-clear.svg");
-    m_mappingAction =
-        windowAction(tr("Projector Mapping"), tr("Show Projector Mapping Window"), ":/res/projector-setup.svg");
-    m_patchAction = windowAction(tr("Fixture Patch"), tr("Show Fixture Patch Window"), ":/res/patch.svg");
+    buildWindowActions();
 
     QIcon laserIcon;
     laserIcon.addFile(QStringLiteral(":/res/laser-off.svg"), QSize(), QIcon::Normal, QIcon::Off);
@@ -375,12 +339,10 @@ void VantorelMain::buildUndoActions()
 
 void VantorelMain::connectActions()
 {
-    connect(m_videoSurfaceAction, &QAction::toggled, this, &VantorelMain::toggleVideoSurface);
-    connect(m_programmerAction, &QAction::toggled, this, &VantorelMain::toggleProgrammer);
-    connect(m_timeLineEditorAction, &QAction::toggled, this, &VantorelMain::toggleTimeLineEditor);
-    connect(m_animationEditorAction, &QAction::toggled, this, &VantorelMain::toggleAnimationEditor);
-    connect(m_mappingAction, &QAction::toggled, this, &VantorelMain::toggleMapping);
-    connect(m_patchAction, &QAction::toggled, this, &VantorelMain::togglePatch);
+    for (const WindowRow& row : windowTable()) {
+        const WindowKind kind = row.kind;
+        connect(windowAction(kind), &QAction::toggled, this, [this, kind](bool on) { toggleWindow(kind, on); });
+    }
     connect(m_masterLaserEnableAction, &QAction::toggled, this, &VantorelMain::enableLasers);
     connect(m_killLasersAction, &QAction::triggered, this, &VantorelMain::killLasers);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/shell/shellenvironment.h"
+#include "app/shell/windowkind.h"
 #include "engine/model/showfile.h"
 
 #include <QList>
@@ -8,17 +9,21 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+class AnimationEditorWindow;
+class EditorWindow;
+class ProgrammerWindow;
 class QAction;
 class QProcess;
 class QSettings;
 class QWidget;
-class ShellPrompt;
 class ShowFileModel;
+class TimeLineEditorWindow;
 class UserPrompt;
 
 namespace KX {
@@ -69,23 +74,18 @@ class VantorelMain : public QObject
     KX::Projectors* projectorsSection() const;
     KX::ShowFileItem* lightingSetup() const;
     QSettings& settings() const { return *m_settings; }
-    ShellPrompt& prompt() const { return *m_prompt; }
+    UserPrompt& prompt() const { return *m_prompt; }
     // The folder of the per-user data: setups and the default document folders.
     QString dataFolder() const { return m_dataFolder; }
 
-    QWidget* timeLineEditor() const { return m_timeLineEditor; }
-    QWidget* animationEditor() const { return m_animationEditor; }
-    QWidget* programmer() const { return m_programmer; }
-    QWidget* patchDialog() const { return m_patchDialog; }
-    QWidget* mappingDialog() const { return m_mappingDialog; }
-    QWidget* videoWindow() const { return m_videoWindow; }
-
-    QAction* videoSurfaceAction() const { return m_videoSurfaceAction; }
-    QAction* timeLineEditorAction() const { return m_timeLineEditorAction; }
-    QAction* animationEditorAction() const { return m_animationEditorAction; }
-    QAction* programmerAction() const { return m_programmerAction; }
-    QAction* mappingAction() const { return m_mappingAction; }
-    QAction* patchAction() const { return m_patchAction; }
+    // --- Windows ----------------------------------------------------------------------------
+    // The open window of a kind (null while closed) and its checkable action.
+    QWidget* window(WindowKind kind) const;
+    QAction* windowAction(WindowKind kind) const;
+    // Opens the window on first use through its factory and brings it to the front.
+    void showWindow(WindowKind kind);
+    void toggleWindow(WindowKind kind, bool on);
+    QWidget* timeLineEditor() const { return window(WindowKind::TimeLineEditor); }
     QAction* masterLaserEnableAction() const { return m_masterLaserEnableAction; }
     QAction* killLasersAction() const { return m_killLasersAction; }
     QAction* undoAction(int stack) const;
@@ -147,31 +147,15 @@ class VantorelMain : public QObject
     KX::ShowFileItem* loadItemFile(const QString& path, bool quiet) const;
 
   public slots:
-    void toggleTimeLineEditor(bool on);
-    void showTimeLineEditor();
-    void timeLineClosed();
-    void toggleAnimationEditor(bool on);
-    void showAnimationEditor();
     void editAnimation(KX::ShowFileItem* item);
-    void animationEditorClosed();
     void editCueList(KX::ShowFileItem* item);
     void sendHelpCommand(QString cmd);
     void enableLasers(bool on);
     void killLasers();
     void aboutVantorelClick();
     void updateDevices();
-    void toggleProgrammer(bool on);
-    void showProgrammer();
-    void programmerClosed();
-    void togglePatch(bool on);
-    void showPatch();
-    void patchClosed();
-    void toggleMapping(bool on);
-    void showMappingDialog();
-    void mappingDialogClosed();
     void quit();
     void exita();
-    void toggleVideoSurface(bool on);
     void artNetSettings();
     void suspend();
     void resume();
@@ -196,12 +180,37 @@ class VantorelMain : public QObject
     void applyLightingSetupToNodes();
     bool openGlAvailable() const;
     void logWhatIsMissing() const;
+    // One row per window kind: everything the shell needs to make, wire, list, restore and
+    // forget a window of that kind. The orders of start-up, quit and tear-down are lists of
+    // kinds beside the table.
+    struct WindowRow
+    {
+        WindowKind kind;
+        const char* settingsKey; // the "open at the last quit" flag
+        const char* actionName;  // the action's object name; null for none
+        const char* text;        // untranslated, in the context "VantorelMain"
+        const char* toolTip;
+        const char* icon;
+        const char* deletedStep; // told to the lifecycle recorder
+        WindowFactories::Factory WindowFactories::*factory;
+        // Once, after the window is made; null for none.
+        void (VantorelMain::*wire)(EditorWindow& window);
+        // After every show; null for none.
+        void (VantorelMain::*shown)(EditorWindow& window);
+    };
+    static const std::array<WindowRow, WindowKindCount>& windowTable();
+    static const WindowRow& windowRow(WindowKind kind);
+    // The window of a kind behind its typed interface, or null.
+    template <typename Interface> Interface* editor(WindowKind kind) const;
     // Creates the window on first use through its factory; false when none is built.
-    bool ensureWindow(QWidget*& window, const std::function<QWidget*()>& factory, const char* closedSlot);
-    void presentWindow(QWidget* window, QAction* action);
-    void wireTimeLineEditor(QWidget* window);
-    void wireAnimationEditor(QWidget* window);
-    void wireProgrammer(QWidget* window);
+    bool ensureWindow(WindowKind kind);
+    void windowClosed(WindowKind kind);
+    void deleteWindow(WindowKind kind);
+    void buildWindowActions();
+    void wireTimeLineEditor(EditorWindow& window);
+    void wireAnimationEditor(EditorWindow& window);
+    void wireProgrammer(EditorWindow& window);
+    void attachVideoSurface(EditorWindow& window);
     enum class WriteResult { Written, NotCreated, WriteFailed };
     WriteResult writeItem(const KX::ShowFileItem& item, const QString& path, const std::string& magic);
     QString rememberedFolder(const QString& key, const QString& defaultFolder) const;
@@ -210,20 +219,19 @@ class VantorelMain : public QObject
     ShellEnvironment m_environment;
     std::unique_ptr<QSettings> m_ownSettings;
     QSettings* m_settings = nullptr;
-    std::unique_ptr<ShellPrompt> m_ownPrompt;
-    ShellPrompt* m_prompt = nullptr;
+    std::unique_ptr<UserPrompt> m_ownPrompt;
     // The model's boxes go to the same prompt.
-    std::unique_ptr<UserPrompt> m_modelPrompt;
+    UserPrompt* m_prompt = nullptr;
     QString m_dataFolder;
 
     // Members in the order of their roles; windows and actions are owned through Qt.
-    QWidget* m_timeLineEditor = nullptr;
-    QAction* m_videoSurfaceAction = nullptr;
-    QAction* m_timeLineEditorAction = nullptr;
-    QAction* m_animationEditorAction = nullptr;
-    QAction* m_programmerAction = nullptr;
-    QAction* m_mappingAction = nullptr;
-    QAction* m_patchAction = nullptr;
+    struct OpenWindow
+    {
+        QAction* action = nullptr;
+        EditorWindow* editor = nullptr;
+        QWidget* widget = nullptr;
+    };
+    std::array<OpenWindow, WindowKindCount> m_windows;
     QAction* m_masterLaserEnableAction = nullptr;
     QAction* m_killLasersAction = nullptr;
     KX::ShowFile m_root;
@@ -233,13 +241,9 @@ class VantorelMain : public QObject
     // The MIDI port and audio device lists; made here unless they exist, deleted by the destructor.
     KX::MidiDevices* m_midiDevices = nullptr;
     KX::AudioDevices* m_audioDevices = nullptr;
-    QWidget* m_programmer = nullptr;
     std::unique_ptr<KX::ShowFileItem> m_fixtureLibrary;
-    QWidget* m_videoWindow = nullptr;
     std::unique_ptr<KX::ProjectorManager> m_projectorManager;
     std::unique_ptr<KX::FixtureManager> m_fixtureManager;
-    QWidget* m_patchDialog = nullptr;
-    QWidget* m_mappingDialog = nullptr;
     // Gap: the update check is not built.
     std::unique_ptr<KX::OSC::OscNode> m_oscNode;
     bool m_powerAssertionHeld = false;
@@ -249,7 +253,6 @@ class VantorelMain : public QObject
     QString m_midiInDevice;
     QString m_midiOutDevice;
     QProcess* m_helpProcess = nullptr;
-    QWidget* m_animationEditor = nullptr;
     QAction* m_undoAction0 = nullptr;
     QAction* m_redoAction0 = nullptr;
     QAction* m_undoAction2 = nullptr;

@@ -5,9 +5,9 @@
 
 #include "app/shell/containerkeys.h"
 #include "app/shell/documentkinds.h"
-#include "app/shell/shellprompt.h"
 #include "app/showtree/showfileloader.h"
 #include "app/showtree/showfilemodel.h"
+#include "app/showtree/userprompt.h"
 #include "engine/model/container/blockfile.h"
 #include "engine/model/showfileitem.h"
 #include "engine/model/typeids.h"

@@ -4,9 +4,9 @@
 #include "app/shell/vantorelmain.h"
 
 #include "app/shell/languagechoice.h"
-#include "app/shell/shellprompt.h"
 #include "app/showtree/showfileloader.h"
 #include "app/showtree/showfilemodel.h"
+#include "app/showtree/userprompt.h"
 #include "engine/io/artnet/artnetnode.h"
 #include "engine/io/artnetsettings.h"
 #include "engine/lighting/output/fixturemanager.h"

@@ -2,10 +2,11 @@
 
 #include "app/shell/vantorelmain.h"
 
+#include "app/shell/editorwindows.h"
 #include "app/shell/languagechoice.h"
-#include "app/shell/shellprompt.h"
 #include "app/shell/vantorelabout.h"
 #include "app/showtree/showfilemodel.h"
+#include "app/showtree/userprompt.h"
 #include "engine/model/sequencefolder.h"
 #include "engine/model/projectors.h"
 #include "engine/model/typeids.h"
@@ -14,7 +15,6 @@
 #include "engine/output/projector/projector.h"
 #include "engine/output/projector/projectorlookups.h"
 
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -22,8 +22,6 @@
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QMenu>
-#include <QMetaMethod>
-#include <QMetaObject>
 #include <QProcess>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -31,20 +29,6 @@
 #include <QWidget>
 
 namespace {
-
-// Editor operations are called by name, so the controller builds before the editors do and a
-// window that lacks one simply does not take that step.
-template <typename... Args> bool callIfPresent(QObject* object, const char* method, Args... args)
-{
-    if (!object)
-        return false;
-    const QMetaObject* meta = object->metaObject();
-    for (int i = 0; i < meta->methodCount(); ++i) {
-        if (meta->method(i).name() == method)
-            return QMetaObject::invokeMethod(object, method, Qt::DirectConnection, args...);
-    }
-    return false;
-}
 
 // Appends redo, then undo, to the window's edit menu.
 void addUndoPair(QWidget* window, QAction* redo, QAction* undo)
@@ -55,260 +39,216 @@ void addUndoPair(QWidget* window, QAction* redo, QAction* undo)
     }
 }
 
-QAbstractItemView* timeLineItemsView(QWidget* editor)
-{
-    return editor ? editor->findChild<QAbstractItemView*>(QStringLiteral("timeLineScroll")) : nullptr;
-}
-
 } // namespace
 
-bool VantorelMain::ensureWindow(QWidget*& window, const std::function<QWidget*()>& factory, const char* closedSlot)
+// --- The window table ---------------------------------------------------------------------
+
+const std::array<VantorelMain::WindowRow, WindowKindCount>& VantorelMain::windowTable()
 {
-    if (window)
+    // In the order of WindowKind. A new window kind is a new row here and its factory.
+    static const std::array<WindowRow, WindowKindCount> rows = {{
+        {WindowKind::TimeLineEditor, "showTimelineEditor", nullptr, QT_TRANSLATE_NOOP("VantorelMain", "Timeline Editor"),
+         QT_TRANSLATE_NOOP("VantorelMain", "Show Timeline Editor Window"), ":/res/show.svg", "-timeline editor",
+         &WindowFactories::timeLineEditor, &VantorelMain::wireTimeLineEditor, nullptr},
+        {WindowKind::AnimationEditor, "showAnimationEditor", nullptr,
+         QT_TRANSLATE_NOOP("VantorelMain", "Animation Editor"),
+         QT_TRANSLATE_NOOP("VantorelMain", "Show Animation Editor Window"), ":/res/frame-clear.svg",
+         "-animation editor", &WindowFactories::animationEditor, &VantorelMain::wireAnimationEditor, nullptr},
+        {WindowKind::Programmer, "showProgrammer", nullptr, QT_TRANSLATE_NOOP("VantorelMain", "Programmer"),
+         QT_TRANSLATE_NOOP("VantorelMain", "Show Programmer Window for Lighting Cues"), ":/res/preset.svg",
+         "-programmer", &WindowFactories::programmer, &VantorelMain::wireProgrammer, nullptr},
+        {WindowKind::PatchDialog, "showPatch", nullptr, QT_TRANSLATE_NOOP("VantorelMain", "Fixture Patch"),
+         QT_TRANSLATE_NOOP("VantorelMain", "Show Fixture Patch Window"), ":/res/patch.svg", "-patch dialog",
+         &WindowFactories::patchDialog, nullptr, nullptr},
+        {WindowKind::MappingDialog, "showMapping", nullptr, QT_TRANSLATE_NOOP("VantorelMain", "Projector Mapping"),
+         QT_TRANSLATE_NOOP("VantorelMain", "Show Projector Mapping Window"), ":/res/projector-setup.svg",
+         "-mapping dialog", &WindowFactories::mappingDialog, nullptr, nullptr},
+        {WindowKind::VideoSurface, "showVideoSurface", "actionVideoSurface",
+         QT_TRANSLATE_NOOP("VantorelMain", "Video Surface"), QT_TRANSLATE_NOOP("VantorelMain", "Show Video Surface"),
+         ":/res/beamer.svg", "-video window", &WindowFactories::videoWindow, nullptr,
+         &VantorelMain::attachVideoSurface},
+    }};
+    return rows;
+}
+
+const VantorelMain::WindowRow& VantorelMain::windowRow(WindowKind kind)
+{
+    return windowTable()[size_t(kind)];
+}
+
+template <typename Interface> Interface* VantorelMain::editor(WindowKind kind) const
+{
+    return dynamic_cast<Interface*>(m_windows[size_t(kind)].editor);
+}
+
+QWidget* VantorelMain::window(WindowKind kind) const
+{
+    return m_windows[size_t(kind)].widget;
+}
+
+QAction* VantorelMain::windowAction(WindowKind kind) const
+{
+    return m_windows[size_t(kind)].action;
+}
+
+void VantorelMain::buildWindowActions()
+{
+    for (const WindowRow& row : windowTable()) {
+        auto* action = new QAction(QIcon(QString::fromLatin1(row.icon)), tr(row.text), this);
+        action->setToolTip(tr(row.toolTip));
+        action->setCheckable(true);
+        if (row.actionName)
+            action->setObjectName(QString::fromLatin1(row.actionName));
+        m_windows[size_t(row.kind)].action = action;
+    }
+}
+
+bool VantorelMain::ensureWindow(WindowKind kind)
+{
+    OpenWindow& open = m_windows[size_t(kind)];
+    if (open.widget)
         return true;
-    window = factory ? factory() : nullptr;
-    if (!window)
+    const WindowRow& row = windowRow(kind);
+    const WindowFactories::Factory& factory = m_environment.windows.*row.factory;
+    EditorWindow* made = factory ? factory() : nullptr;
+    QWidget* widget = made ? made->widget() : nullptr;
+    if (!widget)
         return false;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    const QByteArray slot = QByteArray("1") + closedSlot + "()";
-    connect(window, SIGNAL(destroyed()), this, slot.constData());
+    open.editor = made;
+    open.widget = widget;
+    widget->setAttribute(Qt::WA_DeleteOnClose);
+    connect(widget, &QObject::destroyed, this, [this, kind] { windowClosed(kind); });
+    if (row.wire)
+        (this->*row.wire)(*made);
     return true;
 }
 
-void VantorelMain::presentWindow(QWidget* window, QAction* action)
+void VantorelMain::showWindow(WindowKind kind)
 {
-    // A window shown by a show slot is open as far as its action is concerned; blocked, so the
-    // toggle slot does not show it a second time.
+    QAction* action = windowAction(kind);
+    if (!ensureWindow(kind)) {
+        action->setChecked(false);
+        return;
+    }
+    // A window shown by a show call is open as far as its action is concerned; blocked, so the
+    // toggle does not show it a second time.
     {
         const QSignalBlocker block(action);
         action->setChecked(true);
     }
-    window->show();
-    window->raise();
-    window->activateWindow();
+    QWidget* widget = window(kind);
+    widget->show();
+    widget->raise();
+    widget->activateWindow();
+    const WindowRow& row = windowRow(kind);
+    if (row.shown)
+        (this->*row.shown)(*m_windows[size_t(kind)].editor);
 }
 
-// --- Timeline editor ----------------------------------------------------------------------
-
-void VantorelMain::toggleTimeLineEditor(bool on)
+void VantorelMain::toggleWindow(WindowKind kind, bool on)
 {
     if (on)
-        showTimeLineEditor();
-    else if (m_timeLineEditor)
-        m_timeLineEditor->close();
+        showWindow(kind);
+    else if (QWidget* widget = window(kind))
+        widget->close();
 }
 
-void VantorelMain::showTimeLineEditor()
+void VantorelMain::windowClosed(WindowKind kind)
 {
-    const bool isNew = !m_timeLineEditor;
-    if (!ensureWindow(m_timeLineEditor, m_environment.windows.timeLineEditor, "timeLineClosed")) {
-        m_timeLineEditorAction->setChecked(false);
+    OpenWindow& open = m_windows[size_t(kind)];
+    open.editor = nullptr;
+    open.widget = nullptr;
+    open.action->setChecked(false);
+}
+
+void VantorelMain::deleteWindow(WindowKind kind)
+{
+    OpenWindow& open = m_windows[size_t(kind)];
+    if (!open.widget)
         return;
-    }
-    if (isNew)
-        wireTimeLineEditor(m_timeLineEditor);
-    presentWindow(m_timeLineEditor, m_timeLineEditorAction);
+    // The window's destroyed() must not reach a controller being torn down.
+    disconnect(open.widget, nullptr, this, nullptr);
+    delete open.widget;
+    open.widget = nullptr;
+    open.editor = nullptr;
+    note(windowRow(kind).deletedStep);
 }
 
-void VantorelMain::wireTimeLineEditor(QWidget* window)
-{
-    addUndoPair(window, m_redoAction0, m_undoAction0);
-    window->addAction(m_killLasersAction);
-    if (QAbstractItemView* view = timeLineItemsView(window)) {
-        connect(m_model, &ShowFileModel::undoExecuted, view, [view] { callIfPresent(view, "restoreSelectedTrackItems"); });
-    }
-    callIfPresent(window, "setModel", Q_ARG(QAbstractItemModel*, m_model));
-    QItemSelectionModel* selection = new QItemSelectionModel(m_model, window);
-    callIfPresent(window, "setSelectionModel", Q_ARG(QItemSelectionModel*, selection));
-    callIfPresent(window, "fileNew");
-}
+// --- Wiring of each kind --------------------------------------------------------------------
 
-void VantorelMain::timeLineClosed()
-{
-    m_timeLineEditor = nullptr;
-    m_timeLineEditorAction->setChecked(false);
-}
+// A window that offers only the plain interface of every kind gets only the plain wiring.
 
-// --- Animation editor ---------------------------------------------------------------------
-
-void VantorelMain::toggleAnimationEditor(bool on)
+void VantorelMain::wireTimeLineEditor(EditorWindow& window)
 {
-    if (on)
-        showAnimationEditor();
-    else if (m_animationEditor)
-        m_animationEditor->close();
-}
-
-void VantorelMain::showAnimationEditor()
-{
-    const bool isNew = !m_animationEditor;
-    if (!ensureWindow(m_animationEditor, m_environment.windows.animationEditor, "animationEditorClosed")) {
-        m_animationEditorAction->setChecked(false);
+    QWidget* widget = window.widget();
+    addUndoPair(widget, m_redoAction0, m_undoAction0);
+    widget->addAction(m_killLasersAction);
+    auto* editor = dynamic_cast<TimeLineEditorWindow*>(&window);
+    if (!editor)
         return;
-    }
-    if (isNew)
-        wireAnimationEditor(m_animationEditor);
-    presentWindow(m_animationEditor, m_animationEditorAction);
+    connect(m_model, &ShowFileModel::undoExecuted, widget, [editor] { editor->restoreSelectedTrackItems(); });
+    editor->setModel(m_model);
+    editor->setSelectionModel(new QItemSelectionModel(m_model, widget));
+    editor->fileNew();
 }
 
-void VantorelMain::wireAnimationEditor(QWidget* window)
+void VantorelMain::wireAnimationEditor(EditorWindow& window)
 {
-    addUndoPair(window, m_redoAction0, m_undoAction0);
-    connect(m_model, &ShowFileModel::undoExecuted, window, [window] { callIfPresent(window, "undoAbort"); });
+    addUndoPair(window.widget(), m_redoAction0, m_undoAction0);
+    if (auto* editor = dynamic_cast<AnimationEditorWindow*>(&window))
+        connect(m_model, &ShowFileModel::undoExecuted, window.widget(), [editor] { editor->undoAbort(); });
+}
+
+void VantorelMain::wireProgrammer(EditorWindow& window)
+{
+    addUndoPair(window.widget(), m_redoAction2, m_undoAction2);
+}
+
+void VantorelMain::attachVideoSurface(EditorWindow& window)
+{
+    if (auto* surface = dynamic_cast<VideoSurfaceWindow*>(&window))
+        surface->attachToShow();
 }
 
 void VantorelMain::editAnimation(KX::ShowFileItem* item)
 {
-    showAnimationEditor();
-    if (!m_animationEditor)
+    showWindow(WindowKind::AnimationEditor);
+    AnimationEditorWindow* animationEditor = editor<AnimationEditorWindow>(WindowKind::AnimationEditor);
+    if (!animationEditor)
         return;
     if (item)
-        callIfPresent(m_animationEditor, "openSequence", Q_ARG(QModelIndex, m_model->indexOfItem(item)));
+        animationEditor->openSequence(m_model->indexOfItem(item));
     else
-        callIfPresent(m_animationEditor, "fileNew");
-}
-
-void VantorelMain::animationEditorClosed()
-{
-    m_animationEditor = nullptr;
-    m_animationEditorAction->setChecked(false);
-}
-
-// --- Programmer ---------------------------------------------------------------------------
-
-void VantorelMain::toggleProgrammer(bool on)
-{
-    if (on)
-        showProgrammer();
-    else if (m_programmer)
-        m_programmer->close();
-}
-
-void VantorelMain::showProgrammer()
-{
-    const bool isNew = !m_programmer;
-    if (!ensureWindow(m_programmer, m_environment.windows.programmer, "programmerClosed")) {
-        m_programmerAction->setChecked(false);
-        return;
-    }
-    if (isNew)
-        wireProgrammer(m_programmer);
-    presentWindow(m_programmer, m_programmerAction);
-}
-
-void VantorelMain::wireProgrammer(QWidget* window)
-{
-    addUndoPair(window, m_redoAction2, m_undoAction2);
+        animationEditor->fileNew();
 }
 
 void VantorelMain::editCueList(KX::ShowFileItem* item)
 {
-    showProgrammer();
-    if (!m_programmer)
+    showWindow(WindowKind::Programmer);
+    ProgrammerWindow* programmer = editor<ProgrammerWindow>(WindowKind::Programmer);
+    if (!programmer)
         return;
     if (!item) {
-        callIfPresent(m_programmer, "selectLastCueList");
-        callIfPresent(m_programmer, "insertCueList");
+        programmer->selectLastCueList();
+        programmer->insertCueList();
         return;
     }
     if (item->typeId() == int(KX::TypeId::CueList)) {
-        callIfPresent(m_programmer, "selectCueList", Q_ARG(int, int(item->index())));
+        programmer->selectCueList(int(item->index()));
     } else if (item->typeId() == int(KX::TypeId::Cue) && item->parent()) {
-        callIfPresent(m_programmer, "selectCueList", Q_ARG(int, int(item->parent()->index())));
+        programmer->selectCueList(int(item->parent()->index()));
         const QModelIndex cue = m_model->indexOfItem(item);
-        callIfPresent(m_programmer, "setCurrentCue", Q_ARG(QModelIndex, cue));
-        callIfPresent(m_programmer, "callCue", Q_ARG(QModelIndex, cue));
+        programmer->setCurrentCue(cue);
+        programmer->callCue(cue);
     }
-}
-
-void VantorelMain::programmerClosed()
-{
-    m_programmer = nullptr;
-    m_programmerAction->setChecked(false);
-}
-
-// --- Patch and mapping --------------------------------------------------------------------
-
-void VantorelMain::togglePatch(bool on)
-{
-    if (on)
-        showPatch();
-    else if (m_patchDialog)
-        m_patchDialog->close();
-}
-
-void VantorelMain::showPatch()
-{
-    if (!ensureWindow(m_patchDialog, m_environment.windows.patchDialog, "patchClosed")) {
-        m_patchAction->setChecked(false);
-        return;
-    }
-    presentWindow(m_patchDialog, m_patchAction);
-}
-
-void VantorelMain::patchClosed()
-{
-    m_patchDialog = nullptr;
-    m_patchAction->setChecked(false);
-}
-
-void VantorelMain::toggleMapping(bool on)
-{
-    if (on)
-        showMappingDialog();
-    else if (m_mappingDialog)
-        m_mappingDialog->close();
-}
-
-void VantorelMain::showMappingDialog()
-{
-    if (!ensureWindow(m_mappingDialog, m_environment.windows.mappingDialog, "mappingDialogClosed")) {
-        m_mappingAction->setChecked(false);
-        return;
-    }
-    presentWindow(m_mappingDialog, m_mappingAction);
-}
-
-void VantorelMain::mappingDialogClosed()
-{
-    m_mappingDialog = nullptr;
-    m_mappingAction->setChecked(false);
-}
-
-// --- Video surface ------------------------------------------------------------------------
-
-void VantorelMain::toggleVideoSurface(bool on)
-{
-    if (!on) {
-        if (m_videoWindow)
-            m_videoWindow->close();
-        return;
-    }
-    if (!m_videoWindow) {
-        m_videoWindow = m_environment.windows.videoWindow ? m_environment.windows.videoWindow() : nullptr;
-        if (!m_videoWindow) {
-            m_videoSurfaceAction->setChecked(false);
-            return;
-        }
-        m_videoWindow->setAttribute(Qt::WA_DeleteOnClose);
-        connect(m_videoWindow, &QObject::destroyed, this, [this] {
-            m_videoWindow = nullptr;
-            m_videoSurfaceAction->setChecked(false);
-        });
-    }
-    presentWindow(m_videoWindow, m_videoSurfaceAction);
-    callIfPresent(m_videoWindow, "attachToShow");
 }
 
 // --- Queries ------------------------------------------------------------------------------
 
 KX::ShowFileItem* VantorelMain::currentShow() const
 {
-    QAbstractItemView* view = timeLineItemsView(m_timeLineEditor);
-    if (!view || !view->rootIndex().isValid())
-        return nullptr;
-    KX::ShowFileItem* trackGroup = m_model->itemFromIndexOrNull(view->rootIndex());
-    return trackGroup ? trackGroup->parent() : nullptr;
+    const TimeLineEditorWindow* editor = this->editor<TimeLineEditorWindow>(WindowKind::TimeLineEditor);
+    return editor ? editor->currentShow() : nullptr;
 }
 
 KX::ShowFileItem* VantorelMain::currentAnimationCollection() const
@@ -324,8 +264,8 @@ KX::ShowFileItem* VantorelMain::currentAnimationCollection() const
 QList<QAction*> VantorelMain::windowActions(QAction* except) const
 {
     QList<QAction*> list;
-    for (QAction* action : {m_timeLineEditorAction, m_animationEditorAction, m_mappingAction, m_programmerAction,
-                            m_patchAction, m_videoSurfaceAction}) {
+    for (WindowKind kind : MenuOrder) {
+        QAction* action = windowAction(kind);
         if (action != except)
             list << action;
     }
@@ -388,12 +328,8 @@ void VantorelMain::aboutVantorelClick()
 void VantorelMain::quit()
 {
     // The flags first: closing a window unchecks its action.
-    m_settings->setValue(QStringLiteral("showVideoSurface"), m_videoSurfaceAction->isChecked());
-    m_settings->setValue(QStringLiteral("showMapping"), m_mappingAction->isChecked());
-    m_settings->setValue(QStringLiteral("showProgrammer"), m_programmerAction->isChecked());
-    m_settings->setValue(QStringLiteral("showTimelineEditor"), m_timeLineEditorAction->isChecked());
-    m_settings->setValue(QStringLiteral("showPatch"), m_patchAction->isChecked());
-    m_settings->setValue(QStringLiteral("showAnimationEditor"), m_animationEditorAction->isChecked());
+    for (WindowKind kind : QuitOrder)
+        m_settings->setValue(QString::fromLatin1(windowRow(kind).settingsKey), windowAction(kind)->isChecked());
     // Gap: the update check, when built, is deleted here.
     QApplication::closeAllWindows();
 }
@@ -410,10 +346,10 @@ void VantorelMain::suspend()
 
 void VantorelMain::resume() {}
 
-void VantorelMain::projectorsRunning(bool on)
+void VantorelMain::projectorsRunning(bool)
 {
-    // Gap: the idle-sleep assertion itself comes with the operating-system glue.
-    m_powerAssertionHeld = on;
+    // Gap: the idle-sleep assertion comes with the operating-system glue; until one is taken,
+    // m_powerAssertionHeld stays false.
 }
 
 void VantorelMain::appStateChange(Qt::ApplicationState) {}
@@ -458,10 +394,11 @@ void VantorelMain::handleMessage(QString message)
         return;
     const QString& word = parts.first();
     if (word.endsWith(QLatin1String(".KXC"), Qt::CaseInsensitive)) {
-        showTimeLineEditor();
-        callIfPresent(m_timeLineEditor, "loadFile", Q_ARG(QString, word));
+        showWindow(WindowKind::TimeLineEditor);
+        if (TimeLineEditorWindow* editor = this->editor<TimeLineEditorWindow>(WindowKind::TimeLineEditor))
+            editor->loadFile(word);
     } else if (word.endsWith(QLatin1String(".KXA"), Qt::CaseInsensitive)) {
-        showAnimationEditor();
+        showWindow(WindowKind::AnimationEditor);
     }
 }
 

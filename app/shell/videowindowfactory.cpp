@@ -1,7 +1,7 @@
 #include "app/shell/windowfactories.h"
 
 // The video surface is not built yet: its action exists and opens nothing.
-QWidget* createVideoWindow()
+EditorWindow* createVideoWindow()
 {
     return nullptr;
 }

@@ -1,14 +1,76 @@
 #include "app/showtree/dialogprompt.h"
 
+#include <QApplication>
 #include <QColorDialog>
-#include <QMessageBox>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QUrl>
 
-void DialogPrompt::critical(const QString& title, const QString& text)
+void DialogPrompt::information(QWidget* parent, const QString& title, const QString& text)
 {
-    QMessageBox::critical(nullptr, title, text, QMessageBox::Ok);
+    QMessageBox::information(parent, title, text, QMessageBox::Ok);
+}
+
+void DialogPrompt::critical(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox::critical(parent, title, text, QMessageBox::Ok);
+}
+
+bool DialogPrompt::warningYesNo(QWidget* parent, const QString& title, const QString& text)
+{
+    return QMessageBox::warning(parent, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+QMessageBox::StandardButton DialogPrompt::question(QWidget* parent, const QString& title, const QString& text,
+                                                        QMessageBox::StandardButtons buttons,
+                                                        QMessageBox::StandardButton defaultButton)
+{
+    return QMessageBox::question(parent, title, text, buttons, defaultButton);
+}
+
+QString DialogPrompt::saveFileName(QWidget* parent, const QString& title, const QString& path,
+                                        const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent, title, path, filter);
+}
+
+QString DialogPrompt::openFileName(QWidget* parent, const QString& title, const QString& folder,
+                                        const QString& filter)
+{
+    return QFileDialog::getOpenFileName(parent, title, folder, filter);
+}
+
+QStringList DialogPrompt::openFileNames(QWidget* parent, const QString& title, const QString& folder,
+                                             const QString& filter)
+{
+    return QFileDialog::getOpenFileNames(parent, title, folder, filter);
 }
 
 QColor DialogPrompt::chooseColor(const QColor& initial)
 {
     return QColorDialog::getColor(initial);
+}
+
+int DialogPrompt::runDialog(QDialog& dialog)
+{
+    return dialog.exec();
+}
+
+void DialogPrompt::openUrl(const QUrl& url)
+{
+    QDesktopServices::openUrl(url);
+}
+
+void DialogPrompt::setWaitCursor(bool on)
+{
+    // Balanced: a restore without a matching wait would pop someone else's cursor.
+    if (on) {
+        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        ++m_waitCursors;
+    } else if (m_waitCursors > 0) {
+        QApplication::restoreOverrideCursor();
+        --m_waitCursors;
+    }
 }

@@ -2,10 +2,28 @@
 
 #include "app/showtree/userprompt.h"
 
-// The prompt of the running program: the toolkit's modal boxes and dialogs.
+// The prompt of the running program: the toolkit's modal boxes and dialogs, its wait cursor and
+// the desktop's URL handler.
 class DialogPrompt : public UserPrompt
 {
   public:
-    void critical(const QString& title, const QString& text) override;
+    void information(QWidget* parent, const QString& title, const QString& text) override;
+    using UserPrompt::critical;
+    void critical(QWidget* parent, const QString& title, const QString& text) override;
+    bool warningYesNo(QWidget* parent, const QString& title, const QString& text) override;
+    QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text,
+                                         QMessageBox::StandardButtons buttons,
+                                         QMessageBox::StandardButton defaultButton) override;
+    QString saveFileName(QWidget* parent, const QString& title, const QString& path, const QString& filter) override;
+    QString openFileName(QWidget* parent, const QString& title, const QString& folder,
+                         const QString& filter) override;
+    QStringList openFileNames(QWidget* parent, const QString& title, const QString& folder,
+                              const QString& filter) override;
     QColor chooseColor(const QColor& initial) override;
+    int runDialog(QDialog& dialog) override;
+    void openUrl(const QUrl& url) override;
+    void setWaitCursor(bool on) override;
+
+  private:
+    int m_waitCursors = 0;
 };

@@ -1,17 +1,46 @@
 #pragma once
 
 #include <QColor>
+#include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
-// Every message box and colour dialog of the show tree goes through this, so tests can script
-// the answers and read what would have been shown, and nothing blocks on a modal box.
+class QDialog;
+class QUrl;
+class QWidget;
+
+// Every message box, file dialog, colour dialog, modal dialog, wait cursor and desktop hand-off
+// of every window goes through this one interface, so that tests script the answers, read what
+// would have been shown, and never block on a modal box. Main thread.
 class UserPrompt
 {
   public:
     virtual ~UserPrompt() = default;
 
-    // A critical message without parent and with the Ok button alone.
-    virtual void critical(const QString& title, const QString& text) = 0;
+    // An information box with the Ok button alone.
+    virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A critical box with the Ok button alone.
+    virtual void critical(QWidget* parent, const QString& title, const QString& text) = 0;
+    void critical(const QString& title, const QString& text) { critical(nullptr, title, text); }
+    // A warning with Yes and No; true for Yes.
+    virtual bool warningYesNo(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A question with the given buttons; the button pressed (the default when closed).
+    virtual QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text,
+                                                 QMessageBox::StandardButtons buttons,
+                                                 QMessageBox::StandardButton defaultButton) = 0;
+    // File dialogs; the null text (or an empty list) when cancelled.
+    virtual QString saveFileName(QWidget* parent, const QString& title, const QString& path,
+                                 const QString& filter) = 0;
+    virtual QString openFileName(QWidget* parent, const QString& title, const QString& folder,
+                                 const QString& filter) = 0;
+    virtual QStringList openFileNames(QWidget* parent, const QString& title, const QString& folder,
+                                      const QString& filter) = 0;
     // The colour chosen, starting from `initial`; an invalid colour when cancelled.
     virtual QColor chooseColor(const QColor& initial) = 0;
+    // Runs a modal dialog; its result.
+    virtual int runDialog(QDialog& dialog) = 0;
+    // Hands a URL to the desktop (the manual, links).
+    virtual void openUrl(const QUrl& url) = 0;
+    // The wait cursor while a long operation runs; calls come in balanced pairs.
+    virtual void setWaitCursor(bool on) = 0;
 };

@@ -44,6 +44,47 @@ double GridSnap::musicalStep() const
     return std::isfinite(k) && k > 0.0 ? WholeNoteAtOneBpm / k : 0.0;
 }
 
+double GridSnap::musicalStepsAt(int64_t t, double k) const
+{
+    return double(t) * k / WholeNoteAtOneBpm - gridOffset * double(subdivision);
+}
+
+int64_t GridSnap::timeGridBase() const
+{
+    return static_cast<int64_t>(gridOffset * double(gridStep));
+}
+
+bool GridSnap::drawsLines() const
+{
+    if (!std::isfinite(gridOffset))
+        return false;
+    if (musicalGrid) {
+        const double k = tempo * double(subdivision);
+        return k > 0.0 && std::isfinite(k) && barSteps > 0;
+    }
+    return gridStep > 0 && std::fabs(gridOffset * double(gridStep)) < 9.2e18;
+}
+
+double GridSnap::stepsAt(int64_t t) const
+{
+    if (musicalGrid)
+        return musicalStepsAt(t, tempo * double(subdivision));
+    const int64_t base = timeGridBase();
+    // Far apart, the exact 64-bit difference does not exist: then the difference of doubles.
+    int64_t difference = 0;
+    if (__builtin_sub_overflow(t, base, &difference))
+        return (double(t) - double(base)) / double(gridStep);
+    return double(difference) / double(gridStep);
+}
+
+int64_t GridSnap::stepIndexAt(int64_t t, double steps) const
+{
+    if (!musicalGrid && t < timeGridBase())
+        return -1;
+    const double f = std::floor(steps);
+    return std::fabs(f) < 9.2e18 ? static_cast<int64_t>(f) : 0;
+}
+
 int64_t GridSnap::snapTime(int64_t t) const
 {
     if (!snapEnabled)
@@ -54,7 +95,7 @@ int64_t GridSnap::snapTime(int64_t t) const
         if (!std::isfinite(k) || k <= 0.0 || !std::isfinite(o))
             return t;
         // Halves to even: rint under the default rounding mode.
-        const double steps = std::rint(double(t) * k / WholeNoteAtOneBpm - o);
+        const double steps = std::rint(musicalStepsAt(t, k));
         if (!fitsInt64(steps))
             return t;
         const int64_t n = static_cast<int64_t>(steps);

@@ -32,6 +32,22 @@ struct GridSnap
     int64_t snapTime(int64_t t) const;
     // The musical grid's step in µs: 240000000 / (tempo x subdivision); 0 when it has none.
     double musicalStep() const;
+
+    // --- The grid's lines, as the items view paints them (whether or not it snaps) ---
+    // False when there is nothing to draw: no step, tempo, subdivision or bar, or an offset
+    // that is not finite.
+    bool drawsLines() const;
+    // Where t lies on the grid, in steps from its first point (fractional). Only with drawsLines().
+    double stepsAt(int64_t t) const;
+    // The step holding t (stepsAt(t) given as `steps`): its floor; -1 before the first point of a
+    // time grid.
+    int64_t stepIndexAt(int64_t t, double steps) const;
+
+  private:
+    // The musical grid's steps from its origin at t; tempo x subdivision as `k`.
+    double musicalStepsAt(int64_t t, double k) const;
+    // The time grid's first point: the offset in steps times the step.
+    int64_t timeGridBase() const;
 };
 
 } // namespace TimeLine

@@ -1,4 +1,5 @@
 #include "app/timeline/rulerscale.h"
+#include "engine/base/saturating.h"
 
 #include <limits>
 
@@ -60,14 +61,6 @@ int64_t floorTo(int64_t v, int64_t step)
     return (v % step != 0 && v < 0 ? q - 1 : q) * step;
 }
 
-int32_t clampToInt32(int64_t v)
-{
-    if (v > std::numeric_limits<int32_t>::max())
-        return std::numeric_limits<int32_t>::max();
-    if (v < std::numeric_limits<int32_t>::min())
-        return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(v);
-}
 
 } // namespace
 
@@ -114,12 +107,12 @@ int32_t RulerScale::firstTick(int32_t rightMs, const Spacing& spacing)
 {
     const int64_t step = spacing.tickInterval;
     const int64_t below = floorTo(rightMs, step);
-    return clampToInt32(below == rightMs ? below : below + step);
+    return KX::saturateToInt(below == rightMs ? below : below + step);
 }
 
 int32_t RulerScale::lowestTick(int32_t leftMs, const Spacing& spacing)
 {
-    return clampToInt32(floorTo(leftMs, spacing.labelInterval));
+    return KX::saturateToInt(floorTo(leftMs, spacing.labelInterval));
 }
 
 } // namespace TimeLine

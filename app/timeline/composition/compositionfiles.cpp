@@ -1,9 +1,10 @@
 #include "app/timeline/composition/compositionfiles.h"
 
 #include "app/showtree/showfilemodel.h"
+#include "app/showtree/userprompt.h"
 #include "app/timeline/composition/compositioncontroller.h"
-#include "app/timeline/composition/compositionprompt.h"
 #include "app/timeline/composition/compositionwindow.h"
+#include "app/timeline/composition/openshowdialog.h"
 #include "app/timeline/composition/recentfiles.h"
 #include "engine/model/composition/newcomposition.h"
 #include "engine/model/projectionbusses.h"
@@ -13,6 +14,7 @@
 #include "engine/model/typeids.h"
 #include "engine/output/playback/transportclock.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -46,12 +48,34 @@ bool overwrite(KX::ShowFileItem* target, const KX::ShowFileItem* source)
 
 } // namespace
 
-CompositionFiles::CompositionFiles(ShowFileModel& model, CompositionWindow& window, CompositionPrompt& prompt,
-                                   CompositionController& controller, QSettings& settings,
+CompositionFiles::CompositionFiles(ShowFileModel& model, CompositionWindow& window, UserPrompt& prompt,
+                                   QWidget* dialogParent, CompositionController& controller, QSettings& settings,
                                    const QString& applicationFolder)
-    : m_model(model), m_window(window), m_prompt(prompt), m_controller(controller), m_settings(settings),
-      m_applicationFolder(applicationFolder)
+    : m_model(model), m_window(window), m_prompt(prompt), m_dialogParent(dialogParent), m_controller(controller),
+      m_settings(settings), m_applicationFolder(applicationFolder)
 {
+}
+
+CompositionFiles::Answer CompositionFiles::askYesNoCancel(const QString& title, const QString& text)
+{
+    const QMessageBox::StandardButton button =
+        m_prompt.question(m_dialogParent, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                          QMessageBox::Cancel);
+    if (button == QMessageBox::Yes)
+        return Answer::Yes;
+    if (button == QMessageBox::No)
+        return Answer::No;
+    return Answer::Cancel;
+}
+
+bool CompositionFiles::askLoadOptions(bool& loadProjectors, bool& loadLighting)
+{
+    OpenShowDialog dialog(m_dialogParent);
+    if (m_prompt.runDialog(dialog) != QDialog::Accepted)
+        return false;
+    loadProjectors = dialog.checkBoxLoadProjectors()->isChecked();
+    loadLighting = dialog.checkBoxLoadLighting()->isChecked();
+    return true;
 }
 
 KX::ShowFileItem* CompositionFiles::rootSection(uint32_t typeId) const
@@ -116,15 +140,15 @@ bool CompositionFiles::maybeSave()
         return true;
     if (!m_model.isModified(ShowFileModel::ShowsStack))
         return true;
-    const CompositionPrompt::Answer answer = m_prompt.question(
+    const Answer answer = askYesNoCancel(
         tr("Save Compositions"), tr("Do you want to save the changes to the Composition \"%1\" ?")
                                      .arg(QString::fromStdString(show->name())));
     switch (answer) {
-    case CompositionPrompt::Answer::Yes:
+    case Answer::Yes:
         return fileSave(false);
-    case CompositionPrompt::Answer::No:
+    case Answer::No:
         return true;
-    case CompositionPrompt::Answer::Cancel:
+    case Answer::Cancel:
         break;
     }
     return false;
@@ -170,11 +194,11 @@ void CompositionFiles::fileOpen()
         return;
     const QString folder = m_settings.value(QLatin1String(CompositionDirKey), demoFolder()).toString();
     const QString path =
-        m_prompt.openFileName(tr("Open Composition"), folder, tr("Vantorel Compositions (*.kxc)"));
+        m_prompt.openFileName(m_dialogParent, tr("Open Composition"), folder, tr("Vantorel Compositions (*.kxc)"));
     if (path.isEmpty())
         return;
     if (!QFileInfo::exists(path)) {
-        m_prompt.critical(tr("Open Composition Error"), tr("File not found!"));
+        m_prompt.critical(m_dialogParent, tr("Open Composition Error"), tr("File not found!"));
         return;
     }
     m_settings.setValue(QLatin1String(CompositionDirKey), QFileInfo(path).absolutePath());
@@ -192,13 +216,13 @@ void CompositionFiles::loadFile(const QString& openFileName)
     m_prompt.setWaitCursor(false);
     // Only a show can be the composition: another object in a ".kxc" file is refused as unreadable.
     if (!loaded || loaded->typeId() != static_cast<int>(T::Show)) {
-        m_prompt.critical(tr("Open Composition Error"), tr("Could not read file!"));
+        m_prompt.critical(m_dialogParent, tr("Open Composition Error"), tr("Could not read file!"));
         return;
     }
 
     bool loadProjectors = false;
     bool loadLighting = false;
-    if (!m_prompt.loadOptions(loadProjectors, loadLighting))
+    if (!askLoadOptions(loadProjectors, loadLighting))
         return;
     if (!confirmReplace(loadLighting, ShowFileModel::LightingStack,
                         "The lighting setup has unsaved changes. Replace it with the one saved in the "
@@ -229,13 +253,13 @@ bool CompositionFiles::confirmReplace(bool& load, int stackIndex, const char* qu
 {
     if (!load || !m_model.isModified(stackIndex))
         return true;
-    switch (m_prompt.question(tr("Show Load Options"), tr(question))) {
-    case CompositionPrompt::Answer::Yes:
+    switch (askYesNoCancel(tr("Show Load Options"), tr(question))) {
+    case Answer::Yes:
         return true;
-    case CompositionPrompt::Answer::No:
+    case Answer::No:
         load = false;
         return true;
-    case CompositionPrompt::Answer::Cancel:
+    case Answer::Cancel:
         break;
     }
     return false;

@@ -6,7 +6,9 @@
 #include <cstdint>
 
 class QSettings;
+class QWidget;
 class ShowFileModel;
+class UserPrompt;
 
 namespace KX {
 class Act;
@@ -18,7 +20,6 @@ class TransportClock;
 namespace TimeLine {
 
 class CompositionController;
-class CompositionPrompt;
 class CompositionWindow;
 
 // The file side of the timeline editor: a new composition, opening one by dialog, by path, from
@@ -28,11 +29,11 @@ class CompositionWindow;
 // composition starts unmodified and the replacement cannot be undone) and shows the new show.
 //
 // Main thread. The model, the window, the prompt, the controller and the settings are not owned
-// and outlive this object.
+// and outlive this object; the prompt's boxes and dialogs sit over `dialogParent`.
 class CompositionFiles
 {
   public:
-    CompositionFiles(ShowFileModel& model, CompositionWindow& window, CompositionPrompt& prompt,
+    CompositionFiles(ShowFileModel& model, CompositionWindow& window, UserPrompt& prompt, QWidget* dialogParent,
                      CompositionController& controller, QSettings& settings,
                      const QString& applicationFolder);
 
@@ -62,6 +63,11 @@ class CompositionFiles
     static void applyShowRange(const KX::Act& act, KX::TransportClock& clock);
 
   private:
+    enum class Answer { Yes, No, Cancel };
+    // An information box with Yes, No and Cancel; closing it counts as Cancel.
+    Answer askYesNoCancel(const QString& title, const QString& text);
+    // The load options dialog, both boxes unchecked at the start; false when cancelled.
+    bool askLoadOptions(bool& loadProjectors, bool& loadLighting);
     // Puts the show into "Shows" in place of its first child; the show is taken over. Returns the
     // composition now in the tree (the folder's last child), null when the model refused it.
     KX::Show* replaceShow(KX::ShowFileItem* show, const char* emptyText, const char* replaceText);
@@ -76,7 +82,8 @@ class CompositionFiles
 
     ShowFileModel& m_model;
     CompositionWindow& m_window;
-    CompositionPrompt& m_prompt;
+    UserPrompt& m_prompt;
+    QWidget* m_dialogParent;
     CompositionController& m_controller;
     QSettings& m_settings;
     QString m_applicationFolder;

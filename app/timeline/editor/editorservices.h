@@ -7,10 +7,10 @@
 #include <memory>
 
 class QAction;
-class QDialog;
 class QSettings;
 class QWidget;
 class ShowFileModel;
+class UserPrompt;
 
 namespace KX {
 class ProjectorManager;
@@ -21,7 +21,6 @@ class TimeSource;
 
 namespace TimeLine {
 
-class CompositionPrompt;
 class TimeCodeStatus;
 
 // What the timeline editor takes from the application controller. The program hands it an
@@ -50,9 +49,8 @@ class EditorServices
     virtual QString applicationFolder() = 0;
 
     // --- Boxes, dialogs and files ---
-    virtual CompositionPrompt& compositionPrompt(QWidget* window) = 0;
-    // Runs a modal dialog; its result.
-    virtual int runDialog(QDialog& dialog) = 0;
+    // The program's one prompt: boxes, file dialogs, modal dialogs and the wait cursor.
+    virtual UserPrompt& prompt() = 0;
     // The controller's checked, atomic document save (asks for a file when `ask` is set or the
     // path is empty; reports its own failures). The path written goes into `path`.
     virtual bool saveItemToFile(KX::ShowFileItem* item, uint32_t kind, QString& path, bool ask,

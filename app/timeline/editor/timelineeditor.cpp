@@ -2,18 +2,13 @@
 
 #include "app/showtree/showfilemodel.h"
 #include "app/timeline/composition/compositionfiles.h"
-#include "app/timeline/composition/recentfiles.h"
 #include "app/timeline/editor/editorservices.h"
 #include "app/timeline/items/timelinescroll.h"
 #include "app/timeline/items/trackinfo.h"
 #include "app/timeline/stage/animateview.h"
-#include "app/timeline/stage/animationlistdelegate.h"
-#include "app/timeline/stage/applicationsettingsdialog.h"
 #include "app/timeline/stage/effectlistview.h"
 #include "app/timeline/stage/effecttree.h"
 #include "app/timeline/stage/parameterswidget.h"
-#include "app/timeline/stage/showsettingsdialog.h"
-#include "app/timeline/stage/timecodesettingsdialog.h"
 #include "app/timeline/stage/timelineeffectlist.h"
 #include "app/timeline/stage/timelineosc.h"
 #include "app/timeline/stage/timelinescene.h"
@@ -22,40 +17,25 @@
 #include "app/timeline/transport/transport.h"
 #include "engine/io/timecode/timecodecontroller.h"
 #include "engine/model/namedvaluelist.h"
-#include "engine/model/projectionbus.h"
-#include "engine/model/show.h"
-#include "engine/model/showfile.h"
-#include "engine/model/timeline/act.h"
 #include "engine/model/typeids.h"
 #include "engine/output/playback/transportclock.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDockWidget>
-#include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFramebufferObject>
-#include <QOpenGLPaintDevice>
-#include <QPainter>
 #include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QStyledItemDelegate>
-#include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUndoStack>
 
 // The window's icons, and the shell's that it names too (projector setup, patch, lasers).
 static void initTimeLineEditorResources()
@@ -74,9 +54,7 @@ const char* const GeometryKey = "timelineeditor/geometry";
 const char* const WindowStateKey = "timelineeditor/windowState";
 const char* const TrackHeightKey = "timelineeditor/trackHeight";
 const char* const ShowProjectorsKey = "timelineeditor/showProjectors";
-constexpr int RecentFileCount = 10;
 constexpr int FullScreenCloseDelayMs = 1500;
-constexpr int LargeScreenshotSide = 4096;
 constexpr int DefaultTrackHeight = 40;
 
 // Qt takes a geometry record cut short as an empty rectangle (a window of 1 x 1 pixel): only a
@@ -138,20 +116,20 @@ TimeLineEditor::TimeLineEditor(EditorServices& services) : QMainWindow(nullptr),
             &QScrollBar::setValue);
     // 11.
     ShowFileModel* model = m_services.model();
-    m_files = std::make_unique<CompositionFiles>(*model, *this, m_services.compositionPrompt(this), *this,
+    m_files = std::make_unique<CompositionFiles>(*model, *this, m_services.prompt(), this, *this,
                                                  m_services.settings(),
                                                  m_services.applicationFolder());
     wireActions();
     buildRecentFilesMenu();
     updateRecentFileActions();
-    // 12. Listeners in this order: timecode, player, window.
+    // 12. Listeners in this order: timecode, player, the window's transport.
     if (KX::TimeCodeController* timeCode = m_services.timeCodeController()) {
         m_clock->addListener(timeCode);
-        connect(timeCode, &KX::TimeCodeController::tcChanged, this, &TimeLineEditor::updateTcLabel);
+        connect(timeCode, &KX::TimeCodeController::tcChanged, m_transport.get(), &Transport::updateTcLabel);
     }
-    updateTcLabel();
+    m_transport->updateTcLabel();
     m_clock->addListener(&m_player);
-    m_clock->addListener(this);
+    m_clock->addListener(m_transport.get());
     // 13.
     m_player.setVariables(KX::NamedValueList());
     // 14. Off until the user turns it on.
@@ -161,7 +139,6 @@ TimeLineEditor::TimeLineEditor(EditorServices& services) : QMainWindow(nullptr),
     if (QAction* laser = m_services.laserEnableAction())
         m_form.toolBarPlayback->addAction(laser);
     // 16.
-    connect(m_form.actionMonitorSleep, &QAction::toggled, this, &TimeLineEditor::monitorSleep);
     // 17.
     m_scene = new TimeLineScene(this, m_itemsView);
     m_scene->setHost(this);
@@ -192,7 +169,8 @@ TimeLineEditor::TimeLineEditor(EditorServices& services) : QMainWindow(nullptr),
     m_transport->updateTimerTimeout();
 
     m_panelFactory = [this](KX::ShowFileItem* item) {
-        return ParametersWidget::createWidgets(item, this, showModel());
+        // The panels edit through the model the items view shows.
+        return ParametersWidget::createWidgets(item, this, m_itemsView->showModel());
     };
 }
 
@@ -262,8 +240,6 @@ void TimeLineEditor::wireActions()
     connect(f.actionShowSave, &QAction::triggered, this, [this] { fileSave(); });
     connect(f.actionSaveAs, &QAction::triggered, this, [this] { fileSaveAs(); });
     on(f.actionShowSettings, &TimeLineEditor::showSettings);
-    on(f.actionExportVideo, &TimeLineEditor::exportVideo);
-    on(f.actionExportRaw, &TimeLineEditor::exportRaw);
     on(f.actionClose, &TimeLineEditor::closeTrig);
     connect(f.actionQuit, &QAction::triggered, this, [this] { m_services.quit(); });
 
@@ -279,14 +255,9 @@ void TimeLineEditor::wireActions()
     on(f.actionTimeCodeSettings, &TimeLineEditor::timeCodeSettings);
 
     // Edit.
-    on(f.actionCut, &TimeLineEditor::editCut);
-    on(f.actionCopy, &TimeLineEditor::editCopy);
-    on(f.actionPaste, &TimeLineEditor::editPaste);
     on(f.actionSelectAll, &TimeLineEditor::editSelectAll);
     on(f.actionClearSelection, &TimeLineEditor::editClearSelection);
     on(f.actionInvertSelection, &TimeLineEditor::editInvertSelection);
-    on(f.actionInsert, &TimeLineEditor::editInsert);
-    on(f.actionDelete, &TimeLineEditor::editDelete);
 
     // View.
     f.actionZoomIn->setShortcut(QKeySequence::ZoomIn);
@@ -303,30 +274,14 @@ void TimeLineEditor::wireActions()
     on(f.actionScreenShotSmall, &TimeLineEditor::screenShotSmall);
 
     // Busses, animations, patterns, media, cue lists, settings, help.
-    on(f.actionAddBusses, &TimeLineEditor::addBusses);
     connect(f.actionProjectorSettings, &QAction::triggered, this, [this] { m_services.showMappingDialog(); });
     on(f.actionAnimationAddNew, &TimeLineEditor::animationNew);
-    on(f.actionAnimationLoad, &TimeLineEditor::animationLoad);
-    on(f.actionAnimationsLoadCollection, &TimeLineEditor::animationsLoadCollection);
-    on(f.actionAnimationsSaveCollectionAs, &TimeLineEditor::animationsSaveCollectionAs);
-    on(f.actionAnimationsSetToDefault, &TimeLineEditor::animationsSetToDefault);
-    on(f.actionAnimationsSetToVantorel, &TimeLineEditor::animationsSetToVantorel);
-    on(f.actionAnimationsSaveAsDefault, &TimeLineEditor::animationsSaveAsDefault);
-    on(f.actionPatternLoad, &TimeLineEditor::patternLoad);
-    on(f.actionPatternSaveCurrentAs, &TimeLineEditor::patternSaveCurrentAs);
-    on(f.actionPatternsLoadCollection, &TimeLineEditor::patternsLoadCollection);
-    on(f.actionPatternsSaveCollectionAs, &TimeLineEditor::patternsSaveCollectionAs);
-    on(f.actionPatternsSetToDefault, &TimeLineEditor::patternsSetToDefault);
-    on(f.actionPatternsSetToVantorel, &TimeLineEditor::patternsSetToVantorel);
-    on(f.actionPatternsSaveAsDefault, &TimeLineEditor::patternsSaveAsDefault);
-    on(f.actionLoad_Media, &TimeLineEditor::mediaLoad);
     on(f.actionCueListAdd, &TimeLineEditor::cueListNew);
     connect(f.actionShowProgrammer, &QAction::triggered, this, [this] { m_services.showProgrammer(); });
     connect(f.action_Patch, &QAction::triggered, this, [this] { m_services.showPatch(); });
     on(f.actionApplicationSettings, &TimeLineEditor::applicationSettings);
     on(f.actionHelp, &TimeLineEditor::help);
     connect(f.actionAbout, &QAction::triggered, this, [this] { m_services.about(); });
-    on(f.actionLoadAudio, &TimeLineEditor::audioFileOpen);
 
     // Window shortcuts: F10 and F11 come with the transport; F9 is the controller's laser enable
     // alone (one key, one action).
@@ -335,62 +290,11 @@ void TimeLineEditor::wireActions()
         QKeySequence(QCoreApplication::translate("TimeLine::TimeLineScroll", "Del", "delete timeline items")),
         m_itemsView);
     m_deleteShortcut->setContext(Qt::WindowShortcut);
-    connect(m_deleteShortcut, &QShortcut::activated, this, &TimeLineEditor::editDelete);
 
     // Buttons.
-    connect(f.toolButton, &QToolButton::clicked, this, &TimeLineEditor::addBusses);
     connect(f.buttonAnimationNew, &QToolButton::clicked, this, &TimeLineEditor::animationNew);
-    connect(f.buttonAnimationLoad, &QToolButton::clicked, f.actionAnimationLoad, &QAction::trigger);
-    connect(f.buttonPatternNew, &QToolButton::clicked, this, &TimeLineEditor::patternLoad);
-    connect(f.buttonMediaNew, &QToolButton::clicked, this, &TimeLineEditor::mediaLoad);
     connect(f.buttonCueListNew, &QToolButton::clicked, this, &TimeLineEditor::cueListNew);
     connect(f.treeWidgetEffects, &QTreeWidget::clicked, this, &TimeLineEditor::toggleExpand);
-}
-
-void TimeLineEditor::buildRecentFilesMenu()
-{
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("menuRecentlyOpened"));
-    for (int i = 0; i < RecentFileCount; ++i) {
-        auto* action = new QAction(this);
-        action->setVisible(false);
-        connect(action, &QAction::triggered, this, &TimeLineEditor::openRecentFile);
-        menu->addAction(action);
-        m_recentFileActions.append(action);
-    }
-    m_form.actionRecentlyOpened->setMenu(menu);
-}
-
-void TimeLineEditor::wireLists()
-{
-    TimeLineEditorForm& f = m_form;
-    connect(f.listViewBusses->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &TimeLineEditor::updateCurrentBus);
-    f.listViewMedia->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(f.listViewMedia, &QWidget::customContextMenuRequested, this, &TimeLineEditor::mediaListContextMenu);
-
-    connect(f.listViewBusses, &EffectListView::insertItem, this, &TimeLineEditor::addBusses);
-    connect(f.listViewAnimations, &EffectListView::editItem, this, &TimeLineEditor::animationEdit);
-    connect(f.listViewAnimations, &EffectListView::insertItem, this, &TimeLineEditor::animationNew);
-    connect(f.listViewPatterns, &EffectListView::insertItem, this, &TimeLineEditor::patternLoad);
-    connect(f.listViewMedia, &EffectListView::insertItem, this, &TimeLineEditor::mediaLoad);
-    connect(f.listViewPresets, &EffectListView::insertItem, this, &TimeLineEditor::cueListNew);
-    connect(f.listViewPresets, &EffectListView::editItem, this, &TimeLineEditor::cueListEdit);
-
-    for (EffectListView* list : {f.listViewAnimations, f.listViewPatterns, f.listViewMedia, f.listViewPresets})
-        list->setItemDelegate(new AnimationListDelegate(list));
-    f.listViewBusses->setItemDelegate(new QStyledItemDelegate(f.listViewBusses));
-
-    auto* remove = new QAction(tr("&Delete"), f.listViewAnimations);
-    remove->setObjectName(QStringLiteral("actionAnimationDelete"));
-    connect(remove, &QAction::triggered, this, &TimeLineEditor::animationDelete);
-    auto* add = new QAction(tr("New..."), f.listViewAnimations);
-    add->setObjectName(QStringLiteral("actionAnimationNewInList"));
-    add->setShortcutContext(Qt::WidgetShortcut);
-    connect(add, &QAction::triggered, this, &TimeLineEditor::animationNew);
-    f.listViewAnimations->addAction(remove);
-    f.listViewAnimations->addAction(add);
-    f.listViewAnimations->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void TimeLineEditor::disableUnbuiltActions()
@@ -556,579 +460,19 @@ void TimeLineEditor::clearParameterPanels()
         delete m_parameterPanels.takeLast();
 }
 
-// --- Source lists ----------------------------------------------------------------------------
+// --- The shell's interface ----------------------------------------------------------------------
 
-ShowFileModel* TimeLineEditor::showModel() const
+void TimeLineEditor::restoreSelectedTrackItems()
 {
-    return m_services.model();
+    m_itemsView->restoreSelectedTrackItems();
 }
 
-KX::ShowFileItem* TimeLineEditor::rootSection(uint32_t typeId) const
-{
-    ShowFileModel* model = showModel();
-    return model ? model->rootSection(typeId) : nullptr;
-}
-
-void TimeLineEditor::help()
-{
-    m_services.goHelp(QStringLiteral("qthelp://org.vantorel.manual/doc/animationeditor.html"));
-}
-
-void TimeLineEditor::animationNew()
-{
-    m_services.editAnimation(nullptr);
-}
-
-void TimeLineEditor::animationEdit(QModelIndex index)
-{
-    KX::ShowFileItem* item = showModel() ? showModel()->itemFromIndexOrNull(index) : nullptr;
-    if (item && item->typeId() == int(T::Sequence))
-        m_services.editAnimation(item);
-}
-
-void TimeLineEditor::animationDelete()
-{
-    if (ShowFileModel* model = showModel())
-        model->removeSelected(ShowFileModel::ShowsStack, m_form.listViewAnimations->selectionModel());
-}
-
-void TimeLineEditor::cueListNew()
-{
-    m_services.editCueList(nullptr);
-}
-
-void TimeLineEditor::cueListEdit(QModelIndex index)
-{
-    KX::ShowFileItem* item = showModel() ? showModel()->itemFromIndexOrNull(index) : nullptr;
-    if (item && item->typeId() == int(T::CueList))
-        m_services.editCueList(item);
-}
-
-void TimeLineEditor::updateCurrentBus()
-{
-    m_itemsView->viewport()->update();
-    m_form.animateView->viewport()->update();
-}
-
-KX::ProjectionBus* TimeLineEditor::currentBus() const
-{
-    ShowFileModel* model = showModel();
-    const QModelIndex index = m_form.listViewBusses->currentIndex();
-    if (!model || !index.isValid())
-        return nullptr;
-    return dynamic_cast<KX::ProjectionBus*>(model->itemFromIndexOrNull(index));
-}
-
-QList<KX::ShowFileItem*> TimeLineEditor::selectedBusses() const
-{
-    QList<KX::ShowFileItem*> busses;
-    ShowFileModel* model = showModel();
-    QItemSelectionModel* selection = m_form.listViewBusses->selectionModel();
-    if (!model || !selection)
-        return busses;
-    for (const QModelIndex& index : selection->selectedIndexes())
-        if (KX::ShowFileItem* item = model->itemFromIndexOrNull(index))
-            busses.append(item);
-    return busses;
-}
-
-void TimeLineEditor::clearSourceLists()
-{
-    // The model offers nothing below the invalid index, so the lists show nothing.
-    m_form.listViewBusses->setRootIndex(QModelIndex());
-    m_form.listViewAnimations->setRootIndex(QModelIndex());
-}
-
-void TimeLineEditor::actShown(KX::Act* act)
-{
-    if (m_scene)
-        m_scene->setAct(act);
-}
-
-void TimeLineEditor::updateScene()
-{
-    if (m_scene)
-        m_scene->update();
-}
-
-void TimeLineEditor::setViewSwitches(bool gridVisible, bool snapEnabled, bool spectrumVisible)
-{
-    m_form.actionSnapToGrid->setChecked(snapEnabled);
-    m_form.actionShowGrid->setChecked(gridVisible);
-    m_form.actionShowSpectrum->setChecked(spectrumVisible);
-}
-
-int64_t TimeLineEditor::playheadPosition() const
-{
-    return m_clock ? m_clock->position() : 0;
-}
-
-// --- Transport -------------------------------------------------------------------------------
-
-void TimeLineEditor::transportStarted()
-{
-    m_transport->transportStarted();
-}
-
-void TimeLineEditor::transportStopped()
-{
-    m_transport->transportStopped();
-}
-
-void TimeLineEditor::transportHold(bool held)
-{
-    m_transport->transportHold(held);
-}
-
-void TimeLineEditor::positionChanged(const int64_t* position)
-{
-    m_transport->positionChanged(position);
-}
-
-int64_t TimeLineEditor::reservedQuery()
-{
-    return 0;
-}
-
-void TimeLineEditor::attach(KX::TransportClock*) {}
-
-void TimeLineEditor::clearCurrentItem()
-{
-    if (QItemSelectionModel* selection = m_itemsView->selectionModel())
-        selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-}
-
-void TimeLineEditor::movePlayhead(int64_t position)
-{
-    m_itemsView->movePlayhead(position);
-}
-
-void TimeLineEditor::playheadChanged(int64_t)
-{
-    for (ParametersWidget* panel : m_parameterPanels)
-        panel->playheadChanged();
-}
-
-void TimeLineEditor::repaintScene()
-{
-    if (m_scene)
-        m_scene->update();
-}
-
-void TimeLineEditor::updateTcLabel()
-{
-    m_transport->updateTcLabel();
-}
-
-void TimeLineEditor::transportPlay()
-{
-    m_transport->transportPlay();
-}
-
-void TimeLineEditor::transportPlayLoop()
-{
-    m_transport->transportPlayLoop();
-}
-
-void TimeLineEditor::transportLoop()
-{
-    m_transport->transportLoop();
-}
-
-void TimeLineEditor::transportRecord()
-{
-    m_transport->transportRecord();
-}
-
-void TimeLineEditor::transportStop()
-{
-    m_transport->transportStop();
-}
-
-void TimeLineEditor::transportPause()
-{
-    m_transport->transportPause();
-}
-
-void TimeLineEditor::mp3search(TCTime t)
-{
-    m_transport->mp3search(t);
-}
-
-void TimeLineEditor::updateTimerTimeout()
-{
-    m_transport->updateTimerTimeout();
-}
-
-void TimeLineEditor::updateTransportActions()
-{
-    m_transport->updateTransportActions();
-}
-
-void TimeLineEditor::editClearSelection()
-{
-    const TimeLineEditorForm& f = m_form;
-    if (f.listViewAnimations->hasFocus() || f.sourcesDock->hasFocus())
-        f.listViewAnimations->clearSelection();
-    else if (f.listViewPatterns->hasFocus())
-        f.listViewPatterns->clearSelection();
-    else if (f.listViewPresets->hasFocus())
-        f.listViewPresets->clearSelection();
-    else if (f.listViewMedia->hasFocus())
-        f.listViewMedia->clearSelection();
-    else if (m_itemsView->hasFocus())
-        m_itemsView->clearSelection();
-}
-
-void TimeLineEditor::positionLabelClicked()
-{
-    m_transport->positionLabelClicked();
-}
-
-// --- Composition files -----------------------------------------------------------------------
-
-QString TimeLineEditor::fileName() const
-{
-    return m_files->fileName();
-}
-
-void TimeLineEditor::triggerStop()
-{
-    m_form.actionStop->trigger();
-}
-
-KX::Show* TimeLineEditor::shownShow() const
+KX::ShowFileItem* TimeLineEditor::currentShow() const
 {
     ShowFileModel* model = showModel();
     const QModelIndex root = m_itemsView->rootIndex();
-    if (!model || !root.isValid())
-        return nullptr;
-    KX::ShowFileItem* act = model->itemFromIndexOrNull(root);
-    return act ? dynamic_cast<KX::Show*>(act->parent()) : nullptr;
-}
-
-std::unique_ptr<KX::ShowFileItem> TimeLineEditor::defaultAnimationCollection()
-{
-    // The default collections come with the collection files; until then a new composition
-    // keeps the empty folders its show is built with.
-    return nullptr;
-}
-
-std::unique_ptr<KX::ShowFileItem> TimeLineEditor::defaultPatternCollection()
-{
-    return nullptr;
-}
-
-void TimeLineEditor::decodeShowMedia(KX::Show*, const QString&)
-{
-    // Media audio is decoded with the audio and media loading, which is not built yet.
-}
-
-bool TimeLineEditor::saveItemToFile(KX::ShowFileItem* item, uint32_t kind, QString& path, bool ask)
-{
-    return m_services.saveItemToFile(item, kind, path, ask, this);
-}
-
-void TimeLineEditor::fileNew()
-{
-    m_files->fileNew();
-}
-
-bool TimeLineEditor::fileSave()
-{
-    return fileSave(false);
-}
-
-bool TimeLineEditor::fileSave(bool ask)
-{
-    return m_files->fileSave(ask);
-}
-
-bool TimeLineEditor::fileSaveAs()
-{
-    return fileSave(true);
-}
-
-void TimeLineEditor::fileOpen()
-{
-    m_files->fileOpen();
-}
-
-void TimeLineEditor::loadFile(QString openFileName)
-{
-    m_files->loadFile(openFileName);
-}
-
-void TimeLineEditor::openRecentFile()
-{
-    if (auto* action = qobject_cast<QAction*>(sender()))
-        loadFile(action->data().toString());
-}
-
-void TimeLineEditor::patternSent(KX::Show* show, QString basePath)
-{
-    m_files->patternSent(show, basePath);
-}
-
-void TimeLineEditor::setShow(KX::Show* show)
-{
-    ShowFileModel* model = showModel();
-    if (!show || !model)
-        return;
-    TimeLineEditorForm& f = m_form;
-    auto rootOf = [model](KX::ShowFileItem* item) { return item ? model->indexOfItem(item) : QModelIndex(); };
-    f.listViewAnimations->setRootIndex(rootOf(show->firstChildOfType(T::SequenceFolder)));
-    f.listViewPatterns->setRootIndex(rootOf(show->firstChildOfType(T::Patterns)));
-    f.listViewMedia->setRootIndex(rootOf(show->firstChildOfType(T::MediaFolder)));
-    KX::ShowFileItem* lighting = rootSection(T::LightingSetup);
-    f.listViewPresets->setRootIndex(rootOf(lighting ? lighting->firstChildOfType(T::CueLists) : nullptr));
-    KX::ShowFileItem* busses = show->firstChildOfType(T::ProjectionBusses);
-    f.listViewBusses->setRootIndex(rootOf(busses));
-    if (busses && busses->childCount() > 0)
-        f.listViewBusses->setCurrentIndex(model->indexOfItem(busses->child(0)));
-
-    auto* act = dynamic_cast<KX::Act*>(show->firstChildOfType(T::Act));
-    if (!act)
-        return;
-    f.actionSnapToGrid->setChecked(act->snapToGrid);
-    f.actionShowGrid->setChecked(act->showGrid);
-    f.actionShowSpectrum->setChecked(act->showSpectrum);
-    m_itemsView->setGridSettings(*act);
-    m_itemsView->setRootIndex(model->indexOfItem(act));
-    m_player.setAct(act);
-    CompositionFiles::applyShowRange(*act, *m_clock);
-}
-
-void TimeLineEditor::updateRecentFileActions()
-{
-    const std::vector<RecentFiles::MenuEntry> entries = RecentFiles::menuEntries(m_files->recentFileList());
-    for (int i = 0; i < m_recentFileActions.size(); ++i) {
-        QAction* action = m_recentFileActions[i];
-        if (i < static_cast<int>(entries.size())) {
-            action->setText(entries[size_t(i)].text);
-            action->setData(entries[size_t(i)].path);
-            action->setVisible(true);
-        } else {
-            action->setVisible(false);
-        }
-    }
-}
-
-// --- Not built yet: the actions are disabled and the slots do nothing ------------------------
-
-void TimeLineEditor::animationsLoadCollection() {}
-void TimeLineEditor::animationsSaveCollectionAs() {}
-void TimeLineEditor::animationsSetToDefault() {}
-void TimeLineEditor::animationsSetToVantorel() {}
-void TimeLineEditor::animationsSaveAsDefault() {}
-void TimeLineEditor::animationLoad() {}
-void TimeLineEditor::patternsLoadCollection() {}
-void TimeLineEditor::patternsSaveCollectionAs() {}
-void TimeLineEditor::patternsSetToDefault() {}
-void TimeLineEditor::patternsSetToVantorel() {}
-void TimeLineEditor::patternsSaveAsDefault() {}
-void TimeLineEditor::patternSaveCurrentAs() {}
-void TimeLineEditor::audioFileOpen() {}
-void TimeLineEditor::decodePos(uint) {}
-void TimeLineEditor::patternLoad() {}
-void TimeLineEditor::mediaLoad() {}
-void TimeLineEditor::addBusses() {}
-void TimeLineEditor::mediaListContextMenu(QPoint) {}
-void TimeLineEditor::editDelete() {}
-void TimeLineEditor::editInsert() {}
-void TimeLineEditor::editPaste() {}
-void TimeLineEditor::editCopy() {}
-void TimeLineEditor::editCut() {}
-void TimeLineEditor::exportVideo() {}
-void TimeLineEditor::exportRaw() {}
-
-namespace {
-
-// Every row under the list's root, given to its selection model with the flags.
-void selectRange(QAbstractItemView* list, QItemSelectionModel::SelectionFlags flags)
-{
-    QAbstractItemModel* model = list->model();
-    QItemSelectionModel* selection = list->selectionModel();
-    if (!model || !selection)
-        return;
-    const QModelIndex root = list->rootIndex();
-    const int rows = model->rowCount(root);
-    if (rows <= 0)
-        return;
-    selection->select(QItemSelection(model->index(0, 0, root), model->index(rows - 1, 0, root)), flags);
-}
-
-} // namespace
-
-void TimeLineEditor::selectInFocusedView(bool invert)
-{
-    const TimeLineEditorForm& f = m_form;
-    const QItemSelectionModel::SelectionFlags flags = invert ? QItemSelectionModel::Toggle : QItemSelectionModel::Select;
-    if (f.listViewAnimations->hasFocus() || f.sourcesDock->hasFocus())
-        selectRange(f.listViewAnimations, flags);
-    else if (f.listViewPatterns->hasFocus())
-        selectRange(f.listViewPatterns, flags);
-    else if (f.listViewPresets->hasFocus())
-        selectRange(f.listViewPresets, flags);
-    else if (f.listViewMedia->hasFocus())
-        selectRange(f.listViewMedia, flags);
-    else if (m_itemsView->hasFocus())
-        invert ? m_itemsView->invertSelection() : m_itemsView->selectAll();
-}
-
-void TimeLineEditor::editSelectAll()
-{
-    selectInFocusedView(false);
-}
-
-void TimeLineEditor::editInvertSelection()
-{
-    selectInFocusedView(true);
-}
-
-// --- View options, settings dialogs, screenshots, full screen --------------------------------
-
-void TimeLineEditor::showSettings()
-{
-    auto* act = dynamic_cast<KX::Act*>(viewRootItem(m_itemsView));
-    if (!act)
-        return;
-    {
-        ShowSettingsDialog dialog(this, act);
-        m_services.runDialog(dialog);
-    }
-    // Accepted or not, a duration changed in the dialog reaches the transport.
-    m_clock->setLength(&act->endTime);
-}
-
-void TimeLineEditor::viewZoomIn()
-{
-    m_itemsView->zoomIn();
-}
-
-void TimeLineEditor::viewZoomOut()
-{
-    m_itemsView->zoomOut();
-}
-
-void TimeLineEditor::zoomInTracks()
-{
-    m_itemsView->increaseRowHeight();
-}
-
-void TimeLineEditor::zoomOutTracks()
-{
-    m_itemsView->decreaseRowHeight();
-}
-
-void TimeLineEditor::monitorSleep(bool) {}
-
-void TimeLineEditor::showGrid()
-{
-    m_itemsView->setGridVisible(m_form.actionShowGrid->isChecked());
-}
-
-void TimeLineEditor::snapToGrid()
-{
-    m_itemsView->setSnapEnabled(m_form.actionSnapToGrid->isChecked());
-}
-
-void TimeLineEditor::showSpectrum()
-{
-    m_itemsView->setSpectrumVisible(m_form.actionShowSpectrum->isChecked());
-}
-
-void TimeLineEditor::timeCodeSettings()
-{
-    TimeCodeSettingsDialog dialog(this, m_services.timeCodeController());
-    m_services.runDialog(dialog);
-}
-
-void TimeLineEditor::applicationSettings()
-{
-    ApplicationSettingsDialog dialog(this);
-    m_services.runDialog(dialog);
-}
-
-void TimeLineEditor::exitFullScreenMode()
-{
-    if (m_form.actionFullScreen->isChecked())
-        m_form.actionFullScreen->trigger();
-}
-
-void TimeLineEditor::fullScreen(bool on)
-{
-    TimeLineEditorForm& f = m_form;
-    if (on) {
-        f.viewDock->toggleViewAction()->setChecked(false);
-        f.viewDock->setEnabled(false);
-        f.viewDock->hide();
-        const QRect geometry = f.viewDock->geometry();
-        f.animateView->setParent(nullptr);
-        f.animateView->setEnabled(true);
-        f.animateView->setWindowFlags(Qt::Window);
-        f.animateView->setGeometry(geometry);
-        f.animateView->showFullScreen();
-        f.animateView->update();
-        f.animateView->show();
-        f.animateView->addActions({f.actionPlay, f.actionStop, f.actionPause, f.actionLoop});
-        f.animateView->recreateBackgroundItem();
-        return;
-    }
-    f.viewDock->toggleViewAction()->setChecked(true);
-    f.animateView->setParent(f.dockWidgetContents_2);
-    f.horizontalLayout_2->addWidget(f.animateView);
-    f.animateView->show();
-    f.animateView->update();
-    f.viewDock->setEnabled(true);
-    f.viewDock->show();
-    f.animateView->recreateBackgroundItem();
-}
-
-QImage TimeLineEditor::renderStage(int side) const
-{
-    const QRectF target(0, 0, side, side);
-    QOpenGLContext context;
-    QOffscreenSurface surface;
-    surface.create();
-    if (context.create() && surface.isValid() && context.makeCurrent(&surface)) {
-        QOpenGLFramebufferObject framebuffer(side, side, QOpenGLFramebufferObject::NoAttachment, GL_TEXTURE_2D);
-        if (framebuffer.isValid() && framebuffer.bind()) {
-            QOpenGLPaintDevice device(side, side);
-            QPainter painter(&device);
-            painter.setRenderHints(QPainter::Antialiasing | QPainter::HighQualityAntialiasing);
-            m_scene->render(&painter, target, m_scene->sceneRect(), Qt::KeepAspectRatio);
-            painter.end();
-            QImage image = framebuffer.toImage();
-            framebuffer.release();
-            context.doneCurrent();
-            return image;
-        }
-        context.doneCurrent();
-    }
-    // No OpenGL here: the raster painter draws the same scene.
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::black);
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::HighQualityAntialiasing);
-    m_scene->render(&painter, target, m_scene->sceneRect(), Qt::KeepAspectRatio);
-    return image;
-}
-
-void TimeLineEditor::screenShot()
-{
-    QApplication::clipboard()->setImage(renderStage(LargeScreenshotSide), QClipboard::Clipboard);
-}
-
-void TimeLineEditor::screenShotSmall()
-{
-    QApplication::clipboard()->setImage(m_form.animateView->grab().toImage(), QClipboard::Clipboard);
-}
-
-void TimeLineEditor::toggleExpand(QModelIndex index)
-{
-    QTreeWidget* tree = m_form.treeWidgetEffects;
-    tree->setExpanded(index, !tree->isExpanded(index));
+    KX::ShowFileItem* trackGroup = model && root.isValid() ? model->itemFromIndexOrNull(root) : nullptr;
+    return trackGroup ? trackGroup->parent() : nullptr;
 }
 
 void TimeLineEditor::setModel(QAbstractItemModel* model)

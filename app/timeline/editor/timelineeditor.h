@@ -1,14 +1,13 @@
 #pragma once
 
+#include "app/shell/editorwindows.h"
 #include "app/timeline/composition/compositioncontroller.h"
 #include "app/timeline/composition/compositionwindow.h"
 #include "app/timeline/editor/timelineeditorform.h"
 #include "app/timeline/items/itemsviewhost.h"
 #include "app/timeline/stage/stagehost.h"
 #include "app/timeline/transport/transporthost.h"
-#include "engine/io/tctime.h"
 #include "engine/output/playback/frameplayer.h"
-#include "engine/output/playback/transportdevice.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -43,11 +42,13 @@ class TrackInfo;
 class Transport;
 
 // The application's main window: a composition laid out on tracks, played on the window's own
-// clock and edited. It hosts the transport and the composition file operations, the items view
-// with its track headers, the stage scene and view, the parameter panels of the current clip or
-// effect and the source lists. Deleted when closed. Main thread only.
+// clock and edited. It hosts the transport (the clock's listener) and the composition file
+// operations, the items view with its track headers, the stage scene and view, the parameter
+// panels of the current clip or effect and the source lists. Deleted when closed. Main thread
+// only. Its sources are split by job: timelineeditor.cpp (construction, settings, panels),
+// _transport, _lists, _files and _view.
 class TimeLineEditor : public QMainWindow,
-                       public KX::TransportDevice,
+                       public TimeLineEditorWindow,
                        public TransportHost,
                        public CompositionWindow,
                        public CompositionController,
@@ -89,13 +90,10 @@ class TimeLineEditor : public QMainWindow,
     TimelineOsc* timelineOsc() const { return m_timelineOsc; }
     QList<KX::ShowFileItem*> selectedBusses() const;
 
-    // --- KX::TransportDevice ---
-    void transportStarted() override;
-    void transportStopped() override;
-    void transportHold(bool held) override;
-    void positionChanged(const int64_t* position) override;
-    int64_t reservedQuery() override;
-    void attach(KX::TransportClock* clock) override;
+    // --- TimeLineEditorWindow (the rest are slots below) ---
+    QWidget* widget() override { return this; }
+    void restoreSelectedTrackItems() override;
+    KX::ShowFileItem* currentShow() const override;
 
     // --- TransportHost ---
     void clearCurrentItem() override;
@@ -138,59 +136,22 @@ class TimeLineEditor : public QMainWindow,
     void cueListEdit(QModelIndex index);
     void updateCurrentBus();
 
-    // --- Transport ---
-    void updateTcLabel();
-    void transportPlay();
-    void transportPlayLoop();
-    void transportLoop();
-    void transportRecord();
-    void transportStop();
-    void transportPause();
-    void mp3search(TCTime t);
-    void updateTimerTimeout();
-    void updateTransportActions();
+    // --- Selection in the focused view ---
     void editClearSelection() override;
+    void editSelectAll();
+    void editInvertSelection();
 
     // --- Composition files ---
-    void fileNew();
+    void fileNew() override;
     bool fileSave();
     bool fileSave(bool ask);
     bool fileSaveAs();
     void fileOpen();
-    void loadFile(QString openFileName);
+    void loadFile(QString openFileName) override;
     void patternSent(KX::Show* show, QString basePath);
     void setShow(KX::Show* show) override;
     void updateRecentFileActions() override;
     void openRecentFile();
-
-    // --- Collections, audio and media, edit actions, video export: not built yet ---
-    void animationsLoadCollection();
-    void animationsSaveCollectionAs();
-    void animationsSetToDefault();
-    void animationsSetToVantorel();
-    void animationsSaveAsDefault();
-    void animationLoad();
-    void patternsLoadCollection();
-    void patternsSaveCollectionAs();
-    void patternsSetToDefault();
-    void patternsSetToVantorel();
-    void patternsSaveAsDefault();
-    void patternSaveCurrentAs();
-    void audioFileOpen();
-    void decodePos(uint permille);
-    void patternLoad();
-    void mediaLoad();
-    void addBusses();
-    void mediaListContextMenu(QPoint point);
-    void editDelete();
-    void editInsert();
-    void editSelectAll();
-    void editInvertSelection();
-    void editPaste();
-    void editCopy();
-    void editCut();
-    void exportVideo();
-    void exportRaw();
 
     // --- View options, settings dialogs, screenshots, full screen ---
     void showSettings();
@@ -198,11 +159,9 @@ class TimeLineEditor : public QMainWindow,
     void viewZoomOut();
     void zoomInTracks();
     void zoomOutTracks();
-    void monitorSleep(bool on);
     void showGrid();
     void snapToGrid();
     void showSpectrum();
-    void positionLabelClicked();
     void timeCodeSettings();
     void applicationSettings();
     void exitFullScreenMode();
@@ -210,8 +169,8 @@ class TimeLineEditor : public QMainWindow,
     void screenShot();
     void screenShotSmall();
     void toggleExpand(QModelIndex index);
-    void setModel(QAbstractItemModel* model);
-    void setSelectionModel(QItemSelectionModel* selectionModel);
+    void setModel(QAbstractItemModel* model) override;
+    void setSelectionModel(QItemSelectionModel* selectionModel) override;
 
   protected:
     bool event(QEvent* event) override;

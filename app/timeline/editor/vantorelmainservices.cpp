@@ -1,8 +1,6 @@
 #include "app/timeline/editor/vantorelmainservices.h"
 
-#include "app/shell/shellprompt.h"
 #include "app/shell/vantorelmain.h"
-#include "app/timeline/editor/shellcompositionprompt.h"
 #include "app/timeline/editor/timelineeditor.h"
 #include "app/timeline/transport/timecodecontrollerstatus.h"
 
@@ -38,7 +36,7 @@ KX::ProjectorManager* VantorelMainServices::projectorManager()
 
 QList<QAction*> VantorelMainServices::windowActions()
 {
-    return m_controller.windowActions(m_controller.timeLineEditorAction());
+    return m_controller.windowActions(m_controller.windowAction(WindowKind::TimeLineEditor));
 }
 
 QAction* VantorelMainServices::laserEnableAction()
@@ -56,16 +54,9 @@ QString VantorelMainServices::applicationFolder()
     return QCoreApplication::applicationDirPath();
 }
 
-CompositionPrompt& VantorelMainServices::compositionPrompt(QWidget* window)
+UserPrompt& VantorelMainServices::prompt()
 {
-    if (!m_prompt)
-        m_prompt = std::make_unique<ShellCompositionPrompt>(m_controller.prompt(), window);
-    return *m_prompt;
-}
-
-int VantorelMainServices::runDialog(QDialog& dialog)
-{
-    return m_controller.prompt().runDialog(dialog);
+    return m_controller.prompt();
 }
 
 bool VantorelMainServices::saveItemToFile(KX::ShowFileItem* item, uint32_t kind, QString& path, bool ask,
@@ -101,20 +92,20 @@ void VantorelMainServices::editCueList(KX::ShowFileItem* item)
 
 void VantorelMainServices::showMappingDialog()
 {
-    m_controller.showMappingDialog();
+    m_controller.showWindow(WindowKind::MappingDialog);
 }
 
 void VantorelMainServices::showProgrammer()
 {
-    m_controller.showProgrammer();
+    m_controller.showWindow(WindowKind::Programmer);
 }
 
 void VantorelMainServices::showPatch()
 {
-    m_controller.showPatch();
+    m_controller.showWindow(WindowKind::PatchDialog);
 }
 
-QWidget* createTimeLineEditor()
+TimeLineEditorWindow* createTimeLineEditor()
 {
     VantorelMain* controller = VantorelMain::instance();
     if (!controller)

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "app/shell/editorwindows.h"
 #include "app/timeline/editor/editorservices.h"
 
 #include <memory>
 
-class QWidget;
 class VantorelMain;
 
 namespace TimeLine {
-
-class ShellCompositionPrompt;
 
 // The timeline editor's services taken from the application controller.
 class VantorelMainServices : public EditorServices
@@ -28,8 +26,7 @@ class VantorelMainServices : public EditorServices
     QSettings& settings() override;
     KX::TimeSource* timeSource() override { return nullptr; }
     QString applicationFolder() override;
-    CompositionPrompt& compositionPrompt(QWidget* window) override;
-    int runDialog(QDialog& dialog) override;
+    UserPrompt& prompt() override;
     bool saveItemToFile(KX::ShowFileItem* item, uint32_t kind, QString& path, bool ask, QWidget* parent) override;
     void quit() override;
     void about() override;
@@ -42,11 +39,10 @@ class VantorelMainServices : public EditorServices
 
   private:
     VantorelMain& m_controller;
-    std::unique_ptr<ShellCompositionPrompt> m_prompt;
 };
 
 // The program's timeline editor: a new window over the controller's services (the window owns
 // them). Null while there is no controller.
-QWidget* createTimeLineEditor();
+TimeLineEditorWindow* createTimeLineEditor();
 
 } // namespace TimeLine

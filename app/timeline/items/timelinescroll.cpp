@@ -1,30 +1,27 @@
 #include "app/timeline/items/timelinescroll.h"
 
 #include "app/showtree/showfilemodel.h"
+#include "app/timeline/items/actrows.h"
 #include "app/timeline/items/itemsviewhost.h"
-#include "app/timeline/items/spectrogramthreadstandin.h"
+#include "app/timeline/items/spectrogramrendererstandin.h"
 #include "app/timeline/items/timelineitemdelegate.h"
 #include "app/timeline/items/trackinfo.h"
 #include "app/timeline/ruler/cursor.h"
 #include "app/timeline/ruler/ruler.h"
-#include "engine/base/saturating.h"
 #include "engine/model/projectionbus.h"
 #include "engine/model/timeline/act.h"
-#include "engine/model/timeline/track.h"
-#include "engine/model/timeline/trackgroup.h"
 #include "engine/model/timeline/trackitem.h"
 #include "engine/output/playback/transportclock.h"
+#include "engine/base/saturating.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace TimeLine {
@@ -32,19 +29,6 @@ namespace TimeLine {
 namespace {
 
 constexpr int kRulerHeight = 20;
-// The slices of the spectrogram thread are this many frequency rows high.
-constexpr int kSpectrumRows = 240;
-
-int clampToInt(int64_t v)
-{
-    return KX::saturateToInt(v);
-}
-
-// The act or an item below it.
-bool atOrBelow(const KX::ShowFileItem* item, const KX::ShowFileItem* act)
-{
-    return item == act || (item && item->levelsBelow(act) > 0);
-}
 
 void collectTracks(const KX::ShowFileItem& parent, std::vector<KX::Track*>& rows)
 {
@@ -96,7 +80,7 @@ TimeLineScroll::TimeLineScroll(QWidget* parent, KX::TransportClock* clock, Items
     setAttribute(Qt::WA_StaticContents);
 
     qRegisterMetaType<QImage>("QImage");
-    setSpectrogramThread(std::make_unique<SpectrogramThreadStandIn>());
+    setSpectrogramRenderer(std::make_unique<SpectrogramRendererStandIn>());
     connect(&m_autoScrollTimer, &QTimer::timeout, this, &TimeLineScroll::autoScrollTimerTimeOut);
 
     updateScrollRanges();
@@ -118,7 +102,7 @@ QPoint TimeLineScroll::scrollOffset() const
 
 int TimeLineScroll::column(int64_t time) const
 {
-    return clampToInt(m_axis.timeToPixel(time));
+    return KX::saturateToInt(m_axis.timeToPixel(time));
 }
 
 QRect TimeLineScroll::itemRect(const KX::TrackItem* item) const
@@ -225,7 +209,7 @@ void TimeLineScroll::placeCursors()
     const int hs = horizontalScrollValue();
     const auto place = [&](Cursor* cursor, int64_t time) {
         cursor->move(cursor->x(), c.top());
-        cursor->moveTo(clampToInt(int64_t(c.left()) + column(time) - hs));
+        cursor->moveTo(KX::saturateToInt(int64_t(c.left()) + column(time) - hs));
     };
     place(m_playheadCursor, m_clock ? m_clock->position() : m_playheadTime);
     if (a) {
@@ -242,7 +226,7 @@ void TimeLineScroll::updateScrollRanges()
     m_spectrogramPixmap.fill(Qt::black);
 
     const int64_t rowsHeight = m_rowGeometry.contentHeight(rowCount());
-    const int verticalTotal = clampToInt(rowsHeight);
+    const int verticalTotal = KX::saturateToInt(rowsHeight);
     verticalScrollBar()->setPageStep(verticalTotal);
     verticalScrollBar()->setRange(0, std::max(0, verticalTotal - viewport()->height()));
 
@@ -305,77 +289,12 @@ KX::TrackItem* TimeLineScroll::trackItemAtColumn(const KX::Track* track, int32_t
     return dynamic_cast<KX::TrackItem*>(itemAtColumn(track, x));
 }
 
-// --- Grid and view switches ------------------------------------------------------------------
-
-void TimeLineScroll::setGridSettings(const KX::Act& a)
-{
-    GridSnap next = GridSnap::fromAct(a);
-    next.snapEnabled = m_grid.snapEnabled;
-    const bool differs = next.musicalGrid != m_grid.musicalGrid || next.gridStep != m_grid.gridStep ||
-                         next.gridOffset != m_grid.gridOffset || next.tempo != m_grid.tempo ||
-                         next.barSteps != m_grid.barSteps || next.subdivision != m_grid.subdivision;
-    m_grid = next;
-    if (differs)
-        viewport()->update();
-}
-
-void TimeLineScroll::setGridVisible(bool on)
-{
-    m_gridVisible = on;
-    viewport()->update();
-    if (KX::Act* a = act()) {
-        a->showGrid = on;
-        a->changed();
-    }
-}
-
-void TimeLineScroll::setSnapEnabled(bool on)
-{
-    m_grid.snapEnabled = on;
-    if (KX::Act* a = act()) {
-        a->snapToGrid = on;
-        a->changed();
-    }
-}
-
-void TimeLineScroll::setSpectrumVisible(bool on)
-{
-    m_spectrumVisible = on;
-    if (on)
-        requestSpectrogram(m_spectrogramX, true);
-    viewport()->update();
-    if (KX::Act* a = act()) {
-        a->showSpectrum = on;
-        a->changed();
-    }
-}
-
-void TimeLineScroll::syncActionsFromAct()
-{
-    KX::Act* a = act();
-    if (m_host)
-        m_host->actShown(a);
-    if (!a)
-        return;
-    // The view takes the act's switches itself: an action already in that state emits no toggle.
-    m_gridVisible = a->showGrid;
-    m_grid.snapEnabled = a->snapToGrid;
-    if (m_spectrumVisible != a->showSpectrum) {
-        m_spectrumVisible = a->showSpectrum;
-        if (m_spectrumVisible)
-            requestSpectrogram(m_spectrogramX, true);
-    }
-    viewport()->update();
-    if (m_host)
-        m_host->setViewSwitches(a->showGrid, a->snapToGrid, a->showSpectrum);
-}
-
 // --- Transport -------------------------------------------------------------------------------
 
 void TimeLineScroll::movePlayhead(int64_t time)
 {
     m_playheadTime = time;
-    m_playheadCursor->moveTo(clampToInt(int64_t(contentsRect().left()) + column(time) - horizontalScrollValue()));
+    m_playheadCursor->moveTo(KX::saturateToInt(int64_t(contentsRect().left()) + column(time) - horizontalScrollValue()));
 }
 
 // --- Parts -----------------------------------------------------------------------------------
@@ -411,65 +330,6 @@ QModelIndex TimeLineScroll::indexOf(KX::ShowFileItem* item) const
 {
     ShowFileModel* m = showModel();
     return m && item ? m->indexOfItem(item) : QModelIndex();
-}
-
-// --- Spectrogram -----------------------------------------------------------------------------
-
-void TimeLineScroll::setSpectrogramThread(std::unique_ptr<SpectrogramThread> thread)
-{
-    if (!thread)
-        return;
-    m_spectrogramThread = std::move(thread);
-    m_spectrogramThread->setView(this);
-    connect(m_spectrogramThread.get(), &SpectrogramThread::renderedImage, this,
-            &TimeLineScroll::updateSpectrogramPixmap, Qt::QueuedConnection);
-}
-
-void TimeLineScroll::requestSpectrogram(int x, bool force)
-{
-    if (!m_spectrumVisible || m_spectrogramPixmap.isNull())
-        return;
-    const int w = m_spectrogramPixmap.width();
-    const int64_t d = int64_t(x) - m_spectrogramX;
-    if (!force && -w < d && d < w) {
-        if (d == 0)
-            return;
-        const int shift = static_cast<int>(d);
-        QRect exposed;
-        m_spectrogramPixmap.scroll(-shift, 0, m_spectrogramPixmap.rect());
-        if (shift < 0)
-            exposed = QRect(0, 0, -shift, m_spectrogramPixmap.height());
-        else
-            exposed = QRect(w - shift, 0, shift, m_spectrogramPixmap.height());
-        {
-            QPainter painter(&m_spectrogramPixmap);
-            painter.fillRect(exposed, Qt::black);
-        }
-        const int old = m_spectrogramX;
-        m_spectrogramX = x;
-        if (shift < 0)
-            m_spectrogramThread->requestImage(x, old, x, w, false);
-        else
-            m_spectrogramThread->requestImage(old + w - 1, x + w - 1, x, w, false);
-        return;
-    }
-    m_spectrogramX = x;
-    m_spectrogramPixmap.fill(Qt::black);
-    m_spectrogramThread->requestImage(x, x + w - 1, x, w, true);
-}
-
-void TimeLineScroll::updateSpectrogramPixmap(QImage image, int x)
-{
-    if (image.isNull() || m_spectrogramPixmap.isNull())
-        return;
-    const int left = clampToInt(int64_t(x) - m_spectrogramX);
-    {
-        QPainter painter(&m_spectrogramPixmap);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRect(left, 0, image.width(), m_spectrogramPixmap.height()), image,
-                          QRect(0, 0, image.width(), kSpectrumRows));
-    }
-    viewport()->update(QRect(QPoint(left, 0), QPoint(left + image.width() - 1, m_spectrogramPixmap.height() - 1)));
 }
 
 // --- RulerHost -------------------------------------------------------------------------------
@@ -612,127 +472,6 @@ void TimeLineScroll::autoScrollTimerTimeOut()
     m_autoScrollDelta = 0;
 }
 
-// --- Model tracking --------------------------------------------------------------------------
-
-void TimeLineScroll::noteTreeChange()
-{
-    // Any change may alter what the rows render at the playhead: their clips, but also the
-    // animations, patterns and busses those refer to, which live outside the act.
-    ++m_treeGeneration;
-    if (!m_rows.empty())
-        m_playheadCursor->update();
-}
-
-void TimeLineScroll::rowsInserted(const QModelIndex& parent, int first, int last)
-{
-    noteTreeChange();
-    const KX::Act* a = act();
-    KX::ShowFileItem* p = itemOf(parent);
-    if (!a || !p || !atOrBelow(p, a))
-        return;
-    if (isTrack(p))
-        repaintTrackGap(static_cast<KX::Track*>(p), first, last);
-    else if (p == a || isGroup(p))
-        rebuildRows();
-}
-
-void TimeLineScroll::rowsRemoved(const QModelIndex& parent, int first, int)
-{
-    noteTreeChange();
-    const KX::Act* a = act();
-    KX::ShowFileItem* p = itemOf(parent);
-    if (!a || !p || !atOrBelow(p, a))
-        return;
-    if (p == a || isGroup(p))
-        rebuildRows();
-    else if (isTrack(p))
-        repaintTrackGap(static_cast<KX::Track*>(p), first, first - 1);
-}
-
-void TimeLineScroll::rowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
-{
-    KX::Act* a = act();
-    KX::ShowFileItem* p = itemOf(parent);
-    if (!a || !p)
-        return;
-    const auto removedRow = [&](const KX::ShowFileItem* item) {
-        for (int i = first; i <= last && i >= 0 && static_cast<unsigned>(i) < p->childCount(); ++i) {
-            const KX::ShowFileItem* child = p->child(static_cast<unsigned>(i));
-            if (item == child || (item && item->levelsBelow(child) > 0))
-                return true;
-        }
-        return false;
-    };
-    if (m_hoverItem && removedRow(m_hoverItem))
-        m_hoverItem = nullptr;
-    if (atOrBelow(p, a) && m_host && removedRow(m_host->currentItem()))
-        m_host->clearParameterPanels();
-    if (a->levelsBelow(p) > 0 && removedRow(a)) {
-        // The composition itself goes: nothing of it may stay shown.
-        if (m_host)
-            m_host->clearParameterPanels();
-        setRootIndex(QModelIndex());
-        rebuildRows();
-    }
-}
-
-void TimeLineScroll::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
-{
-    dataChanged(topLeft, bottomRight, QVector<int>());
-}
-
-void TimeLineScroll::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
-                                 const QVector<int>&)
-{
-    noteTreeChange();
-    KX::Act* a = act();
-    KX::ShowFileItem* item = itemOf(topLeft);
-    KX::ShowFileItem* p = item ? item->parent() : nullptr;
-    if (!a || !p)
-        return;
-    const int top = topLeft.row();
-    const int bottom = bottomRight.row();
-    KX::ShowFileItem* show = a->parent();
-    if (show && p == show->parent() && int(show->index()) >= top && int(show->index()) <= bottom) {
-        if (m_host)
-            m_host->setTitleName(QString::fromStdString(show->name()));
-        setGridSettings(*a);
-    }
-    if (!atOrBelow(p, a))
-        return;
-    if (isTrack(p)) {
-        repaintTrackGap(static_cast<KX::Track*>(p), top, bottom);
-        const KX::ShowFileItem* current = m_host ? m_host->currentItem() : nullptr;
-        if (current && current->parent() == p && int(current->index()) >= top && int(current->index()) <= bottom)
-            m_host->currentTrackItemChanged();
-    } else if (isGroup(p) && top <= bottom && m_trackInfo) {
-        for (int i = top; i <= bottom && i >= 0 && static_cast<unsigned>(i) < p->childCount(); ++i) {
-            const KX::ShowFileItem* child = p->child(static_cast<unsigned>(i));
-            const int row = isTrack(child) ? rowOfTrack(static_cast<const KX::Track*>(child)) : -1;
-            m_trackInfo->updateHeader(std::max(0, row));
-        }
-    }
-}
-
-void TimeLineScroll::repaintTrackGap(KX::Track* track, int first, int last)
-{
-    const int row = rowOfTrack(track);
-    if (row < 0)
-        return;
-    const int hs = horizontalScrollValue();
-    const int n = static_cast<int>(track->childCount());
-    int64_t start = 0, end = 0;
-    int64_t left = hs;
-    if (first >= 1 && first - 1 < n && KX::TrackItem::itemSpan(track->child(unsigned(first - 1)), start, end))
-        left = column(end);
-    int64_t right = int64_t(hs) + viewport()->width();
-    if (last >= -1 && last < n - 1 && KX::TrackItem::itemSpan(track->child(unsigned(last + 1)), start, end))
-        right = column(start);
-    const int64_t top = m_rowGeometry.rowTop(row) - int64_t(verticalScrollValue());
-    viewport()->update(QRect(QPoint(clampToInt(left - hs), clampToInt(top)),
-                             QPoint(clampToInt(right - hs), clampToInt(top + rowHeight()))));
-}
-
 // --- Keys, selection -------------------------------------------------------------------------
 
 QModelIndex TimeLineScroll::moveCursor(CursorAction action, Qt::KeyboardModifiers)
@@ -836,7 +575,7 @@ void TimeLineScroll::wheelEvent(QWheelEvent* event)
         return;
     }
     const int x = qRound(event->position().x());
-    const int64_t t = pixelToTime(clampToInt(int64_t(x) + horizontalScrollValue()));
+    const int64_t t = pixelToTime(KX::saturateToInt(int64_t(x) + horizontalScrollValue()));
     const double span = double(timeSpan()) * (delta > 0 ? 0.8333333333333334 : 1.2);
     const int64_t finest = int64_t(pixelSpan()) * TimeAxis::FinestTimePerPixel;
     // Past about 9.2e18 µs the span would not fit: the zoom stops there.
@@ -844,7 +583,7 @@ void TimeLineScroll::wheelEvent(QWheelEvent* event)
         return;
     m_axis.setSpans(std::max(static_cast<int64_t>(span), delta > 0 ? finest : int64_t(1)), pixelSpan());
     relayout();
-    horizontalScrollBar()->setValue(clampToInt(int64_t(column(t)) - x));
+    horizontalScrollBar()->setValue(KX::saturateToInt(int64_t(column(t)) - x));
 }
 
 void TimeLineScroll::resizeEvent(QResizeEvent* event)
@@ -871,7 +610,7 @@ void TimeLineScroll::scrollContentsBy(int dx, int dy)
             cursor->move(cursor->x(), top);
             cursor->moveBy(dx);
         }
-        requestSpectrogram(clampToInt(int64_t(m_spectrogramX) - dx), false);
+        requestSpectrogram(KX::saturateToInt(int64_t(m_spectrogramX) - dx), false);
     }
     if (dy != 0)
         m_playheadCursor->update();
@@ -921,7 +660,7 @@ void TimeLineScroll::paintRows(QPainter& painter, const QRect& area)
     if (last < 0 || first >= rowCount())
         return;
     const int64_t t0 = pixelToTime(area.left() - 1);
-    const int64_t t1 = pixelToTime(clampToInt(int64_t(area.right()) + 2));
+    const int64_t t1 = pixelToTime(KX::saturateToInt(int64_t(area.right()) + 2));
 
     QStyleOptionViewItem option = viewOptions();
     const QStyle::State baseState = option.state;
@@ -980,77 +719,6 @@ void TimeLineScroll::paintRows(QPainter& painter, const QRect& area)
             else
                 itemDelegate()->paint(&painter, option, indexOf(item));
         }
-    }
-}
-
-void TimeLineScroll::paintGrid(QPainter& painter, const QRect& area) const
-{
-    const GridSnap& g = m_grid;
-    const int L = area.left();
-    const int W = area.right() - L + 2;
-    if (W <= 0 || !std::isfinite(g.gridOffset))
-        return;
-    const double k = g.tempo * double(g.subdivision);
-    const bool musical = g.musicalGrid;
-    if (musical ? !(k > 0.0 && std::isfinite(k) && g.barSteps > 0) : g.gridStep <= 0)
-        return;
-    const double offsetSteps = g.gridOffset * double(g.subdivision);
-    const double baseD = g.gridOffset * double(g.gridStep);
-    if (!musical && !(std::fabs(baseD) < 9.2e18))
-        return;
-    const int64_t base = musical ? 0 : static_cast<int64_t>(baseD);
-    const auto coordinate = [&](int64_t x) {
-        const int64_t t = pixelToTime(clampToInt(x));
-        if (musical)
-            return double(t) * k / 240000000.0 - offsetSteps;
-        // Far apart, the exact 64-bit difference does not exist: then the difference of doubles.
-        int64_t difference = 0;
-        if (__builtin_sub_overflow(t, base, &difference))
-            return (double(t) - double(base)) / double(g.gridStep);
-        return double(difference) / double(g.gridStep);
-    };
-    const auto index = [&](int64_t x, double gx) -> int64_t {
-        if (!musical && pixelToTime(clampToInt(x)) < base)
-            return -1;
-        const double f = std::floor(gx);
-        return std::fabs(f) < 9.2e18 ? static_cast<int64_t>(f) : 0;
-    };
-
-    std::vector<QRgb> pixels(size_t(W), 0);
-    const QRgb blue = qRgb(60, 60, 255);
-    const QRgb teal = qRgb(0, 30, 30);
-    double E = coordinate(L);
-    int64_t F = index(L, E);
-    for (int kx = 0; kx < W; ++kx) {
-        const int64_t x = int64_t(L) + kx;
-        const double D = coordinate(x + 1);
-        const int64_t N = index(x + 1, D);
-        const int64_t from = x == 0 ? -1 : F;
-        QRgb pixel = 0;
-        if (musical) {
-            const double bars = double(g.barSteps);
-            if (D / bars - E / bars > 1.0)
-                return; // more than one bar per pixel: no grid at all
-            const bool bar = uint32_t(N) / g.barSteps != uint32_t(from) / g.barSteps;
-            const bool step = N != from && !(D - E > 1.0);
-            pixel = bar ? blue : step ? teal : 0;
-        } else if (!(D - E > 1.0) && N != from) {
-            pixel = blue;
-        }
-        pixels[kx] = pixel;
-        E = D;
-        F = N;
-    }
-    // The one-pixel line stretched over the area's height: each run of one colour as one fill,
-    // transparent runs left out.
-    const int height = area.bottom() - area.top() + 1;
-    for (int k = 0; k < W;) {
-        int end = k + 1;
-        while (end < W && pixels[size_t(end)] == pixels[size_t(k)])
-            ++end;
-        if (pixels[size_t(k)] != 0)
-            painter.fillRect(QRect(L + k, area.top(), end - k, height), QColor::fromRgb(pixels[size_t(k)]));
-        k = end;
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/timeline/gridsnap.h"
-#include "app/timeline/items/spectrogramthread.h"
+#include "app/timeline/items/spectrogramrenderer.h"
 #include "app/timeline/rowgeometry.h"
 #include "app/timeline/ruler/rulerhost.h"
 #include "app/timeline/timeaxis.h"
@@ -114,9 +114,9 @@ class TimeLineScroll : public QAbstractItemView, public RulerHost
     Cursor* playheadCursor() const { return m_playheadCursor; }
     Cursor* loopStartCursor() const { return m_loopStartCursor; }
     Cursor* loopEndCursor() const { return m_loopEndCursor; }
-    SpectrogramThread& spectrogramThread() { return *m_spectrogramThread; }
+    SpectrogramRenderer& spectrogramRenderer() { return *m_spectrogramRenderer; }
     // Replaces the spectrogram renderer (the view starts with one that answers nothing).
-    void setSpectrogramThread(std::unique_ptr<SpectrogramThread> thread);
+    void setSpectrogramRenderer(std::unique_ptr<SpectrogramRenderer> thread);
     int spectrogramX() const { return m_spectrogramX; }
     const QPixmap& spectrogramPixmap() const { return m_spectrogramPixmap; }
     // Keeps the spectrogram pixmap in step with content column x at its left edge.
@@ -213,7 +213,7 @@ class TimeLineScroll : public QAbstractItemView, public RulerHost
     QTimer m_autoScrollTimer;
     KX::TrackItem* m_hoverItem = nullptr;
     QPixmap m_spectrogramPixmap;
-    std::unique_ptr<SpectrogramThread> m_spectrogramThread;
+    std::unique_ptr<SpectrogramRenderer> m_spectrogramRenderer;
     int32_t m_spectrogramX = 0;
     int64_t m_playheadTime = 0;
     QPointer<TrackInfo> m_trackInfo;

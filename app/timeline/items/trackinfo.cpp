@@ -1,5 +1,7 @@
 #include "app/timeline/items/trackinfo.h"
 
+#include "app/timeline/items/actrows.h"
+
 #include "app/showtree/showfilemodel.h"
 #include "app/timeline/items/timelinescroll.h"
 #include "app/timeline/items/tracklistdelegate.h"

@@ -1,6 +1,7 @@
 #include "app/timeline/ruler/cursor.h"
 
 #include "app/timeline/ruler/rulerhost.h"
+#include "app/timeline/timeaxis.h"
 #include "engine/base/saturating.h"
 
 #include <QPaintEvent>
@@ -17,10 +18,6 @@ namespace {
 // The line sits this far right of the widget's left edge.
 constexpr int kLineX = 5;
 
-int clampToInt(int64_t v)
-{
-    return KX::saturateToInt(v);
-}
 } // namespace
 
 Cursor::Cursor(RulerHost* view, QWidget* parent, bool isLoopStart, bool isLoopEnd)
@@ -94,7 +91,7 @@ void Cursor::paintPreviews(QPainter& painter, int lineX)
     if (!m_view)
         return;
     const int contentsLeft = parentWidget() ? parentWidget()->contentsRect().left() : 0;
-    const int p = clampToInt(int64_t(x()) + lineX + m_view->horizontalScrollValue() - contentsLeft);
+    const int p = KX::saturateToInt(int64_t(x()) + lineX + m_view->horizontalScrollValue() - contentsLeft);
     const int rowHeight = m_view->rowHeight();
     for (const PlayheadPreviews::Preview& preview : m_previews.at(*m_view, p)) {
         const int y0 = preview.row * (rowHeight + 1) + 21 - m_view->verticalScrollValue();

@@ -6,7 +6,7 @@
 #include "engine/geometry/frames/frame.h"
 #include "engine/model/timeline/track.h"
 #include "engine/model/timeline/trackgroup.h"
-#include "engine/model/typeids.h"
+#include "engine/model/timeline/trackitem.h"
 #include "engine/output/render/rendercontext.h"
 #include "engine/output/render/rendersettings.h"
 
@@ -21,24 +21,8 @@ namespace TimeLine {
 
 namespace {
 
-// Clips render by adding objects to the frame; effects may change the objects already there.
-bool onlyAddsObjects(const KX::ShowFileItem& item)
-{
-    switch (item.typeId()) {
-    case KX::TypeId::Clip:
-    case KX::TypeId::PatternClip:
-    case KX::TypeId::MediaClip:
-    case KX::TypeId::TextClip:
-    case KX::TypeId::CueListClip:
-    case KX::TypeId::CommentClip:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Paints the frame's objects from index `first` on over the picture, as painting the whole
-// frame would paint them after the ones before.
+// frame would paint them after the ones before. The frame is left as it was.
 void paintFrom(KX::Frame& frame, unsigned first, QImage& picture)
 {
     if (first >= frame.childCount())
@@ -119,46 +103,44 @@ void PlayheadPreviews::render(const RulerHost& host, int32_t p)
             groups.push_back(group);
     }
     for (const KX::TrackGroup* group : groups) {
-        // The group's own walk from its last child back, as far as its first wanted track. The
-        // picture grows with the walk: clips only add objects behind the ones before, so only
-        // those are painted on top; after an effect, which may change any object, all of them.
-        KX::Frame frame;
-        bool rendered = false;
+        // One walk of the group by its own render walk, from its last child back as far as its
+        // first wanted track; each wanted row takes the frame as it stands after its own track.
+        // The picture grows with the walk: items that only add objects add them after the ones
+        // before, so only those are painted on top; after one that may change any object (an
+        // effect), all of them. A nested group only appends its own objects.
         size_t left = 0;
         for (const KX::ShowFileItem* child : group->children())
             left += wanted.count(child);
-        QImage picture(side, side, QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::transparent);
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
         unsigned painted = 0;
         bool stale = false;
-        for (unsigned i = group->childCount(); i-- > 0 && left > 0;) {
-            const KX::ShowFileItem* child = group->child(i);
-            if (const auto* track = dynamic_cast<const KX::Track*>(child)) {
-                const KX::ShowFileItem* playing = track->itemAt(t);
-                if (playing && !onlyAddsObjects(*playing))
+        KX::Frame frame;
+        KX::TrackGroup::renderGroupInto(
+            *group,
+            [&](const KX::ShowFileItem& child, KX::Frame& sofar, bool rendered) {
+                const auto* track = dynamic_cast<const KX::Track*>(&child);
+                if (!track)
+                    return true;
+                const auto* playing = dynamic_cast<const KX::TrackItem*>(track->itemAt(t));
+                if (playing && playing->changesFrameObjects())
                     stale = true;
-                rendered = track->renderAt(frame, t, settings, context) || rendered;
                 const auto it = wanted.find(track);
                 if (it == wanted.end())
-                    continue;
-                --left;
-                if (!rendered)
-                    continue;
-                if (stale) {
-                    picture.fill(Qt::transparent);
-                    painted = 0;
-                    stale = false;
+                    return true;
+                if (rendered) {
+                    if (stale) {
+                        image.fill(Qt::transparent);
+                        painted = 0;
+                        stale = false;
+                    }
+                    paintFrom(sofar, painted, image);
+                    painted = sofar.childCount();
+                    m_previews.push_back({it->second, image});
                 }
-                paintFrom(frame, painted, picture);
-                painted = frame.childCount();
-                m_previews.push_back({it->second, picture});
-            } else if (const auto* nested = dynamic_cast<const KX::TrackGroup*>(child)) {
-                KX::Frame part;
-                rendered = KX::TrackGroup::renderGroupInto(*nested, nullptr, part, t, settings, context) || rendered;
-                part.unresolveLinks();
-                frame.moveObjectsFrom(part);
-            }
-        }
+                return --left > 0;
+            },
+            frame, t, settings, context);
     }
     std::sort(m_previews.begin(), m_previews.end(),
               [](const Preview& a, const Preview& b) { return a.row < b.row; });

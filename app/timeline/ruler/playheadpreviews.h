@@ -17,7 +17,7 @@ class RulerHost;
 // column, an image of what its track produces there composited with the tracks after it in its
 // group. Kept until the column, the zoom, the bus or the host's tree generation changes, so a
 // display tick that leaves the playhead on its column renders nothing. Each group is walked
-// once from its last child to its first, every row taking the frame as it stands after its own
+// once by the group's own render walk, every row taking the frame as it stands after its own
 // track, so the rows of a group cost one walk instead of one walk each.
 class PlayheadPreviews
 {

@@ -3,9 +3,9 @@
 #include "app/timeline/ruler/rulerhost.h"
 #include "app/timeline/rulerscale.h"
 #include "app/timeline/timeaxis.h"
-#include "engine/base/saturating.h"
 #include "engine/io/tctime.h"
 #include "engine/output/playback/transportclock.h"
+#include "engine/base/saturating.h"
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
@@ -19,11 +19,6 @@
 namespace TimeLine {
 
 namespace {
-
-int clampToInt(int64_t v)
-{
-    return KX::saturateToInt(v);
-}
 
 QColor tickColour(RulerScale::TickColour colour)
 {
@@ -50,7 +45,7 @@ std::vector<Ruler::Tick> Ruler::ticksIn(const RulerHost& view, int left, int rig
     const int scroll = view.horizontalScrollValue();
     const auto ms = [&](int column) {
         // Scrolled far right, column plus scroll value leaves the int range.
-        const int64_t t = axis.pixelToTime(clampToInt(int64_t(column) + scroll)) / 1000;
+        const int64_t t = axis.pixelToTime(KX::saturateToInt(int64_t(column) + scroll)) / 1000;
         return static_cast<int32_t>(std::clamp<int64_t>(t, INT32_MIN, INT32_MAX));
     };
     const int32_t first = RulerScale::firstTick(ms(right), spacing);
@@ -58,7 +53,7 @@ std::vector<Ruler::Tick> Ruler::ticksIn(const RulerHost& view, int left, int rig
     // 64-bit steps: the lowest tick may lie within one step of the 32-bit limit.
     for (int64_t m = first; m >= lowest; m -= spacing.tickInterval) {
         const int32_t tick = static_cast<int32_t>(m);
-        ticks.push_back({tick, clampToInt(int64_t(axis.timeToPixel(m * 1000)) - scroll),
+        ticks.push_back({tick, KX::saturateToInt(int64_t(axis.timeToPixel(m * 1000)) - scroll),
                          RulerScale::hasLabel(tick, spacing)});
     }
     return ticks;
@@ -100,7 +95,7 @@ void Ruler::seekTo(int x)
     if (!m_view || !m_view->clock())
         return;
     // No clamping here: the clock clamps while it plays.
-    int64_t t = m_view->timeAxis().pixelToTime(clampToInt(int64_t(x) + m_view->horizontalScrollValue()));
+    int64_t t = m_view->timeAxis().pixelToTime(KX::saturateToInt(int64_t(x) + m_view->horizontalScrollValue()));
     m_view->clock()->setPosition(&t);
 }
 

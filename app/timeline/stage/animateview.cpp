@@ -9,11 +9,10 @@
 
 namespace TimeLine {
 
-bool AnimateView::openGLAvailable()
+namespace {
+
+bool contextCanBeMadeCurrent()
 {
-    if (QGuiApplication::platformName() == QLatin1String("offscreen") ||
-        QGuiApplication::platformName() == QLatin1String("minimal"))
-        return false;
     QOpenGLContext context;
     if (!context.create())
         return false;
@@ -24,6 +23,19 @@ bool AnimateView::openGLAvailable()
         return false;
     context.doneCurrent();
     return true;
+}
+
+} // namespace
+
+bool AnimateView::openGLAvailable()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") ||
+        QGuiApplication::platformName() == QLatin1String("minimal"))
+        return false;
+    // The answer does not change while the process runs: the probe context is made once, on the
+    // first view, not for every view.
+    static const bool available = contextCanBeMadeCurrent();
+    return available;
 }
 
 AnimateView::AnimateView(QWidget* parent) : QGraphicsView(parent)
@@ -40,10 +52,10 @@ AnimateView::AnimateView(QWidget* parent) : QGraphicsView(parent)
     setBackgroundBrush(QColor(18, 18, 22));
 }
 
-void AnimateView::recreateBackgroundItem()
+void AnimateView::rebuildFieldRectangle()
 {
     if (auto* stage = qobject_cast<TimeLineScene*>(scene()))
-        stage->recreateBackgroundItem();
+        stage->rebuildFieldRectangle();
 }
 
 void AnimateView::fitField()

@@ -14,11 +14,11 @@ class AnimateView : public QGraphicsView
     explicit AnimateView(QWidget* parent = nullptr);
 
     bool usesOpenGL() const { return m_openGL; }
-    // True when this process can make and use an OpenGL context.
+    // True when this process can make and use an OpenGL context; probed once per process.
     static bool openGLAvailable();
     // Tells the scene to rebuild its background, whose GL resources belong to the old context
     // (after the view moved between the dock and full screen).
-    void recreateBackgroundItem();
+    void rebuildFieldRectangle();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

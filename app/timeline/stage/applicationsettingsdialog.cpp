@@ -1,11 +1,12 @@
 #include "app/timeline/stage/applicationsettingsdialog.h"
 
+#include "app/showtree/userprompt.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLocale>
-#include <QMessageBox>
 #include <QSettings>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -38,14 +39,14 @@ QStringList ApplicationSettingsDialog::availableLanguages()
     return codes;
 }
 
-ApplicationSettingsDialog::ApplicationSettingsDialog(QWidget* parent) : QDialog(parent)
+ApplicationSettingsDialog::ApplicationSettingsDialog(UserPrompt& prompt, QWidget* parent)
+    : QDialog(parent), m_prompt(prompt)
 {
     setObjectName(QStringLiteral("ApplicationSettingsDialog"));
     setWindowTitle(tr("Application Settings"));
     setWindowIcon(QIcon(QStringLiteral(":/res/settings.svg")));
     setModal(true);
     resize(470, 303);
-    m_inform = [this](const QString& title, const QString& text) { QMessageBox::information(this, title, text); };
 
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("tabWidgetInOut"));
@@ -87,8 +88,7 @@ void ApplicationSettingsDialog::accept()
     const QString stored = settings.value(kLanguageKey, QString()).toString();
     const QString chosen = m_language->currentIndex() >= 0 ? m_language->currentData().toString() : QString();
     if (chosen != stored) {
-        if (m_inform)
-            m_inform(tr("Restart required"), tr("Please restart Vantorel for the settings to take effect."));
+        m_prompt.information(this, tr("Restart required"), tr("Please restart Vantorel for the settings to take effect."));
         settings.setValue(kLanguageKey, chosen);
     }
     settings.setValue(kTimelineRemoteKey, m_timelineRemote->isChecked());

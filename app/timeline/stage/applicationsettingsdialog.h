@@ -2,10 +2,9 @@
 
 #include <QDialog>
 
-#include <functional>
-
 class QCheckBox;
 class QComboBox;
+class UserPrompt;
 
 namespace TimeLine {
 
@@ -17,22 +16,19 @@ class ApplicationSettingsDialog : public QDialog
     Q_OBJECT
 
   public:
-    // Shows an information message (title, text); by default a message box.
-    using Inform = std::function<void(const QString& title, const QString& text)>;
-
-    explicit ApplicationSettingsDialog(QWidget* parent = nullptr);
+    // The prompt shows the restart note; it is not owned and outlives the dialog.
+    explicit ApplicationSettingsDialog(UserPrompt& prompt, QWidget* parent = nullptr);
 
     // The codes offered: "" for the system's language, "en" for the program's own texts, then
     // every language the program ships a translation for.
     static QStringList availableLanguages();
-    void setInform(Inform inform) { m_inform = std::move(inform); }
 
     void accept() override;
 
   private:
     QComboBox* m_language = nullptr;
     QCheckBox* m_timelineRemote = nullptr;
-    Inform m_inform;
+    UserPrompt& m_prompt;
 };
 
 } // namespace TimeLine

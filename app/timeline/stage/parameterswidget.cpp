@@ -1,9 +1,7 @@
 #include "app/timeline/stage/parameterswidget.h"
 
-#include "app/showtree/showfilemodel.h"
+#include "app/timeline/stage/parameterpanels.h"
 #include "app/timeline/stage/stagehost.h"
-#include "app/timeline/stage/trackitemsummarywidget.h"
-#include "engine/model/timeline/trackitem.h"
 
 namespace TimeLine {
 
@@ -19,16 +17,9 @@ void ParametersWidget::refresh() {}
 
 void ParametersWidget::playheadChanged() {}
 
-QList<ParametersWidget*> ParametersWidget::createWidgets(KX::ShowFileItem* item, QWidget* editor, ShowFileModel*)
+QList<ParametersWidget*> ParametersWidget::createWidgets(KX::ShowFileItem* item, QWidget* editor, ShowFileModel* model)
 {
-    if (!dynamic_cast<KX::TrackItem*>(item))
-        return {};
-    // Until the kinds' own editors exist, one read-only summary of the clip or effect.
-    auto* summary = new TrackItemSummaryWidget(dynamic_cast<const StageHost*>(editor));
-    const auto typeId = static_cast<uint32_t>(item->typeId());
-    summary->setWindowTitle(ShowFileModel::typeNameForId(typeId));
-    summary->setWindowIcon(ShowFileModel::effectTypeIcon(typeId));
-    return {summary};
+    return ParameterPanels::standard().create(item, dynamic_cast<const StageHost*>(editor), model);
 }
 
 } // namespace TimeLine

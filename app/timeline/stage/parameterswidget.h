@@ -30,7 +30,8 @@ class ParametersWidget : public QWidget
     KX::ShowFileItem* item() const { return m_item; }
 
     // The ordered new panels for a clip or an effect, without parent; empty for anything else.
-    // The caller owns them. The panels read the playhead from the editor when it is a StageHost.
+    // The caller owns them. The panels read the playhead from the editor when it is a StageHost;
+    // the kinds are looked up in ParameterPanels::standard().
     static QList<ParametersWidget*> createWidgets(KX::ShowFileItem* item, QWidget* editor, ShowFileModel* model);
 
   protected:

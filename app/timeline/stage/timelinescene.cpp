@@ -53,7 +53,7 @@ QString projectorName(const KX::PreviewProjector& preview)
 TimeLineScene::TimeLineScene(QObject* editor, QWidget* itemsView) : QGraphicsScene(editor), m_itemsView(itemsView)
 {
     setSceneRect(-kSceneHalf, -kSceneHalf, kSceneSize, kSceneSize);
-    recreateBackgroundItem();
+    rebuildFieldRectangle();
     m_frameItem = new StageFrameItem(*this);
     m_frameItem->setZValue(0.0);
     addItem(m_frameItem);
@@ -216,7 +216,7 @@ void TimeLineScene::rebuildProjectorItems()
     update();
 }
 
-void TimeLineScene::recreateBackgroundItem()
+void TimeLineScene::rebuildFieldRectangle()
 {
     delete m_background;
     const double h = kFieldHalf;

@@ -60,9 +60,10 @@ class TimeLineScene : public QGraphicsScene
     static QPointF stageToScene(double x, double y, double z);
 
     // --- Background ---
-    // Drops and rebuilds the background item (needed after the view's GL context changed).
-    void recreateBackgroundItem();
-    QGraphicsItem* backgroundItem() const { return m_background; }
+    // Drops and rebuilds the plain rectangle of the laser field behind everything (needed after
+    // the view's GL context changed).
+    void rebuildFieldRectangle();
+    QGraphicsItem* fieldRectangle() const { return m_background; }
 
   public slots:
     // One step of the fade after mouse activity: 0.03 less opacity, every 33 ms.

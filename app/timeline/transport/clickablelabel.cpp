@@ -8,12 +8,9 @@ ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {}
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
-        event->accept();
-        emit clicked();
-        return;
-    }
-    QLabel::mousePressEvent(event);
+    // Any button; the press is not passed on to the label.
+    event->accept();
+    emit clicked();
 }
 
 } // namespace TimeLine

@@ -4,7 +4,7 @@
 
 namespace TimeLine {
 
-// A status-bar label that reports a left-button press as a click.
+// A status-bar label that reports a press of any mouse button as a click.
 class ClickableLabel : public QLabel
 {
     Q_OBJECT

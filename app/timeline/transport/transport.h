@@ -21,9 +21,9 @@ class TransportHost;
 
 // The timeline editor's transport: the Play, Play Selection, Loop, Stop, Pause and Record slots,
 // the check marks of their actions kept in step with the clock, the 10 ms display tick and the
-// position and timecode labels. It is the editor's own listener on the editor's clock and holds
-// no play state beyond the guard, the remaining-time switch and the tick timer: everything shown
-// is read from the clock. Main thread only.
+// position and timecode labels. The window adds it to the window's clock as the last listener;
+// it holds no play state beyond the guard, the remaining-time switch and the tick timer:
+// everything shown is read from the clock. Main thread only.
 class Transport : public QObject, public KX::TransportDevice
 {
     Q_OBJECT

@@ -40,6 +40,8 @@ class Effect : public TrackItem
                                  const RenderSettings& settings, const RenderContext& context) const;
     // An effect applies to whatever projection bus is being rendered: true.
     virtual bool appliesToBus(const ShowFileItem* bus) const;
+    // Every effect may change the objects the tracks after it drew.
+    bool changesFrameObjects() const override { return true; }
     // The span's ends, as the track item sets them (each reports a change).
     void setStart(const int64_t& time) { setStartTime(time); }
     void setEnd(const int64_t& time) { setEndTime(time); }

@@ -6,11 +6,12 @@
 
 namespace KX {
 
-TrackGroup::TrackGroup() : ShowFileItem(kClassVersion, true) {}
+namespace {
 
-bool TrackGroup::renderGroupInto(const TrackGroup& group, const ShowFileItem* upTo, Frame& frame,
-                                 const int64_t& time, const RenderSettings& settings,
-                                 const RenderContext& context)
+// The one walk of a group: children from the last to the first, `goOn` asked after each.
+template <typename GoOn>
+bool walkGroup(const TrackGroup& group, GoOn&& goOn, Frame& frame, const int64_t& time,
+               const RenderSettings& settings, const RenderContext& context)
 {
     bool rendered = false;
     for (unsigned i = group.childCount(); i-- > 0;) {
@@ -19,14 +20,34 @@ bool TrackGroup::renderGroupInto(const TrackGroup& group, const ShowFileItem* up
             rendered = track->renderAt(frame, time, settings, context) || rendered;
         } else if (const auto* nested = dynamic_cast<const TrackGroup*>(child)) {
             Frame part;
-            rendered = renderGroupInto(*nested, nullptr, part, time, settings, context) || rendered;
+            rendered = TrackGroup::renderGroupInto(*nested, nullptr, part, time, settings, context) || rendered;
             part.unresolveLinks();
             frame.moveObjectsFrom(part);
         }
-        if (child == upTo)
+        if (!goOn(*child, frame, rendered))
             break;
     }
     return rendered;
+}
+
+} // namespace
+
+TrackGroup::TrackGroup() : ShowFileItem(kClassVersion, true) {}
+
+bool TrackGroup::renderGroupInto(const TrackGroup& group, const ShowFileItem* upTo, Frame& frame,
+                                 const int64_t& time, const RenderSettings& settings,
+                                 const RenderContext& context)
+{
+    return walkGroup(
+        group, [upTo](const ShowFileItem& child, Frame&, bool) { return &child != upTo; }, frame, time,
+        settings, context);
+}
+
+bool TrackGroup::renderGroupInto(const TrackGroup& group, const ChildDone& childDone, Frame& frame,
+                                 const int64_t& time, const RenderSettings& settings,
+                                 const RenderContext& context)
+{
+    return walkGroup(group, childDone, frame, time, settings, context);
 }
 
 bool TrackGroup::renderFrameAt(Frame& frame, const int64_t& time, const RenderSettings& settings,

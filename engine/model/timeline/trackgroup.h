@@ -3,6 +3,7 @@
 #include "engine/model/showfileitem.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace KX {
 
@@ -51,6 +52,14 @@ class TrackGroup : public ShowFileItem
     // A nested group renders through a temporary frame whose links are turned into names
     // before its objects move on: shared with the act.
     static bool renderGroupInto(const TrackGroup& group, const ShowFileItem* upTo, Frame& frame,
+                                const int64_t& time, const RenderSettings& settings,
+                                const RenderContext& context);
+    // The same walk, told after each child of the group with the frame as it then stands and
+    // whether anything rendered so far; the walk ends where `childDone` answers false. For views
+    // that show the frame at several children of one walk; `childDone` may take objects out of
+    // the frame but puts them back in their order before it returns.
+    using ChildDone = std::function<bool(const ShowFileItem& child, Frame& frame, bool rendered)>;
+    static bool renderGroupInto(const TrackGroup& group, const ChildDone& childDone, Frame& frame,
                                 const int64_t& time, const RenderSettings& settings,
                                 const RenderContext& context);
 };

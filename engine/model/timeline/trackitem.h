@@ -55,6 +55,9 @@ class TrackItem : public ShowFileItem
                                   const RenderSettings& settings, const RenderContext& context) const;
     // True when the item plays on that projection bus.
     virtual bool isOnBus(const ShowFileItem* bus) const = 0;
+    // True when render may change objects already in the frame (effects); false when it only
+    // appends objects after them (clips), so a view may keep what it drew of the earlier ones.
+    virtual bool changesFrameObjects() const { return false; }
     // Both report a change.
     virtual void setStartTime(const int64_t& time);
     virtual void setEndTime(const int64_t& time);

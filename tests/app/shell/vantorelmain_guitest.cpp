@@ -1,5 +1,6 @@
 #include "tests/app/shell/support/shellfixture.h"
 
+#include "app/shell/editorwindows.h"
 #include "engine/output/playback/projectormanager.h"
 
 #include <QAction>
@@ -16,9 +17,15 @@ namespace KXShellTest {
 namespace {
 
 // A window of the kind the editors will be: top level, with an edit menu the controller fills.
-QWidget* makeFakeWindow(const QString& name, std::vector<QString>* created)
+class FakeWindow : public QMainWindow, public EditorWindow
 {
-    auto* window = new QMainWindow;
+  public:
+    QWidget* widget() override { return this; }
+};
+
+EditorWindow* makeFakeWindow(const QString& name, std::vector<QString>* created)
+{
+    auto* window = new FakeWindow;
     window->setObjectName(name);
     window->menuBar()->addMenu(QStringLiteral("Edit"))->setObjectName(QStringLiteral("menuEdit"));
     if (created)
@@ -65,11 +72,11 @@ TEST_F(ControllerTest, OptionalMembersAreDeletedInTheirPlace)
     useFakeWindows();
     start();
     controller->laserFontLibrary(true);
-    controller->showAnimationEditor();
-    controller->showMappingDialog();
-    controller->showProgrammer();
-    controller->showPatch();
-    controller->toggleVideoSurface(true);
+    controller->showWindow(WindowKind::AnimationEditor);
+    controller->showWindow(WindowKind::MappingDialog);
+    controller->showWindow(WindowKind::Programmer);
+    controller->showWindow(WindowKind::PatchDialog);
+    controller->toggleWindow(WindowKind::VideoSurface, true);
     steps.clear();
     stop();
     const std::vector<std::string> expected = {
@@ -88,7 +95,7 @@ TEST_F(ControllerTest, AnEmptyStoreGetsTheDefaultsWrittenBack)
     EXPECT_TRUE(controller->projectorManager()->outputEnabled());
     EXPECT_EQ(controller->audioOutDevice(), QStringLiteral("default"));
     EXPECT_TRUE(controller->timeLineEditor() != nullptr);
-    EXPECT_TRUE(controller->timeLineEditorAction()->isChecked());
+    EXPECT_TRUE(controller->windowAction(WindowKind::TimeLineEditor)->isChecked());
     controller->quit();
     stop();
     settings->sync();
@@ -125,12 +132,12 @@ TEST_F(ControllerTest, EverySettingOfTheTableIsReadAndWrittenBack)
     EXPECT_EQ(controller->audioOutDevice(), QStringLiteral("Speakers"));
     EXPECT_EQ(controller->midiInDevice(), QStringLiteral("MTC In"));
     EXPECT_EQ(controller->midiOutDevice(), QStringLiteral("MTC Out"));
-    EXPECT_TRUE(controller->programmer() && controller->mappingDialog() && controller->videoWindow() &&
-                controller->patchDialog() && controller->animationEditor());
+    EXPECT_TRUE(controller->window(WindowKind::Programmer) && controller->window(WindowKind::MappingDialog) && controller->window(WindowKind::VideoSurface) &&
+                controller->window(WindowKind::PatchDialog) && controller->window(WindowKind::AnimationEditor));
     // A false "showTimelineEditor" leaves the first window open.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_NE(controller->timeLineEditor(), nullptr);
-    EXPECT_TRUE(controller->timeLineEditorAction()->isChecked());
+    EXPECT_TRUE(controller->windowAction(WindowKind::TimeLineEditor)->isChecked());
     controller->quit();
     stop();
     settings->sync();
@@ -172,7 +179,7 @@ TEST_F(ControllerTest, FirstWindowScreenshot)
     QMenu* windows = window->findChild<QMenu*>(QStringLiteral("menuWindows"));
     ASSERT_NE(windows, nullptr);
     EXPECT_EQ(windows->actions().size(), 5);
-    EXPECT_FALSE(windows->actions().contains(controller->timeLineEditorAction()));
+    EXPECT_FALSE(windows->actions().contains(controller->windowAction(WindowKind::TimeLineEditor)));
 }
 
 } // namespace

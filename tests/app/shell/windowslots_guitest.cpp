@@ -1,5 +1,6 @@
 #include "tests/app/shell/support/shellfixture.h"
 
+#include "app/shell/editorwindows.h"
 #include "app/shell/timelineeditorstandin.h"
 #include "engine/model/typeids.h"
 #include "engine/model/projectors.h"
@@ -14,11 +15,9 @@
 
 namespace KXShellTest {
 
-// An editor window with the slots the controller calls by name.
-class FakeEditor : public QMainWindow
+// An editor window with the operations the controller calls, recorded.
+class FakeEditor : public QMainWindow, public AnimationEditorWindow, public ProgrammerWindow, public VideoSurfaceWindow
 {
-    Q_OBJECT
-
   public:
     explicit FakeEditor(const QString& name)
     {
@@ -27,10 +26,16 @@ class FakeEditor : public QMainWindow
     }
     QStringList calls;
 
-  public slots:
-    void fileNew() { calls << QStringLiteral("fileNew"); }
-    void undoAbort() { calls << QStringLiteral("undoAbort"); }
-    void attachToShow() { calls << QStringLiteral("attachToShow"); }
+    QWidget* widget() override { return this; }
+    void fileNew() override { calls << QStringLiteral("fileNew"); }
+    void openSequence(const QModelIndex&) override { calls << QStringLiteral("openSequence"); }
+    void undoAbort() override { calls << QStringLiteral("undoAbort"); }
+    void selectLastCueList() override { calls << QStringLiteral("selectLastCueList"); }
+    void insertCueList() override { calls << QStringLiteral("insertCueList"); }
+    void selectCueList(int) override { calls << QStringLiteral("selectCueList"); }
+    void setCurrentCue(const QModelIndex&) override { calls << QStringLiteral("setCurrentCue"); }
+    void callCue(const QModelIndex&) override { calls << QStringLiteral("callCue"); }
+    void attachToShow() override { calls << QStringLiteral("attachToShow"); }
 };
 
 namespace {
@@ -41,18 +46,19 @@ class WindowSlotsTest : public ShellFixture
     void SetUp() override
     {
         ShellFixture::SetUp();
-        environment.windows.animationEditor = [this] { return make("animation editor"); };
-        environment.windows.programmer = [this] { return make("programmer"); };
-        environment.windows.patchDialog = [this] { return make("patch"); };
-        environment.windows.mappingDialog = [this] { return make("mapping"); };
-        environment.windows.videoWindow = [this] { return make("video"); };
+        environment.windows.animationEditor = [this] { return make<AnimationEditorWindow>("animation editor"); };
+        environment.windows.programmer = [this] { return make<ProgrammerWindow>("programmer"); };
+        environment.windows.patchDialog = [this] { return make<VideoSurfaceWindow>("patch"); };
+        environment.windows.mappingDialog = [this] { return make<VideoSurfaceWindow>("mapping"); };
+        environment.windows.videoWindow = [this] { return make<VideoSurfaceWindow>("video"); };
         start();
     }
-    FakeEditor* make(const char* name)
+    // The window behind the interface of its kind.
+    template <typename Interface> EditorWindow* make(const char* name)
     {
         auto* window = new FakeEditor(QString::fromLatin1(name));
         made.push_back(window);
-        return window;
+        return static_cast<Interface*>(window);
     }
     TimeLineEditorStandIn* timeline() { return qobject_cast<TimeLineEditorStandIn*>(controller->timeLineEditor()); }
     // Deferred deletions of closed windows.
@@ -80,7 +86,7 @@ TEST_F(WindowSlotsTest, TheCommandLineOpensACompositionNamedAlone)
         controller->handleMessage(c.line);
         ASSERT_NE(timeline(), nullptr);
         EXPECT_EQ(timeline()->loadedFile(), c.loaded);
-        EXPECT_EQ(controller->animationEditor() != nullptr, c.animationEditor);
+        EXPECT_EQ(controller->window(WindowKind::AnimationEditor) != nullptr, c.animationEditor);
     }
 }
 
@@ -94,41 +100,41 @@ TEST_F(WindowSlotsTest, TheTimelineEditorIsWiredOnce)
     EXPECT_EQ(actions[1], controller->undoAction(0));
     EXPECT_TRUE(controller->timeLineEditor()->actions().contains(controller->killLasersAction()));
     EXPECT_EQ(timeline()->newCompositions(), 1);
-    controller->showTimeLineEditor();
+    controller->showWindow(WindowKind::TimeLineEditor);
     EXPECT_EQ(edit->actions().size(), 2);
 }
 
 TEST_F(WindowSlotsTest, ActionsAndCloseButtonsAgree)
 {
-    controller->programmerAction()->setChecked(true);
-    ASSERT_NE(controller->programmer(), nullptr);
-    QMenu* edit = controller->programmer()->findChild<QMenu*>(QStringLiteral("menuEdit"));
+    controller->windowAction(WindowKind::Programmer)->setChecked(true);
+    ASSERT_NE(controller->window(WindowKind::Programmer), nullptr);
+    QMenu* edit = controller->window(WindowKind::Programmer)->findChild<QMenu*>(QStringLiteral("menuEdit"));
     ASSERT_EQ(edit->actions().size(), 2);
     EXPECT_EQ(edit->actions()[0], controller->redoAction(2));
-    controller->programmerAction()->setChecked(false);
+    controller->windowAction(WindowKind::Programmer)->setChecked(false);
     settle();
-    EXPECT_EQ(controller->programmer(), nullptr);
+    EXPECT_EQ(controller->window(WindowKind::Programmer), nullptr);
 
-    controller->showProgrammer();
-    EXPECT_TRUE(controller->programmerAction()->isChecked() || controller->programmer());
-    controller->programmer()->close();
+    controller->showWindow(WindowKind::Programmer);
+    EXPECT_TRUE(controller->windowAction(WindowKind::Programmer)->isChecked() || controller->window(WindowKind::Programmer));
+    controller->window(WindowKind::Programmer)->close();
     settle();
-    EXPECT_EQ(controller->programmer(), nullptr);
-    EXPECT_FALSE(controller->programmerAction()->isChecked());
+    EXPECT_EQ(controller->window(WindowKind::Programmer), nullptr);
+    EXPECT_FALSE(controller->windowAction(WindowKind::Programmer)->isChecked());
 }
 
 TEST_F(WindowSlotsTest, AClosedVideoWindowIsMadeAnewAndAttachedOnEveryShow)
 {
-    controller->videoSurfaceAction()->setChecked(true);
-    QWidget* first = controller->videoWindow();
+    controller->windowAction(WindowKind::VideoSurface)->setChecked(true);
+    QWidget* first = controller->window(WindowKind::VideoSurface);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(made.back()->calls, QStringList{"attachToShow"});
     first->close();
     settle();
-    EXPECT_EQ(controller->videoWindow(), nullptr);
-    EXPECT_FALSE(controller->videoSurfaceAction()->isChecked());
-    controller->videoSurfaceAction()->setChecked(true);
-    ASSERT_NE(controller->videoWindow(), nullptr);
+    EXPECT_EQ(controller->window(WindowKind::VideoSurface), nullptr);
+    EXPECT_FALSE(controller->windowAction(WindowKind::VideoSurface)->isChecked());
+    controller->windowAction(WindowKind::VideoSurface)->setChecked(true);
+    ASSERT_NE(controller->window(WindowKind::VideoSurface), nullptr);
     EXPECT_EQ(made.size(), 2u);
 }
 
@@ -137,15 +143,15 @@ TEST_F(WindowSlotsTest, AWindowThatIsNotBuiltLeavesItsActionUnchecked)
     environment.windows.patchDialog = nullptr;
     stop();
     start();
-    controller->patchAction()->setChecked(true);
-    EXPECT_EQ(controller->patchDialog(), nullptr);
-    EXPECT_FALSE(controller->patchAction()->isChecked());
+    controller->windowAction(WindowKind::PatchDialog)->setChecked(true);
+    EXPECT_EQ(controller->window(WindowKind::PatchDialog), nullptr);
+    EXPECT_FALSE(controller->windowAction(WindowKind::PatchDialog)->isChecked());
 }
 
 TEST_F(WindowSlotsTest, QuitStoresTheFlagsBeforeClosing)
 {
-    controller->showProgrammer();
-    controller->showMappingDialog();
+    controller->showWindow(WindowKind::Programmer);
+    controller->showWindow(WindowKind::MappingDialog);
     controller->quit();
     settle();
     EXPECT_TRUE(settings->value("showProgrammer").toBool());
@@ -154,15 +160,15 @@ TEST_F(WindowSlotsTest, QuitStoresTheFlagsBeforeClosing)
     EXPECT_FALSE(settings->value("showPatch").toBool());
     EXPECT_FALSE(settings->value("showVideoSurface").toBool());
     EXPECT_FALSE(settings->value("showAnimationEditor").toBool());
-    EXPECT_EQ(controller->programmer(), nullptr);
+    EXPECT_EQ(controller->window(WindowKind::Programmer), nullptr);
     EXPECT_EQ(controller->timeLineEditor(), nullptr);
 }
 
 TEST_F(WindowSlotsTest, EditAnimationWithoutItemStartsANewOne)
 {
     controller->editAnimation(nullptr);
-    ASSERT_NE(controller->animationEditor(), nullptr);
-    EXPECT_TRUE(controller->animationEditorAction()->isChecked() || controller->animationEditor()->isVisible());
+    ASSERT_NE(controller->window(WindowKind::AnimationEditor), nullptr);
+    EXPECT_TRUE(controller->windowAction(WindowKind::AnimationEditor)->isChecked() || controller->window(WindowKind::AnimationEditor)->isVisible());
     EXPECT_EQ(made.back()->calls, QStringList{"fileNew"});
     emit controller->model()->undoExecuted();
     EXPECT_EQ(made.back()->calls, (QStringList{"fileNew", "undoAbort"}));
@@ -192,13 +198,13 @@ TEST_F(WindowSlotsTest, KillLasersSwitchesTheMasterOff)
 
 TEST_F(WindowSlotsTest, WindowActionsComeInTheirOrder)
 {
-    const QList<QAction*> expected = {controller->timeLineEditorAction(), controller->animationEditorAction(),
-                                      controller->mappingAction(),        controller->programmerAction(),
-                                      controller->patchAction(),          controller->videoSurfaceAction()};
+    const QList<QAction*> expected = {controller->windowAction(WindowKind::TimeLineEditor), controller->windowAction(WindowKind::AnimationEditor),
+                                      controller->windowAction(WindowKind::MappingDialog),        controller->windowAction(WindowKind::Programmer),
+                                      controller->windowAction(WindowKind::PatchDialog),          controller->windowAction(WindowKind::VideoSurface)};
     EXPECT_EQ(controller->windowActions(nullptr), expected);
     QList<QAction*> without = expected;
     without.removeAt(3);
-    EXPECT_EQ(controller->windowActions(controller->programmerAction()), without);
+    EXPECT_EQ(controller->windowActions(controller->windowAction(WindowKind::Programmer)), without);
 }
 
 TEST_F(WindowSlotsTest, HelpAndAboutGoThroughThePrompt)

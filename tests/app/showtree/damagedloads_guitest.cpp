@@ -10,7 +10,7 @@
 #include "tests/app/showtree/support/alltypes.h"
 #include "tests/support/damagedcontainer.h"
 #include "tests/app/showtree/support/guienvironment.h"
-#include "tests/app/showtree/support/recordingprompt.h"
+#include "tests/support/recordingprompt.h"
 #include "tests/app/showtree/support/showtreefixture.h"
 #include "tests/support/testfiles.h"
 
@@ -79,7 +79,7 @@ TEST(DamagedLoads, EachLoadSaysWhatItLost)
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(document.name) + ", " + KXTest::damageName(c.damage));
             KXShowTreeTest::ModelFixture f;
-            KXShowTreeTest::RecordingPrompt prompt;
+            KXTest::RecordingPrompt prompt;
             f.model->setPrompt(&prompt);
             QTemporaryDir dir;
             const std::string whole = containerOf(*document.item(f.demo), document.magic);
@@ -115,7 +115,7 @@ TEST(DamagedLoads, ADroppedPayloadSaysWhatItLost)
     for (const Case& c : cases) {
         SCOPED_TRACE(KXTest::damageName(c.damage));
         KXShowTreeTest::ModelFixture f;
-        KXShowTreeTest::RecordingPrompt prompt;
+        KXTest::RecordingPrompt prompt;
         f.model->setPrompt(&prompt);
         ShowFileItem* animations = f.demo.show.clip->animation()->parent();
         // The animation's layers folder holds one layer.

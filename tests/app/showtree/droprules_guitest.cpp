@@ -19,7 +19,7 @@
 #include "tests/app/showtree/support/alltypes.h"
 #include "tests/support/damagedcontainer.h"
 #include "tests/app/showtree/support/guienvironment.h"
-#include "tests/app/showtree/support/recordingprompt.h"
+#include "tests/support/recordingprompt.h"
 #include "tests/app/showtree/support/showtreefixture.h"
 #include "tests/support/testfiles.h"
 
@@ -48,7 +48,7 @@ using KXTimelineTest::s;
 // One demo workspace per case, with the places the cases drop on.
 struct World : ModelFixture
 {
-    KXShowTreeTest::RecordingPrompt prompt;
+    KXTest::RecordingPrompt prompt;
     QTemporaryDir files;
     KX::Sequence* square = nullptr;
     KX::Sequence* second = nullptr;

@@ -14,7 +14,7 @@
 #include "engine/model/typeids.h"
 #include "tests/app/showtree/support/alltypes.h"
 #include "tests/app/showtree/support/guienvironment.h"
-#include "tests/app/showtree/support/recordingprompt.h"
+#include "tests/support/recordingprompt.h"
 #include "tests/support/testfiles.h"
 
 #include <QDir>
@@ -91,7 +91,7 @@ class FileLoader : public ::testing::Test
     QTemporaryDir dir;
     std::unique_ptr<KX::ShowFile> root;
     std::unique_ptr<ShowFileModel> model;
-    KXShowTreeTest::RecordingPrompt prompt;
+    KXTest::RecordingPrompt prompt;
 };
 
 unsigned frameCount(const ShowFileItem& item)

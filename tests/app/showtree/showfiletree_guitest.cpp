@@ -9,7 +9,7 @@
 #include "engine/model/palettecolor.h"
 #include "tests/app/showtree/support/alltypes.h"
 #include "tests/app/showtree/support/guienvironment.h"
-#include "tests/app/showtree/support/recordingprompt.h"
+#include "tests/support/recordingprompt.h"
 #include "tests/app/showtree/support/screenshots.h"
 #include "tests/app/showtree/support/showtreefixture.h"
 
@@ -32,7 +32,7 @@ namespace T = KX::TypeId;
 
 struct TreeFixture : ModelFixture
 {
-    KXShowTreeTest::RecordingPrompt prompt;
+    KXTest::RecordingPrompt prompt;
     std::unique_ptr<ShowFileTree> tree;
     KX::Sequence* square = nullptr;
     ShowFileItem* palette = nullptr;

@@ -179,4 +179,38 @@ TEST(GridSnap, FromActReadsTheGridRecord)
     EXPECT_DOUBLE_EQ(g.musicalStep(), 240000000.0 / 140.0);
 }
 
+// The painted lines sit where snapping lands: a snapped time is a whole number of steps from the
+// grid's first point, and the step index counts them (-1 before a time grid's first point).
+TEST(GridSnap, LinesLieOnTheSnapPoints)
+{
+    struct LineCase
+    {
+        GridSnap grid;
+        int64_t time;
+        double steps;
+        int64_t index;
+    };
+    const LineCase cases[] = {
+        {timeGrid(100000, 0.5), 50000, 0.0, 0},
+        {timeGrid(100000, 0.5), 49999, -0.00001, -1},
+        {timeGrid(100000, 0.5), 275000, 2.25, 2},
+        {musical(120.0, 4, 0.0), 500000, 1.0, 1},
+        {musical(120.0, 4, 0.1), 200000, 0.0, 0},
+        {musical(120.0, 4, 0.1), 100000, -0.2, -1},
+    };
+    for (const LineCase& c : cases) {
+        ASSERT_TRUE(c.grid.drawsLines());
+        EXPECT_NEAR(c.grid.stepsAt(c.time), c.steps, 1e-9) << c.time;
+        EXPECT_EQ(c.grid.stepIndexAt(c.time, c.grid.stepsAt(c.time)), c.index) << c.time;
+        const double atSnap = c.grid.stepsAt(c.grid.snapTime(c.time));
+        EXPECT_NEAR(atSnap, std::round(atSnap), 1e-9) << c.time;
+    }
+    GridSnap noTempo = musical(0.0, 4, 0.0);
+    GridSnap noStep = timeGrid(0, 0.0);
+    GridSnap badOffset = timeGrid(100000, std::numeric_limits<double>::quiet_NaN());
+    GridSnap hugeBase = timeGrid(std::numeric_limits<int64_t>::max(), 2.0);
+    for (const GridSnap& g : {noTempo, noStep, badOffset, hugeBase})
+        EXPECT_FALSE(g.drawsLines());
+}
+
 } // namespace

@@ -12,7 +12,7 @@
 #include "engine/io/midi/loopback/midibackend_loopback.h"
 #include "engine/io/midi/mididevices.h"
 #include "engine/output/devices/deviceregistry.h"
-#include "tests/app/shell/support/recordingshellprompt.h"
+#include "tests/support/recordingprompt.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -118,7 +118,7 @@ class ShellFixture : public ::testing::Test
 
     QTemporaryDir folder;
     std::unique_ptr<QSettings> settings;
-    RecordingShellPrompt prompt;
+    KXTest::RecordingPrompt prompt;
     ShellEnvironment environment;
     std::vector<std::string> steps;
     std::vector<KX::FakeAudioBackend::Device> audioDevices;

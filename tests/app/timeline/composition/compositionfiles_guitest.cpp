@@ -2,14 +2,14 @@
 // the controller as recording fakes.
 
 #include "tests/app/showtree/support/guienvironment.h"
-#include "tests/app/showtree/support/recordingprompt.h"
+#include "tests/support/recordingprompt.h"
 #include "tests/app/showtree/support/showtreefixture.h"
 #include "tests/support/testfiles.h"
 
 #include "app/showtree/showfileitembytes.h"
 #include "app/timeline/composition/compositioncontroller.h"
 #include "app/timeline/composition/compositionfiles.h"
-#include "app/timeline/composition/compositionprompt.h"
+#include "app/timeline/composition/openshowdialog.h"
 #include "app/timeline/composition/compositionwindow.h"
 #include "app/timeline/composition/recentfiles.h"
 #include "engine/geometry/frames/sequence.h"
@@ -21,6 +21,9 @@
 #include "engine/model/timeline/act.h"
 #include "engine/output/playback/transportclock.h"
 
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -35,7 +38,7 @@
 
 using namespace KXShowTreeTest;
 using TimeLine::CompositionFiles;
-using TimeLine::CompositionPrompt;
+using Answer = QMessageBox::StandardButton;
 using TimeLine::RecentFiles;
 
 namespace {
@@ -73,40 +76,25 @@ struct FakeWindow : TimeLine::CompositionWindow
     void updateRecentFileActions() override { ++recentUpdates; }
 };
 
-struct ScriptedPrompt : CompositionPrompt
+// The one recording prompt with the load options dialog scripted: both boxes must start
+// unchecked; the test sets what the user ticks and whether the dialog is accepted.
+struct ScriptedPrompt : KXTest::RecordingPrompt
 {
-    std::deque<Answer> answers;
-    QString chosenFile;
     bool optionsAccepted = true;
     bool loadProjectors = false;
     bool loadLighting = false;
-    QStringList shown; // "title / text" of every box
-    int waitCursor = 0;
 
-    Answer question(const QString& title, const QString& text) override
+    ScriptedPrompt()
     {
-        shown << title + " / " + text;
-        if (answers.empty())
-            return Answer::Cancel;
-        const Answer a = answers.front();
-        answers.pop_front();
-        return a;
+        dialogScript = [this](QDialog& dialog) {
+            auto& options = dynamic_cast<TimeLine::OpenShowDialog&>(dialog);
+            EXPECT_FALSE(options.checkBoxLoadProjectors()->isChecked());
+            EXPECT_FALSE(options.checkBoxLoadLighting()->isChecked());
+            options.checkBoxLoadProjectors()->setChecked(loadProjectors);
+            options.checkBoxLoadLighting()->setChecked(loadLighting);
+            return int(optionsAccepted ? QDialog::Accepted : QDialog::Rejected);
+        };
     }
-    void critical(const QString& title, const QString& text) override { shown << title + " / " + text; }
-    QString openFileName(const QString& title, const QString& folder, const QString& filter) override
-    {
-        shown << title + " / " + folder + " / " + filter;
-        return chosenFile;
-    }
-    bool loadOptions(bool& projectors, bool& lighting) override
-    {
-        EXPECT_FALSE(projectors);
-        EXPECT_FALSE(lighting);
-        projectors = loadProjectors;
-        lighting = loadLighting;
-        return optionsAccepted;
-    }
-    void setWaitCursor(bool on) override { waitCursor += on ? 1 : -1; }
 };
 
 struct FakeController : TimeLine::CompositionController
@@ -153,14 +141,14 @@ class CompositionFilesTest : public ::testing::Test
 {
   protected:
     // The loader's own boxes; outlives the model.
-    RecordingPrompt loaderPrompt;
+    KXTest::RecordingPrompt loaderPrompt;
     ModelFixture f;
     QTemporaryDir dir;
     QSettings settings{dir.filePath("settings.ini"), QSettings::IniFormat};
     FakeWindow window;
     ScriptedPrompt prompt;
     FakeController controller;
-    CompositionFiles files{*f.model, window, prompt, controller, settings, QStringLiteral("/opt/vantorel")};
+    CompositionFiles files{*f.model, window, prompt, nullptr, controller, settings, QStringLiteral("/opt/vantorel")};
 
     void SetUp() override
     {
@@ -232,29 +220,29 @@ TEST_F(CompositionFilesTest, NewWithAModifiedCompositionGoesOnAsThePromptSays)
 {
     struct Case
     {
-        CompositionPrompt::Answer answer;
+        Answer answer;
         bool saveSucceeds;
         bool replaced;
         size_t saves;
     };
     const Case cases[] = {
-        {CompositionPrompt::Answer::Cancel, true, false, 0},
-        {CompositionPrompt::Answer::No, true, true, 0},
-        {CompositionPrompt::Answer::Yes, false, false, 1},
-        {CompositionPrompt::Answer::Yes, true, true, 1},
+        {Answer::Cancel, true, false, 0},
+        {Answer::No, true, true, 0},
+        {Answer::Yes, false, false, 1},
+        {Answer::Yes, true, true, 1},
     };
     for (const Case& c : cases) {
         ModelFixture fixture;
         FakeWindow w;
         w.shown = fixture.demo.show.show;
-        RecordingPrompt quiet;
+        KXTest::RecordingPrompt quiet;
         fixture.model->setPrompt(&quiet);
         ScriptedPrompt p;
         p.answers.push_back(c.answer);
         FakeController ctl;
         ctl.succeed = c.saveSucceeds;
         ctl.chosenPath = path("saved.kxc");
-        CompositionFiles cf(*fixture.model, w, p, ctl, settings, QStringLiteral("/opt/vantorel"));
+        CompositionFiles cf(*fixture.model, w, p, nullptr, ctl, settings, QStringLiteral("/opt/vantorel"));
         ASSERT_TRUE(fixture.model->setData(fixture.indexOf(fixture.demo.show.show), QStringLiteral("Edited"),
                                            Qt::EditRole));
 
@@ -340,6 +328,45 @@ TEST_F(CompositionFilesTest, CancelledOptionsChangeNothing)
     EXPECT_EQ(window.shown, f.demo.show.show);
 }
 
+TEST_F(CompositionFilesTest, LoadOptionsComeFromTheDialog)
+{
+    struct Case
+    {
+        bool projectors;
+        bool lighting;
+        bool ok;
+    };
+    writeComposition(path("gala.kxc"), "Gala");
+    for (const Case c : {Case{false, false, true}, Case{true, false, true}, Case{true, true, true},
+                         Case{true, true, false}}) {
+        ModelFixture fixture;
+        KXTest::RecordingPrompt quiet;
+        fixture.model->setPrompt(&quiet);
+        FakeWindow w;
+        w.shown = fixture.demo.show.show;
+        KXTest::RecordingPrompt p;
+        bool startedUnchecked = false;
+        // Acts on the dialog as the user would: ticks the boxes and presses a button.
+        p.dialogScript = [&](QDialog& dialog) {
+            auto& options = dynamic_cast<TimeLine::OpenShowDialog&>(dialog);
+            startedUnchecked =
+                !options.checkBoxLoadProjectors()->isChecked() && !options.checkBoxLoadLighting()->isChecked();
+            options.checkBoxLoadProjectors()->setChecked(c.projectors);
+            options.checkBoxLoadLighting()->setChecked(c.lighting);
+            options.buttonBox()->button(c.ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+            return dialog.result();
+        };
+        FakeController ctl;
+        CompositionFiles cf(*fixture.model, w, p, nullptr, ctl, settings, QStringLiteral("/opt/vantorel"));
+        cf.loadFile(path("gala.kxc"));
+        EXPECT_TRUE(startedUnchecked);
+        EXPECT_EQ(p.ranDialogs, std::vector<QString>{QStringLiteral("Show Load Options")});
+        EXPECT_EQ(fixture.demo.shows()->child(0)->name() == "Gala", c.ok);
+        EXPECT_EQ(bool(fixture.demo.projectors()->findChild("Saved Laser")), c.ok && c.projectors);
+        EXPECT_EQ(bool(fixture.demo.lightingFolder(T::Fixtures)->findChild("From File")), c.ok && c.lighting);
+    }
+}
+
 TEST_F(CompositionFilesTest, UnreadableFilesAreReportedAndChangeNothing)
 {
     const std::string good =
@@ -396,13 +423,13 @@ TEST_F(CompositionFilesTest, OpenByDialog)
     EXPECT_EQ(prompt.shown.front(),
               "Open Composition / /opt/vantorel/../Resources/Demo Show/ / Vantorel Compositions (*.kxc)");
 
-    prompt.chosenFile = path("gone.kxc");
+    prompt.names.push_back(path("gone.kxc"));
     files.fileOpen();
     EXPECT_EQ(prompt.shown.back(), "Open Composition Error / File not found!");
     EXPECT_FALSE(settings.contains("timelineeditor/CompositionDir"));
 
     writeComposition(path("gala.kxc"), "Gala");
-    prompt.chosenFile = path("gala.kxc");
+    prompt.names.push_back(path("gala.kxc"));
     files.fileOpen();
     EXPECT_EQ(settings.value("timelineeditor/CompositionDir").toString(), dir.path());
     EXPECT_EQ(shows()->child(0)->name(), "Gala");
@@ -479,7 +506,7 @@ TEST_F(CompositionFilesTest, LoadOptionsAskBeforeReplacingASetupWithUnsavedEdits
     const QString projectorsQuestion =
         "Show Load Options / The projector setup has unsaved changes. Replace it with the one saved in "
         "the composition?";
-    using A = CompositionPrompt::Answer;
+    using A = Answer;
     struct Case
     {
         const char* what;
@@ -499,7 +526,7 @@ TEST_F(CompositionFilesTest, LoadOptionsAskBeforeReplacingASetupWithUnsavedEdits
     };
     for (const Case& c : cases) {
         ModelFixture fixture;
-        RecordingPrompt quiet;
+        KXTest::RecordingPrompt quiet;
         fixture.model->setPrompt(&quiet);
         FakeWindow w;
         w.shown = fixture.demo.show.show;
@@ -508,7 +535,7 @@ TEST_F(CompositionFilesTest, LoadOptionsAskBeforeReplacingASetupWithUnsavedEdits
         p.answers.assign(c.answers.begin(), c.answers.end());
         FakeController ctl;
         QSettings own(dir.filePath(QString("%1.ini").arg(c.what)), QSettings::IniFormat);
-        CompositionFiles cf(*fixture.model, w, p, ctl, own, QStringLiteral("/opt/vantorel"));
+        CompositionFiles cf(*fixture.model, w, p, nullptr, ctl, own, QStringLiteral("/opt/vantorel"));
         writeComposition(path("gala.kxc"), "Gala");
         KX::ShowFileItem* par = fixture.demo.lightingFolder(T::Fixtures)->findChild("Par 1");
         KX::ShowFileItem* laser = fixture.demo.projectors()->findChild("Projector 1");

@@ -38,8 +38,8 @@ class EditorHandOverTest : public KXShellTest::ShellFixture
         EXPECT_EQ(edit.last(), controller->undoAction(0));
         EXPECT_TRUE(window->actions().contains(controller->killLasersAction()));
         EXPECT_EQ(f.toolBarPlayback->actions().last(), controller->masterLaserEnableAction());
-        EXPECT_FALSE(f.menuWindows->actions().contains(controller->timeLineEditorAction()));
-        EXPECT_FALSE(f.toolBarWindows->actions().contains(controller->timeLineEditorAction()));
+        EXPECT_FALSE(f.menuWindows->actions().contains(controller->windowAction(WindowKind::TimeLineEditor)));
+        EXPECT_FALSE(f.toolBarWindows->actions().contains(controller->windowAction(WindowKind::TimeLineEditor)));
         EXPECT_EQ(window->itemsView()->model(), controller->model());
         ASSERT_NE(window->itemsView()->selectionModel(), nullptr);
         EXPECT_NE(window->shownShow(), nullptr);
@@ -52,22 +52,22 @@ TEST_F(EditorHandOverTest, ASecondWindowAfterTheFirstClosedIsBuiltAnew)
     QPointer<TimeLineEditor> first = editor();
     ASSERT_FALSE(first.isNull());
     expectWired(first);
-    EXPECT_TRUE(controller->timeLineEditorAction()->isChecked());
+    EXPECT_TRUE(controller->windowAction(WindowKind::TimeLineEditor)->isChecked());
 
     EXPECT_TRUE(first->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());
     EXPECT_EQ(controller->timeLineEditor(), nullptr);
-    EXPECT_FALSE(controller->timeLineEditorAction()->isChecked());
+    EXPECT_FALSE(controller->windowAction(WindowKind::TimeLineEditor)->isChecked());
 
-    controller->showTimeLineEditor();
+    controller->showWindow(WindowKind::TimeLineEditor);
     QPointer<TimeLineEditor> second = editor();
     ASSERT_FALSE(second.isNull());
     expectWired(second);
-    EXPECT_TRUE(controller->timeLineEditorAction()->isChecked());
+    EXPECT_TRUE(controller->windowAction(WindowKind::TimeLineEditor)->isChecked());
 
     // Showing it again keeps the same window.
-    controller->showTimeLineEditor();
+    controller->showWindow(WindowKind::TimeLineEditor);
     EXPECT_EQ(editor(), second.data());
     stop();
     EXPECT_TRUE(second.isNull());

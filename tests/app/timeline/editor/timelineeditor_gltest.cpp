@@ -6,6 +6,7 @@
 #include "tests/app/timeline/support/guienvironment.h"
 
 #include "app/shell/programstartup.h"
+#include "app/timeline/transport/transport.h"
 #include "engine/model/showfile.h"
 #include "engine/model/timeline/clip.h"
 #include "engine/model/timeline/track.h"
@@ -66,7 +67,7 @@ TEST_F(TimeLineEditorGlTest, WindowWithTheDemoCompositionAsAPicture)
     ASSERT_EQ(showName(), "Demo");
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    window->mp3search(TCTime(2500000));
+    window->transport()->mp3search(TCTime(2500000));
     QTest::qWait(200);
     // The display's pixels: a grab of the widgets leaves the OpenGL stage view white.
     const QImage picture = window->screen()->grabWindow(window->winId()).toImage();

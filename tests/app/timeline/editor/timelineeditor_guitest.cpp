@@ -37,7 +37,7 @@
 namespace {
 
 using namespace KXEditorTest;
-using Answer = CompositionPrompt::Answer;
+using Answer = QMessageBox::StandardButton;
 using TimeLine::EffectListView;
 constexpr int64_t s = 1000000;
 
@@ -77,7 +77,7 @@ class TimeLineEditorTest : public ::testing::Test, public EditorFixture
     void tick(int64_t us)
     {
         services->time.advance(us);
-        window->updateTimerTimeout();
+        window->transport()->updateTimerTimeout();
         settle();
     }
 };
@@ -243,7 +243,7 @@ TEST_F(TimeLineEditorTest, PlaysStopsPausesAndLoopsTheOpenedCompositionOnTheFake
     EXPECT_EQ(position(), "Pos   0:00:00.000");
 
     services->timeCode = "TCR 00:00:01:02";
-    window->updateTcLabel();
+    window->transport()->updateTcLabel();
     EXPECT_EQ(window->timeCodeLabel()->text().toStdString(), "TCR 00:00:01:02");
 
     action("actionPlay")->trigger();
@@ -336,16 +336,16 @@ TEST_F(TimeLineEditorTest, NewOpenSaveAndThePromptAsATable)
         SCOPED_TRACE(c.name);
         window->fileNew();
         services->calls.clear();
-        services->prompt.log.clear();
+        services->userPrompt.shown.clear();
         model().undoStack(ShowFileModel::ShowsStack)->clear();
         show()->setName("Edited");
         if (c.modifiedBefore)
             modify();
         for (Answer a : c.answers)
-            services->prompt.answers.push_back(a);
+            services->userPrompt.answers.push_back(a);
         for (const char* target : c.saveTargets)
             services->saveTargets.push_back(dir.filePath(QLatin1String(target)));
-        services->prompt.files = {demoFile};
+        services->userPrompt.names = {demoFile};
 
         switch (c.operation) {
         case FileCase::New:
@@ -365,15 +365,15 @@ TEST_F(TimeLineEditorTest, NewOpenSaveAndThePromptAsATable)
             break;
         }
         EXPECT_EQ(showName(), c.show);
-        const bool asked = !services->prompt.log.empty() &&
-                           services->prompt.log.front() ==
-                               "question Save Compositions: Do you want to save the changes to the Composition "
+        const bool asked = !services->userPrompt.shown.empty() &&
+                           services->userPrompt.shown.front() ==
+                               "Save Compositions / Do you want to save the changes to the Composition "
                                "\"Edited\" ?";
         EXPECT_EQ(asked, c.asked);
         EXPECT_EQ(services->calls, c.saves);
         EXPECT_EQ(modified(), c.modifiedAfter);
         services->saveTargets.clear();
-        services->prompt.answers.clear();
+        services->userPrompt.answers.clear();
     }
 }
 
@@ -410,9 +410,9 @@ TEST_F(TimeLineEditorTest, AFailedSaveKeepsTheOldFileAndTheModifiedState)
 
 TEST_F(TimeLineEditorTest, OpeningChecksTheFileAndItsType)
 {
-    services->prompt.files = {dir.filePath(QStringLiteral("missing.kxc"))};
+    services->userPrompt.names = {dir.filePath(QStringLiteral("missing.kxc"))};
     window->fileOpen();
-    EXPECT_EQ(services->prompt.log.back(), "critical Open Composition Error: File not found!");
+    EXPECT_EQ(services->userPrompt.shown.back(), "Open Composition Error / File not found!");
 
     // A file that holds something else than a show is not taken as the composition.
     const QString garbage = dir.filePath(QStringLiteral("garbage.kxc"));
@@ -421,11 +421,11 @@ TEST_F(TimeLineEditorTest, OpeningChecksTheFileAndItsType)
     file.write("KXCO not a container");
     file.close();
     window->loadFile(garbage);
-    EXPECT_EQ(services->prompt.log.back(), "critical Open Composition Error: Could not read file!");
+    EXPECT_EQ(services->userPrompt.shown.back(), "Open Composition Error / Could not read file!");
     EXPECT_EQ(showName(), "New Composition");
 
     // Cancelled load options change nothing.
-    services->prompt.options = {{false, false, false}};
+    services->loadOptions = {{false, false, false}};
     window->loadFile(demoFile);
     EXPECT_EQ(showName(), "New Composition");
     EXPECT_TRUE(window->fileName().isEmpty());
@@ -493,7 +493,7 @@ TEST_F(TimeLineEditorTest, ASentPatternIsNeverSavedOverThePreviousFile)
 struct SetupCase
 {
     const char* name;
-    ScriptedPrompt::Options options;
+    LoadOptions options;
     std::vector<Answer> answers;
     size_t lightingCommands;
     size_t projectorCommands;
@@ -515,16 +515,16 @@ TEST_F(TimeLineEditorTest, LoadOptionsThatReplaceEditedSetupsAskAndClearTheirSta
             model().undoStack(stack)->clear();
             model().undoStack(stack)->push(new QUndoCommand(QStringLiteral("setup edit")));
         }
-        services->prompt.log.clear();
-        services->prompt.options = {c.options};
-        services->prompt.answers = {c.answers.begin(), c.answers.end()};
+        services->userPrompt.shown.clear();
+        services->loadOptions = {c.options};
+        services->userPrompt.answers = {c.answers.begin(), c.answers.end()};
         window->loadFile(demoFile);
         EXPECT_EQ(showName(), "Demo");
         EXPECT_EQ(size_t(model().undoStack(ShowFileModel::LightingStack)->count()), c.lightingCommands);
         EXPECT_EQ(size_t(model().undoStack(ShowFileModel::ProjectorsStack)->count()), c.projectorCommands);
         bool asked = false;
-        for (const std::string& line : services->prompt.log)
-            asked = asked || line.rfind("question Show Load Options", 0) == 0;
+        for (const QString& line : services->userPrompt.shown)
+            asked = asked || line.startsWith(QLatin1String("Show Load Options / "));
         EXPECT_EQ(asked, c.options.lighting || c.options.projectors);
     }
 }
@@ -551,14 +551,14 @@ TEST_F(TimeLineEditorTest, SettingsRestoreDefaultsAndSaveOnClose)
 
     // Cancelling the save prompt keeps the window and writes nothing.
     modify();
-    services->prompt.answers = {Answer::Cancel};
+    services->userPrompt.answers = {Answer::Cancel};
     window->show();
     EXPECT_FALSE(window->close());
     settle();
     ASSERT_FALSE(window.isNull());
     EXPECT_FALSE(services->settings().contains(QStringLiteral("timelineeditor/trackHeight")));
 
-    services->prompt.answers = {Answer::No};
+    services->userPrompt.answers = {Answer::No};
     window->scene()->setShowProjectors(false);
     window->itemsView()->setRowHeight(80);
     EXPECT_TRUE(window->close());
@@ -649,7 +649,7 @@ TEST_F(TimeLineEditorTest, ParameterPanelsFollowTheCurrentItem)
 
     // Play clears the current item, so the panels follow.
     selection->setCurrentIndex(model().indexOfItem(demo.clip), QItemSelectionModel::NoUpdate);
-    window->transportPlay();
+    window->transport()->transportPlay();
     EXPECT_TRUE(form().tabWidget->isHidden());
 }
 
@@ -870,24 +870,24 @@ TEST_F(TimeLineEditorTest, ClosingWhileTheStageIsFullScreenAsksAndStoresTheDocke
 
     // Cancel keeps the window, the stage where it was, and stores nothing.
     modify();
-    services->prompt.answers = {Answer::Cancel};
+    services->userPrompt.answers = {Answer::Cancel};
     f->actionClose->trigger();
     settle();
     ASSERT_FALSE(window.isNull());
-    EXPECT_EQ(services->prompt.log.size(), 1u);
+    EXPECT_EQ(size_t(services->userPrompt.shown.size()), 1u);
     EXPECT_TRUE(f->actionFullScreen->isChecked());
     EXPECT_EQ(f->animateView->parentWidget(), nullptr);
     EXPECT_FALSE(services->settings().contains(QStringLiteral("timelineeditor/windowState")));
 
     // A close that goes ahead stores the layout with the stage view in its dock.
-    services->prompt.answers = {Answer::No};
+    services->userPrompt.answers = {Answer::No};
     QPointer<QWidget> stage = f->animateView;
     f->actionClose->trigger();
     settle();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(window.isNull());
     EXPECT_TRUE(stage.isNull());
-    EXPECT_EQ(services->prompt.log.size(), 2u);
+    EXPECT_EQ(size_t(services->userPrompt.shown.size()), 2u);
 
     makeWindow();
     window->show();

@@ -9,7 +9,7 @@
 #include "app/timeline/ruler/ruler.h"
 #include "engine/geometry/frames/frames.h"
 #include "engine/geometry/frames/sequence.h"
-#include "app/timeline/items/spectrogramthread.h"
+#include "app/timeline/items/spectrogramrenderer.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -633,7 +633,7 @@ std::ostream& operator<<(std::ostream& out, const Request& r)
     return out << "(" << r.first << ".." << r.last << " @" << r.origin << " w" << r.width << (r.full ? " full)" : ")");
 }
 
-class RecordingSpectrogram : public TimeLine::SpectrogramThread
+class RecordingSpectrogram : public TimeLine::SpectrogramRenderer
 {
   public:
     explicit RecordingSpectrogram(std::vector<Request>* log) : m_log(log) {}
@@ -653,8 +653,8 @@ TEST(TimeLineScroll, SpectrogramFollowsTheScrollPosition)
     ItemsFixture f;
     TimeLineScroll& v = *f.view;
     std::vector<Request> log;
-    v.setSpectrogramThread(std::make_unique<RecordingSpectrogram>(&log));
-    TimeLine::SpectrogramThread& thread = v.spectrogramThread();
+    v.setSpectrogramRenderer(std::make_unique<RecordingSpectrogram>(&log));
+    TimeLine::SpectrogramRenderer& thread = v.spectrogramRenderer();
     for (int i = 0; i < 3; ++i)
         v.zoomIn(); // 8000 columns
     EXPECT_TRUE(log.empty()); // nothing while the spectrum is hidden
@@ -695,7 +695,7 @@ TEST(TimeLineScroll, SpectrogramIsRequestedAgainAfterARowRebuild)
     ItemsFixture f;
     TimeLineScroll& v = *f.view;
     std::vector<Request> log;
-    v.setSpectrogramThread(std::make_unique<RecordingSpectrogram>(&log));
+    v.setSpectrogramRenderer(std::make_unique<RecordingSpectrogram>(&log));
     for (int i = 0; i < 3; ++i)
         v.zoomIn();
     v.setSpectrumVisible(true);

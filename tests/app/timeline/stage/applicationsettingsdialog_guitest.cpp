@@ -1,6 +1,7 @@
 #include "app/timeline/stage/applicationsettingsdialog.h"
 
 #include "tests/app/timeline/support/guienvironment.h"
+#include "tests/support/recordingprompt.h"
 
 #include <QComboBox>
 #include <QSettings>
@@ -58,17 +59,18 @@ TEST_F(ApplicationSettingsTest, AChangedLanguageIsStoredWithARestartNote)
     const Case cases[] = {{"", "de", 1}, {"de", "de", 0}, {"de", "", 1}};
     for (const Case& c : cases) {
         QSettings().setValue(QStringLiteral("language"), QLatin1String(c.stored));
-        ApplicationSettingsDialog dialog;
+        KXTest::RecordingPrompt prompt;
+        ApplicationSettingsDialog dialog(prompt);
         auto* box = dialog.findChild<QComboBox*>(QStringLiteral("comboBoxLanguage"));
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->currentData().toString(), QLatin1String(c.stored));
         box->setCurrentIndex(box->findData(QLatin1String(c.chosen)));
-        int notes = 0;
-        dialog.setInform([&notes](const QString& title, const QString&) {
-            ++notes;
-            EXPECT_EQ(title, QStringLiteral("Restart required"));
-        });
         dialog.accept();
+        int notes = 0;
+        for (const KXTest::RecordingPrompt::Message& message : prompt.messages) {
+            ++notes;
+            EXPECT_EQ(message.title, QStringLiteral("Restart required"));
+        }
         EXPECT_EQ(notes, c.notes) << c.stored << " -> " << c.chosen;
         EXPECT_EQ(QSettings().value(QStringLiteral("language")).toString(), QLatin1String(c.chosen));
     }
@@ -76,7 +78,8 @@ TEST_F(ApplicationSettingsTest, AChangedLanguageIsStoredWithARestartNote)
 
 TEST_F(ApplicationSettingsTest, CancelStoresNothing)
 {
-    ApplicationSettingsDialog dialog;
+    KXTest::RecordingPrompt prompt;
+    ApplicationSettingsDialog dialog(prompt);
     auto* box = dialog.findChild<QComboBox*>(QStringLiteral("comboBoxLanguage"));
     box->setCurrentIndex(box->findData(QStringLiteral("de")));
     dialog.reject();

@@ -1,4 +1,5 @@
 #include "app/timeline/stage/parameterswidget.h"
+#include "app/timeline/stage/parameterpanels.h"
 #include "app/timeline/stage/trackitemsummarywidget.h"
 
 #include "tests/app/timeline/stage/support/stagefixtures.h"
@@ -88,6 +89,34 @@ TEST(ParametersWidget, RefreshAndPlayheadShowTheCurrentParameterValue)
     EXPECT_EQ(summary->valueText(QStringLiteral("Intensity")), QStringLiteral("50"));
     // Following the playhead changes the texts, not the rows.
     EXPECT_EQ(summary->findChild<QLabel*>(QStringLiteral("Intensity")), row);
+}
+
+} // namespace
+
+namespace {
+
+// A kind with a row of its own gets that row's panels; the others keep the summary.
+TEST(ParameterPanels, ARowIsFoundByTheItemsTypeId)
+{
+    KXStageTest::registerStageTypes();
+    KXStageTest::CircleDocument document;
+    FakeEditor editor;
+    TimeLine::ParameterPanels table;
+    int made = 0;
+    table.add(KX::Clip::kTypeId, [&made](KX::ShowFileItem*, const TimeLine::StageHost* host, ShowFileModel*) {
+        ++made;
+        return QList<ParametersWidget*>{new ParametersWidget, new TrackItemSummaryWidget(host)};
+    });
+    Panels own(table.create(document.clip, &editor, nullptr));
+    EXPECT_EQ(own.list.size(), 2);
+    EXPECT_EQ(made, 1);
+    KX::Track track;
+    auto* fade = KXTimelineTest::addItem<KX::IntensityEffect>(track, 0, KXTimelineTest::s);
+    Panels summary(table.create(fade, &editor, nullptr));
+    ASSERT_EQ(summary.list.size(), 1);
+    EXPECT_NE(qobject_cast<TrackItemSummaryWidget*>(summary.list.front()), nullptr);
+    EXPECT_TRUE(table.create(document.track, &editor, nullptr).isEmpty());
+    EXPECT_EQ(made, 1);
 }
 
 } // namespace

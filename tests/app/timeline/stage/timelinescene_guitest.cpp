@@ -215,9 +215,9 @@ TEST_F(StageSceneTest, WithoutAnActNothingIsDrawnAndNoOutlinesRemain)
 TEST_F(StageSceneTest, RecreatedBackgroundIsANewItemInTheScene)
 {
     const int count = scene.items().size();
-    scene.recreateBackgroundItem();
-    EXPECT_NE(scene.backgroundItem(), nullptr);
-    EXPECT_EQ(scene.backgroundItem()->scene(), &scene);
+    scene.rebuildFieldRectangle();
+    EXPECT_NE(scene.fieldRectangle(), nullptr);
+    EXPECT_EQ(scene.fieldRectangle()->scene(), &scene);
     EXPECT_EQ(scene.items().size(), count);
 }
 

@@ -4,13 +4,13 @@
 // in a temporary folder, a fake clock time, a scripted prompt and a save that writes through
 // the container's atomic writer (with a write failure when asked).
 
-#include "tests/app/showtree/support/recordingprompt.h"
+#include "tests/support/recordingprompt.h"
 #include "tests/app/showtree/support/showtreefixture.h"
 #include "tests/support/faketimesource.h"
 
 #include "app/showtree/showfileitembytes.h"
 #include "app/showtree/showfilemodel.h"
-#include "app/timeline/composition/compositionprompt.h"
+#include "app/timeline/composition/openshowdialog.h"
 #include "app/timeline/editor/editorservices.h"
 #include "app/timeline/editor/timelineeditor.h"
 #include "app/timeline/transport/timecodestatus.h"
@@ -19,6 +19,7 @@
 #include "engine/model/show.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFileInfo>
 #include <QItemSelectionModel>
@@ -34,56 +35,12 @@
 
 namespace KXEditorTest {
 
-using TimeLine::CompositionPrompt;
-
-class ScriptedPrompt : public CompositionPrompt
+// The load options dialog's answer: accepted or cancelled, and the two boxes.
+struct LoadOptions
 {
-  public:
-    struct Options
-    {
-        bool accept = true;
-        bool projectors = false;
-        bool lighting = false;
-    };
-
-    Answer question(const QString& title, const QString& text) override
-    {
-        log.push_back("question " + title.toStdString() + ": " + text.toStdString());
-        if (answers.empty())
-            return Answer::Cancel;
-        const Answer a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    void critical(const QString& title, const QString& text) override
-    {
-        log.push_back("critical " + title.toStdString() + ": " + text.toStdString());
-    }
-    QString openFileName(const QString& title, const QString&, const QString& filter) override
-    {
-        log.push_back("open " + title.toStdString() + " " + filter.toStdString());
-        if (files.empty())
-            return QString();
-        const QString f = files.front();
-        files.pop_front();
-        return f;
-    }
-    bool loadOptions(bool& loadProjectors, bool& loadLighting) override
-    {
-        log.push_back("load options");
-        const Options o = options.empty() ? Options() : options.front();
-        if (!options.empty())
-            options.pop_front();
-        loadProjectors = o.projectors;
-        loadLighting = o.lighting;
-        return o.accept;
-    }
-    void setWaitCursor(bool) override {}
-
-    std::deque<Answer> answers;
-    std::deque<QString> files;
-    std::deque<Options> options;
-    std::vector<std::string> log;
+    bool accept = true;
+    bool projectors = false;
+    bool lighting = false;
 };
 
 class FixedStatus : public TimeLine::TimeCodeStatus
@@ -107,6 +64,20 @@ class FakeServices : public TimeLine::EditorServices
         laser.setToolTip(QStringLiteral("Master Laser Enable"));
         laser.setObjectName(QStringLiteral("actionPreview"));
         other.setText(QStringLiteral("Animation Editor"));
+        // The load options dialog answers from its queue; every other dialog is recorded and
+        // rejected.
+        userPrompt.dialogScript = [this](QDialog& dialog) {
+            if (auto* options = dynamic_cast<TimeLine::OpenShowDialog*>(&dialog)) {
+                const LoadOptions o = loadOptions.empty() ? LoadOptions() : loadOptions.front();
+                if (!loadOptions.empty())
+                    loadOptions.pop_front();
+                options->checkBoxLoadProjectors()->setChecked(o.projectors);
+                options->checkBoxLoadLighting()->setChecked(o.lighting);
+                return int(o.accept ? QDialog::Accepted : QDialog::Rejected);
+            }
+            calls.push_back(std::string("dialog ") + dialog.metaObject()->className());
+            return int(QDialog::Rejected);
+        };
     }
 
     ShowFileModel* model() override { return m_model; }
@@ -121,12 +92,7 @@ class FakeServices : public TimeLine::EditorServices
     QSettings& settings() override { return m_settings; }
     KX::TimeSource* timeSource() override { return &time; }
     QString applicationFolder() override { return QStringLiteral("/opt/vantorel/bin"); }
-    CompositionPrompt& compositionPrompt(QWidget*) override { return prompt; }
-    int runDialog(QDialog& dialog) override
-    {
-        calls.push_back(std::string("dialog ") + dialog.metaObject()->className());
-        return QDialog::Rejected;
-    }
+    UserPrompt& prompt() override { return userPrompt; }
     bool saveItemToFile(KX::ShowFileItem* item, uint32_t, QString& path, bool ask, QWidget*) override
     {
         calls.push_back(ask || path.isEmpty() ? "save asking" : "save " + QFileInfo(path).fileName().toStdString());
@@ -159,7 +125,8 @@ class FakeServices : public TimeLine::EditorServices
     void showPatch() override { calls.push_back("patch"); }
 
     KXTest::FakeTimeSource time{1000000};
-    ScriptedPrompt prompt;
+    KXTest::RecordingPrompt userPrompt;
+    std::deque<LoadOptions> loadOptions;
     std::string timeCode;
     std::deque<QString> saveTargets;
     bool failWrites = false;
@@ -178,7 +145,7 @@ struct EditorFixture
 {
     QTemporaryDir dir;
     KXShowTreeTest::ModelFixture data;
-    KXShowTreeTest::RecordingPrompt loaderPrompt;
+    KXTest::RecordingPrompt loaderPrompt;
     QString demoFile;
     std::unique_ptr<FakeServices> services;
     QPointer<TimeLine::TimeLineEditor> window;

@@ -1,4 +1,4 @@
-#include "app/timeline/editor/openshowdialog.h"
+#include "app/timeline/composition/openshowdialog.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -7,16 +7,17 @@ namespace TimeLine {
 
 class TimeLineScroll;
 
-// Renders slices of the composition's audio spectrogram for the items view: each request covers
+// The interface of what renders slices of the composition's audio spectrogram for the items view
+// (on a thread of its own or not): each request covers
 // content columns of the view's time axis, and each finished slice comes back through
 // renderedImage (queued to the main thread) with its first content column, 240 frequency rows
 // high. Requests may arrive faster than slices are made; a renderer may drop stale ones.
-class SpectrogramThread : public QObject
+class SpectrogramRenderer : public QObject
 {
     Q_OBJECT
 
   public:
-    explicit SpectrogramThread(QObject* parent = nullptr) : QObject(parent) {}
+    explicit SpectrogramRenderer(QObject* parent = nullptr) : QObject(parent) {}
 
     void setView(TimeLineScroll* view) { m_view = view; }
     TimeLineScroll* view() const { return m_view; }

@@ -1,0 +1,63 @@
+#pragma once
+
+class QAbstractItemModel;
+class QItemSelectionModel;
+class QModelIndex;
+class QString;
+class QWidget;
+
+namespace KX {
+class ShowFileItem;
+}
+
+// What the shell asks of each kind of editor window. A window's factory returns one of these;
+// the shell and the other windows reach the window only through it, never by calling its slots
+// by name, so a renamed operation fails to build instead of being skipped. The window behind
+// it is a top-level widget that deletes itself when closed.
+
+// Every window kind: the widget the shell shows, raises and closes.
+class EditorWindow
+{
+  public:
+    virtual ~EditorWindow() = default;
+    virtual QWidget* widget() = 0;
+};
+
+class TimeLineEditorWindow : public EditorWindow
+{
+  public:
+    virtual void setModel(QAbstractItemModel* model) = 0;
+    virtual void setSelectionModel(QItemSelectionModel* selectionModel) = 0;
+    virtual void fileNew() = 0;
+    virtual void loadFile(QString path) = 0;
+    // After an undo: the selection of track items the undone step had.
+    virtual void restoreSelectedTrackItems() = 0;
+    // The show whose act the items view shows; null when it shows none.
+    virtual KX::ShowFileItem* currentShow() const = 0;
+};
+
+class AnimationEditorWindow : public EditorWindow
+{
+  public:
+    virtual void fileNew() = 0;
+    virtual void openSequence(const QModelIndex& index) = 0;
+    // An undo of the shows stack ends any gesture in progress.
+    virtual void undoAbort() = 0;
+};
+
+class ProgrammerWindow : public EditorWindow
+{
+  public:
+    virtual void selectLastCueList() = 0;
+    virtual void insertCueList() = 0;
+    virtual void selectCueList(int index) = 0;
+    virtual void setCurrentCue(const QModelIndex& cue) = 0;
+    virtual void callCue(const QModelIndex& cue) = 0;
+};
+
+class VideoSurfaceWindow : public EditorWindow
+{
+  public:
+    // Called on every show of the window.
+    virtual void attachToShow() = 0;
+};
