@@ -11,10 +11,12 @@
 #include "engine/output/projector/projectortypes.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPixmap>
 #include <QSplashScreen>
+#include <QTranslator>
 
 #include <time.h>
 #include <unistd.h>
@@ -42,6 +44,18 @@ void ProgramStartup::registerResources()
 #ifdef KX_SHELL_TRANSLATIONS
     Q_INIT_RESOURCE(translations);
 #endif
+}
+
+ProgramTranslators ProgramStartup::installTranslators(const QString& language)
+{
+    ProgramTranslators translators{std::make_unique<QTranslator>(), std::make_unique<QTranslator>()};
+    translators.toolkit->load(QDir::toNativeSeparators(QCoreApplication::applicationDirPath() +
+                                                       QStringLiteral("/../Resources/qt_") + language +
+                                                       QStringLiteral(".qm")));
+    QCoreApplication::installTranslator(translators.toolkit.get());
+    translators.program->load(QStringLiteral(":/res/vantorel_") + language);
+    QCoreApplication::installTranslator(translators.program.get());
+    return translators;
 }
 
 QString ProgramStartup::commandLineText(const QStringList& arguments)
