@@ -78,7 +78,9 @@ QSplashScreen* ProgramStartup::createSplash()
     title->setGeometry(27, 197, 650, 52);
     title->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     title->setTextFormat(Qt::RichText);
-    title->setText(QStringLiteral("<b>Vantorel Atelier Edition</b> Professional Laser Show Software"));
+    // The product name stays as it is in every language.
+    title->setText(QStringLiteral("<b>Vantorel Atelier Edition</b> ") +
+                   QCoreApplication::translate("main", "Professional Laser Show Software"));
     auto* version = new QLabel(splash);
     version->setStyleSheet(QStringLiteral("background: transparent;"));
     version->setMargin(3);

@@ -1562,5 +1562,9 @@ Presets: %1</translation>
         <source>, built </source>
         <translation>, erstellt </translation>
     </message>
+    <message>
+        <source>Professional Laser Show Software</source>
+        <translation>Professionelle Lasershow-Software</translation>
+    </message>
 </context>
 </TS>

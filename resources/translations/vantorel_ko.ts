@@ -1562,5 +1562,9 @@ Presets: %1</source>
         <source>, built </source>
         <translation>, 빌드 </translation>
     </message>
+    <message>
+        <source>Professional Laser Show Software</source>
+        <translation>전문 레이저 쇼 소프트웨어</translation>
+    </message>
 </context>
 </TS>

@@ -1562,5 +1562,9 @@ Presets: %1</source>
         <source>, built </source>
         <translation>，构建于 </translation>
     </message>
+    <message>
+        <source>Professional Laser Show Software</source>
+        <translation>专业激光表演软件</translation>
+    </message>
 </context>
 </TS>
