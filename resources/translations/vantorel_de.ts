@@ -892,11 +892,11 @@ Presets: %1</translation>
     </message>
     <message>
         <source>&amp;Busses &amp;&amp; Projectors</source>
-        <translation>&amp;Busse &amp;&amp; Projektoren</translation>
+        <translation>B&amp;usse &amp;&amp; Projektoren</translation>
     </message>
     <message>
         <source>&amp;Animations</source>
-        <translation>&amp;Animationen</translation>
+        <translation>A&amp;nimationen</translation>
     </message>
     <message>
         <source>Set &amp;to</source>
