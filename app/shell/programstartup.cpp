@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmap>
 #include <QSplashScreen>
 #include <QTranslator>
@@ -49,9 +51,12 @@ void ProgramStartup::registerResources()
 ProgramTranslators ProgramStartup::installTranslators(const QString& language)
 {
     ProgramTranslators translators{std::make_unique<QTranslator>(), std::make_unique<QTranslator>()};
-    translators.toolkit->load(QDir::toNativeSeparators(QCoreApplication::applicationDirPath() +
-                                                       QStringLiteral("/../Resources/qt_") + language +
-                                                       QStringLiteral(".qm")));
+    const bool bundled = translators.toolkit->load(QDir::toNativeSeparators(
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources/qt_") + language + QStringLiteral(".qm")));
+    // Without a bundled copy, the system's: the locale's fallbacks find qt_zh_CN for "zh".
+    if (!bundled)
+        translators.toolkit->load(QLocale(language), QStringLiteral("qt"), QStringLiteral("_"),
+                                  QLibraryInfo::location(QLibraryInfo::TranslationsPath));
     QCoreApplication::installTranslator(translators.toolkit.get());
     translators.program->load(QStringLiteral(":/res/vantorel_") + language);
     QCoreApplication::installTranslator(translators.program.get());

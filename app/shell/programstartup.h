@@ -27,7 +27,8 @@ class ProgramStartup
     // library's resources are not registered by themselves.
     static void registerResources();
     // The toolkit's and the program's translation of a language, both installed into the
-    // application even when nothing loaded (texts then stay in English). Called before the first
+    // application even when nothing loaded (texts then stay in English). The toolkit's comes from
+    // "Resources" beside the program, else from the system's Qt translations. Called before the first
     // widget is built: texts are translated when a widget sets them, not when a translator comes.
     static ProgramTranslators installTranslators(const QString& language);
     // The arguments after the program path, joined with single blanks.

@@ -101,12 +101,13 @@ TEST_F(LanguageTest, TheStoredLanguageReachesTheWindowsBuiltAfterIt)
         const char* windowAction;  // the controller's
         const char* settingsTitle; // a class inside a namespace
         const char* compositionMenu;
+        const char* cancel; // the toolkit's own
     };
     const Case cases[] = {
-        {"en", "Timeline Editor", "&File", "Timeline Editor", "Application Settings", "&Composition"},
-        {"de", "Zeitleisten-Editor", "&Datei", "Zeitleisten-Editor", "Programmeinstellungen", "&Komposition"},
-        {"ko", "타임라인 편집기", "파일(&F)", "타임라인 편집기", "프로그램 설정", "컴포지션(&C)"},
-        {"zh", "时间线编辑器", "文件(&F)", "时间线编辑器", "程序设置", "合成(&C)"},
+        {"en", "Timeline Editor", "&File", "Timeline Editor", "Application Settings", "&Composition", "Cancel"},
+        {"de", "Zeitleisten-Editor", "&Datei", "Zeitleisten-Editor", "Programmeinstellungen", "&Komposition", "Abbrechen"},
+        {"ko", "타임라인 편집기", "파일(&F)", "타임라인 편집기", "프로그램 설정", "컴포지션(&C)", "취소"},
+        {"zh", "时间线编辑器", "文件(&F)", "时间线编辑器", "程序设置", "合成(&C)", "取消"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -125,6 +126,7 @@ TEST_F(LanguageTest, TheStoredLanguageReachesTheWindowsBuiltAfterIt)
                   c.settingsTitle);
         EXPECT_EQ(QCoreApplication::translate("TimeLine::TimeLineEditorForm", "&Composition").toStdString(),
                   c.compositionMenu);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), c.cancel);
         editor.show();
         QCoreApplication::processEvents();
         EXPECT_TRUE(editor.grab().save(QDir::current().filePath(QStringLiteral("shell_standin_%1.png").arg(language))));
