@@ -8,7 +8,6 @@
 #include "engine/output/devices/deviceregistry.h"
 #include "engine/output/devices/virtualdeviceprovider.h"
 
-#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QSettings>
@@ -36,14 +35,7 @@ int main(int argc, char** argv)
 
     const QString language =
         LanguageChoice::choose(*settings, QLocale::system().name(), &LanguageChoice::programTranslationExists);
-    // Both are installed even when nothing loaded; texts then stay in English.
-    auto toolkitTranslator = std::make_unique<QTranslator>();
-    toolkitTranslator->load(QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources/qt_") +
-                                                     language + QStringLiteral(".qm")));
-    QCoreApplication::installTranslator(toolkitTranslator.get());
-    auto programTranslator = std::make_unique<QTranslator>();
-    programTranslator->load(QStringLiteral(":/res/vantorel_") + language);
-    QCoreApplication::installTranslator(programTranslator.get());
+    ProgramTranslators translators = ProgramStartup::installTranslators(language);
 
     auto styleSheet = std::make_unique<QFile>(QStringLiteral(":/res/vantorel.qss"));
     app->setStyleSheet(styleSheet->open(QIODevice::ReadOnly) ? ProgramStartup::styleSheetText(styleSheet->readAll())
@@ -88,8 +80,8 @@ int main(int argc, char** argv)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ShowFileModel::freeTypeIcons();
     styleSheet.reset();
-    programTranslator.reset();
-    toolkitTranslator.reset();
+    translators.program.reset();
+    translators.toolkit.reset();
     settings.reset();
     app.reset();
     return code;

@@ -11,6 +11,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   python3 python3-cryptography python3-shapely openssl unicode-data fonts-dejavu-core
+  fonts-noto-cjk  # Korean and Chinese texts, and the circled letter opening the window title
+  qttranslations5-l10n  # the toolkit's own texts (OK, Cancel, key names) in the interface language
   xvfb xauth libgl1-mesa-dri
   laserboy-indep gimp-data colord-data locales
   liblo-tools python3-liblo

@@ -7,6 +7,8 @@ jobs=$(nproc)
 
 # Every include must follow the library table before anything is built.
 python3 scripts/check-layers.py
+# Every text a user sees has a finished translation in every shipped language.
+python3 scripts/check-translations.py
 
 cmake -S . -B build-test -G Ninja -DKX_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build-test -j "$jobs"

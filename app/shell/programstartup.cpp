@@ -11,10 +11,14 @@
 #include "engine/output/projector/projectortypes.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmap>
 #include <QSplashScreen>
+#include <QTranslator>
 
 #include <time.h>
 #include <unistd.h>
@@ -44,6 +48,21 @@ void ProgramStartup::registerResources()
 #endif
 }
 
+ProgramTranslators ProgramStartup::installTranslators(const QString& language)
+{
+    ProgramTranslators translators{std::make_unique<QTranslator>(), std::make_unique<QTranslator>()};
+    const bool bundled = translators.toolkit->load(QDir::toNativeSeparators(
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources/qt_") + language + QStringLiteral(".qm")));
+    // Without a bundled copy, the system's: the locale's fallbacks find qt_zh_CN for "zh".
+    if (!bundled)
+        translators.toolkit->load(QLocale(language), QStringLiteral("qt"), QStringLiteral("_"),
+                                  QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+    QCoreApplication::installTranslator(translators.toolkit.get());
+    translators.program->load(QStringLiteral(":/res/vantorel_") + language);
+    QCoreApplication::installTranslator(translators.program.get());
+    return translators;
+}
+
 QString ProgramStartup::commandLineText(const QStringList& arguments)
 {
     return arguments.mid(1).join(QLatin1Char(' '));
@@ -64,7 +83,9 @@ QSplashScreen* ProgramStartup::createSplash()
     title->setGeometry(27, 197, 650, 52);
     title->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     title->setTextFormat(Qt::RichText);
-    title->setText(QStringLiteral("<b>Vantorel Atelier Edition</b> Professional Laser Show Software"));
+    // The product name stays as it is in every language.
+    title->setText(QStringLiteral("<b>Vantorel Atelier Edition</b> ") +
+                   QCoreApplication::translate("main", "Professional Laser Show Software"));
     auto* version = new QLabel(splash);
     version->setStyleSheet(QStringLiteral("background: transparent;"));
     version->setMargin(3);

@@ -2,14 +2,1391 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>main</name>
+    <name>ShowFileModel</name>
     <message>
-        <source>Version: </source>
-        <translation>Version: </translation>
+        <source>Name</source>
+        <translation>Name</translation>
     </message>
     <message>
-        <source>, built </source>
-        <translation>, erstellt </translation>
+        <source>Remove selected items</source>
+        <translation>Ausgewählte Elemente entfernen</translation>
+    </message>
+    <message>
+        <source>Modify item</source>
+        <translation>Element ändern</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Vervielfachung</translation>
+    </message>
+    <message>
+        <source>NumberOfCopies</source>
+        <translation>Anzahl der Kopien</translation>
+    </message>
+    <message>
+        <source>Twirl Angle</source>
+        <translation>Wirbelwinkel</translation>
+    </message>
+    <message>
+        <source>Field of View Angle</source>
+        <translation>Blickwinkel</translation>
+    </message>
+    <message>
+        <source>Crop Value</source>
+        <translation>Beschnittwert</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Anfang</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Alpha</source>
+        <translation>Alpha</translation>
+    </message>
+    <message>
+        <source>Hue Shift</source>
+        <translation>Farbtonverschiebung</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Complementary</source>
+        <translation>Komplementär</translation>
+    </message>
+    <message>
+        <source>Gradient Phase</source>
+        <translation>Verlaufsphase</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>Accent Intensity Scale</source>
+        <translation>Skalierung der Akzentintensität</translation>
+    </message>
+    <message>
+        <source>Shear Angle</source>
+        <translation>Scherwinkel</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skalierung</translation>
+    </message>
+    <message>
+        <source>Rotation Angle</source>
+        <translation>Drehwinkel</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Path Position</source>
+        <translation>Pfadposition</translation>
+    </message>
+    <message>
+        <source>Animation containing 1 Frame</source>
+        <translation>Animation mit 1 Frame</translation>
+    </message>
+    <message>
+        <source>Animation containing %1 Frames</source>
+        <translation>Animation mit %1 Frames</translation>
+    </message>
+    <message>
+        <source>Frame containing 1 Object&lt;br&gt;</source>
+        <translation>Frame mit 1 Objekt&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Frame containing %1 Objects&lt;br&gt;</source>
+        <translation>Frame mit %1 Objekten&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Vector Object containing 1 Path</source>
+        <translation>Vektorobjekt mit 1 Pfad</translation>
+    </message>
+    <message>
+        <source>Vector Object containing %1 Paths</source>
+        <translation>Vektorobjekt mit %1 Pfaden</translation>
+    </message>
+    <message>
+        <source>Animation Collection containing 1 Animation</source>
+        <translation>Animationssammlung mit 1 Animation</translation>
+    </message>
+    <message>
+        <source>Animation Collection containing %1 Animations</source>
+        <translation>Animationssammlung mit %1 Animationen</translation>
+    </message>
+    <message>
+        <source>Track containing 1 Sub-Track</source>
+        <translation>Spur mit 1 Unterspur</translation>
+    </message>
+    <message>
+        <source>Track containing %1 Sub-Tracks</source>
+        <translation>Spur mit %1 Unterspuren</translation>
+    </message>
+    <message>
+        <source>Effect Track containing 1 Event</source>
+        <translation>Effektspur mit 1 Ereignis</translation>
+    </message>
+    <message>
+        <source>Effect Track containing %1 Events</source>
+        <translation>Effektspur mit %1 Ereignissen</translation>
+    </message>
+    <message>
+        <source>Scene Track containing 1 Event</source>
+        <translation>Szenenspur mit 1 Ereignis</translation>
+    </message>
+    <message>
+        <source>Scene Track containing %1 Events</source>
+        <translation>Szenenspur mit %1 Ereignissen</translation>
+    </message>
+    <message>
+        <source>Act containing 1 Track</source>
+        <translation>Akt mit 1 Spur</translation>
+    </message>
+    <message>
+        <source>Act containing %1 Tracks</source>
+        <translation>Akt mit %1 Spuren</translation>
+    </message>
+    <message>
+        <source>Pattern collection containing 1 Pattern</source>
+        <translation>Mustersammlung mit 1 Muster</translation>
+    </message>
+    <message>
+        <source>Pattern collection containing %1 Shows</source>
+        <translation>Mustersammlung mit %1 Shows</translation>
+    </message>
+    <message>
+        <source>Region Folder containing 1 Region</source>
+        <translation>Bereichsordner mit 1 Bereich</translation>
+    </message>
+    <message>
+        <source>Region Folder containing %1 Regions</source>
+        <translation>Bereichsordner mit %1 Bereichen</translation>
+    </message>
+    <message>
+        <source>Color Palette containing 1 Color</source>
+        <translation>Farbpalette mit 1 Farbe</translation>
+    </message>
+    <message>
+        <source>Color Palette containing %1 Colors</source>
+        <translation>Farbpalette mit %1 Farben</translation>
+    </message>
+    <message>
+        <source>Palette Folder containing 1 Palette</source>
+        <translation>Palettenordner mit 1 Palette</translation>
+    </message>
+    <message>
+        <source>Palette Folder containing %1 Palettes</source>
+        <translation>Palettenordner mit %1 Paletten</translation>
+    </message>
+    <message>
+        <source>Gradient Collection containing 1 Gradient</source>
+        <translation>Verlaufssammlung mit 1 Verlauf</translation>
+    </message>
+    <message>
+        <source>Gradient Collection containing %1 Gradients</source>
+        <translation>Verlaufssammlung mit %1 Verläufen</translation>
+    </message>
+    <message>
+        <source>Audio Clip, duration %1</source>
+        <translation>Audioclip, Dauer %1</translation>
+    </message>
+    <message>
+        <source>Image Clip</source>
+        <translation>Bildclip</translation>
+    </message>
+    <message>
+        <source>Video Clip, duration %1</source>
+        <translation>Videoclip, Dauer %1</translation>
+    </message>
+    <message>
+        <source>Embedded into composition file.</source>
+        <translation>In die Kompositionsdatei eingebettet.</translation>
+    </message>
+    <message>
+        <source>Media file: %1</source>
+        <translation>Mediendatei: %1</translation>
+    </message>
+    <message>
+        <source>Cue containing %1 fixtures, %2 groups and %3 presets</source>
+        <translation>Cue mit %1 Scheinwerfern, %2 Gruppen und %3 Presets</translation>
+    </message>
+    <message>
+        <source>
+Presets: %1</source>
+        <translation>
+Presets: %1</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Parameter Path Segment</source>
+        <translation>Parameter-Pfadsegment</translation>
+    </message>
+    <message>
+        <source>Show File</source>
+        <translation>Show-Datei</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>Color #%1: R%2 G%3 B%4</source>
+        <translation>Farbe #%1: R%2 G%3 B%4</translation>
+    </message>
+    <message>
+        <source>Fixture Group: </source>
+        <translation>Scheinwerfergruppe: </translation>
+    </message>
+    <message>
+        <source>Preset containing %1 fixtures and %2 groups</source>
+        <translation>Preset mit %1 Scheinwerfern und %2 Gruppen</translation>
+    </message>
+    <message>
+        <source>Patch: Fixture %1 @ %2</source>
+        <translation>Patch: Scheinwerfer %1 @ %2</translation>
+    </message>
+    <message>
+        <source>Cue List containing %1 cues, duration %2</source>
+        <translation>Cue-Liste mit %1 Cues, Dauer %2</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Raster Object</source>
+        <translation>Rasterobjekt</translation>
+    </message>
+    <message>
+        <source>Vector Object</source>
+        <translation>Vektorobjekt</translation>
+    </message>
+    <message>
+        <source>Raw Object</source>
+        <translation>Rohobjekt</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Vector</source>
+        <translation>Vektor</translation>
+    </message>
+    <message>
+        <source>Vector List (short)</source>
+        <translation>Vektorliste (kurz)</translation>
+    </message>
+    <message>
+        <source>Vector List</source>
+        <translation>Vektorliste</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation>Geometrie</translation>
+    </message>
+    <message>
+        <source>Color Settings</source>
+        <translation>Farbeinstellungen</translation>
+    </message>
+    <message>
+        <source>MOT Effects</source>
+        <translation>MOT-Effekte</translation>
+    </message>
+    <message>
+        <source>MOT File</source>
+        <translation>MOT-Datei</translation>
+    </message>
+    <message>
+        <source>Projection Region</source>
+        <translation>Projektionsbereich</translation>
+    </message>
+    <message>
+        <source>Projector Settings</source>
+        <translation>Projektoreinstellungen</translation>
+    </message>
+    <message>
+        <source>Animation Collection</source>
+        <translation>Animationssammlung</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>Spur</translation>
+    </message>
+    <message>
+        <source>Gradient Effect</source>
+        <translation>Verlaufseffekt</translation>
+    </message>
+    <message>
+        <source>Move Effect</source>
+        <translation>Bewegungseffekt</translation>
+    </message>
+    <message>
+        <source>Effect Track</source>
+        <translation>Effektspur</translation>
+    </message>
+    <message>
+        <source>Scene Track</source>
+        <translation>Szenenspur</translation>
+    </message>
+    <message>
+        <source>Clip</source>
+        <translation>Clip</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Act</source>
+        <translation>Akt</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>MOT Pump Effect</source>
+        <translation>MOT-Pumpeffekt</translation>
+    </message>
+    <message>
+        <source>MOT Rotate Effect</source>
+        <translation>MOT-Dreheffekt</translation>
+    </message>
+    <message>
+        <source>MOT Mirror Horizontal Effect</source>
+        <translation>MOT-Effekt horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>MOT Mirror Vertical Effect</source>
+        <translation>MOT-Effekt vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Laser Settings</source>
+        <translation>Lasereinstellungen</translation>
+    </message>
+    <message>
+        <source>Scanner Settings</source>
+        <translation>Scannereinstellungen</translation>
+    </message>
+    <message>
+        <source>Region Folder</source>
+        <translation>Bereichsordner</translation>
+    </message>
+    <message>
+        <source>Rotate X Effect</source>
+        <translation>X-Dreheffekt</translation>
+    </message>
+    <message>
+        <source>Rotate Y Effect</source>
+        <translation>Y-Dreheffekt</translation>
+    </message>
+    <message>
+        <source>Rotate Effect</source>
+        <translation>Dreheffekt</translation>
+    </message>
+    <message>
+        <source>Scale Effect</source>
+        <translation>Skalierungseffekt</translation>
+    </message>
+    <message>
+        <source>Color Palette</source>
+        <translation>Farbpalette</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Palette Folder</source>
+        <translation>Palettenordner</translation>
+    </message>
+    <message>
+        <source>Vector Parameter</source>
+        <translation>Vektorparameter</translation>
+    </message>
+    <message>
+        <source>Universes</source>
+        <translation>Universen</translation>
+    </message>
+    <message>
+        <source>Universe</source>
+        <translation>Universum</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Gradient Collection</source>
+        <translation>Verlaufssammlung</translation>
+    </message>
+    <message>
+        <source>Projection Bus</source>
+        <translation>Projektionsbus</translation>
+    </message>
+    <message>
+        <source>Projection Busses</source>
+        <translation>Projektionsbusse</translation>
+    </message>
+    <message>
+        <source>Sub-Path Effect</source>
+        <translation>Teilpfad-Effekt</translation>
+    </message>
+    <message>
+        <source>Path Motion Effect</source>
+        <translation>Pfadbewegungseffekt</translation>
+    </message>
+    <message>
+        <source>Venue Settings</source>
+        <translation>Veranstaltungsort-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>Ebene</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>Ebenen</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>Frames</translation>
+    </message>
+    <message>
+        <source>Attenuation</source>
+        <translation>Dämpfung</translation>
+    </message>
+    <message>
+        <source>Attenuation Area</source>
+        <translation>Dämpfungsbereich</translation>
+    </message>
+    <message>
+        <source>Attenuation Maps</source>
+        <translation>Dämpfungskarten</translation>
+    </message>
+    <message>
+        <source>Fixtures</source>
+        <translation>Scheinwerfer</translation>
+    </message>
+    <message>
+        <source>Fixture</source>
+        <translation>Scheinwerfer</translation>
+    </message>
+    <message>
+        <source>Projectors</source>
+        <translation>Projektoren</translation>
+    </message>
+    <message>
+        <source>Projector</source>
+        <translation>Projektor</translation>
+    </message>
+    <message>
+        <source>Preview Projector</source>
+        <translation>Vorschauprojektor</translation>
+    </message>
+    <message>
+        <source>Preview Projectors</source>
+        <translation>Vorschauprojektoren</translation>
+    </message>
+    <message>
+        <source>Track Group</source>
+        <translation>Spurgruppe</translation>
+    </message>
+    <message>
+        <source>Perspective Effect</source>
+        <translation>Perspektiveffekt</translation>
+    </message>
+    <message>
+        <source>Twirl Effect</source>
+        <translation>Wirbeleffekt</translation>
+    </message>
+    <message>
+        <source>Linear Motion Effect</source>
+        <translation>Linearbewegungseffekt</translation>
+    </message>
+    <message>
+        <source>Hue Effect</source>
+        <translation>Farbtoneffekt</translation>
+    </message>
+    <message>
+        <source>Saturation Effect</source>
+        <translation>Sättigungseffekt</translation>
+    </message>
+    <message>
+        <source>Accent Intensity Effect</source>
+        <translation>Akzentintensitätseffekt</translation>
+    </message>
+    <message>
+        <source>Complementary Color Effect</source>
+        <translation>Komplementärfarbeffekt</translation>
+    </message>
+    <message>
+        <source>Rotated Copies Effect</source>
+        <translation>Effekt gedrehte Kopien</translation>
+    </message>
+    <message>
+        <source>Crop Effect</source>
+        <translation>Beschnitteffekt</translation>
+    </message>
+    <message>
+        <source>Intensity Effect</source>
+        <translation>Intensitätseffekt</translation>
+    </message>
+    <message>
+        <source>Multiply Effect</source>
+        <translation>Vervielfachungseffekt</translation>
+    </message>
+    <message>
+        <source>Pattern Clip</source>
+        <translation>Musterclip</translation>
+    </message>
+    <message>
+        <source>Fixture Group</source>
+        <translation>Scheinwerfergruppe</translation>
+    </message>
+    <message>
+        <source>Fixture Clip</source>
+        <translation>Scheinwerferclip</translation>
+    </message>
+    <message>
+        <source>Media Clip</source>
+        <translation>Medienclip</translation>
+    </message>
+    <message>
+        <source>Media Object</source>
+        <translation>Medienobjekt</translation>
+    </message>
+    <message>
+        <source>Cue Lists</source>
+        <translation>Cue-Listen</translation>
+    </message>
+    <message>
+        <source>Cue List</source>
+        <translation>Cue-Liste</translation>
+    </message>
+    <message>
+        <source>Shear Effect</source>
+        <translation>Schereffekt</translation>
+    </message>
+    <message>
+        <source>Unknown Object</source>
+        <translation>Unbekanntes Objekt</translation>
+    </message>
+</context>
+<context>
+    <name>ShowFileTree</name>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importieren...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportieren...</translation>
+    </message>
+    <message>
+        <source>Edit Color</source>
+        <translation>Farbe bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::ApplicationSettingsDialog</name>
+    <message>
+        <source>System language</source>
+        <translation>Systemsprache</translation>
+    </message>
+    <message>
+        <source>Application Settings</source>
+        <translation>Programmeinstellungen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>&amp;General</source>
+        <translation>&amp;Allgemein</translation>
+    </message>
+    <message>
+        <source>Enable Timeline Remote Control</source>
+        <translation>Fernsteuerung der Zeitleiste aktivieren</translation>
+    </message>
+    <message>
+        <source>OSC</source>
+        <translation>OSC</translation>
+    </message>
+    <message>
+        <source>Restart required</source>
+        <translation>Neustart erforderlich</translation>
+    </message>
+    <message>
+        <source>Please restart Vantorel for the settings to take effect.</source>
+        <translation>Bitte starten Sie Vantorel neu, damit die Einstellungen wirksam werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::CompositionFiles</name>
+    <message>
+        <source>Save Compositions</source>
+        <translation>Kompositionen speichern</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to the Composition &quot;%1&quot; ?</source>
+        <translation>Möchten Sie die Änderungen an der Komposition „%1“ speichern?</translation>
+    </message>
+    <message>
+        <source>New Composition</source>
+        <translation>Neue Komposition</translation>
+    </message>
+    <message>
+        <source>New Show</source>
+        <translation>Neue Show</translation>
+    </message>
+    <message>
+        <source>Open Composition</source>
+        <translation>Komposition öffnen</translation>
+    </message>
+    <message>
+        <source>Vantorel Compositions (*.kxc)</source>
+        <translation>Vantorel-Kompositionen (*.kxc)</translation>
+    </message>
+    <message>
+        <source>Open Composition Error</source>
+        <translation>Fehler beim Öffnen der Komposition</translation>
+    </message>
+    <message>
+        <source>File not found!</source>
+        <translation>Datei nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>Could not read file!</source>
+        <translation>Datei konnte nicht gelesen werden!</translation>
+    </message>
+    <message>
+        <source>Show Load Options</source>
+        <translation>Ladeoptionen der Show</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::ShowSettingsDialog</name>
+    <message>
+        <source>Composition Settings</source>
+        <translation>Kompositionseinstellungen</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Created by</source>
+        <translation>Erstellt von</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>&amp;Description</source>
+        <translation>&amp;Beschreibung</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Zeitablauf</translation>
+    </message>
+    <message>
+        <source>Composition Duration</source>
+        <translation>Dauer der Komposition</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Main Audio</source>
+        <translation>Hauptaudio</translation>
+    </message>
+    <message>
+        <source>&amp;Duration &amp;&amp; Audio</source>
+        <translation>&amp;Dauer &amp;&amp; Audio</translation>
+    </message>
+    <message>
+        <source>Time Grid</source>
+        <translation>Zeitraster</translation>
+    </message>
+    <message>
+        <source>Measure Grid</source>
+        <translation>Taktraster</translation>
+    </message>
+    <message>
+        <source> bpm</source>
+        <translation> BPM</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Measure Duration</source>
+        <translation>Taktdauer</translation>
+    </message>
+    <message>
+        <source>Grid Offset</source>
+        <translation>Rasterversatz</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>&amp;Raster</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::TimeCodeSettingsDialog</name>
+    <message>
+        <source>Time Code Settings</source>
+        <translation>Timecode-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Time Base:</source>
+        <translation>Zeitbasis:</translation>
+    </message>
+    <message>
+        <source>Time Code Offset:</source>
+        <translation>Timecode-Versatz:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Receive MIDI Time Code (MTC)</source>
+        <translation>MIDI-Timecode (MTC) empfangen</translation>
+    </message>
+    <message>
+        <source>Receive Longitudinal Timecode (SMPTE LTC)</source>
+        <translation>Longitudinal-Timecode (SMPTE LTC) empfangen</translation>
+    </message>
+    <message>
+        <source>Receive ArtNET Timecode</source>
+        <translation>ArtNET-Timecode empfangen</translation>
+    </message>
+    <message>
+        <source>Use System Clock Time as Timecode</source>
+        <translation>Systemzeit als Timecode verwenden</translation>
+    </message>
+    <message>
+        <source>&amp;Input</source>
+        <translation>&amp;Eingang</translation>
+    </message>
+    <message>
+        <source>Send MIDI Timecode (MTC)</source>
+        <translation>MIDI-Timecode (MTC) senden</translation>
+    </message>
+    <message>
+        <source>Send LTC Timecode (SMPTE LTC)</source>
+        <translation>LTC-Timecode (SMPTE LTC) senden</translation>
+    </message>
+    <message>
+        <source>Send ArtNET Timecode</source>
+        <translation>ArtNET-Timecode senden</translation>
+    </message>
+    <message>
+        <source>&amp;Output</source>
+        <translation>&amp;Ausgang</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::TimeLineEditor</name>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>Neu...</translation>
+    </message>
+    <message>
+        <source>antorel Timeline Editor</source>
+        <translation>antorel Zeitleisten-Editor</translation>
+    </message>
+    <message>
+        <source>Timeline Editor</source>
+        <translation>Zeitleisten-Editor</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::TimeLineEditorForm</name>
+    <message>
+        <source>Timeline Editor</source>
+        <translation>Zeitleisten-Editor</translation>
+    </message>
+    <message>
+        <source>&amp;Composition</source>
+        <translation>&amp;Komposition</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Playback</source>
+        <translation>&amp;Wiedergabe</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Docks</source>
+        <translation>&amp;Docks</translation>
+    </message>
+    <message>
+        <source>T&amp;oolbars</source>
+        <translation>&amp;Werkzeugleisten</translation>
+    </message>
+    <message>
+        <source>&amp;Busses &amp;&amp; Projectors</source>
+        <translation>B&amp;usse &amp;&amp; Projektoren</translation>
+    </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>A&amp;nimationen</translation>
+    </message>
+    <message>
+        <source>Set &amp;to</source>
+        <translation>&amp;Festlegen auf</translation>
+    </message>
+    <message>
+        <source>Pa&amp;tterns</source>
+        <translation>&amp;Muster</translation>
+    </message>
+    <message>
+        <source>&amp;Media</source>
+        <translation>M&amp;edien</translation>
+    </message>
+    <message>
+        <source>&amp;Cue Lists &amp;&amp; Fixtures</source>
+        <translation>&amp;Cue-Listen &amp;&amp; Scheinwerfer</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>E&amp;instellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Transport</source>
+        <translation>Transport</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Clip &amp;&amp; Effect Settings</source>
+        <translation>Clip- &amp;&amp; Effekteinstellungen</translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation>Quellen</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Effekte</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Create a new animation in animation editor and add it to the composition.</source>
+        <translation>Im Animations-Editor eine neue Animation erstellen und sie der Komposition hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Load media from file and add them to the composition.</source>
+        <translation>Medien aus Dateien laden und der Komposition hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Load patterns from file and add them to the composition.</source>
+        <translation>Muster aus Dateien laden und der Komposition hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Load media from file and add it to the composition.</source>
+        <translation>Medien aus einer Datei laden und der Komposition hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Create a new cue list.</source>
+        <translation>Eine neue Cue-Liste erstellen.</translation>
+    </message>
+    <message>
+        <source>Insert new Animation</source>
+        <translation>Neue Animation einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Patterns</source>
+        <translation>&amp;Muster</translation>
+    </message>
+    <message>
+        <source>&amp;Cue Lists</source>
+        <translation>&amp;Cue-Listen</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::TimeLineEffectList</name>
+    <message>
+        <source>Clips</source>
+        <translation>Clips</translation>
+    </message>
+    <message>
+        <source>Clip</source>
+        <translation>Clip</translation>
+    </message>
+    <message>
+        <source>Text Clip</source>
+        <translation>Textclip</translation>
+    </message>
+    <message>
+        <source>Pattern Clip</source>
+        <translation>Musterclip</translation>
+    </message>
+    <message>
+        <source>Media Clip</source>
+        <translation>Medienclip</translation>
+    </message>
+    <message>
+        <source>Cue List Clip</source>
+        <translation>Cue-Listen-Clip</translation>
+    </message>
+    <message>
+        <source>Comment Clip</source>
+        <translation>Kommentarclip</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Bewegen</translation>
+    </message>
+    <message>
+        <source>Move horizontally</source>
+        <translation>Horizontal bewegen</translation>
+    </message>
+    <message>
+        <source>Move vertically</source>
+        <translation>Vertikal bewegen</translation>
+    </message>
+    <message>
+        <source>Move in depth</source>
+        <translation>In die Tiefe bewegen</translation>
+    </message>
+    <message>
+        <source>Path Motion</source>
+        <translation>Pfadbewegung</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Rotate X</source>
+        <translation>Um X drehen</translation>
+    </message>
+    <message>
+        <source>Rotate Y</source>
+        <translation>Um Y drehen</translation>
+    </message>
+    <message>
+        <source>Rotate Z</source>
+        <translation>Um Z drehen</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skalierung</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>Tiefe</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Größe ändern</translation>
+    </message>
+    <message>
+        <source>Shear</source>
+        <translation>Scheren</translation>
+    </message>
+    <message>
+        <source>Shear X by Y</source>
+        <translation>X nach Y scheren</translation>
+    </message>
+    <message>
+        <source>Shear Y by X</source>
+        <translation>Y nach X scheren</translation>
+    </message>
+    <message>
+        <source>Shear X by Z</source>
+        <translation>X nach Z scheren</translation>
+    </message>
+    <message>
+        <source>Shear Z by X</source>
+        <translation>Z nach X scheren</translation>
+    </message>
+    <message>
+        <source>Shear Y by Z</source>
+        <translation>Y nach Z scheren</translation>
+    </message>
+    <message>
+        <source>Shear Z by Y</source>
+        <translation>Z nach Y scheren</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>Fade In</source>
+        <translation>Einblenden</translation>
+    </message>
+    <message>
+        <source>Fade Out</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Accent Intensity</source>
+        <translation>Akzentintensität</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Color Key Frames</source>
+        <translation>Farb-Keyframes</translation>
+    </message>
+    <message>
+        <source>Color Parameters</source>
+        <translation>Farbparameter</translation>
+    </message>
+    <message>
+        <source>Hue Shift</source>
+        <translation>Farbtonverschiebung</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Complementary Color</source>
+        <translation>Komplementärfarbe</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Sub Path</source>
+        <translation>Teilpfad</translation>
+    </message>
+    <message>
+        <source>Sub Path In</source>
+        <translation>Teilpfad ein</translation>
+    </message>
+    <message>
+        <source>Sub Path Out</source>
+        <translation>Teilpfad aus</translation>
+    </message>
+    <message>
+        <source>Sub Path In &amp; Out</source>
+        <translation>Teilpfad ein &amp; aus</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Beschneiden</translation>
+    </message>
+    <message>
+        <source>Crop Left</source>
+        <translation>Links beschneiden</translation>
+    </message>
+    <message>
+        <source>Crop Right</source>
+        <translation>Rechts beschneiden</translation>
+    </message>
+    <message>
+        <source>Crop Left &amp; Right</source>
+        <translation>Links &amp; rechts beschneiden</translation>
+    </message>
+    <message>
+        <source>Crop Top</source>
+        <translation>Oben beschneiden</translation>
+    </message>
+    <message>
+        <source>Crop Bottom</source>
+        <translation>Unten beschneiden</translation>
+    </message>
+    <message>
+        <source>Crop Top &amp; Bottom</source>
+        <translation>Oben &amp; unten beschneiden</translation>
+    </message>
+    <message>
+        <source>Crop All</source>
+        <translation>Alles beschneiden</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>Perspective</source>
+        <translation>Perspektive</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Distort</source>
+        <translation>Verzerren</translation>
+    </message>
+    <message>
+        <source>Twirl</source>
+        <translation>Wirbel</translation>
+    </message>
+    <message>
+        <source>Diverse</source>
+        <translation>Verschiedenes</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Vervielfachung</translation>
+    </message>
+    <message>
+        <source>Rotated Copies</source>
+        <translation>Gedrehte Kopien</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::TimeLineScroll</name>
+    <message>
+        <source>Del</source>
+        <comment>delete timeline items</comment>
+        <translation>Del</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::TrackInfo</name>
+    <message>
+        <source>Tracks</source>
+        <translation>Spuren</translation>
+    </message>
+    <message>
+        <source>Insert Track</source>
+        <translation>Spur einfügen</translation>
+    </message>
+    <message>
+        <source>Add Tracks...</source>
+        <translation>Spuren hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Subtrack</source>
+        <translation>Unterspur</translation>
+    </message>
+    <message>
+        <source>Add subtracks</source>
+        <translation>Unterspuren hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove track</source>
+        <translation>Spur entfernen</translation>
+    </message>
+    <message>
+        <source>Remove selected tracks</source>
+        <translation>Ausgewählte Spuren entfernen</translation>
+    </message>
+    <message>
+        <source>Insert Track(s)...</source>
+        <translation>Spur(en) einfügen...</translation>
+    </message>
+    <message>
+        <source>Insert Subtrack(s)...</source>
+        <translation>Unterspur(en) einfügen...</translation>
+    </message>
+    <message>
+        <source>Remove Track</source>
+        <translation>Spur entfernen</translation>
+    </message>
+    <message>
+        <source>Add Tracks</source>
+        <translation>Spuren hinzufügen</translation>
+    </message>
+    <message>
+        <source>Number of Tracks</source>
+        <translation>Anzahl der Spuren</translation>
+    </message>
+    <message>
+        <source>Add Subtracks</source>
+        <translation>Unterspuren hinzufügen</translation>
+    </message>
+    <message>
+        <source>Number of Subtracks</source>
+        <translation>Anzahl der Unterspuren</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::TrackItemSummaryWidget</name>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Anfang</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::TrackListDelegate</name>
+    <message>
+        <source>Track %1</source>
+        <translation>Spur %1</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLineEditorStandIn</name>
+    <message>
+        <source>Timeline Editor</source>
+        <translation>Zeitleisten-Editor</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Windows</source>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>About Vantorel</source>
+        <translation>Über Vantorel</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Handbuch</translation>
+    </message>
+    <message>
+        <source>New Composition</source>
+        <translation>Neue Komposition</translation>
+    </message>
+</context>
+<context>
+    <name>VantorelAboutUI</name>
+    <message>
+        <source>About Vantorel</source>
+        <translation>Über Vantorel</translation>
     </message>
 </context>
 <context>
@@ -47,10 +1424,6 @@
         <translation>Videofläche</translation>
     </message>
     <message>
-        <source>New Composition</source>
-        <translation>Neue Komposition</translation>
-    </message>
-    <message>
         <source>Composition</source>
         <translation>Komposition</translation>
     </message>
@@ -63,16 +1436,136 @@
         <translation>Datei konnte nicht zum Schreiben geöffnet werden.</translation>
     </message>
     <message>
+        <source>Connect Projector?</source>
+        <translation>Projektor verbinden?</translation>
+    </message>
+    <message>
+        <source>Animation Collection</source>
+        <translation>Animationssammlung</translation>
+    </message>
+    <message>
+        <source>Pattern Collection</source>
+        <translation>Mustersammlung</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Gradient Collection</source>
+        <translation>Verlaufssammlung</translation>
+    </message>
+    <message>
+        <source>Fixture</source>
+        <translation>Scheinwerfer</translation>
+    </message>
+    <message>
+        <source>Live Set</source>
+        <translation>Live-Set</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>Fixture Library</source>
+        <translation>Scheinwerferbibliothek</translation>
+    </message>
+    <message>
+        <source>Laser Font</source>
+        <translation>Laserschrift</translation>
+    </message>
+    <message>
+        <source>OpenGL Error</source>
+        <translation>OpenGL-Fehler</translation>
+    </message>
+    <message>
+        <source>Vantorel requires at least OpenGL Version 2.1.
+ Please update the driver of your video card.</source>
+        <translation>Vantorel benötigt mindestens OpenGL Version 2.1.
+ Bitte aktualisieren Sie den Treiber Ihrer Grafikkarte.</translation>
+    </message>
+    <message>
+        <source>Show Video Surface</source>
+        <translation>Videofläche anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Programmer Window for Lighting Cues</source>
+        <translation>Programmierer-Fenster für Licht-Cues anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Timeline Editor Window</source>
+        <translation>Fenster Zeitleisten-Editor anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Animation Editor Window</source>
+        <translation>Fenster Animations-Editor anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Projector Mapping Window</source>
+        <translation>Fenster Projektor-Zuordnung anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Fixture Patch Window</source>
+        <translation>Fenster Scheinwerfer-Patch anzeigen</translation>
+    </message>
+    <message>
+        <source>Master Laser Enable</source>
+        <translation>Laser-Hauptfreigabe</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Audio Device Error</source>
+        <translation>Fehler am Audiogerät</translation>
+    </message>
+    <message>
+        <source>Audio device &quot;%1&quot; not found.
+ Change to default?</source>
+        <translation>Audiogerät „%1“ nicht gefunden.
+ Zum Standardgerät wechseln?</translation>
+    </message>
+    <message>
+        <source>Connected %1 to device %2?</source>
+        <translation>%1 mit Gerät %2 verbinden?</translation>
+    </message>
+    <message>
+        <source>Save Projectors Error</source>
+        <translation>Fehler beim Speichern der Projektoren</translation>
+    </message>
+    <message>
+        <source>Could not write the file.</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Save Lighting Setup Error</source>
+        <translation>Fehler beim Speichern des Lichtaufbaus</translation>
+    </message>
+    <message>
+        <source>Laser Fonts</source>
+        <translation>Laserschriften</translation>
+    </message>
+    <message>
+        <source>New Composition</source>
+        <translation>Neue Komposition</translation>
+    </message>
+    <message>
         <source>Error saving %1 to file</source>
         <translation>Fehler beim Speichern von %1</translation>
     </message>
     <message>
         <source>Error loading %1</source>
         <translation>Fehler beim Laden von %1</translation>
-    </message>
-    <message>
-        <source>Connect Projector?</source>
-        <translation>Projektor verbinden?</translation>
     </message>
     <message>
         <source>Damaged Setup</source>
@@ -104,10 +1597,18 @@
     </message>
 </context>
 <context>
-    <name>TimeLine::TimeLineEditor</name>
+    <name>main</name>
     <message>
-        <source>Timeline Editor</source>
-        <translation>Zeitleisten-Editor</translation>
+        <source>Version: </source>
+        <translation>Version: </translation>
+    </message>
+    <message>
+        <source>, built </source>
+        <translation>, erstellt </translation>
+    </message>
+    <message>
+        <source>Professional Laser Show Software</source>
+        <translation>Professionelle Lasershow-Software</translation>
     </message>
 </context>
 <context>

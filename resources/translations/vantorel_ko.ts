@@ -2,10 +2,1387 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
-    <name>main</name>
+    <name>ShowFileModel</name>
     <message>
-        <source>Version: </source>
-        <translation>버전: </translation>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Remove selected items</source>
+        <translation>선택한 항목 제거</translation>
+    </message>
+    <message>
+        <source>Modify item</source>
+        <translation>항목 수정</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>복제</translation>
+    </message>
+    <message>
+        <source>NumberOfCopies</source>
+        <translation>복사본 수</translation>
+    </message>
+    <message>
+        <source>Twirl Angle</source>
+        <translation>소용돌이 각도</translation>
+    </message>
+    <message>
+        <source>Field of View Angle</source>
+        <translation>시야각</translation>
+    </message>
+    <message>
+        <source>Crop Value</source>
+        <translation>자르기 값</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>시작</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>끝</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>빨강</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>초록</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>파랑</translation>
+    </message>
+    <message>
+        <source>Alpha</source>
+        <translation>알파</translation>
+    </message>
+    <message>
+        <source>Hue Shift</source>
+        <translation>색조 이동</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>채도</translation>
+    </message>
+    <message>
+        <source>Complementary</source>
+        <translation>보색</translation>
+    </message>
+    <message>
+        <source>Gradient Phase</source>
+        <translation>그라디언트 위상</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>강도</translation>
+    </message>
+    <message>
+        <source>Accent Intensity Scale</source>
+        <translation>강조 강도 배율</translation>
+    </message>
+    <message>
+        <source>Shear Angle</source>
+        <translation>기울이기 각도</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>크기 조정</translation>
+    </message>
+    <message>
+        <source>Rotation Angle</source>
+        <translation>회전 각도</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>위치</translation>
+    </message>
+    <message>
+        <source>Path Position</source>
+        <translation>경로 위치</translation>
+    </message>
+    <message>
+        <source>Animation containing 1 Frame</source>
+        <translation>프레임 1개가 있는 애니메이션</translation>
+    </message>
+    <message>
+        <source>Animation containing %1 Frames</source>
+        <translation>프레임 %1개가 있는 애니메이션</translation>
+    </message>
+    <message>
+        <source>Frame containing 1 Object&lt;br&gt;</source>
+        <translation>개체 1개가 있는 프레임&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Frame containing %1 Objects&lt;br&gt;</source>
+        <translation>개체 %1개가 있는 프레임&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Vector Object containing 1 Path</source>
+        <translation>경로 1개가 있는 벡터 개체</translation>
+    </message>
+    <message>
+        <source>Vector Object containing %1 Paths</source>
+        <translation>경로 %1개가 있는 벡터 개체</translation>
+    </message>
+    <message>
+        <source>Animation Collection containing 1 Animation</source>
+        <translation>애니메이션 1개가 있는 애니메이션 모음</translation>
+    </message>
+    <message>
+        <source>Animation Collection containing %1 Animations</source>
+        <translation>애니메이션 %1개가 있는 애니메이션 모음</translation>
+    </message>
+    <message>
+        <source>Track containing 1 Sub-Track</source>
+        <translation>하위 트랙 1개가 있는 트랙</translation>
+    </message>
+    <message>
+        <source>Track containing %1 Sub-Tracks</source>
+        <translation>하위 트랙 %1개가 있는 트랙</translation>
+    </message>
+    <message>
+        <source>Effect Track containing 1 Event</source>
+        <translation>이벤트 1개가 있는 효과 트랙</translation>
+    </message>
+    <message>
+        <source>Effect Track containing %1 Events</source>
+        <translation>이벤트 %1개가 있는 효과 트랙</translation>
+    </message>
+    <message>
+        <source>Scene Track containing 1 Event</source>
+        <translation>이벤트 1개가 있는 장면 트랙</translation>
+    </message>
+    <message>
+        <source>Scene Track containing %1 Events</source>
+        <translation>이벤트 %1개가 있는 장면 트랙</translation>
+    </message>
+    <message>
+        <source>Act containing 1 Track</source>
+        <translation>트랙 1개가 있는 막</translation>
+    </message>
+    <message>
+        <source>Act containing %1 Tracks</source>
+        <translation>트랙 %1개가 있는 막</translation>
+    </message>
+    <message>
+        <source>Pattern collection containing 1 Pattern</source>
+        <translation>패턴 1개가 있는 패턴 모음</translation>
+    </message>
+    <message>
+        <source>Pattern collection containing %1 Shows</source>
+        <translation>쇼 %1개가 있는 패턴 모음</translation>
+    </message>
+    <message>
+        <source>Region Folder containing 1 Region</source>
+        <translation>영역 1개가 있는 영역 폴더</translation>
+    </message>
+    <message>
+        <source>Region Folder containing %1 Regions</source>
+        <translation>영역 %1개가 있는 영역 폴더</translation>
+    </message>
+    <message>
+        <source>Color Palette containing 1 Color</source>
+        <translation>색 1개가 있는 색상 팔레트</translation>
+    </message>
+    <message>
+        <source>Color Palette containing %1 Colors</source>
+        <translation>색 %1개가 있는 색상 팔레트</translation>
+    </message>
+    <message>
+        <source>Palette Folder containing 1 Palette</source>
+        <translation>팔레트 1개가 있는 팔레트 폴더</translation>
+    </message>
+    <message>
+        <source>Palette Folder containing %1 Palettes</source>
+        <translation>팔레트 %1개가 있는 팔레트 폴더</translation>
+    </message>
+    <message>
+        <source>Gradient Collection containing 1 Gradient</source>
+        <translation>그라디언트 1개가 있는 그라디언트 모음</translation>
+    </message>
+    <message>
+        <source>Gradient Collection containing %1 Gradients</source>
+        <translation>그라디언트 %1개가 있는 그라디언트 모음</translation>
+    </message>
+    <message>
+        <source>Audio Clip, duration %1</source>
+        <translation>오디오 클립, 길이 %1</translation>
+    </message>
+    <message>
+        <source>Image Clip</source>
+        <translation>이미지 클립</translation>
+    </message>
+    <message>
+        <source>Video Clip, duration %1</source>
+        <translation>비디오 클립, 길이 %1</translation>
+    </message>
+    <message>
+        <source>Embedded into composition file.</source>
+        <translation>컴포지션 파일에 포함됨.</translation>
+    </message>
+    <message>
+        <source>Media file: %1</source>
+        <translation>미디어 파일: %1</translation>
+    </message>
+    <message>
+        <source>Cue containing %1 fixtures, %2 groups and %3 presets</source>
+        <translation>조명기 %1개, 그룹 %2개, 프리셋 %3개가 있는 큐</translation>
+    </message>
+    <message>
+        <source>
+Presets: %1</source>
+        <translation>
+프리셋: %1</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>매개변수</translation>
+    </message>
+    <message>
+        <source>Parameter Path Segment</source>
+        <translation>매개변수 경로 구간</translation>
+    </message>
+    <message>
+        <source>Show File</source>
+        <translation>쇼 파일</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>패턴</translation>
+    </message>
+    <message>
+        <source>Color #%1: R%2 G%3 B%4</source>
+        <translation>색 #%1: R%2 G%3 B%4</translation>
+    </message>
+    <message>
+        <source>Fixture Group: </source>
+        <translation>조명기 그룹: </translation>
+    </message>
+    <message>
+        <source>Preset containing %1 fixtures and %2 groups</source>
+        <translation>조명기 %1개와 그룹 %2개가 있는 프리셋</translation>
+    </message>
+    <message>
+        <source>Patch: Fixture %1 @ %2</source>
+        <translation>패치: 조명기 %1 @ %2</translation>
+    </message>
+    <message>
+        <source>Cue List containing %1 cues, duration %2</source>
+        <translation>큐 %1개가 있는 큐 리스트, 길이 %2</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>애니메이션</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>프레임</translation>
+    </message>
+    <message>
+        <source>Raster Object</source>
+        <translation>래스터 개체</translation>
+    </message>
+    <message>
+        <source>Vector Object</source>
+        <translation>벡터 개체</translation>
+    </message>
+    <message>
+        <source>Raw Object</source>
+        <translation>원시 개체</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>경로</translation>
+    </message>
+    <message>
+        <source>Vector</source>
+        <translation>벡터</translation>
+    </message>
+    <message>
+        <source>Vector List (short)</source>
+        <translation>벡터 목록(짧은 형식)</translation>
+    </message>
+    <message>
+        <source>Vector List</source>
+        <translation>벡터 목록</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation>기하</translation>
+    </message>
+    <message>
+        <source>Color Settings</source>
+        <translation>색 설정</translation>
+    </message>
+    <message>
+        <source>MOT Effects</source>
+        <translation>MOT 효과</translation>
+    </message>
+    <message>
+        <source>MOT File</source>
+        <translation>MOT 파일</translation>
+    </message>
+    <message>
+        <source>Projection Region</source>
+        <translation>투사 영역</translation>
+    </message>
+    <message>
+        <source>Projector Settings</source>
+        <translation>프로젝터 설정</translation>
+    </message>
+    <message>
+        <source>Animation Collection</source>
+        <translation>애니메이션 모음</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>트랙</translation>
+    </message>
+    <message>
+        <source>Gradient Effect</source>
+        <translation>그라디언트 효과</translation>
+    </message>
+    <message>
+        <source>Move Effect</source>
+        <translation>이동 효과</translation>
+    </message>
+    <message>
+        <source>Effect Track</source>
+        <translation>효과 트랙</translation>
+    </message>
+    <message>
+        <source>Scene Track</source>
+        <translation>장면 트랙</translation>
+    </message>
+    <message>
+        <source>Clip</source>
+        <translation>클립</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>쇼</translation>
+    </message>
+    <message>
+        <source>Act</source>
+        <translation>막</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>패턴</translation>
+    </message>
+    <message>
+        <source>MOT Pump Effect</source>
+        <translation>MOT 펌프 효과</translation>
+    </message>
+    <message>
+        <source>MOT Rotate Effect</source>
+        <translation>MOT 회전 효과</translation>
+    </message>
+    <message>
+        <source>MOT Mirror Horizontal Effect</source>
+        <translation>MOT 가로 반전 효과</translation>
+    </message>
+    <message>
+        <source>MOT Mirror Vertical Effect</source>
+        <translation>MOT 세로 반전 효과</translation>
+    </message>
+    <message>
+        <source>Laser Settings</source>
+        <translation>레이저 설정</translation>
+    </message>
+    <message>
+        <source>Scanner Settings</source>
+        <translation>스캐너 설정</translation>
+    </message>
+    <message>
+        <source>Region Folder</source>
+        <translation>영역 폴더</translation>
+    </message>
+    <message>
+        <source>Rotate X Effect</source>
+        <translation>X축 회전 효과</translation>
+    </message>
+    <message>
+        <source>Rotate Y Effect</source>
+        <translation>Y축 회전 효과</translation>
+    </message>
+    <message>
+        <source>Rotate Effect</source>
+        <translation>회전 효과</translation>
+    </message>
+    <message>
+        <source>Scale Effect</source>
+        <translation>크기 조정 효과</translation>
+    </message>
+    <message>
+        <source>Color Palette</source>
+        <translation>색상 팔레트</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>색</translation>
+    </message>
+    <message>
+        <source>Palette Folder</source>
+        <translation>팔레트 폴더</translation>
+    </message>
+    <message>
+        <source>Vector Parameter</source>
+        <translation>벡터 매개변수</translation>
+    </message>
+    <message>
+        <source>Universes</source>
+        <translation>유니버스</translation>
+    </message>
+    <message>
+        <source>Universe</source>
+        <translation>유니버스</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>그라디언트</translation>
+    </message>
+    <message>
+        <source>Gradient Collection</source>
+        <translation>그라디언트 모음</translation>
+    </message>
+    <message>
+        <source>Projection Bus</source>
+        <translation>투사 버스</translation>
+    </message>
+    <message>
+        <source>Projection Busses</source>
+        <translation>투사 버스</translation>
+    </message>
+    <message>
+        <source>Sub-Path Effect</source>
+        <translation>부분 경로 효과</translation>
+    </message>
+    <message>
+        <source>Path Motion Effect</source>
+        <translation>경로 이동 효과</translation>
+    </message>
+    <message>
+        <source>Venue Settings</source>
+        <translation>공연장 설정</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>레이어</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>레이어</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>프레임</translation>
+    </message>
+    <message>
+        <source>Attenuation</source>
+        <translation>감쇠</translation>
+    </message>
+    <message>
+        <source>Attenuation Area</source>
+        <translation>감쇠 영역</translation>
+    </message>
+    <message>
+        <source>Attenuation Maps</source>
+        <translation>감쇠 맵</translation>
+    </message>
+    <message>
+        <source>Fixtures</source>
+        <translation>조명기</translation>
+    </message>
+    <message>
+        <source>Fixture</source>
+        <translation>조명기</translation>
+    </message>
+    <message>
+        <source>Projectors</source>
+        <translation>프로젝터</translation>
+    </message>
+    <message>
+        <source>Projector</source>
+        <translation>프로젝터</translation>
+    </message>
+    <message>
+        <source>Preview Projector</source>
+        <translation>미리 보기 프로젝터</translation>
+    </message>
+    <message>
+        <source>Preview Projectors</source>
+        <translation>미리 보기 프로젝터</translation>
+    </message>
+    <message>
+        <source>Track Group</source>
+        <translation>트랙 그룹</translation>
+    </message>
+    <message>
+        <source>Perspective Effect</source>
+        <translation>원근 효과</translation>
+    </message>
+    <message>
+        <source>Twirl Effect</source>
+        <translation>소용돌이 효과</translation>
+    </message>
+    <message>
+        <source>Linear Motion Effect</source>
+        <translation>직선 이동 효과</translation>
+    </message>
+    <message>
+        <source>Hue Effect</source>
+        <translation>색조 효과</translation>
+    </message>
+    <message>
+        <source>Saturation Effect</source>
+        <translation>채도 효과</translation>
+    </message>
+    <message>
+        <source>Accent Intensity Effect</source>
+        <translation>강조 강도 효과</translation>
+    </message>
+    <message>
+        <source>Complementary Color Effect</source>
+        <translation>보색 효과</translation>
+    </message>
+    <message>
+        <source>Rotated Copies Effect</source>
+        <translation>회전 복사 효과</translation>
+    </message>
+    <message>
+        <source>Crop Effect</source>
+        <translation>자르기 효과</translation>
+    </message>
+    <message>
+        <source>Intensity Effect</source>
+        <translation>강도 효과</translation>
+    </message>
+    <message>
+        <source>Multiply Effect</source>
+        <translation>복제 효과</translation>
+    </message>
+    <message>
+        <source>Pattern Clip</source>
+        <translation>패턴 클립</translation>
+    </message>
+    <message>
+        <source>Fixture Group</source>
+        <translation>조명기 그룹</translation>
+    </message>
+    <message>
+        <source>Fixture Clip</source>
+        <translation>조명기 클립</translation>
+    </message>
+    <message>
+        <source>Media Clip</source>
+        <translation>미디어 클립</translation>
+    </message>
+    <message>
+        <source>Media Object</source>
+        <translation>미디어 개체</translation>
+    </message>
+    <message>
+        <source>Cue Lists</source>
+        <translation>큐 리스트</translation>
+    </message>
+    <message>
+        <source>Cue List</source>
+        <translation>큐 리스트</translation>
+    </message>
+    <message>
+        <source>Shear Effect</source>
+        <translation>기울이기 효과</translation>
+    </message>
+    <message>
+        <source>Unknown Object</source>
+        <translation>알 수 없는 개체</translation>
+    </message>
+</context>
+<context>
+    <name>ShowFileTree</name>
+    <message>
+        <source>Edit</source>
+        <translation>편집</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>가져오기...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>내보내기...</translation>
+    </message>
+    <message>
+        <source>Edit Color</source>
+        <translation>색 편집</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::ApplicationSettingsDialog</name>
+    <message>
+        <source>System language</source>
+        <translation>시스템 언어</translation>
+    </message>
+    <message>
+        <source>Application Settings</source>
+        <translation>프로그램 설정</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>&amp;General</source>
+        <translation>일반(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Enable Timeline Remote Control</source>
+        <translation>타임라인 원격 제어 사용</translation>
+    </message>
+    <message>
+        <source>OSC</source>
+        <translation>OSC</translation>
+    </message>
+    <message>
+        <source>Restart required</source>
+        <translation>다시 시작 필요</translation>
+    </message>
+    <message>
+        <source>Please restart Vantorel for the settings to take effect.</source>
+        <translation>설정을 적용하려면 Vantorel을 다시 시작하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::CompositionFiles</name>
+    <message>
+        <source>Save Compositions</source>
+        <translation>컴포지션 저장</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to the Composition &quot;%1&quot; ?</source>
+        <translation>컴포지션 &quot;%1&quot;의 변경 내용을 저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>New Composition</source>
+        <translation>새 컴포지션</translation>
+    </message>
+    <message>
+        <source>New Show</source>
+        <translation>새 쇼</translation>
+    </message>
+    <message>
+        <source>Open Composition</source>
+        <translation>컴포지션 열기</translation>
+    </message>
+    <message>
+        <source>Vantorel Compositions (*.kxc)</source>
+        <translation>Vantorel 컴포지션 (*.kxc)</translation>
+    </message>
+    <message>
+        <source>Open Composition Error</source>
+        <translation>컴포지션 열기 오류</translation>
+    </message>
+    <message>
+        <source>File not found!</source>
+        <translation>파일을 찾을 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Could not read file!</source>
+        <translation>파일을 읽을 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Show Load Options</source>
+        <translation>쇼 불러오기 옵션</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::ShowSettingsDialog</name>
+    <message>
+        <source>Composition Settings</source>
+        <translation>컴포지션 설정</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>제목</translation>
+    </message>
+    <message>
+        <source>Created by</source>
+        <translation>만든 사람</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>&amp;Description</source>
+        <translation>설명(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>타이밍</translation>
+    </message>
+    <message>
+        <source>Composition Duration</source>
+        <translation>컴포지션 길이</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>오디오</translation>
+    </message>
+    <message>
+        <source>Main Audio</source>
+        <translation>주 오디오</translation>
+    </message>
+    <message>
+        <source>&amp;Duration &amp;&amp; Audio</source>
+        <translation>길이 및 오디오(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Time Grid</source>
+        <translation>시간 격자</translation>
+    </message>
+    <message>
+        <source>Measure Grid</source>
+        <translation>마디 격자</translation>
+    </message>
+    <message>
+        <source> bpm</source>
+        <translation> BPM</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Measure Duration</source>
+        <translation>마디 길이</translation>
+    </message>
+    <message>
+        <source>Grid Offset</source>
+        <translation>격자 오프셋</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>격자(&amp;G)</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::TimeCodeSettingsDialog</name>
+    <message>
+        <source>Time Code Settings</source>
+        <translation>타임코드 설정</translation>
+    </message>
+    <message>
+        <source>Time Base:</source>
+        <translation>시간 기준:</translation>
+    </message>
+    <message>
+        <source>Time Code Offset:</source>
+        <translation>타임코드 오프셋:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Receive MIDI Time Code (MTC)</source>
+        <translation>MIDI 타임코드(MTC) 수신</translation>
+    </message>
+    <message>
+        <source>Receive Longitudinal Timecode (SMPTE LTC)</source>
+        <translation>종방향 타임코드(SMPTE LTC) 수신</translation>
+    </message>
+    <message>
+        <source>Receive ArtNET Timecode</source>
+        <translation>ArtNET 타임코드 수신</translation>
+    </message>
+    <message>
+        <source>Use System Clock Time as Timecode</source>
+        <translation>시스템 시계를 타임코드로 사용</translation>
+    </message>
+    <message>
+        <source>&amp;Input</source>
+        <translation>입력(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Send MIDI Timecode (MTC)</source>
+        <translation>MIDI 타임코드(MTC) 송신</translation>
+    </message>
+    <message>
+        <source>Send LTC Timecode (SMPTE LTC)</source>
+        <translation>LTC 타임코드(SMPTE LTC) 송신</translation>
+    </message>
+    <message>
+        <source>Send ArtNET Timecode</source>
+        <translation>ArtNET 타임코드 송신</translation>
+    </message>
+    <message>
+        <source>&amp;Output</source>
+        <translation>출력(&amp;O)</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::TimeLineEditor</name>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>삭제(&amp;D)</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>새로 만들기...</translation>
+    </message>
+    <message>
+        <source>antorel Timeline Editor</source>
+        <translation>antorel 타임라인 편집기</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::TimeLineEditorForm</name>
+    <message>
+        <source>Timeline Editor</source>
+        <translation>타임라인 편집기</translation>
+    </message>
+    <message>
+        <source>&amp;Composition</source>
+        <translation>컴포지션(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>내보내기(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Playback</source>
+        <translation>재생(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>편집(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>보기(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>창</translation>
+    </message>
+    <message>
+        <source>&amp;Docks</source>
+        <translation>도크(&amp;D)</translation>
+    </message>
+    <message>
+        <source>T&amp;oolbars</source>
+        <translation>도구 모음(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Busses &amp;&amp; Projectors</source>
+        <translation>버스 및 프로젝터(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>애니메이션(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Set &amp;to</source>
+        <translation>설정 대상(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Pa&amp;tterns</source>
+        <translation>패턴(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Media</source>
+        <translation>미디어(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Cue Lists &amp;&amp; Fixtures</source>
+        <translation>큐 리스트 및 조명기(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>설정(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>도움말(&amp;H)</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>파일</translation>
+    </message>
+    <message>
+        <source>Transport</source>
+        <translation>트랜스포트</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>보기</translation>
+    </message>
+    <message>
+        <source>Clip &amp;&amp; Effect Settings</source>
+        <translation>클립 &amp;&amp; 효과 설정</translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation>소스</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>효과</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>매개변수</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Create a new animation in animation editor and add it to the composition.</source>
+        <translation>애니메이션 편집기에서 새 애니메이션을 만들어 컴포지션에 추가합니다.</translation>
+    </message>
+    <message>
+        <source>Load media from file and add them to the composition.</source>
+        <translation>파일에서 미디어를 불러와 컴포지션에 추가합니다.</translation>
+    </message>
+    <message>
+        <source>Load patterns from file and add them to the composition.</source>
+        <translation>파일에서 패턴을 불러와 컴포지션에 추가합니다.</translation>
+    </message>
+    <message>
+        <source>Load media from file and add it to the composition.</source>
+        <translation>파일에서 미디어를 불러와 컴포지션에 추가합니다.</translation>
+    </message>
+    <message>
+        <source>Create a new cue list.</source>
+        <translation>새 큐 리스트를 만듭니다.</translation>
+    </message>
+    <message>
+        <source>Insert new Animation</source>
+        <translation>새 애니메이션 삽입</translation>
+    </message>
+    <message>
+        <source>&amp;Patterns</source>
+        <translation>패턴(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Cue Lists</source>
+        <translation>큐 리스트(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::TimeLineEffectList</name>
+    <message>
+        <source>Clips</source>
+        <translation>클립</translation>
+    </message>
+    <message>
+        <source>Clip</source>
+        <translation>클립</translation>
+    </message>
+    <message>
+        <source>Text Clip</source>
+        <translation>텍스트 클립</translation>
+    </message>
+    <message>
+        <source>Pattern Clip</source>
+        <translation>패턴 클립</translation>
+    </message>
+    <message>
+        <source>Media Clip</source>
+        <translation>미디어 클립</translation>
+    </message>
+    <message>
+        <source>Cue List Clip</source>
+        <translation>큐 리스트 클립</translation>
+    </message>
+    <message>
+        <source>Comment Clip</source>
+        <translation>주석 클립</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>주석</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>이동</translation>
+    </message>
+    <message>
+        <source>Move horizontally</source>
+        <translation>가로로 이동</translation>
+    </message>
+    <message>
+        <source>Move vertically</source>
+        <translation>세로로 이동</translation>
+    </message>
+    <message>
+        <source>Move in depth</source>
+        <translation>깊이 방향으로 이동</translation>
+    </message>
+    <message>
+        <source>Path Motion</source>
+        <translation>경로 이동</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>회전</translation>
+    </message>
+    <message>
+        <source>Rotate X</source>
+        <translation>X축 회전</translation>
+    </message>
+    <message>
+        <source>Rotate Y</source>
+        <translation>Y축 회전</translation>
+    </message>
+    <message>
+        <source>Rotate Z</source>
+        <translation>Z축 회전</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>크기 조정</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>너비</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>높이</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>깊이</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>크기 변경</translation>
+    </message>
+    <message>
+        <source>Shear</source>
+        <translation>기울이기</translation>
+    </message>
+    <message>
+        <source>Shear X by Y</source>
+        <translation>Y에 따라 X 기울이기</translation>
+    </message>
+    <message>
+        <source>Shear Y by X</source>
+        <translation>X에 따라 Y 기울이기</translation>
+    </message>
+    <message>
+        <source>Shear X by Z</source>
+        <translation>Z에 따라 X 기울이기</translation>
+    </message>
+    <message>
+        <source>Shear Z by X</source>
+        <translation>X에 따라 Z 기울이기</translation>
+    </message>
+    <message>
+        <source>Shear Y by Z</source>
+        <translation>Z에 따라 Y 기울이기</translation>
+    </message>
+    <message>
+        <source>Shear Z by Y</source>
+        <translation>Y에 따라 Z 기울이기</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>강도</translation>
+    </message>
+    <message>
+        <source>Fade In</source>
+        <translation>페이드 인</translation>
+    </message>
+    <message>
+        <source>Fade Out</source>
+        <translation>페이드 아웃</translation>
+    </message>
+    <message>
+        <source>Accent Intensity</source>
+        <translation>강조 강도</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>색</translation>
+    </message>
+    <message>
+        <source>Color Key Frames</source>
+        <translation>색 키프레임</translation>
+    </message>
+    <message>
+        <source>Color Parameters</source>
+        <translation>색 매개변수</translation>
+    </message>
+    <message>
+        <source>Hue Shift</source>
+        <translation>색조 이동</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>채도</translation>
+    </message>
+    <message>
+        <source>Complementary Color</source>
+        <translation>보색</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>그라디언트</translation>
+    </message>
+    <message>
+        <source>Sub Path</source>
+        <translation>부분 경로</translation>
+    </message>
+    <message>
+        <source>Sub Path In</source>
+        <translation>부분 경로 시작</translation>
+    </message>
+    <message>
+        <source>Sub Path Out</source>
+        <translation>부분 경로 끝</translation>
+    </message>
+    <message>
+        <source>Sub Path In &amp; Out</source>
+        <translation>부분 경로 시작 &amp; 끝</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>자르기</translation>
+    </message>
+    <message>
+        <source>Crop Left</source>
+        <translation>왼쪽 자르기</translation>
+    </message>
+    <message>
+        <source>Crop Right</source>
+        <translation>오른쪽 자르기</translation>
+    </message>
+    <message>
+        <source>Crop Left &amp; Right</source>
+        <translation>왼쪽 &amp; 오른쪽 자르기</translation>
+    </message>
+    <message>
+        <source>Crop Top</source>
+        <translation>위쪽 자르기</translation>
+    </message>
+    <message>
+        <source>Crop Bottom</source>
+        <translation>아래쪽 자르기</translation>
+    </message>
+    <message>
+        <source>Crop Top &amp; Bottom</source>
+        <translation>위쪽 &amp; 아래쪽 자르기</translation>
+    </message>
+    <message>
+        <source>Crop All</source>
+        <translation>모두 자르기</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>Perspective</source>
+        <translation>원근</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>카메라</translation>
+    </message>
+    <message>
+        <source>Distort</source>
+        <translation>왜곡</translation>
+    </message>
+    <message>
+        <source>Twirl</source>
+        <translation>소용돌이</translation>
+    </message>
+    <message>
+        <source>Diverse</source>
+        <translation>기타</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>복제</translation>
+    </message>
+    <message>
+        <source>Rotated Copies</source>
+        <translation>회전 복사</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::TimeLineScroll</name>
+    <message>
+        <source>Del</source>
+        <comment>delete timeline items</comment>
+        <translation>Del</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::TrackInfo</name>
+    <message>
+        <source>Tracks</source>
+        <translation>트랙</translation>
+    </message>
+    <message>
+        <source>Insert Track</source>
+        <translation>트랙 삽입</translation>
+    </message>
+    <message>
+        <source>Add Tracks...</source>
+        <translation>트랙 추가...</translation>
+    </message>
+    <message>
+        <source>Subtrack</source>
+        <translation>하위 트랙</translation>
+    </message>
+    <message>
+        <source>Add subtracks</source>
+        <translation>하위 트랙 추가</translation>
+    </message>
+    <message>
+        <source>Remove track</source>
+        <translation>트랙 제거</translation>
+    </message>
+    <message>
+        <source>Remove selected tracks</source>
+        <translation>선택한 트랙 제거</translation>
+    </message>
+    <message>
+        <source>Insert Track(s)...</source>
+        <translation>트랙 삽입...</translation>
+    </message>
+    <message>
+        <source>Insert Subtrack(s)...</source>
+        <translation>하위 트랙 삽입...</translation>
+    </message>
+    <message>
+        <source>Remove Track</source>
+        <translation>트랙 제거</translation>
+    </message>
+    <message>
+        <source>Add Tracks</source>
+        <translation>트랙 추가</translation>
+    </message>
+    <message>
+        <source>Number of Tracks</source>
+        <translation>트랙 수</translation>
+    </message>
+    <message>
+        <source>Add Subtracks</source>
+        <translation>하위 트랙 추가</translation>
+    </message>
+    <message>
+        <source>Number of Subtracks</source>
+        <translation>하위 트랙 수</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::TrackItemSummaryWidget</name>
+    <message>
+        <source>Kind</source>
+        <translation>종류</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>시작</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>끝</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::TrackListDelegate</name>
+    <message>
+        <source>Track %1</source>
+        <translation>트랙 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLineEditorStandIn</name>
+    <message>
+        <source>Timeline Editor</source>
+        <translation>타임라인 편집기</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>파일(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>편집(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Windows</source>
+        <translation>창(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>도움말(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>재생</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>정지</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>창</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>끝내기(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>About Vantorel</source>
+        <translation>Vantorel 정보</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>설명서</translation>
+    </message>
+    <message>
+        <source>New Composition</source>
+        <translation>새 컴포지션</translation>
+    </message>
+</context>
+<context>
+    <name>VantorelAboutUI</name>
+    <message>
+        <source>About Vantorel</source>
+        <translation>Vantorel 정보</translation>
     </message>
 </context>
 <context>
@@ -13,6 +1390,166 @@
     <message>
         <source>Projectors</source>
         <translation>프로젝터</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>애니메이션</translation>
+    </message>
+    <message>
+        <source>Animation Collection</source>
+        <translation>애니메이션 모음</translation>
+    </message>
+    <message>
+        <source>Composition</source>
+        <translation>컴포지션</translation>
+    </message>
+    <message>
+        <source>Pattern Collection</source>
+        <translation>패턴 모음</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>팔레트</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>그라디언트</translation>
+    </message>
+    <message>
+        <source>Gradient Collection</source>
+        <translation>그라디언트 모음</translation>
+    </message>
+    <message>
+        <source>Fixture</source>
+        <translation>조명기</translation>
+    </message>
+    <message>
+        <source>Projector Mapping</source>
+        <translation>프로젝터 매핑</translation>
+    </message>
+    <message>
+        <source>Live Set</source>
+        <translation>라이브 세트</translation>
+    </message>
+    <message>
+        <source>Lighting Setup</source>
+        <translation>조명 설정</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>패턴</translation>
+    </message>
+    <message>
+        <source>Fixture Library</source>
+        <translation>조명기 라이브러리</translation>
+    </message>
+    <message>
+        <source>Laser Font</source>
+        <translation>레이저 글꼴</translation>
+    </message>
+    <message>
+        <source>OpenGL Error</source>
+        <translation>OpenGL 오류</translation>
+    </message>
+    <message>
+        <source>Vantorel requires at least OpenGL Version 2.1.
+ Please update the driver of your video card.</source>
+        <translation>Vantorel은 OpenGL 2.1 이상이 필요합니다.
+ 그래픽 카드 드라이버를 업데이트하십시오.</translation>
+    </message>
+    <message>
+        <source>Video Surface</source>
+        <translation>비디오 화면</translation>
+    </message>
+    <message>
+        <source>Show Video Surface</source>
+        <translation>비디오 화면 표시</translation>
+    </message>
+    <message>
+        <source>Programmer</source>
+        <translation>프로그래머</translation>
+    </message>
+    <message>
+        <source>Show Programmer Window for Lighting Cues</source>
+        <translation>조명 큐용 프로그래머 창 표시</translation>
+    </message>
+    <message>
+        <source>Timeline Editor</source>
+        <translation>타임라인 편집기</translation>
+    </message>
+    <message>
+        <source>Show Timeline Editor Window</source>
+        <translation>타임라인 편집기 창 표시</translation>
+    </message>
+    <message>
+        <source>Animation Editor</source>
+        <translation>애니메이션 편집기</translation>
+    </message>
+    <message>
+        <source>Show Animation Editor Window</source>
+        <translation>애니메이션 편집기 창 표시</translation>
+    </message>
+    <message>
+        <source>Show Projector Mapping Window</source>
+        <translation>프로젝터 매핑 창 표시</translation>
+    </message>
+    <message>
+        <source>Fixture Patch</source>
+        <translation>조명기 패치</translation>
+    </message>
+    <message>
+        <source>Show Fixture Patch Window</source>
+        <translation>조명기 패치 창 표시</translation>
+    </message>
+    <message>
+        <source>Master Laser Enable</source>
+        <translation>레이저 마스터 사용</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>실행 취소(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>다시 실행(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Audio Device Error</source>
+        <translation>오디오 장치 오류</translation>
+    </message>
+    <message>
+        <source>Audio device &quot;%1&quot; not found.
+ Change to default?</source>
+        <translation>오디오 장치 &quot;%1&quot;을(를) 찾을 수 없습니다.
+ 기본 장치로 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Connect Projector?</source>
+        <translation>프로젝터를 연결하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Connected %1 to device %2?</source>
+        <translation>%1을(를) 장치 %2에 연결하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Save Projectors Error</source>
+        <translation>프로젝터 저장 오류</translation>
+    </message>
+    <message>
+        <source>Could not open file for writing.</source>
+        <translation>파일을 쓰기용으로 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Could not write the file.</source>
+        <translation>파일을 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Save Lighting Setup Error</source>
+        <translation>조명 설정 저장 오류</translation>
+    </message>
+    <message>
+        <source>Laser Fonts</source>
+        <translation>레이저 글꼴</translation>
     </message>
     <message>
         <source>Damaged Setup</source>
@@ -41,6 +1578,21 @@
     <message>
         <source>Could not keep a copy of %1; it is not replaced.</source>
         <translation>%1의 사본을 보관할 수 없어 파일을 바꾸지 않습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Version: </source>
+        <translation>버전: </translation>
+    </message>
+    <message>
+        <source>, built </source>
+        <translation>, 빌드 </translation>
+    </message>
+    <message>
+        <source>Professional Laser Show Software</source>
+        <translation>전문 레이저 쇼 소프트웨어</translation>
     </message>
 </context>
 <context>

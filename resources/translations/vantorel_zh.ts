@@ -2,10 +2,1387 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>main</name>
+    <name>ShowFileModel</name>
     <message>
-        <source>Version: </source>
-        <translation>版本: </translation>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Remove selected items</source>
+        <translation>删除所选项目</translation>
+    </message>
+    <message>
+        <source>Modify item</source>
+        <translation>修改项目</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>倍增</translation>
+    </message>
+    <message>
+        <source>NumberOfCopies</source>
+        <translation>副本数</translation>
+    </message>
+    <message>
+        <source>Twirl Angle</source>
+        <translation>旋转扭曲角度</translation>
+    </message>
+    <message>
+        <source>Field of View Angle</source>
+        <translation>视场角</translation>
+    </message>
+    <message>
+        <source>Crop Value</source>
+        <translation>裁剪值</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>结束</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝</translation>
+    </message>
+    <message>
+        <source>Alpha</source>
+        <translation>Alpha</translation>
+    </message>
+    <message>
+        <source>Hue Shift</source>
+        <translation>色相偏移</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>Complementary</source>
+        <translation>互补色</translation>
+    </message>
+    <message>
+        <source>Gradient Phase</source>
+        <translation>渐变相位</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>强度</translation>
+    </message>
+    <message>
+        <source>Accent Intensity Scale</source>
+        <translation>强调强度比例</translation>
+    </message>
+    <message>
+        <source>Shear Angle</source>
+        <translation>斜切角度</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Rotation Angle</source>
+        <translation>旋转角度</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Path Position</source>
+        <translation>路径位置</translation>
+    </message>
+    <message>
+        <source>Animation containing 1 Frame</source>
+        <translation>包含 1 帧的动画</translation>
+    </message>
+    <message>
+        <source>Animation containing %1 Frames</source>
+        <translation>包含 %1 帧的动画</translation>
+    </message>
+    <message>
+        <source>Frame containing 1 Object&lt;br&gt;</source>
+        <translation>包含 1 个对象的帧&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Frame containing %1 Objects&lt;br&gt;</source>
+        <translation>包含 %1 个对象的帧&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Vector Object containing 1 Path</source>
+        <translation>包含 1 条路径的矢量对象</translation>
+    </message>
+    <message>
+        <source>Vector Object containing %1 Paths</source>
+        <translation>包含 %1 条路径的矢量对象</translation>
+    </message>
+    <message>
+        <source>Animation Collection containing 1 Animation</source>
+        <translation>包含 1 个动画的动画集</translation>
+    </message>
+    <message>
+        <source>Animation Collection containing %1 Animations</source>
+        <translation>包含 %1 个动画的动画集</translation>
+    </message>
+    <message>
+        <source>Track containing 1 Sub-Track</source>
+        <translation>包含 1 个子轨道的轨道</translation>
+    </message>
+    <message>
+        <source>Track containing %1 Sub-Tracks</source>
+        <translation>包含 %1 个子轨道的轨道</translation>
+    </message>
+    <message>
+        <source>Effect Track containing 1 Event</source>
+        <translation>包含 1 个事件的效果轨道</translation>
+    </message>
+    <message>
+        <source>Effect Track containing %1 Events</source>
+        <translation>包含 %1 个事件的效果轨道</translation>
+    </message>
+    <message>
+        <source>Scene Track containing 1 Event</source>
+        <translation>包含 1 个事件的场景轨道</translation>
+    </message>
+    <message>
+        <source>Scene Track containing %1 Events</source>
+        <translation>包含 %1 个事件的场景轨道</translation>
+    </message>
+    <message>
+        <source>Act containing 1 Track</source>
+        <translation>包含 1 个轨道的幕</translation>
+    </message>
+    <message>
+        <source>Act containing %1 Tracks</source>
+        <translation>包含 %1 个轨道的幕</translation>
+    </message>
+    <message>
+        <source>Pattern collection containing 1 Pattern</source>
+        <translation>包含 1 个图案的图案集</translation>
+    </message>
+    <message>
+        <source>Pattern collection containing %1 Shows</source>
+        <translation>包含 %1 个演出的图案集</translation>
+    </message>
+    <message>
+        <source>Region Folder containing 1 Region</source>
+        <translation>包含 1 个区域的区域文件夹</translation>
+    </message>
+    <message>
+        <source>Region Folder containing %1 Regions</source>
+        <translation>包含 %1 个区域的区域文件夹</translation>
+    </message>
+    <message>
+        <source>Color Palette containing 1 Color</source>
+        <translation>包含 1 种颜色的调色板</translation>
+    </message>
+    <message>
+        <source>Color Palette containing %1 Colors</source>
+        <translation>包含 %1 种颜色的调色板</translation>
+    </message>
+    <message>
+        <source>Palette Folder containing 1 Palette</source>
+        <translation>包含 1 个调色板的调色板文件夹</translation>
+    </message>
+    <message>
+        <source>Palette Folder containing %1 Palettes</source>
+        <translation>包含 %1 个调色板的调色板文件夹</translation>
+    </message>
+    <message>
+        <source>Gradient Collection containing 1 Gradient</source>
+        <translation>包含 1 个渐变的渐变集</translation>
+    </message>
+    <message>
+        <source>Gradient Collection containing %1 Gradients</source>
+        <translation>包含 %1 个渐变的渐变集</translation>
+    </message>
+    <message>
+        <source>Audio Clip, duration %1</source>
+        <translation>音频片段，时长 %1</translation>
+    </message>
+    <message>
+        <source>Image Clip</source>
+        <translation>图像片段</translation>
+    </message>
+    <message>
+        <source>Video Clip, duration %1</source>
+        <translation>视频片段，时长 %1</translation>
+    </message>
+    <message>
+        <source>Embedded into composition file.</source>
+        <translation>已嵌入合成文件。</translation>
+    </message>
+    <message>
+        <source>Media file: %1</source>
+        <translation>媒体文件：%1</translation>
+    </message>
+    <message>
+        <source>Cue containing %1 fixtures, %2 groups and %3 presets</source>
+        <translation>包含 %1 个灯具、%2 个组和 %3 个预设的 Cue</translation>
+    </message>
+    <message>
+        <source>
+Presets: %1</source>
+        <translation>
+预设：%1</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>Parameter Path Segment</source>
+        <translation>参数路径段</translation>
+    </message>
+    <message>
+        <source>Show File</source>
+        <translation>演出文件</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>图案</translation>
+    </message>
+    <message>
+        <source>Color #%1: R%2 G%3 B%4</source>
+        <translation>颜色 #%1：R%2 G%3 B%4</translation>
+    </message>
+    <message>
+        <source>Fixture Group: </source>
+        <translation>灯具组：</translation>
+    </message>
+    <message>
+        <source>Preset containing %1 fixtures and %2 groups</source>
+        <translation>包含 %1 个灯具和 %2 个组的预设</translation>
+    </message>
+    <message>
+        <source>Patch: Fixture %1 @ %2</source>
+        <translation>配接：灯具 %1 @ %2</translation>
+    </message>
+    <message>
+        <source>Cue List containing %1 cues, duration %2</source>
+        <translation>包含 %1 个 Cue 的 Cue 列表，时长 %2</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>动画</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>帧</translation>
+    </message>
+    <message>
+        <source>Raster Object</source>
+        <translation>栅格对象</translation>
+    </message>
+    <message>
+        <source>Vector Object</source>
+        <translation>矢量对象</translation>
+    </message>
+    <message>
+        <source>Raw Object</source>
+        <translation>原始对象</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>路径</translation>
+    </message>
+    <message>
+        <source>Vector</source>
+        <translation>矢量</translation>
+    </message>
+    <message>
+        <source>Vector List (short)</source>
+        <translation>矢量列表（短）</translation>
+    </message>
+    <message>
+        <source>Vector List</source>
+        <translation>矢量列表</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation>几何</translation>
+    </message>
+    <message>
+        <source>Color Settings</source>
+        <translation>颜色设置</translation>
+    </message>
+    <message>
+        <source>MOT Effects</source>
+        <translation>MOT 效果</translation>
+    </message>
+    <message>
+        <source>MOT File</source>
+        <translation>MOT 文件</translation>
+    </message>
+    <message>
+        <source>Projection Region</source>
+        <translation>投影区域</translation>
+    </message>
+    <message>
+        <source>Projector Settings</source>
+        <translation>投影仪设置</translation>
+    </message>
+    <message>
+        <source>Animation Collection</source>
+        <translation>动画集</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>轨道</translation>
+    </message>
+    <message>
+        <source>Gradient Effect</source>
+        <translation>渐变效果</translation>
+    </message>
+    <message>
+        <source>Move Effect</source>
+        <translation>移动效果</translation>
+    </message>
+    <message>
+        <source>Effect Track</source>
+        <translation>效果轨道</translation>
+    </message>
+    <message>
+        <source>Scene Track</source>
+        <translation>场景轨道</translation>
+    </message>
+    <message>
+        <source>Clip</source>
+        <translation>片段</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>演出</translation>
+    </message>
+    <message>
+        <source>Act</source>
+        <translation>幕</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>图案</translation>
+    </message>
+    <message>
+        <source>MOT Pump Effect</source>
+        <translation>MOT 脉动效果</translation>
+    </message>
+    <message>
+        <source>MOT Rotate Effect</source>
+        <translation>MOT 旋转效果</translation>
+    </message>
+    <message>
+        <source>MOT Mirror Horizontal Effect</source>
+        <translation>MOT 水平镜像效果</translation>
+    </message>
+    <message>
+        <source>MOT Mirror Vertical Effect</source>
+        <translation>MOT 垂直镜像效果</translation>
+    </message>
+    <message>
+        <source>Laser Settings</source>
+        <translation>激光设置</translation>
+    </message>
+    <message>
+        <source>Scanner Settings</source>
+        <translation>振镜设置</translation>
+    </message>
+    <message>
+        <source>Region Folder</source>
+        <translation>区域文件夹</translation>
+    </message>
+    <message>
+        <source>Rotate X Effect</source>
+        <translation>X 轴旋转效果</translation>
+    </message>
+    <message>
+        <source>Rotate Y Effect</source>
+        <translation>Y 轴旋转效果</translation>
+    </message>
+    <message>
+        <source>Rotate Effect</source>
+        <translation>旋转效果</translation>
+    </message>
+    <message>
+        <source>Scale Effect</source>
+        <translation>缩放效果</translation>
+    </message>
+    <message>
+        <source>Color Palette</source>
+        <translation>调色板</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Palette Folder</source>
+        <translation>调色板文件夹</translation>
+    </message>
+    <message>
+        <source>Vector Parameter</source>
+        <translation>矢量参数</translation>
+    </message>
+    <message>
+        <source>Universes</source>
+        <translation>域</translation>
+    </message>
+    <message>
+        <source>Universe</source>
+        <translation>域</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>渐变</translation>
+    </message>
+    <message>
+        <source>Gradient Collection</source>
+        <translation>渐变集</translation>
+    </message>
+    <message>
+        <source>Projection Bus</source>
+        <translation>投影总线</translation>
+    </message>
+    <message>
+        <source>Projection Busses</source>
+        <translation>投影总线</translation>
+    </message>
+    <message>
+        <source>Sub-Path Effect</source>
+        <translation>子路径效果</translation>
+    </message>
+    <message>
+        <source>Path Motion Effect</source>
+        <translation>路径运动效果</translation>
+    </message>
+    <message>
+        <source>Venue Settings</source>
+        <translation>场地设置</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>图层</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>图层</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>帧</translation>
+    </message>
+    <message>
+        <source>Attenuation</source>
+        <translation>衰减</translation>
+    </message>
+    <message>
+        <source>Attenuation Area</source>
+        <translation>衰减区域</translation>
+    </message>
+    <message>
+        <source>Attenuation Maps</source>
+        <translation>衰减图</translation>
+    </message>
+    <message>
+        <source>Fixtures</source>
+        <translation>灯具</translation>
+    </message>
+    <message>
+        <source>Fixture</source>
+        <translation>灯具</translation>
+    </message>
+    <message>
+        <source>Projectors</source>
+        <translation>投影仪</translation>
+    </message>
+    <message>
+        <source>Projector</source>
+        <translation>投影仪</translation>
+    </message>
+    <message>
+        <source>Preview Projector</source>
+        <translation>预览投影仪</translation>
+    </message>
+    <message>
+        <source>Preview Projectors</source>
+        <translation>预览投影仪</translation>
+    </message>
+    <message>
+        <source>Track Group</source>
+        <translation>轨道组</translation>
+    </message>
+    <message>
+        <source>Perspective Effect</source>
+        <translation>透视效果</translation>
+    </message>
+    <message>
+        <source>Twirl Effect</source>
+        <translation>旋转扭曲效果</translation>
+    </message>
+    <message>
+        <source>Linear Motion Effect</source>
+        <translation>直线运动效果</translation>
+    </message>
+    <message>
+        <source>Hue Effect</source>
+        <translation>色相效果</translation>
+    </message>
+    <message>
+        <source>Saturation Effect</source>
+        <translation>饱和度效果</translation>
+    </message>
+    <message>
+        <source>Accent Intensity Effect</source>
+        <translation>强调强度效果</translation>
+    </message>
+    <message>
+        <source>Complementary Color Effect</source>
+        <translation>互补色效果</translation>
+    </message>
+    <message>
+        <source>Rotated Copies Effect</source>
+        <translation>旋转副本效果</translation>
+    </message>
+    <message>
+        <source>Crop Effect</source>
+        <translation>裁剪效果</translation>
+    </message>
+    <message>
+        <source>Intensity Effect</source>
+        <translation>强度效果</translation>
+    </message>
+    <message>
+        <source>Multiply Effect</source>
+        <translation>倍增效果</translation>
+    </message>
+    <message>
+        <source>Pattern Clip</source>
+        <translation>图案片段</translation>
+    </message>
+    <message>
+        <source>Fixture Group</source>
+        <translation>灯具组</translation>
+    </message>
+    <message>
+        <source>Fixture Clip</source>
+        <translation>灯具片段</translation>
+    </message>
+    <message>
+        <source>Media Clip</source>
+        <translation>媒体片段</translation>
+    </message>
+    <message>
+        <source>Media Object</source>
+        <translation>媒体对象</translation>
+    </message>
+    <message>
+        <source>Cue Lists</source>
+        <translation>Cue 列表</translation>
+    </message>
+    <message>
+        <source>Cue List</source>
+        <translation>Cue 列表</translation>
+    </message>
+    <message>
+        <source>Shear Effect</source>
+        <translation>斜切效果</translation>
+    </message>
+    <message>
+        <source>Unknown Object</source>
+        <translation>未知对象</translation>
+    </message>
+</context>
+<context>
+    <name>ShowFileTree</name>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>导入...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>导出...</translation>
+    </message>
+    <message>
+        <source>Edit Color</source>
+        <translation>编辑颜色</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::ApplicationSettingsDialog</name>
+    <message>
+        <source>System language</source>
+        <translation>系统语言</translation>
+    </message>
+    <message>
+        <source>Application Settings</source>
+        <translation>程序设置</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>&amp;General</source>
+        <translation>常规(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Enable Timeline Remote Control</source>
+        <translation>启用时间线远程控制</translation>
+    </message>
+    <message>
+        <source>OSC</source>
+        <translation>OSC</translation>
+    </message>
+    <message>
+        <source>Restart required</source>
+        <translation>需要重新启动</translation>
+    </message>
+    <message>
+        <source>Please restart Vantorel for the settings to take effect.</source>
+        <translation>请重新启动 Vantorel 以使设置生效。</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::CompositionFiles</name>
+    <message>
+        <source>Save Compositions</source>
+        <translation>保存合成</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to the Composition &quot;%1&quot; ?</source>
+        <translation>是否保存对合成“%1”的更改？</translation>
+    </message>
+    <message>
+        <source>New Composition</source>
+        <translation>新建合成</translation>
+    </message>
+    <message>
+        <source>New Show</source>
+        <translation>新演出</translation>
+    </message>
+    <message>
+        <source>Open Composition</source>
+        <translation>打开合成</translation>
+    </message>
+    <message>
+        <source>Vantorel Compositions (*.kxc)</source>
+        <translation>Vantorel 合成 (*.kxc)</translation>
+    </message>
+    <message>
+        <source>Open Composition Error</source>
+        <translation>打开合成出错</translation>
+    </message>
+    <message>
+        <source>File not found!</source>
+        <translation>找不到文件！</translation>
+    </message>
+    <message>
+        <source>Could not read file!</source>
+        <translation>无法读取文件！</translation>
+    </message>
+    <message>
+        <source>Show Load Options</source>
+        <translation>演出加载选项</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::ShowSettingsDialog</name>
+    <message>
+        <source>Composition Settings</source>
+        <translation>合成设置</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Created by</source>
+        <translation>创建者</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>&amp;Description</source>
+        <translation>说明(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Composition Duration</source>
+        <translation>合成时长</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>Main Audio</source>
+        <translation>主音频</translation>
+    </message>
+    <message>
+        <source>&amp;Duration &amp;&amp; Audio</source>
+        <translation>时长和音频(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Time Grid</source>
+        <translation>时间网格</translation>
+    </message>
+    <message>
+        <source>Measure Grid</source>
+        <translation>小节网格</translation>
+    </message>
+    <message>
+        <source> bpm</source>
+        <translation> BPM</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Measure Duration</source>
+        <translation>小节时长</translation>
+    </message>
+    <message>
+        <source>Grid Offset</source>
+        <translation>网格偏移</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>网格(&amp;G)</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::TimeCodeSettingsDialog</name>
+    <message>
+        <source>Time Code Settings</source>
+        <translation>时间码设置</translation>
+    </message>
+    <message>
+        <source>Time Base:</source>
+        <translation>时基：</translation>
+    </message>
+    <message>
+        <source>Time Code Offset:</source>
+        <translation>时间码偏移：</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Receive MIDI Time Code (MTC)</source>
+        <translation>接收 MIDI 时间码 (MTC)</translation>
+    </message>
+    <message>
+        <source>Receive Longitudinal Timecode (SMPTE LTC)</source>
+        <translation>接收纵向时间码 (SMPTE LTC)</translation>
+    </message>
+    <message>
+        <source>Receive ArtNET Timecode</source>
+        <translation>接收 ArtNET 时间码</translation>
+    </message>
+    <message>
+        <source>Use System Clock Time as Timecode</source>
+        <translation>使用系统时钟作为时间码</translation>
+    </message>
+    <message>
+        <source>&amp;Input</source>
+        <translation>输入(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Send MIDI Timecode (MTC)</source>
+        <translation>发送 MIDI 时间码 (MTC)</translation>
+    </message>
+    <message>
+        <source>Send LTC Timecode (SMPTE LTC)</source>
+        <translation>发送 LTC 时间码 (SMPTE LTC)</translation>
+    </message>
+    <message>
+        <source>Send ArtNET Timecode</source>
+        <translation>发送 ArtNET 时间码</translation>
+    </message>
+    <message>
+        <source>&amp;Output</source>
+        <translation>输出(&amp;O)</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::TimeLineEditor</name>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>新建...</translation>
+    </message>
+    <message>
+        <source>antorel Timeline Editor</source>
+        <translation>antorel 时间线编辑器</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::TimeLineEditorForm</name>
+    <message>
+        <source>Timeline Editor</source>
+        <translation>时间线编辑器</translation>
+    </message>
+    <message>
+        <source>&amp;Composition</source>
+        <translation>合成(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>导出(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Playback</source>
+        <translation>播放(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>&amp;Docks</source>
+        <translation>停靠窗口(&amp;D)</translation>
+    </message>
+    <message>
+        <source>T&amp;oolbars</source>
+        <translation>工具栏(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Busses &amp;&amp; Projectors</source>
+        <translation>总线和投影仪(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>动画(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Set &amp;to</source>
+        <translation>设为(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Pa&amp;tterns</source>
+        <translation>图案(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Media</source>
+        <translation>媒体(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Cue Lists &amp;&amp; Fixtures</source>
+        <translation>Cue 列表和灯具(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>设置(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Transport</source>
+        <translation>播放控制</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <source>Clip &amp;&amp; Effect Settings</source>
+        <translation>片段 &amp;&amp; 效果设置</translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation>源</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>效果</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Create a new animation in animation editor and add it to the composition.</source>
+        <translation>在动画编辑器中新建动画并将其添加到合成中。</translation>
+    </message>
+    <message>
+        <source>Load media from file and add them to the composition.</source>
+        <translation>从文件加载媒体并将其添加到合成中。</translation>
+    </message>
+    <message>
+        <source>Load patterns from file and add them to the composition.</source>
+        <translation>从文件加载图案并将其添加到合成中。</translation>
+    </message>
+    <message>
+        <source>Load media from file and add it to the composition.</source>
+        <translation>从文件加载媒体并将其添加到合成中。</translation>
+    </message>
+    <message>
+        <source>Create a new cue list.</source>
+        <translation>新建 Cue 列表。</translation>
+    </message>
+    <message>
+        <source>Insert new Animation</source>
+        <translation>插入新动画</translation>
+    </message>
+    <message>
+        <source>&amp;Patterns</source>
+        <translation>图案(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Cue Lists</source>
+        <translation>Cue 列表(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::TimeLineEffectList</name>
+    <message>
+        <source>Clips</source>
+        <translation>片段</translation>
+    </message>
+    <message>
+        <source>Clip</source>
+        <translation>片段</translation>
+    </message>
+    <message>
+        <source>Text Clip</source>
+        <translation>文本片段</translation>
+    </message>
+    <message>
+        <source>Pattern Clip</source>
+        <translation>图案片段</translation>
+    </message>
+    <message>
+        <source>Media Clip</source>
+        <translation>媒体片段</translation>
+    </message>
+    <message>
+        <source>Cue List Clip</source>
+        <translation>Cue 列表片段</translation>
+    </message>
+    <message>
+        <source>Comment Clip</source>
+        <translation>注释片段</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移动</translation>
+    </message>
+    <message>
+        <source>Move horizontally</source>
+        <translation>水平移动</translation>
+    </message>
+    <message>
+        <source>Move vertically</source>
+        <translation>垂直移动</translation>
+    </message>
+    <message>
+        <source>Move in depth</source>
+        <translation>纵深移动</translation>
+    </message>
+    <message>
+        <source>Path Motion</source>
+        <translation>路径运动</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>Rotate X</source>
+        <translation>绕 X 轴旋转</translation>
+    </message>
+    <message>
+        <source>Rotate Y</source>
+        <translation>绕 Y 轴旋转</translation>
+    </message>
+    <message>
+        <source>Rotate Z</source>
+        <translation>绕 Z 轴旋转</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>深度</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>调整大小</translation>
+    </message>
+    <message>
+        <source>Shear</source>
+        <translation>斜切</translation>
+    </message>
+    <message>
+        <source>Shear X by Y</source>
+        <translation>按 Y 斜切 X</translation>
+    </message>
+    <message>
+        <source>Shear Y by X</source>
+        <translation>按 X 斜切 Y</translation>
+    </message>
+    <message>
+        <source>Shear X by Z</source>
+        <translation>按 Z 斜切 X</translation>
+    </message>
+    <message>
+        <source>Shear Z by X</source>
+        <translation>按 X 斜切 Z</translation>
+    </message>
+    <message>
+        <source>Shear Y by Z</source>
+        <translation>按 Z 斜切 Y</translation>
+    </message>
+    <message>
+        <source>Shear Z by Y</source>
+        <translation>按 Y 斜切 Z</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>强度</translation>
+    </message>
+    <message>
+        <source>Fade In</source>
+        <translation>淡入</translation>
+    </message>
+    <message>
+        <source>Fade Out</source>
+        <translation>淡出</translation>
+    </message>
+    <message>
+        <source>Accent Intensity</source>
+        <translation>强调强度</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Color Key Frames</source>
+        <translation>颜色关键帧</translation>
+    </message>
+    <message>
+        <source>Color Parameters</source>
+        <translation>颜色参数</translation>
+    </message>
+    <message>
+        <source>Hue Shift</source>
+        <translation>色相偏移</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>Complementary Color</source>
+        <translation>互补色</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>渐变</translation>
+    </message>
+    <message>
+        <source>Sub Path</source>
+        <translation>子路径</translation>
+    </message>
+    <message>
+        <source>Sub Path In</source>
+        <translation>子路径入</translation>
+    </message>
+    <message>
+        <source>Sub Path Out</source>
+        <translation>子路径出</translation>
+    </message>
+    <message>
+        <source>Sub Path In &amp; Out</source>
+        <translation>子路径入 &amp; 出</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>裁剪</translation>
+    </message>
+    <message>
+        <source>Crop Left</source>
+        <translation>裁剪左侧</translation>
+    </message>
+    <message>
+        <source>Crop Right</source>
+        <translation>裁剪右侧</translation>
+    </message>
+    <message>
+        <source>Crop Left &amp; Right</source>
+        <translation>裁剪左侧 &amp; 右侧</translation>
+    </message>
+    <message>
+        <source>Crop Top</source>
+        <translation>裁剪顶部</translation>
+    </message>
+    <message>
+        <source>Crop Bottom</source>
+        <translation>裁剪底部</translation>
+    </message>
+    <message>
+        <source>Crop Top &amp; Bottom</source>
+        <translation>裁剪顶部 &amp; 底部</translation>
+    </message>
+    <message>
+        <source>Crop All</source>
+        <translation>全部裁剪</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>Perspective</source>
+        <translation>透视</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>相机</translation>
+    </message>
+    <message>
+        <source>Distort</source>
+        <translation>扭曲</translation>
+    </message>
+    <message>
+        <source>Twirl</source>
+        <translation>旋转扭曲</translation>
+    </message>
+    <message>
+        <source>Diverse</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>倍增</translation>
+    </message>
+    <message>
+        <source>Rotated Copies</source>
+        <translation>旋转副本</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::TimeLineScroll</name>
+    <message>
+        <source>Del</source>
+        <comment>delete timeline items</comment>
+        <translation>Del</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::TrackInfo</name>
+    <message>
+        <source>Tracks</source>
+        <translation>轨道</translation>
+    </message>
+    <message>
+        <source>Insert Track</source>
+        <translation>插入轨道</translation>
+    </message>
+    <message>
+        <source>Add Tracks...</source>
+        <translation>添加轨道...</translation>
+    </message>
+    <message>
+        <source>Subtrack</source>
+        <translation>子轨道</translation>
+    </message>
+    <message>
+        <source>Add subtracks</source>
+        <translation>添加子轨道</translation>
+    </message>
+    <message>
+        <source>Remove track</source>
+        <translation>删除轨道</translation>
+    </message>
+    <message>
+        <source>Remove selected tracks</source>
+        <translation>删除所选轨道</translation>
+    </message>
+    <message>
+        <source>Insert Track(s)...</source>
+        <translation>插入轨道...</translation>
+    </message>
+    <message>
+        <source>Insert Subtrack(s)...</source>
+        <translation>插入子轨道...</translation>
+    </message>
+    <message>
+        <source>Remove Track</source>
+        <translation>删除轨道</translation>
+    </message>
+    <message>
+        <source>Add Tracks</source>
+        <translation>添加轨道</translation>
+    </message>
+    <message>
+        <source>Number of Tracks</source>
+        <translation>轨道数</translation>
+    </message>
+    <message>
+        <source>Add Subtracks</source>
+        <translation>添加子轨道</translation>
+    </message>
+    <message>
+        <source>Number of Subtracks</source>
+        <translation>子轨道数</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::TrackItemSummaryWidget</name>
+    <message>
+        <source>Kind</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>结束</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::TrackListDelegate</name>
+    <message>
+        <source>Track %1</source>
+        <translation>轨道 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLineEditorStandIn</name>
+    <message>
+        <source>Timeline Editor</source>
+        <translation>时间线编辑器</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Windows</source>
+        <translation>窗口(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>退出(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>About Vantorel</source>
+        <translation>关于 Vantorel</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手册</translation>
+    </message>
+    <message>
+        <source>New Composition</source>
+        <translation>新建合成</translation>
+    </message>
+</context>
+<context>
+    <name>VantorelAboutUI</name>
+    <message>
+        <source>About Vantorel</source>
+        <translation>关于 Vantorel</translation>
     </message>
 </context>
 <context>
@@ -13,6 +1390,166 @@
     <message>
         <source>Projectors</source>
         <translation>投影仪</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>动画</translation>
+    </message>
+    <message>
+        <source>Animation Collection</source>
+        <translation>动画集</translation>
+    </message>
+    <message>
+        <source>Composition</source>
+        <translation>合成</translation>
+    </message>
+    <message>
+        <source>Pattern Collection</source>
+        <translation>图案集</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>调色板</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>渐变</translation>
+    </message>
+    <message>
+        <source>Gradient Collection</source>
+        <translation>渐变集</translation>
+    </message>
+    <message>
+        <source>Fixture</source>
+        <translation>灯具</translation>
+    </message>
+    <message>
+        <source>Projector Mapping</source>
+        <translation>投影映射</translation>
+    </message>
+    <message>
+        <source>Live Set</source>
+        <translation>现场集</translation>
+    </message>
+    <message>
+        <source>Lighting Setup</source>
+        <translation>灯光设置</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>图案</translation>
+    </message>
+    <message>
+        <source>Fixture Library</source>
+        <translation>灯具库</translation>
+    </message>
+    <message>
+        <source>Laser Font</source>
+        <translation>激光字体</translation>
+    </message>
+    <message>
+        <source>OpenGL Error</source>
+        <translation>OpenGL 错误</translation>
+    </message>
+    <message>
+        <source>Vantorel requires at least OpenGL Version 2.1.
+ Please update the driver of your video card.</source>
+        <translation>Vantorel 至少需要 OpenGL 2.1 版本。
+ 请更新显卡驱动程序。</translation>
+    </message>
+    <message>
+        <source>Video Surface</source>
+        <translation>视频画面</translation>
+    </message>
+    <message>
+        <source>Show Video Surface</source>
+        <translation>显示视频画面</translation>
+    </message>
+    <message>
+        <source>Programmer</source>
+        <translation>编程器</translation>
+    </message>
+    <message>
+        <source>Show Programmer Window for Lighting Cues</source>
+        <translation>显示灯光 Cue 编程器窗口</translation>
+    </message>
+    <message>
+        <source>Timeline Editor</source>
+        <translation>时间线编辑器</translation>
+    </message>
+    <message>
+        <source>Show Timeline Editor Window</source>
+        <translation>显示时间线编辑器窗口</translation>
+    </message>
+    <message>
+        <source>Animation Editor</source>
+        <translation>动画编辑器</translation>
+    </message>
+    <message>
+        <source>Show Animation Editor Window</source>
+        <translation>显示动画编辑器窗口</translation>
+    </message>
+    <message>
+        <source>Show Projector Mapping Window</source>
+        <translation>显示投影映射窗口</translation>
+    </message>
+    <message>
+        <source>Fixture Patch</source>
+        <translation>灯具配接</translation>
+    </message>
+    <message>
+        <source>Show Fixture Patch Window</source>
+        <translation>显示灯具配接窗口</translation>
+    </message>
+    <message>
+        <source>Master Laser Enable</source>
+        <translation>激光总使能</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Audio Device Error</source>
+        <translation>音频设备错误</translation>
+    </message>
+    <message>
+        <source>Audio device &quot;%1&quot; not found.
+ Change to default?</source>
+        <translation>找不到音频设备“%1”。
+ 改用默认设备？</translation>
+    </message>
+    <message>
+        <source>Connect Projector?</source>
+        <translation>连接投影仪？</translation>
+    </message>
+    <message>
+        <source>Connected %1 to device %2?</source>
+        <translation>将 %1 连接到设备 %2？</translation>
+    </message>
+    <message>
+        <source>Save Projectors Error</source>
+        <translation>保存投影仪出错</translation>
+    </message>
+    <message>
+        <source>Could not open file for writing.</source>
+        <translation>无法打开文件进行写入。</translation>
+    </message>
+    <message>
+        <source>Could not write the file.</source>
+        <translation>无法写入文件。</translation>
+    </message>
+    <message>
+        <source>Save Lighting Setup Error</source>
+        <translation>保存灯光设置出错</translation>
+    </message>
+    <message>
+        <source>Laser Fonts</source>
+        <translation>激光字体</translation>
     </message>
     <message>
         <source>Damaged Setup</source>
@@ -41,6 +1578,21 @@
     <message>
         <source>Could not keep a copy of %1; it is not replaced.</source>
         <translation>无法保留 %1 的副本；文件不会被替换。</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Version: </source>
+        <translation>版本: </translation>
+    </message>
+    <message>
+        <source>, built </source>
+        <translation>，构建于 </translation>
+    </message>
+    <message>
+        <source>Professional Laser Show Software</source>
+        <translation>专业激光表演软件</translation>
     </message>
 </context>
 <context>

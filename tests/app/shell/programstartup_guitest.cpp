@@ -2,11 +2,13 @@
 
 #include "app/shell/applicationversion.h"
 #include "app/shell/languagechoice.h"
+#include "app/shell/timelineeditorstandin.h"
 #include "app/shell/vantorelabout.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSplashScreen>
 #include <QTextBrowser>
@@ -87,6 +89,52 @@ TEST_F(LanguageTest, TheGermanTranslationIsUsed)
     EXPECT_EQ(text, QStringLiteral("Projektoren"));
     QTranslator french;
     EXPECT_FALSE(french.load(QStringLiteral(":/res/vantorel_fr")));
+}
+
+TEST_F(LanguageTest, TheStoredLanguageReachesTheWindowsBuiltAfterIt)
+{
+    struct Case
+    {
+        const char* language;
+        const char* editorTitle;  // the main window
+        const char* fileMenu;
+        const char* windowAction;  // the controller's
+        const char* settingsTitle; // a class inside a namespace
+        const char* compositionMenu;
+        const char* cancel; // the toolkit's own
+    };
+    const Case cases[] = {
+        {"en", "Timeline Editor", "&File", "Timeline Editor", "Application Settings", "&Composition", "Cancel"},
+        {"de", "Zeitleisten-Editor", "&Datei", "Zeitleisten-Editor", "Programmeinstellungen", "&Komposition", "Abbrechen"},
+        {"ko", "타임라인 편집기", "파일(&F)", "타임라인 편집기", "프로그램 설정", "컴포지션(&C)", "취소"},
+        {"zh", "时间线编辑器", "文件(&F)", "时间线编辑器", "程序设置", "合成(&C)", "取消"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        settings->setValue("language", c.language);
+        const QString language =
+            LanguageChoice::choose(*settings, QStringLiteral("C"), &LanguageChoice::programTranslationExists);
+        const ProgramTranslators translators = ProgramStartup::installTranslators(language);
+        start();
+        EXPECT_EQ(controller->timeLineEditorAction()->text().toStdString(), c.windowAction);
+        TimeLineEditorStandIn editor;
+        EXPECT_EQ(editor.windowTitle().toStdString(), c.editorTitle);
+        auto* file = editor.findChild<QMenu*>(QStringLiteral("menuFile"));
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(file->title().toStdString(), c.fileMenu);
+        EXPECT_EQ(QCoreApplication::translate("TimeLine::ApplicationSettingsDialog", "Application Settings").toStdString(),
+                  c.settingsTitle);
+        EXPECT_EQ(QCoreApplication::translate("TimeLine::TimeLineEditorForm", "&Composition").toStdString(),
+                  c.compositionMenu);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), c.cancel);
+        editor.show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(editor.grab().save(QDir::current().filePath(QStringLiteral("shell_standin_%1.png").arg(language))));
+        editor.hide();
+        stop();
+    }
+    // Gone with its translators: English again.
+    EXPECT_EQ(QCoreApplication::translate("VantorelMain", "Projectors"), QStringLiteral("Projectors"));
 }
 
 TEST(ProgramStartup, TheSplashShowsTheVersion)
