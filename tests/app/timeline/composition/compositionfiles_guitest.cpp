@@ -19,8 +19,15 @@
 #include "engine/model/container/blockfile.h"
 #include "engine/model/show.h"
 #include "engine/model/timeline/act.h"
+#include "engine/model/timeline/clip.h"
+#include "engine/model/timeline/textclip.h"
+#include "engine/model/timeline/track.h"
+#include "engine/model/projectionbus.h"
+#include "engine/geometry/frames/frames.h"
 #include "engine/output/playback/transportclock.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -82,6 +89,7 @@ struct ScriptedPrompt : CompositionPrompt
     bool loadLighting = false;
     QStringList shown; // "title / text" of every box
     int waitCursor = 0;
+    int optionsAsked = 0;
 
     Answer question(const QString& title, const QString& text) override
     {
@@ -100,6 +108,7 @@ struct ScriptedPrompt : CompositionPrompt
     }
     bool loadOptions(bool& projectors, bool& lighting) override
     {
+        ++optionsAsked;
         EXPECT_FALSE(projectors);
         EXPECT_FALSE(lighting);
         projectors = loadProjectors;
@@ -136,6 +145,12 @@ struct FakeController : TimeLine::CompositionController
         return true;
     }
 };
+
+// The error box of a composition that cannot be opened: the Part's first line, then the file and why.
+QString refusal(const char* first, const QString& file, const char* reason)
+{
+    return QStringLiteral("Open Composition Error / %1\n\nFile: %2\nReason: %3").arg(first, file, reason);
+}
 
 // A container as the program writes it, with the program's keys.
 std::string appContainer(const std::function<void(KX::BlockFile&)>& write, const std::string& magic = "KXCO")
@@ -373,13 +388,18 @@ TEST_F(CompositionFilesTest, UnreadableFilesAreReportedAndChangeNothing)
         prompt.shown.clear();
         files.loadFile(path(name));
         ASSERT_FALSE(prompt.shown.isEmpty()) << name;
-        EXPECT_EQ(prompt.shown.back(), "Open Composition Error / Could not read file!") << name;
+        const bool absent = std::string(name) == "absent.kxc";
+        EXPECT_EQ(prompt.shown, QStringList{refusal("Could not read file!", path(name),
+                                                    absent ? "The file does not exist."
+                                                           : "The file is damaged or holds no composition.")})
+            << name;
         EXPECT_EQ(treeBytes(*f.root()), before) << name;
         EXPECT_TRUE(files.fileName().isEmpty());
         EXPECT_EQ(prompt.waitCursor, 0);
     }
-    ASSERT_FALSE(loaderPrompt.messages.empty());
-    EXPECT_EQ(loaderPrompt.messages.front().text, "File " + path("absent.kxc") + " does not exist.");
+    // One box for each refusal: the loader adds none of its own.
+    EXPECT_TRUE(loaderPrompt.messages.empty());
+    EXPECT_EQ(prompt.optionsAsked, 0);
     EXPECT_FALSE(settings.contains(RecentFiles::SettingsKey));
     // The same bytes whole, under any container magic, open.
     KXTest::writeFile(
@@ -398,7 +418,7 @@ TEST_F(CompositionFilesTest, OpenByDialog)
 
     prompt.chosenFile = path("gone.kxc");
     files.fileOpen();
-    EXPECT_EQ(prompt.shown.back(), "Open Composition Error / File not found!");
+    EXPECT_EQ(prompt.shown.back(), refusal("File not found!", path("gone.kxc"), "The file does not exist."));
     EXPECT_FALSE(settings.contains("timelineeditor/CompositionDir"));
 
     writeComposition(path("gala.kxc"), "Gala");
@@ -592,9 +612,10 @@ TEST_F(CompositionFilesTest, ARecentEntryWhoseFileIsGoneStaysInTheList)
     const QStringList stored{path("gone.kxc"), path("other.kxc")};
     settings.setValue(RecentFiles::SettingsKey, stored);
     files.openRecentFile(path("gone.kxc"));
-    ASSERT_FALSE(loaderPrompt.messages.empty());
-    EXPECT_EQ(loaderPrompt.messages.back().text, "File " + path("gone.kxc") + " does not exist.");
-    EXPECT_EQ(prompt.shown, QStringList{"Open Composition Error / Could not read file!"});
+    EXPECT_TRUE(loaderPrompt.messages.empty());
+    EXPECT_EQ(prompt.shown,
+              QStringList{refusal("Could not read file!", path("gone.kxc"), "The file does not exist.")});
+    EXPECT_EQ(prompt.optionsAsked, 0);
     EXPECT_EQ(files.recentFileList(), stored);
     EXPECT_EQ(window.shown, f.demo.show.show);
 }
@@ -627,3 +648,92 @@ TEST(CompositionClock, TheClockTakesTheShowRange)
 }
 
 } // namespace
+
+TEST_F(CompositionFilesTest, AFileThatCannotBeOpenedIsRefusedBeforeTheLoadOptions)
+{
+    writeComposition(path("locked.kxc"), "Locked");
+    ASSERT_TRUE(QFile::setPermissions(path("locked.kxc"), QFileDevice::Permissions()));
+    // The superuser reads it all the same: that row then proves nothing and is left out.
+    const bool lockWorks = !QFile(path("locked.kxc")).open(QIODevice::ReadOnly);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.kxc"));
+    struct Case
+    {
+        const char* name;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"gone.kxc", "The file does not exist."},
+        {"folder.kxc", "It is a folder or a device, not a file."},
+        {"locked.kxc", "You have no permission to read it."},
+    };
+    settings.setValue(RecentFiles::SettingsKey, QStringList{path("gone.kxc")});
+    const std::string before = treeBytes(*f.root());
+    for (const Case& c : cases) {
+        if (std::string(c.name) == "locked.kxc" && !lockWorks)
+            continue;
+        prompt.shown.clear();
+        prompt.optionsAsked = 0;
+        files.openRecentFile(path(c.name));
+        EXPECT_EQ(prompt.shown, QStringList{refusal("Could not read file!", path(c.name), c.reason)}) << c.name;
+        EXPECT_EQ(prompt.optionsAsked, 0) << c.name;
+        EXPECT_EQ(prompt.waitCursor, 0) << c.name;
+        EXPECT_EQ(treeBytes(*f.root()), before) << c.name;
+        EXPECT_TRUE(files.fileName().isEmpty()) << c.name;
+    }
+    EXPECT_TRUE(loaderPrompt.messages.empty());
+    QFile::setPermissions(path("locked.kxc"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+TEST_F(CompositionFilesTest, TheDemoShowTheRecentListOffersOpens)
+{
+    // The build writes it beside the program as the program looks for it.
+    CompositionFiles demo(*f.model, window, prompt, controller, settings, QStringLiteral(KX_APP_DIR));
+    const QStringList offered = demo.recentFileList();
+    ASSERT_EQ(offered, QStringList{demo.demoComposition()});
+    ASSERT_TRUE(QFileInfo(offered.front()).isReadable()) << offered.front().toStdString();
+
+    demo.openRecentFile(offered.front());
+    EXPECT_TRUE(prompt.shown.isEmpty()) << prompt.shown.join("\n").toStdString();
+    EXPECT_EQ(prompt.optionsAsked, 1);
+    ASSERT_EQ(shows()->childCount(), 1u);
+    const KX::ShowFileItem* show = shows()->child(0);
+    EXPECT_EQ(show->name(), "Demo Show");
+    EXPECT_EQ(window.shown, show);
+
+    const KX::ShowFileItem* animations = show->firstChildOfType(T::SequenceFolder);
+    ASSERT_TRUE(animations->findChild("Star") && animations->findChild("Wave"));
+    EXPECT_GT(static_cast<const KX::Sequence*>(animations->findChild("Star"))->frames()->childCount(), 1u);
+    const auto* act = static_cast<const KX::Act*>(show->firstChildOfType(T::Act));
+    ASSERT_TRUE(act);
+    EXPECT_EQ(act->endTime, 30 * int64_t(1000000));
+    ASSERT_EQ(act->trackCount(), 4);
+    struct Expected
+    {
+        int track;
+        std::vector<uint32_t> items;
+    };
+    const Expected tracks[] = {
+        {0, {T::TextClip}},
+        {1, {T::HueEffect}},
+        {2, {T::RotateEffect}},
+        {3, {T::Clip, T::Clip}},
+    };
+    for (const Expected& e : tracks) {
+        const KX::Track* track = act->trackAt(e.track);
+        std::vector<uint32_t> items;
+        for (const KX::ShowFileItem* item : track->children())
+            items.push_back(static_cast<uint32_t>(item->typeId()));
+        EXPECT_EQ(items, e.items) << e.track;
+    }
+    // The clips play the show's own animations on its bus once the show is in the tree.
+    const auto* star = dynamic_cast<const KX::Clip*>(act->trackAt(3)->child(0));
+    ASSERT_TRUE(star);
+    EXPECT_EQ(star->animation(), animations->findChild("Star"));
+    ASSERT_EQ(star->busses().size(), 1u);
+    EXPECT_EQ(star->busses().front()->name(), "Main");
+    const auto* title = dynamic_cast<const KX::TextClip*>(act->trackAt(0)->child(0));
+    ASSERT_TRUE(title && title->textAnimation());
+    EXPECT_EQ(title->text, "VANTOREL");
+    ASSERT_TRUE(title->bus());
+    EXPECT_EQ(title->bus()->name(), "Main");
+}

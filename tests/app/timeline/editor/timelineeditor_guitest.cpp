@@ -412,7 +412,11 @@ TEST_F(TimeLineEditorTest, OpeningChecksTheFileAndItsType)
 {
     services->prompt.files = {dir.filePath(QStringLiteral("missing.kxc"))};
     window->fileOpen();
-    EXPECT_EQ(services->prompt.log.back(), "critical Open Composition Error: File not found!");
+    // The box names the file and the reason after the first line.
+    EXPECT_EQ(services->prompt.log.back().rfind("critical Open Composition Error: File not found!\n", 0), 0u)
+        << services->prompt.log.back();
+    EXPECT_NE(services->prompt.log.back().find(dir.filePath(QStringLiteral("missing.kxc")).toStdString()),
+              std::string::npos);
 
     // A file that holds something else than a show is not taken as the composition.
     const QString garbage = dir.filePath(QStringLiteral("garbage.kxc"));
@@ -421,7 +425,8 @@ TEST_F(TimeLineEditorTest, OpeningChecksTheFileAndItsType)
     file.write("KXCO not a container");
     file.close();
     window->loadFile(garbage);
-    EXPECT_EQ(services->prompt.log.back(), "critical Open Composition Error: Could not read file!");
+    EXPECT_EQ(services->prompt.log.back().rfind("critical Open Composition Error: Could not read file!\n", 0), 0u)
+        << services->prompt.log.back();
     EXPECT_EQ(showName(), "New Composition");
 
     // Cancelled load options change nothing.
