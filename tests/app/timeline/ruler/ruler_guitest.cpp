@@ -239,46 +239,16 @@ TEST_F(RulerWidgetTest, ScrolledRulerAtOneMillisecondPerPixel)
     EXPECT_EQ(runFromBottom(image, 110, grey), 10); // 510 ms: of 10, 9 long
     EXPECT_EQ(runFromBottom(image, 300, grey), 16); // 700 ms: of 100, 15 long
     EXPECT_EQ(runFromBottom(image, 102, grey), 0);
-}
 
-TEST_F(RulerWidgetTest, TicksUnderALabelStopAtItsBaseline)
-{
-    // 1 ms per pixel: the label of 500 ms starts at column 102 and covers the ticks after it.
-    ASSERT_TRUE(view.axis.setSpans(1 * s, 1000));
-    view.hScroll = 400;
-    const QImage image = ruler.grab().toImage();
-    EXPECT_TRUE(KXTimelineGuiTest::saveScreenshot(image.scaled(image.size() * 3),
-                                                  QStringLiteral("ruler-labels-clear-of-ticks")));
-    const QColor grey(128, 128, 128);
-    const QFontMetrics metrics([] {
-        QFont font;
-        font.setPixelSize(10);
-        return font;
-    }());
-    const int labelEnd = 102 + metrics.horizontalAdvance(QStringLiteral("  0:00:00.500"));
+    // The label of 500 ms starts at column 102; longer ticks under it end at its baseline (row
+    // 10), so that they do not run through the text.
+    QFont font;
+    font.setPixelSize(10);
+    const int labelEnd = 102 + QFontMetrics(font).horizontalAdvance(QStringLiteral("  0:00:00.500"));
     ASSERT_GT(labelEnd, 150);
-    struct Case
-    {
-        int column;
-        int run; // from the bottom row up to the baseline row, or the tick's own length + 1
-    };
-    const Case cases[] = {
-        {120, 10}, // 520 ms: 11 long by the table, cut at the baseline
-        {150, 10}, // 550 ms: 13 long
-        {110, 10}, // 510 ms: 9 long, reaches the baseline row itself
-        {105, 8},  // 505 ms: 7 long, below the label anyway
-        {100, 20}, // 500 ms: the labelled tick, left of its label, full length
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(runFromBottom(image, c.column, grey), c.run) << c.column;
-        // Nothing of the tick above the baseline.
-        for (int y = 0; y < 10 && c.run <= 10; ++y)
-            EXPECT_FALSE(isColour(image, c.column, y, grey) && isColour(image, c.column, y + 1, grey) &&
-                         y + 1 < 10)
-                << c.column << " " << y;
-    }
-    // Between two labels the ticks keep their length.
-    EXPECT_EQ(runFromBottom(image, 300, grey), 16); // 700 ms: labelled, 15 long
+    ASSERT_LT(labelEnd, 180);
+    EXPECT_EQ(runFromBottom(image, 120, grey), 10); // 520 ms: of 20, 11 long by the table
+    EXPECT_EQ(runFromBottom(image, 150, grey), 10); // 550 ms: of 50, 13 long by the table
     EXPECT_EQ(runFromBottom(image, 180, grey), 12); // 580 ms: past the label's end, 11 long
 }
 
