@@ -22,12 +22,25 @@
 #include "engine/model/timeline/clip.h"
 #include "engine/model/timeline/textclip.h"
 #include "engine/model/timeline/track.h"
+#include "engine/model/timeline/trackgroup.h"
+#include "engine/output/render/rendercontext.h"
+#include "engine/output/render/rendersettings.h"
+#include "engine/geometry/frames/frame.h"
+#include "app/showtree/showfileitempainter.h"
+#include "engine/effects/kinds/effectkindstypes.h"
+#include "engine/effects/kinds/hueeffect.h"
+#include "engine/effects/kinds/rotateeffect.h"
+#include "engine/geometry/frames/path.h"
+#include "engine/geometry/frames/vectorobject.h"
+#include "engine/output/projector/projectortypes.h"
 #include "engine/model/projectionbus.h"
 #include "engine/geometry/frames/frames.h"
 #include "engine/output/playback/transportclock.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -686,6 +699,10 @@ TEST_F(CompositionFilesTest, AFileThatCannotBeOpenedIsRefusedBeforeTheLoadOption
 
 TEST_F(CompositionFilesTest, TheDemoShowTheRecentListOffersOpens)
 {
+    // Every kind the show holds is read as itself, as in the program (the fixture leaves the
+    // effect kinds as stand-ins that draw nothing).
+    KX::registerProjectorTypes();
+    KX::registerEffectKindTypes();
     // The build writes it beside the program as the program looks for it.
     CompositionFiles demo(*f.model, window, prompt, controller, settings, QStringLiteral(KX_APP_DIR));
     const QStringList offered = demo.recentFileList();
@@ -731,9 +748,38 @@ TEST_F(CompositionFilesTest, TheDemoShowTheRecentListOffersOpens)
     EXPECT_EQ(star->animation(), animations->findChild("Star"));
     ASSERT_EQ(star->busses().size(), 1u);
     EXPECT_EQ(star->busses().front()->name(), "Main");
+    EXPECT_TRUE(dynamic_cast<const KX::HueEffect*>(act->trackAt(1)->child(0)));
+    EXPECT_TRUE(dynamic_cast<const KX::RotateEffect*>(act->trackAt(2)->child(0)));
     const auto* title = dynamic_cast<const KX::TextClip*>(act->trackAt(0)->child(0));
     ASSERT_TRUE(title && title->textAnimation());
     EXPECT_EQ(title->text, "VANTOREL");
     ASSERT_TRUE(title->bus());
     EXPECT_EQ(title->bus()->name(), "Main");
+
+    // It draws on its bus all through: the title from 2 s to 14 s over the turning star, then
+    // the wave, the shapes' colours turning. A strip of four moments is left for a look.
+    const auto* group = dynamic_cast<const KX::TrackGroup*>(act->child(0));
+    ASSERT_TRUE(group);
+    const KX::RenderSettings renderSettings;
+    KX::RenderContext context;
+    context.bus = title->bus();
+    const int64_t moments[] = {1000000, 5000000, 12000000, 25000000};
+    const unsigned objects[] = {1, 2, 2, 2};
+    QImage strip(4 * 200, 200, QImage::Format_ARGB32_Premultiplied);
+    strip.fill(Qt::black);
+    QPainter painter(&strip);
+    ShowFileItemPainter framePainter;
+    for (int i = 0; i < 4; ++i) {
+        KX::Frame frame;
+        EXPECT_TRUE(group->renderFrameAt(frame, moments[i], renderSettings, context)) << moments[i];
+        EXPECT_EQ(frame.childCount(), objects[i]) << moments[i];
+        framePainter.paintItem(&frame, &painter, QRect(i * 200, 0, 200, 200), 0);
+        // The shapes lie last in the frame (the title is added after them); the colour cycle
+        // has turned their drawn colour.
+        const auto* shape = dynamic_cast<const KX::VectorObject*>(frame.child(0));
+        ASSERT_TRUE(shape && !shape->paths().empty()) << moments[i];
+        EXPECT_NE(shape->paths().front()->nodes()[0].colourIn, i < 3 ? 0xffffc000u : 0xff00a0ffu) << moments[i];
+    }
+    painter.end();
+    EXPECT_TRUE(strip.save(QDir::current().filePath(QStringLiteral("demo-show-frames.png"))));
 }
