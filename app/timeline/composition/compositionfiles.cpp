@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QUndoStack>
@@ -44,6 +45,26 @@ bool overwrite(KX::ShowFileItem* target, const KX::ShowFileItem* source)
         return false;
     target->assignAll(*source);
     return true;
+}
+
+// The second part of an error box: which file, and why.
+QString fileAndReason(const QString& path, const QString& reason)
+{
+    return QLatin1String("\n\n") + tr("File: %1\nReason: %2").arg(QDir::toNativeSeparators(path), reason);
+}
+
+// Why the file cannot be read at all; empty when it opens.
+QString whyUnreadable(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return tr("The file does not exist.");
+    if (!info.isFile())
+        return tr("It is a folder or a device, not a file.");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return tr("You have no permission to read it.");
+    return QString();
 }
 
 } // namespace
@@ -198,7 +219,8 @@ void CompositionFiles::fileOpen()
     if (path.isEmpty())
         return;
     if (!QFileInfo::exists(path)) {
-        m_prompt.critical(m_dialogParent, tr("Open Composition Error"), tr("File not found!"));
+        m_prompt.critical(m_dialogParent, tr("Open Composition Error"),
+                          tr("File not found!") + fileAndReason(path, tr("The file does not exist.")));
         return;
     }
     m_settings.setValue(QLatin1String(CompositionDirKey), QFileInfo(path).absolutePath());
@@ -211,12 +233,22 @@ void CompositionFiles::loadFile(const QString& openFileName)
     if (!maybeSave())
         return;
 
+    // A file that cannot be opened is refused before anything else is asked (the recent list
+    // offers files that may have gone since), with one box that says why.
+    const QString unreadable = whyUnreadable(openFileName);
+    if (!unreadable.isEmpty()) {
+        m_prompt.critical(m_dialogParent, tr("Open Composition Error"), tr("Could not read file!") + fileAndReason(openFileName, unreadable));
+        return;
+    }
+
     m_prompt.setWaitCursor(true);
     std::unique_ptr<KX::ShowFileItem> loaded(m_model.loadFile(openFileName, false));
     m_prompt.setWaitCursor(false);
     // Only a show can be the composition: another object in a ".kxc" file is refused as unreadable.
     if (!loaded || loaded->typeId() != static_cast<int>(T::Show)) {
-        m_prompt.critical(m_dialogParent, tr("Open Composition Error"), tr("Could not read file!"));
+        m_prompt.critical(m_dialogParent, tr("Open Composition Error"),
+                          tr("Could not read file!") +
+                              fileAndReason(openFileName, tr("The file is damaged or holds no composition.")));
         return;
     }
 

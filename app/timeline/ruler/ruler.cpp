@@ -8,6 +8,7 @@
 #include "engine/base/saturating.h"
 
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -15,6 +16,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace TimeLine {
 
@@ -80,14 +83,36 @@ void Ruler::paintEvent(QPaintEvent* event)
     QFont font = painter.font();
     font.setPixelSize(10);
     painter.setFont(font);
-    for (const Tick& tick : ticksIn(*m_view, r.left(), r.right())) {
-        const RulerScale::TickStyle style = RulerScale::tickStyle(tick.m, r.top(), r.bottom());
-        painter.setPen(tickColour(style.colour));
-        painter.drawLine(tick.x, r.bottom(), tick.x, r.bottom() - style.length);
+    const std::vector<Tick> ticks = ticksIn(*m_view, r.left(), r.right());
+    // The columns each label covers: ticks there stop at the labels' baseline instead of
+    // running through the text.
+    std::vector<std::pair<int, int>> labelSpans;
+    const QFontMetrics metrics(font);
+    for (const Tick& tick : ticks) {
         if (tick.labelled)
-            painter.drawText(tick.x + 2, 10,
-                             QString::fromStdString(KX::TCTime::toString(int64_t(tick.m) * 1000)));
+            labelSpans.emplace_back(tick.x + 2, tick.x + 2 + metrics.horizontalAdvance(labelText(tick)));
     }
+    for (const Tick& tick : ticks) {
+        const RulerScale::TickStyle style = RulerScale::tickStyle(tick.m, r.top(), r.bottom());
+        int top = r.bottom() - style.length;
+        for (const auto& span : labelSpans) {
+            if (tick.x >= span.first && tick.x < span.second)
+                top = std::max(top, LabelBaseline);
+        }
+        painter.setPen(tickColour(style.colour));
+        painter.drawLine(tick.x, r.bottom(), tick.x, top);
+    }
+    for (const Tick& tick : ticks) {
+        if (tick.labelled) {
+            painter.setPen(tickColour(RulerScale::tickStyle(tick.m, r.top(), r.bottom()).colour));
+            painter.drawText(tick.x + 2, LabelBaseline, labelText(tick));
+        }
+    }
+}
+
+QString Ruler::labelText(const Tick& tick)
+{
+    return QString::fromStdString(KX::TCTime::toString(int64_t(tick.m) * 1000));
 }
 
 void Ruler::seekTo(int x)

@@ -36,6 +36,9 @@ class Ruler : public QFrame
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
+    // Labels sit on this row; ticks under a label end there.
+    static constexpr int LabelBaseline = 10;
+    static QString labelText(const Tick& tick);
     void seekTo(int x);
     // The view's contents rectangle in ruler coordinates; all of the ruler without a parent.
     QRect viewContents() const;

@@ -19,10 +19,30 @@
 #include "engine/model/container/blockfile.h"
 #include "engine/model/show.h"
 #include "engine/model/timeline/act.h"
+#include "engine/model/timeline/clip.h"
+#include "engine/model/timeline/textclip.h"
+#include "engine/model/timeline/track.h"
+#include "engine/model/timeline/trackgroup.h"
+#include "engine/output/render/rendercontext.h"
+#include "engine/output/render/rendersettings.h"
+#include "engine/geometry/frames/frame.h"
+#include "app/showtree/showfileitempainter.h"
+#include "engine/effects/kinds/effectkindstypes.h"
+#include "engine/effects/kinds/hueeffect.h"
+#include "engine/effects/kinds/rotateeffect.h"
+#include "engine/geometry/frames/path.h"
+#include "engine/geometry/frames/vectorobject.h"
+#include "engine/output/projector/projectortypes.h"
+#include "engine/model/projectionbus.h"
+#include "engine/geometry/frames/frames.h"
 #include "engine/output/playback/transportclock.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -83,10 +103,12 @@ struct ScriptedPrompt : KXTest::RecordingPrompt
     bool optionsAccepted = true;
     bool loadProjectors = false;
     bool loadLighting = false;
+    int optionsAsked = 0;
 
     ScriptedPrompt()
     {
         dialogScript = [this](QDialog& dialog) {
+            ++optionsAsked;
             auto& options = dynamic_cast<TimeLine::OpenShowDialog&>(dialog);
             EXPECT_FALSE(options.checkBoxLoadProjectors()->isChecked());
             EXPECT_FALSE(options.checkBoxLoadLighting()->isChecked());
@@ -124,6 +146,12 @@ struct FakeController : TimeLine::CompositionController
         return true;
     }
 };
+
+// The error box of a composition that cannot be opened: the Part's first line, then the file and why.
+QString refusal(const char* first, const QString& file, const char* reason)
+{
+    return QStringLiteral("Open Composition Error / %1\n\nFile: %2\nReason: %3").arg(first, file, reason);
+}
 
 // A container as the program writes it, with the program's keys.
 std::string appContainer(const std::function<void(KX::BlockFile&)>& write, const std::string& magic = "KXCO")
@@ -400,13 +428,18 @@ TEST_F(CompositionFilesTest, UnreadableFilesAreReportedAndChangeNothing)
         prompt.shown.clear();
         files.loadFile(path(name));
         ASSERT_FALSE(prompt.shown.isEmpty()) << name;
-        EXPECT_EQ(prompt.shown.back(), "Open Composition Error / Could not read file!") << name;
+        const bool absent = std::string(name) == "absent.kxc";
+        EXPECT_EQ(prompt.shown, QStringList{refusal("Could not read file!", path(name),
+                                                    absent ? "The file does not exist."
+                                                           : "The file is damaged or holds no composition.")})
+            << name;
         EXPECT_EQ(treeBytes(*f.root()), before) << name;
         EXPECT_TRUE(files.fileName().isEmpty());
         EXPECT_EQ(prompt.waitCursor, 0);
     }
-    ASSERT_FALSE(loaderPrompt.messages.empty());
-    EXPECT_EQ(loaderPrompt.messages.front().text, "File " + path("absent.kxc") + " does not exist.");
+    // One box for each refusal: the loader adds none of its own.
+    EXPECT_TRUE(loaderPrompt.messages.empty());
+    EXPECT_EQ(prompt.optionsAsked, 0);
     EXPECT_FALSE(settings.contains(RecentFiles::SettingsKey));
     // The same bytes whole, under any container magic, open.
     KXTest::writeFile(
@@ -425,7 +458,7 @@ TEST_F(CompositionFilesTest, OpenByDialog)
 
     prompt.names.push_back(path("gone.kxc"));
     files.fileOpen();
-    EXPECT_EQ(prompt.shown.back(), "Open Composition Error / File not found!");
+    EXPECT_EQ(prompt.shown.back(), refusal("File not found!", path("gone.kxc"), "The file does not exist."));
     EXPECT_FALSE(settings.contains("timelineeditor/CompositionDir"));
 
     writeComposition(path("gala.kxc"), "Gala");
@@ -619,9 +652,10 @@ TEST_F(CompositionFilesTest, ARecentEntryWhoseFileIsGoneStaysInTheList)
     const QStringList stored{path("gone.kxc"), path("other.kxc")};
     settings.setValue(RecentFiles::SettingsKey, stored);
     files.openRecentFile(path("gone.kxc"));
-    ASSERT_FALSE(loaderPrompt.messages.empty());
-    EXPECT_EQ(loaderPrompt.messages.back().text, "File " + path("gone.kxc") + " does not exist.");
-    EXPECT_EQ(prompt.shown, QStringList{"Open Composition Error / Could not read file!"});
+    EXPECT_TRUE(loaderPrompt.messages.empty());
+    EXPECT_EQ(prompt.shown,
+              QStringList{refusal("Could not read file!", path("gone.kxc"), "The file does not exist.")});
+    EXPECT_EQ(prompt.optionsAsked, 0);
     EXPECT_EQ(files.recentFileList(), stored);
     EXPECT_EQ(window.shown, f.demo.show.show);
 }
@@ -654,3 +688,125 @@ TEST(CompositionClock, TheClockTakesTheShowRange)
 }
 
 } // namespace
+
+TEST_F(CompositionFilesTest, AFileThatCannotBeOpenedIsRefusedBeforeTheLoadOptions)
+{
+    writeComposition(path("locked.kxc"), "Locked");
+    ASSERT_TRUE(QFile::setPermissions(path("locked.kxc"), QFileDevice::Permissions()));
+    // The superuser reads it all the same: that row then proves nothing and is left out.
+    const bool lockWorks = !QFile(path("locked.kxc")).open(QIODevice::ReadOnly);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.kxc"));
+    struct Case
+    {
+        const char* name;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"gone.kxc", "The file does not exist."},
+        {"folder.kxc", "It is a folder or a device, not a file."},
+        {"locked.kxc", "You have no permission to read it."},
+    };
+    settings.setValue(RecentFiles::SettingsKey, QStringList{path("gone.kxc")});
+    const std::string before = treeBytes(*f.root());
+    for (const Case& c : cases) {
+        if (std::string(c.name) == "locked.kxc" && !lockWorks)
+            continue;
+        prompt.shown.clear();
+        prompt.optionsAsked = 0;
+        files.openRecentFile(path(c.name));
+        EXPECT_EQ(prompt.shown, QStringList{refusal("Could not read file!", path(c.name), c.reason)}) << c.name;
+        EXPECT_EQ(prompt.optionsAsked, 0) << c.name;
+        EXPECT_EQ(prompt.waitCursor, 0) << c.name;
+        EXPECT_EQ(treeBytes(*f.root()), before) << c.name;
+        EXPECT_TRUE(files.fileName().isEmpty()) << c.name;
+    }
+    EXPECT_TRUE(loaderPrompt.messages.empty());
+    QFile::setPermissions(path("locked.kxc"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+TEST_F(CompositionFilesTest, TheDemoShowTheRecentListOffersOpens)
+{
+    // Every kind the show holds is read as itself, as in the program (the fixture leaves the
+    // effect kinds as stand-ins that draw nothing).
+    KX::registerProjectorTypes();
+    KX::registerEffectKindTypes();
+    // The build writes it beside the program as the program looks for it.
+    CompositionFiles demo(*f.model, window, prompt, controller, settings, QStringLiteral(KX_APP_DIR));
+    const QStringList offered = demo.recentFileList();
+    ASSERT_EQ(offered, QStringList{demo.demoComposition()});
+    ASSERT_TRUE(QFileInfo(offered.front()).isReadable()) << offered.front().toStdString();
+
+    demo.openRecentFile(offered.front());
+    EXPECT_TRUE(prompt.shown.isEmpty()) << prompt.shown.join("\n").toStdString();
+    EXPECT_EQ(prompt.optionsAsked, 1);
+    ASSERT_EQ(shows()->childCount(), 1u);
+    const KX::ShowFileItem* show = shows()->child(0);
+    EXPECT_EQ(show->name(), "Demo Show");
+    EXPECT_EQ(window.shown, show);
+
+    const KX::ShowFileItem* animations = show->firstChildOfType(T::SequenceFolder);
+    ASSERT_TRUE(animations->findChild("Star") && animations->findChild("Wave"));
+    EXPECT_GT(static_cast<const KX::Sequence*>(animations->findChild("Star"))->frames()->childCount(), 1u);
+    const auto* act = static_cast<const KX::Act*>(show->firstChildOfType(T::Act));
+    ASSERT_TRUE(act);
+    EXPECT_EQ(act->endTime, 30 * int64_t(1000000));
+    ASSERT_EQ(act->trackCount(), 4);
+    struct Expected
+    {
+        int track;
+        std::vector<uint32_t> items;
+    };
+    const Expected tracks[] = {
+        {0, {T::TextClip}},
+        {1, {T::HueEffect}},
+        {2, {T::RotateEffect}},
+        {3, {T::Clip, T::Clip}},
+    };
+    for (const Expected& e : tracks) {
+        const KX::Track* track = act->trackAt(e.track);
+        std::vector<uint32_t> items;
+        for (const KX::ShowFileItem* item : track->children())
+            items.push_back(static_cast<uint32_t>(item->typeId()));
+        EXPECT_EQ(items, e.items) << e.track;
+    }
+    // The clips play the show's own animations on its bus once the show is in the tree.
+    const auto* star = dynamic_cast<const KX::Clip*>(act->trackAt(3)->child(0));
+    ASSERT_TRUE(star);
+    EXPECT_EQ(star->animation(), animations->findChild("Star"));
+    ASSERT_EQ(star->busses().size(), 1u);
+    EXPECT_EQ(star->busses().front()->name(), "Main");
+    EXPECT_TRUE(dynamic_cast<const KX::HueEffect*>(act->trackAt(1)->child(0)));
+    EXPECT_TRUE(dynamic_cast<const KX::RotateEffect*>(act->trackAt(2)->child(0)));
+    const auto* title = dynamic_cast<const KX::TextClip*>(act->trackAt(0)->child(0));
+    ASSERT_TRUE(title && title->textAnimation());
+    EXPECT_EQ(title->text, "VANTOREL");
+    ASSERT_TRUE(title->bus());
+    EXPECT_EQ(title->bus()->name(), "Main");
+
+    // It draws on its bus all through: the title from 2 s to 14 s over the turning star, then
+    // the wave, the shapes' colours turning. A strip of four moments is left for a look.
+    const auto* group = dynamic_cast<const KX::TrackGroup*>(act->child(0));
+    ASSERT_TRUE(group);
+    const KX::RenderSettings renderSettings;
+    KX::RenderContext context;
+    context.bus = title->bus();
+    const int64_t moments[] = {1000000, 5000000, 12000000, 25000000};
+    const unsigned objects[] = {1, 2, 2, 2};
+    QImage strip(4 * 200, 200, QImage::Format_ARGB32_Premultiplied);
+    strip.fill(Qt::black);
+    QPainter painter(&strip);
+    ShowFileItemPainter framePainter;
+    for (int i = 0; i < 4; ++i) {
+        KX::Frame frame;
+        EXPECT_TRUE(group->renderFrameAt(frame, moments[i], renderSettings, context)) << moments[i];
+        EXPECT_EQ(frame.childCount(), objects[i]) << moments[i];
+        framePainter.paintItem(&frame, &painter, QRect(i * 200, 0, 200, 200), 0);
+        // The shapes lie last in the frame (the title is added after them); the colour cycle
+        // has turned their drawn colour.
+        const auto* shape = dynamic_cast<const KX::VectorObject*>(frame.child(0));
+        ASSERT_TRUE(shape && !shape->paths().empty()) << moments[i];
+        EXPECT_NE(shape->paths().front()->nodes()[0].colourIn, i < 3 ? 0xffffc000u : 0xff00a0ffu) << moments[i];
+    }
+    painter.end();
+    EXPECT_TRUE(strip.save(QDir::current().filePath(QStringLiteral("demo-show-frames.png"))));
+}

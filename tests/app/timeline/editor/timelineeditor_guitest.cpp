@@ -412,7 +412,10 @@ TEST_F(TimeLineEditorTest, OpeningChecksTheFileAndItsType)
 {
     services->userPrompt.names = {dir.filePath(QStringLiteral("missing.kxc"))};
     window->fileOpen();
-    EXPECT_EQ(services->userPrompt.shown.back(), "Open Composition Error / File not found!");
+    // The box names the file and the reason after the first line.
+    EXPECT_TRUE(services->userPrompt.shown.back().startsWith("Open Composition Error / File not found!\n"))
+        << services->userPrompt.shown.back().toStdString();
+    EXPECT_TRUE(services->userPrompt.shown.back().contains(dir.filePath(QStringLiteral("missing.kxc"))));
 
     // A file that holds something else than a show is not taken as the composition.
     const QString garbage = dir.filePath(QStringLiteral("garbage.kxc"));
@@ -421,7 +424,8 @@ TEST_F(TimeLineEditorTest, OpeningChecksTheFileAndItsType)
     file.write("KXCO not a container");
     file.close();
     window->loadFile(garbage);
-    EXPECT_EQ(services->userPrompt.shown.back(), "Open Composition Error / Could not read file!");
+    EXPECT_TRUE(services->userPrompt.shown.back().startsWith("Open Composition Error / Could not read file!\n"))
+        << services->userPrompt.shown.back().toStdString();
     EXPECT_EQ(showName(), "New Composition");
 
     // Cancelled load options change nothing.

@@ -10,6 +10,9 @@
 #include <QImage>
 #include <QMouseEvent>
 
+#include <QFont>
+#include <QFontMetrics>
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -236,6 +239,17 @@ TEST_F(RulerWidgetTest, ScrolledRulerAtOneMillisecondPerPixel)
     EXPECT_EQ(runFromBottom(image, 110, grey), 10); // 510 ms: of 10, 9 long
     EXPECT_EQ(runFromBottom(image, 300, grey), 16); // 700 ms: of 100, 15 long
     EXPECT_EQ(runFromBottom(image, 102, grey), 0);
+
+    // The label of 500 ms starts at column 102; longer ticks under it end at its baseline (row
+    // 10), so that they do not run through the text.
+    QFont font;
+    font.setPixelSize(10);
+    const int labelEnd = 102 + QFontMetrics(font).horizontalAdvance(QStringLiteral("  0:00:00.500"));
+    ASSERT_GT(labelEnd, 150);
+    ASSERT_LT(labelEnd, 180);
+    EXPECT_EQ(runFromBottom(image, 120, grey), 10); // 520 ms: of 20, 11 long by the table
+    EXPECT_EQ(runFromBottom(image, 150, grey), 10); // 550 ms: of 50, 13 long by the table
+    EXPECT_EQ(runFromBottom(image, 180, grey), 12); // 580 ms: past the label's end, 11 long
 }
 
 TEST_F(RulerWidgetTest, HoursAtTenSecondsPerPixel)
@@ -248,7 +262,7 @@ TEST_F(RulerWidgetTest, HoursAtTenSecondsPerPixel)
         KXTimelineGuiTest::saveScreenshot(image.scaled(image.size() * 3), QStringLiteral("ruler-10s-per-pixel")));
     const QColor red(255, 0, 0);
     EXPECT_EQ(runFromBottom(image, 0, red), 13);   // 0:30:00
-    EXPECT_EQ(runFromBottom(image, 6, red), 13);   // 0:31:00
+    EXPECT_EQ(runFromBottom(image, 6, red), 10);   // 0:31:00, under the label of 0:30:00: cut at its baseline
     EXPECT_EQ(runFromBottom(image, 180, red), 13); // 1:00:00
     EXPECT_EQ(runFromBottom(image, 3, red), 0);
 }
