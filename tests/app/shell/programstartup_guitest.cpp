@@ -116,7 +116,7 @@ TEST_F(LanguageTest, TheStoredLanguageReachesTheWindowsBuiltAfterIt)
             LanguageChoice::choose(*settings, QStringLiteral("C"), &LanguageChoice::programTranslationExists);
         const ProgramTranslators translators = ProgramStartup::installTranslators(language);
         start();
-        EXPECT_EQ(controller->timeLineEditorAction()->text().toStdString(), c.windowAction);
+        EXPECT_EQ(controller->windowAction(WindowKind::TimeLineEditor)->text().toStdString(), c.windowAction);
         TimeLineEditorStandIn editor;
         EXPECT_EQ(editor.windowTitle().toStdString(), c.editorTitle);
         auto* file = editor.findChild<QMenu*>(QStringLiteral("menuFile"));

@@ -731,7 +731,7 @@ TEST_F(CompositionFilesTest, TheDemoShowTheRecentListOffersOpens)
     KX::registerProjectorTypes();
     KX::registerEffectKindTypes();
     // The build writes it beside the program as the program looks for it.
-    CompositionFiles demo(*f.model, window, prompt, controller, settings, QStringLiteral(KX_APP_DIR));
+    CompositionFiles demo(*f.model, window, prompt, nullptr, controller, settings, QStringLiteral(KX_APP_DIR));
     const QStringList offered = demo.recentFileList();
     ASSERT_EQ(offered, QStringList{demo.demoComposition()});
     ASSERT_TRUE(QFileInfo(offered.front()).isReadable()) << offered.front().toStdString();

@@ -3,7 +3,7 @@
 #include "tests/app/timeline/support/guienvironment.h"
 
 #include "app/shell/programstartup.h"
-#include "app/timeline/editor/openshowdialog.h"
+#include "app/timeline/composition/openshowdialog.h"
 
 #include <QApplication>
 #include <QFile>
