@@ -62,13 +62,13 @@ bool PreviewImageRenderer::init(const QSize& size)
     context = std::make_unique<QOpenGLContext>();
     context->setFormat(format);
     if (!surface->isValid() || !context->create() || !context->makeCurrent(surface.get())) {
-        error = QStringLiteral("Cannot create the requested OpenGL context!");
+        error = tr("Cannot create the requested OpenGL context!");
         qWarning("%s", qPrintable(error));
         context.reset();
         return false;
     }
     if (size.width() <= 0 || size.height() <= 0) {
-        error = QStringLiteral("The preview image needs a size of at least 1 x 1.");
+        error = tr("The preview image needs a size of at least 1 x 1.");
         qWarning("%s", qPrintable(error));
         context->doneCurrent();
         return false;
@@ -80,7 +80,7 @@ bool PreviewImageRenderer::init(const QSize& size)
     targetFormat.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
     framebuffer = std::make_unique<QOpenGLFramebufferObject>(size, targetFormat);
     if (!framebuffer->isValid()) {
-        error = QStringLiteral("Cannot create a %1 x %2 preview framebuffer.").arg(size.width()).arg(size.height());
+        error = tr("Cannot create a %1 x %2 preview framebuffer.").arg(size.width()).arg(size.height());
         qWarning("%s", qPrintable(error));
         framebuffer.reset();
         context->doneCurrent();

@@ -119,7 +119,7 @@ void PreviewPainter::initializeGL()
 {
     QOpenGLContext* context = QOpenGLContext::currentContext();
     if (!context) {
-        error = QStringLiteral("The stage preview needs a current OpenGL context.");
+        error = tr("The stage preview needs a current OpenGL context.");
         qWarning("%s", qPrintable(error));
         return;
     }
@@ -137,7 +137,7 @@ void PreviewPainter::initializeGL()
 
     const QSurfaceFormat format = context->format();
     if (!versionSupported(format.majorVersion(), format.minorVersion())) {
-        error = QStringLiteral("The stage preview needs OpenGL 2.1; the context offers %1.%2.")
+        error = tr("The stage preview needs OpenGL 2.1; the context offers %1.%2.")
                     .arg(format.majorVersion())
                     .arg(format.minorVersion());
         qWarning("%s", qPrintable(error));
@@ -217,7 +217,7 @@ bool PreviewPainter::buildPrograms()
         *programs[i] = std::move(program);
     }
     if (!ok)
-        error = QStringLiteral("The stage preview's shaders failed; the preview stays off.\n") +
+        error = tr("The stage preview's shaders failed; the preview stays off.\n") +
                 problems.join(QLatin1Char('\n'));
     return ok;
 }

@@ -23,11 +23,6 @@
 
 namespace {
 
-QString text(const char* source)
-{
-    return QCoreApplication::translate("VantorelMain", source);
-}
-
 // The wait cursor while a file loads, where there is a cursor to set.
 class WaitCursor
 {
@@ -63,7 +58,7 @@ bool VantorelMain::fileKindInfo(uint32_t& kind, QString& folderKey, QString& def
         return false;
     folderKey = QString::fromLatin1(entry->folderKey);
     defaultFolder = dataFolder + QDir::separator() + QString::fromLatin1(entry->folderName);
-    label = text(entry->label);
+    label = tr(entry->label);
     extension = QString::fromLatin1(entry->extension);
     magic = entry->magic;
     kind = entry->storedType;
@@ -107,7 +102,7 @@ bool VantorelMain::saveItemToFile(KX::ShowFileItem* item, uint32_t kind, QString
     if (!item || !fileKindInfo(kind, folderKey, defaultFolder, label, extension, magic))
         return false;
     const QString folder = rememberedFolder(folderKey, defaultFolder);
-    const QString errorTitle = text("Error saving %1 to file").arg(label);
+    const QString errorTitle = tr("Error saving %1 to file").arg(label);
 
     QString name = fileName;
     if (fileName.isEmpty() || forceDialog) {
@@ -116,20 +111,22 @@ bool VantorelMain::saveItemToFile(KX::ShowFileItem* item, uint32_t kind, QString
             const QString itemName = QString::fromStdString(item->name());
             suggested = itemName.isEmpty() ? folder : folder + QDir::separator() + itemName + extension;
         }
-        name = m_prompt->saveFileName(parent, text("Save %1 to File").arg(label), suggested,
-                                      text("Vantorel %1 (*%2)").arg(label, extension));
+        name = m_prompt->saveFileName(parent, tr("Save %1 to File").arg(label), suggested,
+                                      tr("Vantorel %1 (*%2)").arg(label, extension));
         if (name.isNull())
             return false;
         if (!name.endsWith(extension, Qt::CaseInsensitive))
             name += extension;
         if (name.size() <= 4) {
-            m_prompt->critical(parent, errorTitle, text("Invalid Filename."));
+            m_prompt->critical(parent, errorTitle, tr("Invalid Filename."));
             return false;
         }
     }
 
     const std::string oldName = item->name();
-    if (item->typeId() == int(KX::TypeId::Show) && oldName == text("New Composition").toUtf8().toStdString())
+    // The source text counts too: the show may have been named under another language.
+    if (item->typeId() == int(KX::TypeId::Show) &&
+        (oldName == "New Composition" || oldName == tr("New Composition").toUtf8().toStdString()))
         item->setName(ShowFileLoader::fileBaseName(name).toUtf8().toStdString());
     const WriteResult result = writeItem(*item, name, magic);
     if (result != WriteResult::Written) {
@@ -137,8 +134,8 @@ bool VantorelMain::saveItemToFile(KX::ShowFileItem* item, uint32_t kind, QString
         if (item->name() != oldName)
             item->setName(oldName);
         m_prompt->critical(parent, errorTitle,
-                           result == WriteResult::NotCreated ? text("Could not open file for writing.")
-                                                             : text("Could not write the file."));
+                           result == WriteResult::NotCreated ? tr("Could not open file for writing.")
+                                                             : tr("Could not write the file."));
         return false;
     }
     m_settings->setValue(folderKey, QFileInfo(name).absolutePath());
@@ -153,13 +150,13 @@ KX::ShowFileItem* VantorelMain::openItemFile(uint32_t kind, QString& fileName, Q
     if (!fileKindInfo(kind, folderKey, defaultFolder, label, extension, magic))
         return nullptr;
     const QString folder = rememberedFolder(folderKey, defaultFolder);
-    const QString name = m_prompt->openFileName(parent, text("Open %1").arg(label), folder,
-                                                text("Vantorel %1 (*%2)").arg(label, extension));
+    const QString name = m_prompt->openFileName(parent, tr("Open %1").arg(label), folder,
+                                                tr("Vantorel %1 (*%2)").arg(label, extension));
     if (name.isNull() || name.isEmpty())
         return nullptr;
-    const QString errorTitle = text("Error loading %1").arg(label);
+    const QString errorTitle = tr("Error loading %1").arg(label);
     if (!QFileInfo::exists(name)) {
-        m_prompt->critical(parent, errorTitle, text("File not found!"));
+        m_prompt->critical(parent, errorTitle, tr("File not found!"));
         return nullptr;
     }
     std::unique_ptr<KX::ShowFileItem> item;
@@ -169,7 +166,7 @@ KX::ShowFileItem* VantorelMain::openItemFile(uint32_t kind, QString& fileName, Q
     }
     // A file holding another kind of object is no document of this kind; the callers cast.
     if (!item || uint32_t(item->typeId()) != kind) {
-        m_prompt->critical(parent, errorTitle, text("Could not read file!"));
+        m_prompt->critical(parent, errorTitle, tr("Could not read file!"));
         return nullptr;
     }
     m_settings->setValue(folderKey, QFileInfo(name).absolutePath());
@@ -185,25 +182,25 @@ std::vector<KX::ShowFileItem*> VantorelMain::openItemFiles(uint32_t kind, QStrin
     if (!fileKindInfo(kind, folderKey, defaultFolder, label, extension, magic))
         return items;
     const QString folder = rememberedFolder(folderKey, defaultFolder);
-    const QStringList names = m_prompt->openFileNames(parent, text("Open %1").arg(label), folder,
-                                                      text("Vantorel %1 (*%2)").arg(label, extension));
+    const QStringList names = m_prompt->openFileNames(parent, tr("Open %1").arg(label), folder,
+                                                      tr("Vantorel %1 (*%2)").arg(label, extension));
     if (names.isEmpty())
         return items;
-    const QString errorTitle = text("Error loading %1").arg(label);
+    const QString errorTitle = tr("Error loading %1").arg(label);
     {
         WaitCursor wait;
         for (const QString& name : names) {
             const QString shown = QFileInfo(name).fileName();
             if (!QFileInfo::exists(name)) {
                 wait.restore();
-                m_prompt->critical(parent, errorTitle, text("File \"%1\" not found.").arg(shown));
+                m_prompt->critical(parent, errorTitle, tr("File \"%1\" not found.").arg(shown));
                 wait.set();
                 continue;
             }
             std::unique_ptr<KX::ShowFileItem> item(loadItemFile(name, false));
             if (!item || uint32_t(item->typeId()) != kind) {
                 wait.restore();
-                m_prompt->critical(parent, errorTitle, text("File \"%1\" could not be read.").arg(shown));
+                m_prompt->critical(parent, errorTitle, tr("File \"%1\" could not be read.").arg(shown));
                 wait.set();
                 continue;
             }

@@ -31,8 +31,8 @@ bool insideAny(const KX::ShowFileItem* item, const std::vector<KX::ShowFileItem*
 
 RemoveItemsCommand::RemoveItemsCommand(ShowFileModel* model, KX::ShowFileItem* parent, unsigned row,
                                        unsigned count)
-    : ShowFileCommand(model, QStringLiteral("Remove items")), m_parentPath(model->itemIndexPath(parent)),
-      m_row(row), m_count(count)
+    : ShowFileCommand(model, QAbstractItemModel::tr("Remove items")),
+      m_parentPath(model->itemIndexPath(parent)), m_row(row), m_count(count)
 {
 }
 

@@ -5,7 +5,7 @@
 
 RenameItemCommand::RenameItemCommand(ShowFileModel* model, KX::ShowFileItem* item, const std::string& oldName,
                                      const std::string& newName)
-    : ShowFileCommand(model, QStringLiteral("Change name from \"%1\" to \"%2\"")
+    : ShowFileCommand(model, QAbstractItemModel::tr("Change name from \"%1\" to \"%2\"")
                                  .arg(QString::fromStdString(oldName), QString::fromStdString(newName))),
       m_path(model->itemIndexPath(item)), m_oldName(oldName), m_newName(newName)
 {

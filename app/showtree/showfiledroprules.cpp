@@ -19,8 +19,8 @@
 #include "engine/output/projector/projector.h"
 #include "engine/output/projector/projectorlookups.h"
 
+#include <QAbstractItemModel>
 #include <QColor>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QUndoStack>
@@ -33,11 +33,6 @@ using KX::ShowFileItem;
 namespace T = KX::TypeId;
 
 namespace {
-
-QString dropText(const char* text)
-{
-    return QCoreApplication::translate("QAbstractItemModel", text);
-}
 
 uint32_t typeOf(const ShowFileItem* item)
 {
@@ -155,7 +150,8 @@ bool ShowFileDropRules::dropObjects(const QMimeData* data, int row, ShowFileItem
          ShowFileModel::readItemsFromBytes(data->data(QLatin1String(ShowFileItemMimeData::ItemsFormat)), &skipped))
         objects.emplace_back(item);
     if (skipped > 0) {
-        const ShowFileLoad::Message loss = ShowFileLoader::lossMessage(dropText("the dropped items"), skipped);
+        const ShowFileLoad::Message loss =
+            ShowFileLoader::lossMessage(QAbstractItemModel::tr("the dropped items"), skipped);
         m_model.prompt()->critical(loss.title, loss.text);
     }
     if (objects.empty())
@@ -174,7 +170,7 @@ bool ShowFileDropRules::dropObjects(const QMimeData* data, int row, ShowFileItem
                 trackItem->setEndTime(saturatingAdd(start, duration));
             }
             pushInsert(target, static_cast<int>(target->childCount()), object.release(),
-                       dropText("Drop Track Item on Track"));
+                       QAbstractItemModel::tr("Drop Track Item on Track"));
         }
         return true;
     }
@@ -198,7 +194,8 @@ bool ShowFileDropRules::dropObjects(const QMimeData* data, int row, ShowFileItem
         }
         if (group) {
             group->setName(name);
-            pushInsert(target, static_cast<int>(target->childCount()), group.release(), dropText("Create FixtureGroup"));
+            pushInsert(target, static_cast<int>(target->childCount()), group.release(),
+                       QAbstractItemModel::tr("Create FixtureGroup"));
         }
     }
     if (targetType == T::FixtureGroup && setup) {
@@ -213,7 +210,7 @@ bool ShowFileDropRules::dropObjects(const QMimeData* data, int row, ShowFileItem
                 group->addMember(fixture);
         }
         if (before)
-            pushRecord(before.release(), target, QStringLiteral("Modify Fixture Group"));
+            pushRecord(before.release(), target, QAbstractItemModel::tr("Modify Fixture Group"));
     }
     // Of the two answers to colours dropped on a gradient collection, only this one is given:
     // one new gradient of all the colours.
@@ -229,7 +226,8 @@ bool ShowFileDropRules::dropObjects(const QMimeData* data, int row, ShowFileItem
             gradient->setName(colour->name());
         }
         if (gradient)
-            pushInsert(target, static_cast<int>(target->childCount()), gradient.release(), dropText("Create Gradient"));
+            pushInsert(target, static_cast<int>(target->childCount()), gradient.release(),
+                       QAbstractItemModel::tr("Create Gradient"));
     }
     if (targetType == T::Projectors || targetType == T::Projector) {
         const auto* setupFolder =
@@ -254,7 +252,7 @@ bool ShowFileDropRules::dropObjects(const QMimeData* data, int row, ShowFileItem
             }
         }
         if (!colours.empty()) {
-            stack->beginMacro(QStringLiteral("Drop Gradient on Palette"));
+            stack->beginMacro(QAbstractItemModel::tr("Drop Gradient on Palette"));
             for (uint32_t colour : colours)
                 pushInsert(target, static_cast<int>(target->childCount()), new KX::PaletteColor(colour), QString());
             stack->endMacro();
@@ -275,11 +273,12 @@ bool ShowFileDropRules::dropObjects(const QMimeData* data, int row, ShowFileItem
                     layer->setLayerId(id == std::numeric_limits<int32_t>::max() ? 0 : id + 1);
                 }
             }
-            pushInsert(target, startRow + static_cast<int>(i), object.release(), QStringLiteral("Drop Item"));
+            pushInsert(target, startRow + static_cast<int>(i), object.release(),
+                       QAbstractItemModel::tr("Drop Item"));
             continue;
         }
         if (type == targetType) {
-            pushApply(target, object.release(), QStringLiteral("Modify Item"));
+            pushApply(target, object.release(), QAbstractItemModel::tr("Modify Item"));
             continue;
         }
         const auto* colour = dynamic_cast<const KX::PaletteColor*>(object.get());
@@ -291,10 +290,10 @@ bool ShowFileDropRules::dropObjects(const QMimeData* data, int row, ShowFileItem
                 for (KX::LaserObject* laserObject : frame->objects())
                     laserObject->applyColor(colour->color(), KX::BoundingBox(), true);
                 frame->changed();
-                pushApply(target, copy.release(), dropText("Apply Color to Frame"));
+                pushApply(target, copy.release(), QAbstractItemModel::tr("Apply Color to Frame"));
             }
         } else if (targetType == T::Layer) {
-            stack->beginMacro(dropText("Drop Color on Layer"));
+            stack->beginMacro(QAbstractItemModel::tr("Drop Color on Layer"));
             const KX::ShowFileItem::DependentSet dependents = target->dependents();
             for (ShowFileItem* dependent : dependents) {
                 if (typeOf(dependent) != T::VectorObject || !dependent->parent())
@@ -312,7 +311,7 @@ bool ShowFileDropRules::dropObjects(const QMimeData* data, int row, ShowFileItem
             if (auto* gradient = dynamic_cast<KX::Gradient*>(copy.get())) {
                 gradient->appendColor(colour->color());
                 gradient->setName(target->name() + " + " + colour->name());
-                pushApply(target, copy.release(), dropText("Add Color to Gradient"));
+                pushApply(target, copy.release(), QAbstractItemModel::tr("Add Color to Gradient"));
             }
         }
     }
@@ -327,10 +326,10 @@ bool ShowFileDropRules::dropColour(const QMimeData* data, int row, ShowFileItem*
     auto entry = std::make_unique<KX::PaletteColor>();
     entry->setColor(argbOf(colour));
     if (typeOf(target) == T::PaletteColor) {
-        pushApply(target, entry.release(), QStringLiteral("Modify Item"));
+        pushApply(target, entry.release(), QAbstractItemModel::tr("Modify Item"));
     } else if (target->acceptsChild(T::PaletteColor)) {
         const int startRow = row >= 0 ? row : static_cast<int>(target->childCount());
-        pushInsert(target, startRow, entry.release(), dropText("Drop Color"));
+        pushInsert(target, startRow, entry.release(), QAbstractItemModel::tr("Drop Color"));
     }
     return true;
 }
@@ -348,13 +347,13 @@ bool ShowFileDropRules::dropFiles(const QMimeData* data, int row, ShowFileItem* 
         if (!object)
             continue;
         if (row >= 0 && target->acceptsChild(object->typeId())) {
-            pushInsert(target, startRow + k, object.release(), dropText("Drop File"));
+            pushInsert(target, startRow + k, object.release(), QAbstractItemModel::tr("Drop File"));
             ++k;
         } else if (typeOf(object.get()) == targetType) {
             // Merged: the file's children join the target one by one.
             while (object->childCount() > 0) {
                 ShowFileItem* child = object->takeChildAt(0);
-                pushInsert(target, startRow + k, child, dropText("Drop File"));
+                pushInsert(target, startRow + k, child, QAbstractItemModel::tr("Drop File"));
                 ++k;
             }
         }

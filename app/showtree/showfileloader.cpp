@@ -12,7 +12,7 @@
 #include "engine/model/showfileitem.h"
 #include "engine/model/typeids.h"
 
-#include <QCoreApplication>
+#include <QAbstractItemModel>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -23,13 +23,6 @@
 using KX::ShowFileItem;
 
 namespace {
-
-const char* const Context = "QAbstractItemModel";
-
-QString loaderText(const char* text)
-{
-    return QCoreApplication::translate(Context, text);
-}
 
 void readFirstObject(const QString& path, const std::string& magic, ShowFileLoad& load)
 {
@@ -79,8 +72,9 @@ void importFrames(const QString& path, ShowFileLoad& load)
     KX::ForeignFrameImport imported = KX::importForeignFrameFile(KX::nativePath(path), fra);
     if (!imported.animation) {
         if (!imported.errorTitle.empty())
-            load.messages.push_back({ShowFileLoad::MessageKind::Reader, loaderText(imported.errorTitle.c_str()),
-                                     loaderText(imported.errorText.c_str())});
+            load.messages.push_back({ShowFileLoad::MessageKind::Reader,
+                                     QAbstractItemModel::tr(imported.errorTitle.c_str()),
+                                     QAbstractItemModel::tr(imported.errorText.c_str())});
         return;
     }
     load.item = std::move(imported.animation);
@@ -100,31 +94,34 @@ QString ShowFileLoader::fileBaseName(const QString& fileName)
 
 ShowFileLoad::Message ShowFileLoader::lossMessage(const QString& what, uint64_t skippedBlocks)
 {
-    return {ShowFileLoad::MessageKind::Loss, loaderText("File incomplete"),
-            loaderText("Parts of %1 could not be read and are left out (%2 blocks). Saving it again "
-                       "would lose them.")
-                .arg(what)
-                .arg(skippedBlocks)};
+    return {
+        ShowFileLoad::MessageKind::Loss, QAbstractItemModel::tr("File incomplete"),
+        QAbstractItemModel::tr("Parts of %1 could not be read and are left out (%2 blocks). Saving it again "
+                               "would lose them.")
+            .arg(what)
+            .arg(skippedBlocks)};
 }
 
 ShowFileLoad ShowFileLoader::load(const QString& path)
 {
     ShowFileLoad load;
-    const QString checkTitle = loaderText("Error loading file");
+    const QString checkTitle = QAbstractItemModel::tr("Error loading file");
     const QFileInfo info(path);
     if (!info.exists()) {
-        load.messages.push_back(
-            {ShowFileLoad::MessageKind::FileCheck, checkTitle, loaderText("File %1 does not exist.").arg(path)});
+        load.messages.push_back({ShowFileLoad::MessageKind::FileCheck, checkTitle,
+                                 QAbstractItemModel::tr("File %1 does not exist.").arg(path)});
         return load;
     }
     if (!info.isFile()) {
-        load.messages.push_back({ShowFileLoad::MessageKind::FileCheck, checkTitle,
-                                 loaderText("%1 is not a valid file.").arg(info.canonicalFilePath())});
+        load.messages.push_back(
+            {ShowFileLoad::MessageKind::FileCheck, checkTitle,
+             QAbstractItemModel::tr("%1 is not a valid file.").arg(info.canonicalFilePath())});
         return load;
     }
     if (!info.isReadable()) {
-        load.messages.push_back({ShowFileLoad::MessageKind::FileCheck, checkTitle,
-                                 loaderText("No Permission to read file %1.").arg(info.canonicalFilePath())});
+        load.messages.push_back(
+            {ShowFileLoad::MessageKind::FileCheck, checkTitle,
+             QAbstractItemModel::tr("No Permission to read file %1.").arg(info.canonicalFilePath())});
         return load;
     }
 

@@ -66,8 +66,8 @@ QString entryDetails(const std::vector<KX::NamedValueList>& entries, const QStri
 QString presetDetailsText(const std::vector<KX::NamedValueList>& fixtures,
                           const std::vector<KX::NamedValueList>& groups, const DocumentText& doc)
 {
-    return entryDetails(groups, QStringLiteral("\nGroup %1: "), doc) +
-           entryDetails(fixtures, QStringLiteral("\nFixture %1: "), doc);
+    return entryDetails(groups, QLatin1String("\n") + ShowFileModel::tr("Group %1: "), doc) +
+           entryDetails(fixtures, QLatin1String("\n") + ShowFileModel::tr("Fixture %1: "), doc);
 }
 
 // The singular and plural forms of the types whose description counts their contents.
@@ -377,7 +377,7 @@ QString ShowFileModel::timeRangeText(const ShowFileItem* trackItem)
     int64_t end = 0;
     if (!KX::TrackItem::itemSpan(trackItem, start, end))
         return QString();
-    return QStringLiteral("Start: %1 End: %2").arg(timeText(start), timeText(end));
+    return tr("Start: %1 End: %2").arg(timeText(start), timeText(end));
 }
 
 // --- Type names -----------------------------------------------------------------------------

@@ -2,6 +2,152 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>OpenShowDialog</name>
+    <message>
+        <source>Show Load Options</source>
+        <translation>Ladeoptionen der Show</translation>
+    </message>
+    <message>
+        <source>Load Projector Setup</source>
+        <translation>Projektoraufbau laden</translation>
+    </message>
+    <message>
+        <source>Load Lighting Setup</source>
+        <translation>Lichtaufbau laden</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewImageRenderer</name>
+    <message>
+        <source>Cannot create the requested OpenGL context!</source>
+        <translation>Der angeforderte OpenGL-Kontext kann nicht erstellt werden!</translation>
+    </message>
+    <message>
+        <source>The preview image needs a size of at least 1 x 1.</source>
+        <translation>Das Vorschaubild braucht eine Größe von mindestens 1 x 1.</translation>
+    </message>
+    <message>
+        <source>Cannot create a %1 x %2 preview framebuffer.</source>
+        <translation>Ein Vorschau-Framebuffer von %1 x %2 kann nicht erstellt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPainter</name>
+    <message>
+        <source>The stage preview needs a current OpenGL context.</source>
+        <translation>Die Bühnenvorschau braucht einen aktuellen OpenGL-Kontext.</translation>
+    </message>
+    <message>
+        <source>The stage preview needs OpenGL 2.1; the context offers %1.%2.</source>
+        <translation>Die Bühnenvorschau braucht OpenGL 2.1; der Kontext bietet %1.%2.</translation>
+    </message>
+    <message>
+        <source>The stage preview&apos;s shaders failed; the preview stays off.
+</source>
+        <translation>Die Shader der Bühnenvorschau sind fehlgeschlagen; die Vorschau bleibt aus.
+</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractItemModel</name>
+    <message>
+        <source>File incomplete</source>
+        <translation>Datei unvollständig</translation>
+    </message>
+    <message>
+        <source>Parts of %1 could not be read and are left out (%2 blocks). Saving it again would lose them.</source>
+        <translation>Teile von %1 konnten nicht gelesen werden und fehlen (%2 Blöcke). Erneutes Speichern würde sie verlieren.</translation>
+    </message>
+    <message>
+        <source>the dropped items</source>
+        <translation>die abgelegten Objekte</translation>
+    </message>
+    <message>
+        <source>Remove items</source>
+        <translation>Elemente entfernen</translation>
+    </message>
+    <message>
+        <source>Change name from &quot;%1&quot; to &quot;%2&quot;</source>
+        <translation>Name von „%1“ in „%2“ ändern</translation>
+    </message>
+    <message>
+        <source>Drop Track Item on Track</source>
+        <translation>Spurelement auf Spur ablegen</translation>
+    </message>
+    <message>
+        <source>Create FixtureGroup</source>
+        <translation>Scheinwerfergruppe erstellen</translation>
+    </message>
+    <message>
+        <source>Modify Fixture Group</source>
+        <translation>Scheinwerfergruppe ändern</translation>
+    </message>
+    <message>
+        <source>Create Gradient</source>
+        <translation>Verlauf erstellen</translation>
+    </message>
+    <message>
+        <source>Drop Gradient on Palette</source>
+        <translation>Verlauf auf Palette ablegen</translation>
+    </message>
+    <message>
+        <source>Drop Item</source>
+        <translation>Element ablegen</translation>
+    </message>
+    <message>
+        <source>Modify Item</source>
+        <translation>Element ändern</translation>
+    </message>
+    <message>
+        <source>Apply Color to Frame</source>
+        <translation>Farbe auf Frame anwenden</translation>
+    </message>
+    <message>
+        <source>Drop Color on Layer</source>
+        <translation>Farbe auf Ebene ablegen</translation>
+    </message>
+    <message>
+        <source>Add Color to Gradient</source>
+        <translation>Farbe zum Verlauf hinzufügen</translation>
+    </message>
+    <message>
+        <source>Drop Color</source>
+        <translation>Farbe ablegen</translation>
+    </message>
+    <message>
+        <source>Drop File</source>
+        <translation>Datei ablegen</translation>
+    </message>
+    <message>
+        <source>Error loading file</source>
+        <translation>Fehler beim Laden der Datei</translation>
+    </message>
+    <message>
+        <source>File %1 does not exist.</source>
+        <translation>Die Datei %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid file.</source>
+        <translation>%1 ist keine gültige Datei.</translation>
+    </message>
+    <message>
+        <source>No Permission to read file %1.</source>
+        <translation>Keine Berechtigung, die Datei %1 zu lesen.</translation>
+    </message>
+    <message>
+        <source>File is not valid.</source>
+        <translation>Die Datei ist ungültig.</translation>
+    </message>
+    <message>
+        <source>SVG Import Error</source>
+        <translation>Fehler beim SVG-Import</translation>
+    </message>
+    <message>
+        <source>HEB Import Error</source>
+        <translation>Fehler beim HEB-Import</translation>
+    </message>
+</context>
+<context>
     <name>ShowFileModel</name>
     <message>
         <source>Name</source>
@@ -601,6 +747,18 @@ Presets: %1</translation>
         <source>Unknown Object</source>
         <translation>Unbekanntes Objekt</translation>
     </message>
+    <message>
+        <source>Group %1: </source>
+        <translation>Gruppe %1: </translation>
+    </message>
+    <message>
+        <source>Fixture %1: </source>
+        <translation>Scheinwerfer %1: </translation>
+    </message>
+    <message>
+        <source>Start: %1 End: %2</source>
+        <translation>Anfang: %1 Ende: %2</translation>
+    </message>
 </context>
 <context>
     <name>ShowFileTree</name>
@@ -658,49 +816,6 @@ Presets: %1</translation>
     <message>
         <source>Please restart Vantorel for the settings to take effect.</source>
         <translation>Bitte starten Sie Vantorel neu, damit die Einstellungen wirksam werden.</translation>
-    </message>
-</context>
-<context>
-    <name>TimeLine::CompositionFiles</name>
-    <message>
-        <source>Save Compositions</source>
-        <translation>Kompositionen speichern</translation>
-    </message>
-    <message>
-        <source>Do you want to save the changes to the Composition &quot;%1&quot; ?</source>
-        <translation>Möchten Sie die Änderungen an der Komposition „%1“ speichern?</translation>
-    </message>
-    <message>
-        <source>New Composition</source>
-        <translation>Neue Komposition</translation>
-    </message>
-    <message>
-        <source>New Show</source>
-        <translation>Neue Show</translation>
-    </message>
-    <message>
-        <source>Open Composition</source>
-        <translation>Komposition öffnen</translation>
-    </message>
-    <message>
-        <source>Vantorel Compositions (*.kxc)</source>
-        <translation>Vantorel-Kompositionen (*.kxc)</translation>
-    </message>
-    <message>
-        <source>Open Composition Error</source>
-        <translation>Fehler beim Öffnen der Komposition</translation>
-    </message>
-    <message>
-        <source>File not found!</source>
-        <translation>Datei nicht gefunden!</translation>
-    </message>
-    <message>
-        <source>Could not read file!</source>
-        <translation>Datei konnte nicht gelesen werden!</translation>
-    </message>
-    <message>
-        <source>Show Load Options</source>
-        <translation>Ladeoptionen der Show</translation>
     </message>
 </context>
 <context>
@@ -852,8 +967,86 @@ Presets: %1</translation>
         <translation>antorel Zeitleisten-Editor</translation>
     </message>
     <message>
-        <source>Timeline Editor</source>
-        <translation>Zeitleisten-Editor</translation>
+        <source>File: %1
+Reason: %2</source>
+        <translation>Datei: %1
+Grund: %2</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>It is a folder or a device, not a file.</source>
+        <translation>Es ist ein Ordner oder ein Gerät, keine Datei.</translation>
+    </message>
+    <message>
+        <source>You have no permission to read it.</source>
+        <translation>Sie haben keine Berechtigung, sie zu lesen.</translation>
+    </message>
+    <message>
+        <source>Save Compositions</source>
+        <translation>Kompositionen speichern</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to the Composition &quot;%1&quot; ?</source>
+        <translation>Möchten Sie die Änderungen an der Komposition „%1“ speichern?</translation>
+    </message>
+    <message>
+        <source>New Composition</source>
+        <translation>Neue Komposition</translation>
+    </message>
+    <message>
+        <source>New Show</source>
+        <translation>Neue Show</translation>
+    </message>
+    <message>
+        <source>Create new show named &quot;%1&quot;</source>
+        <translation>Neue Show „%1“ erstellen</translation>
+    </message>
+    <message>
+        <source>Open Composition</source>
+        <translation>Komposition öffnen</translation>
+    </message>
+    <message>
+        <source>Vantorel Compositions (*.kxc)</source>
+        <translation>Vantorel-Kompositionen (*.kxc)</translation>
+    </message>
+    <message>
+        <source>Open Composition Error</source>
+        <translation>Fehler beim Öffnen der Komposition</translation>
+    </message>
+    <message>
+        <source>File not found!</source>
+        <translation>Datei nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>Could not read file!</source>
+        <translation>Datei konnte nicht gelesen werden!</translation>
+    </message>
+    <message>
+        <source>The file is damaged or holds no composition.</source>
+        <translation>Die Datei ist beschädigt oder enthält keine Komposition.</translation>
+    </message>
+    <message>
+        <source>The lighting setup has unsaved changes. Replace it with the one saved in the composition?</source>
+        <translation>Der Lichtaufbau hat ungespeicherte Änderungen. Durch den in der Komposition gespeicherten ersetzen?</translation>
+    </message>
+    <message>
+        <source>The projector setup has unsaved changes. Replace it with the one saved in the composition?</source>
+        <translation>Der Projektoraufbau hat ungespeicherte Änderungen. Durch den in der Komposition gespeicherten ersetzen?</translation>
+    </message>
+    <message>
+        <source>Open show named &quot;%1&quot;</source>
+        <translation>Show „%1“ öffnen</translation>
+    </message>
+    <message>
+        <source>Open new show named &quot;%1&quot;</source>
+        <translation>Neue Show „%1“ öffnen</translation>
+    </message>
+    <message>
+        <source>Show Load Options</source>
+        <translation>Ladeoptionen der Show</translation>
     </message>
 </context>
 <context>
@@ -861,6 +1054,250 @@ Presets: %1</translation>
     <message>
         <source>Timeline Editor</source>
         <translation>Zeitleisten-Editor</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Recently Opened</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Se&amp;ttings...</source>
+        <translation>E&amp;instellungen...</translation>
+    </message>
+    <message>
+        <source>&amp;Video...</source>
+        <translation>&amp;Video...</translation>
+    </message>
+    <message>
+        <source>&amp;ILDA / WAV...</source>
+        <translation>&amp;ILDA / WAV...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Abspielen</translation>
+    </message>
+    <message>
+        <source>P&amp;lay Selection</source>
+        <translation>Aus&amp;wahl abspielen</translation>
+    </message>
+    <message>
+        <source>&amp;Loop</source>
+        <translation>&amp;Schleife</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>St&amp;opp</translation>
+    </message>
+    <message>
+        <source>P&amp;ause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>L&amp;ink to Timecode</source>
+        <translation>Mit Timecode &amp;koppeln</translation>
+    </message>
+    <message>
+        <source>Link Playback to received Timecode</source>
+        <translation>Wiedergabe an den empfangenen Timecode koppeln</translation>
+    </message>
+    <message>
+        <source>&amp;Timecode Settings...</source>
+        <translation>&amp;Timecode-Einstellungen...</translation>
+    </message>
+    <message>
+        <source>&amp;Cut</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Select All</source>
+        <translation>Alle&amp;s auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Selection</source>
+        <translation>Auswahl auf&amp;heben</translation>
+    </message>
+    <message>
+        <source>I&amp;nvert Selection</source>
+        <translation>Auswahl &amp;umkehren</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>E&amp;infügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Selection</source>
+        <translation>Auswahl &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>Zoom In &amp;Tracks</source>
+        <translation>&amp;Spuren vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out T&amp;racks</source>
+        <translation>Spu&amp;ren verkleinern</translation>
+    </message>
+    <message>
+        <source>Show &amp;Grid</source>
+        <translation>Raster an&amp;zeigen</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>Raster anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Snap to Grid</source>
+        <translation>Am Raster &amp;ausrichten</translation>
+    </message>
+    <message>
+        <source>Snap to Grid</source>
+        <translation>Am Raster ausrichten</translation>
+    </message>
+    <message>
+        <source>Show S&amp;pectrogram</source>
+        <translation>S&amp;pektrogramm anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>Vo&amp;llbild</translation>
+    </message>
+    <message>
+        <source>S&amp;creenshot</source>
+        <translation>&amp;Bildschirmfoto</translation>
+    </message>
+    <message>
+        <source>Screenshot s&amp;mall</source>
+        <translation>Bildschirmfoto kle&amp;in</translation>
+    </message>
+    <message>
+        <source>&amp;Add Busses...</source>
+        <translation>Busse &amp;hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Projector Setup...</source>
+        <translation>&amp;Projektoraufbau...</translation>
+    </message>
+    <message>
+        <source>&amp;Add new Animation...</source>
+        <translation>Neue Animation &amp;hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Load Animation...</source>
+        <translation>Animation laden...</translation>
+    </message>
+    <message>
+        <source>&amp;Load Collection...</source>
+        <translation>Sammlung &amp;laden...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Collection As...</source>
+        <translation>Sammlung &amp;speichern unter...</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Vantorel</source>
+        <translation>Vantorel</translation>
+    </message>
+    <message>
+        <source>Save as &amp;default</source>
+        <translation>Als Stan&amp;dard speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Load Pattern...</source>
+        <translation>Muster &amp;laden...</translation>
+    </message>
+    <message>
+        <source>Save &amp;current Pattern as...</source>
+        <translation>&amp;Aktuelles Muster speichern unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Collection &amp;As...</source>
+        <translation>Sammlung &amp;speichern unter...</translation>
+    </message>
+    <message>
+        <source>Import Media...</source>
+        <translation>Medien importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Add new Cue List...</source>
+        <translation>Neue Cue-Liste &amp;hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Programmer...</source>
+        <translation>&amp;Programmierer...</translation>
+    </message>
+    <message>
+        <source>&amp;Fixture Patch...</source>
+        <translation>&amp;Scheinwerfer-Patch...</translation>
+    </message>
+    <message>
+        <source>&amp;Application...</source>
+        <translation>&amp;Programm...</translation>
+    </message>
+    <message>
+        <source>&amp;Help...</source>
+        <translation>&amp;Hilfe...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <source>About Vantorel</source>
+        <translation>Über Vantorel</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>Load Audio</source>
+        <translation>Audio laden</translation>
+    </message>
+    <message>
+        <source>Monitor Off</source>
+        <translation>Bildschirm aus</translation>
     </message>
     <message>
         <source>&amp;Composition</source>
@@ -1595,6 +2032,38 @@ Presets: %1</translation>
         <source>Could not keep a copy of %1; it is not replaced.</source>
         <translation>Es konnte keine Kopie von %1 angelegt werden; die Datei wird nicht ersetzt.</translation>
     </message>
+    <message>
+        <source>Save %1 to File</source>
+        <translation>%1 in Datei speichern</translation>
+    </message>
+    <message>
+        <source>Vantorel %1 (*%2)</source>
+        <translation>Vantorel-%1 (*%2)</translation>
+    </message>
+    <message>
+        <source>Invalid Filename.</source>
+        <translation>Ungültiger Dateiname.</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>%1 öffnen</translation>
+    </message>
+    <message>
+        <source>File not found!</source>
+        <translation>Datei nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>Could not read file!</source>
+        <translation>Datei konnte nicht gelesen werden!</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; not found.</source>
+        <translation>Datei „%1“ nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; could not be read.</source>
+        <translation>Datei „%1“ konnte nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -1609,21 +2078,6 @@ Presets: %1</translation>
     <message>
         <source>Professional Laser Show Software</source>
         <translation>Professionelle Lasershow-Software</translation>
-    </message>
-</context>
-<context>
-    <name>QAbstractItemModel</name>
-    <message>
-        <source>File incomplete</source>
-        <translation>Datei unvollständig</translation>
-    </message>
-    <message>
-        <source>Parts of %1 could not be read and are left out (%2 blocks). Saving it again would lose them.</source>
-        <translation>Teile von %1 konnten nicht gelesen werden und fehlen (%2 Blöcke). Erneutes Speichern würde sie verlieren.</translation>
-    </message>
-    <message>
-        <source>the dropped items</source>
-        <translation>die abgelegten Objekte</translation>
     </message>
 </context>
 </TS>

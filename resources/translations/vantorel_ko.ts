@@ -2,6 +2,152 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>OpenShowDialog</name>
+    <message>
+        <source>Show Load Options</source>
+        <translation>쇼 불러오기 옵션</translation>
+    </message>
+    <message>
+        <source>Load Projector Setup</source>
+        <translation>프로젝터 설정 불러오기</translation>
+    </message>
+    <message>
+        <source>Load Lighting Setup</source>
+        <translation>조명 설정 불러오기</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewImageRenderer</name>
+    <message>
+        <source>Cannot create the requested OpenGL context!</source>
+        <translation>요청한 OpenGL 컨텍스트를 만들 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>The preview image needs a size of at least 1 x 1.</source>
+        <translation>미리 보기 이미지의 크기는 최소 1 x 1이어야 합니다.</translation>
+    </message>
+    <message>
+        <source>Cannot create a %1 x %2 preview framebuffer.</source>
+        <translation>%1 x %2 미리 보기 프레임버퍼를 만들 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPainter</name>
+    <message>
+        <source>The stage preview needs a current OpenGL context.</source>
+        <translation>무대 미리 보기에는 현재 OpenGL 컨텍스트가 필요합니다.</translation>
+    </message>
+    <message>
+        <source>The stage preview needs OpenGL 2.1; the context offers %1.%2.</source>
+        <translation>무대 미리 보기에는 OpenGL 2.1이 필요하지만 컨텍스트는 %1.%2을(를) 제공합니다.</translation>
+    </message>
+    <message>
+        <source>The stage preview&apos;s shaders failed; the preview stays off.
+</source>
+        <translation>무대 미리 보기의 셰이더가 실패하여 미리 보기가 꺼진 상태로 유지됩니다.
+</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractItemModel</name>
+    <message>
+        <source>File incomplete</source>
+        <translation>불완전한 파일</translation>
+    </message>
+    <message>
+        <source>Parts of %1 could not be read and are left out (%2 blocks). Saving it again would lose them.</source>
+        <translation>%1의 일부를 읽을 수 없어 제외했습니다(%2개 블록). 다시 저장하면 이 부분은 사라집니다.</translation>
+    </message>
+    <message>
+        <source>the dropped items</source>
+        <translation>끌어 놓은 항목</translation>
+    </message>
+    <message>
+        <source>Remove items</source>
+        <translation>항목 제거</translation>
+    </message>
+    <message>
+        <source>Change name from &quot;%1&quot; to &quot;%2&quot;</source>
+        <translation>이름을 &quot;%1&quot;에서 &quot;%2&quot;(으)로 변경</translation>
+    </message>
+    <message>
+        <source>Drop Track Item on Track</source>
+        <translation>트랙 항목을 트랙에 놓기</translation>
+    </message>
+    <message>
+        <source>Create FixtureGroup</source>
+        <translation>조명기 그룹 만들기</translation>
+    </message>
+    <message>
+        <source>Modify Fixture Group</source>
+        <translation>조명기 그룹 수정</translation>
+    </message>
+    <message>
+        <source>Create Gradient</source>
+        <translation>그라디언트 만들기</translation>
+    </message>
+    <message>
+        <source>Drop Gradient on Palette</source>
+        <translation>팔레트에 그라디언트 놓기</translation>
+    </message>
+    <message>
+        <source>Drop Item</source>
+        <translation>항목 놓기</translation>
+    </message>
+    <message>
+        <source>Modify Item</source>
+        <translation>항목 수정</translation>
+    </message>
+    <message>
+        <source>Apply Color to Frame</source>
+        <translation>프레임에 색 적용</translation>
+    </message>
+    <message>
+        <source>Drop Color on Layer</source>
+        <translation>레이어에 색 놓기</translation>
+    </message>
+    <message>
+        <source>Add Color to Gradient</source>
+        <translation>그라디언트에 색 추가</translation>
+    </message>
+    <message>
+        <source>Drop Color</source>
+        <translation>색 놓기</translation>
+    </message>
+    <message>
+        <source>Drop File</source>
+        <translation>파일 놓기</translation>
+    </message>
+    <message>
+        <source>Error loading file</source>
+        <translation>파일 불러오기 오류</translation>
+    </message>
+    <message>
+        <source>File %1 does not exist.</source>
+        <translation>파일 %1이(가) 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid file.</source>
+        <translation>%1은(는) 올바른 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>No Permission to read file %1.</source>
+        <translation>파일 %1을(를) 읽을 권한이 없습니다.</translation>
+    </message>
+    <message>
+        <source>File is not valid.</source>
+        <translation>파일이 올바르지 않습니다.</translation>
+    </message>
+    <message>
+        <source>SVG Import Error</source>
+        <translation>SVG 가져오기 오류</translation>
+    </message>
+    <message>
+        <source>HEB Import Error</source>
+        <translation>HEB 가져오기 오류</translation>
+    </message>
+</context>
+<context>
     <name>ShowFileModel</name>
     <message>
         <source>Name</source>
@@ -601,6 +747,18 @@ Presets: %1</source>
         <source>Unknown Object</source>
         <translation>알 수 없는 개체</translation>
     </message>
+    <message>
+        <source>Group %1: </source>
+        <translation>그룹 %1: </translation>
+    </message>
+    <message>
+        <source>Fixture %1: </source>
+        <translation>조명기 %1: </translation>
+    </message>
+    <message>
+        <source>Start: %1 End: %2</source>
+        <translation>시작: %1 끝: %2</translation>
+    </message>
 </context>
 <context>
     <name>ShowFileTree</name>
@@ -658,49 +816,6 @@ Presets: %1</source>
     <message>
         <source>Please restart Vantorel for the settings to take effect.</source>
         <translation>설정을 적용하려면 Vantorel을 다시 시작하십시오.</translation>
-    </message>
-</context>
-<context>
-    <name>TimeLine::CompositionFiles</name>
-    <message>
-        <source>Save Compositions</source>
-        <translation>컴포지션 저장</translation>
-    </message>
-    <message>
-        <source>Do you want to save the changes to the Composition &quot;%1&quot; ?</source>
-        <translation>컴포지션 &quot;%1&quot;의 변경 내용을 저장하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>New Composition</source>
-        <translation>새 컴포지션</translation>
-    </message>
-    <message>
-        <source>New Show</source>
-        <translation>새 쇼</translation>
-    </message>
-    <message>
-        <source>Open Composition</source>
-        <translation>컴포지션 열기</translation>
-    </message>
-    <message>
-        <source>Vantorel Compositions (*.kxc)</source>
-        <translation>Vantorel 컴포지션 (*.kxc)</translation>
-    </message>
-    <message>
-        <source>Open Composition Error</source>
-        <translation>컴포지션 열기 오류</translation>
-    </message>
-    <message>
-        <source>File not found!</source>
-        <translation>파일을 찾을 수 없습니다!</translation>
-    </message>
-    <message>
-        <source>Could not read file!</source>
-        <translation>파일을 읽을 수 없습니다!</translation>
-    </message>
-    <message>
-        <source>Show Load Options</source>
-        <translation>쇼 불러오기 옵션</translation>
     </message>
 </context>
 <context>
@@ -851,12 +966,338 @@ Presets: %1</source>
         <source>antorel Timeline Editor</source>
         <translation>antorel 타임라인 편집기</translation>
     </message>
+    <message>
+        <source>File: %1
+Reason: %2</source>
+        <translation>파일: %1
+이유: %2</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>It is a folder or a device, not a file.</source>
+        <translation>파일이 아니라 폴더 또는 장치입니다.</translation>
+    </message>
+    <message>
+        <source>You have no permission to read it.</source>
+        <translation>읽을 권한이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Save Compositions</source>
+        <translation>컴포지션 저장</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to the Composition &quot;%1&quot; ?</source>
+        <translation>컴포지션 &quot;%1&quot;의 변경 내용을 저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>New Composition</source>
+        <translation>새 컴포지션</translation>
+    </message>
+    <message>
+        <source>New Show</source>
+        <translation>새 쇼</translation>
+    </message>
+    <message>
+        <source>Create new show named &quot;%1&quot;</source>
+        <translation>새 쇼 &quot;%1&quot; 만들기</translation>
+    </message>
+    <message>
+        <source>Open Composition</source>
+        <translation>컴포지션 열기</translation>
+    </message>
+    <message>
+        <source>Vantorel Compositions (*.kxc)</source>
+        <translation>Vantorel 컴포지션 (*.kxc)</translation>
+    </message>
+    <message>
+        <source>Open Composition Error</source>
+        <translation>컴포지션 열기 오류</translation>
+    </message>
+    <message>
+        <source>File not found!</source>
+        <translation>파일을 찾을 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Could not read file!</source>
+        <translation>파일을 읽을 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>The file is damaged or holds no composition.</source>
+        <translation>파일이 손상되었거나 컴포지션이 들어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The lighting setup has unsaved changes. Replace it with the one saved in the composition?</source>
+        <translation>조명 설정에 저장하지 않은 변경 내용이 있습니다. 컴포지션에 저장된 설정으로 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The projector setup has unsaved changes. Replace it with the one saved in the composition?</source>
+        <translation>프로젝터 설정에 저장하지 않은 변경 내용이 있습니다. 컴포지션에 저장된 설정으로 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Open show named &quot;%1&quot;</source>
+        <translation>쇼 &quot;%1&quot; 열기</translation>
+    </message>
+    <message>
+        <source>Open new show named &quot;%1&quot;</source>
+        <translation>새 쇼 &quot;%1&quot; 열기</translation>
+    </message>
+    <message>
+        <source>Show Load Options</source>
+        <translation>쇼 불러오기 옵션</translation>
+    </message>
 </context>
 <context>
     <name>TimeLine::TimeLineEditorForm</name>
     <message>
         <source>Timeline Editor</source>
         <translation>타임라인 편집기</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>새로 만들기(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>열기(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;Recently Opened</source>
+        <translation>최근에 연 파일(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>저장(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>다른 이름으로 저장(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Se&amp;ttings...</source>
+        <translation>설정(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>&amp;Video...</source>
+        <translation>비디오(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>&amp;ILDA / WAV...</source>
+        <translation>ILDA / WAV(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>닫기(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>끝내기(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>재생(&amp;P)</translation>
+    </message>
+    <message>
+        <source>P&amp;lay Selection</source>
+        <translation>선택 영역 재생(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Loop</source>
+        <translation>반복(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>정지(&amp;S)</translation>
+    </message>
+    <message>
+        <source>P&amp;ause</source>
+        <translation>일시 정지(&amp;A)</translation>
+    </message>
+    <message>
+        <source>L&amp;ink to Timecode</source>
+        <translation>타임코드에 연결(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Link Playback to received Timecode</source>
+        <translation>재생을 수신한 타임코드에 연결</translation>
+    </message>
+    <message>
+        <source>&amp;Timecode Settings...</source>
+        <translation>타임코드 설정(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>&amp;Cut</source>
+        <translation>잘라내기(&amp;C)</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>복사(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>붙여넣기(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Select All</source>
+        <translation>모두 선택(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Selection</source>
+        <translation>선택 해제(&amp;C)</translation>
+    </message>
+    <message>
+        <source>I&amp;nvert Selection</source>
+        <translation>선택 반전(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>삽입(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Selection</source>
+        <translation>선택 항목 삭제(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>확대(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>축소(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Zoom In &amp;Tracks</source>
+        <translation>트랙 확대(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Zoom Out T&amp;racks</source>
+        <translation>트랙 축소(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Show &amp;Grid</source>
+        <translation>격자 표시(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>격자 표시</translation>
+    </message>
+    <message>
+        <source>&amp;Snap to Grid</source>
+        <translation>격자에 맞춤(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Snap to Grid</source>
+        <translation>격자에 맞춤</translation>
+    </message>
+    <message>
+        <source>Show S&amp;pectrogram</source>
+        <translation>스펙트로그램 표시(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>전체 화면(&amp;F)</translation>
+    </message>
+    <message>
+        <source>S&amp;creenshot</source>
+        <translation>스크린샷(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Screenshot s&amp;mall</source>
+        <translation>작은 스크린샷(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Add Busses...</source>
+        <translation>버스 추가(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Projector Setup...</source>
+        <translation>프로젝터 설정(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>&amp;Add new Animation...</source>
+        <translation>새 애니메이션 추가(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Load Animation...</source>
+        <translation>애니메이션 불러오기...</translation>
+    </message>
+    <message>
+        <source>&amp;Load Collection...</source>
+        <translation>모음 불러오기(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Collection As...</source>
+        <translation>다른 이름으로 모음 저장(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>Vantorel</source>
+        <translation>Vantorel</translation>
+    </message>
+    <message>
+        <source>Save as &amp;default</source>
+        <translation>기본값으로 저장(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Load Pattern...</source>
+        <translation>패턴 불러오기(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>Save &amp;current Pattern as...</source>
+        <translation>현재 패턴을 다른 이름으로 저장(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Collection &amp;As...</source>
+        <translation>다른 이름으로 모음 저장(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Import Media...</source>
+        <translation>미디어 가져오기...</translation>
+    </message>
+    <message>
+        <source>&amp;Add new Cue List...</source>
+        <translation>새 큐 리스트 추가(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Programmer...</source>
+        <translation>프로그래머(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>&amp;Fixture Patch...</source>
+        <translation>조명기 패치(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>&amp;Application...</source>
+        <translation>프로그램(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Help...</source>
+        <translation>도움말(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>정보(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>About Vantorel</source>
+        <translation>Vantorel 정보</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>녹화</translation>
+    </message>
+    <message>
+        <source>Load Audio</source>
+        <translation>오디오 불러오기</translation>
+    </message>
+    <message>
+        <source>Monitor Off</source>
+        <translation>모니터 끄기</translation>
     </message>
     <message>
         <source>&amp;Composition</source>
@@ -1579,6 +2020,50 @@ Presets: %1</source>
         <source>Could not keep a copy of %1; it is not replaced.</source>
         <translation>%1의 사본을 보관할 수 없어 파일을 바꾸지 않습니다.</translation>
     </message>
+    <message>
+        <source>Error saving %1 to file</source>
+        <translation>%1 저장 오류</translation>
+    </message>
+    <message>
+        <source>Save %1 to File</source>
+        <translation>%1을(를) 파일로 저장</translation>
+    </message>
+    <message>
+        <source>Vantorel %1 (*%2)</source>
+        <translation>Vantorel %1 (*%2)</translation>
+    </message>
+    <message>
+        <source>Invalid Filename.</source>
+        <translation>잘못된 파일 이름입니다.</translation>
+    </message>
+    <message>
+        <source>New Composition</source>
+        <translation>새 컴포지션</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>%1 열기</translation>
+    </message>
+    <message>
+        <source>Error loading %1</source>
+        <translation>%1 불러오기 오류</translation>
+    </message>
+    <message>
+        <source>File not found!</source>
+        <translation>파일을 찾을 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Could not read file!</source>
+        <translation>파일을 읽을 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; not found.</source>
+        <translation>파일 &quot;%1&quot;을(를) 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; could not be read.</source>
+        <translation>파일 &quot;%1&quot;을(를) 읽을 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -1593,21 +2078,6 @@ Presets: %1</source>
     <message>
         <source>Professional Laser Show Software</source>
         <translation>전문 레이저 쇼 소프트웨어</translation>
-    </message>
-</context>
-<context>
-    <name>QAbstractItemModel</name>
-    <message>
-        <source>File incomplete</source>
-        <translation>불완전한 파일</translation>
-    </message>
-    <message>
-        <source>Parts of %1 could not be read and are left out (%2 blocks). Saving it again would lose them.</source>
-        <translation>%1의 일부를 읽을 수 없어 제외했습니다(%2개 블록). 다시 저장하면 이 부분은 사라집니다.</translation>
-    </message>
-    <message>
-        <source>the dropped items</source>
-        <translation>끌어 놓은 항목</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,152 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>OpenShowDialog</name>
+    <message>
+        <source>Show Load Options</source>
+        <translation>演出加载选项</translation>
+    </message>
+    <message>
+        <source>Load Projector Setup</source>
+        <translation>加载投影仪设置</translation>
+    </message>
+    <message>
+        <source>Load Lighting Setup</source>
+        <translation>加载灯光设置</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewImageRenderer</name>
+    <message>
+        <source>Cannot create the requested OpenGL context!</source>
+        <translation>无法创建所请求的 OpenGL 上下文！</translation>
+    </message>
+    <message>
+        <source>The preview image needs a size of at least 1 x 1.</source>
+        <translation>预览图像的尺寸至少需要 1 x 1。</translation>
+    </message>
+    <message>
+        <source>Cannot create a %1 x %2 preview framebuffer.</source>
+        <translation>无法创建 %1 x %2 的预览帧缓冲区。</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPainter</name>
+    <message>
+        <source>The stage preview needs a current OpenGL context.</source>
+        <translation>舞台预览需要一个当前的 OpenGL 上下文。</translation>
+    </message>
+    <message>
+        <source>The stage preview needs OpenGL 2.1; the context offers %1.%2.</source>
+        <translation>舞台预览需要 OpenGL 2.1；该上下文仅提供 %1.%2。</translation>
+    </message>
+    <message>
+        <source>The stage preview&apos;s shaders failed; the preview stays off.
+</source>
+        <translation>舞台预览的着色器失败，预览保持关闭。
+</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractItemModel</name>
+    <message>
+        <source>File incomplete</source>
+        <translation>文件不完整</translation>
+    </message>
+    <message>
+        <source>Parts of %1 could not be read and are left out (%2 blocks). Saving it again would lose them.</source>
+        <translation>%1 的部分内容无法读取，已被略去（%2 个块）。再次保存将丢失这些内容。</translation>
+    </message>
+    <message>
+        <source>the dropped items</source>
+        <translation>拖放的项目</translation>
+    </message>
+    <message>
+        <source>Remove items</source>
+        <translation>删除项目</translation>
+    </message>
+    <message>
+        <source>Change name from &quot;%1&quot; to &quot;%2&quot;</source>
+        <translation>将名称从“%1”改为“%2”</translation>
+    </message>
+    <message>
+        <source>Drop Track Item on Track</source>
+        <translation>将轨道项目放到轨道</translation>
+    </message>
+    <message>
+        <source>Create FixtureGroup</source>
+        <translation>创建灯具组</translation>
+    </message>
+    <message>
+        <source>Modify Fixture Group</source>
+        <translation>修改灯具组</translation>
+    </message>
+    <message>
+        <source>Create Gradient</source>
+        <translation>创建渐变</translation>
+    </message>
+    <message>
+        <source>Drop Gradient on Palette</source>
+        <translation>将渐变放到调色板</translation>
+    </message>
+    <message>
+        <source>Drop Item</source>
+        <translation>放置项目</translation>
+    </message>
+    <message>
+        <source>Modify Item</source>
+        <translation>修改项目</translation>
+    </message>
+    <message>
+        <source>Apply Color to Frame</source>
+        <translation>将颜色应用到帧</translation>
+    </message>
+    <message>
+        <source>Drop Color on Layer</source>
+        <translation>将颜色放到图层</translation>
+    </message>
+    <message>
+        <source>Add Color to Gradient</source>
+        <translation>将颜色添加到渐变</translation>
+    </message>
+    <message>
+        <source>Drop Color</source>
+        <translation>放置颜色</translation>
+    </message>
+    <message>
+        <source>Drop File</source>
+        <translation>放置文件</translation>
+    </message>
+    <message>
+        <source>Error loading file</source>
+        <translation>加载文件出错</translation>
+    </message>
+    <message>
+        <source>File %1 does not exist.</source>
+        <translation>文件 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid file.</source>
+        <translation>%1 不是有效的文件。</translation>
+    </message>
+    <message>
+        <source>No Permission to read file %1.</source>
+        <translation>没有读取文件 %1 的权限。</translation>
+    </message>
+    <message>
+        <source>File is not valid.</source>
+        <translation>文件无效。</translation>
+    </message>
+    <message>
+        <source>SVG Import Error</source>
+        <translation>SVG 导入出错</translation>
+    </message>
+    <message>
+        <source>HEB Import Error</source>
+        <translation>HEB 导入出错</translation>
+    </message>
+</context>
+<context>
     <name>ShowFileModel</name>
     <message>
         <source>Name</source>
@@ -601,6 +747,18 @@ Presets: %1</source>
         <source>Unknown Object</source>
         <translation>未知对象</translation>
     </message>
+    <message>
+        <source>Group %1: </source>
+        <translation>组 %1：</translation>
+    </message>
+    <message>
+        <source>Fixture %1: </source>
+        <translation>灯具 %1：</translation>
+    </message>
+    <message>
+        <source>Start: %1 End: %2</source>
+        <translation>开始：%1 结束：%2</translation>
+    </message>
 </context>
 <context>
     <name>ShowFileTree</name>
@@ -658,49 +816,6 @@ Presets: %1</source>
     <message>
         <source>Please restart Vantorel for the settings to take effect.</source>
         <translation>请重新启动 Vantorel 以使设置生效。</translation>
-    </message>
-</context>
-<context>
-    <name>TimeLine::CompositionFiles</name>
-    <message>
-        <source>Save Compositions</source>
-        <translation>保存合成</translation>
-    </message>
-    <message>
-        <source>Do you want to save the changes to the Composition &quot;%1&quot; ?</source>
-        <translation>是否保存对合成“%1”的更改？</translation>
-    </message>
-    <message>
-        <source>New Composition</source>
-        <translation>新建合成</translation>
-    </message>
-    <message>
-        <source>New Show</source>
-        <translation>新演出</translation>
-    </message>
-    <message>
-        <source>Open Composition</source>
-        <translation>打开合成</translation>
-    </message>
-    <message>
-        <source>Vantorel Compositions (*.kxc)</source>
-        <translation>Vantorel 合成 (*.kxc)</translation>
-    </message>
-    <message>
-        <source>Open Composition Error</source>
-        <translation>打开合成出错</translation>
-    </message>
-    <message>
-        <source>File not found!</source>
-        <translation>找不到文件！</translation>
-    </message>
-    <message>
-        <source>Could not read file!</source>
-        <translation>无法读取文件！</translation>
-    </message>
-    <message>
-        <source>Show Load Options</source>
-        <translation>演出加载选项</translation>
     </message>
 </context>
 <context>
@@ -851,12 +966,338 @@ Presets: %1</source>
         <source>antorel Timeline Editor</source>
         <translation>antorel 时间线编辑器</translation>
     </message>
+    <message>
+        <source>File: %1
+Reason: %2</source>
+        <translation>文件：%1
+原因：%2</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>文件不存在。</translation>
+    </message>
+    <message>
+        <source>It is a folder or a device, not a file.</source>
+        <translation>这是一个文件夹或设备，而不是文件。</translation>
+    </message>
+    <message>
+        <source>You have no permission to read it.</source>
+        <translation>您没有读取它的权限。</translation>
+    </message>
+    <message>
+        <source>Save Compositions</source>
+        <translation>保存合成</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to the Composition &quot;%1&quot; ?</source>
+        <translation>是否保存对合成“%1”的更改？</translation>
+    </message>
+    <message>
+        <source>New Composition</source>
+        <translation>新建合成</translation>
+    </message>
+    <message>
+        <source>New Show</source>
+        <translation>新演出</translation>
+    </message>
+    <message>
+        <source>Create new show named &quot;%1&quot;</source>
+        <translation>新建名为“%1”的演出</translation>
+    </message>
+    <message>
+        <source>Open Composition</source>
+        <translation>打开合成</translation>
+    </message>
+    <message>
+        <source>Vantorel Compositions (*.kxc)</source>
+        <translation>Vantorel 合成 (*.kxc)</translation>
+    </message>
+    <message>
+        <source>Open Composition Error</source>
+        <translation>打开合成出错</translation>
+    </message>
+    <message>
+        <source>File not found!</source>
+        <translation>找不到文件！</translation>
+    </message>
+    <message>
+        <source>Could not read file!</source>
+        <translation>无法读取文件！</translation>
+    </message>
+    <message>
+        <source>The file is damaged or holds no composition.</source>
+        <translation>文件已损坏或不包含合成。</translation>
+    </message>
+    <message>
+        <source>The lighting setup has unsaved changes. Replace it with the one saved in the composition?</source>
+        <translation>灯光设置有未保存的更改。要用合成中保存的设置替换吗？</translation>
+    </message>
+    <message>
+        <source>The projector setup has unsaved changes. Replace it with the one saved in the composition?</source>
+        <translation>投影仪设置有未保存的更改。要用合成中保存的设置替换吗？</translation>
+    </message>
+    <message>
+        <source>Open show named &quot;%1&quot;</source>
+        <translation>打开名为“%1”的演出</translation>
+    </message>
+    <message>
+        <source>Open new show named &quot;%1&quot;</source>
+        <translation>打开名为“%1”的新演出</translation>
+    </message>
+    <message>
+        <source>Show Load Options</source>
+        <translation>演出加载选项</translation>
+    </message>
 </context>
 <context>
     <name>TimeLine::TimeLineEditorForm</name>
     <message>
         <source>Timeline Editor</source>
         <translation>时间线编辑器</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>新建(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>打开(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;Recently Opened</source>
+        <translation>最近打开(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>另存为(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Se&amp;ttings...</source>
+        <translation>设置(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>&amp;Video...</source>
+        <translation>视频(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>&amp;ILDA / WAV...</source>
+        <translation>ILDA / WAV(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>退出(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>播放(&amp;P)</translation>
+    </message>
+    <message>
+        <source>P&amp;lay Selection</source>
+        <translation>播放所选(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Loop</source>
+        <translation>循环(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>P&amp;ause</source>
+        <translation>暂停(&amp;A)</translation>
+    </message>
+    <message>
+        <source>L&amp;ink to Timecode</source>
+        <translation>链接到时间码(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Link Playback to received Timecode</source>
+        <translation>将播放链接到接收的时间码</translation>
+    </message>
+    <message>
+        <source>&amp;Timecode Settings...</source>
+        <translation>时间码设置(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>&amp;Cut</source>
+        <translation>剪切(&amp;C)</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>复制(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>粘贴(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Select All</source>
+        <translation>全选(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Selection</source>
+        <translation>取消选择(&amp;C)</translation>
+    </message>
+    <message>
+        <source>I&amp;nvert Selection</source>
+        <translation>反向选择(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>插入(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Selection</source>
+        <translation>删除所选(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>放大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>缩小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Zoom In &amp;Tracks</source>
+        <translation>放大轨道(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Zoom Out T&amp;racks</source>
+        <translation>缩小轨道(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Show &amp;Grid</source>
+        <translation>显示网格(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>显示网格</translation>
+    </message>
+    <message>
+        <source>&amp;Snap to Grid</source>
+        <translation>对齐网格(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Snap to Grid</source>
+        <translation>对齐网格</translation>
+    </message>
+    <message>
+        <source>Show S&amp;pectrogram</source>
+        <translation>显示频谱图(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>全屏(&amp;F)</translation>
+    </message>
+    <message>
+        <source>S&amp;creenshot</source>
+        <translation>截图(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Screenshot s&amp;mall</source>
+        <translation>小截图(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Add Busses...</source>
+        <translation>添加总线(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Projector Setup...</source>
+        <translation>投影仪设置(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>&amp;Add new Animation...</source>
+        <translation>添加新动画(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Load Animation...</source>
+        <translation>加载动画...</translation>
+    </message>
+    <message>
+        <source>&amp;Load Collection...</source>
+        <translation>加载集合(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Collection As...</source>
+        <translation>集合另存为(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Vantorel</source>
+        <translation>Vantorel</translation>
+    </message>
+    <message>
+        <source>Save as &amp;default</source>
+        <translation>保存为默认(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Load Pattern...</source>
+        <translation>加载图案(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>Save &amp;current Pattern as...</source>
+        <translation>当前图案另存为(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Collection &amp;As...</source>
+        <translation>集合另存为(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Import Media...</source>
+        <translation>导入媒体...</translation>
+    </message>
+    <message>
+        <source>&amp;Add new Cue List...</source>
+        <translation>添加新 Cue 列表(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Programmer...</source>
+        <translation>编程器(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>&amp;Fixture Patch...</source>
+        <translation>灯具配接(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>&amp;Application...</source>
+        <translation>程序(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Help...</source>
+        <translation>帮助(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>关于(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>About Vantorel</source>
+        <translation>关于 Vantorel</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>录制</translation>
+    </message>
+    <message>
+        <source>Load Audio</source>
+        <translation>加载音频</translation>
+    </message>
+    <message>
+        <source>Monitor Off</source>
+        <translation>关闭显示器</translation>
     </message>
     <message>
         <source>&amp;Composition</source>
@@ -1579,6 +2020,50 @@ Presets: %1</source>
         <source>Could not keep a copy of %1; it is not replaced.</source>
         <translation>无法保留 %1 的副本；文件不会被替换。</translation>
     </message>
+    <message>
+        <source>Error saving %1 to file</source>
+        <translation>保存 %1 出错</translation>
+    </message>
+    <message>
+        <source>Save %1 to File</source>
+        <translation>将 %1 保存到文件</translation>
+    </message>
+    <message>
+        <source>Vantorel %1 (*%2)</source>
+        <translation>Vantorel %1 (*%2)</translation>
+    </message>
+    <message>
+        <source>Invalid Filename.</source>
+        <translation>文件名无效。</translation>
+    </message>
+    <message>
+        <source>New Composition</source>
+        <translation>新建合成</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>打开 %1</translation>
+    </message>
+    <message>
+        <source>Error loading %1</source>
+        <translation>加载 %1 出错</translation>
+    </message>
+    <message>
+        <source>File not found!</source>
+        <translation>找不到文件！</translation>
+    </message>
+    <message>
+        <source>Could not read file!</source>
+        <translation>无法读取文件！</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; not found.</source>
+        <translation>找不到文件“%1”。</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; could not be read.</source>
+        <translation>无法读取文件“%1”。</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -1593,21 +2078,6 @@ Presets: %1</source>
     <message>
         <source>Professional Laser Show Software</source>
         <translation>专业激光表演软件</translation>
-    </message>
-</context>
-<context>
-    <name>QAbstractItemModel</name>
-    <message>
-        <source>File incomplete</source>
-        <translation>文件不完整</translation>
-    </message>
-    <message>
-        <source>Parts of %1 could not be read and are left out (%2 blocks). Saving it again would lose them.</source>
-        <translation>%1 的部分内容无法读取，已被略去（%2 个块）。再次保存将丢失这些内容。</translation>
-    </message>
-    <message>
-        <source>the dropped items</source>
-        <translation>拖放的项目</translation>
     </message>
 </context>
 </TS>

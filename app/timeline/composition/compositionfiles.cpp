@@ -30,13 +30,7 @@ namespace T = KX::TypeId;
 
 namespace {
 
-const char* const Context = "TimeLine::TimeLineEditor";
 const char* const CompositionDirKey = "timelineeditor/CompositionDir";
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate(Context, text);
-}
 
 // Overwrites the target with a copy of the source, when both exist; true when it did.
 bool overwrite(KX::ShowFileItem* target, const KX::ShowFileItem* source)
@@ -50,7 +44,8 @@ bool overwrite(KX::ShowFileItem* target, const KX::ShowFileItem* source)
 // The second part of an error box: which file, and why.
 QString fileAndReason(const QString& path, const QString& reason)
 {
-    return QLatin1String("\n\n") + tr("File: %1\nReason: %2").arg(QDir::toNativeSeparators(path), reason);
+    return QLatin1String("\n\n") +
+           CompositionFiles::tr("File: %1\nReason: %2").arg(QDir::toNativeSeparators(path), reason);
 }
 
 // Why the file cannot be read at all; empty when it opens.
@@ -58,12 +53,12 @@ QString whyUnreadable(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return tr("The file does not exist.");
+        return CompositionFiles::tr("The file does not exist.");
     if (!info.isFile())
-        return tr("It is a folder or a device, not a file.");
+        return CompositionFiles::tr("It is a folder or a device, not a file.");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return tr("You have no permission to read it.");
+        return CompositionFiles::tr("You have no permission to read it.");
     return QString();
 }
 
@@ -184,8 +179,8 @@ void CompositionFiles::fileNew()
         return;
     std::unique_ptr<KX::Show> built =
         KX::newComposition(tr("New Composition").toStdString(), tr("New Show").toStdString());
-    KX::Show* show =
-        replaceShow(built.release(), "Create new show named \"%1\"", "Create new show named \"%1\"");
+    KX::Show* show = replaceShow(built.release(), QT_TR_NOOP("Create new show named \"%1\""),
+                                 QT_TR_NOOP("Create new show named \"%1\""));
     if (!show)
         return;
 
@@ -257,11 +252,11 @@ void CompositionFiles::loadFile(const QString& openFileName)
     if (!askLoadOptions(loadProjectors, loadLighting))
         return;
     if (!confirmReplace(loadLighting, ShowFileModel::LightingStack,
-                        "The lighting setup has unsaved changes. Replace it with the one saved in the "
-                        "composition?") ||
+                        QT_TR_NOOP("The lighting setup has unsaved changes. Replace it with the one saved "
+                                   "in the composition?")) ||
         !confirmReplace(loadProjectors, ShowFileModel::ProjectorsStack,
-                        "The projector setup has unsaved changes. Replace it with the one saved in the "
-                        "composition?"))
+                        QT_TR_NOOP("The projector setup has unsaved changes. Replace it with the one "
+                                   "saved in the composition?")))
         return;
 
     m_prompt.setWaitCursor(true);
@@ -273,7 +268,8 @@ void CompositionFiles::loadFile(const QString& openFileName)
     if (loadProjectors)
         replaceSetup(T::Projectors, loaded->firstChildOfType(T::Projectors), ShowFileModel::ProjectorsStack);
 
-    KX::Show* show = replaceShow(loaded.release(), "Open show named \"%1\"", "Open new show named \"%1\"");
+    KX::Show* show = replaceShow(loaded.release(), QT_TR_NOOP("Open show named \"%1\""),
+                                 QT_TR_NOOP("Open new show named \"%1\""));
     if (show) {
         m_window.setShow(show);
         m_window.decodeShowMedia(show, QFileInfo(openFileName).canonicalPath());
@@ -319,8 +315,8 @@ void CompositionFiles::patternSent(const KX::Show* show, const QString& basePath
     m_window.triggerStop();
     if (!maybeSave() || !show)
         return;
-    KX::Show* composition =
-        replaceShow(show->clone(), "Open show named \"%1\"", "Open new show named \"%1\"");
+    KX::Show* composition = replaceShow(show->clone(), QT_TR_NOOP("Open show named \"%1\""),
+                                        QT_TR_NOOP("Open new show named \"%1\""));
     if (!composition)
         return;
     m_window.setShow(composition);

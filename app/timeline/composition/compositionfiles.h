@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +33,8 @@ class CompositionWindow;
 // and outlive this object; the prompt's boxes and dialogs sit over `dialogParent`.
 class CompositionFiles
 {
+    Q_DECLARE_TR_FUNCTIONS(TimeLine::TimeLineEditor)
+
   public:
     CompositionFiles(ShowFileModel& model, CompositionWindow& window, UserPrompt& prompt, QWidget* dialogParent,
                      CompositionController& controller, QSettings& settings,

@@ -8,24 +8,19 @@
 
 namespace TimeLine {
 
-namespace {
-// The form's texts are translated in the form's own context.
-QString formText(const char* text)
-{
-    return QCoreApplication::translate("OpenShowDialog", text);
-}
-} // namespace
-
 OpenShowDialog::OpenShowDialog(QWidget* parent) : QDialog(parent)
 {
+    // The form's texts are translated in the form's own context.
     setObjectName(QStringLiteral("OpenShowDialog"));
-    setWindowTitle(formText("Show Load Options"));
+    setWindowTitle(QCoreApplication::translate("OpenShowDialog", "Show Load Options"));
     resize(184, 105);
     auto* layout = new QVBoxLayout(this);
-    m_loadProjectors = new QCheckBox(formText("Load Projector Setup"), this);
+    m_loadProjectors =
+        new QCheckBox(QCoreApplication::translate("OpenShowDialog", "Load Projector Setup"), this);
     m_loadProjectors->setObjectName(QStringLiteral("checkBoxLoadProjectors"));
     layout->addWidget(m_loadProjectors);
-    m_loadLighting = new QCheckBox(formText("Load Lighting Setup"), this);
+    m_loadLighting =
+        new QCheckBox(QCoreApplication::translate("OpenShowDialog", "Load Lighting Setup"), this);
     m_loadLighting->setObjectName(QStringLiteral("checkBoxLoadLighting"));
     layout->addWidget(m_loadLighting);
     layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 
 class QAction;
@@ -25,10 +26,13 @@ class AnimateView;
 class EffectListView;
 
 // The timeline editor's form, built in code: every widget, layout and action under its object
-// name, with the texts of the "TimeLineEditor" translation context. setupUi builds the tree and
-// the menus and tool bars; connections are the window's.
+// name, with the texts of the "TimeLine::TimeLineEditorForm" translation context. setupUi builds
+// the tree and the menus and tool bars; connections are the window's.
 struct TimeLineEditorForm
 {
+    Q_DECLARE_TR_FUNCTIONS(TimeLine::TimeLineEditorForm)
+
+  public:
     void setupUi(QMainWindow* window);
     void retranslateUi(QMainWindow* window);
 

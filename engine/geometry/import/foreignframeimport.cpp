@@ -27,7 +27,8 @@ namespace KX {
 
 namespace {
 
-const char* const InvalidFile = "File is not valid.";
+// The loader translates the import texts in the show model's context.
+const char* const InvalidFile = QT_TRANSLATE_NOOP("QAbstractItemModel", "File is not valid.");
 
 ShowFileItem* animationPalette(Sequence& animation)
 {
@@ -146,7 +147,7 @@ ForeignFrameImport importForeignFrameFile(const std::string& path, const FraRead
         // The renderer unpacks a drawing whose name ends in ".svg.gz" itself.
         QSvgRenderer renderer(QFile::decodeName(path.c_str()));
         if (!captureSvgDrawing(renderer, *animation)) {
-            result.errorTitle = "SVG Import Error";
+            result.errorTitle = QT_TRANSLATE_NOOP("QAbstractItemModel", "SVG Import Error");
             result.errorText = InvalidFile;
             return result;
         }
@@ -186,7 +187,7 @@ ForeignFrameImport importForeignFrameFile(const std::string& path, const FraRead
         break;
     case ForeignFrameFormat::Heb:
         if (!importHEB(in, *animation, heDefaultPalette().colours, nullptr)) {
-            result.errorTitle = "HEB Import Error";
+            result.errorTitle = QT_TRANSLATE_NOOP("QAbstractItemModel", "HEB Import Error");
             result.errorText = InvalidFile;
             return result;
         }

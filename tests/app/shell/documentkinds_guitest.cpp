@@ -6,6 +6,7 @@
 #include "engine/model/typeids.h"
 
 #include <QDir>
+#include <QTranslator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -213,6 +214,35 @@ TEST_F(DocumentKindsTest, ANewCompositionTakesTheFileName)
     show->setName("Other");
     ASSERT_TRUE(controller->saveItemToFile(show.get(), KX::TypeId::Show, name, false, nullptr));
     EXPECT_EQ(show->name(), "Other");
+}
+
+// The new composition is named in the editor's context; the name of either language is replaced.
+TEST_F(DocumentKindsTest, ANewCompositionTakesTheFileNameInEveryLanguage)
+{
+    struct Case
+    {
+        const char* language;
+        const char* name; // null: the editor's translated "New Composition"
+    };
+    const Case cases[] = {
+        {"de", nullptr}, {"ko", nullptr}, {"zh", nullptr},
+        {"de", "New Composition"}, {"ko", "New Composition"}, {"zh", "New Composition"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + (c.name ? c.name : "translated"));
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(":/res/vantorel_%1").arg(QLatin1String(c.language))));
+        QCoreApplication::installTranslator(&translator);
+        const std::string newName =
+            c.name ? std::string(c.name)
+                   : QCoreApplication::translate("TimeLine::TimeLineEditor", "New Composition").toStdString();
+        std::unique_ptr<ShowFileItem> show(ShowFileItem::create(KX::TypeId::Show));
+        show->setName(newName);
+        QString name = path(QStringLiteral("Tour.%1.kxc").arg(QLatin1String(c.language)));
+        EXPECT_TRUE(controller->saveItemToFile(show.get(), KX::TypeId::Show, name, false, nullptr));
+        QCoreApplication::removeTranslator(&translator);
+        EXPECT_EQ(show->name(), "Tour");
+    }
 }
 
 TEST_F(DocumentKindsTest, APatternIsACompositionFileRememberedApart)
