@@ -88,9 +88,9 @@ void TimeLineScene::watchModel()
     m_watchedModel = model;
     if (!model)
         return;
-    connect(model, &QAbstractItemModel::rowsInserted, this, &TimeLineScene::projectorsRowsChanged);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, &TimeLineScene::projectorsRowsChanged);
-    connect(model, &QAbstractItemModel::dataChanged, this, &TimeLineScene::projectorsDataChanged);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &TimeLineScene::treeRowsChanged);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &TimeLineScene::treeRowsChanged);
+    connect(model, &QAbstractItemModel::dataChanged, this, &TimeLineScene::treeDataChanged);
     connect(model, &QAbstractItemModel::modelReset, this, &TimeLineScene::rebuildProjectorItems);
 }
 
@@ -105,16 +105,28 @@ bool TimeLineScene::inProjectorSetup(const QModelIndex& index) const
     return item && (item == projectors || projectors->isAncestorOf(item));
 }
 
-void TimeLineScene::projectorsRowsChanged(const QModelIndex& parent)
+void TimeLineScene::treeRowsChanged(const QModelIndex& parent)
 {
     if (inProjectorSetup(parent))
         rebuildProjectorItems();
+    else
+        frameMayHaveChanged();
 }
 
-void TimeLineScene::projectorsDataChanged(const QModelIndex& topLeft)
+void TimeLineScene::treeDataChanged(const QModelIndex& topLeft)
 {
     if (inProjectorSetup(topLeft))
         rebuildProjectorItems();
+    else
+        frameMayHaveChanged();
+}
+
+void TimeLineScene::frameMayHaveChanged()
+{
+    // Any change may alter the act's frame (its clips, or the animations and busses they refer
+    // to); stopped or held, no tick repaints the stage for it.
+    if (m_act)
+        m_frameItem->update();
 }
 
 void TimeLineScene::setShowProjectors(bool show)

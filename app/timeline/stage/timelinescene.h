@@ -76,11 +76,13 @@ class TimeLineScene : public QGraphicsScene
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
   private slots:
-    void projectorsRowsChanged(const QModelIndex& parent);
-    void projectorsDataChanged(const QModelIndex& topLeft);
+    // Projector changes rebuild the outlines; any other change repaints the frame.
+    void treeRowsChanged(const QModelIndex& parent);
+    void treeDataChanged(const QModelIndex& topLeft);
 
   private:
     void clearProjectorItems();
+    void frameMayHaveChanged();
     void applyOpacity(float opacity);
     // Follows the model of the items view (set on the view after the scene was made).
     void watchModel();
