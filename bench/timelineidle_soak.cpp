@@ -14,12 +14,12 @@
 #include "engine/io/audio/devices/fake/audiobackend_fake.h"
 #include "engine/io/midi/loopback/midibackend_loopback.h"
 #include "engine/output/devices/deviceregistry.h"
+#include "tests/support/paintcounter.h"
 #include "tests/support/recordingprompt.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QEventLoop>
 #include <QSettings>
 #include <QStandardPaths>
@@ -42,20 +42,6 @@ double processCpuSeconds()
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-class PaintCounter : public QObject
-{
-  public:
-    int paints = 0;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 void runEventLoop(int milliseconds)
 {
     QEventLoop loop;
@@ -70,7 +56,7 @@ struct Phase
     double itemsPaintsPerSecond = 0;
 };
 
-Phase measure(double seconds, PaintCounter& stage, PaintCounter& items)
+Phase measure(double seconds, KXTest::PaintCounter& stage, KXTest::PaintCounter& items)
 {
     // Let what the last transport change queued settle first. A real event loop, not a
     // processEvents poll, which would itself keep a core busy.
@@ -140,9 +126,8 @@ int main(int argc, char** argv)
     }
     editor->resize(1280, 800);
     editor->show();
-    PaintCounter stagePaints, itemsPaints;
-    stageView->viewport()->installEventFilter(&stagePaints);
-    itemsView->viewport()->installEventFilter(&itemsPaints);
+    KXTest::PaintCounter stagePaints(stageView->viewport());
+    KXTest::PaintCounter itemsPaints(itemsView->viewport());
 
     std::printf("timeline editor on an empty composition, platform %s, stage %s, %.1f s per phase\n",
                 qPrintable(QGuiApplication::platformName()), stageView->usesOpenGL() ? "OpenGL" : "raster",

@@ -4,13 +4,14 @@
 #include "tests/app/timeline/editor/support/editorfixture.h"
 #include "tests/app/timeline/support/guienvironment.h"
 
+#include "tests/support/paintcounter.h"
+
 #include "app/timeline/items/timelinescroll.h"
 #include "app/timeline/stage/animateview.h"
 #include "app/timeline/transport/transport.h"
 #include "engine/output/playback/transportclock.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -19,21 +20,6 @@ namespace {
 
 using namespace KXEditorTest;
 constexpr int64_t s = 1000000;
-
-class PaintCounter : public QObject
-{
-  public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 class EditorIdleTest : public ::testing::Test, public EditorFixture
 {
@@ -50,8 +36,8 @@ TEST_F(EditorIdleTest, HeldTheTickPaintsNothingAndAChangeRepaints)
     window->show();
     auto* stageView = window->findChild<TimeLine::AnimateView*>();
     ASSERT_NE(stageView, nullptr);
-    PaintCounter stage(stageView->viewport());
-    PaintCounter items(window->itemsView()->viewport());
+    KXTest::PaintCounter stage(stageView->viewport());
+    KXTest::PaintCounter items(window->itemsView()->viewport());
 
     action("actionPlay")->trigger();
     services->time.advance(s);
