@@ -31,6 +31,12 @@
 #include <ctime>
 #include <memory>
 
+// Fontconfig keeps a cache for the life of the process; the leak checker need not report it.
+extern "C" __attribute__((used)) const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n";
+}
+
 namespace {
 
 constexpr double kPausedAim = 0.02; // of one core
@@ -90,7 +96,9 @@ int main(int argc, char** argv)
         return 2;
     }
     QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
+    // Kept until the process ends: deleting it leaks what the offscreen platform made.
+    static QApplication* application = new QApplication(argc, argv);
+    (void)application;
     ProgramStartup::registerResources();
     ProgramStartup::registerShowTypes();
     ShowFileModel::createTypeIcons();
