@@ -16,6 +16,7 @@ class Act;
 
 namespace TimeLine {
 
+class StageFrameItem;
 class StageHost;
 
 // The stage of the timeline window: the act's frame at the playhead in the square laser field on
@@ -43,6 +44,8 @@ class TimeLineScene : public QGraphicsScene
     // Also rebuilds the projector outlines from the act's document.
     void setAct(KX::Act* act);
     KX::Act* act() const { return m_act; }
+    // The display tick moved the playhead: the stage is repainted, unless its frame stays empty.
+    void playheadMoved();
     QWidget* itemsView() const { return m_itemsView; }
 
     // --- Projectors ---
@@ -95,7 +98,7 @@ class TimeLineScene : public QGraphicsScene
     float m_opacity = 1.0f;
     QTimer m_fadeTimer;
     QGraphicsItem* m_background = nullptr;
-    QGraphicsItem* m_frameItem = nullptr;
+    StageFrameItem* m_frameItem = nullptr;
     std::vector<QGraphicsItem*> m_projectorItems;
     QPointer<QAbstractItemModel> m_watchedModel;
 };

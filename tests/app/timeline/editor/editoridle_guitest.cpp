@@ -80,4 +80,45 @@ TEST_F(EditorIdleTest, HeldTheTickPaintsNothingAndAChangeRepaints)
     EXPECT_EQ(window->clock()->position(), 3 * s);
 }
 
+TEST_F(EditorIdleTest, PlayingTheStageRepaintsOnlyWhereTheFrameIsNotEmpty)
+{
+    ASSERT_TRUE(demoWritten);
+    window->loadFile(demoFile);
+    ASSERT_EQ(showName(), "Demo");
+    window->resize(1000, 700);
+    window->show();
+    auto* stageView = window->findChild<TimeLine::AnimateView*>();
+    ASSERT_NE(stageView, nullptr);
+    KXTest::PaintCounter stage(stageView->viewport());
+    action("actionPlay")->trigger();
+
+    // The demo draws its square over [0, 2 s) and nothing on the laser after 6 s.
+    struct Case
+    {
+        const char* what;
+        int64_t from;
+        bool repaints;
+    };
+    const Case cases[] = {
+        {"the square moves", 500000, true},
+        {"nothing is drawn", 7 * s, false},
+        {"the square again", 1 * s, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window->transport()->mp3search(TCTime(c.from));
+        QTest::qWait(50);
+        stage.paints = 0;
+        for (int i = 0; i < 10; ++i) {
+            services->time.advance(20000);
+            QTest::qWait(30);
+        }
+        EXPECT_GT(window->clock()->position(), c.from);
+        if (c.repaints)
+            EXPECT_GE(stage.paints, 3);
+        else
+            EXPECT_LE(stage.paints, 1);
+    }
+}
+
 } // namespace
