@@ -25,16 +25,24 @@ class EditorIdleTest : public ::testing::Test, public EditorFixture
 {
   public:
     QAction* action(const char* name) const { return window->findChild<QAction*>(QLatin1String(name)); }
+
+    // The demo composition in the shown window; its stage view, null when that failed.
+    TimeLine::AnimateView* showDemo()
+    {
+        if (!demoWritten)
+            return nullptr;
+        window->loadFile(demoFile);
+        if (showName() != "Demo")
+            return nullptr;
+        window->resize(1000, 700);
+        window->show();
+        return window->findChild<TimeLine::AnimateView*>();
+    }
 };
 
 TEST_F(EditorIdleTest, HeldTheTickPaintsNothingAndAChangeRepaints)
 {
-    ASSERT_TRUE(demoWritten);
-    window->loadFile(demoFile);
-    ASSERT_EQ(showName(), "Demo");
-    window->resize(1000, 700);
-    window->show();
-    auto* stageView = window->findChild<TimeLine::AnimateView*>();
+    TimeLine::AnimateView* stageView = showDemo();
     ASSERT_NE(stageView, nullptr);
     KXTest::PaintCounter stage(stageView->viewport());
     KXTest::PaintCounter items(window->itemsView()->viewport());
@@ -82,12 +90,7 @@ TEST_F(EditorIdleTest, HeldTheTickPaintsNothingAndAChangeRepaints)
 
 TEST_F(EditorIdleTest, PlayingTheStageRepaintsOnlyWhereTheFrameIsNotEmpty)
 {
-    ASSERT_TRUE(demoWritten);
-    window->loadFile(demoFile);
-    ASSERT_EQ(showName(), "Demo");
-    window->resize(1000, 700);
-    window->show();
-    auto* stageView = window->findChild<TimeLine::AnimateView*>();
+    TimeLine::AnimateView* stageView = showDemo();
     ASSERT_NE(stageView, nullptr);
     KXTest::PaintCounter stage(stageView->viewport());
     action("actionPlay")->trigger();
