@@ -36,7 +36,7 @@ void TimeLineEditor::playheadChanged(int64_t)
 void TimeLineEditor::repaintScene()
 {
     if (m_scene)
-        m_scene->update();
+        m_scene->playheadMoved();
 }
 
 void TimeLineEditor::editClearSelection()

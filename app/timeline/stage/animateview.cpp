@@ -44,7 +44,8 @@ AnimateView::AnimateView(QWidget* parent) : QGraphicsView(parent)
         setViewport(new QOpenGLWidget);
         m_openGL = true;
     }
-    // The stage is painted whole on every tick; partial updates buy nothing.
+    // The frame covers the stage: it is painted whole whenever it changes, partial updates buy
+    // nothing.
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -14,7 +14,16 @@
 
 namespace TimeLine {
 
+namespace {
+bool isEmpty(const KX::Frame* frame)
+{
+    return !frame || frame->childCount() == 0;
+}
+} // namespace
+
 StageFrameItem::StageFrameItem(const TimeLineScene& scene) : m_scene(scene) {}
+
+StageFrameItem::~StageFrameItem() = default;
 
 QRectF StageFrameItem::boundingRect() const
 {
@@ -22,17 +31,50 @@ QRectF StageFrameItem::boundingRect() const
     return QRectF(-h, -h, 2 * h, 2 * h);
 }
 
-void StageFrameItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+std::unique_ptr<KX::Frame> StageFrameItem::render(int64_t time, KX::ProjectionBus* bus) const
 {
     const KX::Act* act = m_scene.act();
     if (!act)
-        return;
-    const StageHost* host = m_scene.host();
+        return nullptr;
     const KX::RenderSettings settings;
     KX::RenderContext context;
-    context.bus = host ? host->currentBus() : nullptr;
+    context.bus = bus;
+    return act->renderFrameAt(time, settings, context);
+}
+
+bool StageFrameItem::frameChangesAt(int64_t time)
+{
+    const StageHost* host = m_scene.host();
+    KX::ProjectionBus* bus = host ? host->currentBus() : nullptr;
+    std::unique_ptr<KX::Frame> frame = render(time, bus);
+    if (isEmpty(frame.get()) && m_painted && m_paintedEmpty) {
+        m_prepared.reset();
+        return false;
+    }
+    m_prepared = std::move(frame);
+    m_preparedTime = time;
+    m_preparedBus = bus;
+    return true;
+}
+
+void StageFrameItem::dropPreparedFrame()
+{
+    m_prepared.reset();
+}
+
+void StageFrameItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    const StageHost* host = m_scene.host();
+    KX::ProjectionBus* bus = host ? host->currentBus() : nullptr;
     const int64_t time = host ? host->playheadPosition() : 0;
-    const std::unique_ptr<KX::Frame> frame = act->renderFrameAt(time, settings, context);
+    std::unique_ptr<KX::Frame> frame;
+    if (m_prepared && m_preparedTime == time && m_preparedBus == bus)
+        frame = std::move(m_prepared);
+    else
+        frame = render(time, bus);
+    m_prepared.reset();
+    m_painted = true;
+    m_paintedEmpty = isEmpty(frame.get());
     if (!frame)
         return;
     // Two device pixels wide whatever the zoom: beams stay visible on a small stage.

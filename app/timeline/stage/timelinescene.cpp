@@ -2,11 +2,13 @@
 
 #include "app/showtree/showfilemodel.h"
 #include "app/timeline/stage/stageframeitem.h"
+#include "app/timeline/stage/stagehost.h"
 #include "engine/model/previewprojector.h"
 #include "engine/model/typeids.h"
 #include "engine/model/timeline/act.h"
 
 #include <QAbstractItemView>
+#include <QGraphicsView>
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
@@ -88,9 +90,9 @@ void TimeLineScene::watchModel()
     m_watchedModel = model;
     if (!model)
         return;
-    connect(model, &QAbstractItemModel::rowsInserted, this, &TimeLineScene::projectorsRowsChanged);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, &TimeLineScene::projectorsRowsChanged);
-    connect(model, &QAbstractItemModel::dataChanged, this, &TimeLineScene::projectorsDataChanged);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &TimeLineScene::treeRowsChanged);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &TimeLineScene::treeRowsChanged);
+    connect(model, &QAbstractItemModel::dataChanged, this, &TimeLineScene::treeDataChanged);
     connect(model, &QAbstractItemModel::modelReset, this, &TimeLineScene::rebuildProjectorItems);
 }
 
@@ -105,16 +107,39 @@ bool TimeLineScene::inProjectorSetup(const QModelIndex& index) const
     return item && (item == projectors || projectors->isAncestorOf(item));
 }
 
-void TimeLineScene::projectorsRowsChanged(const QModelIndex& parent)
+void TimeLineScene::treeRowsChanged(const QModelIndex& parent)
 {
     if (inProjectorSetup(parent))
         rebuildProjectorItems();
+    else
+        frameMayHaveChanged();
 }
 
-void TimeLineScene::projectorsDataChanged(const QModelIndex& topLeft)
+void TimeLineScene::treeDataChanged(const QModelIndex& topLeft)
 {
     if (inProjectorSetup(topLeft))
         rebuildProjectorItems();
+    else
+        frameMayHaveChanged();
+}
+
+void TimeLineScene::frameMayHaveChanged()
+{
+    // Any change may alter the act's frame (its clips, or the animations and busses they refer
+    // to); stopped or held, no tick repaints the stage for it.
+    m_frameItem->dropPreparedFrame();
+    if (m_act)
+        m_frameItem->update();
+}
+
+void TimeLineScene::playheadMoved()
+{
+    bool shown = false;
+    for (const QGraphicsView* view : views())
+        shown = shown || view->isVisible();
+    // Hidden, an update costs nothing; the frame is rendered when the stage is shown again.
+    if (!shown || m_frameItem->frameChangesAt(m_host ? m_host->playheadPosition() : 0))
+        update();
 }
 
 void TimeLineScene::setShowProjectors(bool show)

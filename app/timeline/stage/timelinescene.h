@@ -16,6 +16,7 @@ class Act;
 
 namespace TimeLine {
 
+class StageFrameItem;
 class StageHost;
 
 // The stage of the timeline window: the act's frame at the playhead in the square laser field on
@@ -43,6 +44,8 @@ class TimeLineScene : public QGraphicsScene
     // Also rebuilds the projector outlines from the act's document.
     void setAct(KX::Act* act);
     KX::Act* act() const { return m_act; }
+    // The display tick moved the playhead: the stage is repainted, unless its frame stays empty.
+    void playheadMoved();
     QWidget* itemsView() const { return m_itemsView; }
 
     // --- Projectors ---
@@ -76,11 +79,13 @@ class TimeLineScene : public QGraphicsScene
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
   private slots:
-    void projectorsRowsChanged(const QModelIndex& parent);
-    void projectorsDataChanged(const QModelIndex& topLeft);
+    // Projector changes rebuild the outlines; any other change repaints the frame.
+    void treeRowsChanged(const QModelIndex& parent);
+    void treeDataChanged(const QModelIndex& topLeft);
 
   private:
     void clearProjectorItems();
+    void frameMayHaveChanged();
     void applyOpacity(float opacity);
     // Follows the model of the items view (set on the view after the scene was made).
     void watchModel();
@@ -93,7 +98,7 @@ class TimeLineScene : public QGraphicsScene
     float m_opacity = 1.0f;
     QTimer m_fadeTimer;
     QGraphicsItem* m_background = nullptr;
-    QGraphicsItem* m_frameItem = nullptr;
+    StageFrameItem* m_frameItem = nullptr;
     std::vector<QGraphicsItem*> m_projectorItems;
     QPointer<QAbstractItemModel> m_watchedModel;
 };

@@ -138,7 +138,7 @@ void Transport::transportHold(bool)
 
 void Transport::positionChanged(const int64_t*)
 {
-    updateTimerTimeout();
+    advanceAndShow(true);
 }
 
 int64_t Transport::reservedQuery()
@@ -247,6 +247,11 @@ void Transport::mp3search(TCTime t)
 
 void Transport::updateTimerTimeout()
 {
+    advanceAndShow(false);
+}
+
+void Transport::advanceAndShow(bool always)
+{
     if (!m_clock)
         return;
     // The clock's end handling seeks it, and the seek runs this tick again from inside the
@@ -258,8 +263,16 @@ void Transport::updateTimerTimeout()
         m_advancing = false;
     }
     const int64_t p = m_clock->position();
+    const int64_t length = m_clock->length();
+    // A held clock ticks on the same position: repainting the stage and the items view for it
+    // would keep a core busy for a picture that did not change.
+    if (!always && m_shown && p == m_shownPosition && length == m_shownLength)
+        return;
+    m_shown = true;
+    m_shownPosition = p;
+    m_shownLength = length;
     if (m_positionLabel)
-        m_positionLabel->setText(positionText(p, remainingTime(m_clock->length(), p), m_showRemainingTime));
+        m_positionLabel->setText(positionText(p, remainingTime(length, p), m_showRemainingTime));
     if (m_host) {
         m_host->movePlayhead(p);
         m_host->playheadChanged(p);
@@ -270,7 +283,7 @@ void Transport::updateTimerTimeout()
 void Transport::positionLabelClicked()
 {
     m_showRemainingTime = !m_showRemainingTime;
-    updateTimerTimeout();
+    advanceAndShow(true);
 }
 
 void Transport::updateTcLabel()

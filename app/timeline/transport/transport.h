@@ -92,6 +92,10 @@ class Transport : public QObject, public KX::TransportDevice
     // F11: toggles the pause mark (the clock's hold when there is no pause action).
     void togglePause();
     void seek(int64_t time);
+    // The display tick: advances the clock, then shows its position. The timer's tick shows
+    // nothing when position and length are those last shown; a seek or a label click always
+    // shows.
+    void advanceAndShow(bool always);
 
     KX::TransportClock* m_clock;
     TransportHost* m_host;
@@ -102,6 +106,10 @@ class Transport : public QObject, public KX::TransportDevice
     bool m_transportGuard = false;
     bool m_showRemainingTime = false;
     bool m_advancing = false;
+    // What the display last showed.
+    bool m_shown = false;
+    int64_t m_shownPosition = 0;
+    int64_t m_shownLength = 0;
     QTimer m_updateTimer;
 };
 

@@ -15,8 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -316,6 +316,35 @@ TEST_F(TransportTest, DisplayTickOrder)
     EXPECT_EQ(host.calls, expected);
     EXPECT_EQ(host.playheads, std::vector<int64_t>{3 * s});
     EXPECT_EQ(positionLabel->text().toStdString(), "Pos   0:00:03.000");
+}
+
+TEST_F(TransportTest, TheTickShowsOnlyAChangedPositionOrLength)
+{
+    // The display shows what a tick found; the next ticks show it again only when it changed.
+    struct Case
+    {
+        const char* what;
+        std::function<void()> step;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"playing, time passes", [this] { time.advance(s); }, true},
+        {"playing, no time passed", [] {}, false},
+        {"held, time passes", [this] { pause->trigger(); time.advance(s); }, false},
+        {"held, the length changes", [this] { int64_t l = 20 * s; clock.setLength(&l); }, true},
+        {"held, a seek to where it stands", [this] { seek(clock.position()); }, true},
+        {"released, time passes", [this] { pause->trigger(); time.advance(s); }, true},
+    };
+    play->trigger();
+    transport.updateTimerTimeout();
+    const std::vector<std::string> tick = {"movePlayhead", "playheadChanged", "repaintScene"};
+    for (const Case& c : cases) {
+        host.calls.clear();
+        c.step();
+        transport.updateTimerTimeout();
+        EXPECT_EQ(host.calls, c.shown ? tick : std::vector<std::string>()) << c.what;
+    }
+    EXPECT_EQ(positionLabel->text().toStdString(), "Pos   0:00:02.000");
 }
 
 TEST_F(TransportTest, SeekBeyondTheLengthWhileStopped)
