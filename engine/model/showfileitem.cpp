@@ -289,6 +289,9 @@ void ShowFileItem::makeChildNameUnique(ShowFileItem* child)
 
 void ShowFileItem::makeNamesUnique(const std::vector<ShowFileItem*>& list)
 {
+    // The list is not made unique within itself, so against no children nothing changes.
+    if (m_children.empty())
+        return;
     std::unordered_set<std::string> taken;
     taken.reserve(m_children.size() + list.size());
     for (const ShowFileItem* child : m_children) {
@@ -371,17 +374,23 @@ void ShowFileItem::detachedFromParent()
     setItemModel(nullptr);
 }
 
-void ShowFileItem::insertChildrenAt(unsigned index, const std::vector<ShowFileItem*>& list)
+void ShowFileItem::insertChildrenAt(unsigned index, std::vector<ShowFileItem*> list)
 {
     if (list.empty())
         return;
     index = std::min(index, childCount());
+    const size_t count = list.size();
     WriteLocker lock(this);
-    beginInsertChildren(static_cast<int>(index), static_cast<int>(index + list.size() - 1));
-    m_children.insert(m_children.begin() + index, list.begin(), list.end());
-    for (ShowFileItem* child : list) {
-        child->m_parent = this;
-        child->setItemModel(m_observer);
+    beginInsertChildren(static_cast<int>(index), static_cast<int>(index + count - 1));
+    // An item without children takes the list itself: copies of objects and frames of output
+    // are built by the thousand, and this saves an allocation for each.
+    if (m_children.empty())
+        m_children = std::move(list);
+    else
+        m_children.insert(m_children.begin() + index, list.begin(), list.end());
+    for (size_t i = index; i < index + count; ++i) {
+        m_children[i]->m_parent = this;
+        m_children[i]->setItemModel(m_observer);
     }
     renumberFrom(index);
     childrenChanged();
@@ -453,7 +462,7 @@ void ShowFileItem::appendChildren(const std::vector<ShowFileItem*>& list)
     }
     WriteLocker lock(this);
     makeNamesUnique(items);
-    insertChildrenAt(childCount(), items);
+    insertChildrenAt(childCount(), std::move(items));
     changed();
 }
 
@@ -461,6 +470,7 @@ void ShowFileItem::appendChildCopies(const ShowFileItem& other)
 {
     // Clone everything first: other may be this item or lie above it.
     std::vector<ShowFileItem*> copies;
+    copies.reserve(other.m_children.size());
     for (const ShowFileItem* child : other.m_children) {
         if (ShowFileItem* copy = child->clone())
             copies.push_back(copy);
@@ -481,7 +491,7 @@ void ShowFileItem::appendChildCopies(const ShowFileItem& other)
                 copy->m_name = countedName(copy->m_name, [&](const std::string& c) { return taken.count(c) != 0; });
         }
     }
-    insertChildrenAt(childCount(), copies);
+    insertChildrenAt(childCount(), std::move(copies));
 }
 
 void ShowFileItem::copyChildrenFrom(const ShowFileItem& other)
@@ -539,8 +549,14 @@ bool ShowFileItem::removeChildren(unsigned first, unsigned count)
     count = std::min<unsigned>(count, childCount() - first);
     WriteLocker lock(this);
     beginRemoveChildren(static_cast<int>(first), static_cast<int>(first + count - 1));
-    std::vector<ShowFileItem*> gone(m_children.begin() + first, m_children.begin() + first + count);
-    m_children.erase(m_children.begin() + first, m_children.begin() + first + count);
+    std::vector<ShowFileItem*> gone;
+    if (first == 0 && count == m_children.size()) {
+        // All of them (as every destruction does): the list itself, without a copy.
+        gone.swap(m_children);
+    } else {
+        gone.assign(m_children.begin() + first, m_children.begin() + first + count);
+        m_children.erase(m_children.begin() + first, m_children.begin() + first + count);
+    }
     renumberFrom(first);
     childrenChanged();
     bool propagated = false;
@@ -842,7 +858,7 @@ void ShowFileItem::assign(const ShowFileItem& other)
             if (ShowFileItem* copy = other.m_children[i]->clone())
                 copies.push_back(copy);
         }
-        insertChildrenAt(childCount(), copies);
+        insertChildrenAt(childCount(), std::move(copies));
     }
     postLoad();
     if (--m_loadDepth == 0)
@@ -867,7 +883,7 @@ void ShowFileItem::takeContentFrom(ShowFileItem& source)
     source.childrenChanged();
     for (ShowFileItem* child : children)
         child->m_parent = nullptr;
-    insertChildrenAt(0, children);
+    insertChildrenAt(0, std::move(children));
     if (--m_loadDepth == 0)
         m_changePending = false;
     changed();

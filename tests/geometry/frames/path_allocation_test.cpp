@@ -1,7 +1,10 @@
 // What projector threads do with paths allocates nothing beyond the point part a render
 // appends: walking segments, measuring, boxing, and rendering closed loops with their overlap.
+// The frames of output they copy cost a fixed number of allocations per object.
 // This program counts the allocations of the calling thread through its own operator new.
+#include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/path.h"
+#include "engine/geometry/frames/vectorobject.h"
 #include "engine/geometry/kernel/gradientfill.h"
 #include "engine/geometry/kernel/segmentvalue.h"
 #include "engine/output/render/pathsampler.h"
@@ -10,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
 #include <new>
 
 namespace {
@@ -173,5 +179,46 @@ TEST(PathAllocation, ClosedLoopRendersWithoutTemporaryPaths)
         EXPECT_EQ(parts[0][i].x, expected[0][i].x) << i;
         EXPECT_EQ(parts[0][i].y, expected[0][i].y) << i;
         EXPECT_EQ(parts[0][i].colour, expected[0][i].colour) << i;
+    }
+}
+
+// A frame's copies for output are made once per region and pass, for thousands of objects: a
+// line costs its object, the object's list of paths, the path and its nodes, and deleting the
+// copy allocates nothing.
+TEST(PathAllocation, FrameCopiesCostFourAllocationsPerLineAndNoneToDelete)
+{
+    constexpr size_t lines = 200;
+    constexpr size_t perFrame = 16;
+    Frame frame;
+    for (size_t i = 0; i < lines; ++i) {
+        auto* v = new VectorObject;
+        std::unique_ptr<Path> p(new Path());
+        p->setNodeList({anchor(double(i), 0), anchor(double(i), 100)});
+        v->appendPath(std::move(p));
+        v->setName(i == 0 ? std::string("Line") : "Line #" + std::to_string(i));
+        frame.appendChild(v);
+    }
+    struct Case
+    {
+        const char* what;
+        std::function<std::unique_ptr<Frame>(const Frame&)> copy;
+    };
+    const Case cases[] = {
+        {"plain copy", [](const Frame& f) { return f.plainCopy(); }},
+        {"visible objects", [](const Frame& f) { return f.visibleObjectsFrame(); }},
+        {"visible objects of a plain copy", [](const Frame& f) { return f.plainVisibleObjectsFrame(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<Frame> copy;
+        {
+            const Allocations during;
+            copy = c.copy(frame);
+            EXPECT_LE(during.count(), 4 * lines + perFrame);
+        }
+        ASSERT_EQ(copy->childCount(), lines);
+        const Allocations during;
+        copy.reset();
+        EXPECT_EQ(during.count(), 0u);
     }
 }
