@@ -6,12 +6,14 @@
 #include "engine/model/typeids.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -54,7 +56,8 @@ struct TakenCounts
 // The counting rule of unique names: "Laser2" counts on from 2, anything else gets " #n".
 // `known`, when given, keeps per base name the run of counts found taken so far, so that many
 // names of one base are counted in linear time instead of each counting up from its own start.
-std::string countedName(const std::string& name, const std::function<bool(const std::string&)>& isTaken,
+template <class IsTaken>
+std::string countedName(const std::string& name, const IsTaken& isTaken,
                         std::unordered_map<std::string, TakenCounts>* known = nullptr)
 {
     std::string base;
@@ -75,9 +78,13 @@ std::string countedName(const std::string& name, const std::function<bool(const 
     const bool inRun = run && run->to > 0 && run->from <= start + 1 && start <= run->to;
     if (inRun)
         counter = run->to;
+    // One buffer for all candidates: the first name of a crowded base may try thousands.
+    std::string candidate;
     for (;;) {
         ++counter;
-        std::string candidate = base + std::to_string(counter);
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, counter).ptr;
+        candidate.assign(base).append(digits, end);
         if (!isTaken(candidate)) {
             if (run) {
                 // The caller takes the candidate: the run now ends at it.
@@ -89,6 +96,48 @@ std::string countedName(const std::string& name, const std::function<bool(const 
         }
     }
 }
+
+// A set of names for many lookups at once (thousands of objects moved into a frame of output):
+// open addressing over views of names that stay in place while it is used, one allocation for
+// the whole table. Holds at most the number of names given at construction; no empty name.
+class NameTable
+{
+public:
+    explicit NameTable(size_t names)
+    {
+        size_t slots = 16;
+        while (slots < 2 * names)
+            slots *= 2;
+        m_slots.resize(slots);
+    }
+
+    bool contains(std::string_view name) const { return !m_slots[slotOf(name, hashOf(name))].name.empty(); }
+    void insert(std::string_view name)
+    {
+        const size_t hash = hashOf(name);
+        m_slots[slotOf(name, hash)] = Slot{hash, name};
+    }
+
+private:
+    struct Slot
+    {
+        size_t hash = 0;
+        std::string_view name;  // empty: free
+    };
+
+    static size_t hashOf(std::string_view name) { return std::hash<std::string_view>()(name); }
+    // The slot holding the name, or the free slot where it would go.
+    size_t slotOf(std::string_view name, size_t hash) const
+    {
+        const size_t mask = m_slots.size() - 1;
+        size_t i = hash & mask;
+        while (!m_slots[i].name.empty() && (m_slots[i].hash != hash || m_slots[i].name != name))
+            i = (i + 1) & mask;
+        return i;
+    }
+
+    std::vector<Slot> m_slots;
+};
 
 }  // namespace
 
@@ -292,18 +341,18 @@ void ShowFileItem::makeNamesUnique(const std::vector<ShowFileItem*>& list)
     // The list is not made unique within itself, so against no children nothing changes.
     if (m_children.empty())
         return;
-    std::unordered_set<std::string> taken;
-    taken.reserve(m_children.size() + list.size());
+    NameTable taken(m_children.size() + list.size());
     for (const ShowFileItem* child : m_children) {
         if (child->hasName())
             taken.insert(child->m_name);
     }
-    // Names are only added here, so counts once found taken stay taken.
+    // Names are only added here, so counts once found taken stay taken. Each item is renamed at
+    // most once, so the views of the table stay valid.
     std::unordered_map<std::string, TakenCounts> known;
     for (ShowFileItem* item : list) {
-        if (!item->hasName() || taken.count(item->m_name) == 0)
+        if (!item->hasName() || !taken.contains(item->m_name))
             continue;
-        item->m_name = countedName(item->m_name, [&](const std::string& c) { return taken.count(c) != 0; }, &known);
+        item->m_name = countedName(item->m_name, [&](const std::string& c) { return taken.contains(c); }, &known);
         taken.insert(item->m_name);
     }
 }
