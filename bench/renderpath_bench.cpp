@@ -17,57 +17,17 @@
 #include "engine/output/render/rendercontext.h"
 #include "engine/output/render/rendersettings.h"
 #include "tests/effects/kinds/support/effectkindsfixtures.h"
+#include "tests/support/allocationcount.h"
 #include "effecttiming.h"
 #include "timesreporter.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
-
-// Every heap allocation of the program is counted.
-namespace {
-std::atomic<unsigned long long> allocations{0};
-}
-
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-void* operator new[](std::size_t size)
-{
-    return operator new(size);
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete[](void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-
-void operator delete[](void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace {
 
@@ -145,36 +105,34 @@ std::unique_ptr<KX::Frame> namedLines(int objects)
 // Heap allocations per object of one call of `step`, reported as a counter of the run.
 template <class Step> void countAllocations(benchmark::State& state, int objects, Step step)
 {
-    const unsigned long long before = allocations.load(std::memory_order_relaxed);
+    const KXTest::Allocations during;
     step();
-    const unsigned long long made = allocations.load(std::memory_order_relaxed) - before;
-    state.counters["allocs/object"] = double(made) / double(objects);
+    state.counters["allocs/object"] = double(during.count()) / double(objects);
+}
+
+// Times `copy` of a frame of named lines; the copies are deleted outside the timing.
+template <class Copy> void timeCopies(benchmark::State& state, int objects, Copy copy)
+{
+    const std::unique_ptr<KX::Frame> due = namedLines(objects);
+    countAllocations(state, objects, [&] { benchmark::DoNotOptimize(copy(*due)); });
+    for (auto _ : state) {
+        std::unique_ptr<KX::Frame> made = copy(*due);
+        state.PauseTiming();
+        made.reset();
+        state.ResumeTiming();
+    }
 }
 
 // The frames' plain copy (each object copied, names as they are), as clips make it.
 void BM_PlainCopy(benchmark::State& state, int objects)
 {
-    const std::unique_ptr<KX::Frame> due = namedLines(objects);
-    countAllocations(state, objects, [&] { benchmark::DoNotOptimize(due->plainCopy()); });
-    for (auto _ : state) {
-        std::unique_ptr<KX::Frame> copy = due->plainCopy();
-        state.PauseTiming();
-        copy.reset();
-        state.ResumeTiming();
-    }
+    timeCopies(state, objects, [](const KX::Frame& f) { return f.plainCopy(); });
 }
 
 // The step of the frame player's pass that copies the due frame's objects: its visible objects.
 void BM_SequenceCopy(benchmark::State& state, int objects)
 {
-    const std::unique_ptr<KX::Frame> due = namedLines(objects);
-    countAllocations(state, objects, [&] { benchmark::DoNotOptimize(due->plainVisibleObjectsFrame()); });
-    for (auto _ : state) {
-        std::unique_ptr<KX::Frame> visible = due->plainVisibleObjectsFrame();
-        state.PauseTiming();
-        visible.reset();
-        state.ResumeTiming();
-    }
+    timeCopies(state, objects, [](const KX::Frame& f) { return f.plainVisibleObjectsFrame(); });
 }
 
 // The frame player's whole pass for one region: the due frame's visible objects, moved into the

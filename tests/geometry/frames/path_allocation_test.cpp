@@ -1,7 +1,6 @@
 // What projector threads do with paths allocates nothing beyond the point part a render
 // appends: walking segments, measuring, boxing, and rendering closed loops with their overlap.
 // The frames of output they copy cost a fixed number of allocations per object.
-// This program counts the allocations of the calling thread through its own operator new.
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/path.h"
 #include "engine/geometry/frames/vectorobject.h"
@@ -9,88 +8,18 @@
 #include "engine/geometry/kernel/segmentvalue.h"
 #include "engine/output/render/pathsampler.h"
 #include "engine/output/render/rendersettings.h"
+#include "tests/support/allocationcount.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
-#include <new>
-
-namespace {
-
-thread_local bool counting = false;
-thread_local size_t allocations = 0;
-
-void* allocate(std::size_t n)
-{
-    if (counting)
-        ++allocations;
-    return std::malloc(n ? n : 1);
-}
-
-}  // namespace
-
-void* operator new(std::size_t n)
-{
-    if (void* p = allocate(n))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n)
-{
-    return operator new(n);
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept
-{
-    return allocate(n);
-}
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept
-{
-    return allocate(n);
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept
-{
-    std::free(p);
-}
 
 using namespace KX;
+using KXTest::Allocations;
 
 namespace {
-
-// Counts this thread's allocations while it lives.
-class Allocations
-{
-public:
-    Allocations()
-    {
-        allocations = 0;
-        counting = true;
-    }
-    ~Allocations() { counting = false; }
-    size_t count() const { return allocations; }
-};
 
 PathNode anchor(double x, double y, uint32_t c = 0xffff0000u)
 {
