@@ -1,10 +1,12 @@
 // The projector threads' road from an animation to a frame: a clip rendering a frame of a long
 // animation, Path Motion over 50 objects following a frame of a long animation, and a sequence
-// pass copying a frame's objects (copy, visible objects, into the output frame).
+// pass copying a frame's objects (its visible objects, moved into the output frame), with the
+// frames' plain copy that clips make beside it.
 //
 // Aims: a frame lookup costs the same whatever the animation's length (the ratio of the time at
 // 300 000 frames to the time at 1 000 frames, aim 1.0); the sequence pass is linear in the
-// objects and takes under 2 ms for 8 000 objects.
+// objects and takes under 2 ms for 8 000 objects. The heap allocations per object of each copy
+// are counted too, as they are most of its cost.
 #include "engine/effects/kinds/pathmotioneffect.h"
 #include "engine/effects/parameter.h"
 #include "engine/geometry/frames/frame.h"
@@ -15,6 +17,7 @@
 #include "engine/output/render/rendercontext.h"
 #include "engine/output/render/rendersettings.h"
 #include "tests/effects/kinds/support/effectkindsfixtures.h"
+#include "tests/support/allocationcount.h"
 #include "effecttiming.h"
 #include "timesreporter.h"
 
@@ -99,34 +102,59 @@ std::unique_ptr<KX::Frame> namedLines(int objects)
     return frame;
 }
 
-// The step of the frame player's pass that copies the due frame's objects.
-void BM_SequenceCopy(benchmark::State& state, int objects)
+// Heap allocations per object of one call of `step`, reported as a counter of the run.
+template <class Step> void countAllocations(benchmark::State& state, int objects, Step step)
+{
+    const KXTest::Allocations during;
+    step();
+    state.counters["allocs/object"] = double(during.count()) / double(objects);
+}
+
+// Times `copy` of a frame of named lines; the copies are deleted outside the timing.
+template <class Copy> void timeCopies(benchmark::State& state, int objects, Copy copy)
 {
     const std::unique_ptr<KX::Frame> due = namedLines(objects);
+    countAllocations(state, objects, [&] { benchmark::DoNotOptimize(copy(*due)); });
     for (auto _ : state) {
-        std::unique_ptr<KX::Frame> copy = due->plainCopy();
+        std::unique_ptr<KX::Frame> made = copy(*due);
         state.PauseTiming();
-        copy.reset();
+        made.reset();
         state.ResumeTiming();
     }
 }
 
-// The frame player's whole pass for one region: a copy of the due frame's objects, its visible
-// objects, those moved into the output frame that already holds another region's objects of
-// the same names.
+// The frames' plain copy (each object copied, names as they are), as clips make it.
+void BM_PlainCopy(benchmark::State& state, int objects)
+{
+    timeCopies(state, objects, [](const KX::Frame& f) { return f.plainCopy(); });
+}
+
+// The step of the frame player's pass that copies the due frame's objects: its visible objects.
+void BM_SequenceCopy(benchmark::State& state, int objects)
+{
+    timeCopies(state, objects, [](const KX::Frame& f) { return f.plainVisibleObjectsFrame(); });
+}
+
+// The frame player's whole pass for one region: the due frame's visible objects, moved into the
+// output frame that already holds another region's objects of the same names.
 void BM_SequencePass(benchmark::State& state, int objects)
 {
     const std::unique_ptr<KX::Frame> dueFrame = namedLines(objects);
     const std::unique_ptr<KX::Frame> otherFrame = namedLines(objects);
     KX::Frame& due = *dueFrame;
     KX::Frame& other = *otherFrame;
+    {
+        std::unique_ptr<KX::Frame> output = other.plainCopy();
+        countAllocations(state, objects, [&] {
+            std::unique_ptr<KX::Frame> visible = due.plainVisibleObjectsFrame();
+            output->moveObjectsFrom(*visible);
+        });
+    }
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<KX::Frame> output = other.plainCopy();
         state.ResumeTiming();
-        std::unique_ptr<KX::Frame> copy = due.plainCopy();
-        std::unique_ptr<KX::Frame> visible = copy->visibleObjectsFrame();
-        copy.reset();
+        std::unique_ptr<KX::Frame> visible = due.plainVisibleObjectsFrame();
         output->moveObjectsFrom(*visible);
         state.PauseTiming();
         output.reset();
@@ -152,6 +180,9 @@ void registerAll()
             ->Unit(benchmark::kMicrosecond);
     }
     for (int objects : {2000, 8000}) {
+        const std::string plain = "PlainCopy/" + std::to_string(objects) + " objects";
+        benchmark::RegisterBenchmark(plain.c_str(), [objects](benchmark::State& s) { BM_PlainCopy(s, objects); })
+            ->Unit(benchmark::kMicrosecond);
         const std::string copy = "SequenceCopy/" + std::to_string(objects) + " objects";
         benchmark::RegisterBenchmark(copy.c_str(), [objects](benchmark::State& s) { BM_SequenceCopy(s, objects); })
             ->Unit(benchmark::kMicrosecond);
@@ -183,13 +214,13 @@ int main(int argc, char** argv)
         std::printf("%-13s %9.2f us at %d frames, %9.2f us at %d frames: ratio %.2f (aim 1.0)\n", what, a,
                     shortLength, b, longLength, a > 0 ? b / a : 0.0);
     }
-    for (const char* what : {"SequenceCopy", "SequencePass"}) {
+    for (const char* what : {"PlainCopy", "SequenceCopy", "SequencePass"}) {
         const double small = timeOf(std::string(what) + "/2000 objects");
         const double large = timeOf(std::string(what) + "/8000 objects");
         std::printf("%-13s %9.2f us for 2000 objects, %9.2f us for 8000 objects: growth %.2f for 4x (linear "
                     "4.0)",
                     what, small, large, small > 0 ? large / small : 0.0);
-        if (std::string(what) == "SequenceCopy")
+        if (std::string(what) != "PlainCopy")
             std::printf("; 8000 objects at %.2f of the %.0f us aim", large / sequenceAimMicroseconds,
                         sequenceAimMicroseconds);
         std::printf("\n");

@@ -6,12 +6,14 @@
 #include "engine/model/typeids.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -54,7 +56,8 @@ struct TakenCounts
 // The counting rule of unique names: "Laser2" counts on from 2, anything else gets " #n".
 // `known`, when given, keeps per base name the run of counts found taken so far, so that many
 // names of one base are counted in linear time instead of each counting up from its own start.
-std::string countedName(const std::string& name, const std::function<bool(const std::string&)>& isTaken,
+template <class IsTaken>
+std::string countedName(const std::string& name, const IsTaken& isTaken,
                         std::unordered_map<std::string, TakenCounts>* known = nullptr)
 {
     std::string base;
@@ -75,9 +78,13 @@ std::string countedName(const std::string& name, const std::function<bool(const 
     const bool inRun = run && run->to > 0 && run->from <= start + 1 && start <= run->to;
     if (inRun)
         counter = run->to;
+    // One buffer for all candidates: the first name of a crowded base may try thousands.
+    std::string candidate;
     for (;;) {
         ++counter;
-        std::string candidate = base + std::to_string(counter);
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, counter).ptr;
+        candidate.assign(base).append(digits, end);
         if (!isTaken(candidate)) {
             if (run) {
                 // The caller takes the candidate: the run now ends at it.
@@ -89,6 +96,48 @@ std::string countedName(const std::string& name, const std::function<bool(const 
         }
     }
 }
+
+// A set of names for many lookups at once (thousands of objects moved into a frame of output):
+// open addressing over views of names that stay in place while it is used, one allocation for
+// the whole table. Holds at most the number of names given at construction; no empty name.
+class NameTable
+{
+public:
+    explicit NameTable(size_t names)
+    {
+        size_t slots = 16;
+        while (slots < 2 * names)
+            slots *= 2;
+        m_slots.resize(slots);
+    }
+
+    bool contains(std::string_view name) const { return !m_slots[slotOf(name, hashOf(name))].name.empty(); }
+    void insert(std::string_view name)
+    {
+        const size_t hash = hashOf(name);
+        m_slots[slotOf(name, hash)] = Slot{hash, name};
+    }
+
+private:
+    struct Slot
+    {
+        size_t hash = 0;
+        std::string_view name;  // empty: free
+    };
+
+    static size_t hashOf(std::string_view name) { return std::hash<std::string_view>()(name); }
+    // The slot holding the name, or the free slot where it would go.
+    size_t slotOf(std::string_view name, size_t hash) const
+    {
+        const size_t mask = m_slots.size() - 1;
+        size_t i = hash & mask;
+        while (!m_slots[i].name.empty() && (m_slots[i].hash != hash || m_slots[i].name != name))
+            i = (i + 1) & mask;
+        return i;
+    }
+
+    std::vector<Slot> m_slots;
+};
 
 }  // namespace
 
@@ -289,18 +338,21 @@ void ShowFileItem::makeChildNameUnique(ShowFileItem* child)
 
 void ShowFileItem::makeNamesUnique(const std::vector<ShowFileItem*>& list)
 {
-    std::unordered_set<std::string> taken;
-    taken.reserve(m_children.size() + list.size());
+    // The list is not made unique within itself, so against no children nothing changes.
+    if (m_children.empty())
+        return;
+    NameTable taken(m_children.size() + list.size());
     for (const ShowFileItem* child : m_children) {
         if (child->hasName())
             taken.insert(child->m_name);
     }
-    // Names are only added here, so counts once found taken stay taken.
+    // Names are only added here, so counts once found taken stay taken. Each item is renamed at
+    // most once, so the views of the table stay valid.
     std::unordered_map<std::string, TakenCounts> known;
     for (ShowFileItem* item : list) {
-        if (!item->hasName() || taken.count(item->m_name) == 0)
+        if (!item->hasName() || !taken.contains(item->m_name))
             continue;
-        item->m_name = countedName(item->m_name, [&](const std::string& c) { return taken.count(c) != 0; }, &known);
+        item->m_name = countedName(item->m_name, [&](const std::string& c) { return taken.contains(c); }, &known);
         taken.insert(item->m_name);
     }
 }
@@ -371,17 +423,23 @@ void ShowFileItem::detachedFromParent()
     setItemModel(nullptr);
 }
 
-void ShowFileItem::insertChildrenAt(unsigned index, const std::vector<ShowFileItem*>& list)
+void ShowFileItem::insertChildrenAt(unsigned index, std::vector<ShowFileItem*> list)
 {
     if (list.empty())
         return;
     index = std::min(index, childCount());
+    const size_t count = list.size();
     WriteLocker lock(this);
-    beginInsertChildren(static_cast<int>(index), static_cast<int>(index + list.size() - 1));
-    m_children.insert(m_children.begin() + index, list.begin(), list.end());
-    for (ShowFileItem* child : list) {
-        child->m_parent = this;
-        child->setItemModel(m_observer);
+    beginInsertChildren(static_cast<int>(index), static_cast<int>(index + count - 1));
+    // An item without children takes the list itself: copies of objects and frames of output
+    // are built by the thousand, and this saves an allocation for each.
+    if (m_children.empty())
+        m_children = std::move(list);
+    else
+        m_children.insert(m_children.begin() + index, list.begin(), list.end());
+    for (size_t i = index; i < index + count; ++i) {
+        m_children[i]->m_parent = this;
+        m_children[i]->setItemModel(m_observer);
     }
     renumberFrom(index);
     childrenChanged();
@@ -453,7 +511,7 @@ void ShowFileItem::appendChildren(const std::vector<ShowFileItem*>& list)
     }
     WriteLocker lock(this);
     makeNamesUnique(items);
-    insertChildrenAt(childCount(), items);
+    insertChildrenAt(childCount(), std::move(items));
     changed();
 }
 
@@ -461,6 +519,7 @@ void ShowFileItem::appendChildCopies(const ShowFileItem& other)
 {
     // Clone everything first: other may be this item or lie above it.
     std::vector<ShowFileItem*> copies;
+    copies.reserve(other.m_children.size());
     for (const ShowFileItem* child : other.m_children) {
         if (ShowFileItem* copy = child->clone())
             copies.push_back(copy);
@@ -481,7 +540,7 @@ void ShowFileItem::appendChildCopies(const ShowFileItem& other)
                 copy->m_name = countedName(copy->m_name, [&](const std::string& c) { return taken.count(c) != 0; });
         }
     }
-    insertChildrenAt(childCount(), copies);
+    insertChildrenAt(childCount(), std::move(copies));
 }
 
 void ShowFileItem::copyChildrenFrom(const ShowFileItem& other)
@@ -539,8 +598,14 @@ bool ShowFileItem::removeChildren(unsigned first, unsigned count)
     count = std::min<unsigned>(count, childCount() - first);
     WriteLocker lock(this);
     beginRemoveChildren(static_cast<int>(first), static_cast<int>(first + count - 1));
-    std::vector<ShowFileItem*> gone(m_children.begin() + first, m_children.begin() + first + count);
-    m_children.erase(m_children.begin() + first, m_children.begin() + first + count);
+    std::vector<ShowFileItem*> gone;
+    if (first == 0 && count == m_children.size()) {
+        // All of them (as every destruction does): the list itself, without a copy.
+        gone.swap(m_children);
+    } else {
+        gone.assign(m_children.begin() + first, m_children.begin() + first + count);
+        m_children.erase(m_children.begin() + first, m_children.begin() + first + count);
+    }
     renumberFrom(first);
     childrenChanged();
     bool propagated = false;
@@ -842,7 +907,7 @@ void ShowFileItem::assign(const ShowFileItem& other)
             if (ShowFileItem* copy = other.m_children[i]->clone())
                 copies.push_back(copy);
         }
-        insertChildrenAt(childCount(), copies);
+        insertChildrenAt(childCount(), std::move(copies));
     }
     postLoad();
     if (--m_loadDepth == 0)
@@ -867,7 +932,7 @@ void ShowFileItem::takeContentFrom(ShowFileItem& source)
     source.childrenChanged();
     for (ShowFileItem* child : children)
         child->m_parent = nullptr;
-    insertChildrenAt(0, children);
+    insertChildrenAt(0, std::move(children));
     if (--m_loadDepth == 0)
         m_changePending = false;
     changed();

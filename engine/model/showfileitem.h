@@ -209,7 +209,7 @@ private:
     // same class, which is left empty; one removal, one insertion, one change.
     void takeContentFrom(ShowFileItem& source);
     // Inserts without name checks (reading, assign); announces one range.
-    void insertChildrenAt(unsigned index, const std::vector<ShowFileItem*>& list);
+    void insertChildrenAt(unsigned index, std::vector<ShowFileItem*> list);
     // Removes and deletes a run of children (first must be below childCount()) with one
     // announcement; true when one of them propagated. Reports no change itself.
     bool removeChildren(unsigned first, unsigned count);

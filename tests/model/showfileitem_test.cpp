@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <sstream>
 
 using KX::ShowFileItem;
@@ -387,6 +388,48 @@ TEST(ShowFileItemNames, EachCopyIsMadeUniqueAgainstTheChildrenThereBefore)
         target.appendChildCopies(source);
         EXPECT_EQ(childNames(target), c.expected);
     }
+}
+
+// A list appended at once counts up past the names there before and those it has been given so
+// far; names longer than a short string's buffer and lists much longer than the children too.
+TEST(ShowFileItemNames, AListAppendedAtOnceCountsUpPastEveryNameTaken)
+{
+    const std::string n = "A name longer than a short string's buffer";
+    struct Case
+    {
+        std::vector<std::string> children;
+        std::vector<std::string> appended;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {{n, n + " #1"}, {n, n, n, n + " #1"}, {n, n + " #1", n + " #2", n + " #3", n + " #4", n + " #5"}},
+        {{"Beam"}, {"Beam", "Beam #7", "", "Other"}, {"Beam", "Beam #1", "Beam #7", "", "Other"}},
+    };
+    for (const Case& c : cases) {
+        KX::Variables parent;
+        for (const std::string& name : c.children)
+            parent.appendChild(variable(name));
+        std::vector<ShowFileItem*> list;
+        for (const std::string& name : c.appended)
+            list.push_back(variable(name));
+        parent.appendChildren(list);
+        std::vector<std::string> names;
+        for (const ShowFileItem* child : parent.children())
+            names.push_back(child->name());
+        EXPECT_EQ(names, c.expected);
+    }
+    // Two hundred of one name onto two hundred of it.
+    KX::Variables parent;
+    for (int i = 0; i < 200; ++i)
+        parent.appendChild(variable("L"));
+    std::vector<ShowFileItem*> list;
+    for (int i = 0; i < 200; ++i)
+        list.push_back(variable("L"));
+    parent.appendChildren(list);
+    std::set<std::string> distinct;
+    for (const ShowFileItem* child : parent.children())
+        distinct.insert(child->name());
+    EXPECT_EQ(distinct.size(), 400u);
+    EXPECT_EQ(parent.child(399)->name(), "L #399");
 }
 
 TEST(ShowFileItemNames, CopiesIntoAnEmptyItemKeepTheirNames)

@@ -76,12 +76,25 @@ std::unique_ptr<Frame> Frame::plainCopy() const
 
 std::unique_ptr<Frame> Frame::visibleObjectsFrame() const
 {
+    return visibleObjects(true);
+}
+
+std::unique_ptr<Frame> Frame::plainVisibleObjectsFrame() const
+{
+    return visibleObjects(false);
+}
+
+std::unique_ptr<Frame> Frame::visibleObjects(bool followLayers) const
+{
     auto out = std::make_unique<Frame>();
+    const std::vector<LaserObject*> list = objects();
     std::vector<std::unique_ptr<LaserObject>> shown;
+    shown.reserve(list.size());
     std::vector<const VectorObject*> vectors;
+    vectors.reserve(list.size());
     bool anyMask = false;
-    for (const LaserObject* o : objects()) {
-        if (o->isOnHiddenLayer())
+    for (const LaserObject* o : list) {
+        if (followLayers && o->isOnHiddenLayer())
             continue;
         if (o->typeId() == VectorObject::kTypeId) {
             const auto* v = static_cast<const VectorObject*>(o);
@@ -95,11 +108,12 @@ std::unique_ptr<Frame> Frame::visibleObjectsFrame() const
     const BoundingBox box = frameBox();
     if (!anyMask) {
         for (const VectorObject* v : vectors) {
-            if (auto part = v->cropped(box, false))
+            // Hidden ones were left out above, or are not to be looked for.
+            if (auto part = v->plainCropped(box, false))
                 shown.push_back(std::move(part));
         }
         appendToEmpty(*out, shown);
-        if (hasName())
+        if (followLayers && hasName())
             out->setName(name());
         return out;
     }
@@ -233,12 +247,8 @@ void Frame::cropToBox(const BoundingBox& box)
             appendChild(item.release());
             continue;
         }
-        // Objects on hidden layers are cut too (the crop of a plain copy, which has no layer).
-        std::unique_ptr<VectorObject> part;
-        if (v->isOnHiddenLayer())
-            part = static_cast<VectorObject*>(v->copy().get())->cropped(box, false);
-        else
-            part = v->cropped(box, false);
+        // Objects on hidden layers are cut too.
+        std::unique_ptr<VectorObject> part = v->plainCropped(box, false);
         if (!part)
             continue;
         // Crops link no layer; in the tree the part stays on the layer of its object.

@@ -16,7 +16,7 @@ struct BoundingBox;
 // One frame of an animation: its frame objects (vector, raw and raster objects) in drawing
 // order, each on one layer of the animation or on none (then it counts as visible).
 //
-// plainCopy(), visibleObjectsFrame() and morph() run on render threads that hold only the tree's read lock:
+// plainCopy(), the frames of visible objects and morph() run on render threads that hold only the tree's read lock:
 // they read the frames they are given and build new frames from plain copies that link no
 // layer and register no dependent, so the tree is not changed and no write lock is taken.
 class Frame : public ShowFileItem
@@ -44,6 +44,10 @@ public:
     // What is to be shown: objects on hidden layers left out, masks applied in depth order,
     // everything cut to the frame's limits. Non-vector objects come first. Owned by the caller.
     std::unique_ptr<Frame> visibleObjectsFrame() const;
+    // What visibleObjectsFrame() gives for plainCopy(), without that copy: layer links are not
+    // followed (plain copies have none), so nothing is left out as hidden, and the frame is
+    // unnamed. One copy per object for the frame player's sequence pass.
+    std::unique_ptr<Frame> plainVisibleObjectsFrame() const;
     // The frame between a (t = 0) and b (t = 1): objects paired by index and morphed, unpaired
     // ones faded out (a's) or in (b's) through black. t is clamped; NaN counts as 0.
     static std::unique_ptr<Frame> morph(const Frame& a, const Frame& b, double t);
@@ -57,6 +61,10 @@ public:
     // inside); the parts keep the layer of the object they came from. Raw and raster objects
     // stay as they are.
     void cropToBox(const BoundingBox& box);
+
+private:
+    // Both frames of visible objects; `followLayers` false treats every object as unlinked.
+    std::unique_ptr<Frame> visibleObjects(bool followLayers) const;
 };
 
 // The items appended to a frame that has no children, in one insertion; the list is left empty.

@@ -41,9 +41,17 @@ double pieceLength(const PathNode* a, const PathNode* b, const PathNode* c, cons
 
 Path::Path() : ShowFileItem(kClassVersion, true) {}
 
-Path::Path(const Path& other) : ShowFileItem(other)
+// Members copied directly: the new path is not shared yet, so its cache needs no lock, and
+// output frames copy paths by the thousand.
+Path::Path(const Path& other)
+    : ShowFileItem(other),
+      m_nodes(other.m_nodes),
+      m_flags(other.m_flags),
+      m_fill(other.m_fill ? new GradientFill(*other.m_fill) : nullptr),
+      m_cachedBox(other.cachedBox()),
+      m_cachedLength2D(other.m_cachedLength2D.load(std::memory_order_acquire)),
+      m_cachedLength3D(other.m_cachedLength3D.load(std::memory_order_acquire))
 {
-    copyData(other);
 }
 
 Path::~Path() = default;

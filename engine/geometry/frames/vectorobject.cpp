@@ -461,6 +461,11 @@ std::unique_ptr<VectorObject> VectorObject::cropped(const BoundingBox& box, bool
 {
     if (isOnHiddenLayer())
         return nullptr;
+    return plainCropped(box, outside);
+}
+
+std::unique_ptr<VectorObject> VectorObject::plainCropped(const BoundingBox& box, bool outside) const
+{
     const BoundingBox own = boundingBox();
     if (!overlaps2D(box, own)) {
         if (!outside)

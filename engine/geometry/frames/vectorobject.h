@@ -92,6 +92,8 @@ public:
     // The part inside the box (outside = false) or outside it; null when nothing remains or the
     // object is on a hidden layer.
     std::unique_ptr<VectorObject> cropped(const BoundingBox& box, bool outside) const;
+    // The same crop whatever the layer: what cropped() gives for a plain copy of this object.
+    std::unique_ptr<VectorObject> plainCropped(const BoundingBox& box, bool outside) const;
     // The pieces outside the area (invert false) or inside it; returned even when empty.
     std::unique_ptr<VectorObject> clippedToArea(const Path& area, bool evenOdd, bool invert) const;
     // This object seen through `mask`; null when nothing remains or on a hidden layer.

@@ -365,12 +365,10 @@ void FramePlayer::renderRegion(RenderSettings& s, RenderContext& c, int64_t t, O
     Frame* due = frameDueLocked(t);
     if (!due)
         return;
-    std::unique_ptr<Frame> copy = due->plainCopy();
+    // The visible objects of a plain copy, built straight from the due frame while the model is
+    // read-locked: one copy of each object instead of two.
+    std::unique_ptr<Frame> visible = due->plainVisibleObjectsFrame();
     modelLock.unlock();
-    std::unique_ptr<Frame> visible = copy->visibleObjectsFrame();
-    copy.reset();
-    if (!visible)
-        return;
     m_listeners.notifyFrame(*visible);
     s.intensity = region.pathIntensity();
     s.accentFactor = region.accentIntensity();

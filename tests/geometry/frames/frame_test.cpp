@@ -8,6 +8,8 @@
 
 #include <cmath>
 #include <limits>
+#include <sstream>
+#include <string>
 
 using namespace KX;
 using namespace FrameFixtures;
@@ -34,6 +36,30 @@ uint32_t blackOver(uint32_t c, uint32_t a)
     p.appendNode(n);
     p.setColor(a << 24);
     return p.node(0).colourOut;
+}
+
+// Everything a frame of output holds, one object a line: class, name, layer id, mask settings
+// and the nodes of each path, or the points of a raw object.
+std::string described(const Frame& frame)
+{
+    std::ostringstream out;
+    for (const LaserObject* o : frame.objects()) {
+        out << o->typeId() << " '" << o->name() << "' layer " << o->layerId();
+        if (const auto* v = dynamic_cast<const VectorObject*>(o)) {
+            out << " colour " << v->color() << " mask " << v->masking() << (v->isInverted() ? " inverted" : "");
+            for (const Path* p : v->paths()) {
+                out << " | path " << p->flags() << ":";
+                for (const PathNode& n : p->nodes())
+                    out << " (" << n.x << " " << n.y << " " << n.z << " " << n.colourIn << " " << n.colourOut << " "
+                        << n.accentColour << " " << n.accentIntensity << " " << n.flags << ")";
+            }
+        } else if (const auto* r = dynamic_cast<const RawObject*>(o)) {
+            for (const Vector& p : r->points())
+                out << " (" << p.x << " " << p.y << " " << p.z << ")";
+        }
+        out << "\n";
+    }
+    return out.str();
 }
 
 }  // namespace
@@ -438,4 +464,57 @@ TEST(Frame, CropToBoxKeepsLayersAndOtherObjects)
     EXPECT_DOUBLE_EQ(cut->paths()[0]->node(0).x, -100.0);
     EXPECT_DOUBLE_EQ(cut->paths()[0]->node(1).x, 100.0);
     EXPECT_EQ(frame->child(1)->typeId(), RawObject::kTypeId);
+}
+
+// The frame player builds its visible objects straight from the due frame; they must be what
+// the visible objects of a plain copy of it are, down to names, layer ids, order and nodes.
+TEST(Frame, PlainVisibleObjectsAreThoseOfAPlainCopy)
+{
+    struct Case
+    {
+        const char* what;
+        void (*build)(Sequence& animation, Frame& frame);
+    };
+    const Case cases[] = {
+        {"an object on a hidden layer, a raw object and a named frame",
+         [](Sequence& animation, Frame& frame) {
+             Layer* hidden = addLayer(animation, 3, "Hidden");
+             hidden->setVisible(false);
+             frame.setName("Frame A");
+             addVector(frame, {{0, 0, 0}, {10, 0, 0}})->setLayer(hidden);
+             addVector(frame, {{0, 0, 0}, {0, 10, 0}})->setName("Free");
+             auto* raw = new RawObject;
+             raw->setPoints({Vector(1, 1), Vector(2, 2)});
+             frame.appendChild(raw);
+             raw->setLayer(hidden);
+         }},
+        {"objects beyond and across the frame's limits, of one name",
+         [](Sequence&, Frame& frame) {
+             addVector(frame, {{32769, 0, 0}, {40000, 0, 0}})->setName("Line");
+             addVector(frame, {{32000, 0, 0}, {40000, 0, 0}})->setName("Line");
+             addVector(frame, {{-100, -100, 5}, {100, 100, 5}})->setName("Line");
+         }},
+        {"a mask on a hidden layer over a line on a visible one",
+         [](Sequence& animation, Frame& frame) {
+             Layer* hidden = addLayer(animation, 4, "Hidden");
+             hidden->setVisible(false);
+             addVector(frame, {{-100, 0, 0}, {100, 0, 0}})->setLayer(layerAt(animation, 0));
+             VectorObject* mask = addVector(frame, rect(-20, -50, 20, 50, 10), true);
+             mask->setMasking(VectorObject::NonZeroMask);
+             mask->setLayer(hidden);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sequence animation;
+        Frame* frame = addFrame(animation);
+        c.build(animation, *frame);
+        const std::unique_ptr<Frame> expected = frame->plainCopy()->visibleObjectsFrame();
+        const std::unique_ptr<Frame> plain = frame->plainVisibleObjectsFrame();
+        EXPECT_EQ(plain->name(), "");
+        ASSERT_EQ(plain->childCount(), expected->childCount());
+        EXPECT_EQ(described(*plain), described(*expected));
+        for (const LaserObject* o : plain->objects())
+            EXPECT_EQ(o->layer(), nullptr);
+    }
 }

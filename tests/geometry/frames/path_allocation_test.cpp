@@ -1,90 +1,25 @@
 // What projector threads do with paths allocates nothing beyond the point part a render
 // appends: walking segments, measuring, boxing, and rendering closed loops with their overlap.
-// This program counts the allocations of the calling thread through its own operator new.
+// The frames of output they copy cost a fixed number of allocations per object.
+#include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/path.h"
+#include "engine/geometry/frames/vectorobject.h"
 #include "engine/geometry/kernel/gradientfill.h"
 #include "engine/geometry/kernel/segmentvalue.h"
 #include "engine/output/render/pathsampler.h"
 #include "engine/output/render/rendersettings.h"
+#include "tests/support/allocationcount.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-thread_local bool counting = false;
-thread_local size_t allocations = 0;
-
-void* allocate(std::size_t n)
-{
-    if (counting)
-        ++allocations;
-    return std::malloc(n ? n : 1);
-}
-
-}  // namespace
-
-void* operator new(std::size_t n)
-{
-    if (void* p = allocate(n))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n)
-{
-    return operator new(n);
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept
-{
-    return allocate(n);
-}
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept
-{
-    return allocate(n);
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept
-{
-    std::free(p);
-}
+#include <functional>
+#include <memory>
+#include <string>
 
 using namespace KX;
+using KXTest::Allocations;
 
 namespace {
-
-// Counts this thread's allocations while it lives.
-class Allocations
-{
-public:
-    Allocations()
-    {
-        allocations = 0;
-        counting = true;
-    }
-    ~Allocations() { counting = false; }
-    size_t count() const { return allocations; }
-};
 
 PathNode anchor(double x, double y, uint32_t c = 0xffff0000u)
 {
@@ -173,5 +108,46 @@ TEST(PathAllocation, ClosedLoopRendersWithoutTemporaryPaths)
         EXPECT_EQ(parts[0][i].x, expected[0][i].x) << i;
         EXPECT_EQ(parts[0][i].y, expected[0][i].y) << i;
         EXPECT_EQ(parts[0][i].colour, expected[0][i].colour) << i;
+    }
+}
+
+// A frame's copies for output are made once per region and pass, for thousands of objects: a
+// line costs its object, the object's list of paths, the path and its nodes, and deleting the
+// copy allocates nothing.
+TEST(PathAllocation, FrameCopiesCostFourAllocationsPerLineAndNoneToDelete)
+{
+    constexpr size_t lines = 200;
+    constexpr size_t perFrame = 16;
+    Frame frame;
+    for (size_t i = 0; i < lines; ++i) {
+        auto* v = new VectorObject;
+        std::unique_ptr<Path> p(new Path());
+        p->setNodeList({anchor(double(i), 0), anchor(double(i), 100)});
+        v->appendPath(std::move(p));
+        v->setName(i == 0 ? std::string("Line") : "Line #" + std::to_string(i));
+        frame.appendChild(v);
+    }
+    struct Case
+    {
+        const char* what;
+        std::function<std::unique_ptr<Frame>(const Frame&)> copy;
+    };
+    const Case cases[] = {
+        {"plain copy", [](const Frame& f) { return f.plainCopy(); }},
+        {"visible objects", [](const Frame& f) { return f.visibleObjectsFrame(); }},
+        {"visible objects of a plain copy", [](const Frame& f) { return f.plainVisibleObjectsFrame(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<Frame> copy;
+        {
+            const Allocations during;
+            copy = c.copy(frame);
+            EXPECT_LE(during.count(), 4 * lines + perFrame);
+        }
+        ASSERT_EQ(copy->childCount(), lines);
+        const Allocations during;
+        copy.reset();
+        EXPECT_EQ(during.count(), 0u);
     }
 }

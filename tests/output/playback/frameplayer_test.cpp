@@ -2,6 +2,15 @@
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/frames.h"
 #include "engine/geometry/frames/sequence.h"
+#include "engine/geometry/frames/vectorobject.h"
+#include "engine/model/layer.h"
+#include "engine/model/layers.h"
+#include "engine/model/projectionregion.h"
+#include "engine/output/projector/projector.h"
+#include "engine/output/render/outputpoint.h"
+#include "engine/output/render/rendercontext.h"
+#include "engine/output/render/rendersettings.h"
+#include "tests/output/playback/support/playbackscene.h"
 #include "tests/model/timeline/support/timelinefixtures.h"
 
 #include <gtest/gtest.h>
@@ -165,3 +174,55 @@ TEST_F(PlayerFixture, NotRunningShowsNothing)
 }
 
 }  // namespace
+
+// A sequence pass gives the preview the visible objects of a plain copy of the due frame, so an
+// object on a hidden layer shows (copies have no layer link) and one across the limits is cut.
+TEST(FramePlayerSequencePass, PreviewHoldsTheVisibleObjectsOfAPlainCopyOfTheDueFrame)
+{
+    KXPlaybackTest::registerPlaybackTypes();
+    KX::Sequence animation;
+    auto* hidden = new KX::Layer(5);
+    hidden->setVisible(false);
+    animation.layers()->appendChild(hidden);
+    auto* frame = new KX::Frame;
+    animation.frames()->appendChild(frame);
+    frame->setName("Due");
+    KXTimelineTest::addLine(*frame, {{0.0, 0.0}, {500.0, 0.0}})->setLayer(hidden);
+    KXTimelineTest::addLine(*frame, {{32000.0, 0.0}, {40000.0, 0.0}});
+    KX::Projector projector;
+    auto* region = new KX::ProjectionRegion;
+    region->setName("Main");
+    projector.mappings()->appendChild(region);
+
+    KX::FramePlayer player;
+    player.skipRegionGeometry = true;
+    player.setSequence(&animation, {});
+    player.setTargetName("Main");
+    player.start();
+    KX::RenderSettings settings;
+    settings.projector = &projector;
+    KX::Frame preview;
+    KX::RenderContext context;
+    context.outputFrame = &preview;
+    const int64_t time = 1000 * ms;
+    KX::OutputPointList points;
+    player.renderFrame(&settings, context, &time, points);
+    player.stop();
+
+    const std::unique_ptr<KX::Frame> expected = frame->plainCopy()->visibleObjectsFrame();
+    ASSERT_EQ(expected->childCount(), 2u);
+    ASSERT_EQ(preview.childCount(), expected->childCount());
+    for (unsigned i = 0; i < preview.childCount(); ++i) {
+        const auto* shown = dynamic_cast<const KX::VectorObject*>(preview.child(i));
+        const auto* wanted = dynamic_cast<const KX::VectorObject*>(expected->child(i));
+        ASSERT_TRUE(shown && wanted);
+        EXPECT_EQ(shown->layer(), nullptr);
+        EXPECT_EQ(shown->layerId(), wanted->layerId());
+        ASSERT_EQ(shown->paths().size(), 1u);
+        EXPECT_EQ(shown->paths()[0]->nodes().size(), wanted->paths()[0]->nodes().size());
+        EXPECT_EQ(shown->paths()[0]->node(1).x, wanted->paths()[0]->node(1).x);
+    }
+    EXPECT_EQ(KXTimelineTest::firstNode(preview, 0).x, 0.0);
+    EXPECT_EQ(dynamic_cast<const KX::VectorObject*>(preview.child(1))->paths()[0]->node(1).x, 32768.5);
+    EXPECT_FALSE(points.empty());
+}
