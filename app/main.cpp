@@ -7,6 +7,7 @@
 #include "engine/io/audio/decode/audiodecoder.h"
 #include "engine/output/devices/deviceregistry.h"
 #include "engine/output/devices/virtualdeviceprovider.h"
+#include "engine/output/playback/renderheap.h"
 
 #include <QFile>
 #include <QLocale>
@@ -19,6 +20,7 @@
 
 int main(int argc, char** argv)
 {
+    KX::keepRenderHeap();
     auto app = std::make_unique<VantorelApplication>(argc, argv);
     const QString commandLine = ProgramStartup::commandLineText(QCoreApplication::arguments());
     ProgramStartup::registerResources();

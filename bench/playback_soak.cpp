@@ -17,6 +17,7 @@
 #include "engine/output/playback/transportclock.h"
 #include "tests/output/playback/support/playbackscene.h"
 #include "tests/support/lockingobserver.h"
+#include "engine/output/playback/renderheap.h"
 
 #include <atomic>
 #include <chrono>
@@ -136,6 +137,8 @@ Totals soak(const char* title, int polygonNodes, double seconds)
 
 int main(int argc, char** argv)
 {
+    // As the program does.
+    KX::keepRenderHeap();
     const double seconds = argc > 1 ? std::atof(argv[1]) : 20.0;
     const struct
     {

@@ -14,6 +14,7 @@
 #include "engine/geometry/frames/laserobject.h"
 #include "engine/geometry/frames/sequence.h"
 #include "engine/model/timeline/clip.h"
+#include "engine/output/playback/renderheap.h"
 #include "engine/output/render/rendercontext.h"
 #include "engine/output/render/rendersettings.h"
 #include "tests/effects/kinds/support/effectkindsfixtures.h"
@@ -196,6 +197,8 @@ void registerAll()
 
 int main(int argc, char** argv)
 {
+    // As the program does.
+    KX::keepRenderHeap();
     registerAll();
     const std::map<std::string, double> times = runBenchmarks(argc, argv);
     // The median of repetitions (--benchmark_repetitions) when there were some, else the one run.
