@@ -188,8 +188,8 @@ TEST(GridSnap, LinesThinToEveryFewStepsWhereTheyWouldStandTooClose)
         double pixelsPerStep;
         int64_t stride;
     };
-    const Case cases[] = {{4.0, 1},  {25.0, 1}, {3.9, 2},     {2.0, 2},    {1.6, 5},
-                          {0.5, 10}, {0.1, 50}, {0.0004, 10000}, {0.0, 1}, {-3.0, 1},
+    const Case cases[] = {{8.0, 1},   {25.0, 1},  {7.9, 2},        {4.0, 2},  {3.9, 5},  {1.6, 5},
+                          {0.5, 20},  {0.1, 100}, {0.0004, 20000}, {0.0, 1},  {-3.0, 1},
                           {std::numeric_limits<double>::quiet_NaN(), 1}, {HUGE_VAL, 1}};
     for (const Case& c : cases)
         EXPECT_EQ(GridSnap::lineStride(c.pixelsPerStep), c.stride) << c.pixelsPerStep;
