@@ -337,6 +337,10 @@ void VantorelMain::quit()
     for (WindowKind kind : QuitOrder)
         m_settings->setValue(QString::fromLatin1(windowRow(kind).settingsKey), windowAction(kind)->isChecked());
     // Gap: the update check, when built, is deleted here.
+    // A full-screen stage window refuses a close of its own (it leaves full screen instead), which
+    // would stop closing the others; it goes back into its window first.
+    if (TimeLineEditorWindow* timeline = editor<TimeLineEditorWindow>(WindowKind::TimeLineEditor))
+        timeline->exitFullScreenMode();
     QApplication::closeAllWindows();
 }
 

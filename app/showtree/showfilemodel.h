@@ -83,9 +83,6 @@ class ShowFileModel : public QAbstractItemModel, public KX::ShowFileItemModel
     // What a drop onto `parent` does: checks the drop, then hands it to ShowFileDropRules.
     bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                       const QModelIndex& parent) override;
-    // False for a payload the drop would do nothing with, so the view refuses it.
-    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
-                         const QModelIndex& parent) const override;
     bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
     // Pushes one removal of the parent's children row .. row + count - 1 (the root's for an
     // invalid parent); false, with nothing pushed, when the range is not within the children or

@@ -23,12 +23,3 @@ bool ShowFileModel::dropMimeData(const QMimeData* data, Qt::DropAction action, i
         return false;
     return ShowFileDropRules(*this).drop(data, row, target);
 }
-
-bool ShowFileModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int, int column,
-                                    const QModelIndex& parent) const
-{
-    if (column > 0 || !parent.isValid() || parent.model() != this)
-        return false;
-    const ShowFileItem* target = itemFromIndexOrNull(parent);
-    return target && ShowFileDropRules::accepts(data, target);
-}

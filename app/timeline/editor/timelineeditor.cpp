@@ -37,6 +37,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <vector>
+
 // The window's icons, and the shell's that it names too (projector setup, patch, lasers).
 static void initTimeLineEditorResources()
 {
@@ -324,8 +326,8 @@ void TimeLineEditor::disableCommandsWithoutWindow()
     const struct
     {
         EditorServices::Window window;
-        std::initializer_list<QAction*> actions;
-        std::initializer_list<QWidget*> buttons;
+        std::vector<QAction*> actions;
+        std::vector<QWidget*> buttons;
     } commands[] = {
         {EditorServices::Window::AnimationEditor, {f.actionAnimationAddNew, newInList}, {f.buttonAnimationNew}},
         {EditorServices::Window::Programmer, {f.actionCueListAdd, f.actionShowProgrammer}, {f.buttonCueListNew}},
@@ -374,6 +376,8 @@ bool TimeLineEditor::event(QEvent* event)
 
 bool TimeLineEditor::eventFilter(QObject* watched, QEvent* event)
 {
+    // Closing the stage window while it is full screen (as a window manager's close button does)
+    // leaves full screen; the window closes with the editor.
     if (watched == m_form.animateView && event->type() == QEvent::Close && m_form.actionFullScreen->isChecked()) {
         event->ignore();
         // Queued: the stage view is reparented, which must not happen inside its own close.

@@ -164,7 +164,7 @@ class TimeLineEditor : public QMainWindow,
     void showSpectrum();
     void timeCodeSettings();
     void applicationSettings();
-    void exitFullScreenMode();
+    void exitFullScreenMode() override;
     void fullScreen(bool on);
     void screenShot();
     void screenShotSmall();

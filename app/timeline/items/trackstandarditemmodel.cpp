@@ -1,5 +1,6 @@
 #include "app/timeline/items/trackstandarditemmodel.h"
 
+#include "app/showtree/showfiledroprules.h"
 #include "app/showtree/showfileitemmimedata.h"
 #include "app/showtree/showfilemodel.h"
 #include "app/timeline/items/timelinescroll.h"
@@ -64,7 +65,9 @@ bool TrackStandardItemModel::canDropMimeData(const QMimeData* data, Qt::DropActi
                                              const QModelIndex& parent) const
 {
     const DropTarget target = dropTarget(row, parent);
-    return target.model && data && target.model->canDropMimeData(data, action, target.row, column, target.parent);
+    // A payload the drop would do nothing with (a file, plain text) is refused, not taken.
+    return target.model && data && column <= 0 && action != Qt::IgnoreAction &&
+           ShowFileDropRules::accepts(data, target.model->itemFromIndexOrNull(target.parent));
 }
 
 bool TrackStandardItemModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,

@@ -25,7 +25,7 @@ class TrackStandardItemModel : public QStandardItemModel
     QStringList mimeTypes() const override;
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
     Qt::DropActions supportedDropActions() const override;
-    // Asks the show model about the track the drop would reach.
+    // Whether the show tree's drop rules take the payload where the drop would land.
     bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                          const QModelIndex& parent) const override;
     bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
