@@ -34,6 +34,8 @@ class TimeLineEditorWindow : public EditorWindow
     virtual void restoreSelectedTrackItems() = 0;
     // The show whose act the items view shows; null when it shows none.
     virtual KX::ShowFileItem* currentShow() const = 0;
+    // Puts a full-screen stage back into the window; nothing when none is shown.
+    virtual void exitFullScreenMode() = 0;
 };
 
 class AnimationEditorWindow : public EditorWindow

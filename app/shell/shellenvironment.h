@@ -27,6 +27,8 @@ struct ShellEnvironment
     UserPrompt* prompt = nullptr;
     // Empty: the first application-local data location of the platform.
     QString dataFolder;
+    // Empty: <program folder>/../Resources/manual, where the build and the package put the manual.
+    QString manualFolder;
     WindowFactories windows;
     // Told each engine singleton as it is made ("+name") and deleted ("-name").
     std::function<void(const char* step)> lifecycle;

@@ -28,6 +28,7 @@ class TimeLineEditorStandIn : public QMainWindow, public TimeLineEditorWindow
     void loadFile(QString path) override;
     void restoreSelectedTrackItems() override {}
     KX::ShowFileItem* currentShow() const override { return nullptr; }
+    void exitFullScreenMode() override {}
 
   private:
     QLabel* m_status;

@@ -165,7 +165,9 @@ class VantorelMain : public QObject
     void projectorsRunning(bool on);
     void appStateChange(Qt::ApplicationState state);
     void handleMessage(QString message);
-    void goHelp(QString src);
+    // Opens the manual in the stored language, else the English one, at the chapter with that
+    // anchor; a manual that cannot be read is reported in a box and nothing is opened.
+    void goHelp(QString chapter);
 
   signals:
     // From projector threads' side of the manager, handed to the main thread.

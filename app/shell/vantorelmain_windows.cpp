@@ -19,10 +19,12 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QUrl>
@@ -97,6 +99,8 @@ void VantorelMain::buildWindowActions()
         auto* action = new QAction(QIcon(QString::fromLatin1(row.icon)), tr(row.text), this);
         action->setToolTip(tr(row.toolTip));
         action->setCheckable(true);
+        // A window that is not built opens nothing: its entry is shown, disabled.
+        action->setEnabled(bool(m_environment.windows.*row.factory));
         if (row.actionName)
             action->setObjectName(QString::fromLatin1(row.actionName));
         m_windows[size_t(row.kind)].action = action;
@@ -127,7 +131,9 @@ void VantorelMain::showWindow(WindowKind kind)
 {
     QAction* action = windowAction(kind);
     if (!ensureWindow(kind)) {
+        // A factory that made no window will not make one later either.
         action->setChecked(false);
+        action->setEnabled(false);
         return;
     }
     // A window shown by a show call is open as far as its action is concerned; blocked, so the
@@ -331,6 +337,10 @@ void VantorelMain::quit()
     for (WindowKind kind : QuitOrder)
         m_settings->setValue(QString::fromLatin1(windowRow(kind).settingsKey), windowAction(kind)->isChecked());
     // Gap: the update check, when built, is deleted here.
+    // A full-screen stage window refuses a close of its own (it leaves full screen instead), which
+    // would stop closing the others; it goes back into its window first.
+    if (TimeLineEditorWindow* timeline = editor<TimeLineEditorWindow>(WindowKind::TimeLineEditor))
+        timeline->exitFullScreenMode();
     QApplication::closeAllWindows();
 }
 
@@ -402,17 +412,31 @@ void VantorelMain::handleMessage(QString message)
     }
 }
 
-void VantorelMain::goHelp(QString)
+void VantorelMain::goHelp(QString chapter)
 {
-    const QString folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() +
-                                                    QStringLiteral("/../Resources/manual"));
+    const QString folder = QDir::toNativeSeparators(
+        m_environment.manualFolder.isEmpty()
+            ? QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources/manual")
+            : m_environment.manualFolder);
     // Only a language code may become part of the page's name.
     const QString stored = m_settings->value(QStringLiteral("language"), QString()).toString();
     const QString language = LanguageChoice::isLanguageCode(stored) ? stored : QString();
     QString page = folder + QDir::separator() + QStringLiteral("manual_") + language + QStringLiteral(".html");
     if (!QFileInfo::exists(page))
         page = folder + QDir::separator() + QStringLiteral("manual.html");
-    m_prompt->openUrl(QUrl::fromLocalFile(page));
+    QFile file(page);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_prompt->critical(nullptr, tr("Help"),
+                           tr("The manual \"%1\" cannot be opened:\n%2").arg(page, file.errorString()));
+        return;
+    }
+    file.close();
+    QUrl url = QUrl::fromLocalFile(page);
+    // Only a plain anchor name becomes the page's fragment.
+    static const QRegularExpression anchor(QStringLiteral("^[A-Za-z][A-Za-z0-9_-]*$"));
+    if (anchor.match(chapter).hasMatch())
+        url.setFragment(chapter);
+    m_prompt->openUrl(url);
 }
 
 void VantorelMain::sendHelpCommand(QString cmd)

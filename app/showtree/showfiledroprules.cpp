@@ -123,6 +123,26 @@ bool ShowFileDropRules::drop(const QMimeData* data, int row, ShowFileItem* targe
     return true;
 }
 
+bool ShowFileDropRules::accepts(const QMimeData* data, const ShowFileItem* target)
+{
+    if (!data || !target)
+        return false;
+    // Objects are sorted out by type when they land.
+    if (data->hasFormat(QLatin1String(ShowFileItemMimeData::ItemsFormat)))
+        return true;
+    if (data->hasColor())
+        return typeOf(target) == T::PaletteColor || target->acceptsChild(T::PaletteColor);
+    if (data->hasUrls()) {
+        const uint32_t targetType = typeOf(target);
+        for (const QUrl& url : data->urls()) {
+            const QString path = url.toLocalFile();
+            if (!path.isEmpty() && ShowFileLoader::acceptsFileSuffix(ShowFileLoader::fileSuffix(path), targetType))
+                return true;
+        }
+    }
+    return false;
+}
+
 // --- Pushing ----------------------------------------------------------------------------------
 
 void ShowFileDropRules::pushInsert(ShowFileItem* target, int row, ShowFileItem* object, const QString& text)

@@ -19,6 +19,9 @@ class ShowFileDropRules
 
     // The target is in the model's tree and has a stack; `row` is -1 for a drop onto it.
     bool drop(const QMimeData* data, int row, KX::ShowFileItem* target);
+    // Whether drop() would take anything of the payload onto the target; a view refuses the
+    // drag otherwise, so nothing is accepted that then does nothing.
+    static bool accepts(const QMimeData* data, const KX::ShowFileItem* target);
 
   private:
     bool dropObjects(const QMimeData* data, int row, KX::ShowFileItem* target);

@@ -54,6 +54,21 @@ int64_t GridSnap::timeGridBase() const
     return static_cast<int64_t>(gridOffset * double(gridStep));
 }
 
+int64_t GridSnap::lineStride(double pixelsPerStep)
+{
+    if (!(pixelsPerStep > 0.0) || !std::isfinite(pixelsPerStep))
+        return 1;
+    int64_t stride = 1;
+    for (int64_t decade = 1; decade <= (int64_t(1) << 50); decade *= 10) {
+        for (int64_t factor : {1, 2, 5}) {
+            stride = decade * factor;
+            if (double(stride) * pixelsPerStep >= MinLineSpacing)
+                return stride;
+        }
+    }
+    return stride;
+}
+
 bool GridSnap::drawsLines() const
 {
     if (!std::isfinite(gridOffset))

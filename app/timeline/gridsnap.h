@@ -43,6 +43,12 @@ struct GridSnap
     // time grid.
     int64_t stepIndexAt(int64_t t, double steps) const;
 
+    // Lines closer than this stand so dense that they wash the view.
+    static constexpr double MinLineSpacing = 8.0;
+    // Every how many steps a line is drawn, 1, 2, 5, 10, 20, 50 ..., so that lines `pixelsPerStep`
+    // apart on screen stand at least MinLineSpacing apart; 1 for a spacing that is not positive.
+    static int64_t lineStride(double pixelsPerStep);
+
   private:
     // The musical grid's steps from its origin at t; tempo x subdivision as `k`.
     double musicalStepsAt(int64_t t, double k) const;

@@ -59,7 +59,12 @@ class EditorServices
     // --- Commands of the controller ---
     virtual void quit() = 0;
     virtual void about() = 0;
-    virtual void goHelp(const QString& page) = 0;
+    // Opens the manual at the chapter with that anchor (empty: at its start).
+    virtual void goHelp(const QString& chapter) = 0;
+    // The controller's windows that the window's commands open.
+    enum class Window { AnimationEditor, Programmer, PatchDialog, MappingDialog };
+    // False while the controller has no such window: the commands that would open it are disabled.
+    virtual bool opens(Window window) = 0;
     virtual void editAnimation(KX::ShowFileItem* item) = 0;
     virtual void editCueList(KX::ShowFileItem* item) = 0;
     virtual void showMappingDialog() = 0;

@@ -37,6 +37,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <vector>
+
 // The window's icons, and the shell's that it names too (projector setup, patch, lasers).
 static void initTimeLineEditorResources()
 {
@@ -165,6 +167,7 @@ TimeLineEditor::TimeLineEditor(EditorServices& services) : QMainWindow(nullptr),
     // 26.
     restoreSettings();
     disableUnbuiltActions();
+    disableCommandsWithoutWindow();
     // 27.
     m_transport->updateTimerTimeout();
 
@@ -316,6 +319,32 @@ void TimeLineEditor::disableUnbuiltActions()
     m_deleteShortcut->setEnabled(false);
 }
 
+void TimeLineEditor::disableCommandsWithoutWindow()
+{
+    const TimeLineEditorForm& f = m_form;
+    QAction* newInList = f.listViewAnimations->findChild<QAction*>(QStringLiteral("actionAnimationNewInList"));
+    const struct
+    {
+        EditorServices::Window window;
+        std::vector<QAction*> actions;
+        std::vector<QWidget*> buttons;
+    } commands[] = {
+        {EditorServices::Window::AnimationEditor, {f.actionAnimationAddNew, newInList}, {f.buttonAnimationNew}},
+        {EditorServices::Window::Programmer, {f.actionCueListAdd, f.actionShowProgrammer}, {f.buttonCueListNew}},
+        {EditorServices::Window::PatchDialog, {f.action_Patch}, {}},
+        {EditorServices::Window::MappingDialog, {f.actionProjectorSettings}, {}},
+    };
+    for (const auto& command : commands) {
+        if (m_services.opens(command.window))
+            continue;
+        for (QAction* action : command.actions)
+            if (action)
+                action->setEnabled(false);
+        for (QWidget* button : command.buttons)
+            button->setEnabled(false);
+    }
+}
+
 // --- Destruction -----------------------------------------------------------------------------
 
 TimeLineEditor::~TimeLineEditor()
@@ -343,6 +372,19 @@ TimeLineEditor::~TimeLineEditor()
 bool TimeLineEditor::event(QEvent* event)
 {
     return QMainWindow::event(event);
+}
+
+bool TimeLineEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    // Closing the stage window while it is full screen (as a window manager's close button does)
+    // leaves full screen; the window closes with the editor.
+    if (watched == m_form.animateView && event->type() == QEvent::Close && m_form.actionFullScreen->isChecked()) {
+        event->ignore();
+        // Queued: the stage view is reparented, which must not happen inside its own close.
+        QTimer::singleShot(0, this, &TimeLineEditor::exitFullScreenMode);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TimeLineEditor::resizeEvent(QResizeEvent* event)

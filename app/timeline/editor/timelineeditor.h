@@ -164,7 +164,7 @@ class TimeLineEditor : public QMainWindow,
     void showSpectrum();
     void timeCodeSettings();
     void applicationSettings();
-    void exitFullScreenMode();
+    void exitFullScreenMode() override;
     void fullScreen(bool on);
     void screenShot();
     void screenShotSmall();
@@ -174,6 +174,8 @@ class TimeLineEditor : public QMainWindow,
 
   protected:
     bool event(QEvent* event) override;
+    // The full-screen stage window's close leaves full screen instead.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -185,6 +187,8 @@ class TimeLineEditor : public QMainWindow,
     void buildRecentFilesMenu();
     void wireLists();
     void disableUnbuiltActions();
+    // The commands that open a window the controller does not have are disabled.
+    void disableCommandsWithoutWindow();
     // Select All or Invert Selection on the view that has the keyboard focus.
     void selectInFocusedView(bool invert);
     void restoreSettings();
@@ -204,6 +208,8 @@ class TimeLineEditor : public QMainWindow,
     QLabel* m_messageLabel = nullptr;
     QShortcut* m_deleteShortcut = nullptr;
     QString m_titleName;
+    // The dock layout before full screen, put back when it is left.
+    QByteArray m_layoutBeforeFullScreen;
     QList<ParametersWidget*> m_parameterPanels;
     QList<QAction*> m_recentFileActions;
     std::unique_ptr<KX::ShowFileItem> m_effectCatalogue;

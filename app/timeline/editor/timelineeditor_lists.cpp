@@ -67,7 +67,8 @@ KX::ShowFileItem* TimeLineEditor::rootSection(uint32_t typeId) const
 
 void TimeLineEditor::help()
 {
-    m_services.goHelp(QStringLiteral("qthelp://org.vantorel.manual/doc/animationeditor.html"));
+    // The manual's chapter on this window.
+    m_services.goHelp(QStringLiteral("timeline"));
 }
 
 void TimeLineEditor::animationNew()

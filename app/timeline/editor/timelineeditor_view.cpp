@@ -154,6 +154,7 @@ void TimeLineEditor::fullScreen(bool on)
 {
     TimeLineEditorForm& f = m_form;
     if (on) {
+        m_layoutBeforeFullScreen = saveState(0);
         f.viewDock->toggleViewAction()->setChecked(false);
         f.viewDock->setEnabled(false);
         f.viewDock->hide();
@@ -166,9 +167,17 @@ void TimeLineEditor::fullScreen(bool on)
         f.animateView->update();
         f.animateView->show();
         f.animateView->addActions({f.actionPlay, f.actionStop, f.actionPause, f.actionLoop});
+        // The way in is the way out: the Full Screen entry (and its shortcut, when it has one) on
+        // the stage window and its menu, and the window manager's close.
+        f.animateView->addAction(f.actionFullScreen);
+        f.animateView->setContextMenuPolicy(Qt::ActionsContextMenu);
+        f.animateView->installEventFilter(this);
         f.animateView->rebuildFieldRectangle();
         return;
     }
+    f.animateView->removeEventFilter(this);
+    f.animateView->removeAction(f.actionFullScreen);
+    f.animateView->setContextMenuPolicy(Qt::DefaultContextMenu);
     f.viewDock->toggleViewAction()->setChecked(true);
     f.animateView->setParent(f.dockWidgetContents_2);
     f.horizontalLayout_2->addWidget(f.animateView);
@@ -176,6 +185,10 @@ void TimeLineEditor::fullScreen(bool on)
     f.animateView->update();
     f.viewDock->setEnabled(true);
     f.viewDock->show();
+    // Hiding the dock let the others grow; the layout from before comes back.
+    if (!m_layoutBeforeFullScreen.isEmpty())
+        restoreState(m_layoutBeforeFullScreen, 0);
+    m_layoutBeforeFullScreen.clear();
     f.animateView->rebuildFieldRectangle();
 }
 

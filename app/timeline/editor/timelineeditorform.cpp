@@ -592,7 +592,11 @@ void TimeLineEditorForm::retranslateUi(QMainWindow* window)
     toolBarView->setWindowTitle(tr("View"));
     toolBarWindows->setWindowTitle(tr("Windows"));
     viewDock->setWindowTitle(tr("View"));
-    animateDock->setWindowTitle(tr("Clip && Effect Settings"));
+    // The text keeps its doubled ampersand, which a menu entry shows as one; a title bar shows
+    // it as written, so the title takes the single one.
+    const QString clipSettings = tr("Clip && Effect Settings");
+    animateDock->setWindowTitle(QString(clipSettings).replace(QStringLiteral("&&"), QStringLiteral("&")));
+    animateDock->toggleViewAction()->setText(clipSettings);
     sourcesDock->setWindowTitle(tr("Sources"));
     dockWidgetEffects->setWindowTitle(tr("Effects"));
     tabWidget->setTabText(tabWidget->indexOf(tabParameters), tr("Parameters"));

@@ -4,6 +4,7 @@
 #include "app/timeline/editor/timelineeditor.h"
 #include "app/timeline/transport/timecodecontrollerstatus.h"
 
+#include <QAction>
 #include <QCoreApplication>
 
 namespace TimeLine {
@@ -75,9 +76,17 @@ void VantorelMainServices::about()
     m_controller.aboutVantorelClick();
 }
 
-void VantorelMainServices::goHelp(const QString& page)
+void VantorelMainServices::goHelp(const QString& chapter)
 {
-    m_controller.goHelp(page);
+    m_controller.goHelp(chapter);
+}
+
+bool VantorelMainServices::opens(Window window)
+{
+    static const WindowKind kinds[] = {WindowKind::AnimationEditor, WindowKind::Programmer, WindowKind::PatchDialog,
+                                       WindowKind::MappingDialog};
+    QAction* action = m_controller.windowAction(kinds[int(window)]);
+    return action && action->isEnabled();
 }
 
 void VantorelMainServices::editAnimation(KX::ShowFileItem* item)

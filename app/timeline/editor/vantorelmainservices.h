@@ -30,7 +30,8 @@ class VantorelMainServices : public EditorServices
     bool saveItemToFile(KX::ShowFileItem* item, uint32_t kind, QString& path, bool ask, QWidget* parent) override;
     void quit() override;
     void about() override;
-    void goHelp(const QString& page) override;
+    void goHelp(const QString& chapter) override;
+    bool opens(Window window) override;
     void editAnimation(KX::ShowFileItem* item) override;
     void editCueList(KX::ShowFileItem* item) override;
     void showMappingDialog() override;

@@ -88,6 +88,15 @@ void TimeLineScroll::paintGrid(QPainter& painter, const QRect& area) const
     const auto coordinate = [&](int64_t x) { return g.stepsAt(pixelToTime(KX::saturateToInt(x))); };
     const auto index = [&](int64_t x, double gx) { return g.stepIndexAt(pixelToTime(KX::saturateToInt(x)), gx); };
 
+    // Lines that would stand only a pixel or two apart are thinned to every few steps (or bars).
+    const double stepsPerPixel = (coordinate(int64_t(L) + W) - coordinate(L)) / double(W);
+    const int64_t stepStride = GridSnap::lineStride(1.0 / stepsPerPixel);
+    const int64_t barStride = GridSnap::lineStride(double(g.barSteps) / stepsPerPixel);
+    const auto crossed = [](int64_t n, int64_t from, int64_t stride) {
+        const auto floorDiv = [](int64_t a, int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); };
+        return floorDiv(n, stride) != floorDiv(from, stride);
+    };
+
     std::vector<QRgb> pixels(size_t(W), 0);
     const QRgb blue = qRgb(60, 60, 255);
     const QRgb teal = qRgb(0, 30, 30);
@@ -103,10 +112,11 @@ void TimeLineScroll::paintGrid(QPainter& painter, const QRect& area) const
             const double bars = double(g.barSteps);
             if (D / bars - E / bars > 1.0)
                 return; // more than one bar per pixel: no grid at all
-            const bool bar = uint32_t(N) / g.barSteps != uint32_t(from) / g.barSteps;
-            const bool step = N != from && !(D - E > 1.0);
+            const bool bar = crossed(int64_t(uint32_t(N) / g.barSteps), int64_t(uint32_t(from) / g.barSteps),
+                                     barStride);
+            const bool step = N != from && !(D - E > 1.0) && stepStride == 1;
             pixel = bar ? blue : step ? teal : 0;
-        } else if (!(D - E > 1.0) && N != from) {
+        } else if (!(D - E > 1.0) && crossed(N, from, stepStride)) {
             pixel = blue;
         }
         pixels[kx] = pixel;

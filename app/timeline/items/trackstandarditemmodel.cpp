@@ -1,5 +1,6 @@
 #include "app/timeline/items/trackstandarditemmodel.h"
 
+#include "app/showtree/showfiledroprules.h"
 #include "app/showtree/showfileitemmimedata.h"
 #include "app/showtree/showfilemodel.h"
 #include "app/timeline/items/timelinescroll.h"
@@ -39,27 +40,41 @@ Qt::DropActions TrackStandardItemModel::supportedDropActions() const
     return Qt::CopyAction | Qt::MoveAction;
 }
 
-bool TrackStandardItemModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
-                                          const QModelIndex& parent)
+TrackStandardItemModel::DropTarget TrackStandardItemModel::dropTarget(int row, const QModelIndex& parent) const
 {
     ShowFileModel* model = m_view ? m_view->showModel() : nullptr;
-    if (!model || !data)
-        return false;
+    if (!model)
+        return {};
     // Onto a header: into its track.
     if (parent.isValid()) {
         KX::Track* track = trackOfRow(parent.row());
-        return track && model->dropMimeData(data, action, -1, column, model->indexOfItem(track));
+        return track ? DropTarget{model, -1, model->indexOfItem(track)} : DropTarget{};
     }
     // Between headers: beside the track at that place; below the last one, after it.
     const int rows = m_view->rowCount();
     if (rows == 0)
-        return false;
+        return {};
     const bool after = row < 0 || row >= rows;
     KX::Track* track = trackOfRow(after ? rows - 1 : row);
     if (!track || !track->parent())
-        return false;
-    return model->dropMimeData(data, action, int(track->index()) + (after ? 1 : 0), column,
-                               model->indexOfItem(track->parent()));
+        return {};
+    return {model, int(track->index()) + (after ? 1 : 0), model->indexOfItem(track->parent())};
+}
+
+bool TrackStandardItemModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                                             const QModelIndex& parent) const
+{
+    const DropTarget target = dropTarget(row, parent);
+    // A payload the drop would do nothing with (a file, plain text) is refused, not taken.
+    return target.model && data && column <= 0 && action != Qt::IgnoreAction &&
+           ShowFileDropRules::accepts(data, target.model->itemFromIndexOrNull(target.parent));
+}
+
+bool TrackStandardItemModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                                          const QModelIndex& parent)
+{
+    const DropTarget target = dropTarget(row, parent);
+    return target.model && data && target.model->dropMimeData(data, action, target.row, column, target.parent);
 }
 
 bool TrackStandardItemModel::removeRows(int, int, const QModelIndex&)

@@ -2,7 +2,11 @@
 
 #include "app/timeline/stage/effectlistdelegate.h"
 
+#include "app/showtree/showfiledroprules.h"
+#include "app/showtree/showfilemodel.h"
+
 #include <QDrag>
+#include <QDragMoveEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 
@@ -50,6 +54,21 @@ void EffectListView::leaveEvent(QEvent* event)
 {
     effectLeft();
     QListView::leaveEvent(event);
+}
+
+void EffectListView::dragMoveEvent(QDragMoveEvent* event)
+{
+    QListView::dragMoveEvent(event);
+    auto* showModel = qobject_cast<ShowFileModel*>(model());
+    if (!event->isAccepted() || !showModel)
+        return;
+    // Onto an item or beside it: the item or the folder it is in takes it.
+    const QModelIndex under = indexAt(event->pos());
+    const QModelIndex target = under.isValid() ? under : rootIndex();
+    const KX::ShowFileItem* item = showModel->itemFromIndexOrNull(target);
+    const KX::ShowFileItem* folder = target.isValid() ? showModel->itemFromIndexOrNull(target.parent()) : nullptr;
+    if (!ShowFileDropRules::accepts(event->mimeData(), item) && !ShowFileDropRules::accepts(event->mimeData(), folder))
+        event->ignore();
 }
 
 void EffectListView::startDrag(Qt::DropActions supportedActions)

@@ -38,6 +38,8 @@ class EffectListView : public QListView
   protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    // Refuses a drag the show tree's drop rules would do nothing with.
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void startDrag(Qt::DropActions supportedActions) override;
 
   private:

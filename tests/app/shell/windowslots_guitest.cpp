@@ -8,6 +8,8 @@
 #include "engine/output/playback/projectormanager.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -51,6 +53,12 @@ class WindowSlotsTest : public ShellFixture
         environment.windows.patchDialog = [this] { return make<VideoSurfaceWindow>("patch"); };
         environment.windows.mappingDialog = [this] { return make<VideoSurfaceWindow>("mapping"); };
         environment.windows.videoWindow = [this] { return make<VideoSurfaceWindow>("video"); };
+        // A manual where the package puts it, in the test's own folder.
+        environment.manualFolder = folder.filePath(QStringLiteral("Resources/manual"));
+        QDir().mkpath(environment.manualFolder);
+        QFile manual(environment.manualFolder + QStringLiteral("/manual.html"));
+        if (manual.open(QIODevice::WriteOnly))
+            manual.write("<html><body><h2 id=\"timeline\">Timeline</h2></body></html>");
         start();
     }
     // The window behind the interface of its kind.
@@ -225,6 +233,35 @@ TEST_F(WindowSlotsTest, HelpAndAboutGoThroughThePrompt)
     EXPECT_FALSE(prompt.urls[1].toLocalFile().contains(QStringLiteral("etc")));
     // Without a running help process nothing is sent and nothing fails.
     controller->sendHelpCommand(QStringLiteral("page timeline"));
+}
+
+TEST_F(WindowSlotsTest, HelpOpensTheChapterAndAMissingManualGivesOneBox)
+{
+    // The chapter becomes the page's anchor; anything but a plain name is left out.
+    struct Case
+    {
+        QString chapter;
+        QString fragment;
+    };
+    const Case cases[] = {{"timeline", "timeline"}, {"", ""}, {"a b", ""}, {"../x", ""}, {"x#y", ""}};
+    for (const Case& c : cases) {
+        prompt.urls.clear();
+        controller->goHelp(c.chapter);
+        ASSERT_EQ(prompt.urls.size(), 1u) << c.chapter.toStdString();
+        EXPECT_EQ(prompt.urls[0].fragment(), c.fragment) << c.chapter.toStdString();
+    }
+    EXPECT_TRUE(prompt.messages.empty());
+
+    // Without the manual: one critical box naming the file and the reason, and nothing opened.
+    const QString page = environment.manualFolder + QStringLiteral("/manual.html");
+    ASSERT_TRUE(QFile::remove(page));
+    prompt.urls.clear();
+    controller->goHelp(QStringLiteral("timeline"));
+    EXPECT_TRUE(prompt.urls.empty());
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].kind, QStringLiteral("critical"));
+    EXPECT_TRUE(prompt.messages[0].text.contains(QDir::toNativeSeparators(page))) << prompt.messages[0].text.toStdString();
+    EXPECT_TRUE(prompt.messages[0].text.contains(QStringLiteral("No such file"))) << prompt.messages[0].text.toStdString();
 }
 
 TEST_F(WindowSlotsTest, ProjectorSetupEditsReachTheManagerThroughTheModel)

@@ -181,6 +181,20 @@ TEST(GridSnap, FromActReadsTheGridRecord)
 
 // The painted lines sit where snapping lands: a snapped time is a whole number of steps from the
 // grid's first point, and the step index counts them (-1 before a time grid's first point).
+TEST(GridSnap, LinesThinToEveryFewStepsWhereTheyWouldStandTooClose)
+{
+    struct Case
+    {
+        double pixelsPerStep;
+        int64_t stride;
+    };
+    const Case cases[] = {{8.0, 1},   {25.0, 1},  {7.9, 2},        {4.0, 2},  {3.9, 5},  {1.6, 5},
+                          {0.5, 20},  {0.1, 100}, {0.0004, 20000}, {0.0, 1},  {-3.0, 1},
+                          {std::numeric_limits<double>::quiet_NaN(), 1}, {HUGE_VAL, 1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(GridSnap::lineStride(c.pixelsPerStep), c.stride) << c.pixelsPerStep;
+}
+
 TEST(GridSnap, LinesLieOnTheSnapPoints)
 {
     struct LineCase

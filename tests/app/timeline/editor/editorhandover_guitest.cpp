@@ -6,6 +6,7 @@
 #include "app/timeline/editor/timelineeditor.h"
 #include "app/timeline/editor/vantorelmainservices.h"
 #include "app/timeline/items/timelinescroll.h"
+#include "app/timeline/stage/animateview.h"
 
 #include <QAction>
 #include <QItemSelectionModel>
@@ -71,6 +72,23 @@ TEST_F(EditorHandOverTest, ASecondWindowAfterTheFirstClosedIsBuiltAnew)
     EXPECT_EQ(editor(), second.data());
     stop();
     EXPECT_TRUE(second.isNull());
+}
+
+TEST_F(EditorHandOverTest, QuitWhileTheStageIsFullScreenClosesTheEditor)
+{
+    start();
+    QPointer<TimeLineEditor> window = editor();
+    ASSERT_FALSE(window.isNull());
+    window->show();
+    window->form().actionFullScreen->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window->form().animateView->parentWidget(), nullptr);
+    controller->quit();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull() || !window->isVisible());
+    // The stored layout is the docked one.
+    EXPECT_TRUE(settings->contains(QStringLiteral("timelineeditor/windowState")));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "app/timeline/composition/recentfiles.h"
 #include "app/timeline/items/timelinescroll.h"
+#include "app/timeline/items/trackinfo.h"
 #include "app/timeline/stage/parameterswidget.h"
 #include "app/timeline/stage/timelinescene.h"
 #include "app/timeline/stage/animateview.h"
@@ -17,6 +18,11 @@
 #include "engine/output/playback/transportclock.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QFile>
@@ -710,7 +716,7 @@ TEST_F(TimeLineEditorTest, ViewCommandsAndDialogsReachTheirTargets)
     EXPECT_EQ(services->calls,
               (std::vector<std::string>{"dialog TimeLine::ShowSettingsDialog", "dialog TimeLine::TimeCodeSettingsDialog",
                                         "dialog TimeLine::ApplicationSettingsDialog",
-                                        "help qthelp://org.vantorel.manual/doc/animationeditor.html",
+                                        "help timeline",
                                         "new animation", "new cue list", "mapping"}));
 
     // Monitor Off only toggles its mark; the small screenshot has the stage view's size.
@@ -948,3 +954,241 @@ INSTANTIATE_TEST_SUITE_P(Removals, PanelItemRemovedTest,
                          ::testing::Values(Removed::Item, Removed::Track, Removed::Composition));
 
 } // namespace
+
+namespace {
+
+// What a command can be seen to do from outside: calls to the controller, boxes, dialogs and
+// pages shown, undo stacks, model changes, check marks, shown windows and docks, the clock, the
+// items view's scale and row height, and the clipboard.
+struct Observables
+{
+    TimeLineEditorTest& t;
+    int modelChanges = 0;
+
+    std::string fingerprint() const
+    {
+        const auto& p = t.services->userPrompt;
+        std::string f = std::to_string(t.services->calls.size()) + "/" + std::to_string(p.shown.size()) + "/" +
+                        std::to_string(p.ranDialogs.size()) + "/" + std::to_string(p.urls.size()) + "/" +
+                        std::to_string(modelChanges) + "/";
+        for (int stack : {0, 1, 2})
+            if (QUndoStack* u = t.model().undoStack(stack))
+                f += std::to_string(u->count()) + ":" + std::to_string(u->index()) + ",";
+        for (QAction* a : t.window->findChildren<QAction*>())
+            f += a->isChecked() ? '1' : '0';
+        f += "/";
+        for (QWidget* w : QApplication::topLevelWidgets())
+            f += w->isVisible() ? (w->isFullScreen() ? 'F' : 'v') : '-';
+        for (QDockWidget* d : t.window->findChildren<QDockWidget*>())
+            f += d->isVisible() ? 'd' : '-';
+        for (QToolBar* b : t.window->findChildren<QToolBar*>())
+            f += b->isVisible() ? 'b' : '-';
+        f += "/" + std::to_string(t.window->clock()->position()) + (t.window->clock()->held() ? "h" : "") + "/" +
+             std::to_string(t.window->itemsView()->pixelToTime(1000)) + "/" +
+             std::to_string(t.window->itemsView()->rowHeight()) + "/" +
+             std::to_string(QApplication::clipboard()->image().cacheKey()) + "/" +
+             t.window->windowTitle().toStdString();
+        return f;
+    }
+};
+
+} // namespace
+
+TEST_F(TimeLineEditorTest, EveryEnabledActionOpensOrChangesSomething)
+{
+    window->show();
+    window->loadFile(demoFile);
+    settle();
+    Observables seen{*this};
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        QObject::connect(&model(), signal, window.data(), [&seen] { ++seen.modelChanges; });
+    QObject::connect(&model(), &QAbstractItemModel::dataChanged, window.data(), [&seen] { ++seen.modelChanges; });
+
+    // Commands whose effect this walk cannot see, and why. Close and Quit go last, on their own.
+    const QStringList unseen = {
+        // Selection commands act on the view with the keyboard focus; the walk focuses none.
+        QStringLiteral("actionSelectAll"), QStringLiteral("actionClearSelection"),
+        QStringLiteral("actionInvertSelection"),
+        // Deletes the selected animations; none is selected here.
+        QStringLiteral("actionAnimationDelete"),
+    };
+    const QStringList last = {QStringLiteral("actionClose"), QStringLiteral("actionQuit")};
+    services->saveTargets = {dir.filePath(QStringLiteral("walk1.kxc")), dir.filePath(QStringLiteral("walk2.kxc"))};
+    QStringList silent;
+    int walked = 0;
+    for (QAction* a : window->findChildren<QAction*>()) {
+        const QString name = a->objectName();
+        if (a->isSeparator() || !a->isEnabled() || unseen.contains(name) || last.contains(name))
+            continue;
+        // An entry that only opens its submenu.
+        if (a->menu() && !a->isCheckable())
+            continue;
+        services->userPrompt.answers = {Answer::No};
+        const std::string before = seen.fingerprint();
+        a->trigger();
+        settle();
+        ++walked;
+        if (seen.fingerprint() == before)
+            silent << (name.isEmpty() ? a->text() : name);
+        // Full screen is left again, so the walk goes on over the docked window.
+        window->exitFullScreenMode();
+        settle();
+    }
+    EXPECT_GT(walked, 30);
+    EXPECT_TRUE(silent.isEmpty()) << silent.join(QLatin1Char(',')).toStdString();
+
+    for (const QString& name : last) {
+        SCOPED_TRACE(name.toStdString());
+        if (window.isNull())
+            makeWindow();
+        QAction* a = action(name.toLatin1().constData());
+        ASSERT_NE(a, nullptr);
+        const size_t calls = services->calls.size();
+        window->show();
+        a->trigger();
+        settle();
+        EXPECT_TRUE(window.isNull() || !window->isVisible() || services->calls.size() > calls);
+    }
+}
+
+TEST_F(TimeLineEditorTest, CommandsOfAWindowTheControllerHasNotGotAreDisabled)
+{
+    using W = TimeLine::EditorServices::Window;
+    struct Case
+    {
+        W window;
+        std::vector<const char*> actions;
+        std::vector<const char*> buttons;
+    };
+    const Case cases[] = {
+        {W::AnimationEditor, {"actionAnimationAddNew", "actionAnimationNewInList"}, {"buttonAnimationNew"}},
+        {W::Programmer, {"actionCueListAdd", "actionShowProgrammer"}, {"buttonCueListNew"}},
+        {W::PatchDialog, {"action_Patch"}, {}},
+        {W::MappingDialog, {"actionProjectorSettings"}, {}},
+    };
+    for (const Case& c : cases) {
+        for (bool missing : {false, true}) {
+            services->missingWindows.clear();
+            if (missing)
+                services->missingWindows.insert(c.window);
+            delete window.data();
+            makeWindow();
+            for (const char* name : c.actions) {
+                ASSERT_NE(action(name), nullptr) << name;
+                EXPECT_EQ(action(name)->isEnabled(), !missing) << name;
+            }
+            for (const char* name : c.buttons) {
+                auto* button = window->findChild<QWidget*>(QLatin1String(name));
+                ASSERT_NE(button, nullptr) << name;
+                EXPECT_EQ(button->isEnabled(), !missing) << name;
+            }
+        }
+    }
+}
+
+TEST_F(TimeLineEditorTest, LeavingFullScreenRestoresTheLayoutTheWayItCameIn)
+{
+    window->resize(1280, 800);
+    window->show();
+    settle();
+    const TimeLine::TimeLineEditorForm& f = form();
+    const QRect viewDock = f.viewDock->geometry();
+    const QRect sourcesDock = f.sourcesDock->geometry();
+    const QRect tracks = window->itemsView()->geometry();
+    window->grab().save(QDir::current().filePath(QStringLiteral("timelineeditor_fullscreen_before.png")));
+
+    enum class Way { Menu, StageEntry, StageClose };
+    for (Way way : {Way::Menu, Way::StageEntry, Way::StageClose}) {
+        SCOPED_TRACE(int(way));
+        f.actionFullScreen->trigger();
+        settle();
+        ASSERT_EQ(f.animateView->parentWidget(), nullptr);
+        ASSERT_TRUE(f.animateView->isFullScreen());
+        // The stage window offers the way back in its own menu.
+        EXPECT_TRUE(f.animateView->actions().contains(f.actionFullScreen));
+        EXPECT_EQ(f.animateView->contextMenuPolicy(), Qt::ActionsContextMenu);
+        if (way == Way::Menu)
+            window->grab().save(QDir::current().filePath(QStringLiteral("timelineeditor_fullscreen_during.png")));
+        switch (way) {
+        case Way::Menu:
+            f.actionFullScreen->trigger();
+            break;
+        case Way::StageEntry:
+            for (QAction* a : f.animateView->actions())
+                if (a == f.actionFullScreen)
+                    a->trigger();
+            break;
+        case Way::StageClose:
+            // The window manager's close button.
+            EXPECT_FALSE(f.animateView->close());
+            break;
+        }
+        settle();
+        EXPECT_FALSE(f.actionFullScreen->isChecked());
+        EXPECT_EQ(f.animateView->parentWidget(), f.dockWidgetContents_2);
+        EXPECT_FALSE(f.viewDock->isHidden());
+        EXPECT_EQ(f.viewDock->geometry(), viewDock);
+        EXPECT_EQ(f.sourcesDock->geometry(), sourcesDock);
+        EXPECT_EQ(window->itemsView()->geometry(), tracks);
+        EXPECT_EQ(f.animateView->contextMenuPolicy(), Qt::DefaultContextMenu);
+    }
+    window->grab().save(QDir::current().filePath(QStringLiteral("timelineeditor_fullscreen_after.png")));
+    // Docked, the stage view's close is its own again.
+    EXPECT_FALSE(f.actionFullScreen->isChecked());
+}
+
+TEST_F(TimeLineEditorTest, ADropTheListsAndTrackHeadersWouldNotTakeIsRefused)
+{
+    window->show();
+    window->loadFile(demoFile);
+    settle();
+    struct Case
+    {
+        const char* name;
+        QList<QUrl> urls;
+        QString text;
+        bool animations; // taken by the animations list
+    };
+    const Case cases[] = {
+        {"a text file", {QUrl::fromLocalFile(dir.filePath(QStringLiteral("notes.txt")))}, QString(), false},
+        {"plain text", {}, QStringLiteral("hello"), false},
+        {"a remote URL", {QUrl(QStringLiteral("https://example.org/a.ild"))}, QString(), false},
+        {"an ILDA file", {QUrl::fromLocalFile(dir.filePath(QStringLiteral("beam.ild")))}, QString(), true},
+    };
+    auto accepted = [](QWidget* viewport, QMimeData& mime) {
+        const QPoint at(viewport->width() / 2, viewport->height() - 5);
+        // As a file manager offers a file: a copy.
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        enter.setDropAction(Qt::CopyAction);
+        // Undecided until the view says, as the platform sends them.
+        enter.ignore();
+        QCoreApplication::sendEvent(viewport, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        move.setDropAction(Qt::CopyAction);
+        move.ignore();
+        QCoreApplication::sendEvent(viewport, &move);
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(viewport, &leave);
+        return move.isAccepted();
+    };
+    // The animations page in front, as a user sees the list.
+    form().tabWidgetSources->setCurrentWidget(form().listViewAnimations->parentWidget());
+    settle();
+    ASSERT_GT(form().listViewAnimations->viewport()->height(), 10);
+    auto* trackHeaders = window->findChild<TimeLine::TrackInfo*>();
+    ASSERT_NE(trackHeaders, nullptr);
+    ASSERT_GT(trackHeaders->model()->rowCount(), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QMimeData mime;
+        if (!c.urls.isEmpty())
+            mime.setUrls(c.urls);
+        if (!c.text.isEmpty())
+            mime.setText(c.text);
+        EXPECT_EQ(accepted(form().listViewAnimations->viewport(), mime), c.animations);
+        // A track holds clips, not files.
+        EXPECT_FALSE(accepted(trackHeaders->viewport(), mime));
+    }
+}

@@ -480,14 +480,23 @@ TEST(TimeLineScroll, GridColumns)
         double offset = 0.0;
     };
     const Case cases[] = {
-        // A quarter note every 5 columns, a bar every 20; column 0 always counts as a bar.
-        {"musical, 5 columns per step", 100 * s, true, {0, 19}, {4, 9, 14, 24}},
-        // More than one step per column: bar lines only.
-        {"musical, bars only", 600 * s, true, {0, 3, 6, 9, 13, 16, 19, 23}, {}},
+        // A quarter note every 5 columns, a bar every 20; column 0 always counts as a bar. Steps
+        // 5 columns apart stand too close: bars only.
+        {"musical, 5 columns per step", 100 * s, true, {0, 19}, {}},
+        // Steps 10 columns apart are drawn.
+        {"musical, 10 columns per step", 50 * s, true, {0}, {9, 19}},
+        // More than one step per column: bar lines only, every fifth bar, as bars stand 3.3
+        // columns apart.
+        {"musical, bars only", 600 * s, true, {0, 16}, {}},
         // More than one bar per column: nothing.
         {"musical, too dense", 2500 * s, true, {}, {}},
-        // The column before each 0.1 s point.
-        {"time, 60 ms per column", 60 * s, false, {0, 1, 3, 4, 6, 8, 9, 11, 13, 14, 16, 18, 19, 21, 23, 24}, {}},
+        // The column before each 0.5 s point: 0.1 s steps stand 1.7 columns apart, so only every
+        // fifth is drawn.
+        {"time, 60 ms per column", 60 * s, false, {0, 8, 16, 24}, {}},
+        // Steps 5 columns apart: every second one.
+        {"time, 20 ms per column", 20 * s, false, {0, 9, 19}, {}},
+        // Steps 10 columns apart: every one.
+        {"time, 10 ms per column", 10 * s, false, {0, 9, 19}, {}},
         {"time, two steps per column", 200 * s, false, {}, {}},
         // Grids that cannot be divided by draw nothing.
         {"time, no step", 60 * s, false, {}, {}, 0},

@@ -30,6 +30,7 @@
 
 #include <deque>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -117,7 +118,8 @@ class FakeServices : public TimeLine::EditorServices
     }
     void quit() override { calls.push_back("quit"); }
     void about() override { calls.push_back("about"); }
-    void goHelp(const QString& page) override { calls.push_back("help " + page.toStdString()); }
+    void goHelp(const QString& chapter) override { calls.push_back("help " + chapter.toStdString()); }
+    bool opens(Window window) override { return missingWindows.count(window) == 0; }
     void editAnimation(KX::ShowFileItem* item) override { calls.push_back(item ? "edit animation" : "new animation"); }
     void editCueList(KX::ShowFileItem* item) override { calls.push_back(item ? "edit cue list" : "new cue list"); }
     void showMappingDialog() override { calls.push_back("mapping"); }
@@ -131,6 +133,8 @@ class FakeServices : public TimeLine::EditorServices
     std::deque<QString> saveTargets;
     bool failWrites = false;
     std::vector<std::string> calls;
+    // The controller's windows this fake has not got.
+    std::set<Window> missingWindows;
     QAction laser;
     QAction other;
 
