@@ -2064,6 +2064,16 @@ Grund: %2</translation>
         <source>File &quot;%1&quot; could not be read.</source>
         <translation>Datei „%1“ konnte nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>The manual &quot;%1&quot; cannot be opened:
+%2</source>
+        <translation>Das Handbuch „%1“ kann nicht geöffnet werden:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -2064,6 +2064,16 @@ Reason: %2</source>
         <source>File &quot;%1&quot; could not be read.</source>
         <translation>파일 &quot;%1&quot;을(를) 읽을 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>The manual &quot;%1&quot; cannot be opened:
+%2</source>
+        <translation>설명서 &quot;%1&quot;을(를) 열 수 없습니다:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -2064,6 +2064,16 @@ Reason: %2</source>
         <source>File &quot;%1&quot; could not be read.</source>
         <translation>无法读取文件“%1”。</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>The manual &quot;%1&quot; cannot be opened:
+%2</source>
+        <translation>无法打开手册“%1”：
+%2</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -46,7 +46,11 @@ namespace {
 class JackServer
 {
   public:
-    JackServer() : m_name("vantorel-mtc-" + std::to_string(QCoreApplication::applicationPid()))
+    // A new name for every server of the process: libjack keeps state per server name, and a
+    // client of a later server under a stopped server's name could meet what was left of it.
+    JackServer()
+        : m_name("vantorel-mtc-" + std::to_string(QCoreApplication::applicationPid()) + "-" +
+                 std::to_string(++s_started))
     {
         const QString jackd = QStandardPaths::findExecutable(QStringLiteral("jackd"));
         if (jackd.isEmpty()) {
@@ -98,6 +102,7 @@ class JackServer
     const std::string& name() const { return m_name; }
 
   private:
+    static inline int s_started = 0;
     std::string m_name;
     QProcess m_process;
     bool m_ready = false;
