@@ -12,13 +12,12 @@ namespace KX {
 
 namespace {
 
-using Wide = Int128;
 
 // Bytes of frames x channels floats, or 0 when that does not fit a size_t.
 size_t storageBytes(uint64_t frames, uint64_t channels)
 {
-    const Wide bytes = Wide(frames) * Wide(channels) * Wide(sizeof(float));
-    if (bytes > Wide(std::numeric_limits<size_t>::max()) || bytes > Wide(std::numeric_limits<int64_t>::max()))
+    const Int128 bytes = Int128(frames) * Int128(channels) * Int128(sizeof(float));
+    if (bytes > Int128(std::numeric_limits<size_t>::max()) || bytes > Int128(std::numeric_limits<int64_t>::max()))
         return 0;
     return static_cast<size_t>(bytes);
 }
@@ -144,7 +143,7 @@ void AudioBuffer::mixInto(int64_t from, int64_t to, AudioBuffer& destination) co
     // Source frames [first, last) land on destination frames [first - from, last - from).
     const int64_t first = std::max<int64_t>(from, 0);
     const int64_t last =
-        std::min<int64_t>({to, int64_t(m_frames), saturateToInt64(Wide(from) + destination.m_frames)});
+        std::min<int64_t>({to, int64_t(m_frames), saturateToInt64(Int128(from) + destination.m_frames)});
     for (int64_t j = first; j < last; ++j) {
         const float* src = m_samples + uint64_t(j) * m_channels;
         float* dst = destination.m_samples + uint64_t(j - from) * destination.m_channels;
@@ -156,14 +155,14 @@ void AudioBuffer::mixInto(int64_t from, int64_t to, AudioBuffer& destination) co
 int64_t AudioBuffer::frameAt(int64_t time, int32_t sampleRate)
 {
     // Division of the wide product truncates toward zero, as the 64-bit one would.
-    return saturateToInt64(Wide(sampleRate) * Wide(time) / 1000000);
+    return saturateToInt64(Int128(sampleRate) * Int128(time) / 1000000);
 }
 
 int64_t AudioBuffer::timeOfFrame(int64_t frame, int32_t sampleRate)
 {
     if (sampleRate == 0)
         return 0;
-    return saturateToInt64(Wide(frame) * 1000000 / Wide(sampleRate));
+    return saturateToInt64(Int128(frame) * 1000000 / Int128(sampleRate));
 }
 
 void AudioBuffer::spectrumAt(ConstantQTransform& transform, uint32_t frame, float* out) const

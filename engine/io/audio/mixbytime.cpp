@@ -10,22 +10,21 @@ namespace KX {
 namespace {
 
 // Offsets come from document times; their sums must not wrap.
-using Wide = Int128;
 
 } // namespace
 
 int64_t mixByTime(const AudioBuffer& source, int64_t offset, int64_t first, int64_t last,
                   AudioBuffer& destination)
 {
-    const Wide rs = source.sampleRate();
-    const Wide rd = destination.sampleRate();
+    const Int128 rs = source.sampleRate();
+    const Int128 rd = destination.sampleRate();
     if (rs <= 0 || rd <= 0)
         return 0;
-    const Wide m = source.frames();
+    const Int128 m = source.frames();
     // Positions 0 .. positions - 1 fall inside the source: p x rs / rd < m.
-    const Wide positions = rs == rd ? m : (m * rd + rs - 1) / rs;
-    const Wide j0 = std::max<Wide>({first, 0, -Wide(offset)});
-    const Wide j1 = std::min<Wide>({last, destination.frames(), positions - offset});
+    const Int128 positions = rs == rd ? m : (m * rd + rs - 1) / rs;
+    const Int128 j0 = std::max<Int128>({first, 0, -Int128(offset)});
+    const Int128 j1 = std::min<Int128>({last, destination.frames(), positions - offset});
     if (j1 <= j0)
         return 0;
     const int64_t covered = int64_t(j1 - j0);
@@ -46,7 +45,7 @@ int64_t mixByTime(const AudioBuffer& source, int64_t offset, int64_t first, int6
         return covered;
     }
     // Source position of the first frame as whole frames i and remainder r / rd.
-    const Wide start = (j0 + offset) * rs;
+    const Int128 start = (j0 + offset) * rs;
     uint64_t i = uint64_t(start / rd);
     int64_t r = int64_t(start % rd);
     const int64_t step = int64_t(rs);

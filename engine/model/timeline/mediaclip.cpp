@@ -23,7 +23,6 @@ namespace KX {
 namespace {
 
 // Frame arithmetic of the audio mix: offsets of hostile times must not wrap.
-using Wide = Int128;
 
 } // namespace
 
@@ -128,17 +127,17 @@ bool MediaClip::mixAudio(int64_t startFrame, AudioBuffer& buffer) const
     const int32_t rate = buffer.sampleRate();
     if (!audio || rate <= 0)
         return false;
-    const Wide s = startFrame;
-    const Wide n = buffer.frames();
-    const Wide c0 = AudioBuffer::frameAt(startTime(), rate);
-    const Wide c1 = AudioBuffer::frameAt(endTime(), rate);
-    const Wide o = AudioBuffer::frameAt(m_timeOffset, rate);
+    const Int128 s = startFrame;
+    const Int128 n = buffer.frames();
+    const Int128 c0 = AudioBuffer::frameAt(startTime(), rate);
+    const Int128 c1 = AudioBuffer::frameAt(endTime(), rate);
+    const Int128 o = AudioBuffer::frameAt(m_timeOffset, rate);
     if (c1 < s || s + n - 1 < c0)
         return false;
     // Buffer frames of the clip, its end frame c1 included; buffer frame j plays the media at
     // position j + s - c0 + o, counted at the buffer's rate whatever the media's own rate is.
-    const Wide first = std::max(c0, s) - s;
-    const Wide last = std::min(c1, s + n - 1) - s + 1;
+    const Int128 first = std::max(c0, s) - s;
+    const Int128 last = std::min(c1, s + n - 1) - s + 1;
     return mixByTime(*audio, saturateToInt64(s - c0 + o), int64_t(first), int64_t(last), buffer) > 0;
 }
 

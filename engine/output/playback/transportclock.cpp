@@ -1,5 +1,6 @@
 #include "engine/output/playback/transportclock.h"
 
+#include "engine/base/saturating.h"
 #include "engine/output/devices/timesource.h"
 #include "engine/output/playback/transportdevice.h"
 
@@ -330,15 +331,14 @@ int64_t TransportClock::wrap(int64_t t, bool wrapping) const
     if (m_loopRangeEnabled) {
         // Loop bounds come from remotes too: differences are taken in 128 bits so that
         // extreme bounds cannot overflow; every result lies inside the span.
-        using Wide = __int128;
-        const Wide span = Wide(m_loopEnd) - Wide(m_loopStart) + 1;
+        const Int128 span = Int128(m_loopEnd) - Int128(m_loopStart) + 1;
         // An empty or inverted span has nothing to fold into.
         if (span <= 0)
             return m_loopStart;
         if (t > m_loopEnd)
-            t = folding ? int64_t(Wide(m_loopStart) + (Wide(t) - Wide(m_loopStart)) % span) : m_loopEnd;
+            t = folding ? int64_t(Int128(m_loopStart) + (Int128(t) - Int128(m_loopStart)) % span) : m_loopEnd;
         if (t < m_loopStart)
-            t = folding ? int64_t(Wide(m_loopEnd) + (Wide(t) - Wide(m_loopStart)) % span) : m_loopStart;
+            t = folding ? int64_t(Int128(m_loopEnd) + (Int128(t) - Int128(m_loopStart)) % span) : m_loopStart;
         return t;
     }
     if (m_length <= 0)

@@ -1,4 +1,4 @@
-// The timeline items view's spectrogram strip: the renderer's slices requested for the scrolled columns and laid into the pixmap behind the rows.
+// The timeline items view's audio strip: the renderer's slices requested for the scrolled columns and laid into the pixmap behind the rows.
 
 #include "app/timeline/items/timelinescroll.h"
 #include "engine/base/saturating.h"
