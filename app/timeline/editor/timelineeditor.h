@@ -5,6 +5,7 @@
 #include "app/timeline/composition/compositionwindow.h"
 #include "app/timeline/editor/timelineeditorform.h"
 #include "app/timeline/items/itemsviewhost.h"
+#include "app/timeline/panels/panelhost.h"
 #include "app/timeline/stage/stagehost.h"
 #include "app/timeline/transport/transporthost.h"
 #include "engine/output/playback/frameplayer.h"
@@ -53,7 +54,8 @@ class TimeLineEditor : public QMainWindow,
                        public CompositionWindow,
                        public CompositionController,
                        public ItemsViewHost,
-                       public StageHost
+                       public StageHost,
+                       public PanelHost
 {
     Q_OBJECT
 
@@ -111,7 +113,7 @@ class TimeLineEditor : public QMainWindow,
     // --- CompositionController ---
     bool saveItemToFile(KX::ShowFileItem* item, uint32_t kind, QString& path, bool ask) override;
 
-    // --- ItemsViewHost and StageHost ---
+    // --- ItemsViewHost, StageHost and PanelHost ---
     KX::ProjectionBus* currentBus() const override;
     void showStatusMessage(const QString& text) override;
     void actShown(KX::Act* act) override;

@@ -3,8 +3,8 @@
 #include "app/timeline/editor/timelineeditor.h"
 
 #include "app/timeline/items/timelinescroll.h"
+#include "app/timeline/panels/parameterswidget.h"
 #include "app/timeline/stage/effectlistview.h"
-#include "app/timeline/stage/parameterswidget.h"
 #include "app/timeline/stage/timelinescene.h"
 
 #include <QAbstractItemView>

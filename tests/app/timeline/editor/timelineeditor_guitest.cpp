@@ -6,7 +6,7 @@
 #include "app/timeline/composition/recentfiles.h"
 #include "app/timeline/items/timelinescroll.h"
 #include "app/timeline/items/trackinfo.h"
-#include "app/timeline/stage/parameterswidget.h"
+#include "app/timeline/panels/parameterswidget.h"
 #include "app/timeline/stage/timelinescene.h"
 #include "app/timeline/stage/animateview.h"
 #include "app/timeline/stage/effectlistview.h"

@@ -1,7 +1,7 @@
-#include "app/timeline/stage/trackitemsummarywidget.h"
+#include "app/timeline/panels/trackitemsummarywidget.h"
 
 #include "app/showtree/showfilemodel.h"
-#include "app/timeline/stage/stagehost.h"
+#include "app/timeline/panels/panelhost.h"
 #include "engine/effects/parameter.h"
 #include "engine/io/tctime.h"
 #include "engine/model/namedvaluelist.h"
@@ -24,7 +24,7 @@ QString timeText(int64_t time)
 
 } // namespace
 
-TrackItemSummaryWidget::TrackItemSummaryWidget(const StageHost* host, QWidget* parent)
+TrackItemSummaryWidget::TrackItemSummaryWidget(const PanelHost* host, QWidget* parent)
     : ParametersWidget(parent), m_host(host), m_form(new QFormLayout(this))
 {
 }

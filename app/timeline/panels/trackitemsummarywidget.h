@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/timeline/stage/parameterswidget.h"
+#include "app/timeline/panels/parameterswidget.h"
 
 #include <QStringList>
 
@@ -9,7 +9,7 @@ class QLabel;
 
 namespace TimeLine {
 
-class StageHost;
+class PanelHost;
 
 // A read-only panel for a clip or an effect: its kind, name, start, end and the value of each of
 // its parameters at the host's playhead. It stands in for the kinds' own parameter editors.
@@ -19,7 +19,7 @@ class TrackItemSummaryWidget : public ParametersWidget
 
   public:
     // host: where the playhead is read; null reads the parameters at the item's start.
-    explicit TrackItemSummaryWidget(const StageHost* host, QWidget* parent = nullptr);
+    explicit TrackItemSummaryWidget(const PanelHost* host, QWidget* parent = nullptr);
 
     void setItem(KX::ShowFileItem* item) override;
     void refresh() override;
@@ -32,7 +32,7 @@ class TrackItemSummaryWidget : public ParametersWidget
   private:
     void addRow(const QString& label, const QString& value);
 
-    const StageHost* m_host = nullptr;
+    const PanelHost* m_host = nullptr;
     QFormLayout* m_form = nullptr;
 };
 

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/timeline/panels/parameterswidget.h"
+
+#include <QPointer>
+#include <QTextDocument>
+
+#include <memory>
+
+class QTextEdit;
+class ShowFileModel;
+
+namespace TimeLine {
+
+class PanelHost;
+
+// A note's document: it shows images from the program's resources and data: URLs only, never a
+// file or anything else the note's HTML names.
+class CommentDocument : public QTextDocument
+{
+    Q_OBJECT
+
+  public:
+    using QTextDocument::QTextDocument;
+
+    static bool isAllowedResource(const QUrl& name);
+
+  protected:
+    QVariant loadResource(int type, const QUrl& name) override;
+};
+
+// The panel of a comment clip: one rich-text editor. The note is written into the clip as the
+// user types; everything typed until the panel is filled again or closed is one undo step.
+class CommentParametersWidget : public ParametersWidget
+{
+    Q_OBJECT
+
+  public:
+    CommentParametersWidget(ShowFileModel* model, const PanelHost* editor, QWidget* parent = nullptr);
+    // Records what was typed since the last step.
+    ~CommentParametersWidget() override;
+
+    void setItem(KX::ShowFileItem* item) override;
+    void refresh() override;
+
+    QTextEdit* textEdit() const { return m_textEdit; }
+
+  public slots:
+    void commentChanged();
+
+  private:
+    void commitPending();
+
+    QPointer<ShowFileModel> m_model;
+    const PanelHost* m_editor;
+    bool m_updating = false;
+    std::unique_ptr<KX::ShowFileItem> m_backup;
+    // Tells whether the item the pending copy belongs to is still in the tree.
+    std::shared_ptr<const bool> m_itemPresent;
+    QTextEdit* m_textEdit = nullptr;
+};
+
+} // namespace TimeLine

@@ -1,0 +1,94 @@
+#include "app/timeline/panels/parameterpanels.h"
+
+#include "app/timeline/panels/clipparameterswidget.h"
+#include "app/timeline/panels/commentparameterswidget.h"
+#include "app/timeline/panels/cuelistparameterswidget.h"
+#include "app/timeline/panels/mediaclipparameterswidget.h"
+#include "app/timeline/panels/parameterswidget.h"
+#include "app/timeline/panels/patternclipparameterswidget.h"
+#include "app/timeline/panels/trackitemsummarywidget.h"
+#include "engine/model/showfileitem.h"
+#include "engine/model/typeids.h"
+
+#include <QCoreApplication>
+#include <QIcon>
+
+#include <utility>
+
+namespace TimeLine {
+
+namespace {
+
+template <class Panel> ParametersWidget* makePanel(ShowFileModel* model, const PanelHost* host)
+{
+    return new Panel(model, host);
+}
+
+const char* const kContext = "TimeLine::ParametersWidget";
+
+} // namespace
+
+const std::vector<KindPanel>& ParameterPanels::kindPanels()
+{
+    using namespace KX::TypeId;
+    static const std::vector<KindPanel> rows = {
+        {GradientEffect, "TimeLine::GradientParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Color Gradient"), ":/res/colorize-gradient.svg", nullptr},
+        {Clip, "TimeLine::ClipParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Clip"), ":/res/sequence.svg", makePanel<ClipParametersWidget>},
+        {RotateEffect, "TimeLine::RotateParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Rotate"), ":/res/tool-rotate.svg", nullptr},
+        {ScaleEffect, "TimeLine::ScaleParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Scale"), ":/res/resize.svg", nullptr},
+        {ColorKeyFramesEffect, "TimeLine::ColorParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Color"), ":/res/colorize.svg", nullptr},
+        {SubPathEffect, "TimeLine::SubPathParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Sub Path"), ":/res/subpath.svg", nullptr},
+        {PathMotionEffect, "TimeLine::PathMotionParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Path Motion"), ":/res/pathmotion.svg", nullptr},
+        {LinearMotionEffect, "TimeLine::MoveParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Move"), ":/res/move.svg", nullptr},
+        {HueEffect, "TimeLine::HueShiftParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Hue Shift"), ":/res/hue.svg", nullptr},
+        {SaturationEffect, "TimeLine::HueShiftParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Saturation"), ":/res/saturation.svg", nullptr},
+        {ComplementaryColorEffect, "TimeLine::HueShiftParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Complementary Color"), ":/res/complementary.svg", nullptr},
+        {CropEffect, "TimeLine::CropParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Crop"), ":/res/crop.svg", nullptr},
+        {IntensityEffect, "TimeLine::HueShiftParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Intensity"), ":/res/dimmer.svg", nullptr},
+        {PatternClip, "TimeLine::PatternClipParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Pattern"), ":/res/patterns.svg", makePanel<PatternClipParametersWidget>},
+        {CueListClip, "TimeLine::CueListParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Cue List"), ":/res/preset.svg", makePanel<CueListParametersWidget>},
+        {CommentClip, "TimeLine::CommentParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Comment"), ":/res/comment.svg", makePanel<CommentParametersWidget>},
+        {MediaClip, "TimeLine::MediaClipParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Media Clip"), ":/res/media.svg", makePanel<MediaClipParametersWidget>},
+        {TextClip, "TimeLine::TextParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Text"), ":/res/tool-text.svg", nullptr},
+        {ShearEffect, "TimeLine::ShearParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Shear"), ":/res/tool-shear.svg", nullptr},
+        {CameraEffect, "TimeLine::CameraParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Camera"), ":/res/camera.svg", nullptr},
+        {ColorParametersEffect, "TimeLine::HueShiftParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Color Parameters"), ":/res/colorize-parameters.svg", nullptr},
+    };
+    return rows;
+}
+
+void ParameterPanels::add(uint32_t typeId, Factory factory)
+{
+    m_rows[typeId] = std::move(factory);
+}
+
+QList<ParametersWidget*> ParameterPanels::create(KX::ShowFileItem* item, const PanelHost* host,
+                                                 ShowFileModel* model) const
+{
+    if (!item)
+        return {};
+    const auto row = m_rows.find(static_cast<uint32_t>(item->typeId()));
+    if (row == m_rows.end())
+        return {};
+    return row->second(item, host, model);
+}
+
+const ParameterPanels& ParameterPanels::standard()
+{
+    static const ParameterPanels table = [] {
+        ParameterPanels panels;
+        for (const KindPanel& row : kindPanels()) {
+            panels.add(row.typeId, [row](KX::ShowFileItem*, const PanelHost* host, ShowFileModel* model) {
+                ParametersWidget* panel = row.make ? row.make(model, host) : new TrackItemSummaryWidget(host);
+                // One panel class serves several kinds: the tab tells them apart.
+                panel->setWindowTitle(QCoreApplication::translate(kContext, row.title));
+                panel->setWindowIcon(QIcon(QString::fromLatin1(row.icon)));
+                return QList<ParametersWidget*>{panel};
+            });
+        }
+        return panels;
+    }();
+    return table;
+}
+
+} // namespace TimeLine

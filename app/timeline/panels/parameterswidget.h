@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+#include <memory>
+
+namespace KX {
+class ShowFileItem;
+} // namespace KX
+
+class QString;
+class ShowFileModel;
+
+namespace TimeLine {
+
+class PanelHost;
+
+// Sets a panel's updating flag for a scope and clears it at the end, whichever way the scope is
+// left; a panel that starts out updating is live after its first fill. Scopes do not nest.
+class UpdatingScope
+{
+  public:
+    explicit UpdatingScope(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~UpdatingScope() { m_flag = false; }
+    UpdatingScope(const UpdatingScope&) = delete;
+    UpdatingScope& operator=(const UpdatingScope&) = delete;
+
+  private:
+    bool& m_flag;
+};
+
+// The base of the parameter panels of the timeline window. Each panel has a window title and a
+// window icon, which the window shows on the panel's tab. Main thread only.
+class ParametersWidget : public QWidget
+{
+    Q_OBJECT
+
+  public:
+    explicit ParametersWidget(QWidget* parent = nullptr);
+
+    // Fills the panel from the item.
+    virtual void setItem(KX::ShowFileItem* item);
+    // Fills it again from the current item.
+    virtual void refresh();
+    // Follows a new playhead position, which the panel reads itself.
+    virtual void playheadChanged();
+
+    KX::ShowFileItem* item() const { return m_item; }
+
+    // The ordered new panels for a clip or an effect, without parent; empty for anything else.
+    // The caller owns them. The kind's panel (ParameterPanels::standard()), one per parameter
+    // child in child order, and the time panel last.
+    static QList<ParametersWidget*> createWidgets(KX::ShowFileItem* item, const PanelHost* editor,
+                                                  ShowFileModel* model);
+
+  protected:
+    // Records the change of `item` since `before` (its clone taken before the change) as one
+    // undo step; the model takes the clone over. Without a model or a clone nothing is recorded.
+    static void commitChange(ShowFileModel* model, std::unique_ptr<KX::ShowFileItem>& before,
+                             KX::ShowFileItem* item, const QString& text);
+
+    KX::ShowFileItem* m_item = nullptr;
+};
+
+} // namespace TimeLine
