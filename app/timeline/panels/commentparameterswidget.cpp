@@ -3,25 +3,54 @@
 #include "app/showtree/showfilemodel.h"
 #include "engine/model/timeline/commentclip.h"
 
+#include <QFile>
+#include <QImage>
 #include <QTextEdit>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace TimeLine {
 
+namespace {
+
+// The resource file a qrc: URL or a ":/" path names; empty for anything else.
+QString programResource(const QUrl& name)
+{
+    if (name.scheme().compare(QLatin1String("qrc"), Qt::CaseInsensitive) == 0)
+        return QLatin1Char(':') + name.path();
+    if (name.scheme().isEmpty() && name.path().startsWith(QLatin1String(":/")))
+        return name.path();
+    return QString();
+}
+
+} // namespace
+
 bool CommentDocument::isAllowedResource(const QUrl& name)
 {
-    const QString scheme = name.scheme().toLower();
-    if (scheme == QLatin1String("qrc") || scheme == QLatin1String("data"))
-        return true;
-    return scheme.isEmpty() && name.path().startsWith(QLatin1Char(':'));
+    return name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0 || !programResource(name).isEmpty();
 }
 
 QVariant CommentDocument::loadResource(int type, const QUrl& name)
 {
-    if (!isAllowedResource(name))
-        return QVariant();
-    return QTextDocument::loadResource(type, name);
+    const QString resource = programResource(name);
+    if (!resource.isEmpty()) {
+        QFile file(resource);
+        if (!file.open(QIODevice::ReadOnly))
+            return QVariant();
+        const QByteArray bytes = file.readAll();
+        if (type != ImageResource)
+            return bytes;
+        return QImage::fromData(bytes);
+    }
+    if (isAllowedResource(name))
+        return QTextDocument::loadResource(type, name);
+    // An empty answer would make the image handler read the file itself.
+    if (type == ImageResource) {
+        QImage blank(1, 1, QImage::Format_ARGB32);
+        blank.fill(Qt::transparent);
+        return blank;
+    }
+    return QVariant();
 }
 
 CommentParametersWidget::CommentParametersWidget(ShowFileModel* model, const PanelHost* editor, QWidget* parent)

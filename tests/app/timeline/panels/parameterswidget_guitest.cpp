@@ -11,6 +11,7 @@
 #include "engine/effects/parameter.h"
 #include "engine/model/namedvaluelist.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QWidget>
 
@@ -68,6 +69,7 @@ TEST(ParametersWidget, TheFactoryTableListsTheTwentyOneKinds)
         EXPECT_STREQ(rows[i].title, expected[i].title);
         EXPECT_STREQ(rows[i].icon, expected[i].icon);
         EXPECT_EQ(rows[i].make != nullptr, expected[i].built);
+        EXPECT_TRUE(QFile::exists(QLatin1String(expected[i].icon)));
 
         // An item of the kind: the kind's panel first, titled from the table, the time panel last.
         std::unique_ptr<KX::ShowFileItem> made(KX::ShowFileItem::create(expected[i].typeId));
@@ -88,6 +90,7 @@ TEST(ParametersWidget, TheFactoryTableListsTheTwentyOneKinds)
         EXPECT_NE(qobject_cast<TimeLine::TrackItemTimeWidget*>(panels.list.back()), nullptr);
         EXPECT_EQ(panels.list.back()->windowTitle(), QStringLiteral("Time"));
         EXPECT_FALSE(panels.list.back()->windowIcon().isNull());
+        EXPECT_TRUE(QFile::exists(QStringLiteral(":/res/time.svg")));
         kind->setItem(item);
     }
 }

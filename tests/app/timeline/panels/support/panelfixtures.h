@@ -96,12 +96,15 @@ struct PanelDocument
             cuesB = addNamed<KX::Lighting::CueList>(cueLists, "Cues B");
         }
         model = std::make_unique<ShowFileModel>(circle.root.get());
+        // Registers the icon resources too.
+        ShowFileModel::createTypeIcons();
     }
 
     ~PanelDocument()
     {
         circle.root.reset();
         model.reset();
+        ShowFileModel::freeTypeIcons();
     }
 
     // A new item of the kind on the circle's track over [start, end).

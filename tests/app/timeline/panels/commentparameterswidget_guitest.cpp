@@ -1,0 +1,144 @@
+#include "app/timeline/panels/commentparameterswidget.h"
+
+#include "tests/app/timeline/panels/support/panelfixtures.h"
+
+#include "engine/model/timeline/commentclip.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QUrl>
+
+using KXPanelTest::PanelDocument;
+using KXPanelTest::s;
+using TimeLine::CommentParametersWidget;
+
+namespace {
+
+QByteArray pngBase64(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toBase64();
+}
+
+struct CommentFixture
+{
+    CommentFixture()
+    {
+        clip = document.addItem<KX::CommentClip>(20 * s, 30 * s);
+        other = document.addItem<KX::CommentClip>(40 * s, 50 * s);
+        clip->setComment("<p>old</p>");
+        before = PanelDocument::bytes(*clip);
+        panel = std::make_unique<CommentParametersWidget>(document.model.get(), &host);
+        panel->setItem(clip);
+    }
+
+    void type(const QString& text)
+    {
+        QTextCursor cursor(panel->textEdit()->document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(text);
+    }
+
+    PanelDocument document;
+    KXPanelTest::FakePanelHost host;
+    KX::CommentClip* clip = nullptr;
+    KX::CommentClip* other = nullptr;
+    std::string before;
+    std::unique_ptr<CommentParametersWidget> panel;
+};
+
+TEST(CommentParametersWidget, LoadingAClipStoresNothing)
+{
+    CommentFixture f;
+    f.panel->refresh();
+    EXPECT_EQ(PanelDocument::bytes(*f.clip), f.before);
+    EXPECT_EQ(f.document.stack()->count(), 0);
+    EXPECT_TRUE(f.panel->textEdit()->toPlainText().contains(QStringLiteral("old")));
+}
+
+// Everything typed until the panel is filled again or goes away is one step.
+TEST(CommentParametersWidget, TypingIsOneStepWhenThePanelMovesOn)
+{
+    enum class End { OtherItem, Refresh, Closed };
+    for (End end : {End::OtherItem, End::Refresh, End::Closed}) {
+        CommentFixture f;
+        f.type(QStringLiteral(" one"));
+        f.type(QStringLiteral(" two"));
+        EXPECT_NE(f.clip->comment().find("one two"), std::string::npos);
+        EXPECT_EQ(f.document.stack()->count(), 0);
+        if (end == End::OtherItem)
+            f.panel->setItem(f.other);
+        else if (end == End::Refresh)
+            f.panel->refresh();
+        else
+            f.panel.reset();
+        ASSERT_EQ(f.document.stack()->count(), 1);
+        EXPECT_EQ(f.document.stack()->text(0), QStringLiteral("Change comment"));
+        f.document.stack()->undo();
+        EXPECT_EQ(PanelDocument::bytes(*f.clip), f.before);
+    }
+}
+
+TEST(CommentParametersWidget, AnEmptyNoteShowsAnEmptyEditor)
+{
+    PanelDocument document;
+    auto* clip = document.addItem<KX::CommentClip>(20 * s, 30 * s);
+    KXPanelTest::FakePanelHost host;
+    CommentParametersWidget panel(document.model.get(), &host);
+    panel.setItem(clip);
+    EXPECT_TRUE(panel.textEdit()->toPlainText().isEmpty());
+    EXPECT_TRUE(clip->comment().empty());
+}
+
+// A note's HTML may name files; the editor shows only the program's resources and data: URLs.
+TEST(CommentParametersWidget, ANoteLoadsNoOutsideResource)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString picture = QDir(folder.path()).filePath(QStringLiteral("secret.png"));
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(picture));
+    const QUrl file = QUrl::fromLocalFile(picture);
+    struct Case
+    {
+        QUrl url;
+        bool loads;
+    };
+    const Case cases[] = {
+        {file, false},
+        {QUrl(picture), false},
+        {QUrl(QStringLiteral("http://127.0.0.1:9/x.png")), false},
+        {QUrl(QStringLiteral("qrc:/res/comment.svg")), true},
+        {QUrl(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(pngBase64(QSize(2, 3)))), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url.toString().toStdString());
+        PanelDocument document;
+        auto* clip = document.addItem<KX::CommentClip>(20 * s, 30 * s);
+        clip->setComment(QStringLiteral("<p><img src=\"%1\"/></p>").arg(c.url.toString()).toStdString());
+        KXPanelTest::FakePanelHost host;
+        CommentParametersWidget panel(document.model.get(), &host);
+        panel.setItem(clip);
+        panel.resize(300, 200);
+        (void)panel.grab(); // lays the note out and paints its image
+        const QVariant resource = panel.textEdit()->document()->resource(QTextDocument::ImageResource, c.url);
+        const QImage shown = resource.canConvert<QImage>() ? qvariant_cast<QImage>(resource) : QImage();
+        const bool real = resource.type() == QVariant::ByteArray ? !resource.toByteArray().isEmpty()
+                                                                 : !shown.isNull() && shown.size() != QSize(1, 1);
+        if (c.url == file || c.url == QUrl(picture))
+            EXPECT_NE(shown.size(), QSize(4, 4));
+        EXPECT_EQ(real, c.loads);
+    }
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+#include "app/timeline/panels/cuelistparameterswidget.h"
+#include "app/timeline/panels/patternclipparameterswidget.h"
+
+#include "tests/app/timeline/panels/support/panelfixtures.h"
+
+#include "engine/model/timeline/cuelistclip.h"
+#include "engine/model/timeline/patternclip.h"
+#include "engine/model/timeline/trackgroup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+
+using KXPanelTest::PanelDocument;
+using KXPanelTest::s;
+
+namespace {
+
+QStringList rows(const QComboBox* combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
+}
+
+// The cue lists come from the document's lighting setup, also for a clip inside a pattern.
+TEST(CueListParametersWidget, ListsTheLightingSetupsCueLists)
+{
+    PanelDocument document;
+    ASSERT_NE(document.cuesA, nullptr);
+    auto* act = new KX::Act;
+    document.patternA->appendChild(act);
+    auto* group = new KX::TrackGroup;
+    act->appendChild(group);
+    auto* track = new KX::Track;
+    group->appendChild(track);
+    auto* clip = KXTimelineTest::addItem<KX::CueListClip>(*track, 0, s);
+    clip->setCueList(document.cuesB);
+    KXPanelTest::FakePanelHost host;
+    TimeLine::CueListParametersWidget panel(document.model.get(), &host);
+    panel.setItem(clip);
+    EXPECT_EQ(rows(panel.sourceCombo()), (QStringList{QStringLiteral("Cues A"), QStringLiteral("Cues B")}));
+    EXPECT_EQ(panel.sourceCombo()->currentText(), QStringLiteral("Cues B"));
+    EXPECT_TRUE(panel.sourceCombo()->isEnabled());
+
+    panel.sourceCombo()->setCurrentIndex(0);
+    ASSERT_EQ(document.stack()->count(), 1);
+    EXPECT_EQ(document.stack()->text(0), QStringLiteral("Set Cue List of Clip to Cues A"));
+    EXPECT_EQ(clip->cueList(), document.cuesA);
+    document.stack()->undo();
+    EXPECT_EQ(clip->cueList(), document.cuesB);
+}
+
+TEST(PatternClipParametersWidget, SwitchingThePatternIsOneStep)
+{
+    PanelDocument document;
+    auto* clip = document.addItem<KX::PatternClip>(20 * s, 30 * s);
+    clip->setPattern(document.patternA);
+    KXPanelTest::FakePanelHost host;
+    TimeLine::PatternClipParametersWidget panel(document.model.get(), &host);
+    panel.setItem(clip);
+    EXPECT_EQ(panel.sourceCombo()->currentText(), QStringLiteral("Pattern A"));
+    panel.sourceCombo()->setCurrentIndex(panel.sourceCombo()->findText(QStringLiteral("Pattern B")));
+    ASSERT_EQ(document.stack()->count(), 1);
+    EXPECT_EQ(document.stack()->text(0), QStringLiteral("Set Pattern of Pattern Clip to Pattern B"));
+    document.stack()->undo();
+    EXPECT_EQ(clip->pattern(), document.patternA);
+}
+
+// Filling shows the values and writes none back; the user's changes apply at once, unrecorded.
+TEST(PatternClipParametersWidget, PlayModeAndScaleAreWrittenWithoutStep)
+{
+    struct Case
+    {
+        int32_t playMode;
+        int row;
+        double factor;
+        bool scale;
+    };
+    const Case cases[] = {
+        {2, 1, 1.0, true},
+        {3, 2, 0.004, false},  // below the spin box's grid: shown 0.01, kept
+        {9, -1, 250.0, true},  // above it: shown 100, kept
+    };
+    for (const Case& c : cases) {
+        PanelDocument document;
+        auto* clip = document.addItem<KX::PatternClip>(20 * s, 30 * s);
+        clip->setPlayMode(c.playMode);
+        clip->setSpeed(c.factor);
+        clip->setFitToClip(c.scale);
+        const std::string before = PanelDocument::bytes(*clip);
+        KXPanelTest::FakePanelHost host;
+        TimeLine::PatternClipParametersWidget panel(document.model.get(), &host);
+        panel.setItem(clip);
+        panel.refresh();
+        EXPECT_EQ(panel.playModeCombo()->currentIndex(), c.row);
+        EXPECT_EQ(panel.scaleCheckBox()->isChecked(), c.scale);
+        EXPECT_EQ(PanelDocument::bytes(*clip), before) << c.factor;
+    }
+    PanelDocument document;
+    auto* clip = document.addItem<KX::PatternClip>(20 * s, 30 * s);
+    KXPanelTest::FakePanelHost host;
+    TimeLine::PatternClipParametersWidget panel(document.model.get(), &host);
+    panel.setItem(clip);
+    panel.playModeCombo()->setCurrentIndex(2);
+    EXPECT_EQ(clip->playMode(), 3);
+    panel.scaleSpinBox()->setValue(100.5);
+    EXPECT_DOUBLE_EQ(clip->speed(), 100.0);
+    panel.scaleSpinBox()->setValue(0.001);
+    EXPECT_DOUBLE_EQ(clip->speed(), 0.01);
+    panel.scaleCheckBox()->setChecked(false);
+    EXPECT_FALSE(clip->fitToClip());
+    EXPECT_EQ(document.stack()->count(), 0);
+}
+
+} // namespace
