@@ -121,16 +121,14 @@ ClipParametersWidget::ClipParametersWidget(ShowFileModel* model, const PanelHost
     busRow->addWidget(m_projector, 2);
     grid->addLayout(busRow, 2, 1);
 
-    if (m_model) {
-        m_sequence->setModel(m_model);
-        // Animations show as thumbnails.
-        auto* animations = new EffectListView(m_sequence);
-        animations->setItemDelegate(new AnimationListDelegate(animations));
-        m_sequence->setView(animations);
-        m_startFrame->setModel(m_model);
-        m_endFrame->setModel(m_model);
-        m_projector->setModel(m_model);
-    }
+    PanelForm::compactCombo(m_sequence);
+    PanelForm::compactCombo(m_morph);
+    PanelForm::compactCombo(m_morphTransition);
+    PanelForm::compactCombo(m_projector);
+    // Animations show as thumbnails. The lists get the model with their folder (ShowItemCombo).
+    auto* animations = new EffectListView(m_sequence);
+    animations->setItemDelegate(new AnimationListDelegate(animations));
+    m_sequence->setView(animations);
     connect(m_morph, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ClipParametersWidget::morphTypeChanged);
     connect(m_morphTransition, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &ClipParametersWidget::morphTransitionChanged);
@@ -183,10 +181,8 @@ void ClipParametersWidget::refresh()
 void ClipParametersWidget::showFrames(KX::ShowFileItem* animation)
 {
     KX::ShowFileItem* frames = animation ? animation->firstChildOfType(KX::TypeId::Frames) : nullptr;
-    const QModelIndex root = frames && m_model ? m_model->indexOfItem(frames) : QModelIndex();
     for (QComboBox* combo : {m_startFrame, m_endFrame})
-        if (combo->rootModelIndex() != root)
-            combo->setRootModelIndex(root);
+        ShowItemCombo::showChildren(combo, m_model, frames);
 }
 
 template <class Change> void ClipParametersWidget::record(const QString& text, Change change)

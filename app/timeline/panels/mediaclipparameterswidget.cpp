@@ -85,10 +85,9 @@ MediaClipParametersWidget::MediaClipParametersWidget(ShowFileModel* model, const
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(2, 1);
 
-    if (m_model) {
-        m_media->setModel(m_model);
-        m_bus->setModel(m_model);
-    }
+    PanelForm::compactCombo(m_media);
+    PanelForm::compactCombo(m_bus);
+    PanelForm::compactCombo(m_playMode);
     connect(m_playMode, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &MediaClipParametersWidget::playModeChanged);
     connect(m_media, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &MediaClipParametersWidget::mediaChanged);

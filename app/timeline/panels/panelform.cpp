@@ -1,5 +1,6 @@
 #include "app/timeline/panels/panelform.h"
 
+#include <QComboBox>
 #include <QIcon>
 #include <QLabel>
 
@@ -14,6 +15,12 @@ QLabel* iconLabel(QWidget* parent, const QString& objectName, const QString& ico
     label->setScaledContents(true);
     label->setPixmap(QIcon(iconPath).pixmap(24, 24));
     return label;
+}
+
+void compactCombo(QComboBox* combo)
+{
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(8);
 }
 
 } // namespace PanelForm

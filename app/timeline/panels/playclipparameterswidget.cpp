@@ -75,8 +75,8 @@ PlayClipParametersWidget::PlayClipParametersWidget(ShowFileModel* model, const P
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(2, 1);
 
-    if (m_model)
-        m_source->setModel(m_model);
+    PanelForm::compactCombo(m_source);
+    PanelForm::compactCombo(m_playMode);
     connect(m_playMode, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &PlayClipParametersWidget::playModeChanged);
     connect(m_scaleFactor, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,

@@ -3,9 +3,28 @@
 #include "app/showtree/showfilemodel.h"
 
 #include <QComboBox>
+#include <QStandardItemModel>
 
 namespace TimeLine {
 namespace ShowItemCombo {
+
+void showChildren(QComboBox* combo, ShowFileModel* model, KX::ShowFileItem* folder)
+{
+    if (!model)
+        return;
+    // The model goes in with its root: its rows under the invalid index are the document's
+    // sections, which a list view must never lay out.
+    const QModelIndex root = folder ? model->indexOfItem(folder) : QModelIndex();
+    if (!root.isValid()) {
+        if (combo->model() == model)
+            combo->setModel(new QStandardItemModel(combo));
+        return;
+    }
+    if (combo->model() != model)
+        combo->setModel(model);
+    if (combo->rootModelIndex() != root)
+        combo->setRootModelIndex(root);
+}
 
 void setFolder(QComboBox* combo, ShowFileModel* model, KX::ShowFileItem* folder)
 {
@@ -14,10 +33,8 @@ void setFolder(QComboBox* combo, ShowFileModel* model, KX::ShowFileItem* folder)
             combo->setEnabled(false);
         return;
     }
-    const QModelIndex root = model->indexOfItem(folder);
-    if (combo->rootModelIndex() != root)
-        combo->setRootModelIndex(root);
-    combo->setEnabled(model->rowCount(root) > 0);
+    showChildren(combo, model, folder);
+    combo->setEnabled(folder->childCount() > 0);
 }
 
 void showItem(QComboBox* combo, ShowFileModel* model, KX::ShowFileItem* item)

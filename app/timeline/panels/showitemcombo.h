@@ -15,6 +15,9 @@ namespace ShowItemCombo {
 // The folder's children become the rows; without rows (or without folder) the box is disabled.
 // A null folder leaves the rows as they are.
 void setFolder(QComboBox* combo, ShowFileModel* model, KX::ShowFileItem* folder);
+// The folder's children become the rows, whatever their number; a null folder leaves the box
+// without rows.
+void showChildren(QComboBox* combo, ShowFileModel* model, KX::ShowFileItem* folder);
 // The item's row under the box's folder becomes current; none (-1) for a null item or one that is
 // not there.
 void showItem(QComboBox* combo, ShowFileModel* model, KX::ShowFileItem* item);

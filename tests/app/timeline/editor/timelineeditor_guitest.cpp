@@ -920,7 +920,8 @@ TEST_P(PanelItemRemovedTest, ThePanelsLetGoOfAnItemRemovedFromTheTree)
     ASSERT_NE(demo.clip, nullptr);
     QItemSelectionModel* selection = window->itemsView()->selectionModel();
     selection->setCurrentIndex(model().indexOfItem(demo.clip), QItemSelectionModel::NoUpdate);
-    ASSERT_EQ(window->parameterPanels().size(), 1);
+    // The clip's own panel and its time panel at least.
+    ASSERT_GE(window->parameterPanels().size(), 2);
 
     KX::ShowFileItem* gone = demo.clip;
     if (GetParam() == Removed::Track)

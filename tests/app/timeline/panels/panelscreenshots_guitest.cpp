@@ -8,7 +8,9 @@
 #include "engine/model/timeline/mediaclip.h"
 #include "engine/model/timeline/patternclip.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <QTabWidget>
 
@@ -18,8 +20,22 @@ using KXPanelTest::s;
 namespace {
 
 // Each kind's tabs as the window shows them, one picture per kind; the pictures are looked at.
+// The program's style sheet: the panels are added as tabs under it.
+struct ProgramStyle
+{
+    ProgramStyle()
+    {
+        QFile file(QStringLiteral(KX_SOURCE_DIR "/resources/shell/vantorel.qss"));
+        if (file.open(QIODevice::ReadOnly))
+            qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
+    }
+    ~ProgramStyle() { qApp->setStyleSheet(QString()); }
+};
+
+// Under the program's style sheet too: adding a tab restyles every list of the panel.
 TEST(PanelScreenshots, EachKindsTabs)
 {
+    ProgramStyle style;
     PanelDocument document;
     document.circle.clip->setSequence(document.animation24, 2, 20);
     document.circle.clip->setReferences({document.busB});
