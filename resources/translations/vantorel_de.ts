@@ -2,6 +2,119 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ClipParametersWidget</name>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Select Animation</source>
+        <translation>Animation wählen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which animation will be used for this clip&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hier wählen Sie, welche Animation dieser Clip verwendet&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Start Frame</source>
+        <translation>Startbild</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which frame will be the first frame of the animation which will be shown.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hier wählen Sie, welches Bild der Animation als erstes gezeigt wird.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>End Frame</source>
+        <translation>Endbild</translation>
+    </message>
+    <message>
+        <source>With this control you select which frame will be the last frame of the animation which will be shown.</source>
+        <translation>Hier wählen Sie, welches Bild der Animation als letztes gezeigt wird.</translation>
+    </message>
+    <message>
+        <source>Morph, Morph Transition</source>
+        <translation>Morphen, Morph-Übergang</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keins</translation>
+    </message>
+    <message>
+        <source>Each Frame</source>
+        <translation>Jedes Bild</translation>
+    </message>
+    <message>
+        <source>Start to End</source>
+        <translation>Start bis Ende</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <source>Animation: Start–End Frame</source>
+        <translation>Animation: Start–Endbild</translation>
+    </message>
+</context>
+<context>
+    <name>CueListParametersWidget</name>
+    <message>
+        <source>Cue List:</source>
+        <translation>Cue-Liste:</translation>
+    </message>
+    <message>
+        <source>Select Cue List</source>
+        <translation>Cue-Liste wählen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which cue list will be used for this cue list clip&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hier wählen Sie, welche Cue-Liste dieser Cue-Listen-Clip verwendet&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>MediaClipParametersWidget</name>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Media:</source>
+        <translation>Medium:</translation>
+    </message>
+    <message>
+        <source>Select Media</source>
+        <translation>Medium wählen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which media will be used for this clip.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hier wählen Sie, welches Medium dieser Clip verwendet.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <source>Play Mode</source>
+        <translation>Wiedergabeart</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Einmal</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Adjust Length</source>
+        <translation>Länge anpassen</translation>
+    </message>
+    <message>
+        <source>Time Offset:</source>
+        <translation>Zeitversatz:</translation>
+    </message>
+</context>
+<context>
     <name>OpenShowDialog</name>
     <message>
         <source>Show Load Options</source>
@@ -14,6 +127,52 @@
     <message>
         <source>Load Lighting Setup</source>
         <translation>Lichtaufbau laden</translation>
+    </message>
+</context>
+<context>
+    <name>PatternClipParametersWidget</name>
+    <message>
+        <source>Pattern:</source>
+        <translation>Pattern:</translation>
+    </message>
+    <message>
+        <source>Select Animation</source>
+        <translation>Animation wählen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which animation will be used for this clip&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hier wählen Sie, welche Animation dieser Clip verwendet&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PlayClipParametersWidget</name>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Play Mode</source>
+        <translation>Wiedergabeart</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keins</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <translation>Halten</translation>
+    </message>
+    <message>
+        <source>Reflect</source>
+        <translation>Spiegeln</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Skalieren:</translation>
     </message>
 </context>
 <context>
@@ -816,6 +975,314 @@ Presets: %1</translation>
     <message>
         <source>Please restart Vantorel for the settings to take effect.</source>
         <translation>Bitte starten Sie Vantorel neu, damit die Einstellungen wirksam werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::ClipParametersWidget</name>
+    <message>
+        <source>Set Start Frame of Clip to %1</source>
+        <translation>Startbild des Clips auf %1 setzen</translation>
+    </message>
+    <message>
+        <source>Set End Frame of Clip to %1</source>
+        <translation>Endbild des Clips auf %1 setzen</translation>
+    </message>
+    <message>
+        <source>Set Morph Type of Clip to %1</source>
+        <translation>Morph-Art des Clips auf %1 setzen</translation>
+    </message>
+    <message>
+        <source>Set Morph Transition of Clip to %1</source>
+        <translation>Morph-Übergang des Clips auf %1 setzen</translation>
+    </message>
+    <message>
+        <source>Set Bus of Clip to %1</source>
+        <translation>Bus des Clips auf %1 setzen</translation>
+    </message>
+    <message>
+        <source>Set Animation of Clip to %1</source>
+        <translation>Animation des Clips auf %1 setzen</translation>
+    </message>
+    <message>
+        <source>Set Animation of Clip to ?</source>
+        <translation>Animation des Clips auf ? setzen</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::CommentParametersWidget</name>
+    <message>
+        <source>Change comment</source>
+        <translation>Kommentar ändern</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::CueListParametersWidget</name>
+    <message>
+        <source>Set Cue List of Clip to %1</source>
+        <translation>Cue-Liste des Clips auf %1 setzen</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::MediaClipParametersWidget</name>
+    <message>
+        <source>Set Media of Clip to %1</source>
+        <translation>Medium des Clips auf %1 setzen</translation>
+    </message>
+    <message>
+        <source>Set Media of Clip to ?</source>
+        <translation>Medium des Clips auf ? setzen</translation>
+    </message>
+    <message>
+        <source>Set Bus of Clip to %1</source>
+        <translation>Bus des Clips auf %1 setzen</translation>
+    </message>
+    <message>
+        <source>Set Play Mode of Media Clip to %1</source>
+        <translation>Wiedergabeart des Medien-Clips auf %1 setzen</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::ParameterEditorWidget</name>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Quadratic In</source>
+        <translation>Quadratisch ein</translation>
+    </message>
+    <message>
+        <source>Quadratic Out</source>
+        <translation>Quadratisch aus</translation>
+    </message>
+    <message>
+        <source>Quadratic InOut</source>
+        <translation>Quadratisch ein/aus</translation>
+    </message>
+    <message>
+        <source>Cubic In</source>
+        <translation>Kubisch ein</translation>
+    </message>
+    <message>
+        <source>Cubic Out</source>
+        <translation>Kubisch aus</translation>
+    </message>
+    <message>
+        <source>Cubic InOut</source>
+        <translation>Kubisch ein/aus</translation>
+    </message>
+    <message>
+        <source>Quadric In</source>
+        <translation>Biquadratisch ein</translation>
+    </message>
+    <message>
+        <source>Quadric Out</source>
+        <translation>Biquadratisch aus</translation>
+    </message>
+    <message>
+        <source>Quadric InOut</source>
+        <translation>Biquadratisch ein/aus</translation>
+    </message>
+    <message>
+        <source>Quintic In</source>
+        <translation>Quintisch ein</translation>
+    </message>
+    <message>
+        <source>Quintic Out</source>
+        <translation>Quintisch aus</translation>
+    </message>
+    <message>
+        <source>Quintic InOut</source>
+        <translation>Quintisch ein/aus</translation>
+    </message>
+    <message>
+        <source>Sin In</source>
+        <translation>Sinus ein</translation>
+    </message>
+    <message>
+        <source>Sin Out</source>
+        <translation>Sinus aus</translation>
+    </message>
+    <message>
+        <source>Sin InOut</source>
+        <translation>Sinus ein/aus</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Zufall</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Rauschen</translation>
+    </message>
+    <message>
+        <source>Bounce In</source>
+        <translation>Abprallen ein</translation>
+    </message>
+    <message>
+        <source>Bounce Out</source>
+        <translation>Abprallen aus</translation>
+    </message>
+    <message>
+        <source>Bounce InOut</source>
+        <translation>Abprallen ein/aus</translation>
+    </message>
+    <message>
+        <source>Exp In</source>
+        <translation>Exponentiell ein</translation>
+    </message>
+    <message>
+        <source>Exp Out</source>
+        <translation>Exponentiell aus</translation>
+    </message>
+    <message>
+        <source>Exp InOut</source>
+        <translation>Exponentiell ein/aus</translation>
+    </message>
+    <message>
+        <source>Back In</source>
+        <translation>Zurück ein</translation>
+    </message>
+    <message>
+        <source>Back Out</source>
+        <translation>Zurück aus</translation>
+    </message>
+    <message>
+        <source>Back InOut</source>
+        <translation>Zurück ein/aus</translation>
+    </message>
+    <message>
+        <source>Cycloid In</source>
+        <translation>Zykloide ein</translation>
+    </message>
+    <message>
+        <source>Cycloid Out</source>
+        <translation>Zykloide aus</translation>
+    </message>
+    <message>
+        <source>Cycloid InOut</source>
+        <translation>Zykloide ein/aus</translation>
+    </message>
+    <message>
+        <source>Elastic In</source>
+        <translation>Elastisch ein</translation>
+    </message>
+    <message>
+        <source>Elastic Out</source>
+        <translation>Elastisch aus</translation>
+    </message>
+    <message>
+        <source>Elastic InOut</source>
+        <translation>Elastisch ein/aus</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::ParameterSummaryWidget</name>
+    <message>
+        <source>Value at the playhead</source>
+        <translation>Wert am Abspielkopf</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::ParametersWidget</name>
+    <message>
+        <source>Color Gradient</source>
+        <translation>Farbverlauf</translation>
+    </message>
+    <message>
+        <source>Clip</source>
+        <translation>Clip</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skalieren</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Sub Path</source>
+        <translation>Teilpfad</translation>
+    </message>
+    <message>
+        <source>Path Motion</source>
+        <translation>Pfadbewegung</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Bewegen</translation>
+    </message>
+    <message>
+        <source>Hue Shift</source>
+        <translation>Farbton verschieben</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Complementary Color</source>
+        <translation>Komplementärfarbe</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Beschneiden</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>Cue List</source>
+        <translation>Cue-Liste</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Media Clip</source>
+        <translation>Medien-Clip</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Shear</source>
+        <translation>Scheren</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Color Parameters</source>
+        <translation>Farbparameter</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::PatternClipParametersWidget</name>
+    <message>
+        <source>Set Pattern of Pattern Clip to %1</source>
+        <translation>Pattern des Pattern-Clips auf %1 setzen</translation>
     </message>
 </context>
 <context>
@@ -1762,6 +2229,21 @@ Grund: %2</translation>
     </message>
 </context>
 <context>
+    <name>TimeLine::TrackItemTimeWidget</name>
+    <message>
+        <source>Change Start Time</source>
+        <translation>Startzeit ändern</translation>
+    </message>
+    <message>
+        <source>Change End Time</source>
+        <translation>Endzeit ändern</translation>
+    </message>
+    <message>
+        <source>Change Duration</source>
+        <translation>Dauer ändern</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::TrackListDelegate</name>
     <message>
         <source>Track %1</source>
@@ -1817,6 +2299,21 @@ Grund: %2</translation>
     <message>
         <source>New Composition</source>
         <translation>Neue Komposition</translation>
+    </message>
+</context>
+<context>
+    <name>TrackItemTimeWidget</name>
+    <message>
+        <source>Start Time</source>
+        <translation>Startzeit</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Endzeit</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
     </message>
 </context>
 <context>

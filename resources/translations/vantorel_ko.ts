@@ -2,6 +2,119 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>ClipParametersWidget</name>
+    <message>
+        <source>Source</source>
+        <translation>소스</translation>
+    </message>
+    <message>
+        <source>Select Animation</source>
+        <translation>애니메이션 선택</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which animation will be used for this clip&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;이 컨트롤로 이 클립에 사용할 애니메이션을 선택합니다&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Start Frame</source>
+        <translation>시작 프레임</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which frame will be the first frame of the animation which will be shown.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;이 컨트롤로 애니메이션에서 처음 표시할 프레임을 선택합니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>End Frame</source>
+        <translation>끝 프레임</translation>
+    </message>
+    <message>
+        <source>With this control you select which frame will be the last frame of the animation which will be shown.</source>
+        <translation>이 컨트롤로 애니메이션에서 마지막으로 표시할 프레임을 선택합니다.</translation>
+    </message>
+    <message>
+        <source>Morph, Morph Transition</source>
+        <translation>모핑, 모핑 전환</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Each Frame</source>
+        <translation>각 프레임</translation>
+    </message>
+    <message>
+        <source>Start to End</source>
+        <translation>시작에서 끝까지</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>버스</translation>
+    </message>
+    <message>
+        <source>Animation: Start–End Frame</source>
+        <translation>애니메이션: 시작–끝 프레임</translation>
+    </message>
+</context>
+<context>
+    <name>CueListParametersWidget</name>
+    <message>
+        <source>Cue List:</source>
+        <translation>큐 목록:</translation>
+    </message>
+    <message>
+        <source>Select Cue List</source>
+        <translation>큐 목록 선택</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which cue list will be used for this cue list clip&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;이 컨트롤로 이 큐 목록 클립에 사용할 큐 목록을 선택합니다&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>MediaClipParametersWidget</name>
+    <message>
+        <source>Source</source>
+        <translation>소스</translation>
+    </message>
+    <message>
+        <source>Media:</source>
+        <translation>미디어:</translation>
+    </message>
+    <message>
+        <source>Select Media</source>
+        <translation>미디어 선택</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which media will be used for this clip.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;이 컨트롤로 이 클립에 사용할 미디어를 선택합니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>버스</translation>
+    </message>
+    <message>
+        <source>Play Mode</source>
+        <translation>재생 모드</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>한 번</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>반복</translation>
+    </message>
+    <message>
+        <source>Adjust Length</source>
+        <translation>길이 맞춤</translation>
+    </message>
+    <message>
+        <source>Time Offset:</source>
+        <translation>시간 오프셋:</translation>
+    </message>
+</context>
+<context>
     <name>OpenShowDialog</name>
     <message>
         <source>Show Load Options</source>
@@ -14,6 +127,52 @@
     <message>
         <source>Load Lighting Setup</source>
         <translation>조명 설정 불러오기</translation>
+    </message>
+</context>
+<context>
+    <name>PatternClipParametersWidget</name>
+    <message>
+        <source>Pattern:</source>
+        <translation>패턴:</translation>
+    </message>
+    <message>
+        <source>Select Animation</source>
+        <translation>애니메이션 선택</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which animation will be used for this clip&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;이 컨트롤로 이 클립에 사용할 애니메이션을 선택합니다&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PlayClipParametersWidget</name>
+    <message>
+        <source>Source</source>
+        <translation>소스</translation>
+    </message>
+    <message>
+        <source>Play Mode</source>
+        <translation>재생 모드</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <translation>유지</translation>
+    </message>
+    <message>
+        <source>Reflect</source>
+        <translation>반사</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>반복</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>배율:</translation>
     </message>
 </context>
 <context>
@@ -816,6 +975,314 @@ Presets: %1</source>
     <message>
         <source>Please restart Vantorel for the settings to take effect.</source>
         <translation>설정을 적용하려면 Vantorel을 다시 시작하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::ClipParametersWidget</name>
+    <message>
+        <source>Set Start Frame of Clip to %1</source>
+        <translation>클립의 시작 프레임을 %1(으)로 설정</translation>
+    </message>
+    <message>
+        <source>Set End Frame of Clip to %1</source>
+        <translation>클립의 끝 프레임을 %1(으)로 설정</translation>
+    </message>
+    <message>
+        <source>Set Morph Type of Clip to %1</source>
+        <translation>클립의 모핑 방식을 %1(으)로 설정</translation>
+    </message>
+    <message>
+        <source>Set Morph Transition of Clip to %1</source>
+        <translation>클립의 모핑 전환을 %1(으)로 설정</translation>
+    </message>
+    <message>
+        <source>Set Bus of Clip to %1</source>
+        <translation>클립의 버스를 %1(으)로 설정</translation>
+    </message>
+    <message>
+        <source>Set Animation of Clip to %1</source>
+        <translation>클립의 애니메이션을 %1(으)로 설정</translation>
+    </message>
+    <message>
+        <source>Set Animation of Clip to ?</source>
+        <translation>클립의 애니메이션을 ?(으)로 설정</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::CommentParametersWidget</name>
+    <message>
+        <source>Change comment</source>
+        <translation>주석 변경</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::CueListParametersWidget</name>
+    <message>
+        <source>Set Cue List of Clip to %1</source>
+        <translation>클립의 큐 목록을 %1(으)로 설정</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::MediaClipParametersWidget</name>
+    <message>
+        <source>Set Media of Clip to %1</source>
+        <translation>클립의 미디어를 %1(으)로 설정</translation>
+    </message>
+    <message>
+        <source>Set Media of Clip to ?</source>
+        <translation>클립의 미디어를 ?(으)로 설정</translation>
+    </message>
+    <message>
+        <source>Set Bus of Clip to %1</source>
+        <translation>클립의 버스를 %1(으)로 설정</translation>
+    </message>
+    <message>
+        <source>Set Play Mode of Media Clip to %1</source>
+        <translation>미디어 클립의 재생 모드를 %1(으)로 설정</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::ParameterEditorWidget</name>
+    <message>
+        <source>Linear</source>
+        <translation>선형</translation>
+    </message>
+    <message>
+        <source>Quadratic In</source>
+        <translation>2차 인</translation>
+    </message>
+    <message>
+        <source>Quadratic Out</source>
+        <translation>2차 아웃</translation>
+    </message>
+    <message>
+        <source>Quadratic InOut</source>
+        <translation>2차 인아웃</translation>
+    </message>
+    <message>
+        <source>Cubic In</source>
+        <translation>3차 인</translation>
+    </message>
+    <message>
+        <source>Cubic Out</source>
+        <translation>3차 아웃</translation>
+    </message>
+    <message>
+        <source>Cubic InOut</source>
+        <translation>3차 인아웃</translation>
+    </message>
+    <message>
+        <source>Quadric In</source>
+        <translation>4차 인</translation>
+    </message>
+    <message>
+        <source>Quadric Out</source>
+        <translation>4차 아웃</translation>
+    </message>
+    <message>
+        <source>Quadric InOut</source>
+        <translation>4차 인아웃</translation>
+    </message>
+    <message>
+        <source>Quintic In</source>
+        <translation>5차 인</translation>
+    </message>
+    <message>
+        <source>Quintic Out</source>
+        <translation>5차 아웃</translation>
+    </message>
+    <message>
+        <source>Quintic InOut</source>
+        <translation>5차 인아웃</translation>
+    </message>
+    <message>
+        <source>Sin In</source>
+        <translation>사인 인</translation>
+    </message>
+    <message>
+        <source>Sin Out</source>
+        <translation>사인 아웃</translation>
+    </message>
+    <message>
+        <source>Sin InOut</source>
+        <translation>사인 인아웃</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>무작위</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>노이즈</translation>
+    </message>
+    <message>
+        <source>Bounce In</source>
+        <translation>바운스 인</translation>
+    </message>
+    <message>
+        <source>Bounce Out</source>
+        <translation>바운스 아웃</translation>
+    </message>
+    <message>
+        <source>Bounce InOut</source>
+        <translation>바운스 인아웃</translation>
+    </message>
+    <message>
+        <source>Exp In</source>
+        <translation>지수 인</translation>
+    </message>
+    <message>
+        <source>Exp Out</source>
+        <translation>지수 아웃</translation>
+    </message>
+    <message>
+        <source>Exp InOut</source>
+        <translation>지수 인아웃</translation>
+    </message>
+    <message>
+        <source>Back In</source>
+        <translation>백 인</translation>
+    </message>
+    <message>
+        <source>Back Out</source>
+        <translation>백 아웃</translation>
+    </message>
+    <message>
+        <source>Back InOut</source>
+        <translation>백 인아웃</translation>
+    </message>
+    <message>
+        <source>Cycloid In</source>
+        <translation>사이클로이드 인</translation>
+    </message>
+    <message>
+        <source>Cycloid Out</source>
+        <translation>사이클로이드 아웃</translation>
+    </message>
+    <message>
+        <source>Cycloid InOut</source>
+        <translation>사이클로이드 인아웃</translation>
+    </message>
+    <message>
+        <source>Elastic In</source>
+        <translation>탄성 인</translation>
+    </message>
+    <message>
+        <source>Elastic Out</source>
+        <translation>탄성 아웃</translation>
+    </message>
+    <message>
+        <source>Elastic InOut</source>
+        <translation>탄성 인아웃</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::ParameterSummaryWidget</name>
+    <message>
+        <source>Value at the playhead</source>
+        <translation>재생 헤드 위치의 값</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::ParametersWidget</name>
+    <message>
+        <source>Color Gradient</source>
+        <translation>색 그라디언트</translation>
+    </message>
+    <message>
+        <source>Clip</source>
+        <translation>클립</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>회전</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>크기 조정</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>색</translation>
+    </message>
+    <message>
+        <source>Sub Path</source>
+        <translation>부분 경로</translation>
+    </message>
+    <message>
+        <source>Path Motion</source>
+        <translation>경로 이동</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>이동</translation>
+    </message>
+    <message>
+        <source>Hue Shift</source>
+        <translation>색조 이동</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>채도</translation>
+    </message>
+    <message>
+        <source>Complementary Color</source>
+        <translation>보색</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>자르기</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>강도</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>패턴</translation>
+    </message>
+    <message>
+        <source>Cue List</source>
+        <translation>큐 목록</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>주석</translation>
+    </message>
+    <message>
+        <source>Media Clip</source>
+        <translation>미디어 클립</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>텍스트</translation>
+    </message>
+    <message>
+        <source>Shear</source>
+        <translation>기울이기</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>카메라</translation>
+    </message>
+    <message>
+        <source>Color Parameters</source>
+        <translation>색 매개변수</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>시간</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::PatternClipParametersWidget</name>
+    <message>
+        <source>Set Pattern of Pattern Clip to %1</source>
+        <translation>패턴 클립의 패턴을 %1(으)로 설정</translation>
     </message>
 </context>
 <context>
@@ -1762,6 +2229,21 @@ Reason: %2</source>
     </message>
 </context>
 <context>
+    <name>TimeLine::TrackItemTimeWidget</name>
+    <message>
+        <source>Change Start Time</source>
+        <translation>시작 시간 변경</translation>
+    </message>
+    <message>
+        <source>Change End Time</source>
+        <translation>끝 시간 변경</translation>
+    </message>
+    <message>
+        <source>Change Duration</source>
+        <translation>길이 변경</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::TrackListDelegate</name>
     <message>
         <source>Track %1</source>
@@ -1817,6 +2299,21 @@ Reason: %2</source>
     <message>
         <source>New Composition</source>
         <translation>새 컴포지션</translation>
+    </message>
+</context>
+<context>
+    <name>TrackItemTimeWidget</name>
+    <message>
+        <source>Start Time</source>
+        <translation>시작 시간</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>끝 시간</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>길이</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,119 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>ClipParametersWidget</name>
+    <message>
+        <source>Source</source>
+        <translation>来源</translation>
+    </message>
+    <message>
+        <source>Select Animation</source>
+        <translation>选择动画</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which animation will be used for this clip&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;用此控件选择此片段使用的动画&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Start Frame</source>
+        <translation>起始帧</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which frame will be the first frame of the animation which will be shown.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;用此控件选择动画中第一个显示的帧。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>End Frame</source>
+        <translation>结束帧</translation>
+    </message>
+    <message>
+        <source>With this control you select which frame will be the last frame of the animation which will be shown.</source>
+        <translation>用此控件选择动画中最后一个显示的帧。</translation>
+    </message>
+    <message>
+        <source>Morph, Morph Transition</source>
+        <translation>变形、变形过渡</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Each Frame</source>
+        <translation>每一帧</translation>
+    </message>
+    <message>
+        <source>Start to End</source>
+        <translation>从起始到结束</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>总线</translation>
+    </message>
+    <message>
+        <source>Animation: Start–End Frame</source>
+        <translation>动画：起始–结束帧</translation>
+    </message>
+</context>
+<context>
+    <name>CueListParametersWidget</name>
+    <message>
+        <source>Cue List:</source>
+        <translation>提示列表：</translation>
+    </message>
+    <message>
+        <source>Select Cue List</source>
+        <translation>选择提示列表</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which cue list will be used for this cue list clip&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;用此控件选择此提示列表片段使用的提示列表&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>MediaClipParametersWidget</name>
+    <message>
+        <source>Source</source>
+        <translation>来源</translation>
+    </message>
+    <message>
+        <source>Media:</source>
+        <translation>媒体：</translation>
+    </message>
+    <message>
+        <source>Select Media</source>
+        <translation>选择媒体</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which media will be used for this clip.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;用此控件选择此片段使用的媒体。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>总线</translation>
+    </message>
+    <message>
+        <source>Play Mode</source>
+        <translation>播放模式</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>一次</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>重复</translation>
+    </message>
+    <message>
+        <source>Adjust Length</source>
+        <translation>调整长度</translation>
+    </message>
+    <message>
+        <source>Time Offset:</source>
+        <translation>时间偏移：</translation>
+    </message>
+</context>
+<context>
     <name>OpenShowDialog</name>
     <message>
         <source>Show Load Options</source>
@@ -14,6 +127,52 @@
     <message>
         <source>Load Lighting Setup</source>
         <translation>加载灯光设置</translation>
+    </message>
+</context>
+<context>
+    <name>PatternClipParametersWidget</name>
+    <message>
+        <source>Pattern:</source>
+        <translation>图案：</translation>
+    </message>
+    <message>
+        <source>Select Animation</source>
+        <translation>选择动画</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which animation will be used for this clip&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;用此控件选择此片段使用的动画&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PlayClipParametersWidget</name>
+    <message>
+        <source>Source</source>
+        <translation>来源</translation>
+    </message>
+    <message>
+        <source>Play Mode</source>
+        <translation>播放模式</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <translation>保持</translation>
+    </message>
+    <message>
+        <source>Reflect</source>
+        <translation>反射</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>重复</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>缩放：</translation>
     </message>
 </context>
 <context>
@@ -816,6 +975,314 @@ Presets: %1</source>
     <message>
         <source>Please restart Vantorel for the settings to take effect.</source>
         <translation>请重新启动 Vantorel 以使设置生效。</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::ClipParametersWidget</name>
+    <message>
+        <source>Set Start Frame of Clip to %1</source>
+        <translation>将片段的起始帧设为 %1</translation>
+    </message>
+    <message>
+        <source>Set End Frame of Clip to %1</source>
+        <translation>将片段的结束帧设为 %1</translation>
+    </message>
+    <message>
+        <source>Set Morph Type of Clip to %1</source>
+        <translation>将片段的变形方式设为 %1</translation>
+    </message>
+    <message>
+        <source>Set Morph Transition of Clip to %1</source>
+        <translation>将片段的变形过渡设为 %1</translation>
+    </message>
+    <message>
+        <source>Set Bus of Clip to %1</source>
+        <translation>将片段的总线设为 %1</translation>
+    </message>
+    <message>
+        <source>Set Animation of Clip to %1</source>
+        <translation>将片段的动画设为 %1</translation>
+    </message>
+    <message>
+        <source>Set Animation of Clip to ?</source>
+        <translation>将片段的动画设为 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::CommentParametersWidget</name>
+    <message>
+        <source>Change comment</source>
+        <translation>更改注释</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::CueListParametersWidget</name>
+    <message>
+        <source>Set Cue List of Clip to %1</source>
+        <translation>将片段的提示列表设为 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::MediaClipParametersWidget</name>
+    <message>
+        <source>Set Media of Clip to %1</source>
+        <translation>将片段的媒体设为 %1</translation>
+    </message>
+    <message>
+        <source>Set Media of Clip to ?</source>
+        <translation>将片段的媒体设为 ?</translation>
+    </message>
+    <message>
+        <source>Set Bus of Clip to %1</source>
+        <translation>将片段的总线设为 %1</translation>
+    </message>
+    <message>
+        <source>Set Play Mode of Media Clip to %1</source>
+        <translation>将媒体片段的播放模式设为 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::ParameterEditorWidget</name>
+    <message>
+        <source>Linear</source>
+        <translation>线性</translation>
+    </message>
+    <message>
+        <source>Quadratic In</source>
+        <translation>二次缓入</translation>
+    </message>
+    <message>
+        <source>Quadratic Out</source>
+        <translation>二次缓出</translation>
+    </message>
+    <message>
+        <source>Quadratic InOut</source>
+        <translation>二次缓入缓出</translation>
+    </message>
+    <message>
+        <source>Cubic In</source>
+        <translation>三次缓入</translation>
+    </message>
+    <message>
+        <source>Cubic Out</source>
+        <translation>三次缓出</translation>
+    </message>
+    <message>
+        <source>Cubic InOut</source>
+        <translation>三次缓入缓出</translation>
+    </message>
+    <message>
+        <source>Quadric In</source>
+        <translation>四次缓入</translation>
+    </message>
+    <message>
+        <source>Quadric Out</source>
+        <translation>四次缓出</translation>
+    </message>
+    <message>
+        <source>Quadric InOut</source>
+        <translation>四次缓入缓出</translation>
+    </message>
+    <message>
+        <source>Quintic In</source>
+        <translation>五次缓入</translation>
+    </message>
+    <message>
+        <source>Quintic Out</source>
+        <translation>五次缓出</translation>
+    </message>
+    <message>
+        <source>Quintic InOut</source>
+        <translation>五次缓入缓出</translation>
+    </message>
+    <message>
+        <source>Sin In</source>
+        <translation>正弦缓入</translation>
+    </message>
+    <message>
+        <source>Sin Out</source>
+        <translation>正弦缓出</translation>
+    </message>
+    <message>
+        <source>Sin InOut</source>
+        <translation>正弦缓入缓出</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>随机</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>噪声</translation>
+    </message>
+    <message>
+        <source>Bounce In</source>
+        <translation>弹跳缓入</translation>
+    </message>
+    <message>
+        <source>Bounce Out</source>
+        <translation>弹跳缓出</translation>
+    </message>
+    <message>
+        <source>Bounce InOut</source>
+        <translation>弹跳缓入缓出</translation>
+    </message>
+    <message>
+        <source>Exp In</source>
+        <translation>指数缓入</translation>
+    </message>
+    <message>
+        <source>Exp Out</source>
+        <translation>指数缓出</translation>
+    </message>
+    <message>
+        <source>Exp InOut</source>
+        <translation>指数缓入缓出</translation>
+    </message>
+    <message>
+        <source>Back In</source>
+        <translation>回退缓入</translation>
+    </message>
+    <message>
+        <source>Back Out</source>
+        <translation>回退缓出</translation>
+    </message>
+    <message>
+        <source>Back InOut</source>
+        <translation>回退缓入缓出</translation>
+    </message>
+    <message>
+        <source>Cycloid In</source>
+        <translation>摆线缓入</translation>
+    </message>
+    <message>
+        <source>Cycloid Out</source>
+        <translation>摆线缓出</translation>
+    </message>
+    <message>
+        <source>Cycloid InOut</source>
+        <translation>摆线缓入缓出</translation>
+    </message>
+    <message>
+        <source>Elastic In</source>
+        <translation>弹性缓入</translation>
+    </message>
+    <message>
+        <source>Elastic Out</source>
+        <translation>弹性缓出</translation>
+    </message>
+    <message>
+        <source>Elastic InOut</source>
+        <translation>弹性缓入缓出</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::ParameterSummaryWidget</name>
+    <message>
+        <source>Value at the playhead</source>
+        <translation>播放头处的值</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::ParametersWidget</name>
+    <message>
+        <source>Color Gradient</source>
+        <translation>颜色渐变</translation>
+    </message>
+    <message>
+        <source>Clip</source>
+        <translation>片段</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Sub Path</source>
+        <translation>子路径</translation>
+    </message>
+    <message>
+        <source>Path Motion</source>
+        <translation>路径运动</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移动</translation>
+    </message>
+    <message>
+        <source>Hue Shift</source>
+        <translation>色相偏移</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>Complementary Color</source>
+        <translation>互补色</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>裁剪</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>强度</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>图案</translation>
+    </message>
+    <message>
+        <source>Cue List</source>
+        <translation>提示列表</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>Media Clip</source>
+        <translation>媒体片段</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>Shear</source>
+        <translation>错切</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>相机</translation>
+    </message>
+    <message>
+        <source>Color Parameters</source>
+        <translation>颜色参数</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::PatternClipParametersWidget</name>
+    <message>
+        <source>Set Pattern of Pattern Clip to %1</source>
+        <translation>将图案片段的图案设为 %1</translation>
     </message>
 </context>
 <context>
@@ -1762,6 +2229,21 @@ Reason: %2</source>
     </message>
 </context>
 <context>
+    <name>TimeLine::TrackItemTimeWidget</name>
+    <message>
+        <source>Change Start Time</source>
+        <translation>更改开始时间</translation>
+    </message>
+    <message>
+        <source>Change End Time</source>
+        <translation>更改结束时间</translation>
+    </message>
+    <message>
+        <source>Change Duration</source>
+        <translation>更改时长</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::TrackListDelegate</name>
     <message>
         <source>Track %1</source>
@@ -1817,6 +2299,21 @@ Reason: %2</source>
     <message>
         <source>New Composition</source>
         <translation>新建合成</translation>
+    </message>
+</context>
+<context>
+    <name>TrackItemTimeWidget</name>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>时长</translation>
     </message>
 </context>
 <context>

@@ -67,7 +67,7 @@ ClipParametersWidget::ClipParametersWidget(ShowFileModel* model, const PanelHost
     // Animation: start - end frame.
     grid->addWidget(PanelForm::iconLabel(group, QStringLiteral("label_2"), QStringLiteral(":/res/sequence.svg")), 0, 0);
     auto* sequenceRow = new QHBoxLayout;
-    auto* label3 = new QLabel(formText(QT_TRANSLATE_NOOP("ClipParametersWidget", "Animation: Start\u2013End Frame")), group);
+    auto* label3 = new QLabel(formText(QT_TRANSLATE_NOOP("ClipParametersWidget", "Animation: Start–End Frame")), group);
     label3->setObjectName(QStringLiteral("label_3"));
     m_sequence = new QComboBox(group);
     m_sequence->setObjectName(QStringLiteral("comboSequence"));
