@@ -28,11 +28,8 @@ void showChildren(QComboBox* combo, ShowFileModel* model, KX::ShowFileItem* fold
 
 void setFolder(QComboBox* combo, ShowFileModel* model, KX::ShowFileItem* folder)
 {
-    if (!model || !folder) {
-        if (!folder)
-            combo->setEnabled(false);
+    if (!model || !folder)
         return;
-    }
     showChildren(combo, model, folder);
     combo->setEnabled(folder->childCount() > 0);
 }

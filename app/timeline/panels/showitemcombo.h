@@ -12,8 +12,8 @@ namespace TimeLine {
 // Combo boxes that list the children of one show folder straight from the show tree model.
 namespace ShowItemCombo {
 
-// The folder's children become the rows; without rows (or without folder) the box is disabled.
-// A null folder leaves the rows as they are.
+// The folder's children become the rows; without rows the box is disabled. A null folder (an item
+// outside any show) leaves the box as it is.
 void setFolder(QComboBox* combo, ShowFileModel* model, KX::ShowFileItem* folder);
 // The folder's children become the rows, whatever their number; a null folder leaves the box
 // without rows.
