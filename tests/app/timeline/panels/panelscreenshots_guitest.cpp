@@ -82,9 +82,13 @@ TEST(PanelScreenshots, EachKindsTabs)
         QCoreApplication::processEvents();
         const std::string before = PanelDocument::bytes(*c.item);
         EXPECT_TRUE(KXTimelineGuiTest::saveScreenshot(tabs.grab().toImage(), QLatin1String(c.name)));
-        tabs.setCurrentIndex(tabs.count() - 1);
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(KXTimelineGuiTest::saveScreenshot(tabs.grab().toImage(), QLatin1String(c.name) + QStringLiteral("-time")));
+        // The parameter tabs between the kind's panel and the time panel, then the time panel.
+        for (int tab = 1; tab < tabs.count(); ++tab) {
+            tabs.setCurrentIndex(tab);
+            QCoreApplication::processEvents();
+            const QString suffix = tab == tabs.count() - 1 ? QStringLiteral("-time") : QStringLiteral("-parameter-%1").arg(tab);
+            EXPECT_TRUE(KXTimelineGuiTest::saveScreenshot(tabs.grab().toImage(), QLatin1String(c.name) + suffix));
+        }
         // Showing the panels changes nothing.
         EXPECT_EQ(PanelDocument::bytes(*c.item), before);
         EXPECT_EQ(document.stack()->count(), 0);
