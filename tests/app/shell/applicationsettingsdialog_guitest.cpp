@@ -1,4 +1,4 @@
-#include "app/timeline/stage/applicationsettingsdialog.h"
+#include "app/shell/applicationsettingsdialog.h"
 
 #include "tests/app/timeline/support/guienvironment.h"
 #include "tests/support/recordingprompt.h"

@@ -1,4 +1,4 @@
-#include "app/timeline/stage/timecodesettingsdialog.h"
+#include "app/io/timecodesettingsdialog.h"
 
 #include "tests/app/timeline/support/guienvironment.h"
 
