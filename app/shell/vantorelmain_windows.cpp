@@ -192,6 +192,12 @@ void VantorelMain::wireTimeLineEditor(EditorWindow& window)
     QWidget* widget = window.widget();
     addUndoPair(widget, m_redoAction0, m_undoAction0);
     widget->addAction(m_killLasersAction);
+    // The Art-Net node is the controller's: its dialog joins the window's settings menu.
+    if (QMenu* settingsMenu = widget->findChild<QMenu*>(QStringLiteral("menuSettings"))) {
+        QAction* artNet = settingsMenu->addAction(QIcon(QStringLiteral(":/res/artnet.svg")), tr("ArtNET Settings..."));
+        artNet->setObjectName(QStringLiteral("actionArtNetSettings"));
+        connect(artNet, &QAction::triggered, this, &VantorelMain::artNetSettings);
+    }
     auto* editor = dynamic_cast<TimeLineEditorWindow*>(&window);
     if (!editor)
         return;
