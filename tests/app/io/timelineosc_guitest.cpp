@@ -2,14 +2,7 @@
 
 #include "tests/app/timeline/support/guienvironment.h"
 
-#include "engine/model/namedvaluelist.h"
-#include "engine/model/show.h"
-#include "engine/model/timeline/act.h"
-#include "engine/model/typeids.h"
-#include "engine/model/variable.h"
-#include "engine/model/variables.h"
-#include "engine/output/playback/frameplayer.h"
-#include "engine/output/playback/transportclock.h"
+#include "tests/app/io/support/remotestage.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -62,7 +55,7 @@ TEST_F(TimelineOscTest, KeepsTheEditorItIsGiven)
 namespace {
 
 using KX::OSC::OscArgument;
-constexpr int64_t kSecond = 1000000;
+using KXIoTest::kSecond;
 
 OscArgument number(char type, QVariant value)
 {
@@ -74,34 +67,17 @@ OscArgument number(char type, QVariant value)
 class TimelineOscActTest : public ::testing::Test
 {
   protected:
-    TimelineOscActTest() : settings(dir.filePath(QStringLiteral("osc.ini")), QSettings::IniFormat)
+    TimelineOscActTest()
+        : settings(dir.filePath(QStringLiteral("osc.ini")), QSettings::IniFormat), stage({"speed", "level"}),
+          act(stage.act), clock(stage.clock), player(stage.player)
     {
         settings.setValue(QStringLiteral("osc/tlRemote"), true);
-        KX::ShowFileItem* variables = show.firstChildOfType(KX::TypeId::Variables);
-        if (!variables) {
-            variables = new KX::Variables;
-            show.appendChild(variables);
-        }
-        for (const char* name : {"speed", "level"}) {
-            auto* variable = new KX::Variable;
-            variable->setName(name);
-            variables->appendChild(variable);
-        }
-        act = new KX::Act;
-        act->startTime = 0;
-        act->endTime = 60 * kSecond;
-        show.appendChild(act);
-        // The window sets its clock's length to the act's.
-        clock.setLength(&act->endTime);
-        clock.addListener(&player);
         remote = std::make_unique<TimelineOsc>(nullptr, &settings);
         remote->setEditor(nullptr, {[this] { return shownAct; }, &clock, &player});
     }
     ~TimelineOscActTest() override
     {
         remote.reset();
-        clock.stopAndNotify();
-        clock.removeListener(&player);
     }
 
     void receive(const char* path, std::vector<OscArgument> arguments = {})
@@ -117,11 +93,11 @@ class TimelineOscActTest : public ::testing::Test
 
     QTemporaryDir dir;
     QSettings settings;
-    KX::Show show;
-    KX::Act* act = nullptr;
+    KXIoTest::RemoteStage stage;
+    KX::Act* act;
+    KX::TransportClock& clock;
+    KX::FramePlayer& player;
     KX::ShowFileItem* shownAct = nullptr;
-    KX::TransportClock clock;
-    KX::FramePlayer player;
     std::unique_ptr<TimelineOsc> remote;
 };
 

@@ -6,14 +6,7 @@
 #include "tests/app/timeline/support/guienvironment.h"
 
 #include "engine/io/osc/oscnode.h"
-#include "engine/model/namedvaluelist.h"
-#include "engine/model/show.h"
-#include "engine/model/timeline/act.h"
-#include "engine/model/typeids.h"
-#include "engine/model/variable.h"
-#include "engine/model/variables.h"
-#include "engine/output/playback/frameplayer.h"
-#include "engine/output/playback/transportclock.h"
+#include "tests/app/io/support/remotestage.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -31,7 +24,7 @@ using TimeLine::TimelineOsc;
 
 namespace {
 
-constexpr int64_t kSecond = 1000000;
+using KXIoTest::kSecond;
 
 QString python()
 {
@@ -59,21 +52,6 @@ class TimelineOscPeerTest : public ::testing::Test
         settings->setValue(QStringLiteral("osc/enable"), true);
         settings->setValue(QStringLiteral("osc/udpport"), 0);
         settings->setValue(QStringLiteral("osc/tlRemote"), true);
-        KX::ShowFileItem* variables = show.firstChildOfType(KX::TypeId::Variables);
-        if (!variables) {
-            variables = new KX::Variables;
-            show.appendChild(variables);
-        }
-        auto* speed = new KX::Variable;
-        speed->setName("speed");
-        variables->appendChild(speed);
-        act = new KX::Act;
-        act->startTime = 0;
-        act->endTime = 60 * kSecond;
-        show.appendChild(act);
-        // The window sets its clock's length to the act's.
-        clock.setLength(&act->endTime);
-        clock.addListener(&player);
         node = std::make_unique<KX::OSC::OscNode>(settings.get());
         node->applySettings();
         ASSERT_NE(node->boundPort(), 0);
@@ -84,8 +62,6 @@ class TimelineOscPeerTest : public ::testing::Test
     {
         remote.reset();
         node.reset();
-        clock.stopAndNotify();
-        clock.removeListener(&player);
     }
 
     QString port() const { return QString::number(node->boundPort()); }
@@ -114,10 +90,10 @@ class TimelineOscPeerTest : public ::testing::Test
 
     QTemporaryDir dir;
     std::unique_ptr<QSettings> settings;
-    KX::Show show;
-    KX::Act* act = nullptr;
-    KX::TransportClock clock;
-    KX::FramePlayer player;
+    KXIoTest::RemoteStage stage{"speed"};
+    KX::Act* act = stage.act;
+    KX::TransportClock& clock = stage.clock;
+    KX::FramePlayer& player = stage.player;
     std::unique_ptr<KX::OSC::OscNode> node;
     std::unique_ptr<TimelineOsc> remote;
 };
