@@ -171,8 +171,20 @@ TEST_F(TimelineOscPeerTest, ADeepBundleIsBoundedAndTheNodeGoesOn)
     EXPECT_LT(clock.position(), 59 * kSecond);
 }
 
+QStringList* loggedLines = nullptr;
+
+void recordLog(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    if (loggedLines)
+        *loggedLines << text;
+}
+
 TEST_F(TimelineOscPeerTest, ASenderNotAllowedChangesNothing)
 {
+    // Each peer is logged once, allowed or not.
+    QStringList lines;
+    loggedLines = &lines;
+    const QtMessageHandler previous = qInstallMessageHandler(recordLog);
     // Only 127.0.0.2 may send. A seek from 127.0.0.1 is dropped; a start from 127.0.0.2, sent
     // after it, shows that the node read both.
     node->setAllowedSenders({QStringLiteral("127.0.0.2")});
@@ -188,9 +200,14 @@ TEST_F(TimelineOscPeerTest, ASenderNotAllowedChangesNothing)
         "a.sendto(s(b'/vantorel/timeline/start') + s(b','), ('127.0.0.1', int(sys.argv[1])))\n"
         "b = socket.socket(socket.AF_INET, socket.SOCK_DGRAM); b.bind(('127.0.0.2', 0))\n"
         "b.sendto(s(b'/vantorel/timeline/pause') + s(b','), ('127.0.0.1', int(sys.argv[1])))\n");
-    ASSERT_TRUE(pythonSend(script, [&] { return clock.held(); }));
+    const bool served = pythonSend(script, [&] { return clock.held(); });
+    qInstallMessageHandler(previous);
+    loggedLines = nullptr;
+    ASSERT_TRUE(served);
     EXPECT_EQ(clock.position(), 0);
     EXPECT_FALSE(clock.isRunning());
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("OSC: ignoring 127.0.0.1, which is not an allowed sender"),
+                                  QStringLiteral("OSC: messages from 127.0.0.2")}));
 }
 
 } // namespace
