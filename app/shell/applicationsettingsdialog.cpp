@@ -17,9 +17,11 @@
 #include <QLocale>
 #include <QNetworkInterface>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -296,13 +298,23 @@ void ApplicationSettingsDialog::audioInDeviceChanged(int index)
         m_context.setAudioInDevice(m_audioIn->itemData(index).toString());
 }
 
-// The network's text reaches the view as plain text only.
+// The network's text reaches the view as plain text only: append() would guess whether escaped
+// text is markup and show "&amp;" where there is no "<".
 void ApplicationSettingsDialog::oscReceived(QString path, std::vector<KX::OSC::OscArgument> arguments)
 {
     QString line = path + QStringLiteral(": ");
     for (const KX::OSC::OscArgument& argument : arguments)
         line += QChar::fromLatin1(argument.type) + argument.value.toString();
-    m_oscMessages->append(line.toHtmlEscaped());
+    QScrollBar* scroll = m_oscMessages->verticalScrollBar();
+    const bool atEnd = scroll->value() >= scroll->maximum();
+    QTextCursor cursor(m_oscMessages->document());
+    cursor.movePosition(QTextCursor::End);
+    if (!m_oscMessages->document()->isEmpty())
+        cursor.insertBlock();
+    cursor.insertText(line);
+    // Follows the newest line, as long as the user has not scrolled back.
+    if (atEnd)
+        scroll->setValue(scroll->maximum());
 }
 
 } // namespace TimeLine

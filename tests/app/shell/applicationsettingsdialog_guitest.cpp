@@ -235,8 +235,10 @@ TEST_F(ApplicationSettingsContextTest, ReceivedMessagesAreListedAsPlainText)
     emit node->oscReceived(QStringLiteral("/vantorel/timeline/start"), {});
     emit node->oscReceived(QStringLiteral("/a"), {OscArgument{'i', 3}, OscArgument{'s', QByteArray("x")}});
     emit node->oscReceived(QStringLiteral("/<b>bold</b>"), {});
+    // Without a "<" the escaped text would not read as markup and show its entities.
+    emit node->oscReceived(QStringLiteral("/a&b"), {OscArgument{'s', QByteArray("x>y")}});
     EXPECT_EQ(view->toPlainText(),
-              QStringLiteral("/vantorel/timeline/start: \n/a: i3sx\n/<b>bold</b>: "));
+              QStringLiteral("/vantorel/timeline/start: \n/a: i3sx\n/<b>bold</b>: \n/a&b: sx>y"));
 }
 
 TEST_F(ApplicationSettingsContextTest, TheUpdateCheckIsOffUntilTurnedOnHere)
