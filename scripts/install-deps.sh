@@ -16,6 +16,7 @@ packages=(
   xvfb xauth libgl1-mesa-dri
   laserboy-indep gimp-data colord-data locales
   liblo-tools python3-liblo
+  python3-dbusmock dbus-daemon  # a private login manager for the sleep and idle-lock tests
   jackd2 libjack-jackd2-dev
   pulseaudio pulseaudio-utils libasound2-plugins
   libavformat-dev libavcodec-dev libswresample-dev libavutil-dev

@@ -10,6 +10,10 @@ namespace KX {
 class ShowFileItem;
 }
 
+namespace TimeLine {
+class TimelineOsc;
+}
+
 // What the shell asks of each kind of editor window. A window's factory returns one of these;
 // the shell and the other windows reach the window only through it, never by calling its slots
 // by name, so a renamed operation fails to build instead of being skipped. The window behind
@@ -21,6 +25,11 @@ class EditorWindow
   public:
     virtual ~EditorWindow() = default;
     virtual QWidget* widget() = 0;
+    // Before the system sleeps: stop everything the window sends to the lasers (transport, test
+    // frame, laser preview) and remember it; after wake resumeOutput starts again what was
+    // stopped. A window that drives no output keeps the defaults.
+    virtual void suspendOutput() {}
+    virtual void resumeOutput() {}
 };
 
 class TimeLineEditorWindow : public EditorWindow
@@ -36,6 +45,8 @@ class TimeLineEditorWindow : public EditorWindow
     virtual KX::ShowFileItem* currentShow() const = 0;
     // Puts a full-screen stage back into the window; nothing when none is shown.
     virtual void exitFullScreenMode() = 0;
+    // The window's OSC remote; null when it has none.
+    virtual TimeLine::TimelineOsc* timelineOsc() const { return nullptr; }
 };
 
 class AnimationEditorWindow : public EditorWindow

@@ -2,6 +2,8 @@
 
 #include "app/shell/windowfactories.h"
 
+#include <QList>
+#include <QSslCertificate>
 #include <QString>
 
 #include <functional>
@@ -39,6 +41,11 @@ struct ShellEnvironment
     std::function<std::unique_ptr<KX::MidiBackend>()> midiBackend;
     // Null: the real check of the system's OpenGL version.
     std::function<bool()> openGlAvailable;
+    // The bus of the login manager (idle-sleep lock, sleep and wake): "system" the system's bus,
+    // empty none, else the address of a bus of the test's own.
+    QString systemBus = QStringLiteral("system");
+    // Trusted beside the system's certificates by the update check (tests: a throw-away one).
+    QList<QSslCertificate> updateCheckCertificates;
     // Called on every document and setup writer after it is created and before anything is
     // written; tests inject a write failure through it.
     std::function<void(KX::BlockFile&)> prepareWriter;

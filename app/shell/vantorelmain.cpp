@@ -1,5 +1,9 @@
 #include "app/shell/vantorelmain.h"
 
+#include "app/shell/powerinhibitor.h"
+#include "app/shell/sleepnotifier.h"
+#include "app/shell/updatecheck.h"
+
 #include "app/showtree/dialogprompt.h"
 #include "app/showtree/showfilemodel.h"
 #include "engine/io/audio/devices/audiobackend.h"
@@ -77,7 +81,14 @@ VantorelMain::VantorelMain(ShellEnvironment environment) : QObject(nullptr), m_e
         m_dataFolder = locations.isEmpty() ? QString() : locations.first();
     }
 
-    // 2. Gap: the sleep and wake observer comes with the operating-system glue.
+    // 2. The sleep and wake observer, and the idle-sleep lock that running projectors hold.
+    {
+        const QDBusConnection bus = shellSystemBus(m_environment.systemBus);
+        m_powerAssertion = std::make_unique<PowerInhibitor>(bus);
+        m_sleepNotifier = std::make_unique<SleepNotifier>(bus);
+        m_sleepNotifier->setMainWindow(this);
+        m_sleepNotifier->installSleepWakeNotifiers();
+    }
 
     // 3. Devices may still be announcing themselves just after start.
     QThread::msleep(10);
@@ -175,7 +186,11 @@ VantorelMain::VantorelMain(ShellEnvironment environment) : QObject(nullptr), m_e
                               "video card."));
     }
 
-    // 20. Gap: the update check is not built.
+    // 20. The update check, asked only when the user turned it on.
+    m_updateCheck = std::make_unique<UpdateCheck>(
+        *m_prompt, m_settings->value(QString::fromLatin1(UpdateCheck::ServerKey), QString::fromLatin1(UpdateCheck::DefaultServer))
+                       .toString());
+    m_updateCheck->addCaCertificates(m_environment.updateCheckCertificates);
 
     // 21. The OSC node and its settings.
     m_oscNode.reset(new KX::OSC::OscNode(m_settings));
@@ -196,8 +211,9 @@ VantorelMain::VantorelMain(ShellEnvironment environment) : QObject(nullptr), m_e
     // 24. The timeline editor is always open after start.
     windowAction(WindowKind::TimeLineEditor)->setChecked(timeLineEditor() != nullptr);
 
-    // 25. Gap: "updateCheck" is read, but there is no update check to start yet.
-    (void)m_settings->value(QStringLiteral("updateCheck"), true).toBool();
+    // 25. Once the event loop runs.
+    if (m_settings->value(QStringLiteral("updateCheck"), false).toBool())
+        QTimer::singleShot(100, m_updateCheck.get(), &UpdateCheck::check);
 
     logWhatIsMissing();
 }
@@ -244,7 +260,12 @@ VantorelMain::~VantorelMain()
     note("-art-net node");
     m_timeCodeController.reset();
     note("-timecode controller");
-    // Gap: the update check.
+    m_updateCheck.reset();
+    // A sleep signal during tear-down reaches nobody; the idle lock goes with its holder.
+    if (m_sleepNotifier)
+        m_sleepNotifier->setMainWindow(nullptr);
+    m_powerAssertion.reset();
+    m_powerAssertionHeld = false;
 
     // 5. The MIDI ports, the audio devices, and the device registry last.
     if (m_midiDevices) {

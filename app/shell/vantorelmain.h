@@ -22,7 +22,10 @@ class QAction;
 class QProcess;
 class QSettings;
 class QWidget;
+class PowerInhibitor;
 class ShowFileModel;
+class SleepNotifier;
+class UpdateCheck;
 class TimeLineEditorWindow;
 class UserPrompt;
 
@@ -42,6 +45,10 @@ namespace OSC {
 class OscNode;
 }
 } // namespace KX
+
+namespace TimeLine {
+class TimelineOsc;
+}
 
 // The application controller: one per process, made by main after the splash screen and deleted
 // after the event loop. It holds the document root, owns the show tree model, every engine
@@ -71,6 +78,12 @@ class VantorelMain : public QObject
     KX::TimeCodeController* timeCodeController() const { return m_timeCodeController.get(); }
     KX::ArtNet::ArtNetNode* artNetNode() const { return m_artNetNode.get(); }
     KX::FixtureManager* fixtureManager() const { return m_fixtureManager.get(); }
+    // The timeline editor's OSC remote; null while there is no timeline editor.
+    TimeLine::TimelineOsc* timelineRemote() const;
+    // Null before construction step 20 and after exita() or quit().
+    UpdateCheck* updateCheck() const { return m_updateCheck.get(); }
+    SleepNotifier* sleepNotifier() const { return m_sleepNotifier.get(); }
+    bool powerAssertionHeld() const { return m_powerAssertionHeld; }
     KX::Projectors* projectorsSection() const;
     KX::ShowFileItem* lightingSetup() const;
     QSettings& settings() const { return *m_settings; }
@@ -246,10 +259,14 @@ class VantorelMain : public QObject
     std::unique_ptr<KX::ShowFileItem> m_fixtureLibrary;
     std::unique_ptr<KX::ProjectorManager> m_projectorManager;
     std::unique_ptr<KX::FixtureManager> m_fixtureManager;
-    // Gap: the update check is not built.
+    std::unique_ptr<UpdateCheck> m_updateCheck;
     std::unique_ptr<KX::OSC::OscNode> m_oscNode;
+    // The idle-sleep lock while projectors run, and the sleep and wake observer.
+    std::unique_ptr<PowerInhibitor> m_powerAssertion;
     bool m_powerAssertionHeld = false;
-    uint32_t m_powerAssertionId = 0;
+    std::unique_ptr<SleepNotifier> m_sleepNotifier;
+    // The windows whose output suspend() stopped, restarted by resume().
+    std::vector<WindowKind> m_suspendedWindows;
     QString m_audioInDevice;
     QString m_audioOutDevice;
     QString m_midiInDevice;

@@ -2,8 +2,11 @@
 
 #include "app/shell/vantorelmain.h"
 
+#include "app/io/artnetsettingsdialog.h"
 #include "app/shell/editorwindows.h"
 #include "app/shell/languagechoice.h"
+#include "app/shell/powerinhibitor.h"
+#include "app/shell/updatecheck.h"
 #include "app/shell/vantorelabout.h"
 #include "app/showtree/showfilemodel.h"
 #include "app/showtree/userprompt.h"
@@ -189,6 +192,12 @@ void VantorelMain::wireTimeLineEditor(EditorWindow& window)
     QWidget* widget = window.widget();
     addUndoPair(widget, m_redoAction0, m_undoAction0);
     widget->addAction(m_killLasersAction);
+    // The Art-Net node is the controller's: its dialog joins the window's settings menu.
+    if (QMenu* settingsMenu = widget->findChild<QMenu*>(QStringLiteral("menuSettings"))) {
+        QAction* artNet = settingsMenu->addAction(QIcon(QStringLiteral(":/res/artnet.svg")), tr("ArtNET Settings..."));
+        artNet->setObjectName(QStringLiteral("actionArtNetSettings"));
+        connect(artNet, &QAction::triggered, this, &VantorelMain::artNetSettings);
+    }
     auto* editor = dynamic_cast<TimeLineEditorWindow*>(&window);
     if (!editor)
         return;
@@ -321,8 +330,10 @@ void VantorelMain::updateDevices()
 
 void VantorelMain::artNetSettings()
 {
-    // Gap: the Art-Net settings dialog comes with the Art-Net node.
-    qInfo("Vantorel: the Art-Net settings dialog is not built yet.");
+    if (!m_artNetNode)
+        return;
+    ArtNetSettingsDialog dialog(*m_artNetNode, timeLineEditor());
+    m_prompt->runDialog(dialog);
 }
 
 void VantorelMain::aboutVantorelClick()
@@ -336,7 +347,8 @@ void VantorelMain::quit()
     // The flags first: closing a window unchecks its action.
     for (WindowKind kind : QuitOrder)
         m_settings->setValue(QString::fromLatin1(windowRow(kind).settingsKey), windowAction(kind)->isChecked());
-    // Gap: the update check, when built, is deleted here.
+    // A pending update check is aborted; its late answer is never shown.
+    m_updateCheck.reset();
     // A full-screen stage window refuses a close of its own (it leaves full screen instead), which
     // would stop closing the others; it goes back into its window first.
     if (TimeLineEditorWindow* timeline = editor<TimeLineEditorWindow>(WindowKind::TimeLineEditor))
@@ -346,20 +358,53 @@ void VantorelMain::quit()
 
 void VantorelMain::exita()
 {
-    // Gap: deletes the update check, which aborts a pending request.
+    // Aborts a pending request.
+    m_updateCheck.reset();
 }
 
+// Before the system sleeps: every window stops what it sends to the lasers, the timeline's
+// transport first, then the mapping dialog's test frame and the animation editor's preview.
 void VantorelMain::suspend()
 {
-    // Gap: stopping output before the system sleeps comes with the operating-system glue.
+    m_suspendedWindows.clear();
+    for (WindowKind kind : {WindowKind::TimeLineEditor, WindowKind::MappingDialog, WindowKind::AnimationEditor}) {
+        if (EditorWindow* window = m_windows[static_cast<size_t>(kind)].editor) {
+            window->suspendOutput();
+            m_suspendedWindows.push_back(kind);
+        }
+    }
 }
 
-void VantorelMain::resume() {}
-
-void VantorelMain::projectorsRunning(bool)
+// After wake: what suspend() stopped starts again, in the same order.
+void VantorelMain::resume()
 {
-    // Gap: the idle-sleep assertion comes with the operating-system glue; until one is taken,
-    // m_powerAssertionHeld stays false.
+    const std::vector<WindowKind> kinds = std::move(m_suspendedWindows);
+    m_suspendedWindows.clear();
+    for (WindowKind kind : kinds) {
+        if (EditorWindow* window = m_windows[static_cast<size_t>(kind)].editor)
+            window->resumeOutput();
+    }
+}
+
+// The manager reports true when the first output starts and false when the last one stops, so
+// one idle-sleep lock at most is held. A refused lock is ignored: output runs without it.
+void VantorelMain::projectorsRunning(bool on)
+{
+    if (on) {
+        m_powerAssertionHeld = m_powerAssertion && m_powerAssertion->take(QStringLiteral("idle:sleep"),
+                                                                           QStringLiteral("Vantorel Show Running!"),
+                                                                           QStringLiteral("block"));
+        return;
+    }
+    if (m_powerAssertionHeld && m_powerAssertion)
+        m_powerAssertion->release();
+    m_powerAssertionHeld = false;
+}
+
+TimeLine::TimelineOsc* VantorelMain::timelineRemote() const
+{
+    const TimeLineEditorWindow* timeline = editor<TimeLineEditorWindow>(WindowKind::TimeLineEditor);
+    return timeline ? timeline->timelineOsc() : nullptr;
 }
 
 void VantorelMain::appStateChange(Qt::ApplicationState) {}

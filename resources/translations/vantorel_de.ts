@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ArtNetSettingsDialog</name>
+    <message>
+        <source>ArtNET Settings</source>
+        <translation>ArtNET-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Node</source>
+        <translation>Knoten</translation>
+    </message>
+    <message>
+        <source>Short Name:</source>
+        <translation>Kurzname:</translation>
+    </message>
+    <message>
+        <source>Long Name:</source>
+        <translation>Langname:</translation>
+    </message>
+    <message>
+        <source>Net Address:</source>
+        <translation>Net-Adresse:</translation>
+    </message>
+    <message>
+        <source>Sub-Net Address:</source>
+        <translation>Sub-Net-Adresse:</translation>
+    </message>
+    <message>
+        <source>Vantorel Inputs / ArtNET Node DMX Outputs</source>
+        <translation>Vantorel-Eingänge / DMX-Ausgänge des ArtNET-Knotens</translation>
+    </message>
+    <message>
+        <source>Vantorel Outputs / ArtNET Node DMX Inputs</source>
+        <translation>Vantorel-Ausgänge / DMX-Eingänge des ArtNET-Knotens</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktiv</translation>
+    </message>
+</context>
+<context>
     <name>ClipParametersWidget</name>
     <message>
         <source>Source</source>
@@ -945,10 +984,6 @@ Presets: %1</translation>
 <context>
     <name>TimeLine::ApplicationSettingsDialog</name>
     <message>
-        <source>System language</source>
-        <translation>Systemsprache</translation>
-    </message>
-    <message>
         <source>Application Settings</source>
         <translation>Programmeinstellungen</translation>
     </message>
@@ -975,6 +1010,102 @@ Presets: %1</translation>
     <message>
         <source>Please restart Vantorel for the settings to take effect.</source>
         <translation>Bitte starten Sie Vantorel neu, damit die Einstellungen wirksam werden.</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Chinese (simplified)</source>
+        <translation>Chinesisch (vereinfacht)</translation>
+    </message>
+    <message>
+        <source>Check for updates on startup</source>
+        <translation>Beim Start nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Audio</source>
+        <translation>&amp;Audio</translation>
+    </message>
+    <message>
+        <source>Audio Output</source>
+        <translation>Audioausgang</translation>
+    </message>
+    <message>
+        <source>Audio Input</source>
+        <translation>Audioeingang</translation>
+    </message>
+    <message>
+        <source>This computer only</source>
+        <translation>Nur dieser Computer</translation>
+    </message>
+    <message>
+        <source>All interfaces</source>
+        <translation>Alle Schnittstellen</translation>
+    </message>
+    <message>
+        <source>every sender, e.g. 192.168.1.20, 10.0.0.0/8</source>
+        <translation>jeder Absender, z. B. 192.168.1.20, 10.0.0.0/8</translation>
+    </message>
+    <message>
+        <source>Enable OSC</source>
+        <translation>OSC aktivieren</translation>
+    </message>
+    <message>
+        <source>UDP Port</source>
+        <translation>UDP-Port</translation>
+    </message>
+    <message>
+        <source>Listen On</source>
+        <translation>Empfangen auf</translation>
+    </message>
+    <message>
+        <source>Allowed Senders</source>
+        <translation>Erlaubte Absender</translation>
+    </message>
+    <message>
+        <source>Received OSC Messages</source>
+        <translation>Empfangene OSC-Nachrichten</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netz</translation>
+    </message>
+    <message>
+        <source>IPv6 &amp; IPv4</source>
+        <translation>IPv6 &amp; IPv4</translation>
+    </message>
+    <message>
+        <source>IPv4 &amp; IPv6</source>
+        <translation>IPv4 &amp; IPv6</translation>
+    </message>
+    <message>
+        <source>IPv6 Only</source>
+        <translation>Nur IPv6</translation>
+    </message>
+    <message>
+        <source>IPv4 Only</source>
+        <translation>Nur IPv4</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>MTU</source>
+        <translation>MTU</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keins</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>Standard</translation>
     </message>
 </context>
 <context>
@@ -2317,6 +2448,25 @@ Grund: %2</translation>
     </message>
 </context>
 <context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>Version %1 of Vantorel is available.
+ You are currently using version %2, which is older.
+ Download &amp; Install the newer version?</source>
+        <translation>Version %1 von Vantorel ist verfügbar.
+ Sie verwenden derzeit die ältere Version %2.
+ Die neuere Version herunterladen und installieren?</translation>
+    </message>
+    <message>
+        <source>Download page: %1</source>
+        <translation>Download-Seite: %1</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>Update verfügbar</translation>
+    </message>
+</context>
+<context>
     <name>VantorelAboutUI</name>
     <message>
         <source>About Vantorel</source>
@@ -2570,6 +2720,10 @@ Grund: %2</translation>
 %2</source>
         <translation>Das Handbuch „%1“ kann nicht geöffnet werden:
 %2</translation>
+    </message>
+    <message>
+        <source>ArtNET Settings...</source>
+        <translation>ArtNET-Einstellungen...</translation>
     </message>
 </context>
 <context>

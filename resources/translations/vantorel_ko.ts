@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>ArtNetSettingsDialog</name>
+    <message>
+        <source>ArtNET Settings</source>
+        <translation>ArtNET 설정</translation>
+    </message>
+    <message>
+        <source>Node</source>
+        <translation>노드</translation>
+    </message>
+    <message>
+        <source>Short Name:</source>
+        <translation>짧은 이름:</translation>
+    </message>
+    <message>
+        <source>Long Name:</source>
+        <translation>긴 이름:</translation>
+    </message>
+    <message>
+        <source>Net Address:</source>
+        <translation>Net 주소:</translation>
+    </message>
+    <message>
+        <source>Sub-Net Address:</source>
+        <translation>Sub-Net 주소:</translation>
+    </message>
+    <message>
+        <source>Vantorel Inputs / ArtNET Node DMX Outputs</source>
+        <translation>Vantorel 입력 / ArtNET 노드 DMX 출력</translation>
+    </message>
+    <message>
+        <source>Vantorel Outputs / ArtNET Node DMX Inputs</source>
+        <translation>Vantorel 출력 / ArtNET 노드 DMX 입력</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>사용</translation>
+    </message>
+</context>
+<context>
     <name>ClipParametersWidget</name>
     <message>
         <source>Source</source>
@@ -945,10 +984,6 @@ Presets: %1</source>
 <context>
     <name>TimeLine::ApplicationSettingsDialog</name>
     <message>
-        <source>System language</source>
-        <translation>시스템 언어</translation>
-    </message>
-    <message>
         <source>Application Settings</source>
         <translation>프로그램 설정</translation>
     </message>
@@ -975,6 +1010,102 @@ Presets: %1</source>
     <message>
         <source>Please restart Vantorel for the settings to take effect.</source>
         <translation>설정을 적용하려면 Vantorel을 다시 시작하십시오.</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>영어</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>독일어</translation>
+    </message>
+    <message>
+        <source>Chinese (simplified)</source>
+        <translation>중국어(간체)</translation>
+    </message>
+    <message>
+        <source>Check for updates on startup</source>
+        <translation>시작할 때 업데이트 확인</translation>
+    </message>
+    <message>
+        <source>&amp;Audio</source>
+        <translation>오디오(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Audio Output</source>
+        <translation>오디오 출력</translation>
+    </message>
+    <message>
+        <source>Audio Input</source>
+        <translation>오디오 입력</translation>
+    </message>
+    <message>
+        <source>This computer only</source>
+        <translation>이 컴퓨터만</translation>
+    </message>
+    <message>
+        <source>All interfaces</source>
+        <translation>모든 인터페이스</translation>
+    </message>
+    <message>
+        <source>every sender, e.g. 192.168.1.20, 10.0.0.0/8</source>
+        <translation>모든 발신자, 예: 192.168.1.20, 10.0.0.0/8</translation>
+    </message>
+    <message>
+        <source>Enable OSC</source>
+        <translation>OSC 사용</translation>
+    </message>
+    <message>
+        <source>UDP Port</source>
+        <translation>UDP 포트</translation>
+    </message>
+    <message>
+        <source>Listen On</source>
+        <translation>수신 위치</translation>
+    </message>
+    <message>
+        <source>Allowed Senders</source>
+        <translation>허용된 발신자</translation>
+    </message>
+    <message>
+        <source>Received OSC Messages</source>
+        <translation>수신된 OSC 메시지</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>네트워크</translation>
+    </message>
+    <message>
+        <source>IPv6 &amp; IPv4</source>
+        <translation>IPv6 &amp; IPv4</translation>
+    </message>
+    <message>
+        <source>IPv4 &amp; IPv6</source>
+        <translation>IPv4 &amp; IPv6</translation>
+    </message>
+    <message>
+        <source>IPv6 Only</source>
+        <translation>IPv6만</translation>
+    </message>
+    <message>
+        <source>IPv4 Only</source>
+        <translation>IPv4만</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>프로토콜</translation>
+    </message>
+    <message>
+        <source>MTU</source>
+        <translation>MTU</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>기본값</translation>
     </message>
 </context>
 <context>
@@ -2317,6 +2448,25 @@ Reason: %2</source>
     </message>
 </context>
 <context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>Version %1 of Vantorel is available.
+ You are currently using version %2, which is older.
+ Download &amp; Install the newer version?</source>
+        <translation>Vantorel %1 버전을 사용할 수 있습니다.
+ 현재 사용 중인 버전 %2은(는) 더 오래된 버전입니다.
+ 새 버전을 다운로드하여 설치하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Download page: %1</source>
+        <translation>다운로드 페이지: %1</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>업데이트 사용 가능</translation>
+    </message>
+</context>
+<context>
     <name>VantorelAboutUI</name>
     <message>
         <source>About Vantorel</source>
@@ -2570,6 +2720,10 @@ Reason: %2</source>
 %2</source>
         <translation>설명서 &quot;%1&quot;을(를) 열 수 없습니다:
 %2</translation>
+    </message>
+    <message>
+        <source>ArtNET Settings...</source>
+        <translation>ArtNET 설정...</translation>
     </message>
 </context>
 <context>

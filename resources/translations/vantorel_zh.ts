@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>ArtNetSettingsDialog</name>
+    <message>
+        <source>ArtNET Settings</source>
+        <translation>ArtNET 设置</translation>
+    </message>
+    <message>
+        <source>Node</source>
+        <translation>节点</translation>
+    </message>
+    <message>
+        <source>Short Name:</source>
+        <translation>短名称:</translation>
+    </message>
+    <message>
+        <source>Long Name:</source>
+        <translation>长名称:</translation>
+    </message>
+    <message>
+        <source>Net Address:</source>
+        <translation>Net 地址:</translation>
+    </message>
+    <message>
+        <source>Sub-Net Address:</source>
+        <translation>Sub-Net 地址:</translation>
+    </message>
+    <message>
+        <source>Vantorel Inputs / ArtNET Node DMX Outputs</source>
+        <translation>Vantorel 输入 / ArtNET 节点 DMX 输出</translation>
+    </message>
+    <message>
+        <source>Vantorel Outputs / ArtNET Node DMX Inputs</source>
+        <translation>Vantorel 输出 / ArtNET 节点 DMX 输入</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+</context>
+<context>
     <name>ClipParametersWidget</name>
     <message>
         <source>Source</source>
@@ -945,10 +984,6 @@ Presets: %1</source>
 <context>
     <name>TimeLine::ApplicationSettingsDialog</name>
     <message>
-        <source>System language</source>
-        <translation>系统语言</translation>
-    </message>
-    <message>
         <source>Application Settings</source>
         <translation>程序设置</translation>
     </message>
@@ -975,6 +1010,102 @@ Presets: %1</source>
     <message>
         <source>Please restart Vantorel for the settings to take effect.</source>
         <translation>请重新启动 Vantorel 以使设置生效。</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英语</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>德语</translation>
+    </message>
+    <message>
+        <source>Chinese (simplified)</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>Check for updates on startup</source>
+        <translation>启动时检查更新</translation>
+    </message>
+    <message>
+        <source>&amp;Audio</source>
+        <translation>音频(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Audio Output</source>
+        <translation>音频输出</translation>
+    </message>
+    <message>
+        <source>Audio Input</source>
+        <translation>音频输入</translation>
+    </message>
+    <message>
+        <source>This computer only</source>
+        <translation>仅本机</translation>
+    </message>
+    <message>
+        <source>All interfaces</source>
+        <translation>所有接口</translation>
+    </message>
+    <message>
+        <source>every sender, e.g. 192.168.1.20, 10.0.0.0/8</source>
+        <translation>所有发送方，例如 192.168.1.20, 10.0.0.0/8</translation>
+    </message>
+    <message>
+        <source>Enable OSC</source>
+        <translation>启用 OSC</translation>
+    </message>
+    <message>
+        <source>UDP Port</source>
+        <translation>UDP 端口</translation>
+    </message>
+    <message>
+        <source>Listen On</source>
+        <translation>监听于</translation>
+    </message>
+    <message>
+        <source>Allowed Senders</source>
+        <translation>允许的发送方</translation>
+    </message>
+    <message>
+        <source>Received OSC Messages</source>
+        <translation>收到的 OSC 消息</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>网络</translation>
+    </message>
+    <message>
+        <source>IPv6 &amp; IPv4</source>
+        <translation>IPv6 和 IPv4</translation>
+    </message>
+    <message>
+        <source>IPv4 &amp; IPv6</source>
+        <translation>IPv4 和 IPv6</translation>
+    </message>
+    <message>
+        <source>IPv6 Only</source>
+        <translation>仅 IPv6</translation>
+    </message>
+    <message>
+        <source>IPv4 Only</source>
+        <translation>仅 IPv4</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>协议</translation>
+    </message>
+    <message>
+        <source>MTU</source>
+        <translation>MTU</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>默认</translation>
     </message>
 </context>
 <context>
@@ -2317,6 +2448,25 @@ Reason: %2</source>
     </message>
 </context>
 <context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>Version %1 of Vantorel is available.
+ You are currently using version %2, which is older.
+ Download &amp; Install the newer version?</source>
+        <translation>Vantorel %1 版现已推出。
+ 您当前使用的是较旧的版本 %2。
+ 是否下载并安装新版本？</translation>
+    </message>
+    <message>
+        <source>Download page: %1</source>
+        <translation>下载页面：%1</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>有可用更新</translation>
+    </message>
+</context>
+<context>
     <name>VantorelAboutUI</name>
     <message>
         <source>About Vantorel</source>
@@ -2570,6 +2720,10 @@ Reason: %2</source>
 %2</source>
         <translation>无法打开手册“%1”：
 %2</translation>
+    </message>
+    <message>
+        <source>ArtNET Settings...</source>
+        <translation>ArtNET 设置...</translation>
     </message>
 </context>
 <context>

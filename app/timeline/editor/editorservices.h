@@ -17,6 +17,9 @@ class ProjectorManager;
 class ShowFileItem;
 class TimeCodeController;
 class TimeSource;
+namespace OSC {
+class OscNode;
+}
 } // namespace KX
 
 namespace TimeLine {
@@ -47,6 +50,8 @@ class EditorServices
     virtual KX::TimeSource* timeSource() = 0;
     // The folder of the program, below which "../Resources/Demo Show/" lies.
     virtual QString applicationFolder() = 0;
+    // The application's OSC node, which the window's remote listens to; null: none.
+    virtual KX::OSC::OscNode* oscNode() { return nullptr; }
 
     // --- Boxes, dialogs and files ---
     // The program's one prompt: boxes, file dialogs, modal dialogs and the wait cursor.

@@ -1,5 +1,6 @@
 #include "app/timeline/editor/timelineeditor.h"
 
+#include "app/io/timelineosc.h"
 #include "app/showtree/showfilemodel.h"
 #include "app/timeline/composition/compositionfiles.h"
 #include "app/timeline/editor/editorservices.h"
@@ -10,7 +11,6 @@
 #include "app/timeline/stage/effectlistview.h"
 #include "app/timeline/stage/effecttree.h"
 #include "app/timeline/stage/timelineeffectlist.h"
-#include "app/timeline/stage/timelineosc.h"
 #include "app/timeline/stage/timelinescene.h"
 #include "app/timeline/transport/clickablelabel.h"
 #include "app/timeline/transport/timecodestatus.h"
@@ -135,8 +135,8 @@ TimeLineEditor::TimeLineEditor(EditorServices& services) : QMainWindow(nullptr),
     // 13.
     m_player.setVariables(KX::NamedValueList());
     // 14. Off until the user turns it on.
-    m_timelineOsc = new TimelineOsc;
-    m_timelineOsc->setEditor(this);
+    m_timelineOsc = new TimelineOsc(m_services.oscNode(), &m_services.settings());
+    m_timelineOsc->setEditor(this, {[this] { return viewRootItem(m_itemsView); }, m_clock.get(), &m_player});
     // 15.
     if (QAction* laser = m_services.laserEnableAction())
         m_form.toolBarPlayback->addAction(laser);
@@ -526,6 +526,24 @@ void TimeLineEditor::setSelectionModel(QItemSelectionModel* selectionModel)
 {
     m_itemsView->setSelectionModel(selectionModel);
     connect(selectionModel, &QItemSelectionModel::currentChanged, this, &TimeLineEditor::currentTrackItemChanged);
+}
+
+// Before the system sleeps the transport stops (the Stop action, as the user's Esc); a playing
+// one plays on from the same place after wake.
+void TimeLineEditor::suspendOutput()
+{
+    m_resumeAfterWake = m_clock->isRunning();
+    m_resumePosition = m_clock->position();
+    m_form.actionStop->trigger();
+}
+
+void TimeLineEditor::resumeOutput()
+{
+    if (!m_resumeAfterWake)
+        return;
+    m_resumeAfterWake = false;
+    m_clock->setPosition(&m_resumePosition);
+    m_clock->start();
 }
 
 } // namespace TimeLine

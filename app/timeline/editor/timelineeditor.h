@@ -89,11 +89,13 @@ class TimeLineEditor : public QMainWindow,
     const QList<QAction*>& recentFileActions() const { return m_recentFileActions; }
     QString titleName() const { return m_titleName; }
     KX::ShowFileItem* effectCatalogue() const { return m_effectCatalogue.get(); }
-    TimelineOsc* timelineOsc() const { return m_timelineOsc; }
+    TimelineOsc* timelineOsc() const override { return m_timelineOsc; }
     QList<KX::ShowFileItem*> selectedBusses() const;
 
     // --- TimeLineEditorWindow (the rest are slots below) ---
     QWidget* widget() override { return this; }
+    void suspendOutput() override;
+    void resumeOutput() override;
     void restoreSelectedTrackItems() override;
     KX::ShowFileItem* currentShow() const override;
 
@@ -222,6 +224,9 @@ class TimeLineEditor : public QMainWindow,
     TrackInfo* m_trackInfo = nullptr;
     TimeLineScroll* m_itemsView = nullptr;
     std::unique_ptr<KX::TransportClock> m_clock;
+    // Where suspendOutput() stopped a playing transport, to play on from after wake.
+    bool m_resumeAfterWake = false;
+    int64_t m_resumePosition = 0;
     std::unique_ptr<TimeCodeStatus> m_timeCodeStatus;
     std::unique_ptr<Transport> m_transport;
     std::unique_ptr<CompositionFiles> m_files;

@@ -2,15 +2,15 @@
 
 #include "app/timeline/editor/timelineeditor.h"
 
+#include "app/io/timecodesettingsdialog.h"
+#include "app/shell/applicationsettingsdialog.h"
 #include "app/showtree/userprompt.h"
 #include "app/timeline/editor/editorservices.h"
 #include "app/timeline/items/timelinescroll.h"
 #include "app/timeline/stage/animateview.h"
-#include "app/timeline/stage/applicationsettingsdialog.h"
 #include "app/timeline/stage/effectlistview.h"
 #include "app/timeline/stage/effecttree.h"
 #include "app/timeline/stage/showsettingsdialog.h"
-#include "app/timeline/stage/timecodesettingsdialog.h"
 #include "app/timeline/stage/timelinescene.h"
 #include "engine/model/timeline/act.h"
 #include "engine/output/playback/transportclock.h"

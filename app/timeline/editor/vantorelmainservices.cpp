@@ -18,6 +18,11 @@ ShowFileModel* VantorelMainServices::model()
     return m_controller.model();
 }
 
+KX::OSC::OscNode* VantorelMainServices::oscNode()
+{
+    return m_controller.oscNode();
+}
+
 KX::TimeCodeController* VantorelMainServices::timeCodeController()
 {
     return m_controller.timeCodeController();

@@ -26,6 +26,7 @@ class VantorelMainServices : public EditorServices
     QSettings& settings() override;
     KX::TimeSource* timeSource() override { return nullptr; }
     QString applicationFolder() override;
+    KX::OSC::OscNode* oscNode() override;
     UserPrompt& prompt() override;
     bool saveItemToFile(KX::ShowFileItem* item, uint32_t kind, QString& path, bool ask, QWidget* parent) override;
     void quit() override;

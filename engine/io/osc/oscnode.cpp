@@ -73,6 +73,30 @@ QHostAddress OscNode::resolveBindAddress(const QString& text)
     return QHostAddress(QString::fromLatin1(DefaultBindAddress));
 }
 
+QString OscNode::bindAddressText() const
+{
+    return SettingsStore(m_settings)->value(QString::fromLatin1(BindAddressKey), QString()).toString();
+}
+
+QStringList OscNode::allowedSenders() const
+{
+    return SettingsStore(m_settings)->value(QString::fromLatin1(AllowedSendersKey)).toStringList();
+}
+
+void OscNode::logSender(const QHostAddress& sender, bool allowed)
+{
+    // Bounded: a flood of forged source addresses must not grow the set without end.
+    constexpr int MaxLoggedSenders = 256;
+    const QString key = sender.toString() + (allowed ? QStringLiteral("+") : QStringLiteral("-"));
+    if (m_loggedSenders.contains(key) || m_loggedSenders.size() >= MaxLoggedSenders)
+        return;
+    m_loggedSenders.insert(key);
+    if (allowed)
+        qInfo("OSC: messages from %s", qPrintable(sender.toString()));
+    else
+        qInfo("OSC: ignoring %s, which is not an allowed sender", qPrintable(sender.toString()));
+}
+
 void OscNode::store(const QString& key, const QVariant& value)
 {
     SettingsStore(m_settings)->setValue(key, value);
@@ -153,7 +177,9 @@ void OscNode::dataAvailable()
     const uint64_t generation = m_socketGeneration;
     const auto current = [&] { return generation == m_socketGeneration ? m_socket.get() : nullptr; };
     const auto handle = [&](const DatagramSocket::Datagram& datagram) {
-        if (!m_allowedSenders.allows(datagram.sender))
+        const bool allowed = m_allowedSenders.allows(datagram.sender);
+        logSender(datagram.sender, allowed);
+        if (!allowed)
             return;
         for (const OscMessage& message : OscPacketParser::parseDatagram(datagram.data))
             emit oscReceived(message.address, message.arguments);

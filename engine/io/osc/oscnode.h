@@ -6,6 +6,7 @@
 
 #include <QHostAddress>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -58,6 +59,9 @@ public:
     // address, "any" both), or the name of a network interface (its first IPv4 address, else its
     // first address); anything else is the loopback address.
     static QHostAddress resolveBindAddress(const QString& text);
+    // The stored "osc/bindaddress" and "osc/allowedsenders" as the user gave them.
+    QString bindAddressText() const;
+    QStringList allowedSenders() const;
 
 signals:
     void oscReceived(QString address, std::vector<OscArgument> arguments);
@@ -72,6 +76,7 @@ public slots:
 private:
     void store(const QString& key, const QVariant& value);
     void releaseSocket();
+    void logSender(const QHostAddress& sender, bool allowed);
 
     std::unique_ptr<DatagramSocket> m_socket;
     bool m_enabled = false;
@@ -85,6 +90,8 @@ private:
     // Counts released sockets, so that dataAvailable notices a listener that closed or moved the
     // socket while it was being read.
     uint64_t m_socketGeneration = 0;
+    // Senders already logged, so that each peer is logged once and not once per datagram.
+    QSet<QString> m_loggedSenders;
 };
 
 } // namespace OSC

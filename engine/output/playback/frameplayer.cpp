@@ -115,6 +115,12 @@ void FramePlayer::setVariables(const NamedValueList& variables)
     m_variables.swap(copy);
 }
 
+NamedValueList FramePlayer::variables() const
+{
+    std::shared_lock<GatedSharedMutex> lock(m_lock);
+    return m_variables ? *m_variables : NamedValueList();
+}
+
 void FramePlayer::addListener(FrameListener* listener)
 {
     std::unique_lock<GatedSharedMutex> lock(m_lock);

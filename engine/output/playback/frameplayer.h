@@ -51,6 +51,8 @@ public:
     // Clamped to 5 .. 100000 ms.
     void setFramePeriodMs(uint32_t ms);
     void setVariables(const NamedValueList& variables);
+    // A copy of the show variables the renders use (empty when none were set).
+    NamedValueList variables() const;
     void addListener(FrameListener* listener);
     void start();
     void stop();

@@ -69,6 +69,8 @@ class ShellFixture : public ::testing::Test
         environment.prompt = &prompt;
         environment.dataFolder = folder.filePath(QStringLiteral("data"));
         environment.openGlAvailable = [] { return true; };
+        // No test talks to the machine's login manager; the sleep tests start one of their own.
+        environment.systemBus = QString();
         // No test depends on the machine's sound devices.
         environment.midiBackend = [] { return std::unique_ptr<KX::MidiBackend>(new KX::LoopbackMidiBackend); };
         environment.audioBackend = [this]() -> std::unique_ptr<KX::AudioBackend> {

@@ -1,4 +1,4 @@
-#include "app/timeline/stage/timecodesettingsdialog.h"
+#include "app/io/timecodesettingsdialog.h"
 
 #include "tests/app/timeline/support/guienvironment.h"
 
@@ -95,6 +95,19 @@ TEST_F(TimeCodeSettingsTest, ChangesReachTheControllerAtOnce)
     // Cancel keeps what was changed.
     dialog.reject();
     EXPECT_EQ(controller->source(), TimeCodeController::SourceMtc);
+}
+
+TEST_F(TimeCodeSettingsTest, TheFormHoldsFiveSourcesThreeOutputsAndTheDeviceLists)
+{
+    TimeCodeSettingsDialog dialog(nullptr, controller.get());
+    EXPECT_EQ(dialog.size(), QSize(470, 303));
+    EXPECT_EQ(dialog.findChildren<QRadioButton*>().size(), 5);
+    EXPECT_EQ(dialog.findChildren<QCheckBox*>().size(), 3);
+    // The time base and the four device lists.
+    EXPECT_EQ(dialog.findChildren<QComboBox*>().size(), 5);
+    EXPECT_EQ(widget<QComboBox>(dialog, "comboBoxTimeCodeType")->count(), KX::TimeCodeRate::modeCount);
+    dialog.show();
+    EXPECT_TRUE(KXTimelineGuiTest::saveScreenshot(dialog.grab().toImage(), QStringLiteral("timecodesettingsdialog")));
 }
 
 TEST(TimeCodeSettings, WithoutControllerEverythingIsDisabled)

@@ -1,4 +1,4 @@
-#include "app/timeline/stage/timecodesettingsdialog.h"
+#include "app/io/timecodesettingsdialog.h"
 
 #include "engine/io/audio/devices/audiodevices.h"
 #include "engine/io/midi/mididevices.h"

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QSpinBox;
+
+namespace KX {
+namespace ArtNet {
+class ArtNetNode;
+class ArtNetSettings;
+} // namespace ArtNet
+} // namespace KX
+
+// Edits the running Art-Net node's settings live: every change is applied to the node at once,
+// which re-binds or closes its socket and announces itself with a poll reply. OK and Cancel only
+// close; nothing is undone. While the dialog is open, an ArtAddress or ArtInput that the node
+// accepts from the network shows in the fields through the node's settingsChanged.
+class ArtNetSettingsDialog : public QDialog
+{
+    Q_OBJECT
+
+  public:
+    // The node is not owned and outlives the dialog.
+    ArtNetSettingsDialog(KX::ArtNet::ArtNetNode& node, QWidget* parent = nullptr);
+
+  public slots:
+    void setSettings();
+    void updateSettings();
+
+  private:
+    void buildForm();
+    void showSettings(const KX::ArtNet::ArtNetSettings& settings);
+    void readSettings(KX::ArtNet::ArtNetSettings& settings) const;
+
+    KX::ArtNet::ArtNetNode& m_node;
+    // Keeps filling the form from writing the half-filled form back, and the reverse.
+    bool m_updating = false;
+    QGroupBox* m_nodeBox = nullptr;
+    QLineEdit* m_shortName = nullptr;
+    QLineEdit* m_longName = nullptr;
+    QSpinBox* m_net = nullptr;
+    QSpinBox* m_subNet = nullptr;
+    QSpinBox* m_inputs[4] = {};
+    QSpinBox* m_outputs[4] = {};
+    QCheckBox* m_enables[4] = {};
+};
