@@ -154,8 +154,15 @@ uint qHash(const TimeLineItemDelegate::CacheKey& key, uint seed)
            uint(key.slot);
 }
 
+uint qHash(const TimeLineItemDelegate::ItemKey& key, uint seed)
+{
+    return ::qHash(quintptr(key.item), seed) ^ ::qHash(key.rect.left(), seed) ^ ::qHash(key.rect.top() * 31, seed) ^
+           ::qHash(key.rect.width() * 131, seed) ^ ::qHash(key.state, seed) ^ ::qHash(key.timeSpan, seed);
+}
+
 TimeLineItemDelegate::TimeLineItemDelegate(QObject* parent, TimeLineScroll* view)
-    : QStyledItemDelegate(parent), m_view(view), m_pictures(kPictureCacheBytes), m_documents(256)
+    : QStyledItemDelegate(parent), m_view(view), m_pictures(kPictureCacheBytes), m_items(kPictureCacheBytes),
+      m_documents(256)
 {
 }
 
@@ -202,6 +209,39 @@ void TimeLineItemDelegate::paintItem(QPainter* painter, const QStyleOptionViewIt
     if (!item || !painter || option.rect.isEmpty())
         return;
     checkCacheGeneration();
+    const QRect& r = option.rect;
+    if (!m_view || r.width() > kMaxKeptItemSide || r.height() > kMaxKeptItemSide) {
+        paintDirect(painter, option, item, icon);
+        return;
+    }
+    // Everything is laid over what lies below with source-over, so a picture of the item on
+    // transparency, laid over the same, gives what painting it there would.
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const uint state = uint(option.state & (QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver |
+                                            QStyle::State_Raised));
+    const ItemKey key{item, r, state, m_view->timeSpan(), m_view->pixelSpan(), icon.cacheKey(), qRound(ratio * 100)};
+    const QPixmap* kept = m_items.object(key);
+    if (!kept) {
+        auto* picture = new QPixmap(r.size() * ratio);
+        picture->setDevicePixelRatio(ratio);
+        picture->fill(Qt::transparent);
+        {
+            QPainter p(picture);
+            p.setFont(painter->font());
+            p.setRenderHints(painter->renderHints());
+            p.translate(-r.topLeft());
+            paintDirect(&p, option, item, icon);
+        }
+        m_items.insert(key, picture, std::max(1, picture->width() * picture->height() * 4));
+        kept = m_items.object(key);
+    }
+    if (kept)
+        painter->drawPixmap(r.topLeft(), *kept);
+}
+
+void TimeLineItemDelegate::paintDirect(QPainter* painter, const QStyleOptionViewItem& option,
+                                       const KX::ShowFileItem* item, const QIcon& icon) const
+{
     paintBox(painter, option, icon);
     const QRect& r = option.rect;
     const auto* trackItem = dynamic_cast<const KX::TrackItem*>(item);
@@ -609,6 +649,7 @@ void TimeLineItemDelegate::checkCacheGeneration() const
     // Any change of the tree may change what an item shows (its animation, its media, its
     // text): nothing kept from before stays.
     m_pictures.clear();
+    m_items.clear();
     m_documents.clear();
     m_cacheGeneration = generation;
 }

@@ -23,16 +23,19 @@ class TimeLineScroll;
 // the parameter curves, the start and end thumbnails with frame boundaries, the colour strip,
 // the cue segments, the comment or text clip text, the media thumbnail and the key-frame marks.
 //
-// Rendered thumbnails, decoded media pictures and laid-out texts are kept by item and size
-// until the view's change counter moves on, so the repaints of a running transport (every
-// 10 ms) only copy them. Main thread only.
+// Painted items, rendered thumbnails, decoded media pictures and laid-out texts are kept by
+// item, size (and for painted items state, place and zoom) until the view's change counter
+// moves on, so the repaints of a running transport (every 10 ms) only copy them. Main thread
+// only.
 class TimeLineItemDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 
   public:
-    // The most bytes the thumbnail pictures may hold at once.
+    // The most bytes the thumbnail pictures, and apart from them the painted items, may hold.
     static constexpr int kPictureCacheBytes = 48 << 20;
+    // Larger items are painted anew each time, only where they show.
+    static constexpr int kMaxKeptItemSide = 2048;
     // A media clip's stored picture is decoded only up to this side.
     static constexpr int kMaxMediaPictureSide = 4096;
 
@@ -61,8 +64,11 @@ class TimeLineItemDelegate : public QStyledItemDelegate
     void commitAndCloseEditor();
 
   private:
+    // Through the picture kept of the item, or directly for items too large to keep.
     void paintItem(QPainter* painter, const QStyleOptionViewItem& option, const KX::ShowFileItem* item,
                    const QIcon& icon) const;
+    void paintDirect(QPainter* painter, const QStyleOptionViewItem& option, const KX::ShowFileItem* item,
+                     const QIcon& icon) const;
     void paintBox(QPainter* painter, const QStyleOptionViewItem& option, const QIcon& icon) const;
     void paintParameterCurves(QPainter* painter, const QRect& r, const KX::TrackItem& item) const;
     void paintThumbnails(QPainter* painter, const QRect& r, const KX::TrackItem& item) const;
@@ -86,6 +92,23 @@ class TimeLineItemDelegate : public QStyledItemDelegate
         }
     };
     friend uint qHash(const CacheKey& key, uint seed);
+    // Everything a painted item depends on besides the tree.
+    struct ItemKey
+    {
+        const KX::ShowFileItem* item;
+        QRect rect;
+        uint state;
+        int64_t timeSpan;
+        uint32_t pixelSpan;
+        qint64 icon;
+        int pixelRatio; // percent
+        bool operator==(const ItemKey& o) const
+        {
+            return item == o.item && rect == o.rect && state == o.state && timeSpan == o.timeSpan &&
+                   pixelSpan == o.pixelSpan && icon == o.icon && pixelRatio == o.pixelRatio;
+        }
+    };
+    friend uint qHash(const ItemKey& key, uint seed);
     // Drops everything kept when the tree changed since it was made.
     void checkCacheGeneration() const;
     // The item's frame at the time painted as a thumbnail of that side.
@@ -95,6 +118,7 @@ class TimeLineItemDelegate : public QStyledItemDelegate
 
     TimeLineScroll* m_view;
     mutable QCache<CacheKey, QPixmap> m_pictures;
+    mutable QCache<ItemKey, QPixmap> m_items;
     mutable QCache<CacheKey, QTextDocument> m_documents;
     mutable uint64_t m_cacheGeneration = 0;
     mutable uint64_t m_picturesMade = 0;
