@@ -148,16 +148,34 @@ int columnOf(const TimeLineScroll* view, int64_t time)
 
 } // namespace
 
+namespace {
+void combine(uint& seed, uint hash)
+{
+    seed ^= hash + 0x9e3779b9u + (seed << 6) + (seed >> 2);
+}
+} // namespace
+
 uint qHash(const TimeLineItemDelegate::CacheKey& key, uint seed)
 {
-    return ::qHash(quintptr(key.item), seed) ^ ::qHash((quint64(uint32_t(key.width)) << 32) | uint32_t(key.height), seed) ^
-           uint(key.slot);
+    combine(seed, ::qHash(quintptr(key.item)));
+    combine(seed, uint(key.width));
+    combine(seed, uint(key.height));
+    combine(seed, uint(key.slot));
+    return seed;
 }
 
 uint qHash(const TimeLineItemDelegate::ItemKey& key, uint seed)
 {
-    return ::qHash(quintptr(key.item), seed) ^ ::qHash(key.rect.left(), seed) ^ ::qHash(key.rect.top() * 31, seed) ^
-           ::qHash(key.rect.width() * 131, seed) ^ ::qHash(key.state, seed) ^ ::qHash(key.timeSpan, seed);
+    combine(seed, ::qHash(quintptr(key.item)));
+    combine(seed, uint(key.rect.left()));
+    combine(seed, uint(key.rect.top()));
+    combine(seed, uint(key.rect.width()));
+    combine(seed, uint(key.rect.height()));
+    combine(seed, key.state);
+    combine(seed, ::qHash(key.timeSpan));
+    combine(seed, key.pixelSpan);
+    combine(seed, ::qHash(key.icon));
+    return seed;
 }
 
 TimeLineItemDelegate::TimeLineItemDelegate(QObject* parent, TimeLineScroll* view)
@@ -190,21 +208,18 @@ void TimeLineItemDelegate::commitAndCloseEditor()
 void TimeLineItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const auto* item = index.data(Qt::UserRole).value<KX::ShowFileItem*>();
-    paintItem(painter, option, item, index.data(Qt::DecorationRole).value<QIcon>());
+    const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
+    paintItem(painter, option, item, &icon, icon.cacheKey());
 }
 
 void TimeLineItemDelegate::paintItem(QPainter* painter, const QStyleOptionViewItem& option,
                                      const KX::ShowFileItem* item) const
 {
-    if (!item)
-        return;
-    ShowFileModel* model = m_view ? m_view->showModel() : nullptr;
-    const QIcon icon = model ? model->itemIcon(const_cast<KX::ShowFileItem*>(item)).value<QIcon>() : QIcon();
-    paintItem(painter, option, item, icon);
+    paintItem(painter, option, item, nullptr, 0);
 }
 
 void TimeLineItemDelegate::paintItem(QPainter* painter, const QStyleOptionViewItem& option,
-                                     const KX::ShowFileItem* item, const QIcon& icon) const
+                                     const KX::ShowFileItem* item, const QIcon* icon, qint64 iconKey) const
 {
     if (!item || !painter || option.rect.isEmpty())
         return;
@@ -219,7 +234,7 @@ void TimeLineItemDelegate::paintItem(QPainter* painter, const QStyleOptionViewIt
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     const uint state = uint(option.state & (QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver |
                                             QStyle::State_Raised));
-    const ItemKey key{item, r, state, m_view->timeSpan(), m_view->pixelSpan(), icon.cacheKey(), qRound(ratio * 100)};
+    const ItemKey key{item, r, state, m_view->timeSpan(), m_view->pixelSpan(), iconKey, qRound(ratio * 100)};
     const QPixmap* kept = m_items.object(key);
     if (!kept) {
         auto* picture = new QPixmap(r.size() * ratio);
@@ -240,9 +255,15 @@ void TimeLineItemDelegate::paintItem(QPainter* painter, const QStyleOptionViewIt
 }
 
 void TimeLineItemDelegate::paintDirect(QPainter* painter, const QStyleOptionViewItem& option,
-                                       const KX::ShowFileItem* item, const QIcon& icon) const
+                                       const KX::ShowFileItem* item, const QIcon* icon) const
 {
-    paintBox(painter, option, icon);
+    if (icon) {
+        paintBox(painter, option, *icon);
+    } else {
+        ShowFileModel* model = m_view ? m_view->showModel() : nullptr;
+        paintBox(painter, option,
+                 model ? model->itemIcon(const_cast<KX::ShowFileItem*>(item)).value<QIcon>() : QIcon());
+    }
     const QRect& r = option.rect;
     const auto* trackItem = dynamic_cast<const KX::TrackItem*>(item);
     if (r.width() <= 2 || !trackItem || !m_view)

@@ -65,10 +65,13 @@ class TimeLineItemDelegate : public QStyledItemDelegate
 
   private:
     // Through the picture kept of the item, or directly for items too large to keep.
+    // Without an icon, the model's icon of the item, looked up only when the item is painted
+    // anew. iconKey tells a given icon apart (the model's follows the tree, as the kept
+    // pictures do).
     void paintItem(QPainter* painter, const QStyleOptionViewItem& option, const KX::ShowFileItem* item,
-                   const QIcon& icon) const;
+                   const QIcon* icon, qint64 iconKey) const;
     void paintDirect(QPainter* painter, const QStyleOptionViewItem& option, const KX::ShowFileItem* item,
-                     const QIcon& icon) const;
+                     const QIcon* icon) const;
     void paintBox(QPainter* painter, const QStyleOptionViewItem& option, const QIcon& icon) const;
     void paintParameterCurves(QPainter* painter, const QRect& r, const KX::TrackItem& item) const;
     void paintThumbnails(QPainter* painter, const QRect& r, const KX::TrackItem& item) const;
