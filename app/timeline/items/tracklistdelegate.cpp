@@ -5,6 +5,7 @@
 #include "engine/model/timeline/track.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTextOption>
@@ -151,6 +152,18 @@ void TrackListDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const
     ShowFileModel* model = timeLineScroll ? timeLineScroll->showModel() : nullptr;
     if (line && track && model)
         model->setData(model->indexOfItem(track), QVariant(line->text()), Qt::EditRole);
+}
+
+bool TrackListDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit*>(object)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+            event->accept();
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
 }
 
 void TrackListDelegate::commitAndCloseEditor()

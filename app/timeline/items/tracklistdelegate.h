@@ -54,6 +54,11 @@ class TrackListDelegate : public QStyledItemDelegate
   public slots:
     void commitAndCloseEditor();
 
+  protected:
+    // Return, Enter and Escape belong to the open editor, not to the window's shortcuts (play,
+    // stop) that share those keys.
+    bool eventFilter(QObject* object, QEvent* event) override;
+
   private:
     // The outermost track group: the first child of the items view's act; null without one.
     const KX::ShowFileItem* outermostGroup() const;

@@ -6,6 +6,8 @@
 
 #include "app/timeline/items/tracklistdelegate.h"
 
+#include <QAction>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTest>
@@ -184,7 +186,18 @@ TEST(TrackListDelegate, RenamingThroughTheHeader)
     EXPECT_EQ(line->text(), QStringLiteral("C"));
     editor.reset();
 
-    // Through the list's own editing: typed, then Return.
+    // Through the list's own editing: typed, then Return, in a window whose Return plays.
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    f.headers->setParent(&window);
+    layout->addWidget(f.headers.get());
+    QAction play(QStringLiteral("Play"), &window);
+    play.setShortcut(Qt::Key_Return);
+    window.addAction(&play);
+    int played = 0;
+    QObject::connect(&play, &QAction::triggered, [&] { ++played; });
+    window.show();
+    QApplication::setActiveWindow(&window);
     const int steps = f.stack()->count();
     f.headers->edit(header);
     auto* open = f.headers->viewport()->findChild<QLineEdit*>();
@@ -196,8 +209,13 @@ TEST(TrackListDelegate, RenamingThroughTheHeader)
     EXPECT_EQ(f.w.c->name(), "Lead");
     ASSERT_EQ(f.stack()->count(), steps + 1);
     EXPECT_FALSE(f.headers->model()->data(f.headers->model()->index(2, 0), Qt::EditRole).isValid());
+    EXPECT_EQ(played, 0);
     f.stack()->undo();
     EXPECT_EQ(f.w.c->name(), "C");
+    // Return outside the editor still plays.
+    QTest::keyClick(f.headers->viewport(), Qt::Key_Return);
+    EXPECT_EQ(played, 1);
+    f.headers->setParent(nullptr);
 }
 
 // However deep the nesting, the name keeps room in the row.
