@@ -6,9 +6,9 @@
 // which renders every thumbnail anew. Runs on the offscreen platform.
 
 #include "app/showtree/showfilemodel.h"
-#include "app/timeline/items/itemsviewhost.h"
 #include "app/timeline/items/timelineitemdelegate.h"
 #include "app/timeline/items/timelinescroll.h"
+#include "bench/itemsviewbench.h"
 #include "engine/effects/kinds/scaleeffect.h"
 #include "engine/effects/parameter.h"
 #include "engine/geometry/frames/frames.h"
@@ -43,19 +43,8 @@ constexpr int kPerRow = 20;
 constexpr int64_t kItemSpan = 4800000;
 constexpr int64_t kItemPitch = 5760000;
 
-struct Host : TimeLine::ItemsViewHost
-{
-    KX::ProjectionBus* currentBus() const override { return nullptr; }
-    void setTitleName(const QString&) override {}
-    void showStatusMessage(const QString&) override {}
-    void actShown(KX::Act*) override {}
-    void updateScene() override {}
-    void clearSourceLists() override {}
-    KX::ShowFileItem* currentItem() const override { return nullptr; }
-    void clearParameterPanels() override {}
-    void currentTrackItemChanged() override {}
-    void setViewSwitches(bool, bool, bool) override {}
-};
+using Host = KXItemsViewBench::NullHost;
+using KXItemsViewBench::millisecondsPer;
 
 // 200 short strokes in a ring, each of its own colour.
 KX::Sequence* addAnimation(KX::Show& show)
@@ -124,15 +113,6 @@ struct Composition
         }
     }
 };
-
-double millisecondsPer(int rounds, const std::function<void(int)>& round)
-{
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < rounds; ++i)
-        round(i);
-    return double(timer.nsecsElapsed()) / 1e6 / rounds;
-}
 
 struct ViewSetup
 {
