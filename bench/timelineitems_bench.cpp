@@ -106,7 +106,8 @@ struct Composition
                     addEffect(*track, start, i);
                     ++effects;
                 } else if (withClips) {
-                    KXTimelineTest::addItem<KX::Clip>(*track, start, start + kItemSpan)->setSequence(animation, 0, 0);
+                    KXTimelineTest::addItem<KX::Clip>(*track, start, start + kItemSpan)
+                        ->setSequence(animation, 0, 0);
                     ++clips;
                 }
             }
@@ -151,9 +152,10 @@ void repaintBench()
         for (int i = 0; i < 5; ++i)
             setup.view.viewport()->repaint();
         effectsMs = millisecondsPer(100, [&](int) { setup.view.viewport()->repaint(); });
-        std::printf("timeline items, effects only: %d effects of 80x40 with 8-point curves in 1920x1200: %.2f ms "
-                    "(aim %.0f ms, ratio %.2f)\n",
-                    c.effects, effectsMs, kAimEffectsMs, effectsMs / kAimEffectsMs);
+        std::printf(
+            "timeline items, effects only: %d effects of 80x40 with 8-point curves in 1920x1200: %.2f ms "
+            "(aim %.0f ms, ratio %.2f)\n",
+            c.effects, effectsMs, kAimEffectsMs, effectsMs / kAimEffectsMs);
     }
     Composition c(true);
     ViewSetup setup(c);
@@ -173,8 +175,9 @@ void repaintBench()
                 "%.2f ms (aim %.0f ms, ratio %.2f; %llu thumbnails made in 100 repaints)\n",
                 c.effects, c.clips, cachedMs, kAimAllMs, cachedMs / kAimAllMs,
                 static_cast<unsigned long long>(madeWhileTicking));
-    std::printf("timeline items, the same after a change of the tree (all %d thumbnails rendered anew): %.2f ms\n",
-                2 * c.clips, freshMs);
+    std::printf(
+        "timeline items, the same after a change of the tree (all %d thumbnails rendered anew): %.2f ms\n",
+        2 * c.clips, freshMs);
 }
 
 } // namespace

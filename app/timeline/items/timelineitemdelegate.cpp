@@ -3,8 +3,8 @@
 #include "app/showtree/showfileitempainter.h"
 #include "app/showtree/showfilemodel.h"
 #include "app/timeline/items/timelinescroll.h"
-#include "engine/effects/kinds/colorkeyframeseffect.h"
 #include "engine/base/saturating.h"
+#include "engine/effects/kinds/colorkeyframeseffect.h"
 #include "engine/effects/parameter.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/lighting/cue.h"
@@ -143,7 +143,8 @@ int64_t beforeEnd(int64_t end)
 
 int columnOf(const TimeLineScroll* view, int64_t time)
 {
-    return static_cast<int>(std::min<uint32_t>(view->timeToPixel(time), uint32_t(std::numeric_limits<int>::max())));
+    return static_cast<int>(
+        std::min<uint32_t>(view->timeToPixel(time), uint32_t(std::numeric_limits<int>::max())));
 }
 
 } // namespace
@@ -205,7 +206,8 @@ void TimeLineItemDelegate::commitAndCloseEditor()
     emit closeEditor(editor);
 }
 
-void TimeLineItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void TimeLineItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const
 {
     const auto* item = index.data(Qt::UserRole).value<KX::ShowFileItem*>();
     const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
@@ -232,8 +234,8 @@ void TimeLineItemDelegate::paintItem(QPainter* painter, const QStyleOptionViewIt
     // Everything is laid over what lies below with source-over, so a picture of the item on
     // transparency, laid over the same, gives what painting it there would.
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    const uint state = uint(option.state & (QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver |
-                                            QStyle::State_Raised));
+    const uint state = uint(option.state & (QStyle::State_Selected | QStyle::State_HasFocus |
+                                            QStyle::State_MouseOver | QStyle::State_Raised));
     const ItemKey key{item, r, state, m_view->timeSpan(), m_view->pixelSpan(), iconKey, qRound(ratio * 100)};
     const QPixmap* kept = m_items.object(key);
     if (!kept) {
@@ -297,7 +299,8 @@ void TimeLineItemDelegate::paintDirect(QPainter* painter, const QStyleOptionView
 
 // --- Box --------------------------------------------------------------------------------------
 
-void TimeLineItemDelegate::paintBox(QPainter* painter, const QStyleOptionViewItem& option, const QIcon& icon) const
+void TimeLineItemDelegate::paintBox(QPainter* painter, const QStyleOptionViewItem& option,
+                                    const QIcon& icon) const
 {
     const QRect& r = option.rect;
     const int trackHeight = m_view ? m_view->rowHeight() : r.height();
@@ -323,13 +326,15 @@ void TimeLineItemDelegate::paintBox(QPainter* painter, const QStyleOptionViewIte
     painter->setOpacity(0.5);
     painter->setClipRect(QRect(QPoint(r.left() + 1, r.top() + 1), QPoint(r.right() - 1, r.bottom() - 1)),
                          Qt::IntersectClip);
-    painter->drawPixmap(QRect(r.left() + 1, r.top() + 1, side, side), icon.pixmap(QSize(side, side), QIcon::Normal));
+    painter->drawPixmap(QRect(r.left() + 1, r.top() + 1, side, side),
+                        icon.pixmap(QSize(side, side), QIcon::Normal));
     painter->restore();
 }
 
 // --- Parameter curves -------------------------------------------------------------------------
 
-void TimeLineItemDelegate::paintParameterCurves(QPainter* painter, const QRect& r, const KX::TrackItem& item) const
+void TimeLineItemDelegate::paintParameterCurves(QPainter* painter, const QRect& r,
+                                                const KX::TrackItem& item) const
 {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
@@ -447,7 +452,8 @@ void TimeLineItemDelegate::paintThumbnails(QPainter* painter, const QRect& r, co
 
 // --- Colour strip -----------------------------------------------------------------------------
 
-void TimeLineItemDelegate::paintColourStrip(QPainter* painter, const QRect& r, const KX::TrackItem& item) const
+void TimeLineItemDelegate::paintColourStrip(QPainter* painter, const QRect& r,
+                                            const KX::TrackItem& item) const
 {
     const auto* effect = dynamic_cast<const KX::ColorKeyFramesEffect*>(&item);
     int first = r.left() + 1, last = r.right() - 1;
@@ -457,8 +463,8 @@ void TimeLineItemDelegate::paintColourStrip(QPainter* painter, const QRect& r, c
         QImage strip(last - first + 1, 1, QImage::Format_ARGB32);
         auto* line = reinterpret_cast<QRgb*>(strip.scanLine(0));
         for (int x = first; x <= last; ++x)
-            line[x - first] = effect->colorAt(
-                item.fractionAt(m_view->pixelToTime(KX::saturateToInt(int64_t(x) + 1))));
+            line[x - first] =
+                effect->colorAt(item.fractionAt(m_view->pixelToTime(KX::saturateToInt(int64_t(x) + 1))));
         painter->drawImage(QRect(first, r.top() + 1, strip.width(), height), strip);
     }
     painter->save();
@@ -469,7 +475,8 @@ void TimeLineItemDelegate::paintColourStrip(QPainter* painter, const QRect& r, c
 
 // --- Cue segments -----------------------------------------------------------------------------
 
-void TimeLineItemDelegate::paintCueSegments(QPainter* painter, const QRect& r, const KX::TrackItem& item) const
+void TimeLineItemDelegate::paintCueSegments(QPainter* painter, const QRect& r,
+                                            const KX::TrackItem& item) const
 {
     const auto* clip = dynamic_cast<const KX::CueListClip*>(&item);
     if (!clip || std::min(r.width(), r.height()) < 6)
@@ -483,7 +490,8 @@ void TimeLineItemDelegate::paintCueSegments(QPainter* painter, const QRect& r, c
                       cueList ? QString::fromStdString(cueList->name()) : QString(), QTextOption());
     pen.setColor(Qt::red);
     painter->setPen(pen);
-    const std::vector<const KX::Lighting::Cue*> cues = cueList ? cueList->cues() : std::vector<const KX::Lighting::Cue*>();
+    const std::vector<const KX::Lighting::Cue*> cues =
+        cueList ? cueList->cues() : std::vector<const KX::Lighting::Cue*>();
     // Segments and names depend on every column from the left edge on; columns right of what
     // the clip can show change nothing there.
     int first = r.left(), last = r.right();
@@ -534,7 +542,8 @@ void TimeLineItemDelegate::keepDocument(const CacheKey& key, QTextDocument* docu
     m_documents.insert(key, document, 1);
 }
 
-void TimeLineItemDelegate::paintCommentText(QPainter* painter, const QRect& r, const KX::TrackItem& item) const
+void TimeLineItemDelegate::paintCommentText(QPainter* painter, const QRect& r,
+                                            const KX::TrackItem& item) const
 {
     const auto* clip = dynamic_cast<const KX::CommentClip*>(&item);
     if (!clip)
@@ -609,7 +618,8 @@ QImage TimeLineItemDelegate::decodeStoredPicture(const std::string& bytes)
     return reader.read();
 }
 
-void TimeLineItemDelegate::paintMediaThumbnail(QPainter* painter, const QRect& r, const KX::TrackItem& item) const
+void TimeLineItemDelegate::paintMediaThumbnail(QPainter* painter, const QRect& r,
+                                               const KX::TrackItem& item) const
 {
     const auto* clip = dynamic_cast<const KX::MediaClip*>(&item);
     if (!clip)
@@ -621,7 +631,8 @@ void TimeLineItemDelegate::paintMediaThumbnail(QPainter* painter, const QRect& r
         if (!picture) {
             const KX::MediaObject* media = clip->mediaObject();
             const QImage image = media ? decodeStoredPicture(media->thumbnail) : QImage();
-            auto* made = new QPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image.scaled(side, side)));
+            auto* made =
+                new QPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image.scaled(side, side)));
             ++m_picturesMade;
             m_pictures.insert(key, made, std::max(1, side * side * 4));
             picture = m_pictures.object(key);
@@ -629,7 +640,8 @@ void TimeLineItemDelegate::paintMediaThumbnail(QPainter* painter, const QRect& r
         if (picture && !picture->isNull()) {
             painter->save();
             painter->translate(r.left(), r.top());
-            painter->setClipRect(QRect(QPoint(0, 0), QPoint(r.width() - 2, r.height() - 2)), Qt::IntersectClip);
+            painter->setClipRect(QRect(QPoint(0, 0), QPoint(r.width() - 2, r.height() - 2)),
+                                 Qt::IntersectClip);
             painter->drawPixmap(1, 1, *picture);
             painter->restore();
         }
@@ -642,7 +654,8 @@ void TimeLineItemDelegate::paintMediaThumbnail(QPainter* painter, const QRect& r
 
 // --- Key-frame marks --------------------------------------------------------------------------
 
-void TimeLineItemDelegate::paintKeyFrameMarks(QPainter* painter, const QRect& r, const KX::TrackItem& item) const
+void TimeLineItemDelegate::paintKeyFrameMarks(QPainter* painter, const QRect& r,
+                                              const KX::TrackItem& item) const
 {
     const int n = item.keyFrameCount();
     if (n <= 0)

@@ -42,7 +42,8 @@ class TimeLineItemDelegate : public QStyledItemDelegate
     TimeLineItemDelegate(QObject* parent, TimeLineScroll* view);
     ~TimeLineItemDelegate() override;
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     // 100 wide, one track high.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     // Items are not edited in place: none.

@@ -28,8 +28,8 @@ TrackListDelegate::TrackListDelegate(QObject* parent, TimeLineScroll* timeLineSc
 
 // --- Outline ----------------------------------------------------------------------------------
 
-std::vector<TrackListDelegate::OutlineLevel> TrackListDelegate::outlineLevels(const KX::ShowFileItem* track,
-                                                                              const KX::ShowFileItem* outermost)
+std::vector<TrackListDelegate::OutlineLevel>
+TrackListDelegate::outlineLevels(const KX::ShowFileItem* track, const KX::ShowFileItem* outermost)
 {
     std::vector<OutlineLevel> levels;
     bool first = true, last = true;
@@ -65,14 +65,16 @@ int TrackListDelegate::textIndent(int levels, int rowWidth)
 
 // --- Painting ---------------------------------------------------------------------------------
 
-void TrackListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void TrackListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const
 {
     const KX::Track* track = timeLineScroll ? timeLineScroll->trackAtRow(index.row()) : nullptr;
     if (!track)
         return;
     const QRect& r = option.rect;
     const int trackHeight = timeLineScroll->rowHeight();
-    const QColor band = (option.state & QStyle::State_Selected) ? QColor(255, 131, 36, 128) : QColor(200, 200, 200, 40);
+    const QColor band =
+        (option.state & QStyle::State_Selected) ? QColor(255, 131, 36, 128) : QColor(200, 200, 200, 40);
     // Strongest a fifth of the way down each row.
     QLinearGradient gradient(r.left(), r.top(), r.left(), r.top() + trackHeight + 1);
     gradient.setColorAt(0.0, QColor(150, 150, 150, 0));
@@ -96,7 +98,8 @@ void TrackListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         painter->setBrush(brush);
         painter->drawRoundedRect(QRectF(frame), 10, 10, Qt::AbsoluteSize);
         painter->setRenderHint(QPainter::Antialiasing, false);
-        painter->setPen(QPen(QBrush(QColor(127, 127, 127, 255)), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter->setPen(
+            QPen(QBrush(QColor(127, 127, 127, 255)), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         // Between sibling tracks of the innermost group.
         if (i == n - 1 && !level.last)
             painter->drawLine(frame.left(), r.bottom(), frame.right(), r.bottom());
@@ -116,10 +119,12 @@ QSize TrackListDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex
 
 // --- Renaming ---------------------------------------------------------------------------------
 
-QWidget* TrackListDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
+QWidget* TrackListDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                         const QModelIndex&) const
 {
     auto* editor = new QLineEdit(parent);
-    editor->setStyleSheet(QStringLiteral("background: #111111; border: 1px solid #888888; border-radius=2px;"));
+    editor->setStyleSheet(
+        QStringLiteral("background: #111111; border: 1px solid #888888; border-radius=2px;"));
     connect(editor, &QLineEdit::editingFinished, this, &TrackListDelegate::commitAndCloseEditor);
     return editor;
 }
@@ -128,12 +133,14 @@ void TrackListDelegate::updateEditorGeometry(QWidget* editor, const QStyleOption
                                              const QModelIndex& index) const
 {
     const KX::Track* track = timeLineScroll ? timeLineScroll->trackAtRow(index.row()) : nullptr;
-    const std::vector<OutlineLevel> levels = track ? outlineLevels(track, outermostGroup()) : std::vector<OutlineLevel>();
+    const std::vector<OutlineLevel> levels =
+        track ? outlineLevels(track, outermostGroup()) : std::vector<OutlineLevel>();
     const QWidget* font = editor->parentWidget() ? editor->parentWidget() : editor;
     const int w = QFontMetrics(font->font()).horizontalAdvance(outlinePrefix(levels));
     const QRect& r = option.rect;
-    editor->setGeometry(QRect(QPoint(r.left() + w + textIndent(int(levels.size()), r.width()) - 1, r.top() + 2),
-                              QPoint(r.right(), r.bottom() + 5)));
+    editor->setGeometry(
+        QRect(QPoint(r.left() + w + textIndent(int(levels.size()), r.width()) - 1, r.top() + 2),
+              QPoint(r.right(), r.bottom() + 5)));
     editor->setFixedHeight(20);
 }
 

@@ -31,7 +31,8 @@ class TrackListDelegate : public QStyledItemDelegate
 
     TrackListDelegate(QObject* parent, TimeLineScroll* timeLineScroll);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     // 100 pixels wide, one row pitch (track height + 1) high.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 

@@ -77,7 +77,8 @@ bool near(const QColor& a, const QColor& b, int tolerance)
 
 std::string describe(const QColor& c)
 {
-    return "(" + std::to_string(c.red()) + ", " + std::to_string(c.green()) + ", " + std::to_string(c.blue()) + ")";
+    return "(" + std::to_string(c.red()) + ", " + std::to_string(c.green()) + ", " +
+           std::to_string(c.blue()) + ")";
 }
 
 // Rows of column x where two pictures differ.
@@ -134,7 +135,8 @@ TEST(TimeLineItemDelegate, BoxColoursByState)
          QColor(128, 85, 64), grey},
         {"off the bus: grey of the blue", QStyle::State_None, QColor(128, 128, 128), grey},
         {"selected off the bus", QStyle::State_Selected, QColor(18, 18, 18), grey},
-        {"current item", QStyle::State_Raised | QStyle::State_HasFocus, QColor(0, 0, 128), QColor(171, 120, 0)},
+        {"current item", QStyle::State_Raised | QStyle::State_HasFocus, QColor(0, 0, 128),
+         QColor(171, 120, 0)},
     };
     for (const Case& c : cases) {
         const Painted p = paintAlone(f, shear, c.state, 120);
@@ -167,7 +169,8 @@ TEST(TimeLineItemDelegate, NarrowItemsDropTheIconThenTheOverlay)
     QStandardItemModel model;
     QPixmap red(64, 64);
     red.fill(Qt::red);
-    for (KX::ShowFileItem* item : {static_cast<KX::ShowFileItem*>(scale), static_cast<KX::ShowFileItem*>(bare)}) {
+    for (KX::ShowFileItem* item :
+         {static_cast<KX::ShowFileItem*>(scale), static_cast<KX::ShowFileItem*>(bare)}) {
         auto* row = new QStandardItem;
         row->setData(QVariant::fromValue<KX::ShowFileItem*>(item), Qt::UserRole);
         row->setData(QIcon(red), Qt::DecorationRole);
@@ -188,7 +191,8 @@ TEST(TimeLineItemDelegate, NarrowItemsDropTheIconThenTheOverlay)
         int width;
         bool curve, icon;
     };
-    const Case cases[] = {{2, false, false}, {3, true, false}, {7, true, false}, {8, true, true}, {40, true, true}};
+    const Case cases[] = {
+        {2, false, false}, {3, true, false}, {7, true, false}, {8, true, true}, {40, true, true}};
     for (const Case& c : cases) {
         const QImage with = paint(0, c.width);
         EXPECT_EQ(with != paint(1, c.width), c.curve) << c.width;
@@ -295,6 +299,16 @@ TEST(TimeLineItemDelegate, ClipThumbnailsAndTheirCache)
     f.view->setRowHeight(60);
     paintAlone(f, clip, QStyle::State_Raised, 201);
     EXPECT_EQ(d.picturesMade(), made + 4);
+
+    // The view's own repaints, as a running transport's ticks make them: the first after a
+    // change renders the thumbnails of the clips in view, the next ones only copy.
+    ASSERT_TRUE(f.model->setData(f.indexOf(f.w.a), QStringLiteral("again"), Qt::EditRole));
+    f.view->viewport()->grab();
+    const uint64_t shown = d.picturesMade();
+    EXPECT_GE(shown, made + 6);
+    for (int i = 0; i < 3; ++i)
+        f.view->viewport()->grab();
+    EXPECT_EQ(d.picturesMade(), shown);
 }
 
 // Key-frame diamonds: green first, red last, yellow between; a single one is green.
@@ -323,7 +337,8 @@ TEST(TimeLineItemDelegate, KeyFrameDiamondColours)
             const int x = kLeft + int(f.view->timeToPixel(int64_t(c.positions[i] * 10 * s)));
             // The diamond's lower corner.
             const QColor corner = p.image.pixelColor(x, y + 3);
-            EXPECT_EQ(corner, c.colours[i]) << c.positions.size() << " key frames, #" << i << ": " << describe(corner);
+            EXPECT_EQ(corner, c.colours[i])
+                << c.positions.size() << " key frames, #" << i << ": " << describe(corner);
         }
         if (c.positions.size() == 3)
             saveForLooking(p.image, "item-key-frames");
@@ -378,9 +393,9 @@ TEST(TimeLineItemDelegate, CommentTextLoadsNothingItNames)
     ASSERT_TRUE(red.save(path));
     ItemsFixture f;
     auto* clip = KXTimelineTest::addItem<KX::CommentClip>(*f.w.d, 0, 10 * s);
-    clip->setComment(("<b>Note</b><img src=\"" + QUrl::fromLocalFile(path).toString() + "\"><img src=\"" + path +
-                      "\">")
-                         .toStdString());
+    clip->setComment(
+        ("<b>Note</b><img src=\"" + QUrl::fromLocalFile(path).toString() + "\"><img src=\"" + path + "\">")
+            .toStdString());
     const Painted p = paintAlone(f, clip, QStyle::State_Raised);
     int white = 0, redPixels = 0;
     for (int y = 0; y < p.image.height(); ++y)

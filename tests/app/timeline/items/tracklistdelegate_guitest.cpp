@@ -96,8 +96,8 @@ TEST(TrackListDelegate, OutlineNumbers)
     }
     // Without the outermost group on the way (or none at all) the walk ends at the root: one
     // level per item from A up to the root's child.
-    for (const KX::ShowFileItem* outermost : {static_cast<const KX::ShowFileItem*>(second),
-                                              static_cast<const KX::ShowFileItem*>(nullptr)}) {
+    for (const KX::ShowFileItem* outermost :
+         {static_cast<const KX::ShowFileItem*>(second), static_cast<const KX::ShowFileItem*>(nullptr)}) {
         const auto levels = TrackListDelegate::outlineLevels(f.w.a, outermost);
         EXPECT_EQ(int(levels.size()), f.w.a->levelsBelow(f.w.root.get()));
         EXPECT_TRUE(TrackListDelegate::outlinePrefix(levels).endsWith(QStringLiteral(".1.1. ")));
@@ -137,7 +137,8 @@ TEST(TrackListDelegate, FramesAndTextByNesting)
     for (const Case& c : cases) {
         const QImage image = paintHeader(f, c.row);
         if (c.row == 2)
-            EXPECT_TRUE(KXTimelineGuiTest::saveScreenshot(image.scaled(image.size() * 4), QStringLiteral("header-row")));
+            EXPECT_TRUE(KXTimelineGuiTest::saveScreenshot(image.scaled(image.size() * 4),
+                                                          QStringLiteral("header-row")));
         const int x = firstTextColumn(image);
         EXPECT_GE(x, c.textLeft) << c.name;
         EXPECT_LE(x, c.textLeft + 3) << c.name;
