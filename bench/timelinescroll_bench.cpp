@@ -7,9 +7,9 @@
 
 #include "app/showtree/showfilemodel.h"
 #include "app/showtree/showfileitempainter.h"
-#include "app/timeline/items/itemsviewhost.h"
 #include "app/timeline/items/timelinescroll.h"
 #include "app/timeline/ruler/cursor.h"
+#include "bench/itemsviewbench.h"
 #include "engine/geometry/frames/frames.h"
 #include "engine/geometry/frames/sequence.h"
 #include "engine/model/show.h"
@@ -41,19 +41,8 @@ constexpr double kAimRepaintMs = 8.0;
 constexpr double kAimPreviewsMs = 4.0;
 constexpr int64_t s = 1000000;
 
-struct Host : TimeLine::ItemsViewHost
-{
-    KX::ProjectionBus* currentBus() const override { return nullptr; }
-    void setTitleName(const QString&) override {}
-    void showStatusMessage(const QString&) override {}
-    void actShown(KX::Act*) override {}
-    void updateScene() override {}
-    void clearSourceLists() override {}
-    KX::ShowFileItem* currentItem() const override { return nullptr; }
-    void clearParameterPanels() override {}
-    void currentTrackItemChanged() override {}
-    void setViewSwitches(bool, bool, bool) override {}
-};
+using Host = KXItemsViewBench::NullHost;
+using KXItemsViewBench::millisecondsPer;
 
 // A frame a clip might show: a closed 48-corner figure and a line.
 KX::Sequence* addAnimation(KX::Show& show, int i)
@@ -89,15 +78,6 @@ struct Composition
         act->appendChild(group);
     }
 };
-
-double millisecondsPer(int rounds, const std::function<void(int)>& round)
-{
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < rounds; ++i)
-        round(i);
-    return double(timer.nsecsElapsed()) / 1e6 / rounds;
-}
 
 struct ViewSetup
 {

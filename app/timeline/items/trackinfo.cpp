@@ -77,7 +77,9 @@ void TrackInfo::rebuildHeaders()
     const int rows = m_itemsView ? m_itemsView->rowCount() : 0;
     for (int i = 0; i < rows; ++i) {
         auto* header = new QStandardItem;
-        header->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled);
+        // Editable: the header delegate renames the row's track in the show tree.
+        header->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsDragEnabled |
+                         Qt::ItemIsDropEnabled);
         m_model->appendRow(header);
     }
 }

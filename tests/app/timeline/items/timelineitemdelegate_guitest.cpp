@@ -1,0 +1,496 @@
+// The timeline's clip and effect painting, checked at probe pixels of items painted one by one
+// into a picture: the box by state, the icon, the parameter curves, the thumbnails with their
+// cache, the frame boundaries, key-frame marks, the colour strip, cue segments, comment and text
+// clip texts and the media picture.
+
+#include "tests/app/timeline/items/support/itemsfixture.h"
+#include "tests/app/timeline/support/guienvironment.h"
+
+#include "app/timeline/items/timelineitemdelegate.h"
+#include "engine/effects/keyframetrack.h"
+#include "engine/effects/kinds/colorkeyframeseffect.h"
+#include "engine/effects/kinds/scaleeffect.h"
+#include "engine/effects/kinds/sheareffect.h"
+#include "engine/effects/parameter.h"
+#include "engine/model/mediaobject.h"
+#include "engine/model/timeline/commentclip.h"
+#include "engine/model/timeline/cuelistclip.h"
+#include "engine/model/timeline/mediaclip.h"
+#include "engine/model/timeline/textclip.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace KXItemsTest;
+using TimeLine::TimeLineItemDelegate;
+
+namespace {
+
+constexpr int kTop = 0;
+constexpr int kLeft = 10;
+
+struct Painted
+{
+    QImage image;
+    QRect rect;
+};
+
+TimeLineItemDelegate& delegateOf(ItemsFixture& f)
+{
+    auto* d = qobject_cast<TimeLineItemDelegate*>(f.view->itemDelegate());
+    EXPECT_NE(d, nullptr);
+    return *d;
+}
+
+// The item painted alone on black at its own columns, one track high (`width` columns wide when
+// given), the picture kLeft columns right of the content's.
+Painted paintAlone(ItemsFixture& f, const KX::ShowFileItem* item, QStyle::State state, int width = -1)
+{
+    const auto* trackItem = dynamic_cast<const KX::TrackItem*>(item);
+    const int left = int(f.view->timeToPixel(trackItem->startTime()));
+    const int w = width > 0 ? width : int(f.view->timeToPixel(trackItem->endTime())) - left + 1;
+    const QRect rect(left, kTop, w, f.view->rowHeight());
+    Painted p{QImage(left + w + 2 * kLeft, f.view->rowHeight() + 4, QImage::Format_ARGB32_Premultiplied),
+              rect.translated(kLeft, 0)};
+    p.image.fill(Qt::black);
+    QPainter painter(&p.image);
+    painter.translate(kLeft, 0);
+    QStyleOptionViewItem option;
+    option.rect = rect;
+    option.state = state;
+    delegateOf(f).paintItem(&painter, option, item);
+    return p;
+}
+
+bool near(const QColor& a, const QColor& b, int tolerance)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+std::string describe(const QColor& c)
+{
+    return "(" + std::to_string(c.red()) + ", " + std::to_string(c.green()) + ", " +
+           std::to_string(c.blue()) + ")";
+}
+
+// Rows of column x where two pictures differ.
+std::set<int> differingRows(const QImage& a, const QImage& b, int x)
+{
+    std::set<int> rows;
+    for (int y = 0; y < a.height(); ++y)
+        if (a.pixel(x, y) != b.pixel(x, y))
+            rows.insert(y);
+    return rows;
+}
+
+KX::Sequence* addAnimation(Workspace& w, int frames)
+{
+    auto* animation = new KX::Sequence;
+    animation->setName("Strokes");
+    for (int i = 0; i < frames; ++i) {
+        auto* frame = new KX::Frame;
+        // A white line across the middle.
+        KXTimelineTest::addLine(*frame, {{-32000.0, 0.0}, {32000.0, 0.0}}, 0xffffffffu);
+        animation->frames()->appendChild(frame);
+    }
+    w.show->firstChildOfType(KX::TypeId::SequenceFolder)->appendChild(animation);
+    return animation;
+}
+
+// Four times enlarged, so single pixels can be told apart.
+void saveForLooking(const QImage& image, const char* name)
+{
+    EXPECT_TRUE(KXTimelineGuiTest::saveScreenshot(image.scaled(image.size() * 4), QString::fromLatin1(name)));
+}
+
+} // namespace
+
+// The box: its fill by state at the row's strongest band, grey away from the current bus, and
+// the outline's pen.
+TEST(TimeLineItemDelegate, BoxColoursByState)
+{
+    ItemsFixture f;
+    auto* shear = KXTimelineTest::addItem<KX::ShearEffect>(*f.w.d, 0, 10 * s);
+    struct Case
+    {
+        const char* name;
+        QStyle::State state;
+        QColor fill; // the state's colour at alpha 128 over black
+        QColor edge; // the outline at the top edge
+    };
+    const QColor grey(80, 80, 80);
+    const Case cases[] = {
+        {"plain on the bus", QStyle::State_Raised, QColor(0, 0, 128), grey},
+        {"hovered", QStyle::State_Raised | QStyle::State_MouseOver, QColor(64, 64, 128), grey},
+        {"selected", QStyle::State_Raised | QStyle::State_Selected, QColor(128, 66, 18), grey},
+        {"selected and hovered", QStyle::State_Raised | QStyle::State_Selected | QStyle::State_MouseOver,
+         QColor(128, 85, 64), grey},
+        {"off the bus: grey of the blue", QStyle::State_None, QColor(128, 128, 128), grey},
+        {"selected off the bus", QStyle::State_Selected, QColor(18, 18, 18), grey},
+        {"current item", QStyle::State_Raised | QStyle::State_HasFocus, QColor(0, 0, 128),
+         QColor(171, 120, 0)},
+    };
+    for (const Case& c : cases) {
+        const Painted p = paintAlone(f, shear, c.state, 120);
+        // A fifth of the way down the row pitch of 41, right of the icon.
+        const QColor fill = p.image.pixelColor(kLeft + 80, kTop + 8);
+        EXPECT_TRUE(near(fill, c.fill, 6)) << c.name << ": " << describe(fill);
+        // The dotted pen leaves gaps: some pixel of the top edge has the pen's colour.
+        bool edge = false;
+        for (int x = kLeft + 45; x < kLeft + 60; ++x)
+            edge = edge || near(p.image.pixelColor(x, kTop), c.edge, 2);
+        EXPECT_TRUE(edge) << c.name;
+        // The solid outline covers the option's last column too.
+        if (c.edge == grey)
+            EXPECT_TRUE(near(p.image.pixelColor(p.rect.right(), kTop + 20), grey, 2)) << c.name;
+    }
+    saveForLooking(paintAlone(f, shear, QStyle::State_None, 120).image, "item-box-off-bus");
+}
+
+// Width 2 is only the box; 3 to 7 add the overlay but no icon; from 8 on the icon shows.
+TEST(TimeLineItemDelegate, NarrowItemsDropTheIconThenTheOverlay)
+{
+    ItemsFixture f;
+    auto* scale = KXTimelineTest::addItem<KX::ScaleEffect>(*f.w.d, 0, 10 * s);
+    auto* parameter = static_cast<KX::Parameter*>(scale->firstChildOfType(KX::TypeId::Parameter));
+    parameter->setSourceKind(KX::ParameterCurve::SourceConstant);
+    parameter->setStartValue(parameter->descriptor().maximum);
+    auto* bare = KXTimelineTest::addItem<KX::ScaleEffect>(*f.w.c, 0, 10 * s);
+    bare->deleteChild(bare->firstChildOfType(KX::TypeId::Parameter));
+    // Rows that carry the items and a red icon.
+    QStandardItemModel model;
+    QPixmap red(64, 64);
+    red.fill(Qt::red);
+    for (KX::ShowFileItem* item :
+         {static_cast<KX::ShowFileItem*>(scale), static_cast<KX::ShowFileItem*>(bare)}) {
+        auto* row = new QStandardItem;
+        row->setData(QVariant::fromValue<KX::ShowFileItem*>(item), Qt::UserRole);
+        row->setData(QIcon(red), Qt::DecorationRole);
+        model.appendRow(row);
+    }
+    const auto paint = [&](int row, int width) {
+        QImage image(width + 2 * kLeft, 44, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        QStyleOptionViewItem option;
+        option.rect = QRect(kLeft, 0, width, 40);
+        option.state = QStyle::State_Raised;
+        delegateOf(f).paint(&painter, option, model.index(row, 0));
+        return image;
+    };
+    struct Case
+    {
+        int width;
+        bool curve, icon;
+    };
+    const Case cases[] = {
+        {2, false, false}, {3, true, false}, {7, true, false}, {8, true, true}, {40, true, true}};
+    for (const Case& c : cases) {
+        const QImage with = paint(0, c.width);
+        EXPECT_EQ(with != paint(1, c.width), c.curve) << c.width;
+        const QColor icon = with.pixelColor(kLeft + 2, 20);
+        EXPECT_EQ(icon.red() > 100 && icon.green() < 60, c.icon) << c.width << ": " << describe(icon);
+    }
+}
+
+// A curve at its maximum touches the row below the top edge, at its minimum the bottom edge;
+// a parameter whose range has no width lies on the bottom edge instead of nowhere.
+TEST(TimeLineItemDelegate, ParameterCurvesSpanTheBox)
+{
+    ItemsFixture f;
+    auto* scale = KXTimelineTest::addItem<KX::ScaleEffect>(*f.w.d, 0, 10 * s);
+    auto* parameter = static_cast<KX::Parameter*>(scale->firstChildOfType(KX::TypeId::Parameter));
+    auto* bare = KXTimelineTest::addItem<KX::ScaleEffect>(*f.w.c, 0, 10 * s);
+    bare->deleteChild(bare->firstChildOfType(KX::TypeId::Parameter));
+    const int h = f.view->rowHeight();
+    const Painted without = paintAlone(f, bare, QStyle::State_Raised);
+    const int x = without.rect.left() + 120; // right of the icon and the name
+    struct Case
+    {
+        const char* name;
+        double minimum, maximum, value;
+        std::set<int> rows;
+    };
+    const Case cases[] = {
+        {"maximum", 0, 400, 400, {kTop, kTop + 1}},
+        {"minimum", 0, 400, 0, {kTop + h - 2, kTop + h - 1}},
+        {"empty range", 50, 50, 50, {kTop + h - 2, kTop + h - 1}},
+    };
+    for (const Case& c : cases) {
+        KX::ParameterDescriptor d = parameter->descriptor();
+        d.minimum = c.minimum;
+        d.maximum = c.maximum;
+        parameter->setDescriptor(d);
+        parameter->setSourceKind(KX::ParameterCurve::SourceConstant);
+        parameter->setStartValue(c.value);
+        const Painted with = paintAlone(f, scale, QStyle::State_Raised);
+        ASSERT_EQ(with.rect.width(), without.rect.width());
+        EXPECT_EQ(differingRows(with.image, without.image, x), c.rows) << c.name;
+    }
+    // The curve's colour: the first parameter's pink.
+    parameter->setDescriptor(KX::ScaleEffect::parameterDescriptor());
+    parameter->setStartValue(KX::ScaleEffect::parameterDescriptor().maximum);
+    const Painted p = paintAlone(f, scale, QStyle::State_Raised);
+    const QColor c = p.image.pixelColor(x, kTop + 1);
+    EXPECT_GT(c.red(), c.green() + 10) << describe(c);
+    saveForLooking(p.image, "item-parameter-curve");
+}
+
+// Start and end thumbnails while the clip is at least twice a thumbnail's side minus one wide,
+// frame boundaries where the shown frame changes, and the pictures kept until the tree changes.
+TEST(TimeLineItemDelegate, ClipThumbnailsAndTheirCache)
+{
+    ItemsFixture f;
+    KX::Sequence* animation = addAnimation(f.w, 2);
+    auto* clip = KXTimelineTest::addItem<KX::Clip>(*f.w.d, 0, 10 * s);
+    clip->setSequence(animation, 0, 1);
+    const int h = f.view->rowHeight();
+    const int g = h; // thumbnail side for rows up to 200 high
+    TimeLineItemDelegate& d = delegateOf(f);
+    struct Case
+    {
+        int width;
+        bool endThumbnail;
+    };
+    for (const Case& c : {Case{2 * g - 1, true}, Case{2 * g - 2, false}}) {
+        const Painted p = paintAlone(f, clip, QStyle::State_Raised, c.width);
+        const int mid = kTop + 1 + (g - 2) / 2;
+        // The brightest of the rows about the middle of column x.
+        const auto line = [&](int x) {
+            int most = 0;
+            for (int y = mid - 3; y <= mid + 3; ++y)
+                most = std::max(most, qGray(p.image.pixel(x, y)));
+            return most;
+        };
+        // The start thumbnail: black with the white line.
+        EXPECT_EQ(p.image.pixelColor(p.rect.left() + 3, kTop + 3), QColor(Qt::black)) << c.width;
+        EXPECT_GT(line(p.rect.left() + g / 2), 120) << c.width;
+        const int endLeft = p.rect.right() - g + 2;
+        EXPECT_EQ(line(endLeft + g / 2) > 120, c.endThumbnail) << c.width;
+    }
+
+    // Wide: the second frame starts half-way, where a boundary line stands.
+    const Painted wide = paintAlone(f, clip, QStyle::State_Raised, 201);
+    // The half-pixel pen lays the olive at half strength.
+    int boundaries = 0;
+    for (int x = wide.rect.left() + g; x < wide.rect.right() - g; ++x) {
+        const QColor c = wide.image.pixelColor(x, kTop + h - 3);
+        boundaries += c.red() > 50 && std::abs(c.red() - c.green()) < 10 && c.blue() < c.red() / 2;
+    }
+    EXPECT_EQ(boundaries, 1);
+    saveForLooking(wide.image, "item-clip-thumbnails");
+
+    // Repaints take the pictures kept; a change of the tree or another size makes new ones.
+    const uint64_t made = d.picturesMade();
+    paintAlone(f, clip, QStyle::State_Raised, 201);
+    paintAlone(f, clip, QStyle::State_Selected, 201);
+    EXPECT_EQ(d.picturesMade(), made);
+    ASSERT_TRUE(f.model->setData(f.indexOf(f.w.a), QStringLiteral("renamed"), Qt::EditRole));
+    paintAlone(f, clip, QStyle::State_Raised, 201);
+    EXPECT_EQ(d.picturesMade(), made + 2);
+    f.view->setRowHeight(60);
+    paintAlone(f, clip, QStyle::State_Raised, 201);
+    EXPECT_EQ(d.picturesMade(), made + 4);
+
+    // The view's own repaints, as a running transport's ticks make them: the first after a
+    // change renders the thumbnails of the clips in view, the next ones only copy.
+    ASSERT_TRUE(f.model->setData(f.indexOf(f.w.a), QStringLiteral("again"), Qt::EditRole));
+    f.view->viewport()->grab();
+    const uint64_t shown = d.picturesMade();
+    EXPECT_GE(shown, made + 6);
+    for (int i = 0; i < 3; ++i)
+        f.view->viewport()->grab();
+    EXPECT_EQ(d.picturesMade(), shown);
+}
+
+// Key-frame diamonds: green first, red last, yellow between; a single one is green.
+TEST(TimeLineItemDelegate, KeyFrameDiamondColours)
+{
+    ItemsFixture f;
+    struct Case
+    {
+        std::vector<double> positions;
+        std::vector<QColor> colours;
+    };
+    const Case cases[] = {
+        {{0.5}, {Qt::green}},
+        {{0.2, 0.8}, {Qt::green, Qt::red}},
+        {{0.2, 0.5, 0.8}, {Qt::green, Qt::yellow, Qt::red}},
+    };
+    for (const Case& c : cases) {
+        auto* clip = KXTimelineTest::addItem<KX::Clip>(*f.w.d, 0, 10 * s);
+        KX::KeyFrameTrack keys;
+        for (double position : c.positions)
+            keys.insertKeyFrameAt(0, 10 * s, int64_t(position * 10 * s), 0);
+        clip->setKeyFrames(keys);
+        const Painted p = paintAlone(f, clip, QStyle::State_Raised);
+        const int y = kTop + f.view->rowHeight() / 2;
+        for (size_t i = 0; i < c.positions.size(); ++i) {
+            const int x = kLeft + int(f.view->timeToPixel(int64_t(c.positions[i] * 10 * s)));
+            // The diamond's lower corner.
+            const QColor corner = p.image.pixelColor(x, y + 3);
+            EXPECT_EQ(corner, c.colours[i])
+                << c.positions.size() << " key frames, #" << i << ": " << describe(corner);
+        }
+        if (c.positions.size() == 3)
+            saveForLooking(p.image, "item-key-frames");
+        f.w.d->deleteChild(clip);
+    }
+}
+
+// The colour strip follows the colour key frames across the item.
+TEST(TimeLineItemDelegate, ColourStripFollowsTheKeyFrames)
+{
+    ItemsFixture f;
+    auto* effect = KXTimelineTest::addItem<KX::ColorKeyFramesEffect>(*f.w.d, 0, 10 * s);
+    effect->setStops({{0.0, 0xffff0000u}, {1.0, 0xff0000ffu}});
+    const Painted p = paintAlone(f, effect, QStyle::State_Raised);
+    const int y = kTop + 30;
+    const QColor left = p.image.pixelColor(p.rect.left() + 8, y);
+    const QColor right = p.image.pixelColor(p.rect.right() - 8, y);
+    EXPECT_GT(left.red(), 200) << describe(left);
+    EXPECT_LT(left.blue(), 60) << describe(left);
+    EXPECT_GT(right.blue(), 200) << describe(right);
+    EXPECT_LT(right.red(), 60) << describe(right);
+    saveForLooking(p.image, "item-colour-strip");
+}
+
+// A cue list clip without cue list: no name and both curves flat on the bottom edge.
+TEST(TimeLineItemDelegate, CueListClipWithoutCueList)
+{
+    ItemsFixture f;
+    auto* clip = KXTimelineTest::addItem<KX::CueListClip>(*f.w.d, 0, 10 * s);
+    const Painted p = paintAlone(f, clip, QStyle::State_Raised);
+    saveForLooking(p.image, "item-cue-list-clip");
+    const int bottom = kTop + f.view->rowHeight() - 1;
+    const int x = p.rect.left() + 100;
+    // Half-pixel pens: the green fade-in over the red fade-out, both over the outline.
+    const QColor edge = p.image.pixelColor(x, bottom);
+    EXPECT_GT(edge.green(), 100) << describe(edge);
+    EXPECT_GT(edge.green(), edge.red()) << describe(edge);
+    for (int y = kTop + 1; y < bottom - 1; ++y) {
+        const QColor c = p.image.pixelColor(x, y);
+        EXPECT_TRUE(c.red() < 60 && c.green() < 60) << y << ": " << describe(c);
+    }
+}
+
+// Comment HTML is shown, but a picture it names is not loaded from disk.
+TEST(TimeLineItemDelegate, CommentTextLoadsNothingItNames)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage red(60, 40, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QString path = dir.filePath(QStringLiteral("red.png"));
+    ASSERT_TRUE(red.save(path));
+    ItemsFixture f;
+    auto* clip = KXTimelineTest::addItem<KX::CommentClip>(*f.w.d, 0, 10 * s);
+    clip->setComment(
+        ("<b>Note</b><img src=\"" + QUrl::fromLocalFile(path).toString() + "\"><img src=\"" + path + "\">")
+            .toStdString());
+    const Painted p = paintAlone(f, clip, QStyle::State_Raised);
+    int white = 0, redPixels = 0;
+    for (int y = 0; y < p.image.height(); ++y)
+        for (int x = 0; x < p.image.width(); ++x) {
+            const QColor c = p.image.pixelColor(x, y);
+            white += c.red() > 200 && c.green() > 200 && c.blue() > 200;
+            redPixels += c.red() > 200 && c.green() < 40 && c.blue() < 40;
+        }
+    EXPECT_GT(white, 10);
+    EXPECT_EQ(redPixels, 0);
+}
+
+// A text clip in a laser font shows yellow, in a desktop font white.
+TEST(TimeLineItemDelegate, TextClipColourByFontKind)
+{
+    ItemsFixture f;
+    for (bool laserFont : {true, false}) {
+        auto* clip = KXTimelineTest::addItem<KX::TextClip>(*f.w.d, 0, 10 * s);
+        clip->text = "HELLO";
+        clip->laserFont = laserFont;
+        clip->fontName = "DejaVu Sans";
+        const Painted p = paintAlone(f, clip, QStyle::State_Raised);
+        int yellow = 0, white = 0;
+        for (int y = 0; y < p.image.height(); ++y)
+            for (int x = 0; x < p.image.width(); ++x) {
+                const QColor c = p.image.pixelColor(x, y);
+                yellow += c.red() > 200 && c.green() > 200 && c.blue() < 60;
+                white += c.red() > 200 && c.green() > 200 && c.blue() > 200;
+            }
+        EXPECT_EQ(yellow > 10, laserFont);
+        EXPECT_EQ(white > 10, !laserFont);
+        f.w.d->deleteChild(clip);
+    }
+}
+
+namespace {
+
+std::string pngOf(int width, int height, QColor colour)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
+} // namespace
+
+// A stored picture is decoded only when its header gives sides up to 4096.
+TEST(TimeLineItemDelegate, StoredPicturesAreCheckedBeforeDecoding)
+{
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        QSize size; // invalid: refused
+    };
+    std::string truncated = pngOf(10, 10, Qt::green);
+    truncated.resize(20);
+    const Case cases[] = {
+        {"small", pngOf(10, 8, Qt::green), QSize(10, 8)},
+        {"widest allowed", pngOf(4096, 1, Qt::green), QSize(4096, 1)},
+        {"too wide", pngOf(4097, 1, Qt::green), QSize()},
+        {"too high", pngOf(1, 4097, Qt::green), QSize()},
+        {"empty", std::string(), QSize()},
+        {"not a picture", std::string("not a PNG at all"), QSize()},
+        {"cut short", truncated, QSize()},
+    };
+    for (const Case& c : cases) {
+        const QImage image = TimeLineItemDelegate::decodeStoredPicture(c.bytes);
+        EXPECT_EQ(image.isNull() ? QSize() : image.size(), c.size) << c.name;
+    }
+}
+
+// The media clip shows its object's stored picture in the square at its left; one the check
+// refuses shows nothing, and the picture is kept between repaints.
+TEST(TimeLineItemDelegate, MediaClipPicture)
+{
+    ItemsFixture f;
+    auto* media = static_cast<KX::MediaObject*>(
+        f.w.show->firstChildOfType(KX::TypeId::MediaFolder)->appendNewChild(KX::TypeId::MediaObject));
+    media->thumbnail = pngOf(16, 16, QColor(0, 255, 255));
+    auto* clip = KXTimelineTest::addItem<KX::MediaClip>(*f.w.d, 0, 10 * s);
+    clip->setMediaObject(media);
+    const int mid = kTop + f.view->rowHeight() / 2 - 5;
+    TimeLineItemDelegate& d = delegateOf(f);
+    const Painted p = paintAlone(f, clip, QStyle::State_Raised);
+    EXPECT_EQ(p.image.pixelColor(p.rect.left() + 10, mid), QColor(0, 255, 255));
+    const uint64_t made = d.picturesMade();
+    paintAlone(f, clip, QStyle::State_Raised);
+    EXPECT_EQ(d.picturesMade(), made);
+    media->thumbnail = pngOf(4100, 2, QColor(0, 255, 255));
+    ASSERT_TRUE(f.model->setData(f.indexOf(f.w.a), QStringLiteral("renamed"), Qt::EditRole));
+    const Painted refused = paintAlone(f, clip, QStyle::State_Raised);
+    EXPECT_NE(refused.image.pixelColor(refused.rect.left() + 10, mid), QColor(0, 255, 255));
+}
