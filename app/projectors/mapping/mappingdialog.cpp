@@ -91,7 +91,9 @@ MappingDialog::MappingDialog(VantorelMain& shell, QWidget* parent)
         updateTimer.start(RepaintIntervalMs);
     // Whatever removes a projector, its test pattern goes first.
     connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, &MappingDialog::rowsAboutToBeRemoved);
-    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_testFrames->takeOff(); });
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        QMetaObject::invokeMethod(this, [this] { m_testFrames->takeOff(); }, Qt::QueuedConnection);
+    });
 
     connect(ui.actionCut, &QAction::triggered, this, &MappingDialog::editCut);
     connect(ui.actionCopy, &QAction::triggered, this, &MappingDialog::editCopy);
@@ -308,9 +310,28 @@ void MappingDialog::showProjectorTestFrame(KX::Projector* projector)
 
 void MappingDialog::rowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
 {
+    // Removals made elsewhere (an undo): the tree's write lock is held here, under which the
+    // player cannot leave the projector manager, which joins threads that may be waiting for
+    // that lock. Until it leaves, no projector thread is fed the player: no projector is bound
+    // to it any more.
     const KX::ShowFileItem* folder = m_shell.model()->itemFromIndex(parent);
-    for (int row = first; folder && row <= last; ++row)
-        m_testFrames->itemAboutToBeRemoved(folder->child(unsigned(row)));
+    for (int row = first; folder && row <= last; ++row) {
+        if (m_testFrames->showsWithin(folder->child(unsigned(row)))) {
+            QMetaObject::invokeMethod(this, [this] { m_testFrames->takeOff(); }, Qt::QueuedConnection);
+            return;
+        }
+    }
+}
+
+void MappingDialog::deleteFromTree(KX::ShowFileItem* item)
+{
+    if (m_testFrames->showsWithin(item))
+        m_testFrames->takeOff();
+    // Out of the tree first, under its write lock, so the projector threads let go of it;
+    // only then are its fields torn down.
+    if (KX::ShowFileItem* parent = item->parent())
+        parent->takeChild(item);
+    delete item;
 }
 
 // --- Factory --------------------------------------------------------------------------------

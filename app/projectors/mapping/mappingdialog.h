@@ -120,6 +120,8 @@ class MappingDialog : public QMainWindow, public MappingDialogWindow, public Set
     void pickProjectorRow(KX::Projector* projector);
     void showProjectorPage(int kind, KX::Projector* projector);
     void rowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
+    // Deletes a projector or a mapping made here, its test pattern taken off first.
+    void deleteFromTree(KX::ShowFileItem* item);
     void setViewFocus(bool on);
 
     VantorelMain& m_shell;

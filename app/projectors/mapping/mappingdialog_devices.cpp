@@ -65,6 +65,17 @@ void MappingDialog::updateDevicesList()
     for (int row = 0; row < deviceModel->rowCount(); ++row)
         known.push_back(deviceModel->item(row)->data(Qt::UserRole).toString().toStdString());
 
+    // A row whose device is gone and no projector names any more says so too.
+    for (size_t row = 1; row < known.size(); ++row) {
+        if (!std::binary_search(names.begin(), names.end(), known[row])) {
+            QStandardItem* item = deviceModel->item(int(row));
+            const QString text = QString::fromStdString(known[row]);
+            item->setIcon(QIcon(QStringLiteral(":/res/isp-r.svg")));
+            item->setText(text);
+            item->setToolTip(text.toHtmlEscaped());
+        }
+    }
+
     for (const std::string& name : names) {
         KX::LaserDevice* device = registry ? registry->findLaserDevice(name) : nullptr;
         std::string label;

@@ -131,10 +131,10 @@ void MappingDialog::removeSelection()
         const bool inside = std::any_of(going.begin(), going.end(),
                                         [&](const KX::ShowFileItem* p) { return p->isAncestorOf(mapping); });
         if (!inside)
-            delete mapping;
+            deleteFromTree(mapping);
     }
     for (KX::ShowFileItem* item : going)
-        delete item;
+        deleteFromTree(item);
     if (!mappings.empty() || !going.empty())
         structureChanged();
 }

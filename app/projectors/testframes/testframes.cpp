@@ -71,10 +71,9 @@ void TestFrames::takeOff()
     m_projector = nullptr;
 }
 
-void TestFrames::itemAboutToBeRemoved(const KX::ShowFileItem* item)
+bool TestFrames::showsWithin(const KX::ShowFileItem* item) const
 {
-    if (m_projector && item && (item == m_projector || item->isAncestorOf(m_projector)))
-        takeOff();
+    return m_projector && item && (item == m_projector || item->isAncestorOf(m_projector));
 }
 
 TestFrames::State TestFrames::state() const

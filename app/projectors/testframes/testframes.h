@@ -43,9 +43,9 @@ class TestFrames
     // takes the pattern off, whichever projector shows it. Nothing while switched off.
     void testFrame(KX::Projector* pro, const KX::Sequence* seq, const std::string& bus, bool disableGeometry);
     void takeOff();
-    // The pattern goes when its projector, or an item above it, is about to be deleted: the
-    // player must not keep a pointer to it.
-    void itemAboutToBeRemoved(const KX::ShowFileItem* item);
+    // Whether the pattern shows on this projector or on one below this item. Before such an
+    // item leaves the tree the pattern must go: the player must not keep a pointer to it.
+    bool showsWithin(const KX::ShowFileItem* item) const;
 
     State state() const;
     KX::FramePlayer* player() const { return m_player.get(); }

@@ -159,20 +159,18 @@ TEST_F(TestFramesTest, OnlyAProjectorWithTheTargetsMappingShowsIt)
     }
 }
 
-TEST_F(TestFramesTest, APatternGoesBeforeItsProjector)
+TEST_F(TestFramesTest, KnowsWhichItemsHoldItsProjector)
 {
     frames->setEnabled(true);
+    EXPECT_FALSE(frames->showsWithin(&setup));
     frames->testFrame(right, grid.get(), "Main", false);
-    frames->itemAboutToBeRemoved(left);
-    EXPECT_EQ(frames->state(), State::Showing);
-    frames->itemAboutToBeRemoved(right->mappings());
-    EXPECT_EQ(frames->state(), State::Showing);
-    frames->itemAboutToBeRemoved(&setup);
-    EXPECT_EQ(frames->state(), State::Armed);
-    frames->testFrame(right, grid.get(), "Main", false);
-    frames->itemAboutToBeRemoved(right);
-    EXPECT_EQ(frames->state(), State::Armed);
-    EXPECT_FALSE(manager.hasSources());
+    EXPECT_FALSE(frames->showsWithin(left));
+    EXPECT_FALSE(frames->showsWithin(right->mappings()));
+    EXPECT_FALSE(frames->showsWithin(nullptr));
+    EXPECT_TRUE(frames->showsWithin(right));
+    EXPECT_TRUE(frames->showsWithin(&setup));
+    frames->takeOff();
+    EXPECT_FALSE(frames->showsWithin(right));
     EXPECT_EQ(frames->projector(), nullptr);
 }
 
