@@ -46,7 +46,8 @@ constexpr int FullScreenCloseDelayMs = 1500;
 } // namespace
 
 MappingDialog::MappingDialog(VantorelMain& shell, QWidget* parent)
-    : QMainWindow(parent), m_shell(shell), m_testFrames(std::make_unique<TestFrames>(shell.projectorManager()))
+    : QMainWindow(parent), m_shell(shell),
+      m_testFrames(std::make_unique<TestFrames>(shell.projectorManager()))
 {
     initProjectorsResources();
     ui.setupUi(this);
@@ -78,10 +79,10 @@ MappingDialog::MappingDialog(VantorelMain& shell, QWidget* parent)
 
     ui.regionTable->horizontalHeader()->show();
     ui.projectorList->setRowMargins(16, 14);
-    connect(ui.regionTable->verticalScrollBar(), &QScrollBar::valueChanged, ui.projectorList->verticalScrollBar(),
-            &QScrollBar::setValue);
-    connect(ui.projectorList->verticalScrollBar(), &QScrollBar::valueChanged, ui.regionTable->verticalScrollBar(),
-            &QScrollBar::setValue);
+    connect(ui.regionTable->verticalScrollBar(), &QScrollBar::valueChanged,
+            ui.projectorList->verticalScrollBar(), &QScrollBar::setValue);
+    connect(ui.projectorList->verticalScrollBar(), &QScrollBar::valueChanged,
+            ui.regionTable->verticalScrollBar(), &QScrollBar::setValue);
 
     connect(ui.projectorList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &MappingDialog::projectorSelectionChanged);
@@ -92,7 +93,8 @@ MappingDialog::MappingDialog(VantorelMain& shell, QWidget* parent)
     // Whatever removes a projector, its test pattern goes first.
     connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, &MappingDialog::rowsAboutToBeRemoved);
     connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
-        QMetaObject::invokeMethod(this, [this] { m_testFrames->takeOff(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { m_testFrames->takeOff(); }, Qt::QueuedConnection);
     });
 
     connect(ui.actionCut, &QAction::triggered, this, &MappingDialog::editCut);
@@ -317,7 +319,8 @@ void MappingDialog::rowsAboutToBeRemoved(const QModelIndex& parent, int first, i
     const KX::ShowFileItem* folder = m_shell.model()->itemFromIndex(parent);
     for (int row = first; folder && row <= last; ++row) {
         if (m_testFrames->showsWithin(folder->child(unsigned(row)))) {
-            QMetaObject::invokeMethod(this, [this] { m_testFrames->takeOff(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { m_testFrames->takeOff(); }, Qt::QueuedConnection);
             return;
         }
     }

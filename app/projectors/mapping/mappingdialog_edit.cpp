@@ -64,7 +64,7 @@ void MappingDialog::insertSelection()
         const QModelIndex current = ui.projectorList->currentIndex();
         KX::ShowFileItem* currentItem = m_shell.model()->itemFromIndexOrNull(current);
         const unsigned position = currentItem && currentItem->parent() == document ? currentItem->index() + 1
-                                                                                 : document->childCount();
+                                                                                   : document->childCount();
         KX::Projector* projector = createProjector();
         document->insertChild(position, projector);
         structureChanged();
@@ -122,7 +122,8 @@ void MappingDialog::removeSelection()
     if (QItemSelectionModel* list = ui.projectorList->selectionModel()) {
         for (const QModelIndex& index : list->selectedIndexes()) {
             KX::ShowFileItem* item = m_shell.model()->itemFromIndexOrNull(index);
-            if (item && item->parent() == document && std::find(going.begin(), going.end(), item) == going.end())
+            if (item && item->parent() == document &&
+                std::find(going.begin(), going.end(), item) == going.end())
                 going.push_back(item);
         }
     }

@@ -34,7 +34,8 @@ class SettingsPageHost : public QObject
   public:
     // A new page for the object, parented to the page area, its signals connected to the
     // listener.
-    using Factory = SettingsPage* (*)(QWidget* parent, KX::ShowFileItem* item, SettingsPageListener& listener);
+    using Factory = SettingsPage* (*)(QWidget* parent, KX::ShowFileItem* item,
+                                      SettingsPageListener& listener);
     struct PageRow
     {
         PageKind kind;

@@ -85,20 +85,25 @@ class MappingWindow : public KXShellTest::ShellFixture
     }
 
     // An empty setup, then projectors by name.
-    std::vector<KX::Projector*> projectorsNamed(Settings::MappingDialog& window, const std::vector<std::string>& names)
+    std::vector<KX::Projector*> projectorsNamed(Settings::MappingDialog& window,
+                                                const std::vector<std::string>& names)
     {
         window.fileNew();
         std::vector<KX::Projector*> made;
         for (const std::string& name : names) {
             window.addProjector();
-            auto* projector = static_cast<KX::Projector*>(window.projectors()->child(window.projectors()->childCount() - 1));
+            auto* projector = static_cast<KX::Projector*>(
+                window.projectors()->child(window.projectors()->childCount() - 1));
             projector->setName(name);
             made.push_back(projector);
         }
         return made;
     }
 
-    QUndoStack& projectorsStack() const { return *controller->model()->undoStack(ShowFileModel::ProjectorsStack); }
+    QUndoStack& projectorsStack() const
+    {
+        return *controller->model()->undoStack(ShowFileModel::ProjectorsStack);
+    }
 };
 
 QStringList actionNames(const QList<QAction*>& actions)
@@ -123,9 +128,12 @@ TEST_F(MappingWindow, MenusAndToolBarFromTheShellsWindowAction)
         QStringList actions;
     };
     const MenuCase menus[] = {
-        {"menuMapping", "&Projectors",
+        {"menuMapping",
+         "&Projectors",
          {"actionNew", "actionLoad", "actionSaveAs", "-", "actionClose", "-", "actionQuit"}},
-        {"menuEdit", "&Edit", {"actionCut", "actionCopy", "actionPaste", "-", "actionInsert", "actionDelete"}},
+        {"menuEdit",
+         "&Edit",
+         {"actionCut", "actionCopy", "actionPaste", "-", "actionInsert", "actionDelete"}},
         {"menuProjectors", "&Projector", {"actionAddProjector"}},
         {"menuBusses", "&Busses", {"actionAddBusses"}},
         {"menu_Help", "&Help", {"actionHelp", "-", "actionAbout"}},
@@ -155,10 +163,10 @@ TEST_F(MappingWindow, MenusAndToolBarFromTheShellsWindowAction)
     };
     const Settings::MappingDialogForm& ui = window->form();
     const ShortcutCase shortcuts[] = {
-        {ui.actionNew, "Ctrl+N"},    {ui.actionLoad, "Ctrl+O"},  {ui.actionSaveAs, "Ctrl+S"},
-        {ui.actionClose, "Ctrl+W"},  {ui.actionQuit, "Ctrl+Q"},  {ui.actionInsert, "Ins"},
-        {ui.actionDelete, "Del"},    {ui.actionCut, "Ctrl+X"},   {ui.actionCopy, "Ctrl+C"},
-        {ui.actionPaste, "Ctrl+V"},  {ui.actionHelp, "F1"},
+        {ui.actionNew, "Ctrl+N"},   {ui.actionLoad, "Ctrl+O"}, {ui.actionSaveAs, "Ctrl+S"},
+        {ui.actionClose, "Ctrl+W"}, {ui.actionQuit, "Ctrl+Q"}, {ui.actionInsert, "Ins"},
+        {ui.actionDelete, "Del"},   {ui.actionCut, "Ctrl+X"},  {ui.actionCopy, "Ctrl+C"},
+        {ui.actionPaste, "Ctrl+V"}, {ui.actionHelp, "F1"},
     };
     for (const ShortcutCase& s : shortcuts)
         EXPECT_EQ(s.action->shortcut(), QKeySequence(QString::fromLatin1(s.keys))) << s.keys;
@@ -209,7 +217,8 @@ TEST_F(MappingWindow, DeviceListSortedWithUnconnectedDevicesOfProjectors)
         QStandardItemModel* model = window->devices();
         for (int r = 0; r < model->rowCount(); ++r) {
             const QStandardItem* item = model->item(r);
-            list.push_back({item->text(), item->data(Qt::UserRole).toString(), r == 0 ? QString() : lampOf(item)});
+            list.push_back(
+                {item->text(), item->data(Qt::UserRole).toString(), r == 0 ? QString() : lampOf(item)});
         }
         return list;
     };
@@ -315,11 +324,21 @@ TEST_F(MappingWindow, ProjectorsUndoStackEmptiedBySuccessfulSaveAndStructuralEdi
              EXPECT_FALSE(window->fileSaveAs());
          },
          false},
-        {"a Save As", [&] { prompt.names.push_back(path); EXPECT_TRUE(window->fileSaveAs()); }, true},
+        {"a Save As",
+         [&] {
+             prompt.names.push_back(path);
+             EXPECT_TRUE(window->fileSaveAs());
+         },
+         true},
         {"Add Projector", [&] { window->addProjector(); }, true},
         {"Insert with no cell selected", [&] { window->insertSelection(); }, true},
         {"New", [&] { window->fileNew(); }, true},
-        {"Open", [&] { prompt.names.push_back(path); window->fileOpen(); }, true},
+        {"Open",
+         [&] {
+             prompt.names.push_back(path);
+             window->fileOpen();
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -390,8 +409,9 @@ std::unique_ptr<QStandardItemModel> regionsTable(const std::vector<KX::Projector
         model->setHorizontalHeaderItem(c + 1, new QStandardItem(busses[c]));
     for (size_t r = 0; r < projectors.size(); ++r) {
         auto* attenuation = new QStandardItem;
-        attenuation->setData(QVariant::fromValue<KX::ShowFileItem*>(projectors[r]->firstChildOfType(T::Attenuation)),
-                             Qt::UserRole);
+        attenuation->setData(
+            QVariant::fromValue<KX::ShowFileItem*>(projectors[r]->firstChildOfType(T::Attenuation)),
+            Qt::UserRole);
         model->setItem(int(r), 0, attenuation);
         for (int c = 0; c < busses.size(); ++c) {
             auto* cell = new QStandardItem;
@@ -475,7 +495,8 @@ TEST_F(MappingWindow, AnEditedMappingIsCopiedIntoTheOtherSelectedMappings)
     std::unique_ptr<QStandardItemModel> table = regionsTable(made, {"Main", "Sat. 1L"});
     window->setRegionsModel(table.get());
     QItemSelectionModel* selection = window->form().regionTable->selectionModel();
-    selection->select(QItemSelection(table->index(0, 0), table->index(1, 1)), QItemSelectionModel::ClearAndSelect);
+    selection->select(QItemSelection(table->index(0, 0), table->index(1, 1)),
+                      QItemSelectionModel::ClearAndSelect);
 
     edited->setPathIntensity(0.25);
     edited->setGroupIndex(3, 4);

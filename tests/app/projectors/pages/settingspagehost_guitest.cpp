@@ -92,9 +92,12 @@ TEST_F(PageHost, EachPageEditsItsChildOfTheProjector)
         uint32_t type; // 0: the projector itself
     };
     const Case cases[] = {
-        {Settings::PageKind::Attenuation, T::Attenuation}, {Settings::PageKind::ColorMapping, T::ColorSettings},
-        {Settings::PageKind::Curves, T::ColorSettings},     {Settings::PageKind::Scanning, T::ScannerSettings},
-        {Settings::PageKind::Universes, T::Universes},      {Settings::PageKind::Projector, 0},
+        {Settings::PageKind::Attenuation, T::Attenuation},
+        {Settings::PageKind::ColorMapping, T::ColorSettings},
+        {Settings::PageKind::Curves, T::ColorSettings},
+        {Settings::PageKind::Scanning, T::ScannerSettings},
+        {Settings::PageKind::Universes, T::Universes},
+        {Settings::PageKind::Projector, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.kind));
@@ -147,8 +150,8 @@ TEST_F(PageHost, APageGoesBeforeItsObjectLeavesTheTree)
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
-        KX::ShowFileItem* object =
-            c.pageOnMappingsFolder ? first->firstChildOfType(T::RegionFolder) : first->firstChildOfType(T::ScannerSettings);
+        KX::ShowFileItem* object = c.pageOnMappingsFolder ? first->firstChildOfType(T::RegionFolder)
+                                                          : first->firstChildOfType(T::ScannerSettings);
         QPointer<Settings::SettingsPage> page = install(object);
         delete (c.removeFirstProjector ? first : second);
         EXPECT_EQ(page.isNull(), c.pageGoes);

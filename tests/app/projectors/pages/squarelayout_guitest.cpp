@@ -80,8 +80,8 @@ TEST_F(SquareLayout, SquareAtTheOriginAndSideItemOnTheRight)
         {QRect(0, 0, 800, 600), 250, 10, QRect(0, 0, 535, 535), QRect(QPoint(540, 0), QPoint(799, 599))},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.offered.x() << "," << c.offered.y() << " " << c.offered.width() << "x"
-                                        << c.offered.height() << " side " << c.sideMinimumWidth);
+        SCOPED_TRACE(testing::Message() << c.offered.x() << "," << c.offered.y() << " " << c.offered.width()
+                                        << "x" << c.offered.height() << " side " << c.sideMinimumWidth);
         QSingleItemSquareLayout layout(-1);
         layout.setSpacing(5);
         layout.setContentsMargins(c.margin, c.margin, c.margin, c.margin);

@@ -77,22 +77,27 @@ TEST_F(TestFramesTest, OffArmedShowing)
         bool managerHasSource;
     };
     const Step steps[] = {
-        {"a pattern while off", 2, State::Off, false},
-        {"switched on", 0, State::Armed, false},
-        {"a pattern", 2, State::Showing, true},
-        {"taken off", 3, State::Armed, false},
-        {"another pattern", 2, State::Showing, true},
-        {"switched off while showing", 1, State::Off, false},
+        {"a pattern while off", 2, State::Off, false}, {"switched on", 0, State::Armed, false},
+        {"a pattern", 2, State::Showing, true},        {"taken off", 3, State::Armed, false},
+        {"another pattern", 2, State::Showing, true},  {"switched off while showing", 1, State::Off, false},
         {"switched on again", 0, State::Armed, false},
     };
     EXPECT_EQ(frames->state(), State::Off);
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
         switch (s.action) {
-        case 0: frames->setEnabled(true); break;
-        case 1: frames->setEnabled(false); break;
-        case 2: frames->testFrame(left, grid.get(), std::string(), false); break;
-        default: frames->testFrame(left, nullptr, std::string(), false); break;
+        case 0:
+            frames->setEnabled(true);
+            break;
+        case 1:
+            frames->setEnabled(false);
+            break;
+        case 2:
+            frames->testFrame(left, grid.get(), std::string(), false);
+            break;
+        default:
+            frames->testFrame(left, nullptr, std::string(), false);
+            break;
         }
         EXPECT_EQ(frames->state(), s.state);
         EXPECT_EQ(frames->player() != nullptr, s.state == State::Showing);
