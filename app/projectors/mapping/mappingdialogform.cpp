@@ -31,6 +31,15 @@ QAction* makeAction(QMainWindow* window, const char* name, const char* icon)
     return action;
 }
 
+// A menu of the menu bar, in the order made.
+QMenu* makeMenu(QMenuBar* bar, const char* name)
+{
+    auto* menu = new QMenu(bar);
+    menu->setObjectName(QString::fromLatin1(name));
+    bar->addAction(menu->menuAction());
+    return menu;
+}
+
 QFrame* makePane(QWidget* parent, const char* name, int stretch)
 {
     auto* pane = new QFrame(parent);
@@ -182,27 +191,17 @@ void MappingDialogForm::setupUi(QMainWindow* window)
 
     menubar = new QMenuBar(window);
     menubar->setObjectName(QStringLiteral("menubar"));
-    menuMapping = new QMenu(menubar);
-    menuMapping->setObjectName(QStringLiteral("menuMapping"));
-    menuEdit = new QMenu(menubar);
-    menuEdit->setObjectName(QStringLiteral("menuEdit"));
-    menuProjectors = new QMenu(menubar);
-    menuProjectors->setObjectName(QStringLiteral("menuProjectors"));
-    menuBusses = new QMenu(menubar);
-    menuBusses->setObjectName(QStringLiteral("menuBusses"));
-    menu_Help = new QMenu(menubar);
-    menu_Help->setObjectName(QStringLiteral("menu_Help"));
+    menuMapping = makeMenu(menubar, "menuMapping");
+    menuEdit = makeMenu(menubar, "menuEdit");
+    menuProjectors = makeMenu(menubar, "menuProjectors");
+    menuBusses = makeMenu(menubar, "menuBusses");
+    menu_Help = makeMenu(menubar, "menu_Help");
     window->setMenuBar(menubar);
 
     toolBar = new QToolBar(window);
     toolBar->setObjectName(QStringLiteral("toolBar"));
     window->addToolBar(Qt::TopToolBarArea, toolBar);
 
-    menubar->addAction(menuMapping->menuAction());
-    menubar->addAction(menuEdit->menuAction());
-    menubar->addAction(menuProjectors->menuAction());
-    menubar->addAction(menuBusses->menuAction());
-    menubar->addAction(menu_Help->menuAction());
     menuMapping->addAction(actionNew);
     menuMapping->addAction(actionLoad);
     menuMapping->addAction(actionSaveAs);

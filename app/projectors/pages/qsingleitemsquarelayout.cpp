@@ -104,10 +104,7 @@ QLayoutItem* QSingleItemSquareLayout::replaceItem(QLayoutItem* item)
 {
     QLayoutItem* previous = m_item;
     m_item = item;
-    // Offered anew, so the pass is not skipped as a repeat.
-    const QRect square = m_square;
-    m_lastOffered = QRect();
-    setGeometry(square);
+    layOutInSquare();
     return previous;
 }
 
@@ -115,10 +112,16 @@ QLayoutItem* QSingleItemSquareLayout::replaceSideItem(QLayoutItem* item)
 {
     QLayoutItem* previous = m_sideItem;
     m_sideItem = item;
+    layOutInSquare();
+    return previous;
+}
+
+void QSingleItemSquareLayout::layOutInSquare()
+{
+    // Offered anew, so the pass is not skipped as a repeat.
     const QRect square = m_square;
     m_lastOffered = QRect();
     setGeometry(square);
-    return previous;
 }
 
 QLayoutItem* QSingleItemSquareLayout::take()

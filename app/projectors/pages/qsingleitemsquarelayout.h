@@ -43,6 +43,9 @@ class QSingleItemSquareLayout : public QLayout
     bool hasHeightForWidth() const override;
 
   private:
+    // Lays the items out again in the current square, after one of them was replaced.
+    void layOutInSquare();
+
     QLayoutItem* m_item = nullptr;
     QLayoutItem* m_sideItem = nullptr;
     QRect m_lastOffered;
