@@ -15,13 +15,17 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTest>
 #include <QToolBar>
 #include <QUndoStack>
+#include <QUrl>
 
 #include <memory>
 #include <string>
@@ -507,6 +511,40 @@ TEST_F(MappingWindow, AnEditedMappingIsCopiedIntoTheOtherSelectedMappings)
     EXPECT_EQ(unselected->pathIntensity(), 1.0);
     EXPECT_EQ(edited->name(), "Main");
     window->setRegionsModel(nullptr);
+}
+
+TEST_F(MappingWindow, CloseFromFullScreenLeavesItFirstAndKeepsTheSettings)
+{
+    Settings::MappingDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    QPointer<QWidget> alive(window);
+    window->showFullScreen();
+    ASSERT_TRUE(window->isFullScreen());
+    window->closeTrig();
+    EXPECT_FALSE(window->isFullScreen());
+    ASSERT_FALSE(alive.isNull());
+    // Closed once the delay has passed; polled within a bound.
+    for (int i = 0; i < 100 && !alive.isNull(); ++i) {
+        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(alive.isNull());
+    EXPECT_TRUE(settings->contains(QStringLiteral("mapping/geometry")));
+    EXPECT_TRUE(settings->contains(QStringLiteral("mapping/testframes")));
+}
+
+TEST_F(MappingWindow, HelpOpensTheManualAtTheWindowsChapter)
+{
+    environment.manualFolder = QStringLiteral(KX_SOURCE_DIR "/resources/manual");
+    Settings::MappingDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    window->form().actionHelp->trigger();
+    ASSERT_FALSE(prompt.urls.empty());
+    const QUrl url = prompt.urls.back();
+    EXPECT_EQ(url.fragment(), QStringLiteral("projectors"));
+    QFile manual(url.toLocalFile());
+    ASSERT_TRUE(manual.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(manual.readAll().contains("id=\"projectors\""));
 }
 
 TEST_F(MappingWindow, ScreenshotWithTwoProjectors)
