@@ -1,3 +1,4 @@
+#include "app/projectors/mapping/mappingdialog.h"
 #include "app/shell/languagechoice.h"
 #include "app/shell/programstartup.h"
 #include "app/shell/vantorelapplication.h"
@@ -56,9 +57,11 @@ int main(int argc, char** argv)
             *registry, settings->value(QStringLiteral("devices/virtualLasers"), QString()).toString().toStdString());
     }
 
-    // The timeline editor sits above the shell: the program hands the controller its factory.
+    // The timeline editor and the projector setup window sit above the shell: the program hands
+    // the controller their factories.
     ShellEnvironment environment;
     environment.windows.timeLineEditor = &TimeLine::createTimeLineEditor;
+    environment.windows.mappingDialog = [] { return static_cast<EditorWindow*>(Settings::createMappingDialog()); };
     auto* controller = new VantorelMain(std::move(environment));
     KX::AudioDecoder::initialize();
     controller->handleMessage(commandLine);

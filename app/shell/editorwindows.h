@@ -68,6 +68,13 @@ class ProgrammerWindow : public EditorWindow
     virtual void callCue(const QModelIndex& cue) = 0;
 };
 
+class MappingDialogWindow : public EditorWindow
+{
+  public:
+    // Takes any test pattern off the projectors (before the system sleeps).
+    virtual void clearTestFrame() = 0;
+};
+
 class VideoSurfaceWindow : public EditorWindow
 {
   public:

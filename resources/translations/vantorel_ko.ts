@@ -346,6 +346,112 @@
     </message>
 </context>
 <context>
+    <name>Settings::MappingDialog</name>
+    <message>
+        <source>Not Connected</source>
+        <translation>연결 안 됨</translation>
+    </message>
+    <message>
+        <source> [Assigned to %1]</source>
+        <translation> [%1에 할당됨]</translation>
+    </message>
+    <message>
+        <source>Projector 1</source>
+        <translation>프로젝터 1</translation>
+    </message>
+</context>
+<context>
+    <name>Settings::MappingDialogForm</name>
+    <message>
+        <source>Projectors</source>
+        <translation>프로젝터</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>새로 만들기(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>열기(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>다른 이름으로 저장(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>다른 이름으로 저장...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>닫기(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>끝내기(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Test Frames Enabled</source>
+        <translation>테스트 프레임 사용</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>삽입(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>삭제(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Cut</source>
+        <translation>잘라내기(&amp;C)</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>복사(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>붙여넣기(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Add Busses...</source>
+        <translation>버스 추가(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Add Projector</source>
+        <translation>프로젝터 추가(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>도움말(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>정보(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Projectors</source>
+        <translation>프로젝터(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>편집(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Projector</source>
+        <translation>프로젝터(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Busses</source>
+        <translation>버스(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Mapping</source>
+        <translation>매핑</translation>
+    </message>
+</context>
+<context>
     <name>ShowFileModel</name>
     <message>
         <source>Name</source>

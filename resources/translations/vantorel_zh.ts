@@ -346,6 +346,112 @@
     </message>
 </context>
 <context>
+    <name>Settings::MappingDialog</name>
+    <message>
+        <source>Not Connected</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source> [Assigned to %1]</source>
+        <translation> [已分配给 %1]</translation>
+    </message>
+    <message>
+        <source>Projector 1</source>
+        <translation>投影仪 1</translation>
+    </message>
+</context>
+<context>
+    <name>Settings::MappingDialogForm</name>
+    <message>
+        <source>Projectors</source>
+        <translation>投影仪</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>新建(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>打开(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>另存为(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>另存为...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>退出(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Test Frames Enabled</source>
+        <translation>启用测试帧</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>插入(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Cut</source>
+        <translation>剪切(&amp;C)</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>复制(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>粘贴(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Add Busses...</source>
+        <translation>添加总线(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Add Projector</source>
+        <translation>添加投影仪(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>关于(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Projectors</source>
+        <translation>投影仪(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Projector</source>
+        <translation>投影仪(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Busses</source>
+        <translation>总线(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Mapping</source>
+        <translation>映射</translation>
+    </message>
+</context>
+<context>
     <name>ShowFileModel</name>
     <message>
         <source>Name</source>

@@ -13,6 +13,11 @@ bool LaserDevice::isLocal()
     return false;
 }
 
+bool LaserDevice::isConnected()
+{
+    return false;
+}
+
 void LaserDevice::refresh() {}
 
 int LaserDevice::open()

@@ -29,6 +29,8 @@ public:
 
     // True for a directly attached device.
     virtual bool isLocal();
+    // True while the device can take output (the null device never can).
+    virtual bool isConnected();
     // Brings the device's information up to date.
     virtual void refresh();
     // Greater than 0 on success; the device is used only then.

@@ -28,6 +28,12 @@ bool VirtualLaserDevice::isLocal()
     return true;
 }
 
+bool VirtualLaserDevice::isConnected()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_config.connected;
+}
+
 void VirtualLaserDevice::refresh() {}
 
 int VirtualLaserDevice::open()
@@ -208,6 +214,12 @@ void VirtualLaserDevice::setOpenResult(int result)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_config.openResult = result;
+}
+
+void VirtualLaserDevice::setConnected(bool connected)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_config.connected = connected;
 }
 
 }  // namespace KX

@@ -33,6 +33,7 @@ public:
         int firmwareResult = 0;       // what updateFirmware answers
         int labelResult = 0;          // what writeLabel answers
         int openResult = 1;           // what open answers; the device opens only when > 0
+        bool connected = true;        // what isConnected answers
         bool recordSamples = true;    // keep every received sample in memory
         std::string recordFile;       // append raw samples here when not empty
     };
@@ -43,6 +44,7 @@ public:
     ~VirtualLaserDevice() override;
 
     bool isLocal() override;
+    bool isConnected() override;
     void refresh() override;
     int open() override;
     void close() override;
@@ -77,6 +79,8 @@ public:
     // Samples still queued now.
     uint64_t queuedSamples() const;
     void setOpenResult(int result);
+    // A device unplugged, or plugged in again.
+    void setConnected(bool connected);
 
 private:
     int64_t queuedTimeLocked(int64_t now) const;

@@ -1,0 +1,348 @@
+// The projector setup window: construction and wiring, settings, closing, the setup document's
+// New, Open and Save, and the test frames.
+
+#include "app/projectors/mapping/mappingdialog.h"
+
+#include "app/projectors/mapping/projectorlistview.h"
+
+#include "app/projectors/pages/settingspagehost.h"
+#include "app/shell/vantorelmain.h"
+#include "app/showtree/showfilemodel.h"
+#include "engine/geometry/frames/sequence.h"
+#include "engine/model/projectors.h"
+#include "engine/model/typeids.h"
+#include "engine/output/playback/projectormanager.h"
+#include "engine/output/projector/projector.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHeaderView>
+#include <QIcon>
+#include <QListView>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QStyle>
+#include <QTableView>
+#include <QToolBar>
+#include <QUndoStack>
+
+static void initProjectorsResources()
+{
+    Q_INIT_RESOURCE(projectors);
+}
+
+namespace Settings {
+
+namespace {
+
+const char* const GeometryKey = "mapping/geometry";
+const char* const WindowStateKey = "mapping/windowState";
+const char* const TestFramesKey = "mapping/testframes";
+constexpr int RepaintIntervalMs = 50;
+constexpr int FullScreenCloseDelayMs = 1500;
+
+} // namespace
+
+MappingDialog::MappingDialog(VantorelMain& shell, QWidget* parent)
+    : QMainWindow(parent), m_shell(shell),
+      m_testFrames(std::make_unique<TestFrames>(shell.projectorManager()))
+{
+    initProjectorsResources();
+    ui.setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    ShowFileModel* model = m_shell.model();
+
+    // Gap: the regions model of the mapping table comes with the table.
+    pageHost = new SettingsPageHost(ui.scrollAreaWidgetContents, *this, this);
+    pageHost->watch(model);
+
+    deviceModel = new QStandardItemModel;
+    auto* notConnected = new QStandardItem(QIcon(QStringLiteral(":/res/warning.svg")), tr("Not Connected"));
+    deviceModel->appendRow(notConnected);
+    updateDevicesList();
+
+    // The frame's focus border follows both views; they keep the keyboard themselves.
+    ui.regionTable->installEventFilter(this);
+    ui.projectorList->installEventFilter(this);
+
+    ui.projectorList->setModel(model);
+    if (KX::Projectors* document = projectors())
+        ui.projectorList->setRootIndex(model->indexOfItem(document));
+
+    connect(ui.regionTable, &QTableView::doubleClicked, this, &MappingDialog::mappingDoubleClicked);
+    ui.regionTable->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui.actionAddProjector, &QAction::triggered, this, &MappingDialog::addProjector);
+    // Gap: Add Busses comes with the bus dialogs.
+    ui.actionAddBusses->setEnabled(false);
+
+    ui.regionTable->horizontalHeader()->show();
+    ui.projectorList->setRowMargins(16, 14);
+    connect(ui.regionTable->verticalScrollBar(), &QScrollBar::valueChanged,
+            ui.projectorList->verticalScrollBar(), &QScrollBar::setValue);
+    connect(ui.projectorList->verticalScrollBar(), &QScrollBar::valueChanged,
+            ui.regionTable->verticalScrollBar(), &QScrollBar::setValue);
+
+    connect(ui.projectorList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &MappingDialog::projectorSelectionChanged);
+    connect(&updateTimer, &QTimer::timeout, ui.projectorList->viewport(), qOverload<>(&QWidget::update));
+    connect(&m_shell, &VantorelMain::projectorsRunningChanged, this, &MappingDialog::projectorsRunning);
+    if (m_shell.projectorManager() && m_shell.projectorManager()->hasSources())
+        updateTimer.start(RepaintIntervalMs);
+    // Whatever removes a projector, its test pattern goes first.
+    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, &MappingDialog::rowsAboutToBeRemoved);
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { m_testFrames->takeOff(); }, Qt::QueuedConnection);
+    });
+
+    connect(ui.actionCut, &QAction::triggered, this, &MappingDialog::editCut);
+    connect(ui.actionCopy, &QAction::triggered, this, &MappingDialog::editCopy);
+    connect(ui.actionPaste, &QAction::triggered, this, &MappingDialog::editPaste);
+    connect(ui.actionDelete, &QAction::triggered, this, &MappingDialog::removeSelection);
+    connect(ui.actionInsert, &QAction::triggered, this, &MappingDialog::insertSelection);
+    connect(ui.actionTestFrames, &QAction::toggled, this, &MappingDialog::testFramesToggled);
+    connect(ui.actionNew, &QAction::triggered, this, &MappingDialog::fileNew);
+    connect(ui.actionSaveAs, &QAction::triggered, this, &MappingDialog::fileSaveAs);
+    connect(ui.actionLoad, &QAction::triggered, this, &MappingDialog::fileOpen);
+    connect(ui.actionHelp, &QAction::triggered, this, &MappingDialog::help);
+    connect(ui.actionAbout, &QAction::triggered, &m_shell, &VantorelMain::aboutVantorelClick);
+
+    addAction(ui.actionDelete);
+    addAction(ui.actionInsert);
+    if (QAction* master = m_shell.masterLaserEnableAction())
+        ui.toolBar->insertAction(ui.actionTestFrames, master);
+    connect(ui.actionQuit, &QAction::triggered, &m_shell, &VantorelMain::quit);
+    connect(ui.actionClose, &QAction::triggered, this, &MappingDialog::closeTrig);
+
+    restoreSettings();
+}
+
+MappingDialog::~MappingDialog()
+{
+    // A page's destructor may still send its clearing pattern: the window is whole here.
+    pageHost->clear();
+    clearTestFrame();
+    // Nothing that reads the setup plays once the window is gone.
+    m_testFrames->takeOff();
+    delete deviceModel;
+    deviceModel = nullptr;
+}
+
+KX::Projectors* MappingDialog::projectors() const
+{
+    return static_cast<KX::Projectors*>(m_shell.showRoot().firstChildOfType(KX::TypeId::Projectors));
+}
+
+void MappingDialog::setRegionsModel(QAbstractItemModel* model)
+{
+    QItemSelectionModel* previous = ui.regionTable->selectionModel();
+    ui.regionTable->setModel(model);
+    delete previous;
+    if (QItemSelectionModel* selection = ui.regionTable->selectionModel()) {
+        connect(selection, &QItemSelectionModel::currentChanged, this, &MappingDialog::currentChanged);
+    }
+}
+
+// --- Settings and closing -------------------------------------------------------------------
+
+void MappingDialog::restoreSettings()
+{
+    QSettings& settings = m_shell.settings();
+    restoreGeometry(settings.value(QString::fromLatin1(GeometryKey)).toByteArray());
+    restoreState(settings.value(QString::fromLatin1(WindowStateKey)).toByteArray(), 0);
+    // Emits toggled when on, which arms the test frames.
+    ui.actionTestFrames->setChecked(settings.value(QString::fromLatin1(TestFramesKey), true).toBool());
+}
+
+void MappingDialog::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    QSettings& settings = m_shell.settings();
+    settings.setValue(QString::fromLatin1(GeometryKey), saveGeometry());
+    settings.setValue(QString::fromLatin1(WindowStateKey), saveState(0));
+    settings.setValue(QString::fromLatin1(TestFramesKey), ui.actionTestFrames->isChecked());
+    QMainWindow::closeEvent(event);
+}
+
+void MappingDialog::closeTrig()
+{
+    if (isFullScreen()) {
+        showNormal();
+        QTimer::singleShot(FullScreenCloseDelayMs, this, &QWidget::close);
+    } else {
+        close();
+    }
+}
+
+bool MappingDialog::event(QEvent* event)
+{
+    // Leaving the window takes the pattern of the current mapping off.
+    if (event->type() == QEvent::WindowDeactivate && ui.regionTable->selectionModel())
+        ui.regionTable->setCurrentIndex(QModelIndex());
+    return QMainWindow::event(event);
+}
+
+bool MappingDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui.regionTable || watched == ui.projectorList) {
+        if (event->type() == QEvent::FocusIn)
+            setViewFocus(true);
+        else if (event->type() == QEvent::FocusOut)
+            setViewFocus(false);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MappingDialog::setViewFocus(bool on)
+{
+    ui.frame_3->setProperty("viewFocus", on);
+    ui.frame_3->style()->unpolish(ui.frame_3);
+    ui.frame_3->style()->polish(ui.frame_3);
+}
+
+void MappingDialog::projectorsRunning(bool on)
+{
+    if (on) {
+        updateTimer.start(RepaintIntervalMs);
+    } else {
+        updateTimer.stop();
+        ui.projectorList->viewport()->update();
+    }
+}
+
+void MappingDialog::help()
+{
+    m_shell.goHelp(QStringLiteral("projectors"));
+}
+
+// --- The setup document ---------------------------------------------------------------------
+
+void MappingDialog::releaseProjectors()
+{
+    pageHost->clear();
+    m_testFrames->takeOff();
+}
+
+void MappingDialog::structureChanged()
+{
+    // Its commands find their projectors by position, which a direct edit has moved.
+    if (QUndoStack* stack = m_shell.model()->undoStack(ShowFileModel::ProjectorsStack))
+        stack->clear();
+}
+
+void MappingDialog::fileNew()
+{
+    KX::Projectors* document = projectors();
+    if (!document)
+        return;
+    releaseProjectors();
+    const std::string name = document->name();
+    const KX::Projectors empty;
+    document->assignAll(empty);
+    document->setName(name);
+    fileName.clear();
+    structureChanged();
+}
+
+void MappingDialog::fileOpen()
+{
+    KX::Projectors* document = projectors();
+    if (!document)
+        return;
+    std::unique_ptr<KX::ShowFileItem> loaded(m_shell.openItemFile(KX::TypeId::Projectors, fileName, this));
+    if (!loaded)
+        return;
+    releaseProjectors();
+    const std::string name = document->name();
+    document->assignAll(*loaded);
+    loaded.reset();
+    document->setName(name);
+    document->resolveLinks();
+    structureChanged();
+}
+
+bool MappingDialog::fileSave(bool ask)
+{
+    KX::Projectors* document = projectors();
+    if (!document)
+        return false;
+    if (!m_shell.saveItemToFile(document, KX::TypeId::Projectors, fileName, ask, this))
+        return false;
+    if (QUndoStack* stack = m_shell.model()->undoStack(ShowFileModel::ProjectorsStack))
+        stack->clear();
+    return true;
+}
+
+bool MappingDialog::fileSaveAs()
+{
+    return fileSave(true);
+}
+
+bool MappingDialog::fileSave()
+{
+    return fileSave(false);
+}
+
+// --- Test frames ----------------------------------------------------------------------------
+
+void MappingDialog::testFrame(KX::Projector* pro, KX::Sequence* seq, std::string bus, bool disableGeometry)
+{
+    m_testFrames->testFrame(pro, seq, bus, disableGeometry);
+}
+
+void MappingDialog::testFramesToggled(bool on)
+{
+    m_testFrames->setEnabled(on);
+}
+
+void MappingDialog::clearTestFrame()
+{
+    if (ui.actionTestFrames->isChecked())
+        m_testFrames->takeOff();
+}
+
+void MappingDialog::showProjectorTestFrame(KX::Projector* projector)
+{
+    pickProjectorRow(projector);
+    std::unique_ptr<KX::Sequence> sequence = TestFrames::createProjectorTestSequence();
+    testFrame(projector, sequence.get(), std::string(), false);
+}
+
+void MappingDialog::rowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
+{
+    // Removals made elsewhere (an undo): the tree's write lock is held here, under which the
+    // player cannot leave the projector manager, which joins threads that may be waiting for
+    // that lock. Until it leaves, no projector thread is fed the player: no projector is bound
+    // to it any more.
+    const KX::ShowFileItem* folder = m_shell.model()->itemFromIndex(parent);
+    for (int row = first; folder && row <= last; ++row) {
+        if (m_testFrames->showsWithin(folder->child(unsigned(row)))) {
+            QMetaObject::invokeMethod(
+                this, [this] { m_testFrames->takeOff(); }, Qt::QueuedConnection);
+            return;
+        }
+    }
+}
+
+void MappingDialog::deleteFromTree(KX::ShowFileItem* item)
+{
+    if (m_testFrames->showsWithin(item))
+        m_testFrames->takeOff();
+    // Out of the tree first, under its write lock, so the projector threads let go of it;
+    // only then are its fields torn down.
+    if (KX::ShowFileItem* parent = item->parent())
+        parent->takeChild(item);
+    delete item;
+}
+
+// --- Factory --------------------------------------------------------------------------------
+
+MappingDialogWindow* createMappingDialog()
+{
+    VantorelMain* controller = VantorelMain::instance();
+    return controller ? new MappingDialog(*controller) : nullptr;
+}
+
+} // namespace Settings

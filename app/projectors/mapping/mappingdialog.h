@@ -1,0 +1,141 @@
+#pragma once
+
+#include "app/projectors/mapping/mappingdialogform.h"
+#include "app/projectors/pages/settingspagelistener.h"
+#include "app/projectors/testframes/testframes.h"
+#include "app/shell/editorwindows.h"
+
+#include <QItemSelection>
+#include <QMainWindow>
+#include <QModelIndex>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+#include <string>
+
+class QStandardItemModel;
+class VantorelMain;
+
+namespace KX {
+class Projector;
+class Projectors;
+class Sequence;
+class ShowFileItem;
+} // namespace KX
+
+namespace Settings {
+
+class SettingsPage;
+class SettingsPageHost;
+
+// The projector setup window "Projectors": the list of projectors of the open show file and
+// the output device each one drives, the mapping table, the page area with one settings page
+// for what was picked last, the test patterns, and New, Open and Save As of the setup as a
+// "Projector Mapping" file.
+//
+// The setup document is looked up among the show file's children at every use, never kept.
+// Structural edits made here (New, Open, Add, Insert, Delete) change the tree directly, so they
+// empty the projectors' undo stack, whose commands find their items by position. Main thread.
+class MappingDialog : public QMainWindow, public MappingDialogWindow, public SettingsPageListener
+{
+    Q_OBJECT
+
+  public:
+    // The controller outlives the window.
+    explicit MappingDialog(VantorelMain& shell, QWidget* parent = nullptr);
+    ~MappingDialog() override;
+
+    QWidget* widget() override { return this; }
+
+    // The setup document, or null.
+    KX::Projectors* projectors() const;
+    const MappingDialogForm& form() const { return ui; }
+    QStandardItemModel* devices() const { return deviceModel; }
+    SettingsPageHost* pages() const { return pageHost; }
+    const TestFrames& testFrames() const { return *m_testFrames; }
+    QString currentFileName() const { return fileName; }
+
+    // The mapping table's model: rows are the projectors, column 0 their attenuation, then one
+    // column per bus named in the horizontal header; a cell's object is its user-role item.
+    void setRegionsModel(QAbstractItemModel* model);
+
+    // --- Test frames ---
+    void clearTestFrame() override;
+    void showProjectorTestFrame(KX::Projector* projector);
+
+    // --- Pages of a projector row ---
+    void showColorMapping(KX::Projector* projector);
+    void showCurves(KX::Projector* projector);
+    void showScanning(KX::Projector* projector);
+    void showUniverses(KX::Projector* projector);
+    void showProjector(KX::Projector* projector, bool rebuild);
+
+    // A new projector named "Projector 1" with a preview and the "Test Frames" mapping; the
+    // caller owns it.
+    static KX::Projector* createProjector();
+
+  public slots:
+    void fileNew();
+    void fileOpen();
+    bool fileSaveAs();
+    bool fileSave();
+    bool fileSave(bool ask);
+    void closeTrig();
+    void updateDevicesList();
+    void projectorsRunning(bool on);
+    void help();
+
+    void addProjector();
+    void removeSelection();
+    void insertSelection();
+    void mappingDoubleClicked(const QModelIndex& index);
+    void editCut();
+    void editCopy();
+    void editPaste();
+    void projectorSelectionChanged();
+
+    void testFrame(KX::Projector* pro, KX::Sequence* seq, std::string bus, bool disableGeometry) override;
+    void testFramesToggled(bool on);
+
+    void currentChanged(const QModelIndex& index);
+    void setSelectedItems(KX::ShowFileItem* item) override;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void restoreSettings();
+    // The table's selected cells, range by range, column by column, top to bottom; only
+    // valid ranges and cells that are selectable and enabled.
+    QModelIndexList selectedCells() const;
+    static KX::ShowFileItem* cellObject(const QModelIndex& cell);
+    // Before the document's projectors are replaced or removed here: nothing may keep
+    // pointing at them.
+    void releaseProjectors();
+    void structureChanged();
+    // Clears the table's selection and current cell, then selects the projector's row alone.
+    void pickProjectorRow(KX::Projector* projector);
+    void showProjectorPage(int kind, KX::Projector* projector);
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
+    // Deletes a projector or a mapping made here, its test pattern taken off first.
+    void deleteFromTree(KX::ShowFileItem* item);
+    void setViewFocus(bool on);
+
+    VantorelMain& m_shell;
+    MappingDialogForm ui;
+    // Shared by the device choosers of every projector row; rows are never removed.
+    QStandardItemModel* deviceModel = nullptr;
+    SettingsPageHost* pageHost = nullptr;
+    std::unique_ptr<TestFrames> m_testFrames;
+    QString fileName;
+    QTimer updateTimer;
+    bool updatingDevices = false;
+};
+
+// The program's projector setup window over the controller; null while there is none.
+MappingDialogWindow* createMappingDialog();
+
+} // namespace Settings

@@ -1,0 +1,110 @@
+// The projector setup window's list of laser output devices, shared by the device choosers of
+// every projector row.
+
+#include "app/projectors/mapping/mappingdialog.h"
+
+#include "app/shell/vantorelmain.h"
+#include "engine/model/projectors.h"
+#include "engine/model/typeids.h"
+#include "engine/output/devices/deviceregistry.h"
+#include "engine/output/devices/laserdevice.h"
+#include "engine/output/projector/projector.h"
+
+#include <QIcon>
+#include <QStandardItemModel>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace Settings {
+
+namespace {
+
+std::vector<const KX::Projector*> projectorsOf(const KX::Projectors* document)
+{
+    std::vector<const KX::Projector*> list;
+    if (!document)
+        return list;
+    for (const KX::ShowFileItem* child : document->children()) {
+        if (child->typeId() == int(KX::TypeId::Projector))
+            list.push_back(static_cast<const KX::Projector*>(child));
+    }
+    return list;
+}
+
+} // namespace
+
+void MappingDialog::updateDevicesList()
+{
+    // The choosers react to the model's changes and may ask again meanwhile.
+    if (updatingDevices)
+        return;
+    updatingDevices = true;
+    m_shell.updateDevices();
+
+    KX::DeviceRegistry* registry = KX::DeviceRegistry::instance();
+    const std::vector<const KX::Projector*> assigned = projectorsOf(projectors());
+
+    // Registered devices, and those a projector names while they are not connected.
+    std::vector<std::string> names;
+    if (registry) {
+        for (KX::LaserDevice* device : registry->laserDevices())
+            names.push_back(device->name());
+    }
+    std::sort(names.begin(), names.end());
+    for (const KX::Projector* projector : assigned) {
+        const std::string& name = projector->deviceName();
+        const auto at = std::lower_bound(names.begin(), names.end(), name);
+        if (!name.empty() && (at == names.end() || *at != name))
+            names.insert(at, name);
+    }
+
+    // Rows stay sorted by name, so a row's position is the name's place among the known ones.
+    std::vector<std::string> known;
+    for (int row = 0; row < deviceModel->rowCount(); ++row)
+        known.push_back(deviceModel->item(row)->data(Qt::UserRole).toString().toStdString());
+
+    // A row whose device is gone and no projector names any more says so too.
+    for (size_t row = 1; row < known.size(); ++row) {
+        if (!std::binary_search(names.begin(), names.end(), known[row])) {
+            QStandardItem* item = deviceModel->item(int(row));
+            const QString text = QString::fromStdString(known[row]);
+            item->setIcon(QIcon(QStringLiteral(":/res/isp-r.svg")));
+            item->setText(text);
+            item->setToolTip(text.toHtmlEscaped());
+        }
+    }
+
+    for (const std::string& name : names) {
+        KX::LaserDevice* device = registry ? registry->findLaserDevice(name) : nullptr;
+        std::string label;
+        if (device)
+            device->readLabel(label);
+        const auto user = std::find_if(assigned.begin(), assigned.end(),
+                                       [&](const KX::Projector* p) { return p->deviceName() == name; });
+        QString text = QString::fromStdString(name);
+        if (!label.empty())
+            text += QStringLiteral(" (") + QString::fromStdString(label) + QStringLiteral(")");
+        if (user != assigned.end())
+            text += tr(" [Assigned to %1]").arg(QString::fromStdString((*user)->name()));
+
+        const auto at = std::lower_bound(known.begin(), known.end(), name);
+        const int row = int(at - known.begin());
+        if (at == known.end() || *at != name) {
+            known.insert(at, name);
+            auto* item = new QStandardItem(text);
+            item->setData(QString::fromStdString(name), Qt::UserRole);
+            deviceModel->insertRow(row, item);
+        }
+        QStandardItem* item = deviceModel->item(row);
+        const bool ready = device && device->isConnected();
+        item->setIcon(QIcon(ready ? QStringLiteral(":/res/isp-g.svg") : QStringLiteral(":/res/isp-r.svg")));
+        item->setText(text);
+        // Names and labels come from devices and files: never read as rich text.
+        item->setToolTip(text.toHtmlEscaped());
+    }
+    updatingDevices = false;
+}
+
+} // namespace Settings

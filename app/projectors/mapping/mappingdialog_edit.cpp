@@ -1,0 +1,176 @@
+// The projector setup window's edits of the projector list: add, insert, delete, copy and paste.
+
+#include "app/projectors/mapping/mappingdialog.h"
+
+#include "app/projectors/mapping/projectorlistview.h"
+
+#include "app/shell/vantorelmain.h"
+#include "app/showtree/showfilemodel.h"
+#include "engine/model/projectionregion.h"
+#include "engine/model/projectors.h"
+#include "engine/model/typeids.h"
+#include "engine/output/projector/attenuation.h"
+#include "engine/output/projector/projector.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QItemSelectionModel>
+#include <QListView>
+#include <QMimeData>
+#include <QTableView>
+
+#include <algorithm>
+#include <vector>
+
+namespace Settings {
+
+KX::Projector* MappingDialog::createProjector()
+{
+    auto* projector = new KX::Projector;
+    projector->setName(tr("Projector 1").toStdString());
+    if (KX::ShowFileItem* previews = projector->previews())
+        previews->appendNewChild(KX::TypeId::PreviewProjector);
+    if (KX::ShowFileItem* mappings = projector->mappings()) {
+        auto* testFrames = new KX::ProjectionRegion;
+        testFrames->setName(TestFrames::DefaultTarget);
+        mappings->appendChild(testFrames);
+    }
+    return projector;
+}
+
+void MappingDialog::addProjector()
+{
+    KX::Projectors* document = projectors();
+    if (!document)
+        return;
+    KX::Projector* projector = createProjector();
+    document->appendChild(projector);
+    structureChanged();
+    const QModelIndex index = m_shell.model()->indexOfItem(projector);
+    if (QItemSelectionModel* list = ui.projectorList->selectionModel()) {
+        list->select(index, QItemSelectionModel::ClearAndSelect);
+        list->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    }
+    ui.projectorList->scrollTo(index);
+}
+
+void MappingDialog::insertSelection()
+{
+    KX::Projectors* document = projectors();
+    if (!document)
+        return;
+    const QModelIndexList cells = selectedCells();
+    if (cells.isEmpty()) {
+        const QModelIndex current = ui.projectorList->currentIndex();
+        KX::ShowFileItem* currentItem = m_shell.model()->itemFromIndexOrNull(current);
+        const unsigned position = currentItem && currentItem->parent() == document ? currentItem->index() + 1
+                                                                                   : document->childCount();
+        KX::Projector* projector = createProjector();
+        document->insertChild(position, projector);
+        structureChanged();
+        const QModelIndex index = m_shell.model()->indexOfItem(projector);
+        if (QItemSelectionModel* list = ui.projectorList->selectionModel()) {
+            list->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+            list->select(index, QItemSelectionModel::ClearAndSelect);
+        }
+        return;
+    }
+    for (const QModelIndex& cell : cells) {
+        KX::ShowFileItem* object = cellObject(cell);
+        if (!object) {
+            KX::ShowFileItem* row = document->child(unsigned(cell.row()));
+            if (!row || row->typeId() != int(KX::TypeId::Projector))
+                continue;
+            KX::ShowFileItem* folder = static_cast<KX::Projector*>(row)->mappings();
+            const QString bus = cell.model()->headerData(cell.column(), Qt::Horizontal).toString();
+            if (!folder || bus.isEmpty())
+                continue;
+            auto* region = new KX::ProjectionRegion;
+            region->setName(bus.toStdString());
+            folder->appendChild(region);
+        } else if (object->typeId() == int(KX::TypeId::ProjectionRegion)) {
+            static_cast<KX::ProjectionRegion*>(object)->reset();
+        }
+    }
+    currentChanged(cells.first());
+}
+
+void MappingDialog::mappingDoubleClicked(const QModelIndex& index)
+{
+    insertSelection();
+    currentChanged(index);
+    if (QItemSelectionModel* table = ui.regionTable->selectionModel())
+        table->setCurrentIndex(index, QItemSelectionModel::Select | QItemSelectionModel::Current);
+}
+
+void MappingDialog::removeSelection()
+{
+    KX::Projectors* document = projectors();
+    if (!document)
+        return;
+    // Everything to delete is found before anything goes: deleting moves rows.
+    std::vector<KX::ShowFileItem*> mappings;
+    for (const QModelIndex& cell : selectedCells()) {
+        KX::ShowFileItem* object = cellObject(cell);
+        if (object && object->typeId() != int(KX::TypeId::Attenuation) &&
+            std::find(mappings.begin(), mappings.end(), object) == mappings.end())
+            mappings.push_back(object);
+    }
+    if (QItemSelectionModel* table = ui.regionTable->selectionModel())
+        table->clearSelection();
+    std::vector<KX::ShowFileItem*> going;
+    if (QItemSelectionModel* list = ui.projectorList->selectionModel()) {
+        for (const QModelIndex& index : list->selectedIndexes()) {
+            KX::ShowFileItem* item = m_shell.model()->itemFromIndexOrNull(index);
+            if (item && item->parent() == document &&
+                std::find(going.begin(), going.end(), item) == going.end())
+                going.push_back(item);
+        }
+    }
+    // A mapping inside a projector that goes too is deleted with it.
+    for (KX::ShowFileItem* mapping : mappings) {
+        const bool inside = std::any_of(going.begin(), going.end(),
+                                        [&](const KX::ShowFileItem* p) { return p->isAncestorOf(mapping); });
+        if (!inside)
+            deleteFromTree(mapping);
+    }
+    for (KX::ShowFileItem* item : going)
+        deleteFromTree(item);
+    if (!mappings.empty() || !going.empty())
+        structureChanged();
+}
+
+void MappingDialog::editCut()
+{
+    // Projectors are not cut: removing one is Delete.
+}
+
+void MappingDialog::editCopy()
+{
+    QItemSelectionModel* list = ui.projectorList->selectionModel();
+    const QModelIndexList rows = list ? list->selectedIndexes() : QModelIndexList();
+    if (rows.isEmpty())
+        return;
+    if (QMimeData* data = m_shell.model()->mimeData(rows))
+        QApplication::clipboard()->setMimeData(data);
+}
+
+void MappingDialog::editPaste()
+{
+    const QModelIndex root = ui.projectorList->rootIndex();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (!root.isValid() || !data)
+        return;
+    const QModelIndex current = ui.projectorList->currentIndex();
+    const int row = current.isValid() ? current.row() + 1 : 0;
+    // Through the model: an undoable drop on the projectors' stack.
+    m_shell.model()->dropMimeData(data, Qt::CopyAction, row, 0, root);
+}
+
+void MappingDialog::projectorSelectionChanged()
+{
+    if (QItemSelectionModel* table = ui.regionTable->selectionModel())
+        table->clearSelection();
+}
+
+} // namespace Settings

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+
+namespace KX {
+class ShowFileItem;
+}
+
+namespace Settings {
+
+// Base of every page of the projector setup window: a widget bound to the one engine object it
+// edits. The show tree owns the object, which outlives the page; the page neither deletes nor
+// copies it. Derived pages cast it to the class they expect, and a page holding a direct child
+// of a projector reaches the projector through the object's parent.
+class SettingsPage : public QWidget
+{
+    Q_OBJECT
+
+  public:
+    // Stores the object and nothing else: no form, no connections, no reads of it.
+    SettingsPage(QWidget* parent, KX::ShowFileItem* item);
+
+  protected:
+    KX::ShowFileItem* const settingsItem;
+
+    friend class SettingsPageHost;
+};
+
+} // namespace Settings

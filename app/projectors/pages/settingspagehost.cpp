@@ -1,0 +1,122 @@
+#include "app/projectors/pages/settingspagehost.h"
+
+#include "app/projectors/pages/settingspage.h"
+#include "app/showtree/showfilemodel.h"
+#include "engine/model/showfileitem.h"
+#include "engine/model/typeids.h"
+
+#include <QLayout>
+#include <QWidget>
+
+namespace Settings {
+
+const std::array<SettingsPageHost::PageRow, PageKindCount>& SettingsPageHost::pageTable()
+{
+    namespace T = KX::TypeId;
+    // In the order of PageKind. A page, once built, puts its factory into its row.
+    static const std::array<PageRow, PageKindCount> rows = {{
+        {PageKind::Geometry, 0, nullptr},
+        {PageKind::Attenuation, T::Attenuation, nullptr},
+        {PageKind::ColorMapping, T::ColorSettings, nullptr},
+        {PageKind::Curves, T::ColorSettings, nullptr},
+        {PageKind::Scanning, T::ScannerSettings, nullptr},
+        {PageKind::Universes, T::Universes, nullptr},
+        {PageKind::Projector, 0, nullptr},
+    }};
+    return rows;
+}
+
+const SettingsPageHost::PageRow& SettingsPageHost::pageRow(PageKind kind)
+{
+    return pageTable()[size_t(kind)];
+}
+
+bool SettingsPageHost::isBuilt(PageKind kind)
+{
+    return pageRow(kind).factory != nullptr;
+}
+
+KX::ShowFileItem* SettingsPageHost::projectorChild(PageKind kind, KX::ShowFileItem* projector)
+{
+    if (!projector || kind == PageKind::Geometry)
+        return nullptr;
+    const uint32_t type = pageRow(kind).childTypeId;
+    return type == 0 ? projector : projector->firstChildOfType(type);
+}
+
+SettingsPageHost::SettingsPageHost(QWidget* area, SettingsPageListener& listener, QObject* parent)
+    : QObject(parent), m_area(area), m_listener(listener)
+{
+}
+
+SettingsPageHost::~SettingsPageHost()
+{
+    clear();
+}
+
+void SettingsPageHost::watch(ShowFileModel* model)
+{
+    if (m_model)
+        disconnect(m_model, nullptr, this, nullptr);
+    m_model = model;
+    if (!model)
+        return;
+    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, &SettingsPageHost::rowsAboutToBeRemoved);
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, &SettingsPageHost::clear);
+}
+
+KX::ShowFileItem* SettingsPageHost::currentItem() const
+{
+    return m_page ? m_page->settingsItem : nullptr;
+}
+
+void SettingsPageHost::clear()
+{
+    // Taken out of the member first: a page's destructor may call back into the window.
+    SettingsPage* page = m_page;
+    m_page = nullptr;
+    delete page;
+}
+
+bool SettingsPageHost::show(PageKind kind, KX::ShowFileItem* object)
+{
+    clear();
+    const Factory factory = pageRow(kind).factory;
+    if (!object || !factory)
+        return false;
+    SettingsPage* page = factory(m_area, object, m_listener);
+    if (!page)
+        return false;
+    install(page);
+    return true;
+}
+
+void SettingsPageHost::install(SettingsPage* page)
+{
+    if (page == m_page)
+        return;
+    clear();
+    m_page = page;
+    if (!page)
+        return;
+    page->show();
+    if (QLayout* layout = m_area ? m_area->layout() : nullptr)
+        layout->addWidget(page);
+}
+
+void SettingsPageHost::rowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
+{
+    const KX::ShowFileItem* held = currentItem();
+    if (!held || !m_model)
+        return;
+    const KX::ShowFileItem* folder = m_model->itemFromIndex(parent);
+    for (int row = first; row <= last; ++row) {
+        const KX::ShowFileItem* going = folder ? folder->child(unsigned(row)) : nullptr;
+        if (going && (going == held || going->isAncestorOf(held))) {
+            clear();
+            return;
+        }
+    }
+}
+
+} // namespace Settings

@@ -1,0 +1,567 @@
+#include "app/projectors/mapping/mappingdialog.h"
+
+#include "app/projectors/mapping/projectorlistview.h"
+#include "app/projectors/pages/settingspagehost.h"
+#include "engine/geometry/frames/frames.h"
+#include "engine/geometry/frames/sequence.h"
+#include "engine/model/projectionregion.h"
+#include "engine/model/projectors.h"
+#include "engine/model/typeids.h"
+#include "engine/output/devices/laserdevice_virtual.h"
+#include "engine/output/playback/frameplayer.h"
+#include "engine/output/playback/projectormanager.h"
+#include "engine/output/projector/projector.h"
+#include "tests/app/shell/support/shellfixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+#include <QToolBar>
+#include <QUndoStack>
+#include <QUrl>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace T = KX::TypeId;
+using State = Settings::TestFrames::State;
+
+QString screenshotFolder()
+{
+    // Kept in the build tree, to be looked at.
+    QDir dir(QDir::current());
+    dir.mkpath(QStringLiteral("projectors-screenshots"));
+    return dir.filePath(QStringLiteral("projectors-screenshots"));
+}
+
+class RecordingCommand : public QUndoCommand
+{
+  public:
+    RecordingCommand() : QUndoCommand(QStringLiteral("Paste")) {}
+    void undo() override {}
+    void redo() override {}
+};
+
+class MappingWindow : public KXShellTest::ShellFixture
+{
+  protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        environment.windows.mappingDialog = [] {
+            return static_cast<EditorWindow*>(Settings::createMappingDialog());
+        };
+    }
+
+    KX::VirtualLaserDevice* addDevice(const std::string& name, const std::string& label)
+    {
+        KX::DeviceRegistry* registry = KX::DeviceRegistry::instance();
+        if (!registry)
+            registry = &makeRegistry();
+        KX::VirtualLaserDevice::Config config;
+        config.label = label;
+        config.recordSamples = false;
+        auto* device = new KX::VirtualLaserDevice(name, config);
+        registry->addLaserDevice(device);
+        return device;
+    }
+
+    // Opened the way the menus open it: through the shell's window action.
+    Settings::MappingDialog* open()
+    {
+        if (!controller)
+            start();
+        QAction* action = controller->windowAction(WindowKind::MappingDialog);
+        EXPECT_TRUE(action->isEnabled());
+        action->setChecked(false);
+        action->trigger();
+        return dynamic_cast<Settings::MappingDialog*>(controller->window(WindowKind::MappingDialog));
+    }
+
+    // An empty setup, then projectors by name.
+    std::vector<KX::Projector*> projectorsNamed(Settings::MappingDialog& window,
+                                                const std::vector<std::string>& names)
+    {
+        window.fileNew();
+        std::vector<KX::Projector*> made;
+        for (const std::string& name : names) {
+            window.addProjector();
+            auto* projector = static_cast<KX::Projector*>(
+                window.projectors()->child(window.projectors()->childCount() - 1));
+            projector->setName(name);
+            made.push_back(projector);
+        }
+        return made;
+    }
+
+    QUndoStack& projectorsStack() const
+    {
+        return *controller->model()->undoStack(ShowFileModel::ProjectorsStack);
+    }
+};
+
+QStringList actionNames(const QList<QAction*>& actions)
+{
+    QStringList names;
+    for (QAction* action : actions)
+        names << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+    return names;
+}
+
+TEST_F(MappingWindow, MenusAndToolBarFromTheShellsWindowAction)
+{
+    Settings::MappingDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Projectors"));
+    EXPECT_TRUE(window->testAttribute(Qt::WA_DeleteOnClose));
+
+    struct MenuCase
+    {
+        const char* name;
+        const char* title;
+        QStringList actions;
+    };
+    const MenuCase menus[] = {
+        {"menuMapping",
+         "&Projectors",
+         {"actionNew", "actionLoad", "actionSaveAs", "-", "actionClose", "-", "actionQuit"}},
+        {"menuEdit",
+         "&Edit",
+         {"actionCut", "actionCopy", "actionPaste", "-", "actionInsert", "actionDelete"}},
+        {"menuProjectors", "&Projector", {"actionAddProjector"}},
+        {"menuBusses", "&Busses", {"actionAddBusses"}},
+        {"menu_Help", "&Help", {"actionHelp", "-", "actionAbout"}},
+    };
+    const QList<QAction*> bar = window->menuBar()->actions();
+    ASSERT_EQ(bar.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(menus[i].name);
+        QMenu* menu = bar[i]->menu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->objectName(), QString::fromLatin1(menus[i].name));
+        EXPECT_EQ(menu->title(), QString::fromLatin1(menus[i].title));
+        EXPECT_EQ(actionNames(menu->actions()), menus[i].actions);
+    }
+
+    // The shell's master enable first, then the window's own.
+    const QList<QAction*> tools = window->form().toolBar->actions();
+    ASSERT_EQ(tools.size(), 5);
+    EXPECT_EQ(tools[0], controller->masterLaserEnableAction());
+    EXPECT_EQ(actionNames(tools.mid(1)),
+              (QStringList{"actionTestFrames", "actionAddProjector", "actionAddBusses", "-"}));
+
+    struct ShortcutCase
+    {
+        QAction* action;
+        const char* keys;
+    };
+    const Settings::MappingDialogForm& ui = window->form();
+    const ShortcutCase shortcuts[] = {
+        {ui.actionNew, "Ctrl+N"},   {ui.actionLoad, "Ctrl+O"}, {ui.actionSaveAs, "Ctrl+S"},
+        {ui.actionClose, "Ctrl+W"}, {ui.actionQuit, "Ctrl+Q"}, {ui.actionInsert, "Ins"},
+        {ui.actionDelete, "Del"},   {ui.actionCut, "Ctrl+X"},  {ui.actionCopy, "Ctrl+C"},
+        {ui.actionPaste, "Ctrl+V"}, {ui.actionHelp, "F1"},
+    };
+    for (const ShortcutCase& s : shortcuts)
+        EXPECT_EQ(s.action->shortcut(), QKeySequence(QString::fromLatin1(s.keys))) << s.keys;
+    // Insert and Delete work wherever the focus is.
+    EXPECT_TRUE(window->actions().contains(ui.actionInsert));
+    EXPECT_TRUE(window->actions().contains(ui.actionDelete));
+
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(controller->window(WindowKind::MappingDialog), nullptr);
+    EXPECT_FALSE(controller->windowAction(WindowKind::MappingDialog)->isChecked());
+}
+
+// Green or red: the lamp of the device icon.
+QString lampOf(const QStandardItem* item)
+{
+    const QImage image = item->icon().pixmap(32, 32).toImage();
+    const QColor lamp = image.pixelColor(10, 16);
+    if (lamp.green() > 150 && lamp.red() < 100)
+        return QStringLiteral("green");
+    if (lamp.red() > 150 && lamp.green() < 100)
+        return QStringLiteral("red");
+    return QStringLiteral("none");
+}
+
+TEST_F(MappingWindow, DeviceListSortedWithUnconnectedDevicesOfProjectors)
+{
+    addDevice("B", "");
+    addDevice("A", "");
+    KX::VirtualLaserDevice* labelled = addDevice("E", "Stage Left");
+    // No projector of the built-in setup names a device of its own.
+    start();
+    controller->projectorsSection()->clearChildren();
+    Settings::MappingDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    std::vector<KX::Projector*> made = projectorsNamed(*window, {"Stage"});
+    made[0]->setDeviceName("C");
+    window->updateDevicesList();
+
+    struct Row
+    {
+        QString text;
+        QString name;
+        QString lamp;
+    };
+    auto rows = [&] {
+        std::vector<Row> list;
+        QStandardItemModel* model = window->devices();
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QStandardItem* item = model->item(r);
+            list.push_back(
+                {item->text(), item->data(Qt::UserRole).toString(), r == 0 ? QString() : lampOf(item)});
+        }
+        return list;
+    };
+    auto expectRows = [&](const std::vector<Row>& expected) {
+        const std::vector<Row> got = rows();
+        ASSERT_EQ(got.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(got[i].text, expected[i].text);
+            EXPECT_EQ(got[i].name, expected[i].name);
+            EXPECT_EQ(got[i].lamp, expected[i].lamp);
+        }
+    };
+    expectRows({{"Not Connected", "", ""},
+                {"A", "A", "green"},
+                {"B", "B", "green"},
+                {"C [Assigned to Stage]", "C", "red"},
+                {"E (Stage Left)", "E", "green"}});
+
+    // A device that goes away keeps its row, red; a projector taking another device leaves
+    // the old row unassigned.
+    labelled->setConnected(false);
+    made[0]->setDeviceName("A");
+    window->updateDevicesList();
+    expectRows({{"Not Connected", "", ""},
+                {"A [Assigned to Stage]", "A", "green"},
+                {"B", "B", "green"},
+                {"C", "C", "red"},
+                {"E (Stage Left)", "E", "red"}});
+}
+
+TEST_F(MappingWindow, DeviceTextsNeverReachToolTipsAsRichText)
+{
+    addDevice("<b>Laser</b>", "<img src=x>");
+    Settings::MappingDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    const QStandardItem* item = window->devices()->item(1);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("<b>Laser</b> (<img src=x>)"));
+    EXPECT_EQ(item->toolTip(), QStringLiteral("&lt;b&gt;Laser&lt;/b&gt; (&lt;img src=x&gt;)"));
+}
+
+TEST_F(MappingWindow, SetupFileNewSaveAsOpen)
+{
+    Settings::MappingDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    std::vector<KX::Projector*> made = projectorsNamed(*window, {"Left", "Right"});
+    const QString path = folder.filePath(QStringLiteral("two.kxpm"));
+    prompt.names.push_back(path);
+    ASSERT_TRUE(window->fileSaveAs());
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(window->currentFileName(), path);
+
+    window->fileNew();
+    EXPECT_EQ(window->projectors()->childCount(), 0u);
+    EXPECT_TRUE(window->currentFileName().isEmpty());
+    EXPECT_EQ(window->projectors()->name(), "Projectors");
+    // With no file name a save asks for one; cancelled, nothing is written.
+    const size_t dialogs = prompt.dialogs.size();
+    EXPECT_FALSE(window->fileSave());
+    ASSERT_EQ(prompt.dialogs.size(), dialogs + 1);
+    EXPECT_EQ(prompt.dialogs.back().kind, QStringLiteral("save"));
+
+    prompt.names.push_back(path);
+    window->fileOpen();
+    KX::Projectors* document = window->projectors();
+    ASSERT_EQ(document->childCount(), 2u);
+    EXPECT_EQ(document->name(), "Projectors");
+    const char* names[] = {"Left", "Right"};
+    for (unsigned i = 0; i < 2; ++i) {
+        SCOPED_TRACE(names[i]);
+        auto* projector = static_cast<KX::Projector*>(document->child(i));
+        EXPECT_EQ(projector->name(), names[i]);
+        ASSERT_NE(projector->mappings(), nullptr);
+        EXPECT_NE(projector->mappings()->findChild(Settings::TestFrames::DefaultTarget), nullptr);
+        ASSERT_NE(projector->previews(), nullptr);
+        EXPECT_EQ(projector->previews()->childCount(), 1u);
+    }
+    EXPECT_EQ(QFileInfo(window->currentFileName()).canonicalFilePath(), QFileInfo(path).canonicalFilePath());
+
+    // A cancelled open changes nothing.
+    window->fileOpen();
+    EXPECT_EQ(window->projectors()->childCount(), 2u);
+}
+
+TEST_F(MappingWindow, ProjectorsUndoStackEmptiedBySuccessfulSaveAndStructuralEdits)
+{
+    Settings::MappingDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    projectorsNamed(*window, {"Left"});
+    struct Case
+    {
+        const char* what;
+        std::function<void()> act;
+        bool emptied;
+    };
+    const QString path = folder.filePath(QStringLiteral("setup.kxpm"));
+    const Case cases[] = {
+        {"a cancelled Save As", [&] { EXPECT_FALSE(window->fileSaveAs()); }, false},
+        {"a Save As that cannot write",
+         [&] {
+             prompt.names.push_back(folder.filePath(QStringLiteral("missing/folder/setup.kxpm")));
+             EXPECT_FALSE(window->fileSaveAs());
+         },
+         false},
+        {"a Save As",
+         [&] {
+             prompt.names.push_back(path);
+             EXPECT_TRUE(window->fileSaveAs());
+         },
+         true},
+        {"Add Projector", [&] { window->addProjector(); }, true},
+        {"Insert with no cell selected", [&] { window->insertSelection(); }, true},
+        {"New", [&] { window->fileNew(); }, true},
+        {"Open",
+         [&] {
+             prompt.names.push_back(path);
+             window->fileOpen();
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        projectorsStack().push(new RecordingCommand);
+        const int before = projectorsStack().count();
+        c.act();
+        EXPECT_EQ(projectorsStack().count(), c.emptied ? 0 : before);
+    }
+}
+
+TEST_F(MappingWindow, TestFramesOnByDefaultAndRestoredFromSettings)
+{
+    Settings::MappingDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->form().actionTestFrames->isChecked());
+    EXPECT_EQ(window->testFrames().state(), State::Armed);
+    window->form().actionTestFrames->setChecked(false);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(settings->value(QStringLiteral("mapping/testframes")).toBool());
+    EXPECT_FALSE(settings->value(QStringLiteral("mapping/geometry")).toByteArray().isEmpty());
+    EXPECT_FALSE(settings->value(QStringLiteral("mapping/windowState")).toByteArray().isEmpty());
+
+    window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->form().actionTestFrames->isChecked());
+    EXPECT_EQ(window->testFrames().state(), State::Off);
+    std::vector<KX::Projector*> made = projectorsNamed(*window, {"Left"});
+    window->showProjectorTestFrame(made[0]);
+    EXPECT_EQ(window->testFrames().player(), nullptr);
+}
+
+TEST_F(MappingWindow, OnePlayerForTwoProjectorsAndNoneLeftForADeletedOne)
+{
+    Settings::MappingDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    std::vector<KX::Projector*> made = projectorsNamed(*window, {"Left", "Right"});
+    window->showProjectorTestFrame(made[0]);
+    EXPECT_EQ(window->testFrames().state(), State::Showing);
+    KX::FramePlayer* player = window->testFrames().player();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->projector(), made[0]);
+
+    window->showProjectorTestFrame(made[1]);
+    EXPECT_EQ(window->testFrames().player(), player);
+    EXPECT_EQ(player->projector(), made[1]);
+    // The test button selects its projector's row alone.
+    const QModelIndexList selected = window->form().projectorList->selectionModel()->selectedIndexes();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(controller->model()->itemFromIndex(selected.first()), made[1]);
+
+    // Deleting the projector that shows the pattern takes the pattern off first.
+    window->removeSelection();
+    EXPECT_EQ(window->projectors()->childCount(), 1u);
+    EXPECT_EQ(window->testFrames().state(), State::Armed);
+    EXPECT_EQ(window->testFrames().player(), nullptr);
+    EXPECT_FALSE(controller->projectorManager()->hasSources());
+}
+
+// A table model as the mapping table's: rows are projectors, column 0 the attenuation, then
+// one column per bus; a cell's item is its user-role data.
+std::unique_ptr<QStandardItemModel> regionsTable(const std::vector<KX::Projector*>& projectors,
+                                                 const QStringList& busses)
+{
+    auto model = std::make_unique<QStandardItemModel>(int(projectors.size()), busses.size() + 1);
+    model->setHorizontalHeaderItem(0, new QStandardItem(QStringLiteral("Attenuation")));
+    for (int c = 0; c < busses.size(); ++c)
+        model->setHorizontalHeaderItem(c + 1, new QStandardItem(busses[c]));
+    for (size_t r = 0; r < projectors.size(); ++r) {
+        auto* attenuation = new QStandardItem;
+        attenuation->setData(
+            QVariant::fromValue<KX::ShowFileItem*>(projectors[r]->firstChildOfType(T::Attenuation)),
+            Qt::UserRole);
+        model->setItem(int(r), 0, attenuation);
+        for (int c = 0; c < busses.size(); ++c) {
+            auto* cell = new QStandardItem;
+            if (KX::ShowFileItem* mapping = projectors[r]->mappings()->findChild(busses[c].toStdString()))
+                cell->setData(QVariant::fromValue(mapping), Qt::UserRole);
+            model->setItem(int(r), c + 1, cell);
+        }
+    }
+    return model;
+}
+
+KX::ProjectionRegion* addMapping(KX::Projector* projector, const std::string& bus)
+{
+    auto* region = new KX::ProjectionRegion;
+    region->setName(bus);
+    projector->mappings()->appendChild(region);
+    return region;
+}
+
+TEST_F(MappingWindow, PickingACellPlaysItsGridOrTakesThePatternOff)
+{
+    Settings::MappingDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    std::vector<KX::Projector*> made = projectorsNamed(*window, {"Left", "Right"});
+    addMapping(made[0], "Main");
+    addMapping(made[1], "Main");
+    std::unique_ptr<QStandardItemModel> table = regionsTable(made, {"Main", "Sat. 1L"});
+    window->setRegionsModel(table.get());
+    QTableView* view = window->form().regionTable;
+
+    struct Step
+    {
+        const char* what;
+        int row, column;
+        State state;
+        KX::Projector* projector;
+        std::string target;
+    };
+    const Step steps[] = {
+        {"a mapping", 0, 1, State::Showing, made[0], "Main"},
+        {"the same bus on another projector", 1, 1, State::Showing, made[1], "Main"},
+        {"an empty bus cell", 1, 2, State::Armed, nullptr, ""},
+        {"a mapping again", 0, 1, State::Showing, made[0], "Main"},
+        {"an attenuation cell", 0, 0, State::Off, nullptr, ""},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        view->setCurrentIndex(table->index(s.row, s.column));
+        EXPECT_EQ(window->testFrames().state(), s.state);
+        EXPECT_EQ(window->testFrames().projector(), s.projector);
+        if (s.state == State::Showing) {
+            KX::FramePlayer* player = window->testFrames().player();
+            EXPECT_EQ(player->targetNames(), std::vector<std::string>{s.target});
+            // The geometry grid: twelve objects in frame 0.
+            const KX::ShowFileItem* frame = window->testFrames().sequence()->frames()->child(0);
+            ASSERT_NE(frame, nullptr);
+            EXPECT_EQ(frame->childCount(), 12u);
+        }
+    }
+    EXPECT_FALSE(window->form().actionTestFrames->isChecked());
+
+    // Leaving the window takes the pattern of the current mapping off.
+    window->form().actionTestFrames->setChecked(true);
+    view->setCurrentIndex(table->index(1, 1));
+    ASSERT_EQ(window->testFrames().state(), State::Showing);
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(window, &deactivate);
+    EXPECT_EQ(window->testFrames().state(), State::Armed);
+    EXPECT_FALSE(view->currentIndex().isValid());
+    window->setRegionsModel(nullptr);
+}
+
+TEST_F(MappingWindow, AnEditedMappingIsCopiedIntoTheOtherSelectedMappings)
+{
+    Settings::MappingDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    std::vector<KX::Projector*> made = projectorsNamed(*window, {"Left", "Right"});
+    KX::ProjectionRegion* edited = addMapping(made[0], "Main");
+    KX::ProjectionRegion* other = addMapping(made[1], "Main");
+    KX::ProjectionRegion* unselected = addMapping(made[1], "Sat. 1L");
+    std::unique_ptr<QStandardItemModel> table = regionsTable(made, {"Main", "Sat. 1L"});
+    window->setRegionsModel(table.get());
+    QItemSelectionModel* selection = window->form().regionTable->selectionModel();
+    selection->select(QItemSelection(table->index(0, 0), table->index(1, 1)),
+                      QItemSelectionModel::ClearAndSelect);
+
+    edited->setPathIntensity(0.25);
+    edited->setGroupIndex(3, 4);
+    window->setSelectedItems(edited);
+    EXPECT_EQ(other->name(), "Main");
+    EXPECT_EQ(other->pathIntensity(), 0.25);
+    EXPECT_EQ(other->groupIndexX(), 3);
+    EXPECT_EQ(unselected->pathIntensity(), 1.0);
+    EXPECT_EQ(edited->name(), "Main");
+    window->setRegionsModel(nullptr);
+}
+
+TEST_F(MappingWindow, CloseFromFullScreenLeavesItFirstAndKeepsTheSettings)
+{
+    Settings::MappingDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    QPointer<QWidget> alive(window);
+    window->showFullScreen();
+    ASSERT_TRUE(window->isFullScreen());
+    window->closeTrig();
+    EXPECT_FALSE(window->isFullScreen());
+    ASSERT_FALSE(alive.isNull());
+    // Closed once the delay has passed; polled within a bound.
+    for (int i = 0; i < 100 && !alive.isNull(); ++i) {
+        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(alive.isNull());
+    EXPECT_TRUE(settings->contains(QStringLiteral("mapping/geometry")));
+    EXPECT_TRUE(settings->contains(QStringLiteral("mapping/testframes")));
+}
+
+TEST_F(MappingWindow, HelpOpensTheManualAtTheWindowsChapter)
+{
+    environment.manualFolder = QStringLiteral(KX_SOURCE_DIR "/resources/manual");
+    Settings::MappingDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    window->form().actionHelp->trigger();
+    ASSERT_FALSE(prompt.urls.empty());
+    const QUrl url = prompt.urls.back();
+    EXPECT_EQ(url.fragment(), QStringLiteral("projectors"));
+    QFile manual(url.toLocalFile());
+    ASSERT_TRUE(manual.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(manual.readAll().contains("id=\"projectors\""));
+}
+
+TEST_F(MappingWindow, ScreenshotWithTwoProjectors)
+{
+    addDevice("Stage Left", "");
+    addDevice("Stage Right", "");
+    Settings::MappingDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    std::vector<KX::Projector*> made = projectorsNamed(*window, {"Stage Left", "Stage Right"});
+    made[0]->setDeviceName("Stage Left");
+    made[1]->setDeviceName("Stage Right");
+    window->resize(966, 776);
+    QCoreApplication::processEvents();
+    const QImage image = window->grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(966, 776));
+    EXPECT_TRUE(image.save(screenshotFolder() + QStringLiteral("/mappingdialog-two-projectors.png")));
+}
+
+} // namespace
