@@ -80,9 +80,13 @@ void TimeCodeSettingsDialog::buildForm()
     m_offset->setObjectName(QStringLiteral("timeEditTimeCodeOffset"));
     m_offset->setMaximumTime(QTime(23, 59, 59));
     m_offset->setDisplayFormat(QStringLiteral("hh:mm:ss:zz"));
-    top->addWidget(new QLabel(tr("Time Base:"), this));
+    auto* timeBase = new QLabel(tr("Time Base:"), this);
+    timeBase->setObjectName(QStringLiteral("labelTimeBase"));
+    auto* offset = new QLabel(tr("Time Code Offset:"), this);
+    offset->setObjectName(QStringLiteral("labelTimeCodeOffset"));
+    top->addWidget(timeBase);
     top->addWidget(m_rate);
-    top->addWidget(new QLabel(tr("Time Code Offset:"), this));
+    top->addWidget(offset);
     top->addWidget(m_offset);
     layout->addLayout(top);
 

@@ -106,20 +106,24 @@ void UpdateCheck::check()
         ssl.addCaCertificates(m_extraCertificates);
     m_request->setSslConfiguration(ssl);
     m_outcome = Outcome::Requested;
+    m_answer.clear();
     m_reply = m_manager->get(*m_request);
-    m_reply->setReadBufferSize(MaxAnswerBytes + 1);
     connect(m_reply, &QNetworkReply::finished, this, &UpdateCheck::dlFinished);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &UpdateCheck::limitAnswer);
-    connect(m_reply, &QNetworkReply::downloadProgress, this, &UpdateCheck::limitAnswer);
+    connect(m_reply, &QNetworkReply::readyRead, this, &UpdateCheck::limitAnswer);
 }
 
-// An answer longer than the cap is no answer of ours: stop reading at once.
+// An answer longer than the cap is no answer of ours: stop reading at once. The answer is taken
+// as it comes, so that a body without a length cannot pile up (a capped read buffer would stall
+// the reply instead, and it would never finish).
 void UpdateCheck::limitAnswer()
 {
     if (!m_reply || m_tooLarge)
         return;
     const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-    if (announced > MaxAnswerBytes || m_reply->bytesAvailable() > MaxAnswerBytes) {
+    if (announced <= MaxAnswerBytes)
+        m_answer += m_reply->read(MaxAnswerBytes + 1 - m_answer.size());
+    if (announced > MaxAnswerBytes || m_answer.size() > MaxAnswerBytes) {
         m_tooLarge = true;
         m_reply->abort();
     }
@@ -137,7 +141,9 @@ void UpdateCheck::dlFinished()
         finish(Outcome::Refused);
         return;
     }
-    const QByteArray data = reply->read(MaxAnswerBytes + 1);
+    m_answer += reply->read(MaxAnswerBytes + 1 - m_answer.size());
+    const QByteArray data = std::move(m_answer);
+    m_answer.clear();
     if (data.size() > MaxAnswerBytes) {
         finish(Outcome::Refused);
         return;

@@ -2,6 +2,7 @@
 
 #include "app/shell/applicationversion.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QSslCertificate>
@@ -64,6 +65,8 @@ class UpdateCheck : public QObject
     std::unique_ptr<QNetworkRequest> m_request;
     QNetworkReply* m_reply = nullptr;
     QList<QSslCertificate> m_extraCertificates;
+    // What has come of the answer so far; never more than MaxAnswerBytes + 1.
+    QByteArray m_answer;
     bool m_tooLarge = false;
     Outcome m_outcome = Outcome::Idle;
 };

@@ -58,6 +58,8 @@ class LocalHttpsServer : public QTcpServer
 
     QByteArray body;
     QByteArray extraHeaders;
+    // Without it the body ends where the connection does, and its size is known only by reading.
+    bool sendLength = true;
     QList<QByteArray> requests;
 
   protected:
@@ -77,8 +79,10 @@ class LocalHttpsServer : public QTcpServer
             if (!request->contains("\r\n\r\n"))
                 return;
             requests << *request;
+            const QByteArray length =
+                sendLength ? "Content-Length: " + QByteArray::number(body.size()) + "\r\n" : QByteArray();
             socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n" + extraHeaders +
-                          "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                          length + "\r\n" + body);
             socket->disconnectFromHost();
         });
         connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
@@ -173,6 +177,7 @@ TEST_F(UpdateCheckTest, AnswersThatAreNotOursAreRefusedSilently)
         QByteArray headers;
         bool trusted;
         UpdateCheck::Outcome outcome;
+        bool sendLength = true;
     };
     const QByteArray same = base.toUtf8();
     const QByteArray plainPage = "http://127.0.0.1:" + QByteArray::number(server->serverPort()) + "/download/";
@@ -182,6 +187,8 @@ TEST_F(UpdateCheckTest, AnswersThatAreNotOursAreRefusedSilently)
         {"file page", "99.0.0.0\nfile:///etc/passwd\n", {}, true, UpdateCheck::Outcome::Refused},
         {"oversized", "99.0.0.0\n" + same + "/download/\n" + QByteArray(UpdateCheck::MaxAnswerBytes, 'x'), {}, true,
          UpdateCheck::Outcome::Refused},
+        {"oversized, no length", "99.0.0.0\n" + same + "/download/\n" + QByteArray(64 * UpdateCheck::MaxAnswerBytes, 'x'),
+         {}, true, UpdateCheck::Outcome::Refused, false},
         {"certificate not trusted", "99.0.0.0\n" + same + "/download/\n", {}, false, UpdateCheck::Outcome::Refused},
         {"not newer", "1.0.0.0\n" + same + "/download/\n", {}, true, UpdateCheck::Outcome::NotNewer},
         {"one line only", "99.0.0.0", {}, true, UpdateCheck::Outcome::NotNewer},
@@ -190,10 +197,19 @@ TEST_F(UpdateCheckTest, AnswersThatAreNotOursAreRefusedSilently)
     for (const Case& c : cases) {
         server->body = c.body;
         server->extraHeaders = c.headers;
+        server->sendLength = c.sendLength;
         EXPECT_EQ(run(base, c.trusted), c.outcome) << c.name;
     }
     EXPECT_TRUE(prompt.messages.empty());
     EXPECT_TRUE(prompt.urls.empty());
+}
+
+TEST_F(UpdateCheckTest, AnAnswerWithoutALengthIsReadToItsEnd)
+{
+    server->sendLength = false;
+    server->body = "99.0.0.0\n" + base.toUtf8() + "/download/\n";
+    EXPECT_EQ(run(base, true, QMessageBox::No), UpdateCheck::Outcome::Declined);
+    EXPECT_EQ(prompt.messages.size(), 1u);
 }
 
 TEST_F(UpdateCheckTest, APlainHttpServerIsNeverAsked)
