@@ -48,8 +48,8 @@ TEST(AnimateView, GLViewportShowsTheStage)
     EXPECT_TRUE(green);
 
     // Moving the view to another parent makes a new context; the background is rebuilt.
-    view.rebuildFieldRectangle();
-    EXPECT_NE(scene.fieldRectangle(), nullptr);
+    view.recreateBackgroundItem();
+    EXPECT_NE(scene.backgroundItem(), nullptr);
 }
 
 TEST(AnimateView, RasterViewportWithoutOpenGL)
