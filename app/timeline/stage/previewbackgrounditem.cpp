@@ -19,7 +19,9 @@ namespace TimeLine {
 PreviewBackgroundItem::PreviewBackgroundItem(bool follow)
     : painter(std::make_unique<PreviewPainter>()), followScene(follow)
 {
-    setZValue(-0.9);
+    // Behind the projector icons (-1.0): the preview adds its light over whatever lies below,
+    // and an icon under it would be washed out by the haze.
+    setZValue(-1.1);
 }
 
 PreviewBackgroundItem::~PreviewBackgroundItem() = default;

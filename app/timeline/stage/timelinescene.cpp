@@ -88,7 +88,7 @@ TimeLineScene::TimeLineScene(QObject* editor, QWidget* itemsView) : QGraphicsSce
     m_frameItem = new StageFrameItem(*this);
     // The frame painter draws frame y upwards on a y-down device; the view here is y up.
     m_frameItem->setTransform(QTransform::fromScale(1, -1));
-    m_frameItem->setZValue(-0.9);
+    m_frameItem->setZValue(-1.1);
     addItem(m_frameItem);
     m_fadeTimer.setInterval(kFadeIntervalMs);
     connect(&m_fadeTimer, &QTimer::timeout, this, &TimeLineScene::fadeOut);
