@@ -36,19 +36,6 @@ class BenchHost : public TimeLine::StageHost
     int64_t position = 1000000;
 };
 
-void fillFrame(KX::Frame& frame)
-{
-    KXTimelineTest::addLine(frame, KXPlaybackTest::polygon(64, 14000.0), 0xff20ff40u)
-        ->paths()
-        .front()
-        ->setFlags(KX::Path::Closed);
-    std::vector<std::pair<double, double>> wave;
-    for (int i = 0; i <= 48; ++i)
-        wave.emplace_back(-24000.0 + 1000.0 * i, -20000.0 + 4000.0 * std::sin(i * 0.4));
-    KXTimelineTest::addLine(frame, wave, 0xff3060ffu);
-    for (int i = 0; i < 8; ++i)
-        KXPreviewTest::addAccent(frame, -21000.0 + 6000.0 * i, 22000.0, 0xffff4020u, 1.0f);
-}
 
 // Seconds per frame of `frames` paints of the view, waiting for the renderer each time.
 double secondsPerFrame(TimeLine::AnimateView& view, BenchHost& host, int frames)
@@ -78,7 +65,7 @@ int main(int argc, char** argv)
         return 1;
     }
     KXPreviewTest::Stage stage = KXPreviewTest::buildStage(8, 120.0);
-    fillFrame(*stage.scene.frame);
+    KXPreviewTest::addShowFigures(*stage.scene.frame);
     // The stage as a document holds it: the show and the setup under one show file.
     KX::ShowFile root;
     KX::ShowFileItem* setup = root.firstChildOfType(KX::TypeId::Projectors);

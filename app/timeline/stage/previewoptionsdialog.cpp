@@ -1,5 +1,6 @@
 #include "app/timeline/stage/previewoptionsdialog.h"
 
+#include "app/preview/previewpainter.h"
 #include "app/showtree/dialogprompt.h"
 #include "app/showtree/showfilemodel.h"
 
@@ -27,7 +28,7 @@ namespace {
 // A scan scale's magnitude is tan(half the scan angle) / 0.32768; its sign is the mirroring.
 constexpr double kScanUnit = 0.32768;
 constexpr int kIconSide = 256;
-constexpr int kMaxDecodedSide = 4096;
+constexpr int kMaxDecodedSide = PreviewPainter::kMaxIconSide;
 const char* const kImageDirKey = "FixtureEditor/ImageDir";
 
 double angleOfScale(double scale)

@@ -1,15 +1,14 @@
 #include "app/timeline/stage/projectoritem.h"
 
+#include "app/preview/previewpainter.h"
 #include "app/timeline/stage/stagehost.h"
 #include "app/timeline/stage/timelinescene.h"
 #include "engine/model/typeids.h"
 #include "engine/output/projector/projector.h"
 
-#include <QBuffer>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
@@ -36,20 +35,6 @@ KX::Projector* projectorOf(const KX::PreviewProjector* preview)
 {
     KX::ShowFileItem* folder = preview ? preview->parent() : nullptr;
     return folder ? dynamic_cast<KX::Projector*>(folder->parent()) : nullptr;
-}
-
-// Stored icons are 256 x 256; bytes that claim a huge picture are not decoded at all.
-QImage decodeIcon(const QByteArray& bytes)
-{
-    constexpr int kMaxSide = 4096;
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxSide || size.height() > kMaxSide)
-        return QImage();
-    return reader.read();
 }
 
 QString escaped(const std::string& text)
@@ -82,34 +67,14 @@ void ProjectorItem::updateProjector(const KX::PreviewProjector::StagePoint& posi
         newMultiple != multiple)
         dirty = true;
     if (dirty) {
-        if (checkLabel)
-            label = newLabel;
-        if (checkImage)
-            imageData = newImage;
+        label = newLabel;
+        imageData = newImage;
         multiple = newMultiple;
         index = newIndex;
-        QImage picture = svgPixmap(QStringLiteral(":/res/projector256.svg"), 256).toImage();
-        if (!imageData.isEmpty()) {
-            const QImage decoded = decodeIcon(imageData);
-            if (!decoded.isNull())
-                picture = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied).scaled(256, 256);
-            else
-                picture.fill(QColor(0, 255, 0));
-        }
         QString text = QString::fromUtf8(label);
         if (multiple)
             text += QLatin1Char(':') + QString::number(index + 1);
-        {
-            QPainter painter(&picture);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(Qt::white);
-            painter.setBrush(Qt::white);
-            QFont font = painter.font();
-            font.setPixelSize(20);
-            painter.setFont(font);
-            painter.drawText(QRect(QPoint(0, 154), QPoint(255, 255)), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                             text);
-        }
+        const QImage picture = PreviewPainter::labelledIcon(imageData.toStdString(), text);
         setOffset(-128, -128);
         setPixmap(QPixmap::fromImage(picture));
         dirty = false;
