@@ -146,8 +146,11 @@ TimeLineEditor::TimeLineEditor(EditorServices& services) : QMainWindow(nullptr),
     m_scene = new TimeLineScene(this, m_itemsView);
     m_scene->setHost(this);
     m_form.animateView->setScene(m_scene);
+    // The stage shows "Live" and the projectors' own frames while projectors output.
+    AnimateView* stageView = m_form.animateView;
+    m_services.watchProjectorsRunning(stageView, [stageView](bool on) { stageView->projectorsRunning(on); });
     if (KX::ProjectorManager* manager = m_services.projectorManager(); manager && manager->hasSources())
-        m_form.animateView->projectorsRunning(true);
+        stageView->projectorsRunning(true);
     // 18, 19, 23.
     for (EffectListView* list : {m_form.listViewAnimations, m_form.listViewMedia, m_form.listViewPatterns,
                                  m_form.listViewPresets, m_form.listViewBusses})

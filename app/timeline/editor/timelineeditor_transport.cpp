@@ -2,13 +2,10 @@
 
 #include "app/timeline/editor/timelineeditor.h"
 
-#include "app/timeline/editor/editorservices.h"
 #include "app/timeline/items/timelinescroll.h"
-#include "app/timeline/stage/animateview.h"
 #include "app/timeline/stage/effectlistview.h"
 #include "app/timeline/stage/parameterswidget.h"
 #include "app/timeline/stage/timelinescene.h"
-#include "engine/output/playback/projectormanager.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -38,11 +35,6 @@ void TimeLineEditor::playheadChanged(int64_t)
 
 void TimeLineEditor::repaintScene()
 {
-    // The stage shows "Live" and the projectors' own frames while any projector outputs.
-    KX::ProjectorManager* manager = m_services.projectorManager();
-    const bool running = manager && manager->threadCount() > 0;
-    if (running != m_form.animateView->running())
-        m_form.animateView->projectorsRunning(running);
     if (m_scene)
         m_scene->playheadMoved();
 }

@@ -81,7 +81,7 @@ AnimateView::AnimateView(QWidget* parent) : QGraphicsView(parent)
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setBackgroundBrush(Qt::black);
+    // No background brush: the view then leaves the background (grid and outlines) to the scene.
     // y up, like stage and frame coordinates.
     scale(1, -1);
     connect(&m_repaintTimer, &QTimer::timeout, viewport(), qOverload<>(&QWidget::update));

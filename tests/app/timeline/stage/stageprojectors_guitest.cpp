@@ -1,6 +1,7 @@
 // The stage's projector icons and menus: snapping, adding by double click, dragging, the
 // projector menu's entries, the device submenu and the icons' tool tips.
 
+#include "app/timeline/stage/animateview.h"
 #include "app/timeline/stage/projectoritem.h"
 #include "app/timeline/stage/timelinescene.h"
 
@@ -387,6 +388,38 @@ TEST_F(StageProjectorsTest, ProjectorTransformPlacesTheOutputSquareOnTheScreen)
         const QPointF at = TimeLineScene::stageToScene(1, 1, z);
         EXPECT_TRUE(std::isfinite(at.x()) && std::isfinite(at.y())) << z;
     }
+}
+
+TEST_F(StageProjectorsTest, TheGridShowsInTheViewOnlyWhileAnIconIsDragged)
+{
+    TimeLine::AnimateView view;
+    view.setScene(scene.get());
+    view.resize(400, 300);
+    view.show();
+    auto gridPixels = [&view]() {
+        const QImage image = view.grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+            {
+                // The grid's grey, softened by antialiasing.
+                const QColor c = image.pixelColor(x, y);
+                count += c.red() == c.green() && c.green() == c.blue() && c.red() >= 30 && c.red() <= 110;
+            }
+        return count;
+    };
+    struct Case
+    {
+        bool dragging;
+        bool grid;
+    };
+    for (const Case& c : {Case{false, false}, Case{true, true}, Case{false, false}}) {
+        scene->setDragging(c.dragging);
+        const int pixels = gridPixels();
+        EXPECT_EQ(pixels > 100, c.grid) << "dragging " << c.dragging << ": " << pixels;
+    }
+    scene->setDragging(true);
+    EXPECT_TRUE(KXTimelineGuiTest::saveScreenshot(view.grab().toImage(), QStringLiteral("stage-dragging-grid")));
 }
 
 } // namespace
