@@ -19,7 +19,6 @@
 #include <QtGlobal>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -372,16 +371,7 @@ QImage PreviewPainter::labelledIcon(const std::string& iconBytes, const QString&
     if (iconBytes.empty()) {
         image = makeIconImage();
     } else {
-        // Any decoded size is kept; bytes that claim more than kMaxIconSide either way are not
-        // decoded at all, and show as undecodable.
-        QByteArray bytes = QByteArray::fromRawData(iconBytes.data(), int(std::min<size_t>(iconBytes.size(), INT_MAX)));
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);
-        const QSize size = reader.size();
-        if (iconBytes.size() <= size_t(std::numeric_limits<int>::max()) && size.isValid() &&
-            size.width() <= kMaxIconSide && size.height() <= kMaxIconSide)
-            image = reader.read();
+        image = decodeIcon(iconBytes);
         if (image.isNull()) {
             image = QImage(256, 256, QImage::Format_ARGB32);
             image.fill(QColor(0, 255, 0));
@@ -390,6 +380,22 @@ QImage PreviewPainter::labelledIcon(const std::string& iconBytes, const QString&
     image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     drawIconLabel(image, label);
     return image;
+}
+
+QImage PreviewPainter::decodeIcon(const std::string& iconBytes)
+{
+    // Any decoded size is kept; bytes that claim more than kMaxIconSide either way are not
+    // decoded at all.
+    if (iconBytes.empty() || iconBytes.size() > size_t(std::numeric_limits<int>::max()))
+        return QImage();
+    QByteArray bytes = QByteArray::fromRawData(iconBytes.data(), int(iconBytes.size()));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > kMaxIconSide || size.height() > kMaxIconSide)
+        return QImage();
+    return reader.read();
 }
 
 void PreviewPainter::drawIconLabel(QImage& image, const QString& label)

@@ -91,6 +91,8 @@ public:
     // green when undecodable or larger than kMaxIconSide), the label drawn in its lower part.
     static QImage labelledIcon(const std::string& iconBytes, const QString& label);
     static constexpr int kMaxIconSide = 4096;
+    // Stored icon bytes as a picture; null when empty, undecodable or larger than kMaxIconSide.
+    static QImage decodeIcon(const std::string& iconBytes);
     // The labels of every placement, in document order (":n" only when a folder has several).
     static std::vector<QString> iconLabels(const KX::Projectors& document);
 

@@ -42,21 +42,6 @@ double scaleOfAngle(double degrees, bool mirrored)
     return mirrored ? -scale : scale;
 }
 
-// Undecodable or implausibly large bytes give an empty picture.
-QImage decodeIcon(const std::string& bytes)
-{
-    if (bytes.empty())
-        return QImage();
-    QByteArray data = QByteArray::fromStdString(bytes);
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxDecodedSide || size.height() > kMaxDecodedSide)
-        return QImage();
-    return reader.read();
-}
-
 void pairSliderToSpin(const QSlider& slider, QDoubleSpinBox& spin)
 {
     const double f = double(slider.value() - slider.minimum()) / double(slider.maximum() - slider.minimum());
@@ -212,7 +197,7 @@ void PreviewOptionsDialog::setProjector(KX::PreviewProjector* placement)
     m_saved.flag3 = placement->flag3;
     m_saved.flag4 = placement->flag4;
     m_savedIcon = placement->icon;
-    showIcon(decodeIcon(placement->icon));
+    showIcon(PreviewPainter::decodeIcon(placement->icon));
     m_loading = true;
     doubleSpinBoxRotation->setValue(placement->rotation);
     checkBoxMirrorX->setChecked(placement->scanX < 0);
