@@ -17,20 +17,6 @@ namespace {
 
 constexpr double kAimFps = 30.0;
 
-// A frame a show might carry: a 64-corner closed figure, a wave and a row of accents.
-void fillFrame(KX::Frame& frame)
-{
-    KXTimelineTest::addLine(frame, KXPlaybackTest::polygon(64, 14000.0), 0xff20ff40u)
-        ->paths()
-        .front()
-        ->setFlags(KX::Path::Closed);
-    std::vector<std::pair<double, double>> wave;
-    for (int i = 0; i <= 48; ++i)
-        wave.emplace_back(-24000.0 + 1000.0 * i, -20000.0 + 4000.0 * std::sin(i * 0.4));
-    KXTimelineTest::addLine(frame, wave, 0xff3060ffu);
-    for (int i = 0; i < 8; ++i)
-        KXPreviewTest::addAccent(frame, -21000.0 + 6000.0 * i, 22000.0, 0xffff4020u, 1.0f);
-}
 
 }  // namespace
 
@@ -38,7 +24,7 @@ int main(int argc, char** argv)
 {
     QGuiApplication application(argc, argv);
     KXPreviewTest::Stage stage = KXPreviewTest::buildStage(8, 120.0);
-    fillFrame(*stage.scene.frame);
+    KXPreviewTest::addShowFigures(*stage.scene.frame);
     for (KX::PreviewProjector* p : stage.previews)
         p->target.y = 0.0;
 

@@ -5,7 +5,9 @@
 #include "engine/model/projectors.h"
 #include "engine/model/typeids.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
@@ -28,7 +30,11 @@
 static void registerPreviewResources()
 {
     // The resources live in a static library: their initialiser is not linked in by itself.
-    Q_INIT_RESOURCE(preview);
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(preview);
+        return true;
+    }();
+    (void)registered;
 }
 
 namespace {
@@ -44,8 +50,7 @@ QImage makeIconImage()
     } else {
         image.fill(QColor(0, 255, 0));
     }
-    // Rows stay top first: the quad's texture coordinates put row 0 at its top edge.
-    return image.convertToFormat(QImage::Format_RGBA8888);
+    return image;
 }
 
 QImage makeSpotImage()
@@ -82,7 +87,8 @@ PreviewPainter::PreviewPainter(QObject* parent)
     : QObject(parent), shaderFolder(QStringLiteral(":/res/shaders"))
 {
     registerPreviewResources();
-    iconImage = makeIconImage();
+    // Rows stay top first: the quad's texture coordinates put row 0 at its top edge.
+    iconImage = makeIconImage().convertToFormat(QImage::Format_RGBA8888);
     spotImage = makeSpotImage();
 }
 
@@ -350,18 +356,50 @@ GLuint PreviewPainter::createTexture(const QImage& rgba, GLint wrap)
 
 QImage PreviewPainter::iconFor(const KX::PreviewProjector& preview, const QString& label) const
 {
-    QImage image = iconImage;
-    if (!preview.icon.empty()) {
-        QImage decoded;
-        // Any decoded size is kept; the pixels are brought into the byte order the upload reads.
-        if (preview.icon.size() <= size_t(std::numeric_limits<int>::max()) &&
-            decoded.loadFromData(reinterpret_cast<const uchar*>(preview.icon.data()), int(preview.icon.size())))
-            image = decoded.convertToFormat(QImage::Format_RGBA8888);
-        else {
-            image = QImage(256, 256, QImage::Format_RGBA8888);
+    if (preview.icon.empty()) {
+        QImage image = iconImage;
+        drawIconLabel(image, label);
+        return image;
+    }
+    return labelledIcon(preview.icon, label).convertToFormat(QImage::Format_RGBA8888);
+}
+
+QImage PreviewPainter::labelledIcon(const std::string& iconBytes, const QString& label)
+{
+    registerPreviewResources();
+    QImage image;
+    if (iconBytes.empty()) {
+        image = makeIconImage();
+    } else {
+        image = decodeIcon(iconBytes);
+        if (image.isNull()) {
+            image = QImage(256, 256, QImage::Format_ARGB32);
             image.fill(QColor(0, 255, 0));
         }
     }
+    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    drawIconLabel(image, label);
+    return image;
+}
+
+QImage PreviewPainter::decodeIcon(const std::string& iconBytes)
+{
+    // Any decoded size is kept; bytes that claim more than kMaxIconSide either way are not
+    // decoded at all.
+    if (iconBytes.empty() || iconBytes.size() > size_t(std::numeric_limits<int>::max()))
+        return QImage();
+    QByteArray bytes = QByteArray::fromRawData(iconBytes.data(), int(iconBytes.size()));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > kMaxIconSide || size.height() > kMaxIconSide)
+        return QImage();
+    return reader.read();
+}
+
+void PreviewPainter::drawIconLabel(QImage& image, const QString& label)
+{
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::white);
@@ -370,7 +408,6 @@ QImage PreviewPainter::iconFor(const KX::PreviewProjector& preview, const QStrin
     font.setPixelSize(20);
     p.setFont(font);
     p.drawText(QRect(QPoint(0, 154), QPoint(255, 255)), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, label);
-    return image;
 }
 
 void PreviewPainter::rebuildIconTextures()

@@ -230,6 +230,65 @@
     </message>
 </context>
 <context>
+    <name>PreviewOptionsDialog</name>
+    <message>
+        <source>Preview Options</source>
+        <translation>Vorschau-Optionen</translation>
+    </message>
+    <message>
+        <source>Projector Preview Options</source>
+        <translation>Projektor-Vorschauoptionen</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>Scan Angle X</source>
+        <translation>Scanwinkel X</translation>
+    </message>
+    <message>
+        <source>Mirror X</source>
+        <translation>X spiegeln</translation>
+    </message>
+    <message>
+        <source>Scan Angle Y</source>
+        <translation>Scanwinkel Y</translation>
+    </message>
+    <message>
+        <source>Mirror Y</source>
+        <translation>Y spiegeln</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Load Icon...</source>
+        <translation>Symbol laden...</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Change Preview Settings for Projector %1</source>
+        <translation>Vorschaueinstellungen von Projektor %1 ändern</translation>
+    </message>
+    <message>
+        <source>All supported Image Types</source>
+        <translation>Alle unterstützten Bildformate</translation>
+    </message>
+    <message>
+        <source>Load Projector Image</source>
+        <translation>Projektorbild laden</translation>
+    </message>
+</context>
+<context>
     <name>PreviewPainter</name>
     <message>
         <source>The stage preview needs a current OpenGL context.</source>
@@ -2373,6 +2432,69 @@ Grund: %2</translation>
     <message>
         <source>Rotated Copies</source>
         <translation>Gedrehte Kopien</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::TimeLineScene</name>
+    <message>
+        <source>Edit Clip</source>
+        <translation>Clip bearbeiten</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>&amp;Mapping...</source>
+        <translation>&amp;Zuordnung...</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Anzeigen</translation>
+    </message>
+    <message>
+        <source>Beams</source>
+        <translation>Strahlen</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Leinwand</translation>
+    </message>
+    <message>
+        <source>Projectors</source>
+        <translation>Projektoren</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Optionen...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Clone</source>
+        <translation>&amp;Klonen</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Device...</source>
+        <translation>Gerät...</translation>
+    </message>
+    <message>
+        <source>Projector 1</source>
+        <translation>Projektor 1</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>[Assigned to %1]</source>
+        <translation>[Zugewiesen an %1]</translation>
     </message>
 </context>
 <context>

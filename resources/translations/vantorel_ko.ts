@@ -230,6 +230,65 @@
     </message>
 </context>
 <context>
+    <name>PreviewOptionsDialog</name>
+    <message>
+        <source>Preview Options</source>
+        <translation>미리보기 옵션</translation>
+    </message>
+    <message>
+        <source>Projector Preview Options</source>
+        <translation>프로젝터 미리보기 옵션</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>강도</translation>
+    </message>
+    <message>
+        <source>Scan Angle X</source>
+        <translation>스캔 각도 X</translation>
+    </message>
+    <message>
+        <source>Mirror X</source>
+        <translation>X 반전</translation>
+    </message>
+    <message>
+        <source>Scan Angle Y</source>
+        <translation>스캔 각도 Y</translation>
+    </message>
+    <message>
+        <source>Mirror Y</source>
+        <translation>Y 반전</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>회전</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>아이콘</translation>
+    </message>
+    <message>
+        <source>Load Icon...</source>
+        <translation>아이콘 불러오기...</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>지우기</translation>
+    </message>
+    <message>
+        <source>Change Preview Settings for Projector %1</source>
+        <translation>프로젝터 %1의 미리보기 설정 변경</translation>
+    </message>
+    <message>
+        <source>All supported Image Types</source>
+        <translation>지원되는 모든 이미지 형식</translation>
+    </message>
+    <message>
+        <source>Load Projector Image</source>
+        <translation>프로젝터 이미지 불러오기</translation>
+    </message>
+</context>
+<context>
     <name>PreviewPainter</name>
     <message>
         <source>The stage preview needs a current OpenGL context.</source>
@@ -2373,6 +2432,69 @@ Reason: %2</source>
     <message>
         <source>Rotated Copies</source>
         <translation>회전 복사</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::TimeLineScene</name>
+    <message>
+        <source>Edit Clip</source>
+        <translation>클립 편집</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>라이브</translation>
+    </message>
+    <message>
+        <source>&amp;Mapping...</source>
+        <translation>매핑(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>표시(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Beams</source>
+        <translation>빔</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>스크린</translation>
+    </message>
+    <message>
+        <source>Projectors</source>
+        <translation>프로젝터</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>옵션...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>제거(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Clone</source>
+        <translation>복제(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>추가(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Device...</source>
+        <translation>장치...</translation>
+    </message>
+    <message>
+        <source>Projector 1</source>
+        <translation>프로젝터 1</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>연결 안 됨</translation>
+    </message>
+    <message>
+        <source>[Assigned to %1]</source>
+        <translation>[%1에 할당됨]</translation>
     </message>
 </context>
 <context>

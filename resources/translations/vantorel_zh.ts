@@ -230,6 +230,65 @@
     </message>
 </context>
 <context>
+    <name>PreviewOptionsDialog</name>
+    <message>
+        <source>Preview Options</source>
+        <translation>预览选项</translation>
+    </message>
+    <message>
+        <source>Projector Preview Options</source>
+        <translation>投影机预览选项</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>强度</translation>
+    </message>
+    <message>
+        <source>Scan Angle X</source>
+        <translation>扫描角度 X</translation>
+    </message>
+    <message>
+        <source>Mirror X</source>
+        <translation>X 镜像</translation>
+    </message>
+    <message>
+        <source>Scan Angle Y</source>
+        <translation>扫描角度 Y</translation>
+    </message>
+    <message>
+        <source>Mirror Y</source>
+        <translation>Y 镜像</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>图标</translation>
+    </message>
+    <message>
+        <source>Load Icon...</source>
+        <translation>载入图标...</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Change Preview Settings for Projector %1</source>
+        <translation>更改投影机 %1 的预览设置</translation>
+    </message>
+    <message>
+        <source>All supported Image Types</source>
+        <translation>所有支持的图像类型</translation>
+    </message>
+    <message>
+        <source>Load Projector Image</source>
+        <translation>载入投影机图像</translation>
+    </message>
+</context>
+<context>
     <name>PreviewPainter</name>
     <message>
         <source>The stage preview needs a current OpenGL context.</source>
@@ -2373,6 +2432,69 @@ Reason: %2</source>
     <message>
         <source>Rotated Copies</source>
         <translation>旋转副本</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::TimeLineScene</name>
+    <message>
+        <source>Edit Clip</source>
+        <translation>编辑片段</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>实时</translation>
+    </message>
+    <message>
+        <source>&amp;Mapping...</source>
+        <translation>映射(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>显示(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Beams</source>
+        <translation>光束</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>屏幕</translation>
+    </message>
+    <message>
+        <source>Projectors</source>
+        <translation>投影机</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>选项...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>移除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Clone</source>
+        <translation>克隆(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>添加(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Device...</source>
+        <translation>设备...</translation>
+    </message>
+    <message>
+        <source>Projector 1</source>
+        <translation>投影机 1</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source>[Assigned to %1]</source>
+        <translation>[已分配给 %1]</translation>
     </message>
 </context>
 <context>

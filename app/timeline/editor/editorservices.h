@@ -4,9 +4,11 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QAction;
+class QObject;
 class QSettings;
 class QWidget;
 class ShowFileModel;
@@ -41,6 +43,9 @@ class EditorServices
     // The timecode label's text source (owned by the caller); null leaves the label empty.
     virtual std::unique_ptr<TimeCodeStatus> timeCodeStatus() = 0;
     virtual KX::ProjectorManager* projectorManager() = 0;
+    // Calls `onChange` (on the main thread, while `context` lives) whenever projectors start or
+    // stop outputting; nothing where no projector ever runs.
+    virtual void watchProjectorsRunning(QObject* /*context*/, std::function<void(bool)> /*onChange*/) {}
     // The window toggles of every other window, in the controller's order.
     virtual QList<QAction*> windowActions() = 0;
     // "Master Laser Enable"; null when there is none.

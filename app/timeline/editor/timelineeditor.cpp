@@ -18,6 +18,7 @@
 #include "engine/io/timecode/timecodecontroller.h"
 #include "engine/model/namedvaluelist.h"
 #include "engine/model/typeids.h"
+#include "engine/output/playback/projectormanager.h"
 #include "engine/output/playback/transportclock.h"
 
 #include <QAction>
@@ -145,6 +146,11 @@ TimeLineEditor::TimeLineEditor(EditorServices& services) : QMainWindow(nullptr),
     m_scene = new TimeLineScene(this, m_itemsView);
     m_scene->setHost(this);
     m_form.animateView->setScene(m_scene);
+    // The stage shows "Live" and the projectors' own frames while projectors output.
+    AnimateView* stageView = m_form.animateView;
+    m_services.watchProjectorsRunning(stageView, [stageView](bool on) { stageView->projectorsRunning(on); });
+    if (KX::ProjectorManager* manager = m_services.projectorManager(); manager && manager->hasSources())
+        stageView->projectorsRunning(true);
     // 18, 19, 23.
     for (EffectListView* list : {m_form.listViewAnimations, m_form.listViewMedia, m_form.listViewPatterns,
                                  m_form.listViewPresets, m_form.listViewBusses})
@@ -426,7 +432,7 @@ void TimeLineEditor::restoreSettings()
     const QByteArray state = settings.value(QLatin1String(WindowStateKey)).toByteArray();
     if (!state.isEmpty())
         restoreState(state, 0);
-    m_scene->setShowProjectors(settings.value(QLatin1String(ShowProjectorsKey), true).toBool());
+    m_scene->setLiveMode(settings.value(QLatin1String(ShowProjectorsKey), true).toBool());
     // A stored height that is no number counts as none; the view clamps the others.
     bool number = false;
     const int trackHeight = settings.value(QLatin1String(TrackHeightKey), DefaultTrackHeight).toInt(&number);

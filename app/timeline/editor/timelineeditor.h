@@ -25,6 +25,7 @@ class QShortcut;
 class ShowFileModel;
 
 namespace KX {
+class ProjectorManager;
 class Show;
 class TransportClock;
 } // namespace KX
@@ -124,6 +125,10 @@ class TimeLineEditor : public QMainWindow,
     KX::ShowFileItem* currentItem() const override { return m_currentItem; }
     void setViewSwitches(bool gridVisible, bool snapEnabled, bool spectrumVisible) override;
     int64_t playheadPosition() const override;
+    void selectBus(KX::ShowFileItem* bus) override;
+    void showMappingDialog(KX::ShowFileItem* projector) override;
+    QAction* fullScreenAction() const override;
+    KX::ProjectorManager* projectorManager() const override;
 
   public slots:
     // --- The window's own ---

@@ -160,5 +160,30 @@ int64_t TimeLineEditor::playheadPosition() const
     return m_clock ? m_clock->position() : 0;
 }
 
+void TimeLineEditor::selectBus(KX::ShowFileItem* bus)
+{
+    ShowFileModel* model = showModel();
+    const QModelIndex index = model && bus ? model->indexOfItem(bus) : QModelIndex();
+    if (index.isValid())
+        m_form.listViewBusses->setCurrentIndex(index);
+}
+
+void TimeLineEditor::showMappingDialog(KX::ShowFileItem*)
+{
+    // The mapping window offers no way yet to pick its current projector from outside.
+    if (m_services.opens(EditorServices::Window::MappingDialog))
+        m_services.showMappingDialog();
+}
+
+QAction* TimeLineEditor::fullScreenAction() const
+{
+    return m_form.actionFullScreen;
+}
+
+KX::ProjectorManager* TimeLineEditor::projectorManager() const
+{
+    return m_services.projectorManager();
+}
+
 
 } // namespace TimeLine

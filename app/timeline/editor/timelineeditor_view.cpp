@@ -172,7 +172,7 @@ void TimeLineEditor::fullScreen(bool on)
         f.animateView->addAction(f.actionFullScreen);
         f.animateView->setContextMenuPolicy(Qt::ActionsContextMenu);
         f.animateView->installEventFilter(this);
-        f.animateView->rebuildFieldRectangle();
+        f.animateView->recreateBackgroundItem();
         return;
     }
     f.animateView->removeEventFilter(this);
@@ -189,7 +189,7 @@ void TimeLineEditor::fullScreen(bool on)
     if (!m_layoutBeforeFullScreen.isEmpty())
         restoreState(m_layoutBeforeFullScreen, 0);
     m_layoutBeforeFullScreen.clear();
-    f.animateView->rebuildFieldRectangle();
+    f.animateView->recreateBackgroundItem();
 }
 
 QImage TimeLineEditor::renderStage(int side) const

@@ -35,6 +35,11 @@ std::unique_ptr<TimeCodeStatus> VantorelMainServices::timeCodeStatus()
     return std::make_unique<TimeCodeControllerStatus>(m_controller.timeCodeController());
 }
 
+void VantorelMainServices::watchProjectorsRunning(QObject* context, std::function<void(bool)> onChange)
+{
+    QObject::connect(&m_controller, &VantorelMain::projectorsRunningChanged, context, std::move(onChange));
+}
+
 KX::ProjectorManager* VantorelMainServices::projectorManager()
 {
     return m_controller.projectorManager();

@@ -21,6 +21,7 @@ class VantorelMainServices : public EditorServices
     KX::TimeCodeController* timeCodeController() override;
     std::unique_ptr<TimeCodeStatus> timeCodeStatus() override;
     KX::ProjectorManager* projectorManager() override;
+    void watchProjectorsRunning(QObject* context, std::function<void(bool)> onChange) override;
     QList<QAction*> windowActions() override;
     QAction* laserEnableAction() override;
     QSettings& settings() override;

@@ -8,6 +8,7 @@
 #include "engine/output/render/rendercontext.h"
 #include "engine/output/render/rendersettings.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <cmath>
@@ -64,6 +65,10 @@ void StageFrameItem::dropPreparedFrame()
 
 void StageFrameItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
+    // On an OpenGL view the preview draws the show; this flat frame stands in elsewhere.
+    const QPaintEngine::Type engine = painter->paintEngine() ? painter->paintEngine()->type() : QPaintEngine::Raster;
+    if (engine == QPaintEngine::OpenGL || engine == QPaintEngine::OpenGL2)
+        return;
     const StageHost* host = m_scene.host();
     KX::ProjectionBus* bus = host ? host->currentBus() : nullptr;
     const int64_t time = host ? host->playheadPosition() : 0;

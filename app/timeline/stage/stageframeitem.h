@@ -14,8 +14,10 @@ namespace TimeLine {
 
 class TimeLineScene;
 
-// Paints the scene's act at the host's playhead into the laser field. A paint renders the frame
-// anew unless the display tick just rendered it for the same time and bus.
+// Paints the scene's act at the host's playhead flat into the laser field where the view has no
+// OpenGL (the preview draws the show there otherwise). A paint renders the frame anew unless
+// the display tick just rendered it for the same time and bus; the tick asks it whether the
+// frame changed at all.
 class StageFrameItem : public QGraphicsItem
 {
   public:

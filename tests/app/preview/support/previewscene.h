@@ -10,7 +10,9 @@
 #include "engine/model/previewprojector.h"
 #include "tests/output/playback/support/playbackscene.h"
 
+#include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace KXPreviewTest {
@@ -40,6 +42,21 @@ inline void addAccent(KX::Frame& frame, double x, double y, uint32_t colour, flo
     auto* object = new KX::VectorObject;
     object->appendPath(std::move(path));
     frame.appendChild(object);
+}
+
+// A frame a show might carry: a 64-corner closed figure, a wave and a row of accents.
+inline void addShowFigures(KX::Frame& frame)
+{
+    KXTimelineTest::addLine(frame, KXPlaybackTest::polygon(64, 14000.0), 0xff20ff40u)
+        ->paths()
+        .front()
+        ->setFlags(KX::Path::Closed);
+    std::vector<std::pair<double, double>> wave;
+    for (int i = 0; i <= 48; ++i)
+        wave.emplace_back(-24000.0 + 1000.0 * i, -20000.0 + 4000.0 * std::sin(i * 0.4));
+    KXTimelineTest::addLine(frame, wave, 0xff3060ffu);
+    for (int i = 0; i < 8; ++i)
+        addAccent(frame, -21000.0 + 6000.0 * i, 22000.0, 0xffff4020u, 1.0f);
 }
 
 // `projectors` projectors whose placements stand side by side (x spread by `spacing` stage

@@ -569,7 +569,7 @@ TEST_F(TimeLineEditorTest, SettingsRestoreDefaultsAndSaveOnClose)
     EXPECT_FALSE(services->settings().contains(QStringLiteral("timelineeditor/trackHeight")));
 
     services->userPrompt.answers = {Answer::No};
-    window->scene()->setShowProjectors(false);
+    window->scene()->setLiveMode(false);
     window->itemsView()->setRowHeight(80);
     EXPECT_TRUE(window->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -3,6 +3,11 @@
 
 #include "tests/app/timeline/stage/support/stagefixtures.h"
 
+#include "app/timeline/stage/previewbackgrounditem.h"
+#include "engine/model/previewprojector.h"
+#include "engine/model/projectionregion.h"
+#include "engine/output/projector/projector.h"
+
 #include <QOpenGLWidget>
 #include <QScreen>
 #include <QTest>
@@ -23,6 +28,17 @@ TEST(AnimateView, GLViewportShowsTheStage)
     KXStageTest::CircleDocument document;
     KXStageTest::FakeStageHost host;
     host.position = 2 * KXTimelineTest::s;
+    // The setup's projector shows the bus "Main" (the clip, on no bus of its own, plays on
+    // every bus) with its screen on: the preview draws the circle there.
+    auto* setup = document.root->firstChildOfType(KX::TypeId::Projectors);
+    auto* projector = dynamic_cast<KX::Projector*>(setup->child(0));
+    ASSERT_NE(projector, nullptr);
+    auto* region = new KX::ProjectionRegion;
+    region->setName("Main");
+    projector->mappings()->appendChild(region);
+    auto* preview = dynamic_cast<KX::PreviewProjector*>(projector->previews()->child(0));
+    ASSERT_NE(preview, nullptr);
+    preview->showScreen = true;
     TimeLineScene scene(nullptr, nullptr);
     scene.setHost(&host);
     scene.setAct(document.act);
@@ -39,17 +55,19 @@ TEST(AnimateView, GLViewportShowsTheStage)
     const QImage image = view.screen()->grabWindow(view.winId()).toImage();
     ASSERT_FALSE(image.isNull());
     EXPECT_TRUE(KXTimelineGuiTest::saveScreenshot(image, QStringLiteral("animateview-gl")));
-    // The circle's rightmost point lies at 20000 of the fitted field; look along the middle row.
+    // The circle on the projection screen, drawn by the OpenGL preview.
     bool green = false;
-    for (int x = image.width() / 2; x < image.width(); ++x) {
-        const QColor c = image.pixelColor(x, image.height() / 2);
-        green |= c.green() > 120 && c.red() < 120 && c.blue() < 120;
-    }
+    for (int y = 0; y < image.height() && !green; ++y)
+        for (int x = 0; x < image.width() && !green; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            green = c.green() > 120 && c.red() < 120 && c.blue() < 120;
+        }
     EXPECT_TRUE(green);
+    EXPECT_TRUE(scene.backgroundItem()->isInitialised());
 
     // Moving the view to another parent makes a new context; the background is rebuilt.
-    view.rebuildFieldRectangle();
-    EXPECT_NE(scene.fieldRectangle(), nullptr);
+    view.recreateBackgroundItem();
+    EXPECT_NE(scene.backgroundItem(), nullptr);
 }
 
 TEST(AnimateView, RasterViewportWithoutOpenGL)

@@ -1,5 +1,7 @@
 #include "app/timeline/stage/timelinescene.h"
 
+#include "app/timeline/stage/previewbackgrounditem.h"
+
 #include "tests/app/timeline/stage/support/stagefixtures.h"
 
 #include <QGraphicsItem>
@@ -63,7 +65,7 @@ class StageSceneTest : public ::testing::Test
 TEST_F(StageSceneTest, ShowsTheActsFrameAtThePlayhead)
 {
     scene.setAct(document.act);
-    scene.setShowProjectors(false);
+    scene.setLiveMode(false);
     struct Case
     {
         const char* name;
@@ -78,11 +80,17 @@ TEST_F(StageSceneTest, ShowsTheActsFrameAtThePlayhead)
         EXPECT_TRUE(KXTimelineGuiTest::saveScreenshot(image, QStringLiteral("stage-") + QString::fromLatin1(c.name).replace(' ', '-')));
         EXPECT_EQ(greenNear(image, imagePoint(20000, 0)), c.circle) << c.name;
         EXPECT_EQ(greenNear(image, imagePoint(0, -20000)), c.circle) << c.name;
-        // The field is black inside the circle; the stage around the field is not.
-        EXPECT_EQ(image.pixelColor(imagePoint(0, 0)), QColor(Qt::black)) << c.name;
-        const QColor outside = image.pixelColor(imagePoint(-38000, -38000));
-        EXPECT_NE(outside, QColor(Qt::black)) << c.name;
-        EXPECT_NE(outside, QColor(Qt::magenta)) << c.name;
+        // The stage is black inside the circle and around the field; with no current bus the
+        // field's border is marked red.
+        // (The white disc at the centre marks the setup's projector at the stage origin.)
+        EXPECT_EQ(image.pixelColor(imagePoint(8000, 8000)), QColor(Qt::black)) << c.name;
+        EXPECT_EQ(image.pixelColor(imagePoint(-38000, -38000)), QColor(Qt::black)) << c.name;
+        bool red = false;
+        for (int x = imagePoint(-32768, 0).x() - 1; x <= imagePoint(-32768, 0).x() + 1; ++x) {
+            const QColor border = image.pixelColor(x, imagePoint(0, 0).y());
+            red = red || (border.red() > 100 && border.green() < 60 && border.blue() < 60);
+        }
+        EXPECT_TRUE(red) << c.name;
     }
 }
 
@@ -91,29 +99,26 @@ TEST_F(StageSceneTest, ShowProjectorsFlagSetsTheProjectorOpacity)
     scene.setAct(document.act);
     ASSERT_FALSE(scene.projectorItems().empty()) << "the document's preview projector has an outline";
     for (const bool show : {false, true, false}) {
-        scene.setShowProjectors(show);
+        scene.setLiveMode(show);
         EXPECT_EQ(scene.showProjectors(), show);
-        for (const QGraphicsItem* item : scene.projectorItems())
-            EXPECT_DOUBLE_EQ(item->opacity(), show ? 1.0 : 0.0);
+        // The icons paint themselves with the scene's opacity.
+        EXPECT_FLOAT_EQ(scene.projectorOpacity(), show ? 1.0f : 0.0f);
     }
-    // Outlines built later follow the flag as well.
-    scene.setShowProjectors(false);
+    // Icons built later follow the flag as well.
+    scene.setLiveMode(false);
     scene.rebuildProjectorItems();
-    for (const QGraphicsItem* item : scene.projectorItems())
-        EXPECT_DOUBLE_EQ(item->opacity(), 0.0);
+    EXPECT_FLOAT_EQ(scene.projectorOpacity(), 0.0f);
 }
 
 TEST_F(StageSceneTest, WithProjectorsOffMouseActivityShowsThemUntilTheyFade)
 {
     scene.setAct(document.act);
-    scene.setShowProjectors(false);
+    scene.setLiveMode(false);
     QGraphicsSceneMouseEvent move(QEvent::GraphicsSceneMouseMove);
     move.setScenePos(QPointF(100, 100));
     QCoreApplication::sendEvent(&scene, &move);
     EXPECT_FLOAT_EQ(scene.projectorOpacity(), 1.0f);
     EXPECT_TRUE(scene.fading());
-    for (const QGraphicsItem* item : scene.projectorItems())
-        EXPECT_DOUBLE_EQ(item->opacity(), 1.0);
     int ticks = 0;
     while (scene.fading() && ticks < 100) {
         scene.fadeOut();
@@ -123,7 +128,7 @@ TEST_F(StageSceneTest, WithProjectorsOffMouseActivityShowsThemUntilTheyFade)
     EXPECT_FLOAT_EQ(scene.projectorOpacity(), 0.0f);
     // Turning them on ends a fade at once.
     QCoreApplication::sendEvent(&scene, &move);
-    scene.setShowProjectors(true);
+    scene.setLiveMode(true);
     EXPECT_FALSE(scene.fading());
     EXPECT_FLOAT_EQ(scene.projectorOpacity(), 1.0f);
     // With projectors on, the mouse changes nothing.
@@ -131,12 +136,15 @@ TEST_F(StageSceneTest, WithProjectorsOffMouseActivityShowsThemUntilTheyFade)
     EXPECT_FALSE(scene.fading());
 }
 
-bool projectorColourNear(const QImage& image, QPoint p)
+// Any lit pixel in a ring around p, outside the white disc that marks an icon's centre.
+bool iconNear(const QImage& image, QPoint p)
 {
-    for (int dy = -3; dy <= 3; ++dy)
-        for (int dx = -3; dx <= 3; ++dx) {
+    for (int dy = -12; dy <= 12; ++dy)
+        for (int dx = -12; dx <= 12; ++dx) {
+            if (dx * dx + dy * dy < 25)
+                continue;
             const QColor c = image.pixelColor(p + QPoint(dx, dy));
-            if (c.blue() > 150 && c.red() < 160 && c.green() > 100 && c.green() < 220)
+            if (c.red() + c.green() + c.blue() > 90 && c != QColor(Qt::magenta))
                 return true;
         }
     return false;
@@ -161,13 +169,15 @@ TEST_F(StageSceneTest, ProjectorOutlineSitsAtItsStagePlace)
     scene.setAct(document.act);
     host.position = 2 * KXTimelineTest::s;
     const QPointF at = TimeLineScene::stageToScene(-120, 190, 0);
+    ASSERT_EQ(scene.projectorItems().size(), 1u);
+    EXPECT_EQ(scene.projectorItems().front()->pos(), at);
     const QImage shown = renderStage(scene);
     EXPECT_TRUE(KXTimelineGuiTest::saveScreenshot(shown, QStringLiteral("stage-with-projectors")));
-    // The marker's left edge is kProjectorMarker scene units left of its centre.
-    const QPoint edge = imagePoint(at.x() - 3000.0, -at.y());
-    EXPECT_TRUE(projectorColourNear(shown, edge));
-    scene.setShowProjectors(false);
-    EXPECT_FALSE(projectorColourNear(renderStage(scene), edge));
+    // The render maps scene y straight to image rows (the view, not the scene, flips y).
+    const QPoint centre = imagePoint(at.x(), -at.y());
+    EXPECT_TRUE(iconNear(shown, centre));
+    scene.setLiveMode(false);
+    EXPECT_FALSE(iconNear(renderStage(scene), centre));
 }
 
 TEST(StageSceneModel, OutlinesFollowChangesOfTheProjectorSetupInTheModel)
@@ -215,9 +225,11 @@ TEST_F(StageSceneTest, WithoutAnActNothingIsDrawnAndNoOutlinesRemain)
 TEST_F(StageSceneTest, RecreatedBackgroundIsANewItemInTheScene)
 {
     const int count = scene.items().size();
-    scene.rebuildFieldRectangle();
-    EXPECT_NE(scene.fieldRectangle(), nullptr);
-    EXPECT_EQ(scene.fieldRectangle()->scene(), &scene);
+    const auto* before = scene.backgroundItem();
+    scene.recreateBackgroundItem();
+    EXPECT_NE(scene.backgroundItem(), nullptr);
+    EXPECT_NE(scene.backgroundItem(), before);
+    EXPECT_EQ(static_cast<QGraphicsItem*>(scene.backgroundItem())->scene(), &scene);
     EXPECT_EQ(scene.items().size(), count);
 }
 
@@ -227,7 +239,7 @@ TEST(StageScene, PerspectiveMapping)
     const Case cases[] = {
         {0, 0, 0, {0, 0}},
         {500, 0, 0, {500 * 196.607, 0}},
-        {0, 250, 500, {0, -250 * 196607.0 / 500}},
+        {0, 250, 500, {0, 250 * 196607.0 / 500}},
     };
     for (const Case& c : cases) {
         const QPointF p = TimeLineScene::stageToScene(c.x, c.y, c.z);
