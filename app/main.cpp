@@ -1,3 +1,4 @@
+#include "app/animationeditor/animationeditorservices.h"
 #include "app/shell/languagechoice.h"
 #include "app/shell/programstartup.h"
 #include "app/shell/vantorelapplication.h"
@@ -56,9 +57,10 @@ int main(int argc, char** argv)
             *registry, settings->value(QStringLiteral("devices/virtualLasers"), QString()).toString().toStdString());
     }
 
-    // The timeline editor sits above the shell: the program hands the controller its factory.
+    // The editors sit above the shell: the program hands the controller their factories.
     ShellEnvironment environment;
     environment.windows.timeLineEditor = &TimeLine::createTimeLineEditor;
+    environment.windows.animationEditor = &AnimationEditor::createAnimationEditor;
     auto* controller = new VantorelMain(std::move(environment));
     KX::AudioDecoder::initialize();
     controller->handleMessage(commandLine);
