@@ -101,11 +101,11 @@ QActionGroup* exclusiveGroup(QObject* parent, std::initializer_list<std::pair<QA
 QString gridEntryText(int index, int step)
 {
     const GridEntry& entry = gridEntries()[size_t(index)];
-    const char* const context = "AnimationEditor::AnimationEditor";
-    const QString kind = entry.kind == SquareGrid ? QCoreApplication::translate(context, "Linear")
-                                                  : QCoreApplication::translate(context, "Radial");
+    const QString kind = entry.kind == SquareGrid
+                             ? QCoreApplication::translate("AnimationEditor::AnimationEditor", "Linear")
+                             : QCoreApplication::translate("AnimationEditor::AnimationEditor", "Radial");
     if (entry.custom)
-        return QCoreApplication::translate(context, "Custom %1 %2").arg(kind).arg(step);
+        return QCoreApplication::translate("AnimationEditor::AnimationEditor", "Custom %1 %2").arg(kind).arg(step);
     return kind + QStringLiteral(" ") + QString::number(step);
 }
 

@@ -30,33 +30,42 @@ bool isBlack(uint32_t c)
 class StrokeRecorder : public KX::Paintable
 {
   public:
+    struct Run
+    {
+        std::vector<QPolygonF> lines;
+        QPainterPath curves;
+    };
+
     explicit StrokeRecorder(const KX::Matrix4& m) : m_matrix(m) {}
 
     void drawAccent(const KX::Vector& p, double) override { accents.addEllipse(at(p), 300, 300); }
     void drawLine(const KX::Vector& from, const KX::Vector& to, const KX::GradientFill*) override
     {
-        QPainterPath& path = pathFor(from, to);
-        moveIfNeeded(path, from);
-        path.lineTo(at(to));
+        std::vector<QPolygonF>& lines = linesFor(from, to);
+        const QPointF a = at(from);
+        if (lines.empty() || lines.back().isEmpty() || lines.back().last() != a)
+            lines.push_back(QPolygonF(QVector<QPointF>{a}));
+        lines.back().append(at(to));
     }
     void drawQuadratic(const KX::Vector& from, const KX::Vector& c, const KX::Vector& to,
                        const KX::GradientFill*) override
     {
-        QPainterPath& path = pathFor(from, to);
+        QPainterPath& path = curvesFor(from, to);
         moveIfNeeded(path, from);
         path.quadTo(at(c), at(to));
     }
     void drawCubic(const KX::Vector& from, const KX::Vector& c1, const KX::Vector& c2, const KX::Vector& to,
                    const KX::GradientFill*) override
     {
-        QPainterPath& path = pathFor(from, to);
+        QPainterPath& path = curvesFor(from, to);
         moveIfNeeded(path, from);
         path.cubicTo(at(c1), at(c2), at(to));
     }
 
-    std::unordered_map<uint32_t, QPainterPath> byColour;
+    std::unordered_map<uint32_t, Run> byColour;
     std::vector<uint32_t> order;
-    QPainterPath blanked;
+    std::vector<QPolygonF> blanked;
+    QPainterPath blankedCurves;
     QPainterPath accents;
 
   private:
@@ -65,19 +74,28 @@ class StrokeRecorder : public KX::Paintable
         return QPointF(m_matrix.m[0] * v.x + m_matrix.m[1] * v.y + m_matrix.m[2] * v.z + m_matrix.m[3],
                        m_matrix.m[4] * v.x + m_matrix.m[5] * v.y + m_matrix.m[6] * v.z + m_matrix.m[7]);
     }
-    QPainterPath& pathFor(const KX::Vector& from, const KX::Vector& to)
+    Run* runFor(const KX::Vector& from, const KX::Vector& to)
     {
         if (isBlack(from.colour) && isBlack(to.colour))
-            return blanked;
+            return nullptr;
         const uint32_t colour = isBlack(from.colour) ? to.colour : from.colour;
         auto found = byColour.find(colour);
         if (found == byColour.end()) {
             order.push_back(colour);
-            found = byColour.emplace(colour, QPainterPath()).first;
+            found = byColour.emplace(colour, Run()).first;
         }
-        return found->second;
+        return &found->second;
     }
-    // Consecutive segments continue one subpath; a jump starts a new one.
+    std::vector<QPolygonF>& linesFor(const KX::Vector& from, const KX::Vector& to)
+    {
+        Run* run = runFor(from, to);
+        return run ? run->lines : blanked;
+    }
+    QPainterPath& curvesFor(const KX::Vector& from, const KX::Vector& to)
+    {
+        Run* run = runFor(from, to);
+        return run ? run->curves : blankedCurves;
+    }
     void moveIfNeeded(QPainterPath& path, const KX::Vector& from)
     {
         const QPointF p = at(from);
@@ -86,6 +104,14 @@ class StrokeRecorder : public KX::Paintable
     }
     KX::Matrix4 m_matrix;
 };
+
+QRectF boundsOf(const std::vector<QPolygonF>& lines)
+{
+    QRectF r;
+    for (const QPolygonF& line : lines)
+        r |= line.boundingRect();
+    return r;
+}
 
 } // namespace
 
@@ -106,7 +132,7 @@ void PathObject::updateFromModel(const KX::Matrix4& viewMatrix)
 {
     prepareGeometryChange();
     m_strokes.clear();
-    m_blanked = QPainterPath();
+    m_blanked.clear();
     m_accents = QPainterPath();
     StrokeRecorder recorder(viewMatrix);
     const KX::RenderSettings settings;
@@ -121,13 +147,24 @@ void PathObject::updateFromModel(const KX::Matrix4& viewMatrix)
     } else {
         paintObject(m_item);
     }
-    for (uint32_t colour : recorder.order)
-        m_strokes.push_back(Stroke{colour, std::move(recorder.byColour[colour])});
+    for (uint32_t colour : recorder.order) {
+        StrokeRecorder::Run& run = recorder.byColour[colour];
+        m_strokes.push_back(Stroke{colour, std::move(run.lines), std::move(run.curves)});
+    }
     m_blanked = std::move(recorder.blanked);
     m_accents = std::move(recorder.accents);
-    QRectF bounds = m_blanked.boundingRect() | m_accents.boundingRect();
+    // Blanked curves are rare; their straight chord stands in for them.
+    for (int i = 0; i < recorder.blankedCurves.elementCount(); ++i) {
+        const QPainterPath::Element e = recorder.blankedCurves.elementAt(i);
+        if (e.isMoveTo())
+            m_blanked.push_back(QPolygonF(QVector<QPointF>{QPointF(e.x, e.y)}));
+        else if (!m_blanked.empty() && (e.isLineTo() || i + 1 == recorder.blankedCurves.elementCount() ||
+                                        recorder.blankedCurves.elementAt(i + 1).type != QPainterPath::CurveToDataElement))
+            m_blanked.back().append(QPointF(e.x, e.y));
+    }
+    QRectF bounds = boundsOf(m_blanked) | m_accents.boundingRect();
     for (const Stroke& stroke : m_strokes)
-        bounds |= stroke.path.boundingRect();
+        bounds |= boundsOf(stroke.lines) | stroke.curves.boundingRect();
     // Cosmetic strokes reach a little past the geometry.
     m_bounds = bounds.adjusted(-64, -64, 64, 64);
     update();
@@ -141,9 +178,13 @@ QRectF PathObject::boundingRect() const
 QPainterPath PathObject::shape() const
 {
     QPainterPath all;
-    for (const Stroke& stroke : m_strokes)
-        all.addPath(stroke.path);
-    all.addPath(m_blanked);
+    for (const Stroke& stroke : m_strokes) {
+        for (const QPolygonF& line : stroke.lines)
+            all.addPolygon(line);
+        all.addPath(stroke.curves);
+    }
+    for (const QPolygonF& line : m_blanked)
+        all.addPolygon(line);
     return all;
 }
 
@@ -151,18 +192,21 @@ void PathObject::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
 {
     QPen pen(Qt::white, 0);
     pen.setCosmetic(true);
-    if (!m_blanked.isEmpty()) {
+    painter->setBrush(Qt::NoBrush);
+    if (!m_blanked.empty()) {
         QPen dashed(m_ghost ? GhostColour : BlankedColour, 0, Qt::DashLine);
         dashed.setCosmetic(true);
         painter->setPen(dashed);
-        painter->setBrush(Qt::NoBrush);
-        painter->drawPath(m_blanked);
+        for (const QPolygonF& line : m_blanked)
+            painter->drawPolyline(line);
     }
-    painter->setBrush(Qt::NoBrush);
     for (const Stroke& stroke : m_strokes) {
         pen.setColor(m_ghost ? GhostColour : QColor::fromRgba(stroke.colour | Black));
         painter->setPen(pen);
-        painter->drawPath(stroke.path);
+        for (const QPolygonF& line : stroke.lines)
+            painter->drawPolyline(line);
+        if (!stroke.curves.isEmpty())
+            painter->drawPath(stroke.curves);
     }
     if (!m_accents.isEmpty()) {
         painter->setPen(Qt::NoPen);

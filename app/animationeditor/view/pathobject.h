@@ -4,6 +4,7 @@
 
 #include <QGraphicsItem>
 #include <QPainterPath>
+#include <QPolygonF>
 
 #include <cstdint>
 #include <vector>
@@ -39,15 +40,18 @@ class PathObject : public QGraphicsItem
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
   private:
+    // Straight runs are kept as polylines, which the raster engine strokes much faster than
+    // general painter paths; curves stay paths.
     struct Stroke
     {
         uint32_t colour = 0;
-        QPainterPath path;
+        std::vector<QPolygonF> lines;
+        QPainterPath curves;
     };
     KX::ShowFileItem* m_item;
     bool m_ghost;
     std::vector<Stroke> m_strokes;
-    QPainterPath m_blanked;
+    std::vector<QPolygonF> m_blanked;
     QPainterPath m_accents;
     QRectF m_bounds;
 };
