@@ -910,7 +910,8 @@ void AnimationEditor::aboutVantorelClick()
 
 void AnimationEditor::helpClick()
 {
-    m_services.goHelp(QStringLiteral("doc/animationeditor.html"));
+    // The manual is one page; its animation editor chapter has this anchor.
+    m_services.goHelp(QStringLiteral("animationeditor"));
 }
 
 } // namespace AnimationEditor

@@ -198,6 +198,40 @@ TEST(AnimationEditorWindowTest, HomeAndEndAreBoundOnce)
     EXPECT_EQ(w.frameLabel()->text(), QStringLiteral("Frame 1 of 3"));
 }
 
+TEST(AnimationEditorWindowTest, CommandsReachTheFrameListAndTheController)
+{
+    EditorFixture f;
+    KX::Sequence* animation = f.addAnimation(2, 1);
+    AnimationEditor::AnimationEditor& w = f.open();
+    Ui_EditorWindow& ui = w.form();
+    EXPECT_FALSE(ui.actionInsertFrame->isEnabled()) << "no animation shown";
+    w.openSequence(f.model->indexOfItem(animation->frames()->child(1)));
+    EXPECT_EQ(w.currentFrame(), animation->frames()->child(1));
+    EXPECT_EQ(w.frameLabel()->text(), QStringLiteral("Frame 2 of 2"));
+
+    QUndoStack* stack = f.model->undoStack(0);
+    ui.actionInsertFrame->trigger();
+    ASSERT_EQ(animation->frames()->childCount(), 3u);
+    EXPECT_EQ(stack->text(stack->count() - 1), QStringLiteral("Insert Frame"));
+    EXPECT_EQ(w.currentFrame(), animation->frames()->child(2));
+    EXPECT_EQ(w.currentFrame()->childCount(), 0u);
+    stack->undo();
+    EXPECT_EQ(animation->frames()->childCount(), 2u);
+    EXPECT_NE(w.currentFrame(), nullptr);
+
+    // A new animation when the controller asks for one, in the collection, as one step.
+    w.fileNew();
+    ASSERT_EQ(f.collection->childCount(), 2u);
+    EXPECT_EQ(stack->text(stack->index() - 1), QStringLiteral("Create new animation named \"Untitled Animation\""));
+    EXPECT_EQ(f.collection->child(1)->name(), "Untitled Animation");
+    EXPECT_EQ(w.currentFrame()->parent()->parent(), f.collection->child(1));
+
+    ui.actionHelp->trigger();
+    ui.actionProjectorSettings->trigger();
+    ui.actionQuit->trigger();
+    EXPECT_EQ(f.services->calls, (std::vector<std::string>{"help animationeditor", "mapping", "quit"}));
+}
+
 TEST(AnimationEditorWindowTest, SettingsRestoreTheGridAndAreWrittenOnClose)
 {
     struct Case

@@ -1,9 +1,10 @@
 #pragma once
 
-// The animation editor window on the offscreen platform over fakes of the controller's
-// services: a show tree with one show and its animation collection, a settings store in a
-// temporary folder and a scripted prompt.
+// The animation editor window on the offscreen platform (the widget tests' one application
+// object, settings in test mode) over fakes of the controller's services: a show tree with one
+// show and its animation collection, a settings store in a temporary folder and a scripted prompt.
 
+#include "tests/app/timeline/support/guienvironment.h"
 #include "tests/model/timeline/support/timelinefixtures.h"
 #include "tests/support/recordingprompt.h"
 
@@ -34,35 +35,7 @@
 #include <string>
 #include <vector>
 
-// Fontconfig keeps a cache for the life of the process; the leak checker need not report it.
-extern "C" __attribute__((used)) inline const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig\n";
-}
-
 namespace KXAnimationEditorTest {
-
-class GuiEnvironment : public ::testing::Environment
-{
-  public:
-    void SetUp() override
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        // The program's shared icons come with the timeline editor, which these tests leave out.
-        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
-        KXTimelineTest::registerAllTypes();
-        static QApplication* application =
-            QCoreApplication::instance() ? nullptr : new QApplication(m_argc, m_argv);
-        (void)application;
-    }
-
-  private:
-    static inline int m_argc = 1;
-    static inline char m_name[9] = "animedit";
-    static inline char* m_argv[2] = {m_name, nullptr};
-};
-
-inline ::testing::Environment* const guiEnvironment = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
 
 inline QString screenshotPath(const QString& name)
 {
@@ -77,6 +50,8 @@ class FakeServices : public AnimationEditor::AnimationEditorServices
     FakeServices(ShowFileModel* model, KX::ShowFileItem* collection, const QString& settingsPath)
         : m_model(model), m_collection(collection), m_settings(settingsPath, QSettings::IniFormat)
     {
+        // The program's shared icons come with the timeline editor, which these tests leave out.
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
         laser.setObjectName(QStringLiteral("actionPreview"));
         laser.setCheckable(true);
         other.setText(QStringLiteral("Timeline Editor"));
