@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsSceneMouseEvent>
 #include <QImage>
 #include <QInputDialog>
 #include <QLabel>
@@ -379,6 +380,42 @@ TEST(AnimationEditorWindowTest, StatusLineAndPreviousFrameGhost)
     EXPECT_EQ(w.itemView()->pathObjects().size(), 2u);
     w.form().actionShowPrevious->setChecked(false);
     EXPECT_EQ(w.previousFrameOverlay(), nullptr);
+}
+
+TEST(AnimationEditorSceneTest, PressesSetTheDepthPointInFrameCoordinates)
+{
+    EditorFixture f;
+    KX::Sequence* animation = f.addAnimation(1, 0);
+    AnimationEditor::AnimationEditor& w = f.open();
+    w.openSequence(f.model->indexOfItem(animation));
+    AnimationEditorScene* scene = w.itemView()->scene();
+    auto press = [&](Qt::MouseButton button, const QPointF& at) {
+        QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMousePress);
+        event.setScenePos(at);
+        event.setButton(button);
+        event.setButtons(button);
+        QCoreApplication::sendEvent(scene, &event);
+        QGraphicsSceneMouseEvent release(QEvent::GraphicsSceneMouseRelease);
+        release.setScenePos(at);
+        release.setButton(button);
+        QCoreApplication::sendEvent(scene, &release);
+    };
+    press(Qt::LeftButton, QPointF(-512, 1024));
+    EXPECT_EQ(scene->pressPoint().x, -512);
+    EXPECT_EQ(scene->pressPoint().y, 1024);
+    // The right view takes the depth from the press's x; a point drawn there at (x', y') with
+    // depth d is the frame point (d, y', -x').
+    w.form().actionViewRight->trigger();
+    EXPECT_EQ(w.drawingDepth(), -512);
+    press(Qt::LeftButton, QPointF(3000, 2000));
+    EXPECT_EQ(scene->pressPoint().x, -512);
+    EXPECT_EQ(scene->pressPoint().y, 2000);
+    EXPECT_EQ(scene->pressPoint().z, -3000);
+    // A right press leaves the point as it was.
+    press(Qt::RightButton, QPointF(9000, 9000));
+    EXPECT_EQ(scene->pressPoint().y, 2000);
+    w.form().actionViewTop->trigger();
+    EXPECT_EQ(w.drawingDepth(), 2000);
 }
 
 // --- The drawing view -------------------------------------------------------------------------
