@@ -49,7 +49,10 @@ class Host : public AnimationEditor::EditorHost
     const KX::Matrix4& viewMatrix() const override { return m_identity; }
     const KX::Matrix4& inverseViewMatrix() const override { return m_identity; }
     int viewDirection() const override { return 0; }
-    AnimationEditor::Node snapToGrid(double x, double y) const override { return AnimationEditor::Node(x, y); }
+    AnimationEditor::Node snapToGrid(double x, double y) const override
+    {
+        return AnimationEditor::Node(x, y);
+    }
     AnimationEditor::Node constrainPoint(double x, double y) override { return AnimationEditor::Node(x, y); }
     KX::BoundingBox selectedObjectsBoundingRect() const override { return {}; }
     void editClearSelection() override {}
@@ -168,8 +171,10 @@ int main(int argc, char** argv)
     const double repaint = median(full), part = median(exposed);
     std::printf("animation editor view, %zu objects with %zu nodes in 1266 x 959, grid 1024 on\n",
                 itemView.pathObjects().size(), nodes);
-    std::printf("first paint: %.1f ms (aim %.0f ms, ratio %.2f)\n", first, kAimFirstPaintMs, first / kAimFirstPaintMs);
-    std::printf("full repaint: %.1f ms (aim %.0f ms, ratio %.2f)\n", repaint, kAimRepaintMs, repaint / kAimRepaintMs);
+    std::printf("first paint: %.1f ms (aim %.0f ms, ratio %.2f)\n", first, kAimFirstPaintMs,
+                first / kAimFirstPaintMs);
+    std::printf("full repaint: %.1f ms (aim %.0f ms, ratio %.2f)\n", repaint, kAimRepaintMs,
+                repaint / kAimRepaintMs);
     std::printf("200 x 200 exposed area: %.2f ms (aim %.0f ms, ratio %.2f)\n", part, kAimExposedMs,
                 part / kAimExposedMs);
     itemView.setRootIndex(QModelIndex());

@@ -105,7 +105,9 @@ QString gridEntryText(int index, int step)
                              ? QCoreApplication::translate("AnimationEditor::AnimationEditor", "Linear")
                              : QCoreApplication::translate("AnimationEditor::AnimationEditor", "Radial");
     if (entry.custom)
-        return QCoreApplication::translate("AnimationEditor::AnimationEditor", "Custom %1 %2").arg(kind).arg(step);
+        return QCoreApplication::translate("AnimationEditor::AnimationEditor", "Custom %1 %2")
+            .arg(kind)
+            .arg(step);
     return kind + QStringLiteral(" ") + QString::number(step);
 }
 
@@ -122,8 +124,8 @@ AnimationEditor::AnimationEditor(AnimationEditorServices& services, QWidget* par
 
     for (QDockWidget* dock : {ui.colorDock, ui.framesDock, ui.layersDock, ui.gradientDock})
         ui.menuDocks->addAction(dock->toggleViewAction());
-    for (QToolBar* bar : {ui.toolBarFile, ui.toolBarFrame, ui.toolBarDrawingTool, ui.toolBarView, ui.toolBarPreview,
-                          ui.toolBarWindows})
+    for (QToolBar* bar : {ui.toolBarFile, ui.toolBarFrame, ui.toolBarDrawingTool, ui.toolBarView,
+                          ui.toolBarPreview, ui.toolBarWindows})
         ui.menuToolbars->addAction(bar->toggleViewAction());
 
     buildGroupsAndMenus();
@@ -171,10 +173,10 @@ AnimationEditor::AnimationEditor(AnimationEditorServices& services, QWidget* par
     // and last frame actions would make every press ambiguous, so that neither fired.
     ui.actionGotoFirstFrame->setShortcut(QKeySequence());
     ui.actionGotoLastFrame->setShortcut(QKeySequence());
-    m_firstFrameShortcut =
-        new QShortcut(QKeySequence(tr("Home", "shortcut goto first frame")), this, nullptr, nullptr, Qt::WindowShortcut);
-    m_lastFrameShortcut =
-        new QShortcut(QKeySequence(tr("End", "shortcut goto last frame")), this, nullptr, nullptr, Qt::WindowShortcut);
+    m_firstFrameShortcut = new QShortcut(QKeySequence(tr("Home", "shortcut goto first frame")), this, nullptr,
+                                         nullptr, Qt::WindowShortcut);
+    m_lastFrameShortcut = new QShortcut(QKeySequence(tr("End", "shortcut goto last frame")), this, nullptr,
+                                        nullptr, Qt::WindowShortcut);
 
     connectActions();
 
@@ -237,13 +239,13 @@ void AnimationEditor::buildGroupsAndMenus()
     m_pasteToolAction = new QAction(this);
     m_toolGroup = std::make_unique<QActionGroup>(nullptr);
     const std::pair<QAction*, int> tools[] = {
-        {ui.actionDrawBeam, 12},        {ui.actionDrawPolyLine, 1},      {ui.actionDrawCurve, 2},
-        {ui.actionDrawCircularArc, 17}, {ui.actionDrawCircle, 3},        {ui.actionDrawText, 9},
-        {ui.actionDrawRectangle, 5},    {ui.actionZoomToSelection, 4},   {ui.actionDrawPolygon, 6},
-        {ui.actionDrawStar, 7},         {m_pasteToolAction, 8},          {ui.actionRotateSelection, 10},
-        {ui.actionShearSelection, 22},  {ui.actionTrapezSelection, 23},  {ui.actionGradient, 11},
-        {ui.actionSelect, 13},          {ui.actionSelectArea, 14},       {ui.actionDrawWave, 16},
-        {ui.actionDrawSpiral, 15},      {ui.actionRotatedCopies, 18},    {ui.actionTiledCopies, 19},
+        {ui.actionDrawBeam, 12},        {ui.actionDrawPolyLine, 1},     {ui.actionDrawCurve, 2},
+        {ui.actionDrawCircularArc, 17}, {ui.actionDrawCircle, 3},       {ui.actionDrawText, 9},
+        {ui.actionDrawRectangle, 5},    {ui.actionZoomToSelection, 4},  {ui.actionDrawPolygon, 6},
+        {ui.actionDrawStar, 7},         {m_pasteToolAction, 8},         {ui.actionRotateSelection, 10},
+        {ui.actionShearSelection, 22},  {ui.actionTrapezSelection, 23}, {ui.actionGradient, 11},
+        {ui.actionSelect, 13},          {ui.actionSelectArea, 14},      {ui.actionDrawWave, 16},
+        {ui.actionDrawSpiral, 15},      {ui.actionRotatedCopies, 18},   {ui.actionTiledCopies, 19},
         {ui.actionAccentize, 20},       {ui.actionEyedropper, 21},
     };
     for (const auto& tool : tools) {
@@ -251,15 +253,15 @@ void AnimationEditor::buildGroupsAndMenus()
         m_toolGroup->addAction(tool.first);
     }
 
-    m_gradientShapeGroup =
-        exclusiveGroup(this, {{ui.actionGradientLinear, 1}, {ui.actionGradientRadial, 3}, {ui.actionGradientConic, 2}});
+    m_gradientShapeGroup = exclusiveGroup(
+        this, {{ui.actionGradientLinear, 1}, {ui.actionGradientRadial, 3}, {ui.actionGradientConic, 2}});
     ui.actionGradientLinear->setChecked(true);
     ui.actionGradientConic->setIcon(conicalGradientIcon());
-    m_gradientSpreadGroup =
-        exclusiveGroup(this, {{ui.actionGradientPad, 1}, {ui.actionGradientRepeat, 2}, {ui.actionGradientReflect, 3}});
+    m_gradientSpreadGroup = exclusiveGroup(
+        this, {{ui.actionGradientPad, 1}, {ui.actionGradientRepeat, 2}, {ui.actionGradientReflect, 3}});
     ui.actionGradientPad->setChecked(true);
-    m_gradientMenu = dropDown(this, ui.actionGradient, {ui.actionGradientLinear, ui.actionGradientRadial,
-                                                        ui.actionGradientConic});
+    m_gradientMenu = dropDown(this, ui.actionGradient,
+                              {ui.actionGradientLinear, ui.actionGradientRadial, ui.actionGradientConic});
     m_gradientMenu->addSeparator();
     m_gradientMenu->addActions({ui.actionGradientPad, ui.actionGradientRepeat, ui.actionGradientReflect});
 
@@ -282,18 +284,23 @@ void AnimationEditor::buildGroupsAndMenus()
         exclusiveGroup(this, {{ui.actionPreviewForward, 0}, {ui.actionPreviewBackward, 1}});
     ui.actionPreviewForward->setChecked(true);
     ui.actionPreviewLoop->setChecked(true);
-    m_previewMenu = dropDown(this, ui.actionLaserPreview, {ui.actionPreviewCurrentFrame, ui.actionPreviewSelectedFrames,
-                                                           ui.actionPreviewAllFrames});
+    m_previewMenu =
+        dropDown(this, ui.actionLaserPreview,
+                 {ui.actionPreviewCurrentFrame, ui.actionPreviewSelectedFrames, ui.actionPreviewAllFrames});
     m_previewMenu->addSeparator();
     m_previewMenu->addActions({ui.actionPreviewForward, ui.actionPreviewBackward});
     m_previewMenu->addSeparator();
     m_previewMenu->addActions({ui.actionPreviewLoop, ui.actionPreviewPingPong});
 
-    m_backgroundImageMenu = dropDown(this, ui.actionToggleBitmap, {ui.actionLoadBitmap,
-                                                                   ui.actionBackgroundImageKeepAspect,
-                                                                   ui.actionBackgroundImageMonochrome});
-    m_viewGroup = exclusiveGroup(this, {{ui.actionViewFront, 0}, {ui.actionViewRight, 1}, {ui.actionViewTop, 2},
-                                        {ui.actionViewBottom, 3}, {ui.actionViewLeft, 4}, {ui.actionViewRear, 5}});
+    m_backgroundImageMenu = dropDown(
+        this, ui.actionToggleBitmap,
+        {ui.actionLoadBitmap, ui.actionBackgroundImageKeepAspect, ui.actionBackgroundImageMonochrome});
+    m_viewGroup = exclusiveGroup(this, {{ui.actionViewFront, 0},
+                                        {ui.actionViewRight, 1},
+                                        {ui.actionViewTop, 2},
+                                        {ui.actionViewBottom, 3},
+                                        {ui.actionViewLeft, 4},
+                                        {ui.actionViewRear, 5}});
     // The rear view is not checkable in the form; in the group it shows as chosen like the others.
     ui.actionViewRear->setCheckable(true);
     ui.actionViewFront->setChecked(true);
@@ -345,7 +352,8 @@ void AnimationEditor::connectActions()
     connect(ui.actionAbout, &QAction::triggered, this, &AnimationEditor::aboutVantorelClick);
     connect(ui.actionHelp, &QAction::triggered, this, &AnimationEditor::helpClick);
     connect(ui.actionClose, &QAction::triggered, this, &AnimationEditor::closeTrig);
-    connect(ui.actionPolygonNumberOfEdges, &QAction::triggered, this, &AnimationEditor::polygonNumberOfCorners);
+    connect(ui.actionPolygonNumberOfEdges, &QAction::triggered, this,
+            &AnimationEditor::polygonNumberOfCorners);
     connect(ui.actionStarNumberOfProngs, &QAction::triggered, this, &AnimationEditor::starNumberOfProngs);
     connect(ui.actionRotatedCopiesNumberOfCopies, &QAction::triggered, this,
             &AnimationEditor::rotatedCopiesNumberOfCopies);
@@ -437,20 +445,25 @@ void AnimationEditor::connectActions()
     connect(ui.actionInsertFrame, &QAction::triggered, frames, &AnimationEditorFrameList::insertNewFrame);
     connect(ui.actionDuplicateFrame, &QAction::triggered, frames, &AnimationEditorFrameList::duplicateFrame);
     connect(ui.actionDeleteFrame, &QAction::triggered, frames, &AnimationEditorFrameList::deleteFrame);
-    connect(ui.actionReverseFrames, &QAction::triggered, frames, &AnimationEditorFrameList::reverseSelectedFrames);
-    connect(ui.actionMorphFrames, &QAction::triggered, frames, &AnimationEditorFrameList::morphSelectedFrames);
+    connect(ui.actionReverseFrames, &QAction::triggered, frames,
+            &AnimationEditorFrameList::reverseSelectedFrames);
+    connect(ui.actionMorphFrames, &QAction::triggered, frames,
+            &AnimationEditorFrameList::morphSelectedFrames);
     connect(ui.actionNameFrame, &QAction::triggered, frames, &AnimationEditorFrameList::setFrameName);
     connect(ui.actionGotoFirstFrame, &QAction::triggered, frames, &AnimationEditorFrameList::gotoFirstFrame);
     connect(m_firstFrameShortcut, &QShortcut::activated, frames, &AnimationEditorFrameList::gotoFirstFrame);
     connect(ui.actionGotoLastFrame, &QAction::triggered, frames, &AnimationEditorFrameList::gotoLastFrame);
     connect(m_lastFrameShortcut, &QShortcut::activated, frames, &AnimationEditorFrameList::gotoLastFrame);
     connect(ui.actionNextFrame, &QAction::triggered, frames, &AnimationEditorFrameList::gotoNextFrame);
-    connect(ui.actionPreviousFrame, &QAction::triggered, frames, &AnimationEditorFrameList::gotoPreviousFrame);
-    connect(m_previewDirectionGroup, &QActionGroup::triggered, frames, &AnimationEditorFrameList::setPreviewDirection);
+    connect(ui.actionPreviousFrame, &QAction::triggered, frames,
+            &AnimationEditorFrameList::gotoPreviousFrame);
+    connect(m_previewDirectionGroup, &QActionGroup::triggered, frames,
+            &AnimationEditorFrameList::setPreviewDirection);
     connect(m_previewSelectionGroup, &QActionGroup::triggered, frames,
             &AnimationEditorFrameList::setPreviewSelectionMode);
     connect(ui.actionPreviewLoop, &QAction::toggled, frames, &AnimationEditorFrameList::setPreviewLoop);
-    connect(ui.actionPreviewPingPong, &QAction::toggled, frames, &AnimationEditorFrameList::setPreviewPingPong);
+    connect(ui.actionPreviewPingPong, &QAction::toggled, frames,
+            &AnimationEditorFrameList::setPreviewPingPong);
     connect(ui.actionLaserPreview, &QAction::toggled, frames, &AnimationEditorFrameList::updatePreview);
     connect(m_previewProjectorCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), frames,
             &AnimationEditorFrameList::updatePreviewProjector);
@@ -460,13 +473,17 @@ void AnimationEditor::connectActions()
     AnimationEditorView* view = ui.editorView;
     connect(ui.actionZoomIn, &QAction::triggered, view, &AnimationEditorView::zoomIn);
     connect(ui.actionZoomOut, &QAction::triggered, view, &AnimationEditorView::zoomOut);
-    connect(ui.actionZoomToSelectedObjects, &QAction::triggered, view, &AnimationEditorView::zoomToSelectedObjects);
+    connect(ui.actionZoomToSelectedObjects, &QAction::triggered, view,
+            &AnimationEditorView::zoomToSelectedObjects);
     connect(ui.actionZoomToDrawingArea, &QAction::triggered, view, &AnimationEditorView::zoomToDrawingArea);
-    connect(ui.actionBackgroundImageKeepAspect, &QAction::toggled, view, &AnimationEditorView::toggleKeepAspect);
-    connect(ui.actionBackgroundImageMonochrome, &QAction::toggled, view, &AnimationEditorView::toggleMonochrome);
+    connect(ui.actionBackgroundImageKeepAspect, &QAction::toggled, view,
+            &AnimationEditorView::toggleKeepAspect);
+    connect(ui.actionBackgroundImageMonochrome, &QAction::toggled, view,
+            &AnimationEditorView::toggleMonochrome);
 
     connect(ui.actionQuit, &QAction::triggered, this, [this] { m_services.quit(); });
-    connect(ui.actionProjectorSettings, &QAction::triggered, this, [this] { m_services.showMappingDialog(); });
+    connect(ui.actionProjectorSettings, &QAction::triggered, this,
+            [this] { m_services.showMappingDialog(); });
 }
 
 void AnimationEditor::disableUnbuiltActions()
@@ -477,21 +494,60 @@ void AnimationEditor::disableUnbuiltActions()
         if (action != ui.actionSelect)
             action->setEnabled(false);
     }
-    for (QAction* action :
-         {ui.actionNew, ui.actionOpen, ui.actionSaveAs, ui.actionImport, ui.actionExport, ui.actionPrint,
-          ui.actionPaletteImport, ui.actionPaletteExport, ui.actionPaletteSaveAsDefault, ui.actionPaletteSetToDefault,
-          ui.actionPaletteSetToVantorel, ui.actionPaletteSetToILDA, ui.actionPaletteSetToILDAStandard,
-          ui.actionGradientsLoad, ui.actionGradientsSaveAs, ui.actionGradientsSaveAsDefault,
-          ui.actionGradientsSetToDefault, ui.actionGradientsSetToVantorel, ui.actionLoadGradient,
-          ui.actionSaveCurrentGradient, ui.actionLoadBitmap, ui.actionClearFrame, ui.actionRaster, ui.editCutAction,
-          ui.editCopyAction, ui.editPasteAction, ui.actionDeleteObjects, ui.actionSelectAll,
-          ui.editInvertSelectionAction, ui.actionRemoveAccents, ui.actionRemoveGradients, ui.actionFlatten,
-          ui.actionOptimize, ui.actionPathExplorer, ui.actionInvertColors, ui.actionLayerVisible,
-          ui.actionLayerLocked, ui.actionDuplicateFrame, ui.actionDeleteFrame, ui.actionNameFrame,
-          ui.actionPolygonNumberOfEdges, ui.actionStarNumberOfProngs, ui.actionBusMappings, ui.actionLayerClear,
-          ui.actionDelete, ui.actionShowBlanking, ui.actionPreviewCurrentFrame, ui.actionPreviewSelectedFrames,
-          ui.actionPreviewAllFrames, ui.actionPreviewForward, ui.actionPreviewBackward, ui.actionPreviewLoop,
-          ui.actionPreviewPingPong, ui.actionDistributeAccents})
+    for (QAction* action : {ui.actionNew,
+                            ui.actionOpen,
+                            ui.actionSaveAs,
+                            ui.actionImport,
+                            ui.actionExport,
+                            ui.actionPrint,
+                            ui.actionPaletteImport,
+                            ui.actionPaletteExport,
+                            ui.actionPaletteSaveAsDefault,
+                            ui.actionPaletteSetToDefault,
+                            ui.actionPaletteSetToVantorel,
+                            ui.actionPaletteSetToILDA,
+                            ui.actionPaletteSetToILDAStandard,
+                            ui.actionGradientsLoad,
+                            ui.actionGradientsSaveAs,
+                            ui.actionGradientsSaveAsDefault,
+                            ui.actionGradientsSetToDefault,
+                            ui.actionGradientsSetToVantorel,
+                            ui.actionLoadGradient,
+                            ui.actionSaveCurrentGradient,
+                            ui.actionLoadBitmap,
+                            ui.actionClearFrame,
+                            ui.actionRaster,
+                            ui.editCutAction,
+                            ui.editCopyAction,
+                            ui.editPasteAction,
+                            ui.actionDeleteObjects,
+                            ui.actionSelectAll,
+                            ui.editInvertSelectionAction,
+                            ui.actionRemoveAccents,
+                            ui.actionRemoveGradients,
+                            ui.actionFlatten,
+                            ui.actionOptimize,
+                            ui.actionPathExplorer,
+                            ui.actionInvertColors,
+                            ui.actionLayerVisible,
+                            ui.actionLayerLocked,
+                            ui.actionDuplicateFrame,
+                            ui.actionDeleteFrame,
+                            ui.actionNameFrame,
+                            ui.actionPolygonNumberOfEdges,
+                            ui.actionStarNumberOfProngs,
+                            ui.actionBusMappings,
+                            ui.actionLayerClear,
+                            ui.actionDelete,
+                            ui.actionShowBlanking,
+                            ui.actionPreviewCurrentFrame,
+                            ui.actionPreviewSelectedFrames,
+                            ui.actionPreviewAllFrames,
+                            ui.actionPreviewForward,
+                            ui.actionPreviewBackward,
+                            ui.actionPreviewLoop,
+                            ui.actionPreviewPingPong,
+                            ui.actionDistributeAccents})
         action->setEnabled(false);
     ui.actionProjectorSettings->setEnabled(m_services.opensMappingDialog());
 }
@@ -541,10 +597,8 @@ Node AnimationEditor::constrainPoint(double x, double y)
     const QRectF r = m_itemView->scene()->sceneRect();
     Node p = clampToArea(snapToGrid(x, y), AreaRect{r.x(), r.y(), r.width(), r.height()});
     p.z = m_drawingDepth;
-    m_coordinatesLabel->setText(QStringLiteral("%1 / %2 / %3")
-                                    .arg(p.x, 0, 'f', 1)
-                                    .arg(p.y, 0, 'f', 1)
-                                    .arg(p.z, 0, 'f', 1));
+    m_coordinatesLabel->setText(
+        QStringLiteral("%1 / %2 / %3").arg(p.x, 0, 'f', 1).arg(p.y, 0, 'f', 1).arg(p.z, 0, 'f', 1));
     p.colour = m_pathColor;
     p.flags = 0;
     return p;
@@ -626,18 +680,45 @@ void AnimationEditor::setEditingEnabled(bool)
 {
     // The object commands come with their own part of the editor; until then every one of them
     // stays disabled whatever is selected.
-    for (QAction* action :
-         {ui.actionRotatedCopiesNumberOfCopies, ui.actionTiledCopiesNumberOfCopies, ui.actionRotatedCopies,
-          ui.actionTiledCopies, ui.actionRotateSelection, ui.actionGradient, ui.actionMirrorHorizontally,
-          ui.actionMirrorVertically, ui.actionMirrorBoth, ui.actionGroup, ui.actionUngroup, ui.actionAccentize,
-          ui.actionRecolorFromBackground, ui.actionWrapAroundSphere, ui.actionWrapAroundCylinder,
-          ui.actionWrapAroundCone, ui.actionChangeColors, ui.actionShiftColors, ui.actionGradientPad,
-          ui.actionGradientRepeat, ui.actionGradientReflect, ui.actionGradientLinear, ui.actionGradientConic,
-          ui.actionGradientRadial, ui.actionCenterHorizontally, ui.actionCenterVertically, ui.actionCenterBoth,
-          ui.actionMaximizeHorizontally, ui.actionMaximizeVertically, ui.actionMaximizeBoth,
-          ui.actionMaximizeBothKeepAspect, ui.actionShearSelection, ui.actionTrapezSelection,
-          ui.actionDistributeAccents, ui.actionBooleanUnion, ui.actionBooleanDifference,
-          ui.actionBooleanIntersection, ui.actionBooleanExclusion, ui.actionBooleanDivision})
+    for (QAction* action : {ui.actionRotatedCopiesNumberOfCopies,
+                            ui.actionTiledCopiesNumberOfCopies,
+                            ui.actionRotatedCopies,
+                            ui.actionTiledCopies,
+                            ui.actionRotateSelection,
+                            ui.actionGradient,
+                            ui.actionMirrorHorizontally,
+                            ui.actionMirrorVertically,
+                            ui.actionMirrorBoth,
+                            ui.actionGroup,
+                            ui.actionUngroup,
+                            ui.actionAccentize,
+                            ui.actionRecolorFromBackground,
+                            ui.actionWrapAroundSphere,
+                            ui.actionWrapAroundCylinder,
+                            ui.actionWrapAroundCone,
+                            ui.actionChangeColors,
+                            ui.actionShiftColors,
+                            ui.actionGradientPad,
+                            ui.actionGradientRepeat,
+                            ui.actionGradientReflect,
+                            ui.actionGradientLinear,
+                            ui.actionGradientConic,
+                            ui.actionGradientRadial,
+                            ui.actionCenterHorizontally,
+                            ui.actionCenterVertically,
+                            ui.actionCenterBoth,
+                            ui.actionMaximizeHorizontally,
+                            ui.actionMaximizeVertically,
+                            ui.actionMaximizeBoth,
+                            ui.actionMaximizeBothKeepAspect,
+                            ui.actionShearSelection,
+                            ui.actionTrapezSelection,
+                            ui.actionDistributeAccents,
+                            ui.actionBooleanUnion,
+                            ui.actionBooleanDifference,
+                            ui.actionBooleanIntersection,
+                            ui.actionBooleanExclusion,
+                            ui.actionBooleanDivision})
         action->setEnabled(false);
     ui.menuMirror->setEnabled(false);
 }
@@ -646,8 +727,9 @@ void AnimationEditor::setFrameActionsEnabled(bool on)
 {
     // Save, settings, palettes, layers, the preview and the eyedropper need their own parts;
     // they follow the shown frame once those are built.
-    for (QAction* action : {ui.actionSave, ui.actionAnimationSettings, ui.actionPaletteLoad, ui.actionPaletteSaveAs,
-                            ui.actionNewLayer, ui.actionLaserPreview, ui.actionEyedropper})
+    for (QAction* action :
+         {ui.actionSave, ui.actionAnimationSettings, ui.actionPaletteLoad, ui.actionPaletteSaveAs,
+          ui.actionNewLayer, ui.actionLaserPreview, ui.actionEyedropper})
         action->setEnabled(false);
     ui.actionInsertFrame->setEnabled(on || ui.frameList->rootIndex().isValid());
 }
@@ -789,16 +871,17 @@ void AnimationEditor::updateStatusLine()
         return;
     }
     const int n = int(frame->childCount());
-    m_objectCountLabel->setText(n == 0 ? tr("No Objects") : n == 1 ? tr("%1 Object").arg(1) : tr("%1 Objects").arg(n));
+    m_objectCountLabel->setText(n == 0   ? tr("No Objects")
+                                : n == 1 ? tr("%1 Object").arg(1)
+                                         : tr("%1 Objects").arg(n));
     double total = 0;
     for (KX::LaserObject* object : frame->objects()) {
         if (uint32_t(object->typeId()) == KX::TypeId::VectorObject)
             total += static_cast<KX::VectorObject*>(object)->totalLength();
     }
     const Rgb c = lengthColour(total);
-    m_lengthLabel->setText(tr("Total Length <font color=%1>%2</font>")
-                               .arg(QColor(c.r, c.g, c.b).name())
-                               .arg(total, 0, 'f', 0));
+    m_lengthLabel->setText(
+        tr("Total Length <font color=%1>%2</font>").arg(QColor(c.r, c.g, c.b).name()).arg(total, 0, 'f', 0));
 }
 
 // --- Shell interface -----------------------------------------------------------------------------------
@@ -891,7 +974,8 @@ void AnimationEditor::undoAbort()
         m_currentTool->reset();
 }
 
-// --- Window -------------------------------------------------------------------------------------------------
+// --- Window
+// -------------------------------------------------------------------------------------------------
 
 void AnimationEditor::closeTrig()
 {

@@ -76,19 +76,26 @@ void AnimationEditor::readSettings()
     ui.actionSnapToGrid->setChecked(settings.value(key("gridSnap"), false).toBool());
     (settings.value(key("gridDots"), false).toBool() ? ui.actionGridDots : ui.actionGridLines)->trigger();
     const int fill = settings.value(key("gradientFill"), 1).toInt();
-    (fill == 2 ? ui.actionGradientConic : fill == 3 ? ui.actionGradientRadial : ui.actionGradientLinear)
+    (fill == 2   ? ui.actionGradientConic
+     : fill == 3 ? ui.actionGradientRadial
+                 : ui.actionGradientLinear)
         ->setChecked(true);
     const int spread = settings.value(key("gradientRepetition"), 1).toInt();
-    (spread == 2 ? ui.actionGradientRepeat : spread == 3 ? ui.actionGradientReflect : ui.actionGradientPad)
+    (spread == 2   ? ui.actionGradientRepeat
+     : spread == 3 ? ui.actionGradientReflect
+                   : ui.actionGradientPad)
         ->setChecked(true);
     ui.actionDistributeAccents->setChecked(settings.value(key("distributeAccents"), false).toBool());
     ui.actionShowPrevious->setChecked(settings.value(key("showLastPic"), false).toBool());
     ui.actionShowBlanking->setChecked(settings.value(key("showBlanking"), false).toBool());
-    ui.actionBackgroundImageKeepAspect->setChecked(settings.value(key("backgroundImageKeepAspect"), false).toBool());
-    ui.actionBackgroundImageMonochrome->setChecked(settings.value(key("backgroundImageMonochrome"), false).toBool());
+    ui.actionBackgroundImageKeepAspect->setChecked(
+        settings.value(key("backgroundImageKeepAspect"), false).toBool());
+    ui.actionBackgroundImageMonochrome->setChecked(
+        settings.value(key("backgroundImageMonochrome"), false).toBool());
     ui.actionPreviewPingPong->setChecked(settings.value(key("previewPingPong"), false).toBool());
     ui.actionPreviewLoop->setChecked(settings.value(key("previewLoop"), true).toBool());
-    (settings.value(key("previewBackwards"), false).toBool() ? ui.actionPreviewBackward : ui.actionPreviewForward)
+    (settings.value(key("previewBackwards"), false).toBool() ? ui.actionPreviewBackward
+                                                             : ui.actionPreviewForward)
         ->trigger();
     const int previewSelection = settings.value(key("previewSelection"), 0).toInt();
     (previewSelection == 1   ? ui.actionPreviewSelectedFrames

@@ -47,28 +47,36 @@ class Ui_EditorWindow
     QAction *actionHelp, *actionClearFrame, *actionMirrorHorizontally, *actionMirrorVertically;
     QAction *actionMirrorBoth, *actionGroup, *actionUngroup, *actionReverseFrames;
     QAction *actionNameFrame, *actionRotatedCopies, *actionTiledCopies, *actionAccentize;
-    QAction *actionRecolorFromBackground, *actionEyedropper, *actionPreviewCurrentFrame, *actionPreviewSelectedFrames;
+    QAction *actionRecolorFromBackground, *actionEyedropper, *actionPreviewCurrentFrame,
+        *actionPreviewSelectedFrames;
     QAction *actionPreviewAllFrames, *actionPreviewForward, *actionPreviewBackward, *actionPreviewLoop;
     QAction *actionPreviewPingPong, *actionWrapAroundSphere, *actionWrapAroundCylinder, *actionWrapAroundCone;
-    QAction *actionMorphFrames, *actionChangeColors, *actionAnimationSettings, *actionBackgroundImageKeepAspect;
+    QAction *actionMorphFrames, *actionChangeColors, *actionAnimationSettings,
+        *actionBackgroundImageKeepAspect;
     QAction *actionBackgroundImageMonochrome, *actionShiftColors, *actionPaletteLoad, *actionPaletteSaveAs;
-    QAction *actionNewLayer, *actionPolygonNumberOfEdges, *actionStarNumberOfProngs, *actionRotatedCopiesNumberOfCopies;
+    QAction *actionNewLayer, *actionPolygonNumberOfEdges, *actionStarNumberOfProngs,
+        *actionRotatedCopiesNumberOfCopies;
     QAction *actionGradientPad, *actionGradientRepeat, *actionGradientReflect, *actionGradientLinear;
     QAction *actionGradientConic, *actionGradientRadial, *actionGridDots, *actionGridLines;
-    QAction *actionCenterHorizontally, *actionCenterVertically, *actionCenterBoth, *actionMaximizeHorizontally;
+    QAction *actionCenterHorizontally, *actionCenterVertically, *actionCenterBoth,
+        *actionMaximizeHorizontally;
     QAction *actionMaximizeVertically, *actionMaximizeBoth, *actionMaximizeBothKeepAspect, *actionViewFront;
     QAction *actionViewRight, *actionViewTop, *actionViewBottom, *actionViewLeft;
     QAction *actionViewRear, *actionPrint, *actionShearSelection, *actionDistributeAccents;
-    QAction *actionBooleanUnion, *actionBooleanDifference, *actionBooleanIntersection, *actionBooleanExclusion;
-    QAction *actionBooleanDivision, *actionTiledCopiesNumberOfCopies, *actionPaletteImport, *actionPaletteExport;
-    QAction *actionPaletteSaveAsDefault, *actionPaletteSetToDefault, *actionPaletteSetToVantorel, *actionGradientsLoad;
+    QAction *actionBooleanUnion, *actionBooleanDifference, *actionBooleanIntersection,
+        *actionBooleanExclusion;
+    QAction *actionBooleanDivision, *actionTiledCopiesNumberOfCopies, *actionPaletteImport,
+        *actionPaletteExport;
+    QAction *actionPaletteSaveAsDefault, *actionPaletteSetToDefault, *actionPaletteSetToVantorel,
+        *actionGradientsLoad;
     QAction *actionGradientsSaveAs, *actionLayerClear, *actionDelete, *actionLayerVisible;
     QAction *actionLayerLocked, *actionLoadGradient, *actionSaveCurrentGradient, *actionPaletteSetToILDA;
-    QAction *actionPaletteSetToILDAStandard, *actionGradientsSetToDefault, *actionGradientsSetToVantorel, *actionGradientsSaveAsDefault;
+    QAction *actionPaletteSetToILDAStandard, *actionGradientsSetToDefault, *actionGradientsSetToVantorel,
+        *actionGradientsSaveAsDefault;
     QAction *actionInvertColors, *actionRemoveAccents, *actionRemoveGradients, *actionTrapezSelection;
     QAction *actionRaster, *actionPathExplorer, *actionSave, *actionFlatten;
     QAction *actionLaserPreview, *actionZoomToDrawingArea, *actionZoomToSelectedObjects, *actionOptimize;
-    QAction *actionShowBlanking;
+    QAction* actionShowBlanking;
 
     QWidget* centralwidget;
     QHBoxLayout* horizontalLayout_3;
@@ -76,7 +84,8 @@ class Ui_EditorWindow
 
     QMenuBar* menubar;
     QMenu *menuFile, *menuDraw, *menuView, *menuView_2, *menuDocks, *menuToolbars, *menuZoom_to, *menuWindows;
-    QMenu *menuLaser, *menuHelp, *menuFrame, *menuEdit, *menuCenter, *menuMaximize_Selected_Items, *menuBoolean;
+    QMenu *menuLaser, *menuHelp, *menuFrame, *menuEdit, *menuCenter, *menuMaximize_Selected_Items,
+        *menuBoolean;
     QMenu *menuColors, *menuRemove, *menuDistort, *menuMirror, *menuPalette, *menuPaletteSetTo, *menuLayer;
     QMenu *menuGradients, *menuSet_to;
 

@@ -23,7 +23,10 @@ class VantorelMainAnimationServices : public AnimationEditorServices
     QAction* laserEnableAction() override { return m_controller.masterLaserEnableAction(); }
     QSettings& settings() override { return m_controller.settings(); }
     UserPrompt& prompt() override { return m_controller.prompt(); }
-    KX::ShowFileItem* currentAnimationCollection() override { return m_controller.currentAnimationCollection(); }
+    KX::ShowFileItem* currentAnimationCollection() override
+    {
+        return m_controller.currentAnimationCollection();
+    }
     void quit() override { m_controller.quit(); }
     void about(QWidget*) override { m_controller.aboutVantorelClick(); }
     void goHelp(const QString& page) override { m_controller.goHelp(page); }

@@ -20,10 +20,18 @@ double roundEven(double v)
 const std::vector<GridEntry>& gridEntries()
 {
     static const std::vector<GridEntry> entries = {
-        {1024, SquareGrid, false, false}, {2048, SquareGrid, false, false}, {4096, SquareGrid, false, false},
-        {8192, SquareGrid, false, false}, {0, 0, true, false},             {DefaultCustomStep, SquareGrid, false, true},
-        {0, 0, true, false},             {1024, PolarGrid, false, false},  {2048, PolarGrid, false, false},
-        {4096, PolarGrid, false, false}, {8192, PolarGrid, false, false},  {0, 0, true, false},
+        {1024, SquareGrid, false, false},
+        {2048, SquareGrid, false, false},
+        {4096, SquareGrid, false, false},
+        {8192, SquareGrid, false, false},
+        {0, 0, true, false},
+        {DefaultCustomStep, SquareGrid, false, true},
+        {0, 0, true, false},
+        {1024, PolarGrid, false, false},
+        {2048, PolarGrid, false, false},
+        {4096, PolarGrid, false, false},
+        {8192, PolarGrid, false, false},
+        {0, 0, true, false},
         {DefaultCustomStep, PolarGrid, false, true},
     };
     return entries;

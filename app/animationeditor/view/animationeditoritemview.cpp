@@ -20,7 +20,8 @@ AnimationEditorItemView::AnimationEditorItemView(QWidget* parent, EditorHost* ho
     hide();
     setSelectionMode(ExtendedSelection);
     m_scene = new AnimationEditorScene(sceneParent, host, this);
-    connect(m_scene, &QGraphicsScene::selectionChanged, this, &AnimationEditorItemView::sceneSelectionChanged);
+    connect(m_scene, &QGraphicsScene::selectionChanged, this,
+            &AnimationEditorItemView::sceneSelectionChanged);
 }
 
 AnimationEditorItemView::~AnimationEditorItemView()
@@ -161,7 +162,8 @@ void AnimationEditorItemView::reset()
     rebuildItems();
 }
 
-void AnimationEditorItemView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+void AnimationEditorItemView::selectionChanged(const QItemSelection& selected,
+                                               const QItemSelection& deselected)
 {
     QAbstractItemView::selectionChanged(selected, deselected);
     if (!m_syncingSelection) {

@@ -26,7 +26,8 @@
 
 namespace AnimationEditor {
 
-AnimationEditorScene::AnimationEditorScene(QObject* parent, EditorHost* host, AnimationEditorItemView* itemView)
+AnimationEditorScene::AnimationEditorScene(QObject* parent, EditorHost* host,
+                                           AnimationEditorItemView* itemView)
     : QGraphicsScene(parent), m_host(host), m_itemView(itemView)
 {
     updateSceneRect();
@@ -180,7 +181,8 @@ std::vector<KX::ShowFileItem*> AnimationEditorScene::decodeDropItems(const KX::F
 void AnimationEditorScene::moveDragItems(const QPointF& scenePos)
 {
     const Node p = m_host->snapToGrid(scenePos.x(), scenePos.y());
-    const KX::Vector delta(p.x - m_dragAnchor.x, p.y - m_dragAnchor.y, p.z - m_dragAnchor.z, p.colour, p.flags);
+    const KX::Vector delta(p.x - m_dragAnchor.x, p.y - m_dragAnchor.y, p.z - m_dragAnchor.z, p.colour,
+                           p.flags);
     for (KX::ShowFileItem* item : m_dragItems)
         static_cast<KX::LaserObject*>(item)->translate(delta);
     m_dragAnchor.x += delta.x;
@@ -216,7 +218,8 @@ void AnimationEditorScene::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
         discardDragItems();
         m_dragItems = decodeDropItems(frame, m_dragAnchor, data);
         const Node p = m_host->snapToGrid(event->scenePos().x(), event->scenePos().y());
-        const KX::Vector delta(p.x - m_dragAnchor.x, p.y - m_dragAnchor.y, p.z - m_dragAnchor.z, p.colour, p.flags);
+        const KX::Vector delta(p.x - m_dragAnchor.x, p.y - m_dragAnchor.y, p.z - m_dragAnchor.z, p.colour,
+                               p.flags);
         for (KX::ShowFileItem* item : m_dragItems) {
             auto* object = static_cast<KX::LaserObject*>(item);
             object->translate(delta);
@@ -277,8 +280,8 @@ void AnimationEditorScene::dropEvent(QGraphicsSceneDragDropEvent* event)
     if (!m_dragItems.empty()) {
         KX::Frame* frame = m_host->currentFrame();
         const QRectF r = sceneRect();
-        const KX::BoundingBox area =
-            KX::BoundingBox::fromCorners(KX::Vector(r.x(), r.y() + r.height(), 0), KX::Vector(r.x() + r.width(), r.y(), 0));
+        const KX::BoundingBox area = KX::BoundingBox::fromCorners(KX::Vector(r.x(), r.y() + r.height(), 0),
+                                                                  KX::Vector(r.x() + r.width(), r.y(), 0));
         const std::unique_ptr<KX::Path> areaPath = KX::Path::fromBox(area, 0xff000000u);
         std::vector<KX::ShowFileItem*> items;
         // Every preview leaves the frame before inserting, so the frame holds no duplicates.
@@ -314,8 +317,9 @@ void AnimationEditorScene::dropEvent(QGraphicsSceneDragDropEvent* event)
                 model->insertItem(frame, row, item, QString());
                 if (selection && row < frame->childCount()) {
                     const QModelIndex index = model->indexOfItem(frame->child(row));
-                    selection->select(index, first ? QItemSelectionModel::Select | QItemSelectionModel::Current
-                                                   : QItemSelectionModel::Select);
+                    selection->select(index, first
+                                                 ? QItemSelectionModel::Select | QItemSelectionModel::Current
+                                                 : QItemSelectionModel::Select);
                     if (first)
                         selection->setCurrentIndex(index, QItemSelectionModel::Select);
                 }

@@ -374,11 +374,14 @@ void AnimationEditorView::drawLabels(QPainter* painter, const QRectF& r)
     font.setPointSize(14);
     painter->setFont(font);
     const int centred = Qt::AlignHCenter | Qt::AlignVCenter;
-    painter->drawText(QRectF(-18.75, (r.y() - 2000) * 0.0125, 37.5, 25), centred, QString::fromLatin1(labels.top));
+    painter->drawText(QRectF(-18.75, (r.y() - 2000) * 0.0125, 37.5, 25), centred,
+                      QString::fromLatin1(labels.top));
     painter->drawText(QRectF(-18.75, (r.y() + r.height()) * 0.0125, 37.5, 25), centred,
                       QString::fromLatin1(labels.bottom));
-    painter->drawText(QRectF((r.x() - 3000) * 0.0125, -12.5, 37.5, 25), centred, QString::fromLatin1(labels.left));
-    painter->drawText(QRectF((r.x() + r.width()) * 0.0125, -12.5, 37.5, 25), centred, QString::fromLatin1(labels.right));
+    painter->drawText(QRectF((r.x() - 3000) * 0.0125, -12.5, 37.5, 25), centred,
+                      QString::fromLatin1(labels.left));
+    painter->drawText(QRectF((r.x() + r.width()) * 0.0125, -12.5, 37.5, 25), centred,
+                      QString::fromLatin1(labels.right));
     painter->restore();
 }
 
@@ -452,7 +455,8 @@ void AnimationEditorView::drawGrid(QPainter* painter, const QRectF& exposed)
             painter->drawEllipse(QRect(-radius, -radius, 2 * radius, 2 * radius));
         for (int v : values) {
             const double theta = v * Pi / 32768.0;
-            painter->drawLine(QPointF(0, 0), QPointF(int(46341 * std::sin(theta)), int(46341 * std::cos(theta))));
+            painter->drawLine(QPointF(0, 0),
+                              QPointF(int(46341 * std::sin(theta)), int(46341 * std::cos(theta))));
         }
     } else {
         painter->setPen(pen(dot));

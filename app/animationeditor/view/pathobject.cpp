@@ -158,8 +158,9 @@ void PathObject::updateFromModel(const KX::Matrix4& viewMatrix)
         const QPainterPath::Element e = recorder.blankedCurves.elementAt(i);
         if (e.isMoveTo())
             m_blanked.push_back(QPolygonF(QVector<QPointF>{QPointF(e.x, e.y)}));
-        else if (!m_blanked.empty() && (e.isLineTo() || i + 1 == recorder.blankedCurves.elementCount() ||
-                                        recorder.blankedCurves.elementAt(i + 1).type != QPainterPath::CurveToDataElement))
+        else if (!m_blanked.empty() &&
+                 (e.isLineTo() || i + 1 == recorder.blankedCurves.elementCount() ||
+                  recorder.blankedCurves.elementAt(i + 1).type != QPainterPath::CurveToDataElement))
             m_blanked.back().append(QPointF(e.x, e.y));
     }
     QRectF bounds = boundsOf(m_blanked) | m_accents.boundingRect();

@@ -86,7 +86,8 @@ TEST(AnimationEditorFormTest, FormBuildsMenusActionsAndToolBars)
         EXPECT_FALSE(action->isChecked()) << action->objectName().toStdString();
         checkable += action->isCheckable() ? 1 : 0;
     }
-    EXPECT_EQ(window.findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly).size(), Ui_EditorWindow::ActionCount);
+    EXPECT_EQ(window.findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly).size(),
+              Ui_EditorWindow::ActionCount);
     EXPECT_EQ(checkable, 52);
     EXPECT_EQ(form.actions[0], form.actionNew);
     EXPECT_EQ(form.actions[Ui_EditorWindow::ActionCount - 1], form.actionShowBlanking);
@@ -97,17 +98,20 @@ TEST(AnimationEditorFormTest, FormBuildsMenusActionsAndToolBars)
         const char* entries;
     };
     const MenuCase menus[] = {
-        {form.menubar, "menuFile menuFrame menuLayer menuPalette menuGradients menuEdit menuDraw menuView menuLaser "
-                       "menuHelp"},
-        {form.menuFrame, "actionGotoFirstFrame actionPreviousFrame - actionInsertFrame actionDuplicateFrame "
-                         "actionClearFrame actionDeleteFrame actionNameFrame - actionReverseFrames actionMorphFrames "
-                         "- - actionNextFrame actionGotoLastFrame"},
+        {form.menubar,
+         "menuFile menuFrame menuLayer menuPalette menuGradients menuEdit menuDraw menuView menuLaser "
+         "menuHelp"},
+        {form.menuFrame,
+         "actionGotoFirstFrame actionPreviousFrame - actionInsertFrame actionDuplicateFrame "
+         "actionClearFrame actionDeleteFrame actionNameFrame - actionReverseFrames actionMorphFrames "
+         "- - actionNextFrame actionGotoLastFrame"},
         {form.menuLaser, "- actionProjectorSettings"},
         {form.menuView, "actionZoomIn actionZoomOut menuZoom_to - actionShowGrid actionSnapToGrid - "
                         "actionToggleBitmap actionShowBlanking actionTraceBitmap actionRecolorFromBackground "
                         "actionRaster - actionShowPrevious menuView_2 - menuWindows menuDocks menuToolbars"},
-        {form.toolBarView, "actionZoomToSelection actionZoomIn actionZoomOut - actionShowGrid actionSnapToGrid - "
-                           "actionShowBlanking actionToggleBitmap actionShowPrevious"},
+        {form.toolBarView,
+         "actionZoomToSelection actionZoomIn actionZoomOut - actionShowGrid actionSnapToGrid - "
+         "actionShowBlanking actionToggleBitmap actionShowPrevious"},
         {form.toolBarWindows, ""},
         {form.menuDocks, ""},
     };
@@ -132,18 +136,21 @@ TEST(AnimationEditorWindowTest, ConstructionFillsToolBarsGroupsAndGrid)
     AnimationEditor::AnimationEditor& w = f.open();
     Ui_EditorWindow& ui = w.form();
 
-    EXPECT_EQ(entryNames(ui.toolBarView),
-              split("actionZoomToSelection actionZoomIn actionZoomOut - actionShowGrid QComboBox actionSnapToGrid - "
-                    "actionShowBlanking actionToggleBitmap actionShowPrevious"));
-    EXPECT_EQ(entryNames(ui.toolBarPreview), split("actionLaserPreview actionPreview QComboBox QDoubleSpinBox"));
+    EXPECT_EQ(
+        entryNames(ui.toolBarView),
+        split(
+            "actionZoomToSelection actionZoomIn actionZoomOut - actionShowGrid QComboBox actionSnapToGrid - "
+            "actionShowBlanking actionToggleBitmap actionShowPrevious"));
+    EXPECT_EQ(entryNames(ui.toolBarPreview),
+              split("actionLaserPreview actionPreview QComboBox QDoubleSpinBox"));
     EXPECT_EQ(ui.toolBarWindows->actions(), QList<QAction*>{&f.services->other});
 
     // The grid entries, with their separators and the two custom ones.
     QComboBox* grid = w.gridCombo();
     ASSERT_EQ(grid->count(), 13);
-    const char* const texts[] = {"Linear 1024", "Linear 2048", "Linear 4096", "Linear 8192", "",
-                                 "Custom Linear 1024", "", "Radial 1024", "Radial 2048", "Radial 4096",
-                                 "Radial 8192", "", "Custom Radial 1024"};
+    const char* const texts[] = {
+        "Linear 1024", "Linear 2048", "Linear 4096", "Linear 8192", "", "Custom Linear 1024", "",
+        "Radial 1024", "Radial 2048", "Radial 4096", "Radial 8192", "", "Custom Radial 1024"};
     for (int i = 0; i < 13; ++i)
         EXPECT_EQ(grid->itemText(i), QString::fromLatin1(texts[i])) << i;
     EXPECT_EQ(grid->itemData(3).toInt(), 8192);
@@ -223,7 +230,8 @@ TEST(AnimationEditorWindowTest, CommandsReachTheFrameListAndTheController)
     // A new animation when the controller asks for one, in the collection, as one step.
     w.fileNew();
     ASSERT_EQ(f.collection->childCount(), 2u);
-    EXPECT_EQ(stack->text(stack->index() - 1), QStringLiteral("Create new animation named \"Untitled Animation\""));
+    EXPECT_EQ(stack->text(stack->index() - 1),
+              QStringLiteral("Create new animation named \"Untitled Animation\""));
     EXPECT_EQ(f.collection->child(1)->name(), "Untitled Animation");
     EXPECT_EQ(w.currentFrame()->parent()->parent(), f.collection->child(1));
 
@@ -506,8 +514,11 @@ TEST(AnimationEditorViewTest, BackgroundImageOnlyInFrontAndBackViews)
         bool shown;
     };
     Ui_EditorWindow& ui = r.w->form();
-    const Case cases[] = {{ui.actionViewFront, true}, {ui.actionViewTop, false}, {ui.actionViewRight, false},
-                          {ui.actionViewRear, true},  {ui.actionViewBottom, false}};
+    const Case cases[] = {{ui.actionViewFront, true},
+                          {ui.actionViewTop, false},
+                          {ui.actionViewRight, false},
+                          {ui.actionViewRear, true},
+                          {ui.actionViewBottom, false}};
     for (const Case& c : cases) {
         c.view->trigger();
         settle();

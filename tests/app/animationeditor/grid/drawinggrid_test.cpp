@@ -74,7 +74,7 @@ TEST(DrawingGridTest, ViewDirectionsMapFrameToSceneAndBack)
         int depthAxis;
     };
     const Case cases[] = {
-        {0, {1, 2, 3}, 2},   {1, {-3, 2, 1}, 0},  {2, {1, -3, 2}, 1},
+        {0, {1, 2, 3}, 2},    {1, {-3, 2, 1}, 0}, {2, {1, -3, 2}, 1},
         {3, {-1, -3, -2}, 1}, {4, {3, 2, -1}, 0}, {5, {-1, 2, -3}, 2},
     };
     for (const Case& c : cases) {
@@ -161,8 +161,8 @@ TEST(DrawingGridTest, LengthColourRunsFromGreenToRed)
         Rgb colour;
     };
     const Case cases[] = {
-        {0, {0, 255, 0}},         {250000, {128, 255, 0}}, {500000, {255, 255, 0}},
-        {1000000, {255, 0, 0}},   {1e12, {255, 0, 0}},
+        {0, {0, 255, 0}},       {250000, {128, 255, 0}}, {500000, {255, 255, 0}},
+        {1000000, {255, 0, 0}}, {1e12, {255, 0, 0}},
     };
     for (const Case& c : cases) {
         const Rgb got = lengthColour(c.total);

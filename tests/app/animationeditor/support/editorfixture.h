@@ -85,7 +85,8 @@ class FakeServices : public AnimationEditor::AnimationEditorServices
 inline KX::VectorObject* rectangleObject(double x0, double y0, double x1, double y1, uint32_t colour)
 {
     auto* object = new KX::VectorObject;
-    object->appendPath(KX::Path::fromBox(KX::BoundingBox::fromCorners(KX::Vector(x0, y0), KX::Vector(x1, y1)), colour));
+    object->appendPath(
+        KX::Path::fromBox(KX::BoundingBox::fromCorners(KX::Vector(x0, y0), KX::Vector(x1, y1)), colour));
     return object;
 }
 
