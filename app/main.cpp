@@ -1,3 +1,4 @@
+#include "app/animationeditor/animationeditorservices.h"
 #include "app/projectors/mapping/mappingdialog.h"
 #include "app/shell/languagechoice.h"
 #include "app/shell/programstartup.h"
@@ -57,10 +58,10 @@ int main(int argc, char** argv)
             *registry, settings->value(QStringLiteral("devices/virtualLasers"), QString()).toString().toStdString());
     }
 
-    // The timeline editor and the projector setup window sit above the shell: the program hands
-    // the controller their factories.
+    // The editors sit above the shell: the program hands the controller their factories.
     ShellEnvironment environment;
     environment.windows.timeLineEditor = &TimeLine::createTimeLineEditor;
+    environment.windows.animationEditor = &AnimationEditor::createAnimationEditor;
     environment.windows.mappingDialog = [] { return static_cast<EditorWindow*>(Settings::createMappingDialog()); };
     auto* controller = new VantorelMain(std::move(environment));
     KX::AudioDecoder::initialize();

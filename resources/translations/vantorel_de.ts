@@ -2,6 +2,128 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AnimationEditor::AnimationEditor</name>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <translation>Radial</translation>
+    </message>
+    <message>
+        <source>Custom %1 %2</source>
+        <translation>Eigenes %1 %2</translation>
+    </message>
+    <message>
+        <source> fps</source>
+        <translation> fps</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <comment>shortcut goto first frame</comment>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <comment>shortcut goto last frame</comment>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>0.0 / 0.0 / 0.0</source>
+        <translation>0.0 / 0.0 / 0.0</translation>
+    </message>
+    <message>
+        <source>Could not read image file %1.</source>
+        <translation>Die Bilddatei %1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>No Objects</source>
+        <translation>Keine Objekte</translation>
+    </message>
+    <message>
+        <source>%1 Object</source>
+        <translation>%1 Objekt</translation>
+    </message>
+    <message>
+        <source>%1 Objects</source>
+        <translation>%1 Objekte</translation>
+    </message>
+    <message>
+        <source>Total Length &lt;font color=%1&gt;%2&lt;/font&gt;</source>
+        <translation>Gesamtlänge &lt;font color=%1&gt;%2&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Untitled Animation</source>
+        <translation>Unbenannte Animation</translation>
+    </message>
+    <message>
+        <source>Create new animation named &quot;%1&quot;</source>
+        <translation>Neue Animation „%1“ anlegen</translation>
+    </message>
+    <message>
+        <source>Enter Grid Value</source>
+        <translation>Rasterwert eingeben</translation>
+    </message>
+    <message>
+        <source>Grid:</source>
+        <translation>Raster:</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Vorne</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Hinten</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationEditor::AnimationEditorFrameList</name>
+    <message>
+        <source>No Frame</source>
+        <translation>Kein Bild</translation>
+    </message>
+    <message>
+        <source>Frame %1 of %2</source>
+        <translation>Bild %1 von %2</translation>
+    </message>
+    <message>
+        <source>Insert Frame</source>
+        <translation>Bild einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationEditor::AnimationEditorScene</name>
+    <message>
+        <source>Drop Items into Frame</source>
+        <translation>Objekte ins Bild ablegen</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationEditor::ColorPanel</name>
+    <message>
+        <source>Color: R%2 G%3 B%4</source>
+        <translation>Farbe: R%2 G%3 B%4</translation>
+    </message>
+</context>
+<context>
     <name>ArtNetSettingsDialog</name>
     <message>
         <source>ArtNET Settings</source>
@@ -108,6 +230,1049 @@
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which cue list will be used for this cue list clip&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hier wählen Sie, welche Cue-Liste dieser Cue-Listen-Clip verwendet&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>EditorWindow</name>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Neu...</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Create a new Animation&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eine neue Animation anlegen&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Open Animation</source>
+        <translation>Animation ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Open Animation File</source>
+        <translation>Animationsdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Animation</source>
+        <translation>Animation &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Save animation to file</source>
+        <translation>Animation in eine Datei speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Ins</source>
+        <translation>Ins</translation>
+    </message>
+    <message>
+        <source>D&amp;elete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;First</source>
+        <translation>&amp;Erstes</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Switch to first frame</source>
+        <translation>Zum ersten Bild wechseln</translation>
+    </message>
+    <message>
+        <source>&amp;Last</source>
+        <translation>&amp;Letztes</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Switch to last frame</source>
+        <translation>Zum letzten Bild wechseln</translation>
+    </message>
+    <message>
+        <source>Draw Poly&amp;Line</source>
+        <translation>&amp;Linienzug zeichnen</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>Draw PolyLine</source>
+        <translation>Linienzug zeichnen</translation>
+    </message>
+    <message>
+        <source>Draw Curve (&amp;K)</source>
+        <translation>&amp;Kurve zeichnen</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Draw Curve</source>
+        <translation>Kurve zeichnen</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Circle</source>
+        <translation>Kreis zeichnen (&amp;C)</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Draw Circle</source>
+        <translation>Kreis zeichnen</translation>
+    </message>
+    <message>
+        <source>Show &amp;Previous Frame</source>
+        <translation>&amp;Vorheriges Bild zeigen</translation>
+    </message>
+    <message>
+        <source>Show Previous Frame</source>
+        <translation>Vorheriges Bild zeigen</translation>
+    </message>
+    <message>
+        <source>Load Bitmap...</source>
+        <translation>Bitmap laden...</translation>
+    </message>
+    <message>
+        <source>Load bitmap image as background image.</source>
+        <translation>Ein Bitmap als Hintergrundbild laden.</translation>
+    </message>
+    <message>
+        <source>Show &amp;Bitmap</source>
+        <translation>&amp;Bitmap zeigen</translation>
+    </message>
+    <message>
+        <source>Show Bitmap Background Image</source>
+        <translation>Hintergrundbild zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Show Grid</source>
+        <translation>&amp;Raster zeigen</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>Raster zeigen</translation>
+    </message>
+    <message>
+        <source>Snap &amp;to Grid</source>
+        <translation>Am Raster &amp;ausrichten</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Rectangle</source>
+        <translation>&amp;Rechteck zeichnen</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Draw Rectangle</source>
+        <translation>Rechteck zeichnen</translation>
+    </message>
+    <message>
+        <source>Draw Circular &amp;Arc</source>
+        <translation>Kreis&amp;bogen zeichnen</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Draw Circular Arc</source>
+        <translation>Kreisbogen zeichnen</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Beam</source>
+        <translation>&amp;Strahl zeichnen</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Draw Beam</source>
+        <translation>Strahl zeichnen</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Text</source>
+        <translation>&amp;Text zeichnen</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Draw Text</source>
+        <translation>Text zeichnen</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Select Area</source>
+        <translation>&amp;Bereich wählen</translation>
+    </message>
+    <message>
+        <source>Zoom to Selection</source>
+        <translation>Auf Auswahl zoomen</translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <translation>&amp;Auswählen</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Select &amp;Area</source>
+        <translation>&amp;Bereich auswählen</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Select Area</source>
+        <translation>Bereich auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Selection</source>
+        <translation>Auswahl &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Delete Object</source>
+        <translation>Objekt löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>Export  Animation</source>
+        <translation>Animation exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <source>&amp;Projectors...</source>
+        <translation>&amp;Projektoren...</translation>
+    </message>
+    <message>
+        <source>&amp;Duplicate</source>
+        <translation>&amp;Duplizieren</translation>
+    </message>
+    <message>
+        <source>Dupliate Current Frame</source>
+        <translation>Aktuelles Bild duplizieren</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Nächstes</translation>
+    </message>
+    <message>
+        <source>PgDown</source>
+        <translation>PgDown</translation>
+    </message>
+    <message>
+        <source>Switch to next frame</source>
+        <translation>Zum nächsten Bild wechseln</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Vorheriges</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <translation>PgUp</translation>
+    </message>
+    <message>
+        <source>Switch to previous Frame</source>
+        <translation>Zum vorherigen Bild wechseln</translation>
+    </message>
+    <message>
+        <source>&amp;Cut</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Ctrl+X</source>
+        <translation>Ctrl+X</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>S&amp;elect All</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation>Ctrl+A</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Polygon</source>
+        <translation>&amp;Vieleck zeichnen</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Draw Polygon</source>
+        <translation>Vieleck zeichnen</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Star</source>
+        <translation>&amp;Stern zeichnen</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Rotate Selection</source>
+        <translation>Auswahl drehen</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Add Gradient to Selection</source>
+        <translation>Verlauf auf die Auswahl legen</translation>
+    </message>
+    <message>
+        <source>Draw Sp&amp;iral</source>
+        <translation>Sp&amp;irale zeichnen</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Wave</source>
+        <translation>&amp;Welle zeichnen</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Draw Wave</source>
+        <translation>Welle zeichnen</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Selection</source>
+        <translation>Auswahl &amp;aufheben</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+A</source>
+        <translation>Ctrl+Shift+A</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>&amp;Invert Selection</source>
+        <translation>Auswahl &amp;umkehren</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Quit Application</source>
+        <translation>Programm beenden</translation>
+    </message>
+    <message>
+        <source>T&amp;race Bitmap...</source>
+        <translation>Bitmap &amp;nachzeichnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importieren...</translation>
+    </message>
+    <message>
+        <source>Import Animation</source>
+        <translation>Animation importieren</translation>
+    </message>
+    <message>
+        <source>&amp;Bus Mappings...</source>
+        <translation>&amp;Bus-Zuordnungen...</translation>
+    </message>
+    <message>
+        <source>Bus Mappings</source>
+        <translation>Bus-Zuordnungen</translation>
+    </message>
+    <message>
+        <source>&amp;Help...</source>
+        <translation>&amp;Hilfe...</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>Clear Frame</source>
+        <translation>Bild leeren</translation>
+    </message>
+    <message>
+        <source>&amp;horizontally</source>
+        <translation>&amp;waagerecht</translation>
+    </message>
+    <message>
+        <source>&amp;vertically</source>
+        <translation>&amp;senkrecht</translation>
+    </message>
+    <message>
+        <source>&amp;both</source>
+        <translation>&amp;beides</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppieren</translation>
+    </message>
+    <message>
+        <source>Ungroup</source>
+        <translation>Gruppierung aufheben</translation>
+    </message>
+    <message>
+        <source>&amp;Reverse</source>
+        <translation>&amp;Umkehren</translation>
+    </message>
+    <message>
+        <source>Reverse selected frames</source>
+        <translation>Gewählte Bilder umkehren</translation>
+    </message>
+    <message>
+        <source>N&amp;ame...</source>
+        <translation>&amp;Benennen...</translation>
+    </message>
+    <message>
+        <source>Rotated Copies</source>
+        <translation>Gedrehte Kopien</translation>
+    </message>
+    <message>
+        <source>Tiled Copies</source>
+        <translation>Gekachelte Kopien</translation>
+    </message>
+    <message>
+        <source>Accentize</source>
+        <translation>Akzente setzen</translation>
+    </message>
+    <message>
+        <source>&amp;Colorize from Bitmap</source>
+        <translation>Aus Bitmap &amp;einfärben</translation>
+    </message>
+    <message>
+        <source>Recolor from Background</source>
+        <translation>Aus dem Hintergrund umfärben</translation>
+    </message>
+    <message>
+        <source>Eyedropper</source>
+        <translation>Pipette</translation>
+    </message>
+    <message>
+        <source>&amp;Current Frame</source>
+        <translation>&amp;Aktuelles Bild</translation>
+    </message>
+    <message>
+        <source>Preview for current frame only.</source>
+        <translation>Vorschau nur für das aktuelle Bild.</translation>
+    </message>
+    <message>
+        <source>&amp;Selected Frames</source>
+        <translation>&amp;Gewählte Bilder</translation>
+    </message>
+    <message>
+        <source>Preview for frames selected in frame list.</source>
+        <translation>Vorschau für die in der Bildliste gewählten Bilder.</translation>
+    </message>
+    <message>
+        <source>&amp;All Frames</source>
+        <translation>A&amp;lle Bilder</translation>
+    </message>
+    <message>
+        <source>Preview for all frames in animation.</source>
+        <translation>Vorschau für alle Bilder der Animation.</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vorwärts</translation>
+    </message>
+    <message>
+        <source>Play forward</source>
+        <translation>Vorwärts abspielen</translation>
+    </message>
+    <message>
+        <source>&amp;Backward</source>
+        <translation>&amp;Rückwärts</translation>
+    </message>
+    <message>
+        <source>Play backwards.</source>
+        <translation>Rückwärts abspielen.</translation>
+    </message>
+    <message>
+        <source>&amp;Loop</source>
+        <translation>&amp;Schleife</translation>
+    </message>
+    <message>
+        <source>Play in loop.</source>
+        <translation>In einer Schleife abspielen.</translation>
+    </message>
+    <message>
+        <source>&amp;Ping Pong</source>
+        <translation>&amp;Pingpong</translation>
+    </message>
+    <message>
+        <source>After reaching start or end, continue in reverse direction.</source>
+        <translation>Am Anfang oder Ende in umgekehrter Richtung weiterspielen.</translation>
+    </message>
+    <message>
+        <source>Wrap around &amp;Sphere</source>
+        <translation>Um eine &amp;Kugel legen</translation>
+    </message>
+    <message>
+        <source>Wrap around &amp;Cylinder</source>
+        <translation>Um einen &amp;Zylinder legen</translation>
+    </message>
+    <message>
+        <source>Wrap around C&amp;one</source>
+        <translation>Um einen K&amp;egel legen</translation>
+    </message>
+    <message>
+        <source>&amp;Morph...</source>
+        <translation>&amp;Überblenden...</translation>
+    </message>
+    <message>
+        <source>&amp;Change Colors...</source>
+        <translation>Farben ä&amp;ndern...</translation>
+    </message>
+    <message>
+        <source>Se&amp;ttings...</source>
+        <translation>&amp;Einstellungen...</translation>
+    </message>
+    <message>
+        <source>Keep Aspect Ratio</source>
+        <translation>Seitenverhältnis beibehalten</translation>
+    </message>
+    <message>
+        <source>Monochrome</source>
+        <translation>Einfarbig</translation>
+    </message>
+    <message>
+        <source>&amp;Shift Colors...</source>
+        <translation>Farben &amp;verschieben...</translation>
+    </message>
+    <message>
+        <source>&amp;Load...</source>
+        <translation>&amp;Laden...</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Number of Edges...</source>
+        <translation>&amp;Anzahl der Ecken...</translation>
+    </message>
+    <message>
+        <source>&amp;Number of Prongs...</source>
+        <translation>&amp;Anzahl der Zacken...</translation>
+    </message>
+    <message>
+        <source>&amp;Number of Copies...</source>
+        <translation>&amp;Anzahl der Kopien...</translation>
+    </message>
+    <message>
+        <source>Number of Copies</source>
+        <translation>Anzahl der Kopien</translation>
+    </message>
+    <message>
+        <source>&amp;Pad</source>
+        <translation>&amp;Auffüllen</translation>
+    </message>
+    <message>
+        <source>R&amp;epeat</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Re&amp;flect</source>
+        <translation>&amp;Spiegeln</translation>
+    </message>
+    <message>
+        <source>&amp;Linear</source>
+        <translation>&amp;Linear</translation>
+    </message>
+    <message>
+        <source>&amp;Conical</source>
+        <translation>&amp;Kegelförmig</translation>
+    </message>
+    <message>
+        <source>&amp;Radial</source>
+        <translation>&amp;Radial</translation>
+    </message>
+    <message>
+        <source>&amp;Dots</source>
+        <translation>&amp;Punkte</translation>
+    </message>
+    <message>
+        <source>&amp;Lines</source>
+        <translation>&amp;Linien</translation>
+    </message>
+    <message>
+        <source>both &amp;&amp; &amp;keep aspect ratio</source>
+        <translation>beides &amp;&amp; &amp;Seitenverhältnis beibehalten</translation>
+    </message>
+    <message>
+        <source>&amp;Front</source>
+        <translation>&amp;Vorne</translation>
+    </message>
+    <message>
+        <source>Ctrl+1</source>
+        <translation>Ctrl+1</translation>
+    </message>
+    <message>
+        <source>Switch to front view.</source>
+        <translation>Zur Vorderansicht wechseln.</translation>
+    </message>
+    <message>
+        <source>&amp;Right</source>
+        <translation>&amp;Rechts</translation>
+    </message>
+    <message>
+        <source>Ctrl+2</source>
+        <translation>Ctrl+2</translation>
+    </message>
+    <message>
+        <source>Switch to right view.</source>
+        <translation>Zur rechten Ansicht wechseln.</translation>
+    </message>
+    <message>
+        <source>&amp;Top</source>
+        <translation>&amp;Oben</translation>
+    </message>
+    <message>
+        <source>Ctrl+3</source>
+        <translation>Ctrl+3</translation>
+    </message>
+    <message>
+        <source>Switch to top view.</source>
+        <translation>Zur Draufsicht wechseln.</translation>
+    </message>
+    <message>
+        <source>&amp;Bottom</source>
+        <translation>&amp;Unten</translation>
+    </message>
+    <message>
+        <source>Ctrl+4</source>
+        <translation>Ctrl+4</translation>
+    </message>
+    <message>
+        <source>Switch to bottom view.</source>
+        <translation>Zur Untersicht wechseln.</translation>
+    </message>
+    <message>
+        <source>&amp;Left</source>
+        <translation>&amp;Links</translation>
+    </message>
+    <message>
+        <source>Ctrl+5</source>
+        <translation>Ctrl+5</translation>
+    </message>
+    <message>
+        <source>Switch to left view.</source>
+        <translation>Zur linken Ansicht wechseln.</translation>
+    </message>
+    <message>
+        <source>R&amp;ear</source>
+        <translation>&amp;Hinten</translation>
+    </message>
+    <message>
+        <source>Ctrl+6</source>
+        <translation>Ctrl+6</translation>
+    </message>
+    <message>
+        <source>Switch to rear view.</source>
+        <translation>Zur Rückansicht wechseln.</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Shear Selection</source>
+        <translation>Auswahl scheren</translation>
+    </message>
+    <message>
+        <source>&amp;Distribute Accents</source>
+        <translation>Akzente &amp;verteilen</translation>
+    </message>
+    <message>
+        <source>&amp;Union</source>
+        <translation>&amp;Vereinigung</translation>
+    </message>
+    <message>
+        <source>&amp;Difference</source>
+        <translation>&amp;Differenz</translation>
+    </message>
+    <message>
+        <source>&amp;Intersection</source>
+        <translation>&amp;Schnittmenge</translation>
+    </message>
+    <message>
+        <source>&amp;Exclusion</source>
+        <translation>&amp;Ausschluss</translation>
+    </message>
+    <message>
+        <source>&amp;Division</source>
+        <translation>&amp;Teilung</translation>
+    </message>
+    <message>
+        <source>&amp;Number of Tiles...</source>
+        <translation>&amp;Anzahl der Kacheln...</translation>
+    </message>
+    <message>
+        <source>Number of Tiles</source>
+        <translation>Anzahl der Kacheln</translation>
+    </message>
+    <message>
+        <source>Save as &amp;default</source>
+        <translation>Als &amp;Standard speichern</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Vantorel</source>
+        <translation>Vantorel</translation>
+    </message>
+    <message>
+        <source>&amp;Load Collection...</source>
+        <translation>Sammlung &amp;laden...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Collection As...</source>
+        <translation>Sammlung speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Visible</source>
+        <translation>&amp;Sichtbar</translation>
+    </message>
+    <message>
+        <source>&amp;Locked</source>
+        <translation>&amp;Gesperrt</translation>
+    </message>
+    <message>
+        <source>Load &amp;Gradient...</source>
+        <translation>&amp;Verlauf laden...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Current Gradient...</source>
+        <translation>&amp;Aktuellen Verlauf speichern...</translation>
+    </message>
+    <message>
+        <source>ILDA Default</source>
+        <translation>ILDA-Vorgabe</translation>
+    </message>
+    <message>
+        <source>ILDA Standard</source>
+        <translation>ILDA-Standard</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>&amp;Invert</source>
+        <translation>&amp;Umkehren</translation>
+    </message>
+    <message>
+        <source>&amp;Accents</source>
+        <translation>&amp;Akzente</translation>
+    </message>
+    <message>
+        <source>&amp;Gradients</source>
+        <translation>&amp;Verläufe</translation>
+    </message>
+    <message>
+        <source>Trapez</source>
+        <translation>Trapez</translation>
+    </message>
+    <message>
+        <source>Trapez Distortion</source>
+        <translation>Trapezverzerrung</translation>
+    </message>
+    <message>
+        <source>R&amp;aster...</source>
+        <translation>R&amp;aster...</translation>
+    </message>
+    <message>
+        <source>Create raster from background image</source>
+        <translation>Raster aus dem Hintergrundbild erzeugen</translation>
+    </message>
+    <message>
+        <source>&amp;Numerical...</source>
+        <translation>&amp;Numerisch...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>&amp;Depth</source>
+        <translation>&amp;Tiefe</translation>
+    </message>
+    <message>
+        <source>Laser Preview</source>
+        <translation>Laservorschau</translation>
+    </message>
+    <message>
+        <source>Drawing &amp;Area</source>
+        <translation>Zeichen&amp;fläche</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Selected &amp;Objects</source>
+        <translation>Gewählte &amp;Objekte</translation>
+    </message>
+    <message>
+        <source>Ctrl+9</source>
+        <translation>Ctrl+9</translation>
+    </message>
+    <message>
+        <source>Optimize</source>
+        <translation>Optimieren</translation>
+    </message>
+    <message>
+        <source>Show Blanking</source>
+        <translation>Dunkelwege zeigen</translation>
+    </message>
+    <message>
+        <source>Animation Editor</source>
+        <translation>Animationseditor</translation>
+    </message>
+    <message>
+        <source>&amp;Animation</source>
+        <translation>&amp;Animation</translation>
+    </message>
+    <message>
+        <source>&amp;Draw</source>
+        <translation>&amp;Zeichnen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Docks</source>
+        <translation>Docks</translation>
+    </message>
+    <message>
+        <source>Toolbars</source>
+        <translation>Werkzeugleisten</translation>
+    </message>
+    <message>
+        <source>Zoom to</source>
+        <translation>Zoomen auf</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Busses &amp;&amp; Projectors</source>
+        <translation>&amp;Busse &amp;&amp; Projektoren</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Frame</source>
+        <translation>&amp;Bild</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Zentrieren</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximieren</translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation>Boolesch</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Distort</source>
+        <translation>Verzerren</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Spiegeln</translation>
+    </message>
+    <message>
+        <source>&amp;Palette</source>
+        <translation>&amp;Palette</translation>
+    </message>
+    <message>
+        <source>Set &amp;to</source>
+        <translation>Setzen &amp;auf</translation>
+    </message>
+    <message>
+        <source>&amp;Layer</source>
+        <translation>&amp;Ebene</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Frame Controls</source>
+        <translation>Bildsteuerung</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>Ebenen</translation>
+    </message>
+    <message>
+        <source>Gradients</source>
+        <translation>Verläufe</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Accent</source>
+        <translation>Akzent</translation>
     </message>
 </context>
 <context>
@@ -2600,13 +3765,6 @@ Grund: %2</translation>
     <message>
         <source>Change Duration</source>
         <translation>Dauer ändern</translation>
-    </message>
-</context>
-<context>
-    <name>TimeLine::TrackListDelegate</name>
-    <message>
-        <source>Track %1</source>
-        <translation>Spur %1</translation>
     </message>
 </context>
 <context>

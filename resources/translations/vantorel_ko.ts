@@ -2,6 +2,128 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>AnimationEditor::AnimationEditor</name>
+    <message>
+        <source>Linear</source>
+        <translation>선형</translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <translation>방사형</translation>
+    </message>
+    <message>
+        <source>Custom %1 %2</source>
+        <translation>사용자 %1 %2</translation>
+    </message>
+    <message>
+        <source> fps</source>
+        <translation> fps</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <comment>shortcut goto first frame</comment>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <comment>shortcut goto last frame</comment>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>0.0 / 0.0 / 0.0</source>
+        <translation>0.0 / 0.0 / 0.0</translation>
+    </message>
+    <message>
+        <source>Could not read image file %1.</source>
+        <translation>이미지 파일 %1을(를) 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No Objects</source>
+        <translation>객체 없음</translation>
+    </message>
+    <message>
+        <source>%1 Object</source>
+        <translation>객체 %1개</translation>
+    </message>
+    <message>
+        <source>%1 Objects</source>
+        <translation>객체 %1개</translation>
+    </message>
+    <message>
+        <source>Total Length &lt;font color=%1&gt;%2&lt;/font&gt;</source>
+        <translation>전체 길이 &lt;font color=%1&gt;%2&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Untitled Animation</source>
+        <translation>제목 없는 애니메이션</translation>
+    </message>
+    <message>
+        <source>Create new animation named &quot;%1&quot;</source>
+        <translation>새 애니메이션 &quot;%1&quot; 만들기</translation>
+    </message>
+    <message>
+        <source>Enter Grid Value</source>
+        <translation>격자 값 입력</translation>
+    </message>
+    <message>
+        <source>Grid:</source>
+        <translation>격자:</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>정면</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>오른쪽</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>위</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>아래</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>왼쪽</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>뒤</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationEditor::AnimationEditorFrameList</name>
+    <message>
+        <source>No Frame</source>
+        <translation>프레임 없음</translation>
+    </message>
+    <message>
+        <source>Frame %1 of %2</source>
+        <translation>프레임 %1/%2</translation>
+    </message>
+    <message>
+        <source>Insert Frame</source>
+        <translation>프레임 삽입</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationEditor::AnimationEditorScene</name>
+    <message>
+        <source>Drop Items into Frame</source>
+        <translation>프레임에 항목 놓기</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationEditor::ColorPanel</name>
+    <message>
+        <source>Color: R%2 G%3 B%4</source>
+        <translation>색: R%2 G%3 B%4</translation>
+    </message>
+</context>
+<context>
     <name>ArtNetSettingsDialog</name>
     <message>
         <source>ArtNET Settings</source>
@@ -108,6 +230,1049 @@
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which cue list will be used for this cue list clip&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;이 컨트롤로 이 큐 목록 클립에 사용할 큐 목록을 선택합니다&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>EditorWindow</name>
+    <message>
+        <source>&amp;New...</source>
+        <translation>새로 만들기(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>새로 만들기(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Create a new Animation&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;새 애니메이션 만들기&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>열기(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Open Animation</source>
+        <translation>애니메이션 열기(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Open Animation File</source>
+        <translation>애니메이션 파일 열기</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>다른 이름으로 저장(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Animation</source>
+        <translation>애니메이션 저장(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save animation to file</source>
+        <translation>애니메이션을 파일로 저장</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>삽입(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Ins</source>
+        <translation>Ins</translation>
+    </message>
+    <message>
+        <source>D&amp;elete</source>
+        <translation>삭제(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;First</source>
+        <translation>처음(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Switch to first frame</source>
+        <translation>첫 프레임으로 이동</translation>
+    </message>
+    <message>
+        <source>&amp;Last</source>
+        <translation>마지막(&amp;L)</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Switch to last frame</source>
+        <translation>마지막 프레임으로 이동</translation>
+    </message>
+    <message>
+        <source>Draw Poly&amp;Line</source>
+        <translation>폴리라인 그리기(&amp;L)</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>Draw PolyLine</source>
+        <translation>폴리라인 그리기</translation>
+    </message>
+    <message>
+        <source>Draw Curve (&amp;K)</source>
+        <translation>곡선 그리기(&amp;K)</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Draw Curve</source>
+        <translation>곡선 그리기</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Circle</source>
+        <translation>원 그리기(&amp;C)</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Draw Circle</source>
+        <translation>원 그리기</translation>
+    </message>
+    <message>
+        <source>Show &amp;Previous Frame</source>
+        <translation>이전 프레임 표시(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Show Previous Frame</source>
+        <translation>이전 프레임 표시</translation>
+    </message>
+    <message>
+        <source>Load Bitmap...</source>
+        <translation>비트맵 불러오기...</translation>
+    </message>
+    <message>
+        <source>Load bitmap image as background image.</source>
+        <translation>비트맵 이미지를 배경 이미지로 불러옵니다.</translation>
+    </message>
+    <message>
+        <source>Show &amp;Bitmap</source>
+        <translation>비트맵 표시(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Show Bitmap Background Image</source>
+        <translation>비트맵 배경 이미지 표시</translation>
+    </message>
+    <message>
+        <source>&amp;Show Grid</source>
+        <translation>격자 표시(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>격자 표시</translation>
+    </message>
+    <message>
+        <source>Snap &amp;to Grid</source>
+        <translation>격자에 맞추기(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Rectangle</source>
+        <translation>사각형 그리기(&amp;R)</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Draw Rectangle</source>
+        <translation>사각형 그리기</translation>
+    </message>
+    <message>
+        <source>Draw Circular &amp;Arc</source>
+        <translation>원호 그리기(&amp;A)</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Draw Circular Arc</source>
+        <translation>원호 그리기</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Beam</source>
+        <translation>빔 그리기(&amp;B)</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Draw Beam</source>
+        <translation>빔 그리기</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Text</source>
+        <translation>텍스트 그리기(&amp;T)</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Draw Text</source>
+        <translation>텍스트 그리기</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>확대(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>확대</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>축소(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>축소</translation>
+    </message>
+    <message>
+        <source>&amp;Select Area</source>
+        <translation>영역 선택(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Zoom to Selection</source>
+        <translation>선택 영역으로 확대</translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <translation>선택(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>선택</translation>
+    </message>
+    <message>
+        <source>Select &amp;Area</source>
+        <translation>영역 선택(&amp;A)</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Select Area</source>
+        <translation>영역 선택</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Selection</source>
+        <translation>선택 항목 삭제(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Delete Object</source>
+        <translation>객체 삭제</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>내보내기(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Export  Animation</source>
+        <translation>애니메이션 내보내기</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>닫기(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>정보(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Projectors...</source>
+        <translation>프로젝터(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>&amp;Duplicate</source>
+        <translation>복제(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Dupliate Current Frame</source>
+        <translation>현재 프레임 복제</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>다음(&amp;N)</translation>
+    </message>
+    <message>
+        <source>PgDown</source>
+        <translation>PgDown</translation>
+    </message>
+    <message>
+        <source>Switch to next frame</source>
+        <translation>다음 프레임으로 이동</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>이전(&amp;P)</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <translation>PgUp</translation>
+    </message>
+    <message>
+        <source>Switch to previous Frame</source>
+        <translation>이전 프레임으로 이동</translation>
+    </message>
+    <message>
+        <source>&amp;Cut</source>
+        <translation>잘라내기(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Ctrl+X</source>
+        <translation>Ctrl+X</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>복사(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>붙여넣기(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>S&amp;elect All</source>
+        <translation>모두 선택(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation>Ctrl+A</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Polygon</source>
+        <translation>다각형 그리기(&amp;P)</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Draw Polygon</source>
+        <translation>다각형 그리기</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Star</source>
+        <translation>별 그리기(&amp;S)</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Rotate Selection</source>
+        <translation>선택 항목 회전</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>그라디언트</translation>
+    </message>
+    <message>
+        <source>Add Gradient to Selection</source>
+        <translation>선택 항목에 그라디언트 추가</translation>
+    </message>
+    <message>
+        <source>Draw Sp&amp;iral</source>
+        <translation>나선 그리기(&amp;I)</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Wave</source>
+        <translation>물결 그리기(&amp;W)</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Draw Wave</source>
+        <translation>물결 그리기</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Selection</source>
+        <translation>선택 해제(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+A</source>
+        <translation>Ctrl+Shift+A</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>선택 해제</translation>
+    </message>
+    <message>
+        <source>&amp;Invert Selection</source>
+        <translation>선택 반전(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>끝내기(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Quit Application</source>
+        <translation>프로그램 끝내기</translation>
+    </message>
+    <message>
+        <source>T&amp;race Bitmap...</source>
+        <translation>비트맵 추적(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>가져오기(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Import Animation</source>
+        <translation>애니메이션 가져오기</translation>
+    </message>
+    <message>
+        <source>&amp;Bus Mappings...</source>
+        <translation>버스 매핑(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>Bus Mappings</source>
+        <translation>버스 매핑</translation>
+    </message>
+    <message>
+        <source>&amp;Help...</source>
+        <translation>도움말(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>지우기(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Clear Frame</source>
+        <translation>프레임 지우기</translation>
+    </message>
+    <message>
+        <source>&amp;horizontally</source>
+        <translation>가로로(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;vertically</source>
+        <translation>세로로(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;both</source>
+        <translation>양쪽(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>그룹화</translation>
+    </message>
+    <message>
+        <source>Ungroup</source>
+        <translation>그룹 해제</translation>
+    </message>
+    <message>
+        <source>&amp;Reverse</source>
+        <translation>역순(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Reverse selected frames</source>
+        <translation>선택한 프레임 역순으로</translation>
+    </message>
+    <message>
+        <source>N&amp;ame...</source>
+        <translation>이름(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Rotated Copies</source>
+        <translation>회전 복사본</translation>
+    </message>
+    <message>
+        <source>Tiled Copies</source>
+        <translation>타일 복사본</translation>
+    </message>
+    <message>
+        <source>Accentize</source>
+        <translation>강조점 추가</translation>
+    </message>
+    <message>
+        <source>&amp;Colorize from Bitmap</source>
+        <translation>비트맵으로 색칠(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Recolor from Background</source>
+        <translation>배경으로 다시 색칠</translation>
+    </message>
+    <message>
+        <source>Eyedropper</source>
+        <translation>스포이트</translation>
+    </message>
+    <message>
+        <source>&amp;Current Frame</source>
+        <translation>현재 프레임(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Preview for current frame only.</source>
+        <translation>현재 프레임만 미리 봅니다.</translation>
+    </message>
+    <message>
+        <source>&amp;Selected Frames</source>
+        <translation>선택한 프레임(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Preview for frames selected in frame list.</source>
+        <translation>프레임 목록에서 선택한 프레임을 미리 봅니다.</translation>
+    </message>
+    <message>
+        <source>&amp;All Frames</source>
+        <translation>모든 프레임(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Preview for all frames in animation.</source>
+        <translation>애니메이션의 모든 프레임을 미리 봅니다.</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>앞으로(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Play forward</source>
+        <translation>앞으로 재생</translation>
+    </message>
+    <message>
+        <source>&amp;Backward</source>
+        <translation>뒤로(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Play backwards.</source>
+        <translation>거꾸로 재생합니다.</translation>
+    </message>
+    <message>
+        <source>&amp;Loop</source>
+        <translation>반복(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Play in loop.</source>
+        <translation>반복해서 재생합니다.</translation>
+    </message>
+    <message>
+        <source>&amp;Ping Pong</source>
+        <translation>핑퐁(&amp;P)</translation>
+    </message>
+    <message>
+        <source>After reaching start or end, continue in reverse direction.</source>
+        <translation>처음이나 끝에 닿으면 반대 방향으로 계속합니다.</translation>
+    </message>
+    <message>
+        <source>Wrap around &amp;Sphere</source>
+        <translation>구에 감싸기(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Wrap around &amp;Cylinder</source>
+        <translation>원기둥에 감싸기(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Wrap around C&amp;one</source>
+        <translation>원뿔에 감싸기(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Morph...</source>
+        <translation>모프(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>&amp;Change Colors...</source>
+        <translation>색 변경(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Se&amp;ttings...</source>
+        <translation>설정(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>Keep Aspect Ratio</source>
+        <translation>가로세로 비율 유지</translation>
+    </message>
+    <message>
+        <source>Monochrome</source>
+        <translation>흑백</translation>
+    </message>
+    <message>
+        <source>&amp;Shift Colors...</source>
+        <translation>색 이동(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Load...</source>
+        <translation>불러오기(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>다른 이름으로 저장(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Number of Edges...</source>
+        <translation>꼭짓점 수(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>&amp;Number of Prongs...</source>
+        <translation>뾰족한 끝 수(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>&amp;Number of Copies...</source>
+        <translation>복사본 수(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>Number of Copies</source>
+        <translation>복사본 수</translation>
+    </message>
+    <message>
+        <source>&amp;Pad</source>
+        <translation>채우기(&amp;P)</translation>
+    </message>
+    <message>
+        <source>R&amp;epeat</source>
+        <translation>반복(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Re&amp;flect</source>
+        <translation>반사(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Linear</source>
+        <translation>선형(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Conical</source>
+        <translation>원뿔형(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Radial</source>
+        <translation>방사형(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Dots</source>
+        <translation>점(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Lines</source>
+        <translation>선(&amp;L)</translation>
+    </message>
+    <message>
+        <source>both &amp;&amp; &amp;keep aspect ratio</source>
+        <translation>양쪽 &amp;&amp; 비율 유지(&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;Front</source>
+        <translation>정면(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Ctrl+1</source>
+        <translation>Ctrl+1</translation>
+    </message>
+    <message>
+        <source>Switch to front view.</source>
+        <translation>정면 보기로 전환합니다.</translation>
+    </message>
+    <message>
+        <source>&amp;Right</source>
+        <translation>오른쪽(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Ctrl+2</source>
+        <translation>Ctrl+2</translation>
+    </message>
+    <message>
+        <source>Switch to right view.</source>
+        <translation>오른쪽 보기로 전환합니다.</translation>
+    </message>
+    <message>
+        <source>&amp;Top</source>
+        <translation>위(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Ctrl+3</source>
+        <translation>Ctrl+3</translation>
+    </message>
+    <message>
+        <source>Switch to top view.</source>
+        <translation>위 보기로 전환합니다.</translation>
+    </message>
+    <message>
+        <source>&amp;Bottom</source>
+        <translation>아래(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Ctrl+4</source>
+        <translation>Ctrl+4</translation>
+    </message>
+    <message>
+        <source>Switch to bottom view.</source>
+        <translation>아래 보기로 전환합니다.</translation>
+    </message>
+    <message>
+        <source>&amp;Left</source>
+        <translation>왼쪽(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Ctrl+5</source>
+        <translation>Ctrl+5</translation>
+    </message>
+    <message>
+        <source>Switch to left view.</source>
+        <translation>왼쪽 보기로 전환합니다.</translation>
+    </message>
+    <message>
+        <source>R&amp;ear</source>
+        <translation>뒤(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Ctrl+6</source>
+        <translation>Ctrl+6</translation>
+    </message>
+    <message>
+        <source>Switch to rear view.</source>
+        <translation>뒤 보기로 전환합니다.</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>인쇄(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Shear Selection</source>
+        <translation>선택 항목 기울이기</translation>
+    </message>
+    <message>
+        <source>&amp;Distribute Accents</source>
+        <translation>강조점 분배(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Union</source>
+        <translation>합집합(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Difference</source>
+        <translation>차집합(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Intersection</source>
+        <translation>교집합(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Exclusion</source>
+        <translation>배타적 합(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Division</source>
+        <translation>나누기(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Number of Tiles...</source>
+        <translation>타일 수(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>Number of Tiles</source>
+        <translation>타일 수</translation>
+    </message>
+    <message>
+        <source>Save as &amp;default</source>
+        <translation>기본값으로 저장(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>Vantorel</source>
+        <translation>Vantorel</translation>
+    </message>
+    <message>
+        <source>&amp;Load Collection...</source>
+        <translation>모음 불러오기(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Collection As...</source>
+        <translation>모음을 다른 이름으로 저장(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>삭제(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Visible</source>
+        <translation>표시(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Locked</source>
+        <translation>잠금(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Load &amp;Gradient...</source>
+        <translation>그라디언트 불러오기(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Current Gradient...</source>
+        <translation>현재 그라디언트 저장(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>ILDA Default</source>
+        <translation>ILDA 기본</translation>
+    </message>
+    <message>
+        <source>ILDA Standard</source>
+        <translation>ILDA 표준</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>&amp;Invert</source>
+        <translation>반전(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Accents</source>
+        <translation>강조점(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Gradients</source>
+        <translation>그라디언트(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Trapez</source>
+        <translation>사다리꼴</translation>
+    </message>
+    <message>
+        <source>Trapez Distortion</source>
+        <translation>사다리꼴 왜곡</translation>
+    </message>
+    <message>
+        <source>R&amp;aster...</source>
+        <translation>래스터(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Create raster from background image</source>
+        <translation>배경 이미지에서 래스터 만들기</translation>
+    </message>
+    <message>
+        <source>&amp;Numerical...</source>
+        <translation>수치 편집(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>저장(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>&amp;Depth</source>
+        <translation>깊이(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Laser Preview</source>
+        <translation>레이저 미리 보기</translation>
+    </message>
+    <message>
+        <source>Drawing &amp;Area</source>
+        <translation>그리기 영역(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Selected &amp;Objects</source>
+        <translation>선택한 객체(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Ctrl+9</source>
+        <translation>Ctrl+9</translation>
+    </message>
+    <message>
+        <source>Optimize</source>
+        <translation>최적화</translation>
+    </message>
+    <message>
+        <source>Show Blanking</source>
+        <translation>블랭킹 표시</translation>
+    </message>
+    <message>
+        <source>Animation Editor</source>
+        <translation>애니메이션 편집기</translation>
+    </message>
+    <message>
+        <source>&amp;Animation</source>
+        <translation>애니메이션(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Draw</source>
+        <translation>그리기(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>보기(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Docks</source>
+        <translation>도크</translation>
+    </message>
+    <message>
+        <source>Toolbars</source>
+        <translation>도구 모음</translation>
+    </message>
+    <message>
+        <source>Zoom to</source>
+        <translation>확대 대상</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>창</translation>
+    </message>
+    <message>
+        <source>&amp;Busses &amp;&amp; Projectors</source>
+        <translation>버스 &amp;&amp; 프로젝터(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>도움말(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Frame</source>
+        <translation>프레임(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>편집(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>가운데</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>최대화</translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation>불리언</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>색</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Distort</source>
+        <translation>왜곡</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>대칭</translation>
+    </message>
+    <message>
+        <source>&amp;Palette</source>
+        <translation>팔레트(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Set &amp;to</source>
+        <translation>설정(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Layer</source>
+        <translation>레이어(&amp;L)</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>파일</translation>
+    </message>
+    <message>
+        <source>Frame Controls</source>
+        <translation>프레임 조작</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>도구</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>보기</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>미리 보기</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>프레임</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>레이어</translation>
+    </message>
+    <message>
+        <source>Gradients</source>
+        <translation>그라디언트</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>경로</translation>
+    </message>
+    <message>
+        <source>Accent</source>
+        <translation>강조</translation>
     </message>
 </context>
 <context>
@@ -2600,13 +3765,6 @@ Reason: %2</source>
     <message>
         <source>Change Duration</source>
         <translation>길이 변경</translation>
-    </message>
-</context>
-<context>
-    <name>TimeLine::TrackListDelegate</name>
-    <message>
-        <source>Track %1</source>
-        <translation>트랙 %1</translation>
     </message>
 </context>
 <context>

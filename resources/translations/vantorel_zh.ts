@@ -2,6 +2,128 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AnimationEditor::AnimationEditor</name>
+    <message>
+        <source>Linear</source>
+        <translation>线性</translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <translation>径向</translation>
+    </message>
+    <message>
+        <source>Custom %1 %2</source>
+        <translation>自定义 %1 %2</translation>
+    </message>
+    <message>
+        <source> fps</source>
+        <translation> 帧/秒</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <comment>shortcut goto first frame</comment>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <comment>shortcut goto last frame</comment>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>0.0 / 0.0 / 0.0</source>
+        <translation>0.0 / 0.0 / 0.0</translation>
+    </message>
+    <message>
+        <source>Could not read image file %1.</source>
+        <translation>无法读取图像文件 %1。</translation>
+    </message>
+    <message>
+        <source>No Objects</source>
+        <translation>没有对象</translation>
+    </message>
+    <message>
+        <source>%1 Object</source>
+        <translation>%1 个对象</translation>
+    </message>
+    <message>
+        <source>%1 Objects</source>
+        <translation>%1 个对象</translation>
+    </message>
+    <message>
+        <source>Total Length &lt;font color=%1&gt;%2&lt;/font&gt;</source>
+        <translation>总长度 &lt;font color=%1&gt;%2&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Untitled Animation</source>
+        <translation>未命名动画</translation>
+    </message>
+    <message>
+        <source>Create new animation named &quot;%1&quot;</source>
+        <translation>新建名为“%1”的动画</translation>
+    </message>
+    <message>
+        <source>Enter Grid Value</source>
+        <translation>输入网格值</translation>
+    </message>
+    <message>
+        <source>Grid:</source>
+        <translation>网格：</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>前</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>后</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationEditor::AnimationEditorFrameList</name>
+    <message>
+        <source>No Frame</source>
+        <translation>无帧</translation>
+    </message>
+    <message>
+        <source>Frame %1 of %2</source>
+        <translation>第 %1 帧，共 %2 帧</translation>
+    </message>
+    <message>
+        <source>Insert Frame</source>
+        <translation>插入帧</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationEditor::AnimationEditorScene</name>
+    <message>
+        <source>Drop Items into Frame</source>
+        <translation>将项目放入帧</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationEditor::ColorPanel</name>
+    <message>
+        <source>Color: R%2 G%3 B%4</source>
+        <translation>颜色：R%2 G%3 B%4</translation>
+    </message>
+</context>
+<context>
     <name>ArtNetSettingsDialog</name>
     <message>
         <source>ArtNET Settings</source>
@@ -108,6 +230,1049 @@
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which cue list will be used for this cue list clip&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;用此控件选择此提示列表片段使用的提示列表&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>EditorWindow</name>
+    <message>
+        <source>&amp;New...</source>
+        <translation>新建(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>新建(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Create a new Animation&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;新建动画&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>打开(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Open Animation</source>
+        <translation>打开动画(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Open Animation File</source>
+        <translation>打开动画文件</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>另存为(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Animation</source>
+        <translation>保存动画(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save animation to file</source>
+        <translation>将动画保存到文件</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>插入(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Ins</source>
+        <translation>Ins</translation>
+    </message>
+    <message>
+        <source>D&amp;elete</source>
+        <translation>删除(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;First</source>
+        <translation>第一帧(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Switch to first frame</source>
+        <translation>切换到第一帧</translation>
+    </message>
+    <message>
+        <source>&amp;Last</source>
+        <translation>最后一帧(&amp;L)</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Switch to last frame</source>
+        <translation>切换到最后一帧</translation>
+    </message>
+    <message>
+        <source>Draw Poly&amp;Line</source>
+        <translation>绘制折线(&amp;L)</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>Draw PolyLine</source>
+        <translation>绘制折线</translation>
+    </message>
+    <message>
+        <source>Draw Curve (&amp;K)</source>
+        <translation>绘制曲线(&amp;K)</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Draw Curve</source>
+        <translation>绘制曲线</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Circle</source>
+        <translation>绘制圆(&amp;C)</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Draw Circle</source>
+        <translation>绘制圆</translation>
+    </message>
+    <message>
+        <source>Show &amp;Previous Frame</source>
+        <translation>显示上一帧(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Show Previous Frame</source>
+        <translation>显示上一帧</translation>
+    </message>
+    <message>
+        <source>Load Bitmap...</source>
+        <translation>加载位图...</translation>
+    </message>
+    <message>
+        <source>Load bitmap image as background image.</source>
+        <translation>加载位图作为背景图像。</translation>
+    </message>
+    <message>
+        <source>Show &amp;Bitmap</source>
+        <translation>显示位图(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Show Bitmap Background Image</source>
+        <translation>显示位图背景图像</translation>
+    </message>
+    <message>
+        <source>&amp;Show Grid</source>
+        <translation>显示网格(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>显示网格</translation>
+    </message>
+    <message>
+        <source>Snap &amp;to Grid</source>
+        <translation>对齐网格(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Rectangle</source>
+        <translation>绘制矩形(&amp;R)</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Draw Rectangle</source>
+        <translation>绘制矩形</translation>
+    </message>
+    <message>
+        <source>Draw Circular &amp;Arc</source>
+        <translation>绘制圆弧(&amp;A)</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Draw Circular Arc</source>
+        <translation>绘制圆弧</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Beam</source>
+        <translation>绘制光束(&amp;B)</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Draw Beam</source>
+        <translation>绘制光束</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Text</source>
+        <translation>绘制文字(&amp;T)</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Draw Text</source>
+        <translation>绘制文字</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>放大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>缩小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>&amp;Select Area</source>
+        <translation>选择区域(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Zoom to Selection</source>
+        <translation>缩放到选区</translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <translation>选择(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Select &amp;Area</source>
+        <translation>区域选择(&amp;A)</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Select Area</source>
+        <translation>区域选择</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Selection</source>
+        <translation>删除所选(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Delete Object</source>
+        <translation>删除对象</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>导出(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Export  Animation</source>
+        <translation>导出动画</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>关于(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Projectors...</source>
+        <translation>投影仪(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>&amp;Duplicate</source>
+        <translation>复制帧(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Dupliate Current Frame</source>
+        <translation>复制当前帧</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>下一帧(&amp;N)</translation>
+    </message>
+    <message>
+        <source>PgDown</source>
+        <translation>PgDown</translation>
+    </message>
+    <message>
+        <source>Switch to next frame</source>
+        <translation>切换到下一帧</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>上一帧(&amp;P)</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <translation>PgUp</translation>
+    </message>
+    <message>
+        <source>Switch to previous Frame</source>
+        <translation>切换到上一帧</translation>
+    </message>
+    <message>
+        <source>&amp;Cut</source>
+        <translation>剪切(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Ctrl+X</source>
+        <translation>Ctrl+X</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>复制(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>粘贴(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>S&amp;elect All</source>
+        <translation>全选(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation>Ctrl+A</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Polygon</source>
+        <translation>绘制多边形(&amp;P)</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Draw Polygon</source>
+        <translation>绘制多边形</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Star</source>
+        <translation>绘制星形(&amp;S)</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Rotate Selection</source>
+        <translation>旋转所选</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>渐变</translation>
+    </message>
+    <message>
+        <source>Add Gradient to Selection</source>
+        <translation>为所选添加渐变</translation>
+    </message>
+    <message>
+        <source>Draw Sp&amp;iral</source>
+        <translation>绘制螺旋(&amp;I)</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Wave</source>
+        <translation>绘制波浪(&amp;W)</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Draw Wave</source>
+        <translation>绘制波浪</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Selection</source>
+        <translation>清除选择(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+A</source>
+        <translation>Ctrl+Shift+A</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>清除选择</translation>
+    </message>
+    <message>
+        <source>&amp;Invert Selection</source>
+        <translation>反向选择(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>退出(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Quit Application</source>
+        <translation>退出程序</translation>
+    </message>
+    <message>
+        <source>T&amp;race Bitmap...</source>
+        <translation>描摹位图(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>导入(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Import Animation</source>
+        <translation>导入动画</translation>
+    </message>
+    <message>
+        <source>&amp;Bus Mappings...</source>
+        <translation>总线映射(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>Bus Mappings</source>
+        <translation>总线映射</translation>
+    </message>
+    <message>
+        <source>&amp;Help...</source>
+        <translation>帮助(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>清空(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Clear Frame</source>
+        <translation>清空帧</translation>
+    </message>
+    <message>
+        <source>&amp;horizontally</source>
+        <translation>水平(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;vertically</source>
+        <translation>垂直(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;both</source>
+        <translation>两者(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>组合</translation>
+    </message>
+    <message>
+        <source>Ungroup</source>
+        <translation>取消组合</translation>
+    </message>
+    <message>
+        <source>&amp;Reverse</source>
+        <translation>反转(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Reverse selected frames</source>
+        <translation>反转所选帧</translation>
+    </message>
+    <message>
+        <source>N&amp;ame...</source>
+        <translation>命名(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Rotated Copies</source>
+        <translation>旋转副本</translation>
+    </message>
+    <message>
+        <source>Tiled Copies</source>
+        <translation>平铺副本</translation>
+    </message>
+    <message>
+        <source>Accentize</source>
+        <translation>添加重点</translation>
+    </message>
+    <message>
+        <source>&amp;Colorize from Bitmap</source>
+        <translation>从位图着色(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Recolor from Background</source>
+        <translation>按背景重新着色</translation>
+    </message>
+    <message>
+        <source>Eyedropper</source>
+        <translation>吸管</translation>
+    </message>
+    <message>
+        <source>&amp;Current Frame</source>
+        <translation>当前帧(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Preview for current frame only.</source>
+        <translation>仅预览当前帧。</translation>
+    </message>
+    <message>
+        <source>&amp;Selected Frames</source>
+        <translation>所选帧(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Preview for frames selected in frame list.</source>
+        <translation>预览帧列表中所选的帧。</translation>
+    </message>
+    <message>
+        <source>&amp;All Frames</source>
+        <translation>所有帧(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Preview for all frames in animation.</source>
+        <translation>预览动画中的所有帧。</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>正向(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Play forward</source>
+        <translation>正向播放</translation>
+    </message>
+    <message>
+        <source>&amp;Backward</source>
+        <translation>反向(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Play backwards.</source>
+        <translation>反向播放。</translation>
+    </message>
+    <message>
+        <source>&amp;Loop</source>
+        <translation>循环(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Play in loop.</source>
+        <translation>循环播放。</translation>
+    </message>
+    <message>
+        <source>&amp;Ping Pong</source>
+        <translation>往复(&amp;P)</translation>
+    </message>
+    <message>
+        <source>After reaching start or end, continue in reverse direction.</source>
+        <translation>到达开头或结尾后反向继续。</translation>
+    </message>
+    <message>
+        <source>Wrap around &amp;Sphere</source>
+        <translation>包裹到球体(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Wrap around &amp;Cylinder</source>
+        <translation>包裹到圆柱(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Wrap around C&amp;one</source>
+        <translation>包裹到圆锥(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Morph...</source>
+        <translation>变形过渡(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>&amp;Change Colors...</source>
+        <translation>更改颜色(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Se&amp;ttings...</source>
+        <translation>设置(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>Keep Aspect Ratio</source>
+        <translation>保持宽高比</translation>
+    </message>
+    <message>
+        <source>Monochrome</source>
+        <translation>单色</translation>
+    </message>
+    <message>
+        <source>&amp;Shift Colors...</source>
+        <translation>偏移颜色(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Load...</source>
+        <translation>加载(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>另存为(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Number of Edges...</source>
+        <translation>边数(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>&amp;Number of Prongs...</source>
+        <translation>尖角数(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>&amp;Number of Copies...</source>
+        <translation>副本数(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>Number of Copies</source>
+        <translation>副本数</translation>
+    </message>
+    <message>
+        <source>&amp;Pad</source>
+        <translation>填充(&amp;P)</translation>
+    </message>
+    <message>
+        <source>R&amp;epeat</source>
+        <translation>重复(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Re&amp;flect</source>
+        <translation>反射(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Linear</source>
+        <translation>线性(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Conical</source>
+        <translation>锥形(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Radial</source>
+        <translation>径向(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Dots</source>
+        <translation>点(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Lines</source>
+        <translation>线(&amp;L)</translation>
+    </message>
+    <message>
+        <source>both &amp;&amp; &amp;keep aspect ratio</source>
+        <translation>两者 &amp;&amp; 保持宽高比(&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;Front</source>
+        <translation>前视图(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Ctrl+1</source>
+        <translation>Ctrl+1</translation>
+    </message>
+    <message>
+        <source>Switch to front view.</source>
+        <translation>切换到前视图。</translation>
+    </message>
+    <message>
+        <source>&amp;Right</source>
+        <translation>右视图(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Ctrl+2</source>
+        <translation>Ctrl+2</translation>
+    </message>
+    <message>
+        <source>Switch to right view.</source>
+        <translation>切换到右视图。</translation>
+    </message>
+    <message>
+        <source>&amp;Top</source>
+        <translation>顶视图(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Ctrl+3</source>
+        <translation>Ctrl+3</translation>
+    </message>
+    <message>
+        <source>Switch to top view.</source>
+        <translation>切换到顶视图。</translation>
+    </message>
+    <message>
+        <source>&amp;Bottom</source>
+        <translation>底视图(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Ctrl+4</source>
+        <translation>Ctrl+4</translation>
+    </message>
+    <message>
+        <source>Switch to bottom view.</source>
+        <translation>切换到底视图。</translation>
+    </message>
+    <message>
+        <source>&amp;Left</source>
+        <translation>左视图(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Ctrl+5</source>
+        <translation>Ctrl+5</translation>
+    </message>
+    <message>
+        <source>Switch to left view.</source>
+        <translation>切换到左视图。</translation>
+    </message>
+    <message>
+        <source>R&amp;ear</source>
+        <translation>后视图(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Ctrl+6</source>
+        <translation>Ctrl+6</translation>
+    </message>
+    <message>
+        <source>Switch to rear view.</source>
+        <translation>切换到后视图。</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>打印(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Shear Selection</source>
+        <translation>错切所选</translation>
+    </message>
+    <message>
+        <source>&amp;Distribute Accents</source>
+        <translation>分布重点(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Union</source>
+        <translation>并集(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Difference</source>
+        <translation>差集(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Intersection</source>
+        <translation>交集(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Exclusion</source>
+        <translation>异或(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Division</source>
+        <translation>分割(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Number of Tiles...</source>
+        <translation>平铺数(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>Number of Tiles</source>
+        <translation>平铺数</translation>
+    </message>
+    <message>
+        <source>Save as &amp;default</source>
+        <translation>保存为默认(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Vantorel</source>
+        <translation>Vantorel</translation>
+    </message>
+    <message>
+        <source>&amp;Load Collection...</source>
+        <translation>加载集合(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Collection As...</source>
+        <translation>集合另存为(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Visible</source>
+        <translation>可见(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Locked</source>
+        <translation>锁定(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Load &amp;Gradient...</source>
+        <translation>加载渐变(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Current Gradient...</source>
+        <translation>保存当前渐变(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>ILDA Default</source>
+        <translation>ILDA 默认</translation>
+    </message>
+    <message>
+        <source>ILDA Standard</source>
+        <translation>ILDA 标准</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>&amp;Invert</source>
+        <translation>反色(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Accents</source>
+        <translation>重点(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Gradients</source>
+        <translation>渐变(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Trapez</source>
+        <translation>梯形</translation>
+    </message>
+    <message>
+        <source>Trapez Distortion</source>
+        <translation>梯形变形</translation>
+    </message>
+    <message>
+        <source>R&amp;aster...</source>
+        <translation>栅格(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Create raster from background image</source>
+        <translation>从背景图像创建栅格</translation>
+    </message>
+    <message>
+        <source>&amp;Numerical...</source>
+        <translation>数值编辑(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>&amp;Depth</source>
+        <translation>深度(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Laser Preview</source>
+        <translation>激光预览</translation>
+    </message>
+    <message>
+        <source>Drawing &amp;Area</source>
+        <translation>绘图区域(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Selected &amp;Objects</source>
+        <translation>所选对象(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Ctrl+9</source>
+        <translation>Ctrl+9</translation>
+    </message>
+    <message>
+        <source>Optimize</source>
+        <translation>优化</translation>
+    </message>
+    <message>
+        <source>Show Blanking</source>
+        <translation>显示消隐</translation>
+    </message>
+    <message>
+        <source>Animation Editor</source>
+        <translation>动画编辑器</translation>
+    </message>
+    <message>
+        <source>&amp;Animation</source>
+        <translation>动画(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Draw</source>
+        <translation>绘制(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Docks</source>
+        <translation>停靠窗口</translation>
+    </message>
+    <message>
+        <source>Toolbars</source>
+        <translation>工具栏</translation>
+    </message>
+    <message>
+        <source>Zoom to</source>
+        <translation>缩放到</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>&amp;Busses &amp;&amp; Projectors</source>
+        <translation>总线 &amp;&amp; 投影仪(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Frame</source>
+        <translation>帧(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>居中</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation>布尔运算</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Distort</source>
+        <translation>扭曲</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>镜像</translation>
+    </message>
+    <message>
+        <source>&amp;Palette</source>
+        <translation>调色板(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Set &amp;to</source>
+        <translation>设为(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Layer</source>
+        <translation>图层(&amp;L)</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Frame Controls</source>
+        <translation>帧控制</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>帧</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>图层</translation>
+    </message>
+    <message>
+        <source>Gradients</source>
+        <translation>渐变</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>路径</translation>
+    </message>
+    <message>
+        <source>Accent</source>
+        <translation>重点</translation>
     </message>
 </context>
 <context>
@@ -2600,13 +3765,6 @@ Reason: %2</source>
     <message>
         <source>Change Duration</source>
         <translation>更改时长</translation>
-    </message>
-</context>
-<context>
-    <name>TimeLine::TrackListDelegate</name>
-    <message>
-        <source>Track %1</source>
-        <translation>轨道 %1</translation>
     </message>
 </context>
 <context>

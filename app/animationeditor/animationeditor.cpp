@@ -1,0 +1,1001 @@
+#include "app/animationeditor/animationeditor.h"
+
+#include "app/animationeditor/animationeditorframelist.h"
+#include "app/animationeditor/animationeditorservices.h"
+#include "app/animationeditor/editorwidgets.h"
+#include "app/animationeditor/view/animationeditoritemview.h"
+#include "app/animationeditor/view/animationeditorscene.h"
+#include "app/animationeditor/view/animationeditorview.h"
+#include "app/animationeditor/view/pathobject.h"
+#include "app/animationeditor/view/tool.h"
+#include "app/showtree/showfilemodel.h"
+#include "app/showtree/userprompt.h"
+#include "engine/geometry/frames/frame.h"
+#include "engine/geometry/frames/frames.h"
+#include "engine/geometry/frames/laserobject.h"
+#include "engine/geometry/frames/sequence.h"
+#include "engine/geometry/frames/vectorobject.h"
+#include "engine/model/layer.h"
+#include "engine/model/layers.h"
+#include "engine/model/typeids.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QConicalGradient>
+#include <QCoreApplication>
+#include <QDockWidget>
+#include <QDoubleSpinBox>
+#include <QGraphicsRectItem>
+#include <QHeaderView>
+#include <QImage>
+#include <QImageReader>
+#include <QInputDialog>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QSettings>
+#include <QShortcut>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+#include <QUndoStack>
+#include <QWidgetAction>
+
+#include <cmath>
+
+// The window's own icons and those it names of the shell and the show tree; the rest of the
+// program's shared icons come with the timeline editor's resources.
+static void initAnimationEditorResources()
+{
+    Q_INIT_RESOURCE(animationeditor);
+    Q_INIT_RESOURCE(shell);
+    Q_INIT_RESOURCE(icons);
+}
+
+namespace AnimationEditor {
+
+namespace {
+
+QIcon conicalGradientIcon()
+{
+    QPixmap pixmap(100, 100);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    QConicalGradient gradient(50, 50, 0);
+    gradient.setColorAt(0, Qt::black);
+    gradient.setColorAt(1, Qt::white);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(gradient);
+    painter.drawRect(15, 15, 70, 70);
+    return QIcon(pixmap);
+}
+
+QMenu* dropDown(QWidget* parent, QAction* owner, std::initializer_list<QAction*> entries)
+{
+    auto* menu = new QMenu(parent);
+    for (QAction* entry : entries)
+        menu->addAction(entry);
+    owner->setMenu(menu);
+    return menu;
+}
+
+QActionGroup* exclusiveGroup(QObject* parent, std::initializer_list<std::pair<QAction*, int>> entries)
+{
+    auto* group = new QActionGroup(parent);
+    for (const auto& entry : entries) {
+        entry.first->setData(entry.second);
+        group->addAction(entry.first);
+    }
+    return group;
+}
+
+} // namespace
+
+QString gridEntryText(int index, int step)
+{
+    const GridEntry& entry = gridEntries()[size_t(index)];
+    const QString kind = entry.kind == SquareGrid
+                             ? QCoreApplication::translate("AnimationEditor::AnimationEditor", "Linear")
+                             : QCoreApplication::translate("AnimationEditor::AnimationEditor", "Radial");
+    if (entry.custom)
+        return QCoreApplication::translate("AnimationEditor::AnimationEditor", "Custom %1 %2")
+            .arg(kind)
+            .arg(step);
+    return kind + QStringLiteral(" ") + QString::number(step);
+}
+
+AnimationEditor::AnimationEditor(AnimationEditorServices& services, QWidget* parent)
+    : QMainWindow(parent), m_services(services)
+{
+    initAnimationEditorResources();
+    ui.setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    ui.frameList->setEditor(this);
+    ui.frameList->morphInbetweens = 10;
+    ui.pathColorFrame->kind = 0;
+    ui.accentColorFrame->kind = 1;
+
+    for (QDockWidget* dock : {ui.colorDock, ui.framesDock, ui.layersDock, ui.gradientDock})
+        ui.menuDocks->addAction(dock->toggleViewAction());
+    for (QToolBar* bar : {ui.toolBarFile, ui.toolBarFrame, ui.toolBarDrawingTool, ui.toolBarView,
+                          ui.toolBarPreview, ui.toolBarWindows})
+        ui.menuToolbars->addAction(bar->toggleViewAction());
+
+    buildGroupsAndMenus();
+    buildStatusBar();
+
+    m_itemView = new AnimationEditorItemView(this, this, this);
+    m_itemView->setDrawingView(ui.editorView);
+    ui.editorView->setHost(this);
+    ui.editorView->setScene(m_itemView->scene());
+
+    auto* opacity = new QSlider(Qt::Horizontal);
+    opacity->setRange(-100, 100);
+    opacity->setTickInterval(10);
+    opacity->setGeometry(0, 0, 35, 15);
+    connect(opacity, &QSlider::valueChanged, ui.editorView, &AnimationEditorView::setBgImageOpacity);
+    auto* opacityAction = new QWidgetAction(m_backgroundImageMenu);
+    opacityAction->setDefaultWidget(opacity);
+    m_backgroundImageMenu->addAction(opacityAction);
+
+    ui.actionReverseFrames->setEnabled(false);
+    ui.actionMorphFrames->setEnabled(false);
+    ui.actionZoomIn->setShortcut(QKeySequence::ZoomIn);
+    ui.actionZoomOut->setShortcut(QKeySequence::ZoomOut);
+
+    buildGrid();
+
+    m_previewProjectorCombo = new QComboBox(this);
+    m_previewProjectorCombo->setEnabled(false);
+    m_previewProjectorCombo->setFixedWidth(150);
+    for (QAction* action : m_services.windowActions()) {
+        ui.toolBarWindows->addAction(action);
+        ui.menuWindows->addAction(action);
+    }
+    if (QAction* laser = m_services.laserEnableAction())
+        ui.toolBarPreview->addAction(laser);
+    ui.toolBarPreview->addWidget(m_previewProjectorCombo);
+    m_previewFpsSpin = new QDoubleSpinBox(this);
+    m_previewFpsSpin->setRange(0.1, 100);
+    m_previewFpsSpin->setSingleStep(1);
+    m_previewFpsSpin->setValue(4);
+    m_previewFpsSpin->setSuffix(tr(" fps"));
+    ui.toolBarPreview->addWidget(m_previewFpsSpin);
+
+    // Home and End are bound once, as these window shortcuts: the form's key texts on the first
+    // and last frame actions would make every press ambiguous, so that neither fired.
+    ui.actionGotoFirstFrame->setShortcut(QKeySequence());
+    ui.actionGotoLastFrame->setShortcut(QKeySequence());
+    m_firstFrameShortcut = new QShortcut(QKeySequence(tr("Home", "shortcut goto first frame")), this, nullptr,
+                                         nullptr, Qt::WindowShortcut);
+    m_lastFrameShortcut = new QShortcut(QKeySequence(tr("End", "shortcut goto last frame")), this, nullptr,
+                                        nullptr, Qt::WindowShortcut);
+
+    connectActions();
+
+    ui.actionRecolorFromBackground->setEnabled(false);
+    ui.actionTraceBitmap->setEnabled(false);
+    m_selectionFrameSuppressed = false;
+    comboBoxGridChanged(1);
+    ui.actionToggleBitmap->setEnabled(true);
+    ui.actionToggleBitmap->setChecked(false);
+
+    m_itemView->setModel(m_services.model());
+    connect(m_itemView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { setEditingEnabled(m_itemView->selectionModel()->hasSelection()); });
+    ui.frameList->setModel(m_services.model());
+    ui.frameList->setRootIndex(QModelIndex());
+    ui.layerList->setModel(m_services.model());
+    ui.layerList->setRootIndex(QModelIndex());
+    ui.layerList->setColumnWidth(0, 32);
+    ui.layerList->setColumnWidth(2, 80);
+
+    m_mouseGrabItem = new QGraphicsRectItem;
+    m_mouseGrabItem->setData(PathObject::KindKey, PathObject::GhostKind);
+    m_itemView->scene()->addItem(m_mouseGrabItem);
+    m_mouseGrabItem->grabMouse();
+    ui.actionSelect->trigger();
+
+    ui.pathColorFrame->setColor(m_pathColor);
+    ui.accentColorFrame->setColor(m_accentColor);
+    ui.colortriangle->setColor(QColor::fromRgba(m_editAccentColor ? m_accentColor : m_pathColor));
+
+    // The drawing view takes the form's central widget's place.
+    ui.editorView->setParent(nullptr);
+    setCentralWidget(ui.editorView);
+    ui.centralwidget = nullptr;
+
+    disableUnbuiltActions();
+    readSettings();
+    setEditingEnabled(false);
+    setFrameActionsEnabled(false);
+}
+
+AnimationEditor::~AnimationEditor()
+{
+    delete m_currentTool;
+    m_currentTool = nullptr;
+    m_toolGroup.reset();
+    delete m_previousFrameOverlay;
+    m_previousFrameOverlay = nullptr;
+}
+
+void AnimationEditor::adoptServices(std::unique_ptr<AnimationEditorServices> services)
+{
+    m_ownedServices = std::move(services);
+}
+
+// --- Construction ---------------------------------------------------------------------------
+
+void AnimationEditor::buildGroupsAndMenus()
+{
+    m_pasteToolAction = new QAction(this);
+    m_toolGroup = std::make_unique<QActionGroup>(nullptr);
+    const std::pair<QAction*, int> tools[] = {
+        {ui.actionDrawBeam, 12},        {ui.actionDrawPolyLine, 1},     {ui.actionDrawCurve, 2},
+        {ui.actionDrawCircularArc, 17}, {ui.actionDrawCircle, 3},       {ui.actionDrawText, 9},
+        {ui.actionDrawRectangle, 5},    {ui.actionZoomToSelection, 4},  {ui.actionDrawPolygon, 6},
+        {ui.actionDrawStar, 7},         {m_pasteToolAction, 8},         {ui.actionRotateSelection, 10},
+        {ui.actionShearSelection, 22},  {ui.actionTrapezSelection, 23}, {ui.actionGradient, 11},
+        {ui.actionSelect, 13},          {ui.actionSelectArea, 14},      {ui.actionDrawWave, 16},
+        {ui.actionDrawSpiral, 15},      {ui.actionRotatedCopies, 18},   {ui.actionTiledCopies, 19},
+        {ui.actionAccentize, 20},       {ui.actionEyedropper, 21},
+    };
+    for (const auto& tool : tools) {
+        tool.first->setData(tool.second);
+        m_toolGroup->addAction(tool.first);
+    }
+
+    m_gradientShapeGroup = exclusiveGroup(
+        this, {{ui.actionGradientLinear, 1}, {ui.actionGradientRadial, 3}, {ui.actionGradientConic, 2}});
+    ui.actionGradientLinear->setChecked(true);
+    ui.actionGradientConic->setIcon(conicalGradientIcon());
+    m_gradientSpreadGroup = exclusiveGroup(
+        this, {{ui.actionGradientPad, 1}, {ui.actionGradientRepeat, 2}, {ui.actionGradientReflect, 3}});
+    ui.actionGradientPad->setChecked(true);
+    m_gradientMenu = dropDown(this, ui.actionGradient,
+                              {ui.actionGradientLinear, ui.actionGradientRadial, ui.actionGradientConic});
+    m_gradientMenu->addSeparator();
+    m_gradientMenu->addActions({ui.actionGradientPad, ui.actionGradientRepeat, ui.actionGradientReflect});
+
+    m_accentizeMenu = dropDown(this, ui.actionAccentize, {ui.actionDistributeAccents});
+    m_polygonMenu = dropDown(this, ui.actionDrawPolygon, {ui.actionPolygonNumberOfEdges});
+    m_starMenu = dropDown(this, ui.actionDrawStar, {ui.actionStarNumberOfProngs});
+    m_rotatedCopiesMenu = dropDown(this, ui.actionRotatedCopies, {ui.actionRotatedCopiesNumberOfCopies});
+    m_tiledCopiesMenu = dropDown(this, ui.actionTiledCopies, {ui.actionTiledCopiesNumberOfCopies});
+
+    m_gridStyleGroup = exclusiveGroup(this, {{ui.actionGridLines, GridLines}, {ui.actionGridDots, GridDots}});
+    ui.actionGridLines->setChecked(true);
+    m_gridMenu = dropDown(this, ui.actionShowGrid, {ui.actionGridLines, ui.actionGridDots});
+    m_gridStyle = GridLines;
+
+    m_previewSelectionGroup = exclusiveGroup(this, {{ui.actionPreviewCurrentFrame, 0},
+                                                    {ui.actionPreviewSelectedFrames, 1},
+                                                    {ui.actionPreviewAllFrames, 2}});
+    ui.actionPreviewCurrentFrame->setChecked(true);
+    m_previewDirectionGroup =
+        exclusiveGroup(this, {{ui.actionPreviewForward, 0}, {ui.actionPreviewBackward, 1}});
+    ui.actionPreviewForward->setChecked(true);
+    ui.actionPreviewLoop->setChecked(true);
+    m_previewMenu =
+        dropDown(this, ui.actionLaserPreview,
+                 {ui.actionPreviewCurrentFrame, ui.actionPreviewSelectedFrames, ui.actionPreviewAllFrames});
+    m_previewMenu->addSeparator();
+    m_previewMenu->addActions({ui.actionPreviewForward, ui.actionPreviewBackward});
+    m_previewMenu->addSeparator();
+    m_previewMenu->addActions({ui.actionPreviewLoop, ui.actionPreviewPingPong});
+
+    m_backgroundImageMenu = dropDown(
+        this, ui.actionToggleBitmap,
+        {ui.actionLoadBitmap, ui.actionBackgroundImageKeepAspect, ui.actionBackgroundImageMonochrome});
+    m_viewGroup = exclusiveGroup(this, {{ui.actionViewFront, 0},
+                                        {ui.actionViewRight, 1},
+                                        {ui.actionViewTop, 2},
+                                        {ui.actionViewBottom, 3},
+                                        {ui.actionViewLeft, 4},
+                                        {ui.actionViewRear, 5}});
+    // The rear view is not checkable in the form; in the group it shows as chosen like the others.
+    ui.actionViewRear->setCheckable(true);
+    ui.actionViewFront->setChecked(true);
+}
+
+void AnimationEditor::buildStatusBar()
+{
+    m_coordinatesLabel = new QLabel(tr("0.0 / 0.0 / 0.0"), ui.statusbar);
+    m_coordinatesLabel->setFixedWidth(m_coordinatesLabel->fontMetrics().horizontalAdvance(
+                                          QStringLiteral("-32768.0 / -32768.0 / -32768.0")) +
+                                      9);
+    m_statusLabel = new QLabel(ui.statusbar);
+    m_statusLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_objectCountLabel = new QLabel(ui.statusbar);
+    m_objectCountLabel->setFixedWidth(100);
+    m_lengthLabel = new QLabel(ui.statusbar);
+    m_lengthLabel->setFixedWidth(150);
+    m_frameLabel = new QLabel(ui.statusbar);
+    m_frameLabel->setFixedWidth(100);
+    ui.statusbar->addPermanentWidget(m_coordinatesLabel, 0);
+    ui.statusbar->addPermanentWidget(m_statusLabel, 1);
+    ui.statusbar->addPermanentWidget(m_objectCountLabel);
+    ui.statusbar->addPermanentWidget(m_lengthLabel);
+    ui.statusbar->addPermanentWidget(m_frameLabel);
+}
+
+void AnimationEditor::buildGrid()
+{
+    m_gridCombo = new QComboBox(this);
+    ui.toolBarView->insertWidget(ui.actionSnapToGrid, m_gridCombo);
+    const std::vector<GridEntry>& entries = gridEntries();
+    for (int i = 0; i < GridEntryCount; ++i) {
+        const GridEntry& entry = entries[size_t(i)];
+        if (entry.separator)
+            m_gridCombo->insertSeparator(i);
+        else
+            m_gridCombo->addItem(gridEntryText(i, entry.step), entry.step);
+    }
+    connect(m_gridCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &AnimationEditor::comboBoxGridChanged);
+}
+
+void AnimationEditor::connectActions()
+{
+    connect(ui.actionShowGrid, &QAction::toggled, this, &AnimationEditor::toggleGrid);
+    connect(ui.actionToggleBitmap, &QAction::toggled, this, &AnimationEditor::toggleBackgroundImage);
+    connect(ui.actionShowBlanking, &QAction::toggled, this, &AnimationEditor::toggleShowBlanking);
+    connect(ui.actionShowPrevious, &QAction::toggled, this, &AnimationEditor::checkBoxDrawLastPictureClick);
+    connect(ui.actionAbout, &QAction::triggered, this, &AnimationEditor::aboutVantorelClick);
+    connect(ui.actionHelp, &QAction::triggered, this, &AnimationEditor::helpClick);
+    connect(ui.actionClose, &QAction::triggered, this, &AnimationEditor::closeTrig);
+    connect(ui.actionPolygonNumberOfEdges, &QAction::triggered, this,
+            &AnimationEditor::polygonNumberOfCorners);
+    connect(ui.actionStarNumberOfProngs, &QAction::triggered, this, &AnimationEditor::starNumberOfProngs);
+    connect(ui.actionRotatedCopiesNumberOfCopies, &QAction::triggered, this,
+            &AnimationEditor::rotatedCopiesNumberOfCopies);
+    connect(ui.actionTiledCopiesNumberOfCopies, &QAction::triggered, this,
+            &AnimationEditor::tiledCopiesNumberOfCopies);
+    connect(m_viewGroup, &QActionGroup::triggered, this, &AnimationEditor::setView);
+    connect(m_toolGroup.get(), &QActionGroup::triggered, this, &AnimationEditor::selectTool);
+    connect(m_gridStyleGroup, &QActionGroup::triggered, this, &AnimationEditor::gridDisplayChanged);
+
+    // Commands whose work lands with later parts of the editor: wired now, disabled meanwhile.
+    struct Wire
+    {
+        QAction* action;
+        void (AnimationEditor::*slot)();
+    };
+    const Wire wires[] = {
+        {ui.actionNew, &AnimationEditor::fileNew},
+        {ui.actionOpen, &AnimationEditor::fileOpen},
+        {ui.actionImport, &AnimationEditor::fileImport},
+        {ui.actionExport, &AnimationEditor::fileExport},
+        {ui.actionPrint, &AnimationEditor::filePrint},
+        {ui.actionAnimationSettings, &AnimationEditor::sequenceSettings},
+        {ui.actionPaletteLoad, &AnimationEditor::paletteLoad},
+        {ui.actionPaletteSaveAs, &AnimationEditor::paletteSaveAs},
+        {ui.actionPaletteImport, &AnimationEditor::paletteImport},
+        {ui.actionPaletteExport, &AnimationEditor::paletteExport},
+        {ui.actionPaletteSaveAsDefault, &AnimationEditor::saveDefaultPalette},
+        {ui.actionPaletteSetToDefault, &AnimationEditor::paletteSetToDefault},
+        {ui.actionPaletteSetToVantorel, &AnimationEditor::paletteSetToVantorel},
+        {ui.actionPaletteSetToILDA, &AnimationEditor::paletteSetToILDA},
+        {ui.actionPaletteSetToILDAStandard, &AnimationEditor::paletteSetToILDAStandard},
+        {ui.actionNewLayer, &AnimationEditor::layerNew},
+        {ui.actionGradientsLoad, &AnimationEditor::gradientsLoad},
+        {ui.actionGradientsSaveAs, &AnimationEditor::gradientsSaveAs},
+        {ui.actionGradientsSaveAsDefault, &AnimationEditor::saveDefaultGradients},
+        {ui.actionGradientsSetToDefault, &AnimationEditor::gradientsSetToDefault},
+        {ui.actionGradientsSetToVantorel, &AnimationEditor::gradientsSetToVantorel},
+        {ui.actionLoadGradient, &AnimationEditor::gradientLoad},
+        {ui.actionSaveCurrentGradient, &AnimationEditor::gradientSaveAs},
+        {ui.actionLoadBitmap, &AnimationEditor::loadBackgroundImage},
+        {ui.actionClearFrame, &AnimationEditor::clearFrame},
+        {ui.actionRecolorFromBackground, &AnimationEditor::recolorFromBackground},
+        {ui.actionRaster, &AnimationEditor::createRaster},
+        {ui.editCutAction, &AnimationEditor::editCut},
+        {ui.editCopyAction, &AnimationEditor::editCopy},
+        {ui.editPasteAction, &AnimationEditor::editPaste},
+        {ui.actionDeleteObjects, &AnimationEditor::editDelete},
+        {ui.actionSelectAll, &AnimationEditor::editSelectAll},
+        {ui.editClearSelectionAction, &AnimationEditor::editClearSelection},
+        {ui.editInvertSelectionAction, &AnimationEditor::editInvertSelection},
+        {ui.actionWrapAroundSphere, &AnimationEditor::wrapAroundSphere},
+        {ui.actionWrapAroundCylinder, &AnimationEditor::wrapAroundCylinder},
+        {ui.actionWrapAroundCone, &AnimationEditor::wrapAroundCone},
+        {ui.actionBooleanUnion, &AnimationEditor::booleanUnion},
+        {ui.actionBooleanDifference, &AnimationEditor::booleanDifference},
+        {ui.actionBooleanIntersection, &AnimationEditor::booleanIntersection},
+        {ui.actionBooleanExclusion, &AnimationEditor::booleanExclusion},
+        {ui.actionBooleanDivision, &AnimationEditor::booleanDivision},
+        {ui.actionMirrorHorizontally, &AnimationEditor::mirrorHorizontally},
+        {ui.actionMirrorVertically, &AnimationEditor::mirrorVertically},
+        {ui.actionMirrorBoth, &AnimationEditor::mirrorBoth},
+        {ui.actionGroup, &AnimationEditor::groupSelectedItems},
+        {ui.actionUngroup, &AnimationEditor::ungroupSelectedItems},
+        {ui.actionChangeColors, &AnimationEditor::changeColors},
+        {ui.actionShiftColors, &AnimationEditor::shiftColors},
+        {ui.actionInvertColors, &AnimationEditor::invertColors},
+        {ui.actionRemoveAccents, &AnimationEditor::removeAccents},
+        {ui.actionRemoveGradients, &AnimationEditor::removeGradients},
+        {ui.actionFlatten, &AnimationEditor::flatten},
+        {ui.actionTraceBitmap, &AnimationEditor::traceBitmap},
+        {ui.actionCenterHorizontally, &AnimationEditor::centerHorizontally},
+        {ui.actionCenterVertically, &AnimationEditor::centerVertically},
+        {ui.actionCenterBoth, &AnimationEditor::centerBoth},
+        {ui.actionMaximizeHorizontally, &AnimationEditor::maximizeHorizontally},
+        {ui.actionMaximizeVertically, &AnimationEditor::maximizeVertically},
+        {ui.actionMaximizeBoth, &AnimationEditor::maximizeBoth},
+        {ui.actionMaximizeBothKeepAspect, &AnimationEditor::maximizeBothKeepAspect},
+        {ui.actionPathExplorer, &AnimationEditor::pathExplorer},
+        {ui.actionOptimize, &AnimationEditor::optimize},
+        {ui.actionLayerVisible, &AnimationEditor::layerVisibleToggled},
+        {ui.actionLayerLocked, &AnimationEditor::layerLockedToggled},
+    };
+    for (const Wire& wire : wires)
+        connect(wire.action, &QAction::triggered, this, wire.slot);
+    connect(ui.actionSave, &QAction::triggered, this, [this] { fileSave(); });
+    connect(ui.actionSaveAs, &QAction::triggered, this, [this] { fileSaveAs(); });
+
+    AnimationEditorFrameList* frames = ui.frameList;
+    connect(ui.actionInsertFrame, &QAction::triggered, frames, &AnimationEditorFrameList::insertNewFrame);
+    connect(ui.actionDuplicateFrame, &QAction::triggered, frames, &AnimationEditorFrameList::duplicateFrame);
+    connect(ui.actionDeleteFrame, &QAction::triggered, frames, &AnimationEditorFrameList::deleteFrame);
+    connect(ui.actionReverseFrames, &QAction::triggered, frames,
+            &AnimationEditorFrameList::reverseSelectedFrames);
+    connect(ui.actionMorphFrames, &QAction::triggered, frames,
+            &AnimationEditorFrameList::morphSelectedFrames);
+    connect(ui.actionNameFrame, &QAction::triggered, frames, &AnimationEditorFrameList::setFrameName);
+    connect(ui.actionGotoFirstFrame, &QAction::triggered, frames, &AnimationEditorFrameList::gotoFirstFrame);
+    connect(m_firstFrameShortcut, &QShortcut::activated, frames, &AnimationEditorFrameList::gotoFirstFrame);
+    connect(ui.actionGotoLastFrame, &QAction::triggered, frames, &AnimationEditorFrameList::gotoLastFrame);
+    connect(m_lastFrameShortcut, &QShortcut::activated, frames, &AnimationEditorFrameList::gotoLastFrame);
+    connect(ui.actionNextFrame, &QAction::triggered, frames, &AnimationEditorFrameList::gotoNextFrame);
+    connect(ui.actionPreviousFrame, &QAction::triggered, frames,
+            &AnimationEditorFrameList::gotoPreviousFrame);
+    connect(m_previewDirectionGroup, &QActionGroup::triggered, frames,
+            &AnimationEditorFrameList::setPreviewDirection);
+    connect(m_previewSelectionGroup, &QActionGroup::triggered, frames,
+            &AnimationEditorFrameList::setPreviewSelectionMode);
+    connect(ui.actionPreviewLoop, &QAction::toggled, frames, &AnimationEditorFrameList::setPreviewLoop);
+    connect(ui.actionPreviewPingPong, &QAction::toggled, frames,
+            &AnimationEditorFrameList::setPreviewPingPong);
+    connect(ui.actionLaserPreview, &QAction::toggled, frames, &AnimationEditorFrameList::updatePreview);
+    connect(m_previewProjectorCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), frames,
+            &AnimationEditorFrameList::updatePreviewProjector);
+    connect(m_previewFpsSpin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), frames,
+            &AnimationEditorFrameList::setPreviewFps);
+
+    AnimationEditorView* view = ui.editorView;
+    connect(ui.actionZoomIn, &QAction::triggered, view, &AnimationEditorView::zoomIn);
+    connect(ui.actionZoomOut, &QAction::triggered, view, &AnimationEditorView::zoomOut);
+    connect(ui.actionZoomToSelectedObjects, &QAction::triggered, view,
+            &AnimationEditorView::zoomToSelectedObjects);
+    connect(ui.actionZoomToDrawingArea, &QAction::triggered, view, &AnimationEditorView::zoomToDrawingArea);
+    connect(ui.actionBackgroundImageKeepAspect, &QAction::toggled, view,
+            &AnimationEditorView::toggleKeepAspect);
+    connect(ui.actionBackgroundImageMonochrome, &QAction::toggled, view,
+            &AnimationEditorView::toggleMonochrome);
+
+    connect(ui.actionQuit, &QAction::triggered, this, [this] { m_services.quit(); });
+    connect(ui.actionProjectorSettings, &QAction::triggered, this,
+            [this] { m_services.showMappingDialog(); });
+}
+
+void AnimationEditor::disableUnbuiltActions()
+{
+    // Every tool but the select tool comes with the drawing tools; the commands below with the
+    // file, colour, palette, gradient, layer, object and background-image parts of the editor.
+    for (QAction* action : m_toolGroup->actions()) {
+        if (action != ui.actionSelect)
+            action->setEnabled(false);
+    }
+    for (QAction* action : {ui.actionNew,
+                            ui.actionOpen,
+                            ui.actionSaveAs,
+                            ui.actionImport,
+                            ui.actionExport,
+                            ui.actionPrint,
+                            ui.actionPaletteImport,
+                            ui.actionPaletteExport,
+                            ui.actionPaletteSaveAsDefault,
+                            ui.actionPaletteSetToDefault,
+                            ui.actionPaletteSetToVantorel,
+                            ui.actionPaletteSetToILDA,
+                            ui.actionPaletteSetToILDAStandard,
+                            ui.actionGradientsLoad,
+                            ui.actionGradientsSaveAs,
+                            ui.actionGradientsSaveAsDefault,
+                            ui.actionGradientsSetToDefault,
+                            ui.actionGradientsSetToVantorel,
+                            ui.actionLoadGradient,
+                            ui.actionSaveCurrentGradient,
+                            ui.actionLoadBitmap,
+                            ui.actionClearFrame,
+                            ui.actionRaster,
+                            ui.editCutAction,
+                            ui.editCopyAction,
+                            ui.editPasteAction,
+                            ui.actionDeleteObjects,
+                            ui.actionSelectAll,
+                            ui.editInvertSelectionAction,
+                            ui.actionRemoveAccents,
+                            ui.actionRemoveGradients,
+                            ui.actionFlatten,
+                            ui.actionOptimize,
+                            ui.actionPathExplorer,
+                            ui.actionInvertColors,
+                            ui.actionLayerVisible,
+                            ui.actionLayerLocked,
+                            ui.actionDuplicateFrame,
+                            ui.actionDeleteFrame,
+                            ui.actionNameFrame,
+                            ui.actionPolygonNumberOfEdges,
+                            ui.actionStarNumberOfProngs,
+                            ui.actionBusMappings,
+                            ui.actionLayerClear,
+                            ui.actionDelete,
+                            ui.actionShowBlanking,
+                            ui.actionPreviewCurrentFrame,
+                            ui.actionPreviewSelectedFrames,
+                            ui.actionPreviewAllFrames,
+                            ui.actionPreviewForward,
+                            ui.actionPreviewBackward,
+                            ui.actionPreviewLoop,
+                            ui.actionPreviewPingPong,
+                            ui.actionDistributeAccents})
+        action->setEnabled(false);
+    ui.actionProjectorSettings->setEnabled(m_services.opensMappingDialog());
+}
+
+// --- Editing context ------------------------------------------------------------------------------
+
+ShowFileModel* AnimationEditor::showModel() const
+{
+    return m_services.model();
+}
+
+KX::Frame* AnimationEditor::currentFrame() const
+{
+    const QModelIndex root = m_itemView ? m_itemView->rootIndex() : QModelIndex();
+    if (!root.isValid() || !showModel())
+        return nullptr;
+    KX::ShowFileItem* item = showModel()->itemFromIndexOrNull(root);
+    return item && uint32_t(item->typeId()) == KX::TypeId::Frame ? static_cast<KX::Frame*>(item) : nullptr;
+}
+
+KX::Layer* AnimationEditor::currentLayer() const
+{
+    const QModelIndex index = ui.layerList->currentIndex();
+    if (!index.isValid() || !showModel())
+        return nullptr;
+    KX::ShowFileItem* item = showModel()->itemFromIndexOrNull(index.sibling(index.row(), 0));
+    return item && uint32_t(item->typeId()) == KX::TypeId::Layer ? static_cast<KX::Layer*>(item) : nullptr;
+}
+
+void AnimationEditor::setStatusText(const QString& text)
+{
+    m_statusLabel->setText(text);
+}
+
+bool AnimationEditor::isSelectToolActive() const
+{
+    return m_currentTool && m_currentTool->type() == 13;
+}
+
+Node AnimationEditor::snapToGrid(double x, double y) const
+{
+    return ::AnimationEditor::snapToGrid(x, y, ui.actionSnapToGrid->isChecked(), m_gridStep, m_gridKind);
+}
+
+Node AnimationEditor::constrainPoint(double x, double y)
+{
+    const QRectF r = m_itemView->scene()->sceneRect();
+    Node p = clampToArea(snapToGrid(x, y), AreaRect{r.x(), r.y(), r.width(), r.height()});
+    p.z = m_drawingDepth;
+    m_coordinatesLabel->setText(
+        QStringLiteral("%1 / %2 / %3").arg(p.x, 0, 'f', 1).arg(p.y, 0, 'f', 1).arg(p.z, 0, 'f', 1));
+    p.colour = m_pathColor;
+    p.flags = 0;
+    return p;
+}
+
+KX::BoundingBox AnimationEditor::selectedObjectsBoundingRect() const
+{
+    KX::BoundingBox box;
+    ShowFileModel* model = showModel();
+    if (!model || !m_itemView->selectionModel())
+        return box;
+    for (const QModelIndex& index : m_itemView->selectionModel()->selectedIndexes()) {
+        auto* object = dynamic_cast<KX::LaserObject*>(model->itemFromIndexOrNull(index));
+        if (!object)
+            continue;
+        KX::BoundingBox b = object->boundingBox();
+        if (!b.valid)
+            continue;
+        const KX::Vector a = m_viewMatrix.map(b.min), c = m_viewMatrix.map(b.max);
+        box.unite(KX::BoundingBox::fromCorners(a, c));
+    }
+    return box;
+}
+
+void AnimationEditor::setZoomInEnabled(bool on)
+{
+    ui.actionZoomIn->setEnabled(on);
+}
+
+void AnimationEditor::setZoomOutEnabled(bool on)
+{
+    ui.actionZoomOut->setEnabled(on);
+}
+
+void AnimationEditor::zoomToArea(const QPointF& a, const QPointF& b)
+{
+    ui.editorView->zoomToRect(a, b);
+}
+
+void AnimationEditor::dropColor(const QColor& colour)
+{
+    ui.colortriangle->setColor(colour);
+}
+
+void AnimationEditor::dropBackgroundImage(const QImage& img)
+{
+    if (!img.isNull()) {
+        ui.editorView->setBackgroundImage(img);
+        ui.actionToggleBitmap->setChecked(true);
+    }
+}
+
+void AnimationEditor::dropBackgroundImage(const QString& bgImageName)
+{
+    QImageReader reader(bgImageName);
+    // An image file far beyond any screen is refused rather than decoded into gigabytes.
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > qint64(16384) * 16384)
+        return;
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        setStatusText(tr("Could not read image file %1.").arg(bgImageName));
+        return;
+    }
+    dropBackgroundImage(image);
+}
+
+void AnimationEditor::toggleBackgroundImage(bool on)
+{
+    ui.editorView->setBackgroundImageShown(on);
+}
+
+void AnimationEditor::checkBoxDrawLastPictureClick(bool)
+{
+    updatePreviousFrameOverlay(0);
+}
+
+void AnimationEditor::setEditingEnabled(bool)
+{
+    // The object commands come with their own part of the editor; until then every one of them
+    // stays disabled whatever is selected.
+    for (QAction* action : {ui.actionRotatedCopiesNumberOfCopies,
+                            ui.actionTiledCopiesNumberOfCopies,
+                            ui.actionRotatedCopies,
+                            ui.actionTiledCopies,
+                            ui.actionRotateSelection,
+                            ui.actionGradient,
+                            ui.actionMirrorHorizontally,
+                            ui.actionMirrorVertically,
+                            ui.actionMirrorBoth,
+                            ui.actionGroup,
+                            ui.actionUngroup,
+                            ui.actionAccentize,
+                            ui.actionRecolorFromBackground,
+                            ui.actionWrapAroundSphere,
+                            ui.actionWrapAroundCylinder,
+                            ui.actionWrapAroundCone,
+                            ui.actionChangeColors,
+                            ui.actionShiftColors,
+                            ui.actionGradientPad,
+                            ui.actionGradientRepeat,
+                            ui.actionGradientReflect,
+                            ui.actionGradientLinear,
+                            ui.actionGradientConic,
+                            ui.actionGradientRadial,
+                            ui.actionCenterHorizontally,
+                            ui.actionCenterVertically,
+                            ui.actionCenterBoth,
+                            ui.actionMaximizeHorizontally,
+                            ui.actionMaximizeVertically,
+                            ui.actionMaximizeBoth,
+                            ui.actionMaximizeBothKeepAspect,
+                            ui.actionShearSelection,
+                            ui.actionTrapezSelection,
+                            ui.actionDistributeAccents,
+                            ui.actionBooleanUnion,
+                            ui.actionBooleanDifference,
+                            ui.actionBooleanIntersection,
+                            ui.actionBooleanExclusion,
+                            ui.actionBooleanDivision})
+        action->setEnabled(false);
+    ui.menuMirror->setEnabled(false);
+}
+
+void AnimationEditor::setFrameActionsEnabled(bool on)
+{
+    // Save, settings, palettes, layers, the preview and the eyedropper need their own parts;
+    // they follow the shown frame once those are built.
+    for (QAction* action :
+         {ui.actionSave, ui.actionAnimationSettings, ui.actionPaletteLoad, ui.actionPaletteSaveAs,
+          ui.actionNewLayer, ui.actionLaserPreview, ui.actionEyedropper})
+        action->setEnabled(false);
+    ui.actionInsertFrame->setEnabled(on || ui.frameList->rootIndex().isValid());
+}
+
+// --- Tools ------------------------------------------------------------------------------------------
+
+void AnimationEditor::selectTool(QAction* tool)
+{
+    const int id = tool ? tool->data().toInt() : 0;
+    const int previous = m_currentTool ? m_currentTool->type() : 0;
+    if (m_currentTool) {
+        m_currentTool->reset();
+        if (m_currentTool->type() == id)
+            return;
+        delete m_currentTool;
+        m_currentTool = nullptr;
+    }
+    m_currentTool = Tool::create(this, id);
+    if (id == 13) {
+        m_selectionFrameSuppressed = false;
+        if (m_mouseGrabItem && m_itemView->scene()->mouseGrabberItem() == m_mouseGrabItem)
+            m_mouseGrabItem->ungrabMouse();
+        if (previous != 13)
+            m_itemView->refreshItems();
+    } else {
+        m_selectionFrameSuppressed = true;
+        ensureCurrentFrame();
+        if (m_mouseGrabItem && m_itemView->scene()->mouseGrabberItem() != m_mouseGrabItem)
+            m_mouseGrabItem->grabMouse();
+        if (previous == 13)
+            m_itemView->refreshItems();
+    }
+    if (m_currentTool)
+        m_currentTool->activated();
+}
+
+void AnimationEditor::ensureCurrentFrame()
+{
+    if (m_itemView->rootIndex().isValid())
+        return;
+    if (ui.frameList->rootIndex().isValid())
+        ui.frameList->insertFrame(new KX::Frame);
+    else
+        fileNew();
+}
+
+void AnimationEditor::polygonNumberOfCorners()
+{
+    ui.actionDrawPolygon->trigger();
+}
+
+void AnimationEditor::starNumberOfProngs()
+{
+    ui.actionDrawStar->trigger();
+}
+
+void AnimationEditor::rotatedCopiesNumberOfCopies()
+{
+    ui.actionRotatedCopies->trigger();
+}
+
+void AnimationEditor::tiledCopiesNumberOfCopies()
+{
+    ui.actionTiledCopies->trigger();
+}
+
+void AnimationEditor::startDrawing()
+{
+    ui.colorList->setFocusPolicy(Qt::NoFocus);
+    ui.layerList->setFocusPolicy(Qt::NoFocus);
+    ui.editorView->setFocus();
+}
+
+void AnimationEditor::endDrawing()
+{
+    ui.colorList->setFocusPolicy(Qt::StrongFocus);
+    ui.layerList->setFocusPolicy(Qt::StrongFocus);
+}
+
+void AnimationEditor::toggleShowBlanking(bool on)
+{
+    ui.frameList->showBlanking = on;
+    ui.frameList->viewport()->update();
+}
+
+// --- Views --------------------------------------------------------------------------------------------
+
+void AnimationEditor::setView(QAction* action)
+{
+    const int d = action ? action->data().toInt() : 0;
+    m_viewMatrix = viewMatrixFor(d);
+    bool ok = false;
+    m_inverseViewMatrix = KX::Matrix4::inverted(m_viewMatrix, ok);
+    const Node& press = m_itemView->scene()->pressPoint();
+    const double coordinates[3] = {press.x, press.y, press.z};
+    m_drawingDepth = coordinates[depthAxisFor(d)];
+    m_viewDirection = d;
+    m_itemView->scene()->updateSceneRect();
+    m_itemView->refreshItems();
+    if (m_previousFrameOverlay)
+        m_previousFrameOverlay->updateFromModel(m_viewMatrix);
+    ui.editorView->refreshBackground();
+}
+
+void AnimationEditor::currentFrameChanged(const QModelIndex& previous, const QModelIndex& current)
+{
+    if (m_currentTool)
+        m_currentTool->reset();
+    (void)previous;
+    (void)current;
+    updateStatusLine();
+    updatePreviousFrameOverlay(0);
+}
+
+void AnimationEditor::updatePreviousFrameOverlay(int skip)
+{
+    delete m_previousFrameOverlay;
+    m_previousFrameOverlay = nullptr;
+    KX::Frame* frame = currentFrame();
+    if (!ui.actionShowPrevious->isChecked() || !frame || !frame->parent())
+        return;
+    const int n = int(frame->index()) - skip;
+    if (n < 1)
+        return;
+    KX::ShowFileItem* before = frame->parent()->child(unsigned(n - 1));
+    if (!before || uint32_t(before->typeId()) != KX::TypeId::Frame)
+        return;
+    m_previousFrameOverlay = new PathObject(before, true);
+    m_itemView->scene()->addItem(m_previousFrameOverlay);
+    m_previousFrameOverlay->updateFromModel(m_viewMatrix);
+}
+
+void AnimationEditor::updateStatusLine()
+{
+    KX::Frame* frame = currentFrame();
+    if (!frame) {
+        m_objectCountLabel->setText(tr("No Objects"));
+        m_lengthLabel->clear();
+        return;
+    }
+    const int n = int(frame->childCount());
+    m_objectCountLabel->setText(n == 0   ? tr("No Objects")
+                                : n == 1 ? tr("%1 Object").arg(1)
+                                         : tr("%1 Objects").arg(n));
+    double total = 0;
+    for (KX::LaserObject* object : frame->objects()) {
+        if (uint32_t(object->typeId()) == KX::TypeId::VectorObject)
+            total += static_cast<KX::VectorObject*>(object)->totalLength();
+    }
+    const Rgb c = lengthColour(total);
+    m_lengthLabel->setText(
+        tr("Total Length <font color=%1>%2</font>").arg(QColor(c.r, c.g, c.b).name()).arg(total, 0, 'f', 0));
+}
+
+// --- Shell interface -----------------------------------------------------------------------------------
+
+void AnimationEditor::fileNew()
+{
+    ShowFileModel* model = showModel();
+    KX::ShowFileItem* collection = m_services.currentAnimationCollection();
+    if (!model || !collection)
+        return;
+    QString title = tr("Untitled Animation");
+    const std::string proposed = title.toStdString();
+    if (collection->findChild(proposed))
+        title = QString::fromStdString(KX::ShowFileItem::uniqueChildName(collection, nullptr, proposed));
+    auto* animation = new KX::Sequence;
+    animation->frames()->appendNewChild(KX::TypeId::Frame);
+    animation->setName(title.toStdString());
+    if (!model->insertItem(collection, int(collection->childCount()), animation,
+                           tr("Create new animation named \"%1\"").arg(title)))
+        return;
+    openSequence(model->indexOfItem(collection->child(collection->childCount() - 1)));
+    m_lastSaveFile.clear();
+}
+
+void AnimationEditor::openSequence(const QModelIndex& index)
+{
+    ShowFileModel* model = showModel();
+    KX::ShowFileItem* item = model && index.isValid() ? model->itemFromIndexOrNull(index) : nullptr;
+    if (!item)
+        return;
+    KX::Sequence* animation = nullptr;
+    QModelIndex framesIndex;
+    if (uint32_t(item->typeId()) == KX::TypeId::Frame) {
+        KX::ShowFileItem* folder = item->parent();
+        if (folder && folder->parent() && uint32_t(folder->parent()->typeId()) == KX::TypeId::Sequence) {
+            animation = static_cast<KX::Sequence*>(folder->parent());
+            framesIndex = model->indexOfItem(folder);
+        }
+    } else if (uint32_t(item->typeId()) == KX::TypeId::Sequence) {
+        animation = static_cast<KX::Sequence*>(item);
+    } else {
+        return;
+    }
+    if (animation && animation->layers()) {
+        const QModelIndex layers = model->indexOfItem(animation->layers());
+        ui.layerList->setRootIndex(layers);
+        ui.layerList->resizeColumnsToContents();
+        ui.layerList->setCurrentIndex(model->index(0, 0, layers));
+    }
+    if (animation && animation->frames())
+        ui.frameList->setAspectRatio(animation->frames()->aspectRatio());
+    if (uint32_t(item->typeId()) == KX::TypeId::Sequence) {
+        if (!animation->frames())
+            return;
+        const QModelIndex frames = model->indexOfItem(animation->frames());
+        ui.frameList->setRootIndex(frames);
+        const QModelIndex first = model->index(0, 0, frames);
+        ui.frameList->setCurrentIndex(first);
+        if (first.isValid())
+            m_itemView->setRootIndex(first);
+    } else {
+        if (framesIndex.isValid()) {
+            ui.frameList->setRootIndex(framesIndex);
+            ui.frameList->setCurrentIndex(index);
+        } else {
+            ui.frameList->setRootIndex(QModelIndex());
+        }
+        m_itemView->setRootIndex(index);
+    }
+    m_frameLabel->setText(ui.frameList->positionText());
+    ui.actionInsertFrame->setEnabled(ui.frameList->rootIndex().isValid());
+}
+
+// --- Selection and undo -------------------------------------------------------------------------------
+
+void AnimationEditor::editClearSelection()
+{
+    clearSelection();
+}
+
+void AnimationEditor::clearSelection()
+{
+    if (m_itemView->selectionModel())
+        m_itemView->selectionModel()->clearSelection();
+}
+
+void AnimationEditor::undoAbort()
+{
+    if (m_currentTool)
+        m_currentTool->reset();
+}
+
+// --- Window
+// -------------------------------------------------------------------------------------------------
+
+void AnimationEditor::closeTrig()
+{
+    if (isFullScreen()) {
+        showNormal();
+        QTimer::singleShot(1500, this, &QWidget::close);
+        return;
+    }
+    close();
+}
+
+void AnimationEditor::aboutVantorelClick()
+{
+    m_services.about(this);
+}
+
+void AnimationEditor::helpClick()
+{
+    // The manual is one page; its animation editor chapter has this anchor.
+    m_services.goHelp(QStringLiteral("animationeditor"));
+}
+
+} // namespace AnimationEditor

@@ -1,0 +1,290 @@
+#pragma once
+
+#include "app/animationeditor/editorwindowform.h"
+#include "app/animationeditor/view/editorhost.h"
+#include "app/shell/editorwindows.h"
+
+#include <QMainWindow>
+#include <QModelIndex>
+#include <QRectF>
+
+#include <memory>
+
+class QActionGroup;
+class QComboBox;
+class QDoubleSpinBox;
+class QGraphicsRectItem;
+class QLabel;
+class QMenu;
+class QPrinter;
+class QShortcut;
+
+namespace KX {
+class ShowFileItem;
+}
+
+namespace AnimationEditor {
+
+class AnimationEditorItemView;
+class AnimationEditorServices;
+class PathObject;
+
+// Settings that change the text tool's output; the text tool fills them in.
+struct TextOptions
+{
+    QString text;
+    QString fontName;
+    bool laserFont = true;
+    int alignment = 0;
+    bool bold = false, italic = false, underline = false, strikeOut = false;
+};
+
+// The window in which the user draws the frames of the show's animations. It is also the editing
+// context that the scene, the view, the item view and the tools ask (EditorHost). Drawing tools,
+// palettes, gradients, layers, object commands, the file commands and the background image
+// commands are declared and wired here; those not built yet keep their actions disabled.
+class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, public EditorHost
+{
+    Q_OBJECT
+
+  public:
+    // The services are not owned unless adopted, and outlive the window.
+    explicit AnimationEditor(AnimationEditorServices& services, QWidget* parent = nullptr);
+    ~AnimationEditor() override;
+    void adoptServices(std::unique_ptr<AnimationEditorServices> services);
+
+    // --- Shell interface ---
+    QWidget* widget() override { return this; }
+    void fileNew() override;
+    void openSequence(const QModelIndex& index) override;
+
+    // --- Editing context (EditorHost) ---
+    ShowFileModel* showModel() const override;
+    KX::Frame* currentFrame() const override;
+    KX::Layer* currentLayer() const override;
+    Tool* currentTool() const override { return m_currentTool; }
+    const KX::Matrix4& viewMatrix() const override { return m_viewMatrix; }
+    const KX::Matrix4& inverseViewMatrix() const override { return m_inverseViewMatrix; }
+    int viewDirection() const override { return m_viewDirection; }
+    Node snapToGrid(double x, double y) const override;
+    Node constrainPoint(double x, double y) override;
+    KX::BoundingBox selectedObjectsBoundingRect() const override;
+    void setZoomInEnabled(bool on) override;
+    void setZoomOutEnabled(bool on) override;
+    void dropColor(const QColor& colour) override;
+    void setFrameActionsEnabled(bool on) override;
+    void currentFrameChanged(const QModelIndex& previous, const QModelIndex& current) override;
+    void setEditingEnabled(bool on) override;
+
+    void setStatusText(const QString& text);
+    void ensureCurrentFrame();
+    bool isSelectToolActive() const;
+    void updatePreviousFrameOverlay(int skip);
+    void updateStatusLine();
+    void zoomToArea(const QPointF& a, const QPointF& b);
+
+    Ui_EditorWindow& form() { return ui; }
+    AnimationEditorItemView* itemView() const { return m_itemView; }
+    QLabel* frameLabel() const { return m_frameLabel; }
+    QComboBox* gridCombo() const { return m_gridCombo; }
+    int gridStep() const { return m_gridStep; }
+    int gridKind() const { return m_gridKind; }
+    int gridStyle() const { return m_gridStyle; }
+    double drawingDepth() const { return m_drawingDepth; }
+    uint32_t pathColor() const { return m_pathColor; }
+    PathObject* previousFrameOverlay() const { return m_previousFrameOverlay; }
+    QGraphicsRectItem* mouseGrabItem() const { return m_mouseGrabItem; }
+    QAction* pasteToolAction() const { return m_pasteToolAction; }
+    QShortcut* firstFrameShortcut() const { return m_firstFrameShortcut; }
+    QShortcut* lastFrameShortcut() const { return m_lastFrameShortcut; }
+
+  public slots:
+    // --- Tools, views, drawing ---
+    void selectTool(QAction* tool);
+    void setView(QAction* action);
+    void startDrawing();
+    void endDrawing();
+    void toggleShowBlanking(bool on);
+    void polygonNumberOfCorners();
+    void starNumberOfProngs();
+    void rotatedCopiesNumberOfCopies();
+    void tiledCopiesNumberOfCopies();
+    void closeTrig();
+    void aboutVantorelClick();
+    void helpClick();
+
+    // --- Settings and grid ---
+    void readSettings();
+    bool askSave();
+    void comboBoxGridChanged(int index);
+    void toggleGrid(bool on);
+    void gridDisplayChanged();
+
+    // --- Selection ---
+    void editClearSelection() override;
+    void clearSelection();
+    void editInvertSelection() {}
+    void undoAbort() override;
+
+    // --- Background image ---
+    void loadBackgroundImage() {}
+    void dropBackgroundImage(const QString& bgImageName) override;
+    void dropBackgroundImage(const QImage& img) override;
+    void toggleBackgroundImage(bool on);
+    void checkBoxDrawLastPictureClick(bool on);
+    void recolorFromBackground() {}
+
+    // --- Declared for the commands still to come; their actions are disabled ---
+    void colorMenu() {}
+    void colorTriangleChangeStart() {}
+    void colorTriangleChange(QColor) {}
+    void colorTriangleChangeEnd(QColor) {}
+    void accentSpinboxValueChanged(double) {}
+    void accentSliderValueChanged(int) {}
+    void accentSliderReleased() {}
+    void paletteColorSelected(QModelIndex) {}
+    void updateGradientIcons() {}
+    void editCut() {}
+    void editCopy() {}
+    void editPaste() {}
+    void editDelete() {}
+    void editSelectAll() {}
+    void deleteSelectedLayers() {}
+    void layerDisabledMessage() {}
+    void fileOpen() {}
+    bool fileSave() { return false; }
+    bool fileSave(bool) { return false; }
+    bool fileSaveAs() { return false; }
+    void fileImport() {}
+    void sequenceSettings() {}
+    void clearFrame() {}
+    void print(QPrinter*) {}
+    void fileExport() {}
+    void filePrint() {}
+    void layerNew() {}
+    void layerChanged() {}
+    void layerClicked(QModelIndex) {}
+    void layerVisibleToggled() {}
+    void layerLockedToggled() {}
+    void removeAccents() {}
+    void removeGradients() {}
+    void flatten() {}
+    void pathExplorer() {}
+    void optimize() {}
+    void traceBitmap() {}
+    void wrapAroundSphere() {}
+    void wrapAroundCylinder() {}
+    void wrapAroundCone() {}
+    void booleanUnion() {}
+    void booleanDifference() {}
+    void booleanIntersection() {}
+    void booleanExclusion() {}
+    void booleanDivision() {}
+    void groupSelectedItems() {}
+    void ungroupSelectedItems() {}
+    void mirrorHorizontally() {}
+    void mirrorVertically() {}
+    void mirrorBoth() {}
+    void centerHorizontally() {}
+    void centerVertically() {}
+    void centerBoth() {}
+    void maximizeHorizontally() {}
+    void maximizeVertically() {}
+    void maximizeBoth() {}
+    void maximizeBothKeepAspect() {}
+    void changeColors() {}
+    void shiftColors() {}
+    void invertColors() {}
+    void createRaster() {}
+    void paletteLoad() {}
+    void paletteSaveAs() {}
+    void paletteImport() {}
+    void paletteExport() {}
+    void saveDefaultPalette() {}
+    void paletteSetToDefault() {}
+    void paletteSetToVantorel() {}
+    void paletteSetToILDA() {}
+    void paletteSetToILDAStandard() {}
+    void gradientsLoad() {}
+    void gradientsSaveAs() {}
+    void saveDefaultGradients() {}
+    void gradientsSetToDefault() {}
+    void gradientsSetToVantorel() {}
+    void gradientLoad() {}
+    void gradientSaveAs() {}
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void buildGroupsAndMenus();
+    void buildStatusBar();
+    void buildGrid();
+    void connectActions();
+    void disableUnbuiltActions();
+    void writeSettings();
+    QAction* checkedOrNull(QActionGroup* group) const;
+
+    Ui_EditorWindow ui;
+    AnimationEditorServices& m_services;
+    std::unique_ptr<AnimationEditorServices> m_ownedServices;
+
+    QActionGroup* m_gradientShapeGroup = nullptr;
+    QActionGroup* m_gradientSpreadGroup = nullptr;
+    QActionGroup* m_viewGroup = nullptr;
+    QComboBox* m_gridCombo = nullptr;
+    QDoubleSpinBox* m_previewFpsSpin = nullptr;
+    QMenu* m_gradientMenu = nullptr;
+    QMenu* m_accentizeMenu = nullptr;
+    QMenu* m_gridMenu = nullptr;
+    QActionGroup* m_gridStyleGroup = nullptr;
+    QMenu* m_previewMenu = nullptr;
+    QActionGroup* m_previewSelectionGroup = nullptr;
+    QActionGroup* m_previewDirectionGroup = nullptr;
+    QMenu* m_polygonMenu = nullptr;
+    QMenu* m_starMenu = nullptr;
+    QMenu* m_rotatedCopiesMenu = nullptr;
+    QMenu* m_tiledCopiesMenu = nullptr;
+    QMenu* m_backgroundImageMenu = nullptr;
+    std::unique_ptr<QActionGroup> m_toolGroup;
+    QShortcut* m_firstFrameShortcut = nullptr;
+    QShortcut* m_lastFrameShortcut = nullptr;
+    QAction* m_pasteToolAction = nullptr;
+    PathObject* m_previousFrameOverlay = nullptr;
+
+    uint32_t m_pathColor = 0xFFFFFFFFu;
+    uint32_t m_accentColor = 0xFFFF0000u;
+    double m_accentIntensity = 0;
+    bool m_applyToAccents = false, m_applyToPaths = true, m_editAccentColor = false;
+    double m_drawingDepth = 0;
+    int m_viewDirection = 0;
+    KX::Matrix4 m_viewMatrix;
+    KX::Matrix4 m_inverseViewMatrix;
+    int m_gridStep = 2048, m_gridKind = SquareGrid, m_gridStyle = GridLines;
+    QLabel* m_coordinatesLabel = nullptr;
+    QLabel* m_statusLabel = nullptr;
+    QLabel* m_objectCountLabel = nullptr;
+    QLabel* m_lengthLabel = nullptr;
+    QLabel* m_frameLabel = nullptr;
+    QString m_backgroundImagePath;
+    bool m_autoAdvance = false, m_promptUser = true;
+    bool m_selectionFrameSuppressed = false;
+    QRectF m_selectionAreaRect;
+    bool m_selectionAreaInverted = false;
+    int m_rasterRows = 10, m_rasterColumns = 10;
+    bool m_rasterUniDirectional = false;
+    QComboBox* m_previewProjectorCombo = nullptr;
+
+  public:
+    int rotatedCopiesCount = 6, tilesX = 2, tilesY = 2, starProngs = 6, polygonCorners = 6;
+    TextOptions textOptions;
+
+  private:
+    AnimationEditorItemView* m_itemView = nullptr;
+    Tool* m_currentTool = nullptr;
+    QGraphicsRectItem* m_mouseGrabItem = nullptr;
+    QString m_lastSaveFile;
+    bool m_gridRestoring = false;
+};
+
+} // namespace AnimationEditor

@@ -1,0 +1,240 @@
+#include "app/animationeditor/view/animationeditoritemview.h"
+
+#include "app/animationeditor/view/animationeditorscene.h"
+#include "app/animationeditor/view/animationeditorview.h"
+#include "app/animationeditor/view/editorhost.h"
+#include "app/animationeditor/view/pathobject.h"
+#include "app/showtree/showfilemodel.h"
+#include "engine/model/showfileitem.h"
+#include "engine/model/typeids.h"
+
+#include <QItemSelectionModel>
+#include <QPersistentModelIndex>
+#include <QSignalBlocker>
+
+namespace AnimationEditor {
+
+AnimationEditorItemView::AnimationEditorItemView(QWidget* parent, EditorHost* host, QObject* sceneParent)
+    : QAbstractItemView(parent), m_host(host)
+{
+    hide();
+    setSelectionMode(ExtendedSelection);
+    m_scene = new AnimationEditorScene(sceneParent, host, this);
+    connect(m_scene, &QGraphicsScene::selectionChanged, this,
+            &AnimationEditorItemView::sceneSelectionChanged);
+}
+
+AnimationEditorItemView::~AnimationEditorItemView()
+{
+    clearItems();
+}
+
+static ShowFileModel* showModelOf(QAbstractItemModel* model)
+{
+    return qobject_cast<ShowFileModel*>(model);
+}
+
+void AnimationEditorItemView::setRootIndex(const QModelIndex& index)
+{
+    ShowFileModel* model = showModelOf(this->model());
+    KX::ShowFileItem* item = model && index.isValid() ? model->itemFromIndexOrNull(index) : nullptr;
+    const bool isFrame = item && uint32_t(item->typeId()) == KX::TypeId::Frame;
+    const QModelIndex target = isFrame ? index : QModelIndex();
+    const QModelIndex previous = rootIndex();
+    if (m_drawingView)
+        m_drawingView->setDrawingAreaActive(isFrame);
+    if (m_host)
+        m_host->setFrameActionsEnabled(isFrame);
+    clearItems();
+    QAbstractItemView::setRootIndex(target);
+    rebuildItems();
+    if (selectionModel())
+        selectionModel()->clearSelection();
+    if (m_host)
+        m_host->currentFrameChanged(previous, target);
+}
+
+PathObject* AnimationEditorItemView::makeItem(KX::ShowFileItem* object)
+{
+    auto* item = new PathObject(object, false);
+    m_scene->addItem(item);
+    item->updateFromModel(m_host ? m_host->viewMatrix() : KX::Matrix4());
+    return item;
+}
+
+void AnimationEditorItemView::clearItems()
+{
+    // Deleting a selected item tells the scene's selection listeners: the list is emptied first.
+    std::vector<PathObject*> items;
+    items.swap(m_items);
+    const bool syncing = m_syncingSelection;
+    m_syncingSelection = true;
+    for (PathObject* item : items)
+        delete item;
+    m_syncingSelection = syncing;
+}
+
+void AnimationEditorItemView::rebuildItems()
+{
+    clearItems();
+    ShowFileModel* model = showModelOf(this->model());
+    if (!model || !rootIndex().isValid())
+        return;
+    KX::ShowFileItem* frame = model->itemFromIndexOrNull(rootIndex());
+    if (!frame)
+        return;
+    m_items.reserve(frame->childCount());
+    for (unsigned i = 0; i < frame->childCount(); ++i)
+        m_items.push_back(makeItem(frame->child(i)));
+}
+
+void AnimationEditorItemView::refreshItems()
+{
+    const KX::Matrix4 m = m_host ? m_host->viewMatrix() : KX::Matrix4();
+    for (PathObject* item : m_items)
+        item->updateFromModel(m);
+}
+
+std::vector<KX::ShowFileItem*> AnimationEditorItemView::itemsIntersecting(const QRectF& rect) const
+{
+    std::vector<KX::ShowFileItem*> found;
+    for (PathObject* item : m_items) {
+        if (item->boundingRect().intersects(rect) && item->shape().intersects(rect))
+            found.push_back(item->item());
+    }
+    return found;
+}
+
+void AnimationEditorItemView::rowsInserted(const QModelIndex& parent, int start, int end)
+{
+    QAbstractItemView::rowsInserted(parent, start, end);
+    if (!rootIndex().isValid() || parent != rootIndex())
+        return;
+    ShowFileModel* model = showModelOf(this->model());
+    KX::ShowFileItem* frame = model ? model->itemFromIndexOrNull(rootIndex()) : nullptr;
+    if (!frame)
+        return;
+    for (int row = start; row <= end && row < int(frame->childCount()); ++row) {
+        PathObject* item = makeItem(frame->child(unsigned(row)));
+        m_items.insert(m_items.begin() + std::min<size_t>(size_t(row), m_items.size()), item);
+    }
+}
+
+void AnimationEditorItemView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
+{
+    if (rootIndex().isValid() && parent == rootIndex()) {
+        for (int row = end; row >= start; --row) {
+            if (row < int(m_items.size())) {
+                PathObject* item = m_items[size_t(row)];
+                m_items.erase(m_items.begin() + row);
+                const bool syncing = m_syncingSelection;
+                m_syncingSelection = true;
+                delete item;
+                m_syncingSelection = syncing;
+            }
+        }
+    }
+    QAbstractItemView::rowsAboutToBeRemoved(parent, start, end);
+}
+
+void AnimationEditorItemView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                                          const QVector<int>& roles)
+{
+    QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+    const QModelIndex root = rootIndex();
+    if (!root.isValid())
+        return;
+    // A change anywhere below an object redraws that object's overlay.
+    QModelIndex index = topLeft;
+    while (index.isValid() && index.parent() != root)
+        index = index.parent();
+    if (!index.isValid())
+        return;
+    const int last = bottomRight.parent() == root ? bottomRight.row() : index.row();
+    const KX::Matrix4 m = m_host ? m_host->viewMatrix() : KX::Matrix4();
+    for (int row = index.row(); row <= last && row < int(m_items.size()); ++row)
+        m_items[size_t(row)]->updateFromModel(m);
+}
+
+void AnimationEditorItemView::reset()
+{
+    QAbstractItemView::reset();
+    rebuildItems();
+}
+
+void AnimationEditorItemView::selectionChanged(const QItemSelection& selected,
+                                               const QItemSelection& deselected)
+{
+    QAbstractItemView::selectionChanged(selected, deselected);
+    if (!m_syncingSelection) {
+        m_syncingSelection = true;
+        const QModelIndex root = rootIndex();
+        for (size_t row = 0; row < m_items.size(); ++row) {
+            const QModelIndex index = model()->index(int(row), 0, root);
+            m_items[row]->setSelected(selectionModel()->isSelected(index));
+        }
+        m_syncingSelection = false;
+    }
+    if (m_host)
+        m_host->setEditingEnabled(selectionModel() && selectionModel()->hasSelection());
+}
+
+void AnimationEditorItemView::sceneSelectionChanged()
+{
+    if (m_syncingSelection || !selectionModel() || !model())
+        return;
+    m_syncingSelection = true;
+    QItemSelection selection;
+    const QModelIndex root = rootIndex();
+    for (size_t row = 0; row < m_items.size(); ++row) {
+        if (m_items[row]->isSelected()) {
+            const QModelIndex index = model()->index(int(row), 0, root);
+            selection.select(index, index);
+        }
+    }
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    m_syncingSelection = false;
+}
+
+// --- Item view (nothing of it is shown) ---------------------------------------------------------
+
+QRect AnimationEditorItemView::visualRect(const QModelIndex&) const
+{
+    return QRect();
+}
+
+void AnimationEditorItemView::scrollTo(const QModelIndex&, ScrollHint) {}
+
+QModelIndex AnimationEditorItemView::indexAt(const QPoint&) const
+{
+    return QModelIndex();
+}
+
+QModelIndex AnimationEditorItemView::moveCursor(CursorAction, Qt::KeyboardModifiers)
+{
+    return QModelIndex();
+}
+
+int AnimationEditorItemView::horizontalOffset() const
+{
+    return 0;
+}
+
+int AnimationEditorItemView::verticalOffset() const
+{
+    return 0;
+}
+
+bool AnimationEditorItemView::isIndexHidden(const QModelIndex&) const
+{
+    return false;
+}
+
+void AnimationEditorItemView::setSelection(const QRect&, QItemSelectionModel::SelectionFlags) {}
+
+QRegion AnimationEditorItemView::visualRegionForSelection(const QItemSelection&) const
+{
+    return QRegion();
+}
+
+} // namespace AnimationEditor

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QAbstractItemView>
+
+#include <vector>
+
+namespace KX {
+class ShowFileItem;
+}
+
+namespace AnimationEditor {
+
+class AnimationEditorScene;
+class AnimationEditorView;
+class EditorHost;
+class PathObject;
+
+// An invisible item view over the show model whose root is the shown frame: it mirrors the
+// frame's objects into the drawing scene as path overlays, keeps them in step with the model,
+// and holds the object selection.
+class AnimationEditorItemView : public QAbstractItemView
+{
+    Q_OBJECT
+
+  public:
+    // The host is not owned and outlives the view; the scene is made with `sceneParent` as parent.
+    AnimationEditorItemView(QWidget* parent, EditorHost* host, QObject* sceneParent);
+    ~AnimationEditorItemView() override;
+
+    AnimationEditorScene* scene() const { return m_scene; }
+    // The view whose drawing area follows the root; not owned.
+    void setDrawingView(AnimationEditorView* view) { m_drawingView = view; }
+
+    void setRootIndex(const QModelIndex& index) override;
+    // Redraws every overlay from its object (after a view or tool change).
+    void refreshItems();
+    const std::vector<PathObject*>& pathObjects() const { return m_items; }
+    // The frame objects whose overlays meet the rectangle (scene coordinates).
+    std::vector<KX::ShowFileItem*> itemsIntersecting(const QRectF& rect) const;
+
+    // --- Item view (nothing of it is shown) ---
+    QRect visualRect(const QModelIndex& index) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    QModelIndex indexAt(const QPoint& point) const override;
+
+  protected:
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    int horizontalOffset() const override;
+    int verticalOffset() const override;
+    bool isIndexHidden(const QModelIndex& index) const override;
+    void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
+    QRegion visualRegionForSelection(const QItemSelection& selection) const override;
+
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QVector<int>& roles = QVector<int>()) override;
+    void reset() override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+
+  private:
+    void rebuildItems();
+    void clearItems();
+    PathObject* makeItem(KX::ShowFileItem* object);
+    void sceneSelectionChanged();
+
+    EditorHost* m_host;
+    AnimationEditorScene* m_scene;
+    AnimationEditorView* m_drawingView = nullptr;
+    std::vector<PathObject*> m_items;
+    bool m_syncingSelection = false;
+};
+
+} // namespace AnimationEditor

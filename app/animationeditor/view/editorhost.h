@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/animationeditor/grid/drawinggrid.h"
+#include "engine/geometry/kernel/boundingbox.h"
+
+class QColor;
+class QImage;
+class QItemSelectionModel;
+class QModelIndex;
+class QString;
+class ShowFileModel;
+
+namespace KX {
+class Frame;
+class Layer;
+} // namespace KX
+
+namespace AnimationEditor {
+
+class Tool;
+
+// What the drawing scene, view and item view ask of the editor window: the editing context
+// (shown frame, layer, tool, view transform, grid) and the few commands they start. The window
+// implements it; tests hand in small fakes. Main thread only.
+class EditorHost
+{
+  public:
+    virtual ~EditorHost() = default;
+
+    virtual ShowFileModel* showModel() const = 0;
+    virtual KX::Frame* currentFrame() const = 0;
+    virtual KX::Layer* currentLayer() const = 0;
+    virtual Tool* currentTool() const = 0;
+
+    virtual const KX::Matrix4& viewMatrix() const = 0;
+    virtual const KX::Matrix4& inverseViewMatrix() const = 0;
+    virtual int viewDirection() const = 0;
+
+    // Grid snapping only (z 0, opaque black).
+    virtual Node snapToGrid(double x, double y) const = 0;
+    // Snapped, clamped to the drawing area, with depth and path colour; shown in the status bar.
+    virtual Node constrainPoint(double x, double y) = 0;
+
+    virtual KX::BoundingBox selectedObjectsBoundingRect() const = 0;
+    virtual void editClearSelection() = 0;
+    virtual void setZoomInEnabled(bool on) = 0;
+    virtual void setZoomOutEnabled(bool on) = 0;
+
+    // Drops that are not show items.
+    virtual void dropColor(const QColor& colour) = 0;
+    virtual void dropBackgroundImage(const QImage& image) = 0;
+    virtual void dropBackgroundImage(const QString& fileName) = 0;
+
+    // Called by the item view when its root (the shown frame) changes and when its selection
+    // changes.
+    virtual void setFrameActionsEnabled(bool on) = 0;
+    virtual void currentFrameChanged(const QModelIndex& previous, const QModelIndex& current) = 0;
+    virtual void setEditingEnabled(bool on) = 0;
+};
+
+} // namespace AnimationEditor

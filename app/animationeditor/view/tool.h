@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/animationeditor/grid/drawinggrid.h"
+
+class QGraphicsSceneMouseEvent;
+class QKeyEvent;
+
+namespace AnimationEditor {
+
+class AnimationEditor;
+
+// A drawing tool: the scene hands it every mouse and key event with the pointer as a snapped and
+// clamped drawing point. A handler that takes an event accepts it; one it leaves unaccepted falls
+// back to the scene's own handling (item selection and moving, or a pan in the view).
+class Tool
+{
+  public:
+    virtual ~Tool() = default;
+
+    // The tool for a tool id (1 to 23) with the window as its host; null for an id that names
+    // no tool or a tool not built in this program.
+    static Tool* create(AnimationEditor* window, int id);
+
+    virtual int type() const = 0;
+    // Drops an operation in progress.
+    virtual void reset() {}
+    // The tool became current.
+    virtual void activated() {}
+
+    virtual void mousePressEvent(QGraphicsSceneMouseEvent* event, const Node& point);
+    virtual void mouseMoveEvent(QGraphicsSceneMouseEvent* event, const Node& point);
+    virtual void mouseReleaseEvent(QGraphicsSceneMouseEvent* event, const Node& point);
+    virtual void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event, const Node& point);
+    virtual void keyPressEvent(QKeyEvent* event);
+    virtual void keyReleaseEvent(QKeyEvent* event);
+};
+
+} // namespace AnimationEditor

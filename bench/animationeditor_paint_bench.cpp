@@ -1,0 +1,183 @@
+// The animation editor's drawing view over a busy frame: 2 000 vector objects of 100 nodes each
+// (200 000 nodes) in a 1266 x 959 view with the grid on. Three figures, each with its aim: the
+// first paint, which also records every object's strokes (aim: under 300 ms), a full repaint
+// (aim: under 60 ms) and a repaint of a 200 x 200 area that an overlapping window uncovered (aim:
+// under 10 ms). Runs on the offscreen platform.
+
+#include "app/animationeditor/view/animationeditoritemview.h"
+#include "app/animationeditor/view/animationeditorscene.h"
+#include "app/animationeditor/view/animationeditorview.h"
+#include "app/animationeditor/view/editorhost.h"
+#include "app/showtree/showfilemodel.h"
+#include "engine/geometry/frames/frame.h"
+#include "engine/geometry/frames/frames.h"
+#include "engine/geometry/frames/path.h"
+#include "engine/geometry/frames/sequence.h"
+#include "engine/geometry/frames/vectorobject.h"
+#include "engine/model/showfile.h"
+#include "engine/model/typeids.h"
+#include "tests/model/timeline/support/timelinefixtures.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr double kAimFirstPaintMs = 300.0;
+constexpr double kAimRepaintMs = 60.0;
+constexpr double kAimExposedMs = 10.0;
+constexpr int kObjects = 2000;
+constexpr int kNodesPerObject = 100;
+
+class Host : public AnimationEditor::EditorHost
+{
+  public:
+    ShowFileModel* model = nullptr;
+    ShowFileModel* showModel() const override { return model; }
+    KX::Frame* currentFrame() const override { return nullptr; }
+    KX::Layer* currentLayer() const override { return nullptr; }
+    AnimationEditor::Tool* currentTool() const override { return nullptr; }
+    const KX::Matrix4& viewMatrix() const override { return m_identity; }
+    const KX::Matrix4& inverseViewMatrix() const override { return m_identity; }
+    int viewDirection() const override { return 0; }
+    AnimationEditor::Node snapToGrid(double x, double y) const override
+    {
+        return AnimationEditor::Node(x, y);
+    }
+    AnimationEditor::Node constrainPoint(double x, double y) override { return AnimationEditor::Node(x, y); }
+    KX::BoundingBox selectedObjectsBoundingRect() const override { return {}; }
+    void editClearSelection() override {}
+    void setZoomInEnabled(bool) override {}
+    void setZoomOutEnabled(bool) override {}
+    void dropColor(const QColor&) override {}
+    void dropBackgroundImage(const QImage&) override {}
+    void dropBackgroundImage(const QString&) override {}
+    void setFrameActionsEnabled(bool) override {}
+    void currentFrameChanged(const QModelIndex&, const QModelIndex&) override {}
+    void setEditingEnabled(bool) override {}
+
+  private:
+    KX::Matrix4 m_identity;
+};
+
+// A wandering open polyline of 100 nodes in one of a few laser colours, some segments blanked.
+KX::VectorObject* wanderingObject(std::mt19937& random)
+{
+    std::uniform_real_distribution<double> start(-30000, 30000), step(-900, 900);
+    const uint32_t colours[] = {0xffff0000u, 0xff00ff00u, 0xff0000ffu, 0xffffff00u, 0xff00ffffu, 0xffffffffu};
+    auto path = std::make_unique<KX::Path>();
+    double x = start(random), y = start(random);
+    const uint32_t colour = colours[random() % 6];
+    for (int i = 0; i < kNodesPerObject; ++i) {
+        KX::PathNode node;
+        node.x = x;
+        node.y = y;
+        const bool blanked = i % 25 == 0;
+        node.colourIn = node.colourOut = blanked ? 0xff000000u : colour;
+        path->appendNode(node);
+        x = std::clamp(x + step(random), -32000.0, 32000.0);
+        y = std::clamp(y + step(random), -32000.0, 32000.0);
+    }
+    auto* object = new KX::VectorObject;
+    object->appendPath(std::move(path));
+    return object;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double millisecondsOf(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    KXTimelineTest::registerAllTypes();
+
+    auto root = std::make_unique<KX::ShowFile>();
+    KX::ShowFileItem* show = root->firstChildOfType(KX::TypeId::Patterns)->appendNewChild(KX::TypeId::Show);
+    auto* animation = new KX::Sequence;
+    auto* frame = new KX::Frame;
+    std::mt19937 random(7);
+    for (int i = 0; i < kObjects; ++i)
+        frame->appendChild(wanderingObject(random));
+    animation->frames()->appendChild(frame);
+    show->appendChild(animation);
+    auto model = std::make_unique<ShowFileModel>(root.get());
+
+    Host host;
+    host.model = model.get();
+    QWidget window;
+    AnimationEditor::AnimationEditorItemView itemView(&window, &host, &window);
+    AnimationEditor::AnimationEditorView view;
+    view.setHost(&host);
+    itemView.setDrawingView(&view);
+    view.setScene(itemView.scene());
+    view.QWidget::resize(1266, 959);
+    view.show();
+    QCoreApplication::processEvents();
+    itemView.setModel(model.get());
+    view.setGrid(true, 1024, AnimationEditor::SquareGrid, AnimationEditor::GridLines);
+    view.zoomToDrawingArea();
+    QCoreApplication::processEvents();
+
+    QImage image(1266, 959, QImage::Format_ARGB32_Premultiplied);
+    const auto paintAll = [&] {
+        QPainter painter(&image);
+        view.render(&painter, QRectF(image.rect()), view.viewport()->rect());
+    };
+    // First paint: the frame is shown (every object's strokes recorded) and painted once.
+    const double first = millisecondsOf([&] {
+        itemView.setRootIndex(model->indexOfItem(frame));
+        paintAll();
+    });
+    std::vector<double> full, exposed;
+    for (int i = 0; i < 15; ++i)
+        full.push_back(millisecondsOf(paintAll));
+    QImage corner(200, 200, QImage::Format_ARGB32_Premultiplied);
+    for (int i = 0; i < 40; ++i) {
+        const QRect area(400 + (i % 4) * 150, 300 + (i % 3) * 120, 200, 200);
+        exposed.push_back(millisecondsOf([&] {
+            QPainter painter(&corner);
+            view.render(&painter, QRectF(corner.rect()), area);
+        }));
+    }
+    if (!qEnvironmentVariableIsEmpty("KX_BENCH_PICTURE"))
+        image.save(qEnvironmentVariable("KX_BENCH_PICTURE"));
+    size_t nodes = 0;
+    for (const KX::LaserObject* object : frame->objects())
+        nodes += object->nodeCount();
+    const double repaint = median(full), part = median(exposed);
+    std::printf("animation editor view, %zu objects with %zu nodes in 1266 x 959, grid 1024 on\n",
+                itemView.pathObjects().size(), nodes);
+    std::printf("first paint: %.1f ms (aim %.0f ms, ratio %.2f)\n", first, kAimFirstPaintMs,
+                first / kAimFirstPaintMs);
+    std::printf("full repaint: %.1f ms (aim %.0f ms, ratio %.2f)\n", repaint, kAimRepaintMs,
+                repaint / kAimRepaintMs);
+    std::printf("200 x 200 exposed area: %.2f ms (aim %.0f ms, ratio %.2f)\n", part, kAimExposedMs,
+                part / kAimExposedMs);
+    itemView.setRootIndex(QModelIndex());
+    root.reset();
+    return 0;
+}

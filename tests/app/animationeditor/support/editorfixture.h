@@ -1,0 +1,149 @@
+#pragma once
+
+// The animation editor window on the offscreen platform (the widget tests' one application
+// object, settings in test mode) over fakes of the controller's services: a show tree with one
+// show and its animation collection, a settings store in a temporary folder and a scripted prompt.
+
+#include "tests/app/timeline/support/guienvironment.h"
+#include "tests/model/timeline/support/timelinefixtures.h"
+#include "tests/support/recordingprompt.h"
+
+#include "app/animationeditor/animationeditor.h"
+#include "app/animationeditor/animationeditorservices.h"
+#include "app/showtree/showfilemodel.h"
+#include "engine/geometry/frames/frame.h"
+#include "engine/geometry/frames/frames.h"
+#include "engine/geometry/frames/path.h"
+#include "engine/geometry/frames/sequence.h"
+#include "engine/geometry/frames/vectorobject.h"
+#include "engine/geometry/kernel/boundingbox.h"
+#include "engine/model/showfile.h"
+#include "engine/model/typeids.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace KXAnimationEditorTest {
+
+inline QString screenshotPath(const QString& name)
+{
+    QDir dir(QDir::current());
+    dir.mkpath(QStringLiteral("animationeditor-screenshots"));
+    return dir.filePath(QStringLiteral("animationeditor-screenshots/") + name + QStringLiteral(".png"));
+}
+
+class FakeServices : public AnimationEditor::AnimationEditorServices
+{
+  public:
+    FakeServices(ShowFileModel* model, KX::ShowFileItem* collection, const QString& settingsPath)
+        : m_model(model), m_collection(collection), m_settings(settingsPath, QSettings::IniFormat)
+    {
+        // The program's shared icons come with the timeline editor, which these tests leave out.
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+        laser.setObjectName(QStringLiteral("actionPreview"));
+        laser.setCheckable(true);
+        other.setText(QStringLiteral("Timeline Editor"));
+    }
+
+    ShowFileModel* model() override { return m_model; }
+    KX::ProjectorManager* projectorManager() override { return nullptr; }
+    QList<QAction*> windowActions() override { return {&other}; }
+    QAction* laserEnableAction() override { return &laser; }
+    QSettings& settings() override { return m_settings; }
+    UserPrompt& prompt() override { return userPrompt; }
+    KX::ShowFileItem* currentAnimationCollection() override { return m_collection; }
+    void quit() override { calls.push_back("quit"); }
+    void about(QWidget*) override { calls.push_back("about"); }
+    void goHelp(const QString& page) override { calls.push_back("help " + page.toStdString()); }
+    bool opensMappingDialog() override { return true; }
+    void showMappingDialog() override { calls.push_back("mapping"); }
+
+    QAction laser;
+    QAction other;
+    KXTest::RecordingPrompt userPrompt;
+    std::vector<std::string> calls;
+
+  private:
+    ShowFileModel* m_model;
+    KX::ShowFileItem* m_collection;
+    QSettings m_settings;
+};
+
+// A vector object holding one rectangle between the corners, in one colour.
+inline KX::VectorObject* rectangleObject(double x0, double y0, double x1, double y1, uint32_t colour)
+{
+    auto* object = new KX::VectorObject;
+    object->appendPath(
+        KX::Path::fromBox(KX::BoundingBox::fromCorners(KX::Vector(x0, y0), KX::Vector(x1, y1)), colour));
+    return object;
+}
+
+struct EditorFixture
+{
+    QTemporaryDir folder;
+    std::unique_ptr<KX::ShowFile> root = std::make_unique<KX::ShowFile>();
+    std::unique_ptr<ShowFileModel> model;
+    KX::ShowFileItem* collection = nullptr;
+    std::unique_ptr<FakeServices> services;
+    QPointer<AnimationEditor::AnimationEditor> window;
+
+    EditorFixture()
+    {
+        KX::ShowFileItem* shows = root->firstChildOfType(KX::TypeId::Patterns);
+        KX::ShowFileItem* show = shows->appendNewChild(KX::TypeId::Show);
+        collection = show->firstChildOfType(KX::TypeId::SequenceFolder);
+        if (!collection)
+            collection = show->appendNewChild(KX::TypeId::SequenceFolder);
+        model = std::make_unique<ShowFileModel>(root.get());
+        services = std::make_unique<FakeServices>(model.get(), collection, settingsPath());
+    }
+
+    ~EditorFixture()
+    {
+        delete window.data();
+        // The tree goes while its model still hears it.
+        root.reset();
+        model.reset();
+    }
+
+    QString settingsPath() const { return folder.filePath(QStringLiteral("settings.ini")); }
+
+    AnimationEditor::AnimationEditor& open()
+    {
+        window = new AnimationEditor::AnimationEditor(*services);
+        window->resize(1266, 959);
+        return *window;
+    }
+
+    // An animation with `frames` frames, each holding `objectsPerFrame` rectangles, in the
+    // collection (not an undo step).
+    KX::Sequence* addAnimation(int frames, int objectsPerFrame)
+    {
+        auto* animation = new KX::Sequence;
+        animation->setName("Test");
+        for (int f = 0; f < frames; ++f) {
+            auto* frame = new KX::Frame;
+            for (int i = 0; i < objectsPerFrame; ++i) {
+                const double d = 2000.0 * (i + 1);
+                frame->appendChild(rectangleObject(-d, -d, d, d, 0xff00ff00u));
+            }
+            animation->frames()->appendChild(frame);
+        }
+        collection->appendChild(animation);
+        return animation;
+    }
+};
+
+} // namespace KXAnimationEditorTest
