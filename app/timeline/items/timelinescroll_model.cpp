@@ -66,6 +66,7 @@ void TimeLineScroll::rowsAboutToBeRemoved(const QModelIndex& parent, int first, 
     };
     if (m_hoverItem && removedRow(m_hoverItem))
         m_hoverItem = nullptr;
+    forgetRemovedDragState(p, first, last);
     if (atOrBelow(p, a) && m_host && removedRow(m_host->currentItem()))
         m_host->clearParameterPanels();
     if (a->levelsBelow(p) > 0 && removedRow(a)) {
