@@ -1006,9 +1006,11 @@ TEST_F(TimeLineEditorTest, EveryEnabledActionOpensOrChangesSomething)
 
     // Commands whose effect this walk cannot see, and why. Close and Quit go last, on their own.
     const QStringList unseen = {
-        // Selection commands act on the view with the keyboard focus; the walk focuses none.
+        // Selection and edit commands act on the view with the keyboard focus; the walk focuses
+        // none (the edit commands' routing has its own tests).
         QStringLiteral("actionSelectAll"), QStringLiteral("actionClearSelection"),
-        QStringLiteral("actionInvertSelection"),
+        QStringLiteral("actionInvertSelection"), QStringLiteral("actionCut"), QStringLiteral("actionCopy"),
+        QStringLiteral("actionPaste"), QStringLiteral("actionInsert"), QStringLiteral("actionDelete"),
         // Deletes the selected animations; none is selected here.
         QStringLiteral("actionAnimationDelete"),
     };
