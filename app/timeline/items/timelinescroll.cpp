@@ -546,6 +546,9 @@ void TimeLineScroll::setSelection(const QRect& rect, QItemSelectionModel::Select
 
 QRegion TimeLineScroll::visualRegionForSelection(const QItemSelection& selection) const
 {
+    // A region of many scattered boxes costs more to build than repainting the whole viewport.
+    if (selection.size() > 64)
+        return QRegion(viewport()->rect());
     QRegion region;
     for (const QItemSelectionRange& range : selection)
         for (int row = range.top(); row <= range.bottom(); ++row)

@@ -270,6 +270,15 @@ class TimeLineScroll : public QAbstractItemView, public RulerHost
     void endGestureFlags();
 
     // --- Live drag internals (timelinescroll_drag.cpp) ---
+    struct MoveTarget
+    {
+        KX::Track* track = nullptr;
+        int64_t start = 0;
+        int64_t end = 0;
+    };
+    // The move's outcome by changing times only, when that gives the same tree as taking the
+    // items out and putting them back; false, nothing changed, otherwise.
+    bool moveInPlace(const std::vector<MoveTarget>& targets, int64_t showEnd);
     // The record's source track when it still is a row; null otherwise.
     KX::Track* recordTrack(const DragRecord& record) const;
     void holdTracks();

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 namespace TimeLine {
 
@@ -235,7 +236,6 @@ void TimeLineScroll::moveDraggedItems(int64_t dt, int32_t drow)
         lo = std::min(lo, startOf(record.backup));
         hi = std::max(hi, endOf(record.backup));
     }
-    detachDraggedItems();
     if (!m_freePlacement) {
         // The group never passes either end of the show; the start wins for a group longer than it.
         dt = std::min(dt, KX::saturateToInt64(KX::Int128(a->endTime) - hi));
@@ -245,28 +245,52 @@ void TimeLineScroll::moveDraggedItems(int64_t dt, int32_t drow)
         viewport()->update();
     m_dragCollision = false;
 
-    for (DragRecord& record : m_dragRecords) {
+    // Where each record goes; the free placement asks the tracks, so it comes after the detach.
+    std::vector<MoveTarget> targets(m_dragRecords.size());
+    for (size_t i = 0; i < m_dragRecords.size(); ++i) {
+        DragRecord& record = m_dragRecords[i];
         const int base = record.isNew ? record.row : (recordTrack(record) ? rowOfTrack(record.track) : -1);
         record.newRow = base < 0 ? -1 : int(std::clamp<int64_t>(int64_t(base) + drow, -1, rowCount()));
-        KX::Track* track = trackAtRow(record.newRow);
+        targets[i].track = trackAtRow(record.newRow);
+        targets[i].start = addTimes(startOf(record.backup), dt);
+        targets[i].end = addTimes(endOf(record.backup), dt);
+    }
+    const auto snapEnds = [this](MoveTarget& target) {
+        if (m_grid.snapEnabled && m_grid.musicalGrid && (target.end - target.start) / 1000 != 0) {
+            // Times computed from a musical grid land a microsecond short of its points.
+            if (std::llabs(snapTime(target.end) - target.end) == 1)
+                target.end = snapTime(target.end);
+            if (std::llabs(snapTime(target.start) - target.start) == 1)
+                target.start = snapTime(target.start);
+        }
+    };
+    if (!m_freePlacement) {
+        for (MoveTarget& target : targets)
+            snapEnds(target);
+        if (moveInPlace(targets, a->endTime)) {
+            reselectPlacedItems();
+            releaseTracks();
+            viewport()->update();
+            return;
+        }
+    }
+
+    detachDraggedItems();
+    for (size_t i = 0; i < m_dragRecords.size(); ++i) {
+        DragRecord& record = m_dragRecords[i];
+        MoveTarget& target = targets[i];
+        KX::Track* track = target.track;
         auto* item = dynamic_cast<KX::TrackItem*>(record.item);
         if (!track || !item)
             continue;
-        int64_t start = addTimes(startOf(record.backup), dt);
-        int64_t end = addTimes(endOf(record.backup), dt);
-        if (m_freePlacement)
-            placeFloatingItem(*record.backup, *track, dt, start, end);
-        if (m_grid.snapEnabled && m_grid.musicalGrid && (end - start) / 1000 != 0) {
-            // Times computed from a musical grid land a microsecond short of its points.
-            if (std::llabs(snapTime(end) - end) == 1)
-                end = snapTime(end);
-            if (std::llabs(snapTime(start) - start) == 1)
-                start = snapTime(start);
+        if (m_freePlacement) {
+            placeFloatingItem(*record.backup, *track, dt, target.start, target.end);
+            snapEnds(target);
         }
-        item->setStartTime(start);
-        item->setEndTime(end);
+        item->setStartTime(target.start);
+        item->setEndTime(target.end);
         const int at = track->insertIndexFor(*item);
-        if (start < 0 || end > a->endTime || !track->isRangeFree(start, end) || at < 0) {
+        if (target.start < 0 || target.end > a->endTime || !track->isRangeFree(target.start, target.end) || at < 0) {
             m_dragCollision = true;
             continue;
         }
@@ -275,8 +299,50 @@ void TimeLineScroll::moveDraggedItems(int64_t dt, int32_t drow)
     }
     reselectPlacedItems();
     releaseTracks();
-    if (m_dragCollision)
-        viewport()->update();
+    viewport()->update();
+}
+
+bool TimeLineScroll::moveInPlace(const std::vector<MoveTarget>& targets, int64_t showEnd)
+{
+    // Taking every item out and putting it back gives the tree it has now with new times, when
+    // every item is in its target track already, stays between the same undragged neighbours and
+    // keeps its order among the dragged ones: then only the times change, at a fraction of the
+    // cost on long tracks.
+    std::unordered_map<const KX::ShowFileItem*, std::vector<size_t>> byTrack;
+    for (size_t i = 0; i < m_dragRecords.size(); ++i) {
+        const KX::ShowFileItem* item = m_dragRecords[i].item;
+        const MoveTarget& t = targets[i];
+        if (!t.track || !item || item->parent() != t.track || !dynamic_cast<const KX::TrackItem*>(item) ||
+            t.end <= t.start || t.start < 0 || t.end > showEnd)
+            return false;
+        byTrack[t.track].push_back(i);
+    }
+    for (auto& entry : byTrack) {
+        const KX::ShowFileItem* track = entry.first;
+        std::vector<size_t>& list = entry.second;
+        std::sort(list.begin(), list.end(),
+                  [this](size_t x, size_t y) { return m_dragRecords[x].item->index() < m_dragRecords[y].item->index(); });
+        for (size_t k = 0; k < list.size(); ++k) {
+            const unsigned index = m_dragRecords[list[k]].item->index();
+            const MoveTarget& t = targets[list[k]];
+            const bool runStarts = k == 0 || m_dragRecords[list[k - 1]].item->index() + 1 != index;
+            const bool runEnds = k + 1 == list.size() || m_dragRecords[list[k + 1]].item->index() != index + 1;
+            if (runStarts && index > 0 && t.start < endOf(track->child(index - 1)))
+                return false;
+            if (!runStarts && t.start < targets[list[k - 1]].end)
+                return false;
+            if (runEnds && index + 1 < track->childCount() && t.end > startOf(track->child(index + 1)))
+                return false;
+        }
+    }
+    for (size_t i = 0; i < m_dragRecords.size(); ++i) {
+        auto* item = static_cast<KX::TrackItem*>(m_dragRecords[i].item);
+        if (item->startTime() != targets[i].start)
+            item->setStartTime(targets[i].start);
+        if (item->endTime() != targets[i].end)
+            item->setEndTime(targets[i].end);
+    }
+    return true;
 }
 
 void TimeLineScroll::placeFloatingItem(const KX::ShowFileItem& backup, const KX::Track& track, int64_t dt,
@@ -391,8 +457,7 @@ void TimeLineScroll::scaleDraggedItems(int64_t dt, bool fromLeft)
     }
     reselectPlacedItems();
     releaseTracks();
-    if (m_dragCollision)
-        viewport()->update();
+    viewport()->update();
 }
 
 void TimeLineScroll::dragKeyFrame(int64_t dt)
@@ -534,6 +599,7 @@ void TimeLineScroll::commitItemDrag(const QString& text)
     }
     m_currentDragRecord = -1;
     stack->endMacro();
+    viewport()->update();
 }
 
 // --- Cancel ----------------------------------------------------------------------------------
@@ -592,6 +658,7 @@ void TimeLineScroll::restoreSelectedTrackItems()
     }
     deleteFloatingItems();
     m_currentDragRecord = -1;
+    viewport()->update();
 }
 
 void TimeLineScroll::deleteFloatingItems()

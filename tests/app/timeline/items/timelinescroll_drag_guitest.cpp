@@ -252,6 +252,37 @@ TEST(TimeLineScrollDrag, MovesStayInsideTheShowAndAreOneUndoStep)
     }
 }
 
+TEST(TimeLineScrollDrag, ItemsKeepOrTakeTheirPlaceAmongTheirNeighbours)
+{
+    // a0 and a1 dragged together on track A (a0 0..1 s, a1 2..4 s, a2 5..6 s).
+    struct Case
+    {
+        int64_t dt;
+        std::vector<std::string> order;
+        bool collision;
+    };
+    const Case cases[] = {
+        {500 * ms, {"a0", "a1", "a2"}, false},    // both stay between their neighbours
+        {1500 * ms, {"a0", "a2"}, true},          // a1 would overlap a2
+        {10 * s, {"a2", "a0", "a1"}, false},      // both pass a2
+        {-1 * s, {"a0", "a1", "a2"}, false},      // held at the show start: no change
+    };
+    for (const Case& c : cases) {
+        ItemsFixture f;
+        const std::string before = bytesOf(f.w.show);
+        selectOnly(f, {f.w.a->child(0), f.w.a->child(1)});
+        f.view->beginItemDrag();
+        f.view->moveDraggedItems(c.dt, 0);
+        EXPECT_EQ(names(f.w.a), c.order) << c.dt;
+        EXPECT_EQ(f.view->dragCollision(), c.collision) << c.dt;
+        // Back to the start: the same tree as before the gesture.
+        f.view->moveDraggedItems(0, 0);
+        EXPECT_EQ(bytesOf(f.w.show), before) << c.dt;
+        f.view->commitItemDrag(QStringLiteral("Move timeline items"));
+        EXPECT_EQ(bytesOf(f.w.show), before) << c.dt;
+    }
+}
+
 TEST(TimeLineScrollDrag, SnappedMovesSnapBothEnds)
 {
     // A 100 ms grid at 10 ms a column: the press and the mouse both snap.
