@@ -6,7 +6,7 @@
 // platform.
 
 #include "app/showtree/showfilemodel.h"
-#include "app/timeline/items/itemsviewhost.h"
+#include "bench/nullitemsviewhost.h"
 #include "app/timeline/items/timelinescroll.h"
 #include "engine/model/show.h"
 #include "engine/model/showfile.h"
@@ -37,19 +37,7 @@ constexpr int kTracks = 4;
 constexpr int kClipsPerTrack = 10000;
 constexpr int kSelectedPerTrack = 250;
 
-struct Host : TimeLine::ItemsViewHost
-{
-    KX::ProjectionBus* currentBus() const override { return nullptr; }
-    void setTitleName(const QString&) override {}
-    void showStatusMessage(const QString&) override {}
-    void actShown(KX::Act*) override {}
-    void updateScene() override {}
-    void clearSourceLists() override {}
-    KX::ShowFileItem* currentItem() const override { return nullptr; }
-    void clearParameterPanels() override {}
-    void currentTrackItemChanged() override {}
-    void setViewSwitches(bool, bool, bool) override {}
-};
+using Host = NullItemsViewHost;
 
 double elapsedMs(const QElapsedTimer& timer)
 {

@@ -7,7 +7,7 @@
 
 #include "app/showtree/showfilemodel.h"
 #include "app/showtree/showfileitempainter.h"
-#include "app/timeline/items/itemsviewhost.h"
+#include "bench/nullitemsviewhost.h"
 #include "app/timeline/items/timelinescroll.h"
 #include "app/timeline/ruler/cursor.h"
 #include "engine/geometry/frames/frames.h"
@@ -41,19 +41,7 @@ constexpr double kAimRepaintMs = 8.0;
 constexpr double kAimPreviewsMs = 4.0;
 constexpr int64_t s = 1000000;
 
-struct Host : TimeLine::ItemsViewHost
-{
-    KX::ProjectionBus* currentBus() const override { return nullptr; }
-    void setTitleName(const QString&) override {}
-    void showStatusMessage(const QString&) override {}
-    void actShown(KX::Act*) override {}
-    void updateScene() override {}
-    void clearSourceLists() override {}
-    KX::ShowFileItem* currentItem() const override { return nullptr; }
-    void clearParameterPanels() override {}
-    void currentTrackItemChanged() override {}
-    void setViewSwitches(bool, bool, bool) override {}
-};
+using Host = NullItemsViewHost;
 
 // A frame a clip might show: a closed 48-corner figure and a line.
 KX::Sequence* addAnimation(KX::Show& show, int i)

@@ -281,8 +281,10 @@ class TimeLineScroll : public QAbstractItemView, public RulerHost
     bool moveInPlace(const std::vector<MoveTarget>& targets, int64_t showEnd);
     // The record's source track when it still is a row; null otherwise.
     KX::Track* recordTrack(const DragRecord& record) const;
-    void holdTracks();
-    void releaseTracks();
+    // A live step clears the selection and holds the tracks' notifications; its end selects the
+    // placed items, lets each track report its change and repaints.
+    void beginLiveStep();
+    void endLiveStep();
     void detachDraggedItems();
     void reselectPlacedItems();
     void deleteRecords();

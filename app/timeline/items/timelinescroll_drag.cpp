@@ -173,8 +173,10 @@ void TimeLineScroll::beginItemDrag()
 
 // --- Live steps ------------------------------------------------------------------------------
 
-void TimeLineScroll::holdTracks()
+void TimeLineScroll::beginLiveStep()
 {
+    if (selectionModel())
+        selectionModel()->clearSelection();
     // Each track reports one change at the end of the step instead of one per item.
     for (KX::Track* track : m_rows) {
         track->beginBatch();
@@ -182,12 +184,15 @@ void TimeLineScroll::holdTracks()
     }
 }
 
-void TimeLineScroll::releaseTracks()
+void TimeLineScroll::endLiveStep()
 {
+    reselectPlacedItems();
     std::vector<KX::Track*> held;
     held.swap(m_heldTracks);
     for (KX::Track* track : held)
         track->endBatch();
+    // The step's own changes repainted nothing on the way.
+    viewport()->update();
 }
 
 void TimeLineScroll::detachDraggedItems()
@@ -228,9 +233,7 @@ void TimeLineScroll::moveDraggedItems(int64_t dt, int32_t drow)
     KX::Act* a = act();
     if (!a || m_dragRecords.empty())
         return;
-    if (selectionModel())
-        selectionModel()->clearSelection();
-    holdTracks();
+    beginLiveStep();
     int64_t lo = a->endTime, hi = a->startTime;
     for (const DragRecord& record : m_dragRecords) {
         lo = std::min(lo, startOf(record.backup));
@@ -268,9 +271,7 @@ void TimeLineScroll::moveDraggedItems(int64_t dt, int32_t drow)
         for (MoveTarget& target : targets)
             snapEnds(target);
         if (moveInPlace(targets, a->endTime)) {
-            reselectPlacedItems();
-            releaseTracks();
-            viewport()->update();
+            endLiveStep();
             return;
         }
     }
@@ -297,9 +298,7 @@ void TimeLineScroll::moveDraggedItems(int64_t dt, int32_t drow)
         track->insertChild(unsigned(at), item);
         item->resolveLinks();
     }
-    reselectPlacedItems();
-    releaseTracks();
-    viewport()->update();
+    endLiveStep();
 }
 
 bool TimeLineScroll::moveInPlace(const std::vector<MoveTarget>& targets, int64_t showEnd)
@@ -403,9 +402,7 @@ void TimeLineScroll::scaleDraggedItems(int64_t dt, bool fromLeft)
     KX::Act* a = act();
     if (!a || m_dragRecords.empty())
         return;
-    if (selectionModel())
-        selectionModel()->clearSelection();
-    holdTracks();
+    beginLiveStep();
     detachDraggedItems();
 
     int64_t rightRoom = std::numeric_limits<int64_t>::max();
@@ -455,9 +452,7 @@ void TimeLineScroll::scaleDraggedItems(int64_t dt, bool fromLeft)
         track->insertChild(unsigned(at), item);
         item->resolveLinks();
     }
-    reselectPlacedItems();
-    releaseTracks();
-    viewport()->update();
+    endLiveStep();
 }
 
 void TimeLineScroll::dragKeyFrame(int64_t dt)
