@@ -602,6 +602,17 @@ void TimeLineScroll::commitItemDrag(const QString& text)
 void TimeLineScroll::restoreSelectedTrackItems()
 {
     OwnChange own(m_changingLive);
+    if (m_keyDragItem && m_keyDragBackup) {
+        // A key drag under way goes back to where it started.
+        {
+            KX::ShowFileItem::WriteLocker lock(m_keyDragItem);
+            m_keyDragItem->assignAll(*m_keyDragBackup);
+        }
+        m_keyDragItem->changed();
+    }
+    m_keyDragItem = nullptr;
+    m_keyDragBackup.reset();
+    m_keyDragIndex = -1;
     if (m_dragRecords.empty()) {
         deleteFloatingItems();
         return;

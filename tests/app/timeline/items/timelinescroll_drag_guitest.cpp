@@ -470,6 +470,15 @@ TEST(TimeLineScrollDrag, AKeyFrameDragStopsAtTheItemsEndAndIsOneStep)
     EXPECT_EQ(f.stack()->text(0), QStringLiteral("Move Key"));
     f.stack()->undo();
     EXPECT_EQ(bytesOf(f.w.show), before);
+
+    // Stopped half way, the key goes back and nothing is recorded.
+    press(*f.view, QPoint(50, 19));
+    moveHeld(*f.view, QPoint(60, 19));
+    EXPECT_GT(a1->keyFramePosition(0), 0.5);
+    f.view->restoreSelectedTrackItems();
+    release(*f.view, QPoint(60, 19));
+    EXPECT_EQ(bytesOf(f.w.show), before);
+    EXPECT_EQ(f.stack()->index(), 0);
 }
 
 // --- Undo and rows while a gesture lasts ---------------------------------------------------
