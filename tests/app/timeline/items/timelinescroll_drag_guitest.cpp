@@ -215,6 +215,24 @@ TEST(TimeLineScrollDrag, RubberBandSelectsTheItemsItCrosses)
     EXPECT_EQ(f.stack()->count(), 0);
 }
 
+TEST(TimeLineScrollDrag, HoldingTheMouseBeyondTheRightEdgeScrollsFasterAndFaster)
+{
+    ItemsFixture f;
+    f.view->zoomIn();
+    ASSERT_GT(f.view->horizontalScrollBar()->maximum(), 100);
+    press(*f.view, QPoint(500, rowY(3)));
+    // 150 pixels beyond the edge: 2 pixels more every tick.
+    moveHeld(*f.view, QPoint(f.view->viewport()->width() + 150, rowY(3)));
+    std::vector<int> values;
+    for (int tick = 0; tick < 3; ++tick) {
+        f.view->autoScrollTimerTimeOut();
+        values.push_back(f.view->horizontalScrollBar()->value());
+    }
+    EXPECT_EQ(values, (std::vector<int>{2, 6, 12}));
+    release(*f.view, QPoint(f.view->viewport()->width() + 150, rowY(3)));
+    EXPECT_EQ(f.stack()->count(), 0);
+}
+
 // --- Moves ---------------------------------------------------------------------------------
 
 TEST(TimeLineScrollDrag, MovesStayInsideTheShowAndAreOneUndoStep)
