@@ -2976,6 +2976,10 @@ Grund: %2</translation>
         <source>Show Load Options</source>
         <translation>Ladeoptionen der Show</translation>
     </message>
+    <message>
+        <source>Remove bus</source>
+        <translation>Bus entfernen</translation>
+    </message>
 </context>
 <context>
     <name>TimeLine::TimeLineEditorForm</name>
@@ -3668,6 +3672,88 @@ Grund: %2</translation>
         <source>Del</source>
         <comment>delete timeline items</comment>
         <translation>Del</translation>
+    </message>
+    <message>
+        <source>Drop timeline items</source>
+        <translation>Zeitleistenelemente ablegen</translation>
+    </message>
+    <message>
+        <source>Cut timeline items</source>
+        <translation>Zeitleistenelemente ausschneiden</translation>
+    </message>
+    <message>
+        <source>Nothing to paste.</source>
+        <translation>Nichts zum Einfügen.</translation>
+    </message>
+    <message>
+        <source>Click to place selection.</source>
+        <translation>Klicken, um die Auswahl zu platzieren.</translation>
+    </message>
+    <message>
+        <source>This Pattern uses the following busses,
+ which are missing in your current composition:
+</source>
+        <translation>Dieses Pattern verwendet die folgenden Busse,
+ die in Ihrer aktuellen Komposition fehlen:
+</translation>
+    </message>
+    <message>
+        <source>
+Should they be added?</source>
+        <translation>
+Sollen sie hinzugefügt werden?</translation>
+    </message>
+    <message>
+        <source>Import Busses?</source>
+        <translation>Busse importieren?</translation>
+    </message>
+    <message>
+        <source>Add Busses</source>
+        <translation>Busse hinzufügen</translation>
+    </message>
+    <message>
+        <source>Place floating selection</source>
+        <translation>Schwebende Auswahl platzieren</translation>
+    </message>
+    <message>
+        <source>Move Key</source>
+        <translation>Schlüsselbild verschieben</translation>
+    </message>
+    <message>
+        <source>Move timeline items</source>
+        <translation>Zeitleistenelemente verschieben</translation>
+    </message>
+    <message>
+        <source>Scale timeline items</source>
+        <translation>Zeitleistenelemente skalieren</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Key</source>
+        <translation>Schlüsselbild &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Remove Key</source>
+        <translation>Schlüsselbild entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;New Item...</source>
+        <translation>&amp;Neues Element...</translation>
+    </message>
+    <message>
+        <source>loop start</source>
+        <translation>Schleifenanfang</translation>
+    </message>
+    <message>
+        <source>loop end</source>
+        <translation>Schleifenende</translation>
+    </message>
+    <message>
+        <source>show end</source>
+        <translation>Show-Ende</translation>
+    </message>
+    <message>
+        <source>Create New TimeLine Item</source>
+        <translation>Neues Zeitleistenelement erstellen</translation>
     </message>
 </context>
 <context>

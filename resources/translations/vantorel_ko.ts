@@ -2976,6 +2976,10 @@ Reason: %2</source>
         <source>Show Load Options</source>
         <translation>쇼 불러오기 옵션</translation>
     </message>
+    <message>
+        <source>Remove bus</source>
+        <translation>버스 제거</translation>
+    </message>
 </context>
 <context>
     <name>TimeLine::TimeLineEditorForm</name>
@@ -3668,6 +3672,88 @@ Reason: %2</source>
         <source>Del</source>
         <comment>delete timeline items</comment>
         <translation>Del</translation>
+    </message>
+    <message>
+        <source>Drop timeline items</source>
+        <translation>타임라인 항목 놓기</translation>
+    </message>
+    <message>
+        <source>Cut timeline items</source>
+        <translation>타임라인 항목 잘라내기</translation>
+    </message>
+    <message>
+        <source>Nothing to paste.</source>
+        <translation>붙여 넣을 것이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Click to place selection.</source>
+        <translation>클릭하여 선택 항목을 배치하십시오.</translation>
+    </message>
+    <message>
+        <source>This Pattern uses the following busses,
+ which are missing in your current composition:
+</source>
+        <translation>이 패턴은 다음 버스를 사용하지만,
+ 현재 컴포지션에는 없습니다:
+</translation>
+    </message>
+    <message>
+        <source>
+Should they be added?</source>
+        <translation>
+추가하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Import Busses?</source>
+        <translation>버스를 가져오시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Add Busses</source>
+        <translation>버스 추가</translation>
+    </message>
+    <message>
+        <source>Place floating selection</source>
+        <translation>떠 있는 선택 항목 배치</translation>
+    </message>
+    <message>
+        <source>Move Key</source>
+        <translation>키 이동</translation>
+    </message>
+    <message>
+        <source>Move timeline items</source>
+        <translation>타임라인 항목 이동</translation>
+    </message>
+    <message>
+        <source>Scale timeline items</source>
+        <translation>타임라인 항목 크기 조정</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Key</source>
+        <translation>키 제거(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Remove Key</source>
+        <translation>키 제거</translation>
+    </message>
+    <message>
+        <source>&amp;New Item...</source>
+        <translation>새 항목(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>loop start</source>
+        <translation>루프 시작</translation>
+    </message>
+    <message>
+        <source>loop end</source>
+        <translation>루프 끝</translation>
+    </message>
+    <message>
+        <source>show end</source>
+        <translation>쇼 끝</translation>
+    </message>
+    <message>
+        <source>Create New TimeLine Item</source>
+        <translation>새 타임라인 항목 만들기</translation>
     </message>
 </context>
 <context>

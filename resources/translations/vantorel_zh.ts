@@ -2976,6 +2976,10 @@ Reason: %2</source>
         <source>Show Load Options</source>
         <translation>演出加载选项</translation>
     </message>
+    <message>
+        <source>Remove bus</source>
+        <translation>移除总线</translation>
+    </message>
 </context>
 <context>
     <name>TimeLine::TimeLineEditorForm</name>
@@ -3668,6 +3672,88 @@ Reason: %2</source>
         <source>Del</source>
         <comment>delete timeline items</comment>
         <translation>Del</translation>
+    </message>
+    <message>
+        <source>Drop timeline items</source>
+        <translation>放置时间线项目</translation>
+    </message>
+    <message>
+        <source>Cut timeline items</source>
+        <translation>剪切时间线项目</translation>
+    </message>
+    <message>
+        <source>Nothing to paste.</source>
+        <translation>没有可粘贴的内容。</translation>
+    </message>
+    <message>
+        <source>Click to place selection.</source>
+        <translation>单击以放置所选内容。</translation>
+    </message>
+    <message>
+        <source>This Pattern uses the following busses,
+ which are missing in your current composition:
+</source>
+        <translation>此图案使用以下总线，
+ 而当前作品中没有这些总线：
+</translation>
+    </message>
+    <message>
+        <source>
+Should they be added?</source>
+        <translation>
+是否添加它们？</translation>
+    </message>
+    <message>
+        <source>Import Busses?</source>
+        <translation>导入总线？</translation>
+    </message>
+    <message>
+        <source>Add Busses</source>
+        <translation>添加总线</translation>
+    </message>
+    <message>
+        <source>Place floating selection</source>
+        <translation>放置浮动选择</translation>
+    </message>
+    <message>
+        <source>Move Key</source>
+        <translation>移动关键帧</translation>
+    </message>
+    <message>
+        <source>Move timeline items</source>
+        <translation>移动时间线项目</translation>
+    </message>
+    <message>
+        <source>Scale timeline items</source>
+        <translation>缩放时间线项目</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Key</source>
+        <translation>移除关键帧(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Remove Key</source>
+        <translation>移除关键帧</translation>
+    </message>
+    <message>
+        <source>&amp;New Item...</source>
+        <translation>新建项目(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>loop start</source>
+        <translation>循环起点</translation>
+    </message>
+    <message>
+        <source>loop end</source>
+        <translation>循环终点</translation>
+    </message>
+    <message>
+        <source>show end</source>
+        <translation>演出结束</translation>
+    </message>
+    <message>
+        <source>Create New TimeLine Item</source>
+        <translation>创建新时间线项目</translation>
     </message>
 </context>
 <context>

@@ -264,6 +264,11 @@ void TimeLineEditor::wireActions()
     on(f.actionTimeCodeSettings, &TimeLineEditor::timeCodeSettings);
 
     // Edit.
+    on(f.actionInsert, &TimeLineEditor::editInsert);
+    on(f.actionDelete, &TimeLineEditor::editDelete);
+    on(f.actionCut, &TimeLineEditor::editCut);
+    on(f.actionCopy, &TimeLineEditor::editCopy);
+    on(f.actionPaste, &TimeLineEditor::editPaste);
     on(f.actionSelectAll, &TimeLineEditor::editSelectAll);
     on(f.actionClearSelection, &TimeLineEditor::editClearSelection);
     on(f.actionInvertSelection, &TimeLineEditor::editInvertSelection);
@@ -299,6 +304,7 @@ void TimeLineEditor::wireActions()
         QKeySequence(QCoreApplication::translate("TimeLine::TimeLineScroll", "Del", "delete timeline items")),
         m_itemsView);
     m_deleteShortcut->setContext(Qt::WindowShortcut);
+    connect(m_deleteShortcut, &QShortcut::activated, this, &TimeLineEditor::editDelete);
 
     // Buttons.
     connect(f.buttonAnimationNew, &QToolButton::clicked, this, &TimeLineEditor::animationNew);
@@ -308,7 +314,7 @@ void TimeLineEditor::wireActions()
 
 void TimeLineEditor::disableUnbuiltActions()
 {
-    // Collections, audio and media, edit actions and video export come with later work: their
+    // Collections, audio and media and video export come with later work: their
     // entries stand in the menus and tool bars, disabled, so nothing pretends to work.
     const TimeLineEditorForm& f = m_form;
     for (QAction* action :
@@ -316,13 +322,12 @@ void TimeLineEditor::disableUnbuiltActions()
           f.actionAnimationsSetToDefault, f.actionAnimationsSetToVantorel, f.actionAnimationsSaveAsDefault,
           f.actionPatternLoad, f.actionPatternSaveCurrentAs, f.actionPatternsLoadCollection,
           f.actionPatternsSaveCollectionAs, f.actionPatternsSetToDefault, f.actionPatternsSetToVantorel,
-          f.actionPatternsSaveAsDefault, f.actionLoadAudio, f.actionLoad_Media, f.actionAddBusses, f.actionCut,
-          f.actionCopy, f.actionPaste, f.actionInsert, f.actionDelete, f.actionExportVideo, f.actionExportRaw})
+          f.actionPatternsSaveAsDefault, f.actionLoadAudio, f.actionLoad_Media, f.actionAddBusses, f.actionExportVideo,
+          f.actionExportRaw})
         action->setEnabled(false);
     for (QWidget* button : {static_cast<QWidget*>(f.toolButton), static_cast<QWidget*>(f.buttonAnimationLoad),
                             static_cast<QWidget*>(f.buttonPatternNew), static_cast<QWidget*>(f.buttonMediaNew)})
         button->setEnabled(false);
-    m_deleteShortcut->setEnabled(false);
 }
 
 void TimeLineEditor::disableCommandsWithoutWindow()

@@ -17,8 +17,10 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAbstractItemModel;
+class QAbstractItemView;
 class QItemSelectionModel;
 class QLabel;
 class QShortcut;
@@ -129,6 +131,10 @@ class TimeLineEditor : public QMainWindow,
     void showMappingDialog(KX::ShowFileItem* projector) override;
     QAction* fullScreenAction() const override;
     KX::ProjectorManager* projectorManager() const override;
+    std::vector<KX::ProjectionBus*> selectedProjectionBusses() const override;
+    bool isSourceView(const QObject* source) const override;
+    void editAnimationFrame(KX::ShowFileItem* frame) override;
+    void editCue(KX::ShowFileItem* cue) override;
 
   public slots:
     // --- The window's own ---
@@ -145,7 +151,12 @@ class TimeLineEditor : public QMainWindow,
     void cueListEdit(QModelIndex index);
     void updateCurrentBus();
 
-    // --- Selection in the focused view ---
+    // --- Edit commands on the focused view (timelineeditor_edit.cpp) ---
+    void editInsert();
+    void editDelete();
+    void editCut();
+    void editCopy();
+    void editPaste();
     void editClearSelection() override;
     void editSelectAll();
     void editInvertSelection();
@@ -198,6 +209,10 @@ class TimeLineEditor : public QMainWindow,
     void disableUnbuiltActions();
     // The commands that open a window the controller does not have are disabled.
     void disableCommandsWithoutWindow();
+    // The source list (animations, patterns, cue lists, media, busses) that has the focus; null
+    // when none has it.
+    QAbstractItemView* focusedSourceList() const;
+    void removeSelectionOf(QAbstractItemView* view, int stack);
     // Select All or Invert Selection on the view that has the keyboard focus.
     void selectInFocusedView(bool invert);
     void restoreSettings();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+class QObject;
 class QString;
 
 namespace KX {
@@ -39,6 +42,21 @@ class ItemsViewHost
 
     // Sets the checked state of the grid, snap and spectrum actions from the act's switches.
     virtual void setViewSwitches(bool gridVisible, bool snapEnabled, bool spectrumVisible) = 0;
+
+    // --- Drops and double clicks (the defaults do nothing) ---
+    // The busses selected in the window's bus list, given to dropped clips without busses.
+    virtual std::vector<KX::ProjectionBus*> selectedProjectionBusses() const { return {}; }
+    // Whether a drag comes from one of the window's source lists or its catalogue: such items
+    // are placed by the free-placement rule.
+    virtual bool isSourceView(const QObject* source) const
+    {
+        (void)source;
+        return false;
+    }
+    // Opens a frame of an animation in the animation editor.
+    virtual void editAnimationFrame(KX::ShowFileItem* frame) { (void)frame; }
+    // Opens the programmer on a cue of a cue list.
+    virtual void editCue(KX::ShowFileItem* cue) { (void)cue; }
 };
 
 } // namespace TimeLine

@@ -88,6 +88,11 @@ TimeLineScroll::TimeLineScroll(QWidget* parent, KX::TransportClock* clock, Items
 
 TimeLineScroll::~TimeLineScroll()
 {
+    // A gesture still open puts everything back; without the model the tree may be gone too,
+    // and only what the view owns is freed.
+    if (showModel())
+        restoreSelectedTrackItems();
+    deleteRecords();
     // The rows' tracks belong to the tree; the header list must not read them any more.
     if (m_trackInfo && m_trackInfo->itemsView() == this)
         m_trackInfo->setItemsView(nullptr);
@@ -368,7 +373,13 @@ void TimeLineScroll::setModel(QAbstractItemModel* newModel)
     disconnect(m_rowsRemovedConnection);
     disconnect(m_rowsMovedConnection);
     disconnect(m_layoutConnection);
+    disconnect(m_undoConnection);
+    restoreSelectedTrackItems();
     if (newModel) {
+        // An undo must find the tree as its commands left it: a live drag is put back first.
+        if (auto* showTree = qobject_cast<ShowFileModel*>(newModel))
+            m_undoConnection = connect(showTree, &ShowFileModel::undoExecuted, this,
+                                       &TimeLineScroll::restoreSelectedTrackItems);
         m_rowsRemovedConnection = connect(newModel, &QAbstractItemModel::rowsRemoved, this,
                                           &TimeLineScroll::rowsRemoved);
         m_rowsMovedConnection = connect(newModel, &QAbstractItemModel::rowsMoved, this,
@@ -459,19 +470,6 @@ void TimeLineScroll::invertSelection()
         selectionModel()->select(allItems(), QItemSelectionModel::Toggle);
 }
 
-void TimeLineScroll::restoreSelectedTrackItems()
-{
-    // Without the drag gestures no item is ever moved live, so there is nothing to put back.
-}
-
-void TimeLineScroll::autoScrollTimerTimeOut()
-{
-    // The drag auto-scroll belongs to the drag gestures; without one the timer has nothing to do.
-    m_autoScrollTimer.stop();
-    m_autoScrollSpeed = 0;
-    m_autoScrollDelta = 0;
-}
-
 // --- Keys, selection -------------------------------------------------------------------------
 
 QModelIndex TimeLineScroll::moveCursor(CursorAction action, Qt::KeyboardModifiers)
@@ -548,6 +546,9 @@ void TimeLineScroll::setSelection(const QRect& rect, QItemSelectionModel::Select
 
 QRegion TimeLineScroll::visualRegionForSelection(const QItemSelection& selection) const
 {
+    // A region of many scattered boxes costs more to build than repainting the whole viewport.
+    if (selection.size() > 64)
+        return QRegion(viewport()->rect());
     QRegion region;
     for (const QItemSelectionRange& range : selection)
         for (int row = range.top(); row <= range.bottom(); ++row)
@@ -616,21 +617,6 @@ void TimeLineScroll::scrollContentsBy(int dx, int dy)
         m_playheadCursor->update();
 }
 
-void TimeLineScroll::dragEnterEvent(QDragEnterEvent* event)
-{
-    event->ignore();
-}
-
-void TimeLineScroll::dragMoveEvent(QDragMoveEvent* event)
-{
-    event->ignore();
-}
-
-void TimeLineScroll::dropEvent(QDropEvent* event)
-{
-    event->ignore();
-}
-
 // --- Painting --------------------------------------------------------------------------------
 
 void TimeLineScroll::paintEvent(QPaintEvent* event)
@@ -651,6 +637,7 @@ void TimeLineScroll::paintEvent(QPaintEvent* event)
     if (m_gridVisible)
         paintGrid(painter, area);
     paintRows(painter, area);
+    paintDragOutlines(painter, area);
 }
 
 void TimeLineScroll::paintRows(QPainter& painter, const QRect& area)

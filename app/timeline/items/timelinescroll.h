@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+class QMimeData;
+class QRubberBand;
 class ShowFileModel;
 
 namespace KX {
@@ -45,6 +47,22 @@ class TimeLineScroll : public QAbstractItemView, public RulerHost
     Q_OBJECT
 
   public:
+    // One dragged item. `row` is the row it was taken from (for items that came from outside,
+    // its row relative to the payload's first); `track` is that row's track, checked against
+    // the rows on every use because the rows may change while a gesture lasts (null for new
+    // items and once the track is gone). The view owns `backup`, and `item` while it is out of
+    // the tree.
+    struct DragRecord
+    {
+        bool isNew = false;
+        int row = 0;
+        int index = 0;
+        KX::ShowFileItem* backup = nullptr;
+        int newRow = 0;
+        KX::ShowFileItem* item = nullptr;
+        KX::Track* track = nullptr;
+    };
+
     // The clock and the host are not owned and must outlive the view; either may be null.
     TimeLineScroll(QWidget* parent, KX::TransportClock* clock, ItemsViewHost* host);
     ~TimeLineScroll() override;
@@ -122,6 +140,49 @@ class TimeLineScroll : public QAbstractItemView, public RulerHost
     // Keeps the spectrogram pixmap in step with content column x at its left edge.
     void requestSpectrogram(int x, bool force);
 
+    // --- Live drag (timelinescroll_drag.cpp) ---
+    // A record for every selected item on a track of the act.
+    void beginItemDrag();
+    // Every dragged item at its starting state shifted by dt and drow rows, where free.
+    void moveDraggedItems(int64_t dt, int32_t drow);
+    // The group's left (fromLeft) or right edge moved by dt, every item scaled about the other.
+    void scaleDraggedItems(int64_t dt, bool fromLeft);
+    // Start and end of a freely placed item; untouched unless freePlacement is set.
+    void placeFloatingItem(const KX::ShowFileItem& backup, const KX::Track& track, int64_t dt, int64_t& start,
+                           int64_t& end) const;
+    // The live state as one undo macro with that text; nothing without records.
+    void commitItemDrag(const QString& text);
+    // The dragged key frame moved by dt from its starting place.
+    void dragKeyFrame(int64_t dt);
+    const std::vector<DragRecord>& dragRecords() const { return m_dragRecords; }
+    bool dragCollision() const { return m_dragCollision; }
+    bool floatingSelection() const { return m_floatingSelection; }
+    bool freePlacement() const { return m_freePlacement; }
+    // Smallest start and largest end of the selected track items; false when there is none.
+    bool selectedTrackItemsExtent(int64_t& start, int64_t& end) const;
+
+    // --- Context menu commands (timelinescroll_mouse.cpp) ---
+    // The loop range and the show end at the snapped time: the act changes in place, no undo.
+    // The loop start never passes the loop end, nor the end the start.
+    void setLoopStartAt(int64_t time);
+    void setLoopEndAt(int64_t time);
+    void setShowEndAt(int64_t time);
+    // A copy of the catalogue's prototype on the track from the time up to 50 columns or the
+    // next item, as one undo step; nothing inside an item.
+    void createItemAt(const KX::ShowFileItem* prototype, KX::Track* track, int64_t time);
+
+    // --- Clipboard and drops (timelinescroll_dragdrop.cpp) ---
+    // The new timeline items a payload stands for; the caller owns them.
+    std::vector<KX::ShowFileItem*> itemsFromMimeData(const QMimeData* data) const;
+    // Cancels a live drag, then turns the payload into new drag records.
+    void takeDraggedItems(const QMimeData* data, QObject* source);
+    void copyItems();
+    void cutItems();
+    void pasteItems();
+    void checkPatternBusses();
+    // Asks whether the busses the pattern uses and the composition lacks are to be added.
+    void importMissingBusses(KX::ShowFileItem* patternBusses);
+
     // --- RulerHost ---
     int horizontalScrollValue() const override;
     int verticalScrollValue() const override;
@@ -144,7 +205,7 @@ class TimeLineScroll : public QAbstractItemView, public RulerHost
     void selectAll() override;
     void invertSelection();
     void updateSpectrogramPixmap(QImage image, int x);
-    // Abandons an item drag in progress; there is none without the drag gestures.
+    // Abandons an item drag in progress: every item back where it was, new items deleted.
     void restoreSelectedTrackItems();
     void rowsInserted(const QModelIndex& parent, int first, int last) override;
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
@@ -168,10 +229,14 @@ class TimeLineScroll : public QAbstractItemView, public RulerHost
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
-    // Drops on the rows are refused until their placement exists; the base view would hand them
-    // to the model at whatever index lies under the pointer.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
   private:
@@ -188,6 +253,50 @@ class TimeLineScroll : public QAbstractItemView, public RulerHost
     QModelIndex indexOf(KX::ShowFileItem* item) const;
     // The items of a content rectangle.
     QItemSelection itemsInRect(const QRect& rect) const;
+
+    // --- Gestures (timelinescroll_mouse.cpp) ---
+    // The event's position in content coordinates.
+    QPoint contentPos(const QPoint& viewportPos) const;
+    // The time at content x; snapped() applies the grid only while snapping is on.
+    int64_t timeAtX(int x) const { return pixelToTime(x); }
+    void updateRubberBand(const QPoint& viewportPos, Qt::KeyboardModifiers modifiers);
+    void deleteRubberBand();
+    void releaseHold();
+    void selectOnly(const QModelIndex& index);
+    // The key frame of the item under content point p, or -1.
+    int keyFrameAt(const KX::TrackItem* item, const QPoint& p) const;
+    void showContextMenu(QContextMenuEvent* event);
+    void setLoopRange(int64_t time, bool start);
+    void endGestureFlags();
+
+    // --- Live drag internals (timelinescroll_drag.cpp) ---
+    struct MoveTarget
+    {
+        KX::Track* track = nullptr;
+        int64_t start = 0;
+        int64_t end = 0;
+    };
+    // The move's outcome by changing times only, when that gives the same tree as taking the
+    // items out and putting them back; false, nothing changed, otherwise.
+    bool moveInPlace(const std::vector<MoveTarget>& targets, int64_t showEnd);
+    // The record's source track when it still is a row; null otherwise.
+    KX::Track* recordTrack(const DragRecord& record) const;
+    // A live step clears the selection and holds the tracks' notifications; its end selects the
+    // placed items, lets each track report its change and repaints.
+    void beginLiveStep();
+    void endLiveStep();
+    void detachDraggedItems();
+    void reselectPlacedItems();
+    void deleteRecords();
+    // The documents a file drop put into the tree go again.
+    void deleteFloatingItems();
+    // Forgets records' items and tracks that a removal takes out of the tree.
+    void forgetRemovedDragState(KX::ShowFileItem* parent, int first, int last);
+    void paintDragOutlines(QPainter& painter, const QRect& area) const;
+    // Drag event position: its time (snapped) and row.
+    int64_t dragEventTime(const QPoint& pos) const;
+    int dragEventRow(const QPoint& pos) const;
+    void giveDefaultBusses();
     void repaintTrackGap(KX::Track* track, int first, int last);
     // The playhead's previews are stale after any change of the tree.
     void noteTreeChange();
@@ -207,11 +316,35 @@ class TimeLineScroll : public QAbstractItemView, public RulerHost
     GridSnap m_grid;
     bool m_gridVisible = false;
     bool m_spectrumVisible = false;
-    // Kept for the drag gestures: auto-scroll and the item under the mouse.
+    // Gestures: auto-scroll, the item under the mouse, the press and its flags.
     int32_t m_autoScrollDelta = 0;
     int32_t m_autoScrollSpeed = 0;
     QTimer m_autoScrollTimer;
     KX::TrackItem* m_hoverItem = nullptr;
+    int64_t m_pressTime = 0;
+    int m_pressRow = 0;
+    QPoint m_pressPos;
+    bool m_floatingSelection = false;
+    bool m_dragLeft = false;
+    bool m_dragRight = false;
+    bool m_dragStarted = false;
+    bool m_freePlacement = false;
+    bool m_dragCollision = false;
+    bool m_heldByPress = false;
+    QRubberBand* m_rubberBand = nullptr;
+    QItemSelection m_pressSelection;
+    // Live drag state.
+    std::vector<DragRecord> m_dragRecords;
+    int64_t m_dragGroupStart = 0;
+    int64_t m_dragGroupEnd = 0;
+    int m_currentDragRecord = -1;
+    std::vector<KX::ShowFileItem*> m_floatingItems;
+    std::vector<KX::Track*> m_heldTracks;
+    KX::TrackItem* m_keyDragItem = nullptr;
+    std::unique_ptr<KX::ShowFileItem> m_keyDragBackup;
+    int m_keyDragIndex = -1;
+    // Set while the view itself takes items out of the tree: those removals forget nothing.
+    bool m_changingLive = false;
     QPixmap m_spectrogramPixmap;
     std::unique_ptr<SpectrogramRenderer> m_spectrogramRenderer;
     int32_t m_spectrogramX = 0;
@@ -223,6 +356,7 @@ class TimeLineScroll : public QAbstractItemView, public RulerHost
     QMetaObject::Connection m_rowsRemovedConnection;
     QMetaObject::Connection m_rowsMovedConnection;
     QMetaObject::Connection m_layoutConnection;
+    QMetaObject::Connection m_undoConnection;
     // Counts changes of the rows and of the tree below the act: the playhead previews' cache key.
     uint64_t m_treeGeneration = 0;
 };

@@ -31,10 +31,13 @@ void TimeLineScroll::rowsInserted(const QModelIndex& parent, int first, int last
     KX::ShowFileItem* p = itemOf(parent);
     if (!a || !p || !atOrBelow(p, a))
         return;
-    if (isTrack(p))
-        repaintTrackGap(static_cast<KX::Track*>(p), first, last);
-    else if (p == a || isGroup(p))
+    if (isTrack(p)) {
+        // The view's own live steps repaint once when they end.
+        if (!m_changingLive)
+            repaintTrackGap(static_cast<KX::Track*>(p), first, last);
+    } else if (p == a || isGroup(p)) {
         rebuildRows();
+    }
 }
 
 void TimeLineScroll::rowsRemoved(const QModelIndex& parent, int first, int)
@@ -46,7 +49,7 @@ void TimeLineScroll::rowsRemoved(const QModelIndex& parent, int first, int)
         return;
     if (p == a || isGroup(p))
         rebuildRows();
-    else if (isTrack(p))
+    else if (isTrack(p) && !m_changingLive)
         repaintTrackGap(static_cast<KX::Track*>(p), first, first - 1);
 }
 
@@ -66,6 +69,7 @@ void TimeLineScroll::rowsAboutToBeRemoved(const QModelIndex& parent, int first, 
     };
     if (m_hoverItem && removedRow(m_hoverItem))
         m_hoverItem = nullptr;
+    forgetRemovedDragState(p, first, last);
     if (atOrBelow(p, a) && m_host && removedRow(m_host->currentItem()))
         m_host->clearParameterPanels();
     if (a->levelsBelow(p) > 0 && removedRow(a)) {
@@ -102,7 +106,8 @@ void TimeLineScroll::dataChanged(const QModelIndex& topLeft, const QModelIndex& 
     if (!atOrBelow(p, a))
         return;
     if (isTrack(p)) {
-        repaintTrackGap(static_cast<KX::Track*>(p), top, bottom);
+        if (!m_changingLive)
+            repaintTrackGap(static_cast<KX::Track*>(p), top, bottom);
         const KX::ShowFileItem* current = m_host ? m_host->currentItem() : nullptr;
         if (current && current->parent() == p && int(current->index()) >= top && int(current->index()) <= bottom)
             m_host->currentTrackItemChanged();

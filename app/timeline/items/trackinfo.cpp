@@ -102,6 +102,7 @@ KX::Track* TrackInfo::trackOfRow(int row) const
 
 bool TrackInfo::insertTrack()
 {
+    endItemDrag();
     ShowFileModel* model = showModel();
     if (!model)
         return false;
@@ -117,6 +118,7 @@ bool TrackInfo::insertTrack()
 
 bool TrackInfo::insertTracksAfter(int row, int count)
 {
+    endItemDrag();
     ShowFileModel* model = showModel();
     KX::Track* track = trackOfRow(row);
     if (!model || !track || count < 1)
@@ -132,6 +134,7 @@ bool TrackInfo::insertTracksAfter(int row, int count)
 
 bool TrackInfo::insertSubtracksAfter(int row, int count)
 {
+    endItemDrag();
     ShowFileModel* model = showModel();
     KX::Track* track = trackOfRow(row);
     if (!model || !track || count < 1)
@@ -143,6 +146,14 @@ bool TrackInfo::insertSubtracksAfter(int row, int count)
         group->appendChild(subtrack);
     }
     return model->insertItem(track->parent(), int(track->index()) + 1, group, tr("Add subtracks"));
+}
+
+void TrackInfo::endItemDrag()
+{
+    // The rows are about to change: a live drag or a placement of the items view goes back first,
+    // so the track edit records the tracks as they were.
+    if (m_itemsView)
+        m_itemsView->restoreSelectedTrackItems();
 }
 
 void TrackInfo::removeTrack(KX::Track* track)
@@ -165,6 +176,7 @@ void TrackInfo::pruneGroups()
 
 bool TrackInfo::removeTrackAt(int row)
 {
+    endItemDrag();
     ShowFileModel* model = showModel();
     KX::Track* track = trackOfRow(row);
     if (!model || !track)
@@ -179,6 +191,7 @@ bool TrackInfo::removeTrackAt(int row)
 
 void TrackInfo::removeSelectedTracks()
 {
+    endItemDrag();
     ShowFileModel* model = showModel();
     if (!model)
         return;

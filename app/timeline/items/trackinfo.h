@@ -59,6 +59,7 @@ class TrackInfo : public QListView
     // removeEmptyTrackGroups for every group directly under the act.
     void pruneGroups();
     void removeTrack(KX::Track* track);
+    void endItemDrag();
 
     TimeLineScroll* m_itemsView = nullptr;
     TrackStandardItemModel* m_model = nullptr;

@@ -152,12 +152,15 @@ bool Track::itemRange(const int64_t& from, const int64_t& to, int& first, int& l
 
 unsigned Track::nextIndexFor(const TrackItem& item) const
 {
-    const unsigned n = childCount();
-    for (unsigned i = 0; i < n; ++i) {
-        if (startOf(i) >= item.startTime())
-            return i;
+    unsigned lo = 0, hi = childCount();
+    while (lo < hi) {
+        const unsigned mid = lo + (hi - lo) / 2;
+        if (startOf(mid) >= item.startTime())
+            hi = mid;
+        else
+            lo = mid + 1;
     }
-    return n;
+    return lo;
 }
 
 bool Track::freeSpanFor(const TrackItem& item, int64_t& from, int64_t& to, const int64_t& defaultFrom,
@@ -167,8 +170,12 @@ bool Track::freeSpanFor(const TrackItem& item, int64_t& from, int64_t& to, const
     const unsigned next = nextIndexFor(item);
     const bool hasPrev = next > 0;
     const bool hasNext = next < n;
-    if ((hasPrev && item.startTime() < endOf(next - 1)) || (hasNext && startOf(next) < item.endTime()))
+    if ((hasPrev && item.startTime() < endOf(next - 1)) || (hasNext && startOf(next) < item.endTime())) {
+        // No room beyond the item itself: callers that go on with the span get nothing stale.
+        from = item.startTime();
+        to = item.endTime();
         return false;
+    }
     from = hasPrev ? endOf(next - 1) : defaultFrom;
     to = hasNext ? startOf(next) : defaultTo;
     return true;
@@ -185,12 +192,10 @@ int Track::insertIndexFor(const TrackItem& item) const
 
 bool Track::isRangeFree(const int64_t& from, const int64_t& to) const
 {
-    const unsigned n = childCount();
-    for (unsigned i = 0; i < n; ++i) {
-        if (from < endOf(i))
-            return startOf(i) >= to;
-    }
-    return true;
+    // The ends rise with the starts on a track without overlaps: the first item ending after
+    // `from` is the only one that can reach into the range.
+    const unsigned i = firstEndingAfter(from);
+    return i == childCount() || startOf(i) >= to;
 }
 
 bool Track::acceptsChild(int typeId) const

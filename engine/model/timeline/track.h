@@ -23,7 +23,8 @@ class Preset;
 //
 // The time lookups (itemAt, nearestItemAt, itemRange and the render, lighting and audio walks)
 // are binary searches: the player calls them for every track on every pass of every projector,
-// on its own threads under the show tree's read lock. The editor-side searches are linear.
+// on its own threads under the show tree's read lock; the editor-side searches are binary too,
+// since a live drag asks them for every dragged item on every mouse move.
 // Children that are not timeline items (stand-ins of classes not built yet) take part with the
 // span their block begins with, and render nothing.
 class Track : public ShowFileItem
@@ -53,7 +54,7 @@ class Track : public ShowFileItem
     // before `to`; false (and 0, 0) when there is none.
     bool itemRange(const int64_t& from, const int64_t& to, int& first, int& last) const;
     // The gap around a new item's span, bounded by its neighbours (the defaults where there is
-    // none); false when the item's span overlaps them.
+    // none); false, with the item's own span as the gap, when the item's span overlaps them.
     bool freeSpanFor(const TrackItem& item, int64_t& from, int64_t& to, const int64_t& defaultFrom,
                      const int64_t& defaultTo) const;
     // Where the item would go, or -1 when its span overlaps its neighbours.

@@ -129,12 +129,12 @@ TEST(Track, PlacingAnItem)
         int64_t start, end;
         int index;
         bool free;
-        int64_t from, to; // of freeSpanFor with the defaults -100 and 100
+        int64_t from, to; // of freeSpanFor with the defaults -100 and 100; the item's span when not free
     };
     const Spans none;
     const Case cases[] = {
         {&gapped, 10, 20, 1, true, 10, 20},  {&gapped, 12, 18, 1, true, 10, 20},
-        {&gapped, 5, 15, -1, false, 0, 0},   {&gapped, 15, 25, -1, false, 0, 0},
+        {&gapped, 5, 15, -1, false, 5, 15},  {&gapped, 15, 25, -1, false, 15, 25},
         {&gapped, 30, 40, 2, true, 30, 100}, {&gapped, -10, 0, 0, true, -100, 0},
         {&none, 5, 6, 0, true, -100, 100},
     };
@@ -144,12 +144,10 @@ TEST(Track, PlacingAnItem)
         item.setStartTime(c.start);
         item.setEndTime(c.end);
         EXPECT_EQ(track->insertIndexFor(item), c.index) << c.start << ".." << c.end;
-        int64_t from = 0, to = 0;
+        int64_t from = -7, to = -7;
         EXPECT_EQ(track->freeSpanFor(item, from, to, -100, 100), c.free) << c.start << ".." << c.end;
-        if (c.free) {
-            EXPECT_EQ(from, c.from);
-            EXPECT_EQ(to, c.to);
-        }
+        EXPECT_EQ(from, c.from) << c.start << ".." << c.end;
+        EXPECT_EQ(to, c.to) << c.start << ".." << c.end;
     }
 }
 

@@ -118,14 +118,14 @@ const ActionCase actionCases[] = {
     {"actionPause", "P&ause", "Space", true, true, true},
     {"actionLinktoTimecode", "L&ink to Timecode", "", true, true, true},
     {"actionTimeCodeSettings", "&Timecode Settings...", "", false, true, true},
-    {"actionCut", "&Cut", "Ctrl+X", false, true, false},
-    {"actionCopy", "C&opy", "Ctrl+C", false, true, false},
-    {"actionPaste", "&Paste", "Ctrl+V", false, true, false},
+    {"actionCut", "&Cut", "Ctrl+X", false, true, true},
+    {"actionCopy", "C&opy", "Ctrl+C", false, true, true},
+    {"actionPaste", "&Paste", "Ctrl+V", false, true, true},
     {"actionSelectAll", "&Select All", "Ctrl+A", false, false, true},
     {"actionClearSelection", "&Clear Selection", "Ctrl+Shift+A", false, false, true},
     {"actionInvertSelection", "I&nvert Selection", "Ctrl+I", false, false, true},
-    {"actionInsert", "&Insert", "Ins", false, true, false},
-    {"actionDelete", "&Delete Selection", "Del", false, true, false},
+    {"actionInsert", "&Insert", "Ins", false, true, true},
+    {"actionDelete", "&Delete Selection", "Del", false, true, true},
     {"actionZoomIn", "Zoom &In", "Ctrl++", false, true, true},
     {"actionZoomOut", "Zoom &Out", "Ctrl+-", false, true, true},
     {"actionZoomInTracks", "Zoom In &Tracks", "", false, true, true},
@@ -1007,9 +1007,11 @@ TEST_F(TimeLineEditorTest, EveryEnabledActionOpensOrChangesSomething)
 
     // Commands whose effect this walk cannot see, and why. Close and Quit go last, on their own.
     const QStringList unseen = {
-        // Selection commands act on the view with the keyboard focus; the walk focuses none.
+        // Selection and edit commands act on the view with the keyboard focus; the walk focuses
+        // none (the edit commands' routing has its own tests).
         QStringLiteral("actionSelectAll"), QStringLiteral("actionClearSelection"),
-        QStringLiteral("actionInvertSelection"),
+        QStringLiteral("actionInvertSelection"), QStringLiteral("actionCut"), QStringLiteral("actionCopy"),
+        QStringLiteral("actionPaste"), QStringLiteral("actionInsert"), QStringLiteral("actionDelete"),
         // Deletes the selected animations; none is selected here.
         QStringLiteral("actionAnimationDelete"),
     };

@@ -30,6 +30,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace KXItemsTest {
 
@@ -44,6 +45,9 @@ struct FakeHost : TimeLine::ItemsViewHost
     KX::Act* shownAct = nullptr;
     QStringList calls;
     bool grid = false, snap = false, spectrum = false;
+    std::vector<KX::ProjectionBus*> selectedBusses;
+    const QObject* sourceView = nullptr;
+    std::vector<KX::ShowFileItem*> openedFrames;
 
     KX::ProjectionBus* currentBus() const override { return bus; }
     void setTitleName(const QString& name) override { title = name; }
@@ -58,6 +62,9 @@ struct FakeHost : TimeLine::ItemsViewHost
         current = nullptr;
     }
     void currentTrackItemChanged() override { calls << "currentTrackItemChanged"; }
+    std::vector<KX::ProjectionBus*> selectedProjectionBusses() const override { return selectedBusses; }
+    bool isSourceView(const QObject* source) const override { return source && source == sourceView; }
+    void editAnimationFrame(KX::ShowFileItem* frame) override { openedFrames.push_back(frame); }
     void setViewSwitches(bool g, bool sn, bool sp) override
     {
         grid = g;
