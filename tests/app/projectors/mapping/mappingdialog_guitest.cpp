@@ -361,6 +361,11 @@ TEST_F(MappingWindow, SetupFileNewSaveAsOpen)
         EXPECT_NE(projector->mappings()->findChild(Settings::TestFrames::DefaultTarget), nullptr);
         ASSERT_NE(projector->previews(), nullptr);
         EXPECT_EQ(projector->previews()->childCount(), 1u);
+        // The opened projectors get their rows' headers.
+        auto* header = qobject_cast<Settings::MappingHeaderWidget*>(
+            window->form().projectorList->indexWidget(controller->model()->indexOfItem(projector)));
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(header->projector(), projector);
     }
     EXPECT_EQ(QFileInfo(window->currentFileName()).canonicalFilePath(), QFileInfo(path).canonicalFilePath());
 
