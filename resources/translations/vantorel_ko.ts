@@ -1676,6 +1676,13 @@
     </message>
 </context>
 <context>
+    <name>Settings::MappingHeaderWidget</name>
+    <message>
+        <source>Device</source>
+        <translation>장치</translation>
+    </message>
+</context>
+<context>
     <name>ShowFileModel</name>
     <message>
         <source>Name</source>

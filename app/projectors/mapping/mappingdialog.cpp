@@ -3,6 +3,7 @@
 
 #include "app/projectors/mapping/mappingdialog.h"
 
+#include "app/projectors/mapping/projectorlistdelegate.h"
 #include "app/projectors/mapping/projectorlistview.h"
 
 #include "app/projectors/pages/settingspagehost.h"
@@ -67,6 +68,7 @@ MappingDialog::MappingDialog(VantorelMain& shell, QWidget* parent)
     ui.regionTable->installEventFilter(this);
     ui.projectorList->installEventFilter(this);
 
+    ui.projectorList->setItemDelegate(new ProjectorListDelegate(*this, this));
     ui.projectorList->setModel(model);
     if (KX::Projectors* document = projectors())
         ui.projectorList->setRootIndex(model->indexOfItem(document));

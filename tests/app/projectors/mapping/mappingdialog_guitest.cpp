@@ -1,5 +1,6 @@
 #include "app/projectors/mapping/mappingdialog.h"
 
+#include "app/projectors/mapping/projectorlistdelegate.h"
 #include "app/projectors/mapping/projectorlistview.h"
 #include "app/projectors/pages/settingspagehost.h"
 #include "engine/geometry/frames/frames.h"
@@ -26,6 +27,7 @@
 #include <QToolBar>
 #include <QUndoStack>
 #include <QUrl>
+#include <QWheelEvent>
 
 #include <memory>
 #include <string>
@@ -254,6 +256,65 @@ TEST_F(MappingWindow, DeviceListSortedWithUnconnectedDevicesOfProjectors)
                 {"E (Stage Left)", "E", "red"}});
 }
 
+TEST_F(MappingWindow, EveryProjectorRowChoosesItsDeviceFromTheList)
+{
+    addDevice("A", "");
+    addDevice("B", "");
+    start();
+    controller->projectorsSection()->clearChildren();
+    Settings::MappingDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    std::vector<KX::Projector*> made = projectorsNamed(*window, {"Left", "Right"});
+    made[0]->setDeviceName("A");
+    window->updateDevicesList();
+    QCoreApplication::processEvents();
+
+    auto header = [&](KX::Projector* projector) {
+        return qobject_cast<Settings::MappingHeaderWidget*>(
+            window->form().projectorList->indexWidget(controller->model()->indexOfItem(projector)));
+    };
+    ASSERT_NE(header(made[0]), nullptr);
+    ASSERT_NE(header(made[1]), nullptr);
+    Settings::DeviceComboBox* left = header(made[0])->deviceChooser();
+    Settings::DeviceComboBox* right = header(made[1])->deviceChooser();
+    EXPECT_EQ(left->model(), window->devices());
+    EXPECT_EQ(left->currentText(), QStringLiteral("A [Assigned to Left]"));
+    EXPECT_EQ(right->currentIndex(), 0);
+
+    // The wheel over a chooser never changes the device.
+    QWheelEvent wheel(QPointF(5, 5), right->mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(right, &wheel);
+    EXPECT_EQ(right->currentIndex(), 0);
+
+    // Taking a device another projector holds unbinds it there; both rows show it.
+    right->setCurrentIndex(1);
+    EXPECT_EQ(made[1]->deviceName(), "A");
+    EXPECT_EQ(made[0]->deviceName(), "");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(left->currentIndex(), 0);
+    EXPECT_EQ(right->currentText(), QStringLiteral("A [Assigned to Right]"));
+
+    // A projector added later gets its row with a chooser too.
+    window->addProjector();
+    QCoreApplication::processEvents();
+    auto* added = static_cast<KX::Projector*>(window->projectors()->child(2));
+    ASSERT_NE(header(added), nullptr);
+    EXPECT_EQ(header(added)->projector(), added);
+
+    right->setCurrentIndex(0);
+    EXPECT_EQ(made[1]->deviceName(), "");
+
+    // Closing the window, its choosers and their list go; the bindings stay.
+    left->setCurrentIndex(2);
+    ASSERT_EQ(made[0]->deviceName(), "B");
+    QPointer<QWidget> alive(window);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(alive.isNull());
+    EXPECT_EQ(made[0]->deviceName(), "B");
+}
+
 TEST_F(MappingWindow, DeviceTextsNeverReachToolTipsAsRichText)
 {
     addDevice("<b>Laser</b>", "<img src=x>");
@@ -300,6 +361,11 @@ TEST_F(MappingWindow, SetupFileNewSaveAsOpen)
         EXPECT_NE(projector->mappings()->findChild(Settings::TestFrames::DefaultTarget), nullptr);
         ASSERT_NE(projector->previews(), nullptr);
         EXPECT_EQ(projector->previews()->childCount(), 1u);
+        // The opened projectors get their rows' headers.
+        auto* header = qobject_cast<Settings::MappingHeaderWidget*>(
+            window->form().projectorList->indexWidget(controller->model()->indexOfItem(projector)));
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(header->projector(), projector);
     }
     EXPECT_EQ(QFileInfo(window->currentFileName()).canonicalFilePath(), QFileInfo(path).canonicalFilePath());
 
@@ -556,6 +622,7 @@ TEST_F(MappingWindow, ScreenshotWithTwoProjectors)
     std::vector<KX::Projector*> made = projectorsNamed(*window, {"Stage Left", "Stage Right"});
     made[0]->setDeviceName("Stage Left");
     made[1]->setDeviceName("Stage Right");
+    window->updateDevicesList();
     window->resize(966, 776);
     QCoreApplication::processEvents();
     const QImage image = window->grab().toImage();
