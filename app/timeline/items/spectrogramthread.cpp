@@ -70,7 +70,11 @@ std::vector<SpectrogramRequest> SpectrogramThread::coalesce(std::vector<Spectrog
     for (auto it = queue.rbegin(); it != queue.rend(); ++it) {
         if (it->first < windowEnd && it->last >= windowStart) {
             kept.push_back(std::move(*it));
-            if (kept.back().fullRefresh)
+            // Columns beyond the window would be cut off when the image is laid in.
+            SpectrogramRequest& k = kept.back();
+            k.first = int(std::max<int64_t>(k.first, windowStart));
+            k.last = int(std::min<int64_t>(k.last, windowEnd - 1));
+            if (k.fullRefresh)
                 break;
         }
     }

@@ -34,8 +34,8 @@ class SpectrogramThread : public SpectrogramRenderer
     void requestImage(const SpectrogramRequest& request) override;
 
     // The requests of a queue (oldest first) that are still worth computing: walking from the
-    // newest, those that meet the newest request's visible window, up to and including the
-    // newest full refresh. Oldest first.
+    // newest, those that meet the newest request's visible window, cut to that window, up to and
+    // including the newest full refresh. Oldest first.
     static std::vector<SpectrogramRequest> coalesce(std::vector<SpectrogramRequest> queue);
 
     // Columns computed so far, for tests and benchmarks; any thread.

@@ -34,32 +34,34 @@ SpectrogramRequest range(int first, int last, int visibleStart, int visibleWidth
 
 TEST(SpectrogramThread, CoalescingKeepsWhatMeetsTheNewestWindowBackToTheLastFullRefresh)
 {
+    using Kept = std::vector<std::pair<int, int>>;
     struct Case
     {
         const char* name;
         std::vector<SpectrogramRequest> queue;
-        std::vector<int> keptFirsts;
+        Kept kept;
     };
     const Case cases[] = {
         {"empty", {}, {}},
         {"left and right of the window dropped",
          {range(0, 99, 0, 1000), range(2000, 2099, 1000, 1000), range(1000, 1999, 1000, 1000)},
-         {1000}},
+         {{1000, 1999}}},
         {"edges: last column at the window's start kept, first at its end dropped",
          {range(900, 1000, 0, 0), range(2000, 2000, 0, 0), range(1500, 1600, 1000, 1000)},
-         {900, 1500}},
+         {{1000, 1000}, {1500, 1600}}},
+        {"cut to the window", {range(1900, 2400, 0, 0), range(1000, 1099, 1000, 1000)}, {{1900, 1999}, {1000, 1099}}},
         {"older than a full refresh dropped, newer kept",
          {range(1000, 1010, 0, 0), range(1000, 1999, 1000, 1000, true), range(1500, 1510, 1000, 1000)},
-         {1000, 1500}},
+         {{1000, 1999}, {1500, 1510}}},
         {"a full refresh out of view cuts off nothing",
          {range(1100, 1110, 0, 0), range(0, 999, 0, 1000, true), range(1200, 1210, 1000, 1000)},
-         {1100, 1200}},
+         {{1100, 1110}, {1200, 1210}}},
     };
     for (const Case& c : cases) {
-        std::vector<int> firsts;
+        Kept kept;
         for (const SpectrogramRequest& r : SpectrogramThread::coalesce(c.queue))
-            firsts.push_back(r.first);
-        EXPECT_EQ(firsts, c.keptFirsts) << c.name;
+            kept.emplace_back(r.first, r.last);
+        EXPECT_EQ(kept, c.kept) << c.name;
     }
 }
 
