@@ -9,7 +9,7 @@
 #include "app/timeline/stage/applicationsettingsdialog.h"
 #include "app/timeline/stage/effectlistview.h"
 #include "app/timeline/stage/effecttree.h"
-#include "app/timeline/stage/showsettingsdialog.h"
+#include "app/timeline/editor/showsettingsdialog.h"
 #include "app/timeline/stage/timecodesettingsdialog.h"
 #include "app/timeline/stage/timelinescene.h"
 #include "engine/model/timeline/act.h"
