@@ -3,6 +3,7 @@
 #include "app/shell/editorwindows.h"
 #include "app/timeline/composition/compositioncontroller.h"
 #include "app/timeline/composition/compositionwindow.h"
+#include "app/timeline/composition/medialoader.h"
 #include "app/timeline/editor/timelineeditorform.h"
 #include "app/timeline/items/itemsviewhost.h"
 #include "app/timeline/stage/stagehost.h"
@@ -16,8 +17,10 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAbstractItemModel;
+class QAbstractItemView;
 class QItemSelectionModel;
 class QLabel;
 class QShortcut;
@@ -31,6 +34,7 @@ class TransportClock;
 namespace TimeLine {
 
 class ClickableLabel;
+class Collections;
 class CompositionFiles;
 class EditorServices;
 class ParametersWidget;
@@ -46,14 +50,16 @@ class Transport;
 // operations, the items view with its track headers, the stage scene and view, the parameter
 // panels of the current clip or effect and the source lists. Deleted when closed. Main thread
 // only. Its sources are split by job: timelineeditor.cpp (construction, settings, panels),
-// _transport, _lists, _files and _view.
+// _transport, _lists, _files, _view and _media (collections, audio and media, drops of files
+// onto the source lists).
 class TimeLineEditor : public QMainWindow,
                        public TimeLineEditorWindow,
                        public TransportHost,
                        public CompositionWindow,
                        public CompositionController,
                        public ItemsViewHost,
-                       public StageHost
+                       public StageHost,
+                       public MediaLoaderHost
 {
     Q_OBJECT
 
@@ -110,6 +116,17 @@ class TimeLineEditor : public QMainWindow,
 
     // --- CompositionController ---
     bool saveItemToFile(KX::ShowFileItem* item, uint32_t kind, QString& path, bool ask) override;
+    KX::ShowFileItem* openItemFile(uint32_t kind, QString& path) override;
+    std::vector<KX::ShowFileItem*> openItemFiles(uint32_t kind, QString& path) override;
+
+    // --- MediaLoaderHost ---
+    void holdTransport() override;
+    KX::Act* shownAct() const override;
+    void actLengthChanged() override;
+    void soundTrackChanged() override;
+    void setMediaBusy(bool busy) override;
+    MediaLoader* mediaLoader() const { return m_mediaLoader.get(); }
+    Collections* collections() const { return m_collections.get(); }
 
     // --- ItemsViewHost and StageHost ---
     KX::ProjectionBus* currentBus() const override;
@@ -169,6 +186,25 @@ class TimeLineEditor : public QMainWindow,
     void screenShot();
     void screenShotSmall();
     void toggleExpand(QModelIndex index);
+
+    // --- Collections, audio and media ---
+    void animationsLoadCollection();
+    void animationsSaveCollectionAs();
+    void animationsSetToDefault();
+    void animationsSetToVantorel();
+    void animationsSaveAsDefault();
+    void patternsLoadCollection();
+    void patternsSaveCollectionAs();
+    void patternsSetToDefault();
+    void patternsSetToVantorel();
+    void patternsSaveAsDefault();
+    void animationLoad();
+    void patternLoad();
+    void patternSaveCurrentAs();
+    void audioFileOpen();
+    void mediaLoad();
+    void mediaListContextMenu(const QPoint& point);
+
     void setModel(QAbstractItemModel* model) override;
     void setSelectionModel(QItemSelectionModel* selectionModel) override;
 
@@ -186,6 +222,14 @@ class TimeLineEditor : public QMainWindow,
     void wireActions();
     void buildRecentFilesMenu();
     void wireLists();
+    void wireMedia();
+    // The collection at a source list's root; null without a composition.
+    KX::ShowFileItem* listRoot(const QAbstractItemView* list) const;
+    // Inserts the loaded objects at one row of the list's collection, selecting each.
+    void insertLoaded(QAbstractItemView* list, std::vector<KX::ShowFileItem*> objects, const QString& text,
+                      const QString& baseFolder);
+    // Drags of files onto the Animations and Patterns lists: taken as one undo step, or refused.
+    bool filterSourceDrop(QObject* watched, QEvent* event);
     void disableUnbuiltActions();
     // The commands that open a window the controller does not have are disabled.
     void disableCommandsWithoutWindow();
@@ -223,6 +267,10 @@ class TimeLineEditor : public QMainWindow,
     std::unique_ptr<TimeCodeStatus> m_timeCodeStatus;
     std::unique_ptr<Transport> m_transport;
     std::unique_ptr<CompositionFiles> m_files;
+    std::unique_ptr<Collections> m_collections;
+    std::unique_ptr<MediaLoader> m_mediaLoader;
+    // Operations processing events: the window is not closed meanwhile.
+    int m_mediaBusy = 0;
     PanelFactory m_panelFactory;
 };
 
