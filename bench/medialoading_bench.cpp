@@ -88,8 +88,9 @@ int main(int argc, char** argv)
     }
 
     KXTimelineTest::registerAllTypes();
-    KX::ShowFile root;
-    ShowFileModel model(&root);
+    // The tree goes before its model, as in the program.
+    auto root = std::make_unique<KX::ShowFile>();
+    ShowFileModel model(root.get());
     SilentPrompt prompt;
     QSettings settings(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
     Host host;
@@ -113,5 +114,8 @@ int main(int argc, char** argv)
                 elapsed > 0 ? (length / elapsed) / 50.0 : 0.0);
     std::printf("progress dialog moved %d times while decoding; aim more than 1: %s\n", loader.progressSteps(),
                 loader.progressSteps() > 1 ? "met" : "missed");
+    std::fflush(stdout);
+    show.reset();
+    root.reset();
     return 0;
 }
