@@ -203,11 +203,14 @@ TEST(SpectrogramThread, RequestsOutOfTheNewestWindowAreNotComputed)
     }
     ASSERT_FALSE(receiver.images.empty());
     EXPECT_EQ(receiver.images.back().second, 5000);
-    // The last range, and the first when the worker had taken it before the rest came; none of
-    // the hundred in between.
-    EXPECT_TRUE(thread.columnsComputed() == 2u || thread.columnsComputed() == 32u) << thread.columnsComputed();
+    // The last range, and the one the worker had taken when it was the newest (the first, or one
+    // of the hundred when the worker started late); none of the others.
+    EXPECT_LE(thread.columnsComputed(), 30u + 2u);
+    int stale = 0;
     for (const auto& image : receiver.images)
-        EXPECT_TRUE(image.second == 0 || image.second == 5000) << image.second;
+        stale += image.second != 0 && image.second != 5000;
+    EXPECT_LE(stale, 1);
+    EXPECT_LE(receiver.images.size(), 2u);
 }
 
 TEST(SpectrogramThread, ClosingDuringAComputationReturnsWithoutAnImage)
