@@ -2,6 +2,8 @@
 // constant-Q analysis at that rate) against its aim of 0.5 ms median, and the columns the worker
 // computes for 100 scroll requests queued while it is busy, against one visible width (aim: a
 // ratio of at most 1). Each summary line prints the figure and its ratio to the aim.
+#include "bench/aimreporter.h"
+
 #include "app/showtree/showfilemodel.h"
 #include "app/timeline/items/spectrogramcolumn.h"
 #include "app/timeline/items/spectrogramthread.h"
@@ -82,19 +84,6 @@ void BM_SpectrogramColumn(benchmark::State& state)
 }
 BENCHMARK(BM_SpectrogramColumn)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
-class AimReporter : public benchmark::ConsoleReporter
-{
-  public:
-    std::map<std::string, std::vector<double>> ns;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                ns[r.run_name.function_name].push_back(r.real_accumulated_time * 1e9 / double(r.iterations));
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 // 100 scrolls of `step` columns to the right, each asking for the columns it exposed, queued while
 // the worker waits for the tree; the columns it then computes.
 uint64_t scrollCost(ShowFileModel& model, int step)
@@ -143,14 +132,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     AimReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto it = reporter.ns.find("BM_SpectrogramColumn");
-    if (it != reporter.ns.end() && !it->second.empty()) {
-        std::vector<double> v = it->second;
-        std::sort(v.begin(), v.end());
-        const double median = v[v.size() / 2] / 1e6;
-        std::printf("spectrogram column (mix + analysis, 48 kHz): %.3f ms median; aim 0.500 ms: ratio %.3f\n", median,
-                    median / 0.5);
-    }
+    summary(reporter, "BM_SpectrogramColumn", "spectrogram column (mix + analysis, 48 kHz)", 0.5e6, 1e6, "ms");
     ShowFileModel model(document().root.get());
     for (int step : {10, 100, 400}) {
         const uint64_t columns = scrollCost(model, step);
