@@ -253,6 +253,31 @@ TEST_F(MediaEditorTest, AnimationsLoadedAtOneRowEndUpReversedAndSelected)
     EXPECT_EQ(stack()->undoText(), QStringLiteral("Load Animation"));
 }
 
+TEST_F(MediaEditorTest, TwoPatternsLoadedAtOnceStandAtOneRowTheSecondAboveAndCurrent)
+{
+    QStringList files;
+    for (const char* n : {"first", "second"}) {
+        KX::Show pattern;
+        pattern.setName(n);
+        const QString path = file(n) + QStringLiteral(".kxc");
+        std::string error;
+        ASSERT_EQ(KX::CompositionFile::write(pattern, path.toStdString(), ShowFileItemBytes::containerKeys(), error), 0)
+            << error;
+        files << path;
+    }
+    KX::ShowFileItem* patterns = folder(T::Patterns);
+    const unsigned count = patterns->childCount();
+    prompt().nameLists = {files};
+    action("actionPatternLoad")->trigger();
+    ASSERT_EQ(patterns->childCount(), count + 2);
+    EXPECT_EQ(patterns->child(count)->name(), "second");
+    EXPECT_EQ(patterns->child(count + 1)->name(), "first");
+    QItemSelectionModel* selection = form().listViewPatterns->selectionModel();
+    EXPECT_EQ(selection->selectedIndexes().size(), 2);
+    EXPECT_EQ(model().itemFromIndexOrNull(selection->currentIndex()), patterns->child(count));
+    EXPECT_EQ(stack()->undoText(), QStringLiteral("Load Pattern"));
+}
+
 TEST_F(MediaEditorTest, ACompositionWithCollectionsAndTwoMediaClipsComesBackWithItsAudioDecoded)
 {
     const std::string wav = tone("tone.wav", 48000, 2.0);
@@ -372,6 +397,31 @@ TEST_F(MediaEditorTest, AMediaFileNotAtItsPathIsFoundBesideTheComposition)
         GTEST_SKIP() << "ffmpeg made no media here";
     QDir().mkpath(file("show"));
     ASSERT_TRUE(QFile::copy(QString::fromStdString(wav), file("show/beside.wav")));
+    // A WAV whose data chunk holds no frame: decoding gives nothing, which is a failure.
+    QByteArray header("RIFF");
+    auto le32 = [&header](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            header.append(char((v >> (8 * i)) & 0xff));
+    };
+    auto le16 = [&header](uint16_t v) {
+        header.append(char(v & 0xff));
+        header.append(char(v >> 8));
+    };
+    le32(36);
+    header.append("WAVEfmt ");
+    le32(16);
+    le16(1);
+    le16(2);
+    le32(44100);
+    le32(44100 * 4);
+    le16(4);
+    le16(16);
+    header.append("data");
+    le32(0);
+    QFile empty(file("empty.wav"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.write(header);
+    empty.close();
     const struct
     {
         const char* name;
@@ -381,6 +431,7 @@ TEST_F(MediaEditorTest, AMediaFileNotAtItsPathIsFoundBesideTheComposition)
         {"moved beside the composition", "/gone/away/beside.wav", true},
         {"at its path", wav, true},
         {"nowhere", "/gone/away/missing.wav", false},
+        {"no frames", file("empty.wav").toStdString(), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
