@@ -6,6 +6,8 @@
 #include "engine/io/audio/constantqtransform.h"
 #include "engine/io/audio/realfft.h"
 
+#include "bench/aimreporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -77,33 +79,6 @@ void BM_SpectrumAtFromBuffer(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SpectrumAtFromBuffer)->Unit(benchmark::kMicrosecond);
-
-// Keeps the real time per iteration (ns) of every repetition, by benchmark name.
-class AimReporter : public benchmark::ConsoleReporter
-{
-  public:
-    std::map<std::string, std::vector<double>> ns;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                ns[r.run_name.function_name].push_back(r.real_accumulated_time * 1e9 / double(r.iterations));
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
-void summary(const AimReporter& reporter, const char* name, const char* what, double aimNs, double unit,
-             const char* unitName)
-{
-    const auto it = reporter.ns.find(name);
-    if (it == reporter.ns.end() || it->second.empty())
-        return;
-    std::vector<double> v = it->second;
-    std::sort(v.begin(), v.end());
-    const double median = v[v.size() / 2];
-    std::printf("%s: %.3f %s (median of %zu runs, best %.3f); aim %.3f %s: ratio %.3f\n", what, median / unit,
-                unitName, v.size(), v.front() / unit, aimNs / unit, unitName, median / aimNs);
-}
 
 } // namespace
 

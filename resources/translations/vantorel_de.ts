@@ -2319,6 +2319,81 @@ Presets: %1</translation>
     </message>
 </context>
 <context>
+    <name>ShowSettingsDialog</name>
+    <message>
+        <source>Composition Settings</source>
+        <translation>Kompositionseinstellungen</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Created by</source>
+        <translation>Erstellt von</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>&amp;Description</source>
+        <translation>&amp;Beschreibung</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Zeitablauf</translation>
+    </message>
+    <message>
+        <source>Composition Duration</source>
+        <translation>Dauer der Komposition</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Main Audio</source>
+        <translation>Hauptaudio</translation>
+    </message>
+    <message>
+        <source>&amp;Duration &amp;&amp; Audio</source>
+        <translation>&amp;Dauer &amp;&amp; Audio</translation>
+    </message>
+    <message>
+        <source>Time Grid</source>
+        <translation>Zeitraster</translation>
+    </message>
+    <message>
+        <source>Measure Grid</source>
+        <translation>Taktraster</translation>
+    </message>
+    <message>
+        <source> bpm</source>
+        <translation> BPM</translation>
+    </message>
+    <message>
+        <source>Measure Duration</source>
+        <translation>Taktdauer</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Grid Offset</source>
+        <translation>Rasterversatz</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>&amp;Raster</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::ApplicationSettingsDialog</name>
     <message>
         <source>Application Settings</source>
@@ -2754,81 +2829,6 @@ Presets: %1</translation>
     </message>
 </context>
 <context>
-    <name>TimeLine::ShowSettingsDialog</name>
-    <message>
-        <source>Composition Settings</source>
-        <translation>Kompositionseinstellungen</translation>
-    </message>
-    <message>
-        <source>Title</source>
-        <translation>Titel</translation>
-    </message>
-    <message>
-        <source>Created by</source>
-        <translation>Erstellt von</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>&amp;Description</source>
-        <translation>&amp;Beschreibung</translation>
-    </message>
-    <message>
-        <source>Timing</source>
-        <translation>Zeitablauf</translation>
-    </message>
-    <message>
-        <source>Composition Duration</source>
-        <translation>Dauer der Komposition</translation>
-    </message>
-    <message>
-        <source>Audio</source>
-        <translation>Audio</translation>
-    </message>
-    <message>
-        <source>Main Audio</source>
-        <translation>Hauptaudio</translation>
-    </message>
-    <message>
-        <source>&amp;Duration &amp;&amp; Audio</source>
-        <translation>&amp;Dauer &amp;&amp; Audio</translation>
-    </message>
-    <message>
-        <source>Time Grid</source>
-        <translation>Zeitraster</translation>
-    </message>
-    <message>
-        <source>Measure Grid</source>
-        <translation>Taktraster</translation>
-    </message>
-    <message>
-        <source> bpm</source>
-        <translation> BPM</translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
-        <source> %</source>
-        <translation> %</translation>
-    </message>
-    <message>
-        <source>Measure Duration</source>
-        <translation>Taktdauer</translation>
-    </message>
-    <message>
-        <source>Grid Offset</source>
-        <translation>Rasterversatz</translation>
-    </message>
-    <message>
-        <source>&amp;Grid</source>
-        <translation>&amp;Raster</translation>
-    </message>
-</context>
-<context>
     <name>TimeLine::TimeCodeSettingsDialog</name>
     <message>
         <source>Time Code Settings</source>
@@ -2986,6 +2986,146 @@ Grund: %2</translation>
     <message>
         <source>Remove bus</source>
         <translation>Bus entfernen</translation>
+    </message>
+    <message>
+        <source>Animations</source>
+        <translation>Animationen</translation>
+    </message>
+    <message>
+        <source>Load Animation Collection from file</source>
+        <translation>Animationssammlung aus Datei laden</translation>
+    </message>
+    <message>
+        <source>Set Animations to </source>
+        <translation>Animationen setzen auf </translation>
+    </message>
+    <message>
+        <source>Save Animation Collection Error</source>
+        <translation>Fehler beim Speichern der Animationssammlung</translation>
+    </message>
+    <message>
+        <source>Animation Collection is empty.</source>
+        <translation>Die Animationssammlung ist leer.</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>Load Pattern Collection from file</source>
+        <translation>Mustersammlung aus Datei laden</translation>
+    </message>
+    <message>
+        <source>Set Patterns to </source>
+        <translation>Muster setzen auf </translation>
+    </message>
+    <message>
+        <source>Save Pattern Collection Error</source>
+        <translation>Fehler beim Speichern der Mustersammlung</translation>
+    </message>
+    <message>
+        <source>Pattern Collection is empty.</source>
+        <translation>Die Mustersammlung ist leer.</translation>
+    </message>
+    <message>
+        <source>Error loading %1</source>
+        <translation>Fehler beim Laden von %1</translation>
+    </message>
+    <message>
+        <source>Save File Error</source>
+        <translation>Fehler beim Speichern der Datei</translation>
+    </message>
+    <message>
+        <source>Could not open file for writing.</source>
+        <translation>Die Datei konnte nicht zum Schreiben geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Could not write the file.</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Decoding Media...</source>
+        <translation>Medien werden dekodiert...</translation>
+    </message>
+    <message>
+        <source>Error loading media</source>
+        <translation>Fehler beim Laden der Medien</translation>
+    </message>
+    <message>
+        <source>Audio from media file &quot;%1&quot; could not be loaded.</source>
+        <translation>Der Ton der Mediendatei „%1“ konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Load Audio File</source>
+        <translation>Audiodatei laden</translation>
+    </message>
+    <message>
+        <source>Audio Files (*.mp3 *.wav *.m4a);;WAV Files (*.wav);;MP3 Files (*.mp3);;MP4 Audio (*.m4a)</source>
+        <translation>Audiodateien (*.mp3 *.wav *.m4a);;WAV-Dateien (*.wav);;MP3-Dateien (*.mp3);;MP4-Audio (*.m4a)</translation>
+    </message>
+    <message>
+        <source>Set Composition Duration</source>
+        <translation>Dauer der Komposition setzen</translation>
+    </message>
+    <message>
+        <source>Set Composition duration to duration of Audio File (%1) ? </source>
+        <translation>Dauer der Komposition auf die Dauer der Audiodatei (%1) setzen? </translation>
+    </message>
+    <message>
+        <source>Extend Show Duration?</source>
+        <translation>Dauer der Show verlängern?</translation>
+    </message>
+    <message>
+        <source>This media file is longer then the current show duration. Extend show length to media duration ?</source>
+        <translation>Diese Mediendatei ist länger als die Show. Die Show auf die Dauer der Medien verlängern?</translation>
+    </message>
+    <message>
+        <source>Load Media File</source>
+        <translation>Mediendatei laden</translation>
+    </message>
+    <message>
+        <source>Media Files (*.*)</source>
+        <translation>Mediendateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Load Media File Error</source>
+        <translation>Fehler beim Laden der Mediendatei</translation>
+    </message>
+    <message>
+        <source>Embed Media File?</source>
+        <translation>Mediendatei einbetten?</translation>
+    </message>
+    <message>
+        <source>Embed media file &quot;%1&quot; into the show file?</source>
+        <translation>Mediendatei „%1“ in die Showdatei einbetten?</translation>
+    </message>
+    <message>
+        <source>Media can not be played!</source>
+        <translation>Die Medien können nicht abgespielt werden!</translation>
+    </message>
+    <message>
+        <source>Embed this Media File into show?</source>
+        <translation>Diese Mediendatei in die Show einbetten?</translation>
+    </message>
+    <message>
+        <source>Import Media</source>
+        <translation>Medien importieren</translation>
+    </message>
+    <message>
+        <source>Load Animation</source>
+        <translation>Animation laden</translation>
+    </message>
+    <message>
+        <source>Load Pattern</source>
+        <translation>Muster laden</translation>
+    </message>
+    <message>
+        <source>Load Media</source>
+        <translation>Medien laden</translation>
+    </message>
+    <message>
+        <source>Remove Media</source>
+        <translation>Medien entfernen</translation>
     </message>
 </context>
 <context>

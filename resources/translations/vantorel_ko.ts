@@ -2319,6 +2319,81 @@ Presets: %1</source>
     </message>
 </context>
 <context>
+    <name>ShowSettingsDialog</name>
+    <message>
+        <source>Composition Settings</source>
+        <translation>컴포지션 설정</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>제목</translation>
+    </message>
+    <message>
+        <source>Created by</source>
+        <translation>만든 사람</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>&amp;Description</source>
+        <translation>설명(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>타이밍</translation>
+    </message>
+    <message>
+        <source>Composition Duration</source>
+        <translation>컴포지션 길이</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>오디오</translation>
+    </message>
+    <message>
+        <source>Main Audio</source>
+        <translation>주 오디오</translation>
+    </message>
+    <message>
+        <source>&amp;Duration &amp;&amp; Audio</source>
+        <translation>길이 및 오디오(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Time Grid</source>
+        <translation>시간 격자</translation>
+    </message>
+    <message>
+        <source>Measure Grid</source>
+        <translation>마디 격자</translation>
+    </message>
+    <message>
+        <source> bpm</source>
+        <translation> BPM</translation>
+    </message>
+    <message>
+        <source>Measure Duration</source>
+        <translation>마디 길이</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Grid Offset</source>
+        <translation>격자 오프셋</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>격자(&amp;G)</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::ApplicationSettingsDialog</name>
     <message>
         <source>Application Settings</source>
@@ -2754,81 +2829,6 @@ Presets: %1</source>
     </message>
 </context>
 <context>
-    <name>TimeLine::ShowSettingsDialog</name>
-    <message>
-        <source>Composition Settings</source>
-        <translation>컴포지션 설정</translation>
-    </message>
-    <message>
-        <source>Title</source>
-        <translation>제목</translation>
-    </message>
-    <message>
-        <source>Created by</source>
-        <translation>만든 사람</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>정보</translation>
-    </message>
-    <message>
-        <source>&amp;Description</source>
-        <translation>설명(&amp;D)</translation>
-    </message>
-    <message>
-        <source>Timing</source>
-        <translation>타이밍</translation>
-    </message>
-    <message>
-        <source>Composition Duration</source>
-        <translation>컴포지션 길이</translation>
-    </message>
-    <message>
-        <source>Audio</source>
-        <translation>오디오</translation>
-    </message>
-    <message>
-        <source>Main Audio</source>
-        <translation>주 오디오</translation>
-    </message>
-    <message>
-        <source>&amp;Duration &amp;&amp; Audio</source>
-        <translation>길이 및 오디오(&amp;D)</translation>
-    </message>
-    <message>
-        <source>Time Grid</source>
-        <translation>시간 격자</translation>
-    </message>
-    <message>
-        <source>Measure Grid</source>
-        <translation>마디 격자</translation>
-    </message>
-    <message>
-        <source> bpm</source>
-        <translation> BPM</translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
-        <source> %</source>
-        <translation> %</translation>
-    </message>
-    <message>
-        <source>Measure Duration</source>
-        <translation>마디 길이</translation>
-    </message>
-    <message>
-        <source>Grid Offset</source>
-        <translation>격자 오프셋</translation>
-    </message>
-    <message>
-        <source>&amp;Grid</source>
-        <translation>격자(&amp;G)</translation>
-    </message>
-</context>
-<context>
     <name>TimeLine::TimeCodeSettingsDialog</name>
     <message>
         <source>Time Code Settings</source>
@@ -2986,6 +2986,146 @@ Reason: %2</source>
     <message>
         <source>Remove bus</source>
         <translation>버스 제거</translation>
+    </message>
+    <message>
+        <source>Animations</source>
+        <translation>애니메이션</translation>
+    </message>
+    <message>
+        <source>Load Animation Collection from file</source>
+        <translation>파일에서 애니메이션 모음 불러오기</translation>
+    </message>
+    <message>
+        <source>Set Animations to </source>
+        <translation>애니메이션 설정: </translation>
+    </message>
+    <message>
+        <source>Save Animation Collection Error</source>
+        <translation>애니메이션 모음 저장 오류</translation>
+    </message>
+    <message>
+        <source>Animation Collection is empty.</source>
+        <translation>애니메이션 모음이 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>패턴</translation>
+    </message>
+    <message>
+        <source>Load Pattern Collection from file</source>
+        <translation>파일에서 패턴 모음 불러오기</translation>
+    </message>
+    <message>
+        <source>Set Patterns to </source>
+        <translation>패턴 설정: </translation>
+    </message>
+    <message>
+        <source>Save Pattern Collection Error</source>
+        <translation>패턴 모음 저장 오류</translation>
+    </message>
+    <message>
+        <source>Pattern Collection is empty.</source>
+        <translation>패턴 모음이 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>Error loading %1</source>
+        <translation>%1 불러오기 오류</translation>
+    </message>
+    <message>
+        <source>Save File Error</source>
+        <translation>파일 저장 오류</translation>
+    </message>
+    <message>
+        <source>Could not open file for writing.</source>
+        <translation>쓰기용으로 파일을 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Could not write the file.</source>
+        <translation>파일을 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Decoding Media...</source>
+        <translation>미디어 디코딩 중...</translation>
+    </message>
+    <message>
+        <source>Error loading media</source>
+        <translation>미디어 불러오기 오류</translation>
+    </message>
+    <message>
+        <source>Audio from media file &quot;%1&quot; could not be loaded.</source>
+        <translation>미디어 파일 &quot;%1&quot;의 오디오를 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Load Audio File</source>
+        <translation>오디오 파일 불러오기</translation>
+    </message>
+    <message>
+        <source>Audio Files (*.mp3 *.wav *.m4a);;WAV Files (*.wav);;MP3 Files (*.mp3);;MP4 Audio (*.m4a)</source>
+        <translation>오디오 파일 (*.mp3 *.wav *.m4a);;WAV 파일 (*.wav);;MP3 파일 (*.mp3);;MP4 오디오 (*.m4a)</translation>
+    </message>
+    <message>
+        <source>Set Composition Duration</source>
+        <translation>컴포지션 길이 설정</translation>
+    </message>
+    <message>
+        <source>Set Composition duration to duration of Audio File (%1) ? </source>
+        <translation>컴포지션 길이를 오디오 파일 길이(%1)로 설정할까요? </translation>
+    </message>
+    <message>
+        <source>Extend Show Duration?</source>
+        <translation>쇼 길이를 늘릴까요?</translation>
+    </message>
+    <message>
+        <source>This media file is longer then the current show duration. Extend show length to media duration ?</source>
+        <translation>이 미디어 파일은 현재 쇼보다 깁니다. 쇼 길이를 미디어 길이로 늘릴까요?</translation>
+    </message>
+    <message>
+        <source>Load Media File</source>
+        <translation>미디어 파일 불러오기</translation>
+    </message>
+    <message>
+        <source>Media Files (*.*)</source>
+        <translation>미디어 파일 (*.*)</translation>
+    </message>
+    <message>
+        <source>Load Media File Error</source>
+        <translation>미디어 파일 불러오기 오류</translation>
+    </message>
+    <message>
+        <source>Embed Media File?</source>
+        <translation>미디어 파일을 포함할까요?</translation>
+    </message>
+    <message>
+        <source>Embed media file &quot;%1&quot; into the show file?</source>
+        <translation>미디어 파일 &quot;%1&quot;을(를) 쇼 파일에 포함할까요?</translation>
+    </message>
+    <message>
+        <source>Media can not be played!</source>
+        <translation>미디어를 재생할 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Embed this Media File into show?</source>
+        <translation>이 미디어 파일을 쇼에 포함할까요?</translation>
+    </message>
+    <message>
+        <source>Import Media</source>
+        <translation>미디어 가져오기</translation>
+    </message>
+    <message>
+        <source>Load Animation</source>
+        <translation>애니메이션 불러오기</translation>
+    </message>
+    <message>
+        <source>Load Pattern</source>
+        <translation>패턴 불러오기</translation>
+    </message>
+    <message>
+        <source>Load Media</source>
+        <translation>미디어 불러오기</translation>
+    </message>
+    <message>
+        <source>Remove Media</source>
+        <translation>미디어 제거</translation>
     </message>
 </context>
 <context>

@@ -2319,6 +2319,81 @@ Presets: %1</source>
     </message>
 </context>
 <context>
+    <name>ShowSettingsDialog</name>
+    <message>
+        <source>Composition Settings</source>
+        <translation>合成设置</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Created by</source>
+        <translation>创建者</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>&amp;Description</source>
+        <translation>说明(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Composition Duration</source>
+        <translation>合成时长</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>Main Audio</source>
+        <translation>主音频</translation>
+    </message>
+    <message>
+        <source>&amp;Duration &amp;&amp; Audio</source>
+        <translation>时长和音频(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Time Grid</source>
+        <translation>时间网格</translation>
+    </message>
+    <message>
+        <source>Measure Grid</source>
+        <translation>小节网格</translation>
+    </message>
+    <message>
+        <source> bpm</source>
+        <translation> BPM</translation>
+    </message>
+    <message>
+        <source>Measure Duration</source>
+        <translation>小节时长</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Grid Offset</source>
+        <translation>网格偏移</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>网格(&amp;G)</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::ApplicationSettingsDialog</name>
     <message>
         <source>Application Settings</source>
@@ -2754,81 +2829,6 @@ Presets: %1</source>
     </message>
 </context>
 <context>
-    <name>TimeLine::ShowSettingsDialog</name>
-    <message>
-        <source>Composition Settings</source>
-        <translation>合成设置</translation>
-    </message>
-    <message>
-        <source>Title</source>
-        <translation>标题</translation>
-    </message>
-    <message>
-        <source>Created by</source>
-        <translation>创建者</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>信息</translation>
-    </message>
-    <message>
-        <source>&amp;Description</source>
-        <translation>说明(&amp;D)</translation>
-    </message>
-    <message>
-        <source>Timing</source>
-        <translation>时间</translation>
-    </message>
-    <message>
-        <source>Composition Duration</source>
-        <translation>合成时长</translation>
-    </message>
-    <message>
-        <source>Audio</source>
-        <translation>音频</translation>
-    </message>
-    <message>
-        <source>Main Audio</source>
-        <translation>主音频</translation>
-    </message>
-    <message>
-        <source>&amp;Duration &amp;&amp; Audio</source>
-        <translation>时长和音频(&amp;D)</translation>
-    </message>
-    <message>
-        <source>Time Grid</source>
-        <translation>时间网格</translation>
-    </message>
-    <message>
-        <source>Measure Grid</source>
-        <translation>小节网格</translation>
-    </message>
-    <message>
-        <source> bpm</source>
-        <translation> BPM</translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
-        <source> %</source>
-        <translation> %</translation>
-    </message>
-    <message>
-        <source>Measure Duration</source>
-        <translation>小节时长</translation>
-    </message>
-    <message>
-        <source>Grid Offset</source>
-        <translation>网格偏移</translation>
-    </message>
-    <message>
-        <source>&amp;Grid</source>
-        <translation>网格(&amp;G)</translation>
-    </message>
-</context>
-<context>
     <name>TimeLine::TimeCodeSettingsDialog</name>
     <message>
         <source>Time Code Settings</source>
@@ -2986,6 +2986,146 @@ Reason: %2</source>
     <message>
         <source>Remove bus</source>
         <translation>移除总线</translation>
+    </message>
+    <message>
+        <source>Animations</source>
+        <translation>动画</translation>
+    </message>
+    <message>
+        <source>Load Animation Collection from file</source>
+        <translation>从文件加载动画集</translation>
+    </message>
+    <message>
+        <source>Set Animations to </source>
+        <translation>将动画设为 </translation>
+    </message>
+    <message>
+        <source>Save Animation Collection Error</source>
+        <translation>保存动画集出错</translation>
+    </message>
+    <message>
+        <source>Animation Collection is empty.</source>
+        <translation>动画集为空。</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>图案</translation>
+    </message>
+    <message>
+        <source>Load Pattern Collection from file</source>
+        <translation>从文件加载图案集</translation>
+    </message>
+    <message>
+        <source>Set Patterns to </source>
+        <translation>将图案设为 </translation>
+    </message>
+    <message>
+        <source>Save Pattern Collection Error</source>
+        <translation>保存图案集出错</translation>
+    </message>
+    <message>
+        <source>Pattern Collection is empty.</source>
+        <translation>图案集为空。</translation>
+    </message>
+    <message>
+        <source>Error loading %1</source>
+        <translation>加载 %1 出错</translation>
+    </message>
+    <message>
+        <source>Save File Error</source>
+        <translation>保存文件出错</translation>
+    </message>
+    <message>
+        <source>Could not open file for writing.</source>
+        <translation>无法打开文件进行写入。</translation>
+    </message>
+    <message>
+        <source>Could not write the file.</source>
+        <translation>无法写入文件。</translation>
+    </message>
+    <message>
+        <source>Decoding Media...</source>
+        <translation>正在解码媒体...</translation>
+    </message>
+    <message>
+        <source>Error loading media</source>
+        <translation>加载媒体出错</translation>
+    </message>
+    <message>
+        <source>Audio from media file &quot;%1&quot; could not be loaded.</source>
+        <translation>无法加载媒体文件“%1”中的音频。</translation>
+    </message>
+    <message>
+        <source>Load Audio File</source>
+        <translation>加载音频文件</translation>
+    </message>
+    <message>
+        <source>Audio Files (*.mp3 *.wav *.m4a);;WAV Files (*.wav);;MP3 Files (*.mp3);;MP4 Audio (*.m4a)</source>
+        <translation>音频文件 (*.mp3 *.wav *.m4a);;WAV 文件 (*.wav);;MP3 文件 (*.mp3);;MP4 音频 (*.m4a)</translation>
+    </message>
+    <message>
+        <source>Set Composition Duration</source>
+        <translation>设置作品时长</translation>
+    </message>
+    <message>
+        <source>Set Composition duration to duration of Audio File (%1) ? </source>
+        <translation>将作品时长设为音频文件的时长（%1）吗？ </translation>
+    </message>
+    <message>
+        <source>Extend Show Duration?</source>
+        <translation>延长演出时长？</translation>
+    </message>
+    <message>
+        <source>This media file is longer then the current show duration. Extend show length to media duration ?</source>
+        <translation>此媒体文件比当前演出时长更长。要将演出延长到媒体时长吗？</translation>
+    </message>
+    <message>
+        <source>Load Media File</source>
+        <translation>加载媒体文件</translation>
+    </message>
+    <message>
+        <source>Media Files (*.*)</source>
+        <translation>媒体文件 (*.*)</translation>
+    </message>
+    <message>
+        <source>Load Media File Error</source>
+        <translation>加载媒体文件出错</translation>
+    </message>
+    <message>
+        <source>Embed Media File?</source>
+        <translation>嵌入媒体文件？</translation>
+    </message>
+    <message>
+        <source>Embed media file &quot;%1&quot; into the show file?</source>
+        <translation>将媒体文件“%1”嵌入演出文件吗？</translation>
+    </message>
+    <message>
+        <source>Media can not be played!</source>
+        <translation>无法播放该媒体！</translation>
+    </message>
+    <message>
+        <source>Embed this Media File into show?</source>
+        <translation>将此媒体文件嵌入演出吗？</translation>
+    </message>
+    <message>
+        <source>Import Media</source>
+        <translation>导入媒体</translation>
+    </message>
+    <message>
+        <source>Load Animation</source>
+        <translation>加载动画</translation>
+    </message>
+    <message>
+        <source>Load Pattern</source>
+        <translation>加载图案</translation>
+    </message>
+    <message>
+        <source>Load Media</source>
+        <translation>加载媒体</translation>
+    </message>
+    <message>
+        <source>Remove Media</source>
+        <translation>移除媒体</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,11 @@
 // Writes the demo composition the program offers on a fresh home ("Demo Show.kxc"), built with
 // the engine's own objects from shapes drawn here, so the file the build places beside the
-// program is always one the current reader takes.
+// program is always one the current reader takes. With --collections it writes the built-in
+// default collections instead: the demo's animations as an animation collection and the demo as
+// the one pattern of a pattern collection, each in English and German names.
 //
 //   demoshow <output file>
+//   demoshow --collections <folder>
 
 #include "engine/effects/effectstypes.h"
 #include "engine/effects/kinds/effectkindstypes.h"
@@ -18,6 +21,7 @@
 #include "engine/lighting/lightingtypes.h"
 #include "engine/model/composition/compositionfile.h"
 #include "engine/model/composition/newcomposition.h"
+#include "engine/model/container/blockfile.h"
 #include "engine/model/container/defaultkeyprovider.h"
 #include "engine/model/projectionbus.h"
 #include "engine/model/projectionbusses.h"
@@ -256,10 +260,58 @@ std::unique_ptr<KX::Show> buildDemoShow()
 
 } // namespace
 
+namespace {
+
+int writeItem(const KX::ShowFileItem& item, const std::string& path, const char* magic)
+{
+    KX::DefaultKeyProvider keys;
+    KX::BlockFile file;
+    if (file.create(path, magic, &keys) < 0) {
+        std::fprintf(stderr, "%s: cannot be created\n", path.c_str());
+        return 1;
+    }
+    item.write(file);
+    if (file.close() != 0) {
+        std::fprintf(stderr, "%s: write failed\n", path.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int writeCollections(const std::string& folder)
+{
+    const struct
+    {
+        const char* suffix;
+        const char* animations;
+        const char* patterns;
+        const char* pattern;
+    } languages[] = {{"", "Animations", "Patterns", "Demo Pattern"}, {"_de", "Animationen", "Muster", "Demo-Muster"}};
+    for (const auto& l : languages) {
+        const std::unique_ptr<KX::Show> show = buildDemoShow();
+        std::unique_ptr<KX::ShowFileItem> animations(show->firstChildOfType(T::SequenceFolder)->clone());
+        animations->setName(l.animations);
+        animations->unresolveLinks();
+        std::unique_ptr<KX::ShowFileItem> patterns(KX::ShowFileItem::create(T::Patterns));
+        patterns->setName(l.patterns);
+        KX::ShowFileItem* pattern = show->clone();
+        pattern->setName(l.pattern);
+        patterns->appendChild(pattern);
+        patterns->unresolveLinks();
+        if (writeItem(*animations, folder + "/sysdefault" + l.suffix + ".kac", "KXAC") != 0 ||
+            writeItem(*patterns, folder + "/sysdefault" + l.suffix + ".kpc", "KXPC") != 0)
+            return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output file>\n", argv[0]);
+    const bool collections = argc == 3 && std::string(argv[1]) == "--collections";
+    if (argc != 2 && !collections) {
+        std::fprintf(stderr, "usage: %s <output file> | --collections <folder>\n", argv[0]);
         return 2;
     }
     // Objects build their standard children through the type table.
@@ -269,6 +321,8 @@ int main(int argc, char** argv)
     KX::registerLightingTypes();
     KX::registerTimelineTypes();
     KX::registerEffectKindTypes();
+    if (collections)
+        return writeCollections(argv[2]);
     const std::unique_ptr<KX::Show> show = buildDemoShow();
     KX::DefaultKeyProvider keys;
     std::string error;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QObject;
@@ -65,6 +66,11 @@ class EditorServices
     // path is empty; reports its own failures). The path written goes into `path`.
     virtual bool saveItemToFile(KX::ShowFileItem* item, uint32_t kind, QString& path, bool ask,
                                 QWidget* parent) = 0;
+    // The controller's open of one or several documents of a kind: new detached objects owned
+    // by the caller (none when cancelled or refused; it reports why), the canonical path of the
+    // (first) chosen file in `path`.
+    virtual KX::ShowFileItem* openItemFile(uint32_t kind, QString& path, QWidget* parent) = 0;
+    virtual std::vector<KX::ShowFileItem*> openItemFiles(uint32_t kind, QString& path, QWidget* parent) = 0;
 
     // --- Commands of the controller ---
     virtual void quit() = 0;

@@ -2,6 +2,7 @@
 
 #include "app/io/timelineosc.h"
 #include "app/showtree/showfilemodel.h"
+#include "app/timeline/composition/collections.h"
 #include "app/timeline/composition/compositionfiles.h"
 #include "app/timeline/editor/editorservices.h"
 #include "app/timeline/items/timelinescroll.h"
@@ -122,6 +123,8 @@ TimeLineEditor::TimeLineEditor(EditorServices& services) : QMainWindow(nullptr),
     m_files = std::make_unique<CompositionFiles>(*model, *this, m_services.prompt(), this, *this,
                                                  m_services.settings(),
                                                  m_services.applicationFolder());
+    m_collections = std::make_unique<Collections>(*model, m_services.prompt(), this, *this, m_services.settings());
+    m_mediaLoader = std::make_unique<MediaLoader>(*model, m_services.prompt(), this, m_services.settings(), *this);
     wireActions();
     buildRecentFilesMenu();
     updateRecentFileActions();
@@ -156,6 +159,7 @@ TimeLineEditor::TimeLineEditor(EditorServices& services) : QMainWindow(nullptr),
                                  m_form.listViewPresets, m_form.listViewBusses})
         list->setModel(model);
     wireLists();
+    wireMedia();
     // 20.
     m_player.setProjectorManager(m_services.projectorManager());
     // 21.
@@ -314,20 +318,14 @@ void TimeLineEditor::wireActions()
 
 void TimeLineEditor::disableUnbuiltActions()
 {
-    // Collections, audio and media and video export come with later work: their
-    // entries stand in the menus and tool bars, disabled, so nothing pretends to work.
+    // Adding busses and video export come with later work: their entries stand in the menus
+    // and tool bars, disabled, so nothing pretends to work.
     const TimeLineEditorForm& f = m_form;
-    for (QAction* action :
-         {f.actionAnimationLoad, f.actionAnimationsLoadCollection, f.actionAnimationsSaveCollectionAs,
-          f.actionAnimationsSetToDefault, f.actionAnimationsSetToVantorel, f.actionAnimationsSaveAsDefault,
-          f.actionPatternLoad, f.actionPatternSaveCurrentAs, f.actionPatternsLoadCollection,
-          f.actionPatternsSaveCollectionAs, f.actionPatternsSetToDefault, f.actionPatternsSetToVantorel,
-          f.actionPatternsSaveAsDefault, f.actionLoadAudio, f.actionLoad_Media, f.actionAddBusses, f.actionExportVideo,
-          f.actionExportRaw})
+    // The program's own collections in the Set to menus have nothing behind them.
+    for (QAction* action : {f.actionAnimationsSetToVantorel, f.actionPatternsSetToVantorel, f.actionAddBusses,
+                            f.actionExportVideo, f.actionExportRaw})
         action->setEnabled(false);
-    for (QWidget* button : {static_cast<QWidget*>(f.toolButton), static_cast<QWidget*>(f.buttonAnimationLoad),
-                            static_cast<QWidget*>(f.buttonPatternNew), static_cast<QWidget*>(f.buttonMediaNew)})
-        button->setEnabled(false);
+    f.toolButton->setEnabled(false);
 }
 
 void TimeLineEditor::disableCommandsWithoutWindow()
@@ -387,6 +385,8 @@ bool TimeLineEditor::event(QEvent* event)
 
 bool TimeLineEditor::eventFilter(QObject* watched, QEvent* event)
 {
+    if (filterSourceDrop(watched, event))
+        return true;
     // Closing the stage window while it is full screen (as a window manager's close button does)
     // leaves full screen; the window closes with the editor.
     if (watched == m_form.animateView && event->type() == QEvent::Close && m_form.actionFullScreen->isChecked()) {
@@ -405,6 +405,11 @@ void TimeLineEditor::resizeEvent(QResizeEvent* event)
 
 void TimeLineEditor::closeEvent(QCloseEvent* event)
 {
+    // A loading slot is processing events further up the stack and still uses the window.
+    if (m_mediaBusy > 0) {
+        event->ignore();
+        return;
+    }
     if (!m_files->maybeSave()) {
         event->ignore();
         return;

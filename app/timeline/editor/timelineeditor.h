@@ -3,6 +3,7 @@
 #include "app/shell/editorwindows.h"
 #include "app/timeline/composition/compositioncontroller.h"
 #include "app/timeline/composition/compositionwindow.h"
+#include "app/timeline/composition/medialoader.h"
 #include "app/timeline/editor/timelineeditorform.h"
 #include "app/timeline/items/itemsviewhost.h"
 #include "app/timeline/panels/panelhost.h"
@@ -35,6 +36,7 @@ class TransportClock;
 namespace TimeLine {
 
 class ClickableLabel;
+class Collections;
 class CompositionFiles;
 class EditorServices;
 class ParametersWidget;
@@ -50,7 +52,8 @@ class Transport;
 // operations, the items view with its track headers, the stage scene and view, the parameter
 // panels of the current clip or effect and the source lists. Deleted when closed. Main thread
 // only. Its sources are split by job: timelineeditor.cpp (construction, settings, panels),
-// _transport, _lists, _files and _view.
+// _transport, _lists, _files, _view and _media (collections, audio and media, drops of files
+// onto the source lists).
 class TimeLineEditor : public QMainWindow,
                        public TimeLineEditorWindow,
                        public TransportHost,
@@ -58,7 +61,8 @@ class TimeLineEditor : public QMainWindow,
                        public CompositionController,
                        public ItemsViewHost,
                        public StageHost,
-                       public PanelHost
+                       public PanelHost,
+                       public MediaLoaderHost
 {
     Q_OBJECT
 
@@ -117,6 +121,17 @@ class TimeLineEditor : public QMainWindow,
 
     // --- CompositionController ---
     bool saveItemToFile(KX::ShowFileItem* item, uint32_t kind, QString& path, bool ask) override;
+    KX::ShowFileItem* openItemFile(uint32_t kind, QString& path) override;
+    std::vector<KX::ShowFileItem*> openItemFiles(uint32_t kind, QString& path) override;
+
+    // --- MediaLoaderHost ---
+    void holdTransport() override;
+    KX::Act* shownAct() const override;
+    void actLengthChanged() override;
+    void soundTrackChanged() override;
+    void setMediaBusy(bool busy) override;
+    MediaLoader* mediaLoader() const { return m_mediaLoader.get(); }
+    Collections* collections() const { return m_collections.get(); }
 
     // --- ItemsViewHost, StageHost and PanelHost ---
     KX::ProjectionBus* currentBus() const override;
@@ -189,6 +204,25 @@ class TimeLineEditor : public QMainWindow,
     void screenShot();
     void screenShotSmall();
     void toggleExpand(QModelIndex index);
+
+    // --- Collections, audio and media ---
+    void animationsLoadCollection();
+    void animationsSaveCollectionAs();
+    void animationsSetToDefault();
+    void animationsSetToVantorel();
+    void animationsSaveAsDefault();
+    void patternsLoadCollection();
+    void patternsSaveCollectionAs();
+    void patternsSetToDefault();
+    void patternsSetToVantorel();
+    void patternsSaveAsDefault();
+    void animationLoad();
+    void patternLoad();
+    void patternSaveCurrentAs();
+    void audioFileOpen();
+    void mediaLoad();
+    void mediaListContextMenu(const QPoint& point);
+
     void setModel(QAbstractItemModel* model) override;
     void setSelectionModel(QItemSelectionModel* selectionModel) override;
 
@@ -206,6 +240,14 @@ class TimeLineEditor : public QMainWindow,
     void wireActions();
     void buildRecentFilesMenu();
     void wireLists();
+    void wireMedia();
+    // The collection at a source list's root; null without a composition.
+    KX::ShowFileItem* listRoot(const QAbstractItemView* list) const;
+    // Inserts the loaded objects at one row of the list's collection, selecting each.
+    void insertLoaded(QAbstractItemView* list, std::vector<KX::ShowFileItem*> objects, const QString& text,
+                      const QString& baseFolder);
+    // Drags of files onto the Animations and Patterns lists: taken as one undo step, or refused.
+    bool filterSourceDrop(QObject* watched, QEvent* event);
     void disableUnbuiltActions();
     // The commands that open a window the controller does not have are disabled.
     void disableCommandsWithoutWindow();
@@ -250,6 +292,10 @@ class TimeLineEditor : public QMainWindow,
     std::unique_ptr<TimeCodeStatus> m_timeCodeStatus;
     std::unique_ptr<Transport> m_transport;
     std::unique_ptr<CompositionFiles> m_files;
+    std::unique_ptr<Collections> m_collections;
+    std::unique_ptr<MediaLoader> m_mediaLoader;
+    // Operations processing events: the window is not closed meanwhile.
+    int m_mediaBusy = 0;
     PanelFactory m_panelFactory;
 };
 

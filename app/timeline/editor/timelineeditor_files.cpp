@@ -66,23 +66,6 @@ KX::Show* TimeLineEditor::shownShow() const
     return act ? dynamic_cast<KX::Show*>(act->parent()) : nullptr;
 }
 
-std::unique_ptr<KX::ShowFileItem> TimeLineEditor::defaultAnimationCollection()
-{
-    // The default collections come with the collection files; until then a new composition
-    // keeps the empty folders its show is built with.
-    return nullptr;
-}
-
-std::unique_ptr<KX::ShowFileItem> TimeLineEditor::defaultPatternCollection()
-{
-    return nullptr;
-}
-
-void TimeLineEditor::decodeShowMedia(KX::Show*, const QString&)
-{
-    // Media audio is decoded with the audio and media loading, which is not built yet.
-}
-
 bool TimeLineEditor::saveItemToFile(KX::ShowFileItem* item, uint32_t kind, QString& path, bool ask)
 {
     return m_services.saveItemToFile(item, kind, path, ask, this);

@@ -76,6 +76,16 @@ bool VantorelMainServices::saveItemToFile(KX::ShowFileItem* item, uint32_t kind,
     return m_controller.saveItemToFile(item, kind, path, ask, parent);
 }
 
+KX::ShowFileItem* VantorelMainServices::openItemFile(uint32_t kind, QString& path, QWidget* parent)
+{
+    return m_controller.openItemFile(kind, path, parent);
+}
+
+std::vector<KX::ShowFileItem*> VantorelMainServices::openItemFiles(uint32_t kind, QString& path, QWidget* parent)
+{
+    return m_controller.openItemFiles(kind, path, parent);
+}
+
 void VantorelMainServices::quit()
 {
     m_controller.quit();

@@ -30,6 +30,8 @@ class VantorelMainServices : public EditorServices
     KX::OSC::OscNode* oscNode() override;
     UserPrompt& prompt() override;
     bool saveItemToFile(KX::ShowFileItem* item, uint32_t kind, QString& path, bool ask, QWidget* parent) override;
+    KX::ShowFileItem* openItemFile(uint32_t kind, QString& path, QWidget* parent) override;
+    std::vector<KX::ShowFileItem*> openItemFiles(uint32_t kind, QString& path, QWidget* parent) override;
     void quit() override;
     void about() override;
     void goHelp(const QString& chapter) override;

@@ -1,17 +1,49 @@
 #pragma once
 
+#include "app/timeline/timeaxis.h"
+
 #include <QImage>
 #include <QObject>
 
+#include <cstdint>
+#include <memory>
+
+namespace KX {
+class Act;
+class ShowFileItemModel;
+} // namespace KX
+
 namespace TimeLine {
 
-class TimeLineScroll;
+// One range of spectrogram columns the items view asks for, with everything the renderer needs
+// to compute it taken when the view asked: the renderer never reads the view, whose zoom, scroll
+// position and root change on the main thread meanwhile.
+struct SpectrogramRequest
+{
+    // Absolute content columns, both inclusive.
+    int first = 0;
+    int last = -1;
+    // The view's visible window when it asked: columns [visibleStart, visibleStart + visibleWidth).
+    int visibleStart = 0;
+    int visibleWidth = 0;
+    // The whole strip was cleared: older requests are of no use any more.
+    bool fullRefresh = false;
+    // The time of each column.
+    TimeAxis axis;
+    // The act whose audio is mixed, read under the model's read lock and only while `actPresent`
+    // reads true there (the model clears it inside the write lock that removes the act).
+    const KX::Act* act = nullptr;
+    KX::ShowFileItemModel* model = nullptr;
+    std::shared_ptr<const bool> actPresent;
+    // The rate the spectra are taken at: the act's main audio's own rate, so no tone is shifted.
+    int32_t sampleRate = 44100;
+};
 
-// The interface of what renders slices of the composition's audio spectrogram for the items view
-// (on a thread of its own or not): each request covers
-// content columns of the view's time axis, and each finished slice comes back through
-// renderedImage (queued to the main thread) with its first content column, 240 frequency rows
-// high. Requests may arrive faster than slices are made; a renderer may drop stale ones.
+// What renders slices of the composition's audio spectrogram for the items view: each request
+// covers content columns of the view's time axis, and each finished slice comes back through
+// renderedImage (queued to the main thread) with its first content column, one row per analysis
+// bin (240), highest frequency on top. Requests may arrive faster than slices are made; a
+// renderer drops those that have left the view.
 class SpectrogramRenderer : public QObject
 {
     Q_OBJECT
@@ -19,18 +51,11 @@ class SpectrogramRenderer : public QObject
   public:
     explicit SpectrogramRenderer(QObject* parent = nullptr) : QObject(parent) {}
 
-    void setView(TimeLineScroll* view) { m_view = view; }
-    TimeLineScroll* view() const { return m_view; }
-
-    // Content columns firstColumn .. lastColumn of a pixmap whose column 0 shows content column
-    // originColumn and which is `width` columns wide; `full` when the whole pixmap was cleared.
-    virtual void requestImage(int firstColumn, int lastColumn, int originColumn, int width, bool full) = 0;
+    // Main thread.
+    virtual void requestImage(const SpectrogramRequest& request) = 0;
 
   signals:
     void renderedImage(QImage image, int position);
-
-  private:
-    TimeLineScroll* m_view = nullptr;
 };
 
 } // namespace TimeLine

@@ -3,7 +3,7 @@
 #include "app/showtree/showfilemodel.h"
 #include "app/timeline/items/actrows.h"
 #include "app/timeline/items/itemsviewhost.h"
-#include "app/timeline/items/spectrogramrendererstandin.h"
+#include "app/timeline/items/spectrogramthread.h"
 #include "app/timeline/items/timelineitemdelegate.h"
 #include "app/timeline/items/trackinfo.h"
 #include "app/timeline/ruler/cursor.h"
@@ -80,7 +80,7 @@ TimeLineScroll::TimeLineScroll(QWidget* parent, KX::TransportClock* clock, Items
     setAttribute(Qt::WA_StaticContents);
 
     qRegisterMetaType<QImage>("QImage");
-    setSpectrogramRenderer(std::make_unique<SpectrogramRendererStandIn>());
+    setSpectrogramRenderer(std::make_unique<SpectrogramThread>());
     connect(&m_autoScrollTimer, &QTimer::timeout, this, &TimeLineScroll::autoScrollTimerTimeOut);
 
     updateScrollRanges();
@@ -227,8 +227,12 @@ void TimeLineScroll::updateScrollRanges()
 {
     if (!act())
         return;
-    m_spectrogramPixmap = QPixmap(viewport()->size());
-    m_spectrogramPixmap.fill(Qt::black);
+    // A new pixmap only for a new size; it starts black and is asked for whole below.
+    const bool renewed = m_spectrogramPixmap.size() != viewport()->size();
+    if (renewed) {
+        m_spectrogramPixmap = QPixmap(viewport()->size());
+        m_spectrogramPixmap.fill(Qt::black);
+    }
 
     const int64_t rowsHeight = m_rowGeometry.contentHeight(rowCount());
     const int verticalTotal = KX::saturateToInt(rowsHeight);
@@ -242,7 +246,7 @@ void TimeLineScroll::updateScrollRanges()
     const int cursorHeight = viewport()->height() + kRulerHeight;
     for (Cursor* cursor : {m_playheadCursor, m_loopStartCursor, m_loopEndCursor})
         cursor->setFixedHeight(cursorHeight);
-    requestSpectrogram(horizontalScrollValue(), false);
+    requestSpectrogram(horizontalScrollValue(), renewed);
 }
 
 void TimeLineScroll::rebuildRows()

@@ -133,7 +133,7 @@ class TimeLineScroll : public QAbstractItemView, public RulerHost
     Cursor* loopStartCursor() const { return m_loopStartCursor; }
     Cursor* loopEndCursor() const { return m_loopEndCursor; }
     SpectrogramRenderer& spectrogramRenderer() { return *m_spectrogramRenderer; }
-    // Replaces the spectrogram renderer (the view starts with one that answers nothing).
+    // Replaces the spectrogram renderer (the view starts with its own worker thread).
     void setSpectrogramRenderer(std::unique_ptr<SpectrogramRenderer> thread);
     int spectrogramX() const { return m_spectrogramX; }
     const QPixmap& spectrogramPixmap() const { return m_spectrogramPixmap; }
@@ -304,6 +304,8 @@ class TimeLineScroll : public QAbstractItemView, public RulerHost
     void placeCursors();
     void paintGrid(QPainter& painter, const QRect& area) const;
     void paintRows(QPainter& painter, const QRect& area);
+    // A request for content columns first .. last with the view's state as it is now.
+    SpectrogramRequest spectrogramRequest(int first, int last, bool full) const;
 
     Ruler* m_ruler = nullptr;
     Cursor* m_playheadCursor = nullptr;

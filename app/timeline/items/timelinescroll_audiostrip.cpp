@@ -1,7 +1,13 @@
 // The timeline items view's audio strip: the renderer's slices requested for the scrolled columns and laid into the pixmap behind the rows.
 
 #include "app/timeline/items/timelinescroll.h"
+
+#include "app/showtree/showfilemodel.h"
+#include "app/timeline/items/spectrogramthread.h"
 #include "engine/base/saturating.h"
+#include "engine/io/audio/audiobuffer.h"
+#include "engine/model/mediaobject.h"
+#include "engine/model/timeline/act.h"
 
 #include <QPainter>
 
@@ -21,9 +27,30 @@ void TimeLineScroll::setSpectrogramRenderer(std::unique_ptr<SpectrogramRenderer>
     if (!thread)
         return;
     m_spectrogramRenderer = std::move(thread);
-    m_spectrogramRenderer->setView(this);
     connect(m_spectrogramRenderer.get(), &SpectrogramRenderer::renderedImage, this,
             &TimeLineScroll::updateSpectrogramPixmap, Qt::QueuedConnection);
+}
+
+SpectrogramRequest TimeLineScroll::spectrogramRequest(int first, int last, bool full) const
+{
+    SpectrogramRequest request;
+    request.first = first;
+    request.last = last;
+    request.visibleStart = m_spectrogramX;
+    request.visibleWidth = m_spectrogramPixmap.width();
+    request.fullRefresh = full;
+    request.axis = m_axis;
+    auto* a = dynamic_cast<KX::Act*>(viewRootItem(this));
+    ShowFileModel* model = showModel();
+    if (a && model) {
+        request.act = a;
+        request.model = model;
+        request.actPresent = model->presenceToken(a);
+        if (const KX::MediaObject* media = a->mediaObject())
+            if (const std::shared_ptr<const KX::AudioBuffer> audio = media->mediaData())
+                request.sampleRate = audio->sampleRate();
+    }
+    return request;
 }
 
 void TimeLineScroll::requestSpectrogram(int x, bool force)
@@ -48,15 +75,16 @@ void TimeLineScroll::requestSpectrogram(int x, bool force)
         }
         const int old = m_spectrogramX;
         m_spectrogramX = x;
+        // Only the newly exposed columns: the rest scrolled along with the pixmap.
         if (shift < 0)
-            m_spectrogramRenderer->requestImage(x, old, x, w, false);
+            m_spectrogramRenderer->requestImage(spectrogramRequest(x, old - 1, false));
         else
-            m_spectrogramRenderer->requestImage(old + w - 1, x + w - 1, x, w, false);
+            m_spectrogramRenderer->requestImage(spectrogramRequest(old + w, x + w - 1, false));
         return;
     }
     m_spectrogramX = x;
     m_spectrogramPixmap.fill(Qt::black);
-    m_spectrogramRenderer->requestImage(x, x + w - 1, x, w, true);
+    m_spectrogramRenderer->requestImage(spectrogramRequest(x, x + w - 1, true));
 }
 
 void TimeLineScroll::updateSpectrogramPixmap(QImage image, int x)
@@ -72,6 +100,5 @@ void TimeLineScroll::updateSpectrogramPixmap(QImage image, int x)
     }
     viewport()->update(QRect(QPoint(left, 0), QPoint(left + image.width() - 1, m_spectrogramPixmap.height() - 1)));
 }
-
 
 } // namespace TimeLine

@@ -65,7 +65,8 @@ class AudioBuffer
 
     // The logarithmic constant-Q spectrum of channel 0 over the transform's window centred on
     // `frame` (frames outside the buffer count as 0.0): transform.bins() values into `out`, all 0
-    // without samples. Any rate is analysed as if it were 44100 Hz.
+    // without samples. The samples are taken at the transform's rate; callers analyse a buffer with
+    // a transform built for the buffer's own rate.
     void spectrumAt(ConstantQTransform& transform, uint32_t frame, float* out) const;
 
   private:

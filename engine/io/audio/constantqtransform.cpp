@@ -11,22 +11,24 @@ namespace {
 
 constexpr double kLowestFrequency = 65.406; // C2
 constexpr int kOctaves = 5;
-constexpr float kAssumedRate = 44100.0f;
 // Kernel values at or below this magnitude are left out.
 constexpr float kKernelThreshold = 0.0054f;
 constexpr float kFloor = -90.0f;
 
 } // namespace
 
-ConstantQTransform::ConstantQTransform(int binsPerOctave, int fftSize)
+ConstantQTransform::ConstantQTransform(int binsPerOctave, int fftSize, int sampleRate)
     : m_fft(new RealFft(std::max(fftSize, 1)))
 {
+    // A rate of 0 or less would leave no frequency axis: the usual rate stands in.
+    const float rate = sampleRate > 0 ? float(sampleRate) : float(DefaultSampleRate);
+    m_sampleRate = sampleRate > 0 ? sampleRate : DefaultSampleRate;
     const int b = std::max(binsPerOctave, 1);
     m_fftSize = int32_t(m_fft->size());
     m_bins = kOctaves * b;
     const int m = m_fftSize;
     const int half = m / 2;
-    m_resolution = kAssumedRate / float(m);
+    m_resolution = rate / float(m);
 
     m_spectrum.assign(size_t(m), 0.0f);
     m_input.assign(size_t(m), 0.0f);
@@ -46,7 +48,7 @@ ConstantQTransform::ConstantQTransform(int binsPerOctave, int fftSize)
     std::vector<float> transformed(static_cast<size_t>(m));
     for (int k = 0; k < m_bins; ++k) {
         const float ratio = std::pow(2.0f, float(k) / float(b));
-        const float exact = std::ceil(q * kAssumedRate / (ratio * m_frequencies[0]));
+        const float exact = std::ceil(q * rate / (ratio * m_frequencies[0]));
         const int length = int(std::min(exact, float(m)));
         m_windowLengths[size_t(k)] = length;
 

@@ -14,19 +14,23 @@ class RealFft;
 // weighted by the spectrum of its window. Only the part of each kernel above the threshold is
 // stored, so a column costs the FFT plus a few values per bin.
 //
-// Every input is taken as 44100 Hz. The tables are built in the constructor and `transform`
+// Inputs are taken at the rate given to the constructor: the frequency of each bin and its window
+// length follow it, so a 48 kHz signal is analysed at 48 kHz. The tables are built in the constructor and `transform`
 // allocates nothing; an instance is used by one thread at a time (it keeps the last spectrum).
 class ConstantQTransform
 {
   public:
-    // fftSize is rounded down to a power of two.
-    ConstantQTransform(int binsPerOctave, int fftSize);
+    static constexpr int DefaultSampleRate = 44100;
+
+    // fftSize is rounded down to a power of two; a sampleRate of 0 or less takes the default.
+    ConstantQTransform(int binsPerOctave, int fftSize, int sampleRate = DefaultSampleRate);
     ~ConstantQTransform();
     ConstantQTransform(const ConstantQTransform&) = delete;
     ConstantQTransform& operator=(const ConstantQTransform&) = delete;
 
     int bins() const { return m_bins; }
     int fftSize() const { return m_fftSize; }
+    int sampleRate() const { return m_sampleRate; }
     float frequency(int bin) const { return m_frequencies[size_t(bin)]; }
     int kernelLength(int bin) const { return m_kernelLengths[size_t(bin)]; }
     // Window length in samples that built the kernel of `bin`.
@@ -54,6 +58,7 @@ class ConstantQTransform
     std::vector<float> m_input;
     int32_t m_bins = 0;
     int32_t m_fftSize = 0;
+    int32_t m_sampleRate = DefaultSampleRate;
 };
 
 } // namespace KX

@@ -126,6 +126,29 @@ TEST(ConstantQTransform, ToneAt440PeaksInItsBin)
     EXPECT_LT(out[132 + 48], *peak - 1.5f);
 }
 
+// A tone keeps its bin at every rate the transform is built for; a transform of the usual rate
+// would put a 48 kHz 440 Hz tone about 9 % low.
+TEST(ConstantQTransform, ToneKeepsItsBinAtTheTransformsRate)
+{
+    struct Case
+    {
+        int rate;
+        double hz;
+        long bin;
+    };
+    const Case cases[] = {{44100, 440.0, 132}, {48000, 440.0, 132}, {48000, 1046.5, 192}, {32000, 880.0, 180}};
+    for (const Case& c : cases) {
+        KX::ConstantQTransform q(48, 16384, c.rate);
+        EXPECT_EQ(q.sampleRate(), c.rate);
+        const std::vector<float> tone = sine(c.hz, 16384, 1.0, c.rate);
+        std::vector<float> out(size_t(q.bins()));
+        q.transform(tone.data(), out.data(), false);
+        EXPECT_EQ(std::max_element(out.begin(), out.end()) - out.begin(), c.bin) << c.rate << " Hz, " << c.hz;
+    }
+    KX::ConstantQTransform fallback(48, 1024, 0);
+    EXPECT_EQ(fallback.sampleRate(), KX::ConstantQTransform::DefaultSampleRate);
+}
+
 TEST(ConstantQTransform, BinsSharingAnFftBinAndKernelAgree)
 {
     KX::ConstantQTransform& q = spectrogramTransform();

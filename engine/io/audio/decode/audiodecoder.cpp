@@ -74,6 +74,11 @@ std::unique_ptr<AudioBuffer> AudioDecoder::open(const std::string& path)
     return AudioFileReader::open(path);
 }
 
+std::unique_ptr<AudioBuffer> AudioDecoder::openFile(const std::string& path)
+{
+    return AudioFileReader::open(path, [this](uint32_t permille) { emit pos(permille); });
+}
+
 std::unique_ptr<AudioBuffer> AudioDecoder::decode(const std::string& data)
 {
     if (data.empty())

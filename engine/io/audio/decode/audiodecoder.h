@@ -38,6 +38,8 @@ class AudioDecoder : public QObject
     std::unique_ptr<AudioBuffer> decode(QIODevice& device);
     // The audio file at a UTF-8 path, at its own rate.
     static std::unique_ptr<AudioBuffer> open(const std::string& path);
+    // The same, with `pos` reporting the thousandths read as it goes.
+    std::unique_ptr<AudioBuffer> openFile(const std::string& path);
 
     // Where bufferReady takes blocks from outside `decode` (tests), or null; not owned.
     void setBlockSource(AudioBlockSource* source) { blockSource = source; }
@@ -47,7 +49,7 @@ class AudioDecoder : public QObject
     size_t blocksCollected() const { return blocks.size(); }
 
   signals:
-    // Progress of `decode` in thousandths.
+    // Progress of `decode` and `openFile` in thousandths.
     void pos(uint progress);
 
   public slots:

@@ -23,7 +23,7 @@ void say(const char* line)
 
 } // namespace
 
-std::unique_ptr<AudioBuffer> AudioFileReader::open(const std::string& path)
+std::unique_ptr<AudioBuffer> AudioFileReader::open(const std::string& path, const Progress& progress)
 {
     say("AudioFileReader::open()");
     AudioFileReader reader;
@@ -31,10 +31,10 @@ std::unique_ptr<AudioBuffer> AudioFileReader::open(const std::string& path)
         say("AudioFileReader: Error opening file.");
         return nullptr;
     }
-    return reader.readBuffer();
+    return reader.readBuffer(progress);
 }
 
-std::unique_ptr<AudioBuffer> AudioFileReader::readBuffer()
+std::unique_ptr<AudioBuffer> AudioFileReader::readBuffer(const Progress& progress)
 {
     double rate = 0.0;
     uint32_t channels = 0;
@@ -69,11 +69,16 @@ std::unique_ptr<AudioBuffer> AudioFileReader::readBuffer()
         return nullptr;
     }
     uint64_t delivered = 0;
+    // In steps when someone watches, so that the progress moves while a long file is read.
+    const uint64_t step = progress ? std::max<uint64_t>(uint64_t(rate), 1) : uint64_t(reserved);
     while (delivered < reserved) {
-        const uint32_t got = read(buffer->samples() + delivered * kChannels, uint32_t(reserved - delivered));
+        const uint32_t ask = uint32_t(std::min<uint64_t>(step, reserved - delivered));
+        const uint32_t got = read(buffer->samples() + delivered * kChannels, ask);
         if (got == 0)
             break;
         delivered += got;
+        if (progress)
+            progress(uint32_t(delivered * 1000 / reserved));
     }
     // Containers count the coder's padding in their length (an MP3's trailing frame, an Opus
     // stream's pre-skip) while the decoder drops it: the audio ends where decoding ends, not in

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,9 +26,13 @@ class AudioFileReader
     AudioFileReader(const AudioFileReader&) = delete;
     AudioFileReader& operator=(const AudioFileReader&) = delete;
 
+    // Thousandths of the announced frames read so far; called on the reading thread.
+    using Progress = std::function<void(uint32_t permille)>;
+
     // Decodes the file at a UTF-8 path, printing each step's failure to standard error as one
-    // line; null on failure, also when the file holds no audio frames.
-    static std::unique_ptr<AudioBuffer> open(const std::string& path);
+    // line; null on failure, also when the file holds no audio frames. With a progress, the
+    // frames are read a second at a time and each step reported.
+    static std::unique_ptr<AudioBuffer> open(const std::string& path, const Progress& progress = Progress());
 
     // The largest single block FFmpeg may allocate in this process. Hostile headers (a RIFF INFO
     // entry, a tag, an index count) otherwise size blocks of gigabytes before the read that refutes
@@ -42,7 +47,7 @@ class AudioFileReader
     // Media bytes held by the caller, who keeps them alive until close; for tests and fuzzing.
     bool openMemory(const uint8_t* data, size_t size);
     // Steps 3 to 9 of `open` on an opened reader, with the same messages; closes it.
-    std::unique_ptr<AudioBuffer> readBuffer();
+    std::unique_ptr<AudioBuffer> readBuffer(const Progress& progress = Progress());
 
     // The file's first audio stream: its rate and channel count. False when there is none or
     // its decoder cannot be opened.

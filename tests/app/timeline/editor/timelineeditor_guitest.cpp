@@ -139,20 +139,20 @@ const ActionCase actionCases[] = {
     {"actionAddBusses", "&Add Busses...", "", false, true, false},
     {"actionProjectorSettings", "&Projector Setup...", "", false, true, true},
     {"actionAnimationAddNew", "&Add new Animation...", "", false, false, true},
-    {"actionAnimationLoad", "Load Animation...", "", false, false, false},
-    {"actionAnimationsLoadCollection", "&Load Collection...", "", false, false, false},
-    {"actionAnimationsSaveCollectionAs", "&Save Collection As...", "", false, false, false},
-    {"actionAnimationsSetToDefault", "default", "", false, false, false},
+    {"actionAnimationLoad", "Load Animation...", "", false, false, true},
+    {"actionAnimationsLoadCollection", "&Load Collection...", "", false, false, true},
+    {"actionAnimationsSaveCollectionAs", "&Save Collection As...", "", false, false, true},
+    {"actionAnimationsSetToDefault", "default", "", false, false, true},
     {"actionAnimationsSetToVantorel", "Vantorel", "", false, false, false},
-    {"actionAnimationsSaveAsDefault", "Save as &default", "", false, false, false},
-    {"actionPatternLoad", "&Load Pattern...", "", false, false, false},
-    {"actionPatternSaveCurrentAs", "Save &current Pattern as...", "", false, false, false},
-    {"actionPatternsLoadCollection", "&Load Collection...", "", false, false, false},
-    {"actionPatternsSaveCollectionAs", "&Save Collection &As...", "", false, false, false},
-    {"actionPatternsSetToDefault", "default", "", false, false, false},
+    {"actionAnimationsSaveAsDefault", "Save as &default", "", false, false, true},
+    {"actionPatternLoad", "&Load Pattern...", "", false, false, true},
+    {"actionPatternSaveCurrentAs", "Save &current Pattern as...", "", false, false, true},
+    {"actionPatternsLoadCollection", "&Load Collection...", "", false, false, true},
+    {"actionPatternsSaveCollectionAs", "&Save Collection &As...", "", false, false, true},
+    {"actionPatternsSetToDefault", "default", "", false, false, true},
     {"actionPatternsSetToVantorel", "Vantorel", "", false, false, false},
-    {"actionPatternsSaveAsDefault", "Save as &default", "", false, false, false},
-    {"actionLoad_Media", "Import Media...", "", false, false, false},
+    {"actionPatternsSaveAsDefault", "Save as &default", "", false, false, true},
+    {"actionLoad_Media", "Import Media...", "", false, false, true},
     {"actionCueListAdd", "&Add new Cue List...", "", false, false, true},
     {"actionShowProgrammer", "&Programmer...", "", false, false, true},
     {"action_Patch", "&Fixture Patch...", "", false, true, true},
@@ -160,7 +160,7 @@ const ActionCase actionCases[] = {
     {"actionHelp", "&Help...", "F1", false, true, true},
     {"actionAbout", "&About...", "", false, true, true},
     {"actionRecord", "Record", "", true, true, true},
-    {"actionLoadAudio", "Load Audio", "", false, true, false},
+    {"actionLoadAudio", "Load Audio", "", false, true, true},
     {"actionMonitorSleep", "Monitor Off", "", true, true, true},
 };
 
@@ -1014,6 +1014,11 @@ TEST_F(TimeLineEditorTest, EveryEnabledActionOpensOrChangesSomething)
         QStringLiteral("actionPaste"), QStringLiteral("actionInsert"), QStringLiteral("actionDelete"),
         // Deletes the selected animations; none is selected here.
         QStringLiteral("actionAnimationDelete"),
+        // Write the user's default collection files, which the walk does not read (their own test
+        // does).
+        QStringLiteral("actionAnimationsSaveAsDefault"), QStringLiteral("actionPatternsSaveAsDefault"),
+        // Saves the current pattern; none is current here.
+        QStringLiteral("actionPatternSaveCurrentAs"),
     };
     const QStringList last = {QStringLiteral("actionClose"), QStringLiteral("actionQuit")};
     services->saveTargets = {dir.filePath(QStringLiteral("walk1.kxc")), dir.filePath(QStringLiteral("walk2.kxc"))};

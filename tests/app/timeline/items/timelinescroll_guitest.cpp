@@ -646,9 +646,9 @@ class RecordingSpectrogram : public TimeLine::SpectrogramRenderer
 {
   public:
     explicit RecordingSpectrogram(std::vector<Request>* log) : m_log(log) {}
-    void requestImage(int first, int last, int origin, int width, bool full) override
+    void requestImage(const TimeLine::SpectrogramRequest& r) override
     {
-        m_log->push_back({first, last, origin, width, full});
+        m_log->push_back({r.first, r.last, r.visibleStart, r.visibleWidth, r.fullRefresh});
     }
 
   private:
@@ -670,11 +670,11 @@ TEST(TimeLineScroll, SpectrogramFollowsTheScrollPosition)
 
     v.setSpectrumVisible(true);
     QScrollBar* bar = v.horizontalScrollBar();
-    bar->setValue(100);  // by less than the pixmap: only the uncovered columns
+    bar->setValue(100);  // by less than the pixmap: only the uncovered columns, none twice
     bar->setValue(40);   // back left
     bar->setValue(3000); // a jump of more than the pixmap's width: all of it
     const std::vector<Request> expected = {
-        {0, 999, 0, 1000, true}, {999, 1099, 100, 1000, false}, {40, 100, 40, 1000, false},
+        {0, 999, 0, 1000, true}, {1000, 1099, 100, 1000, false}, {40, 99, 40, 1000, false},
         {3000, 3999, 3000, 1000, true}};
     EXPECT_EQ(log, expected);
     EXPECT_EQ(v.spectrogramX(), 3000);

@@ -14,10 +14,11 @@
 
 #include <gtest/gtest.h>
 
-// Fontconfig keeps a cache for the life of the process; the leak checker need not report it.
+// Fontconfig keeps a cache for the life of the process, and GStreamer (behind Qt's media player
+// and decoder) its registry and type tables; the leak checker need not report them.
 extern "C" __attribute__((used)) const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\nleak:libglib-2.0.so\nleak:libgobject-2.0.so\nleak:libgstreamer-1.0.so\n";
 }
 
 namespace KXTimelineGuiTest {

@@ -116,6 +116,40 @@ class FakeServices : public TimeLine::EditorServices
         path = target;
         return true;
     }
+    // As the controller's open: the scripted file names, loaded by the model, of the kind asked.
+    KX::ShowFileItem* openItemFile(uint32_t kind, QString& path, QWidget*) override
+    {
+        const QString name = userPrompt.openFileName(nullptr, QStringLiteral("Open"), QString(), QString());
+        if (name.isEmpty())
+            return nullptr;
+        KX::ShowFileItem* item = loadKind(kind, name);
+        if (item)
+            path = QFileInfo(name).canonicalFilePath();
+        return item;
+    }
+    std::vector<KX::ShowFileItem*> openItemFiles(uint32_t kind, QString& path, QWidget*) override
+    {
+        std::vector<KX::ShowFileItem*> items;
+        const QStringList names =
+            userPrompt.openFileNames(nullptr, QStringLiteral("Open"), QString(), QString());
+        for (const QString& name : names)
+            if (KX::ShowFileItem* item = loadKind(kind, name))
+                items.push_back(item);
+        if (!names.isEmpty())
+            path = QFileInfo(names.first()).canonicalFilePath();
+        return items;
+    }
+    KX::ShowFileItem* loadKind(uint32_t kind, const QString& name)
+    {
+        std::unique_ptr<KX::ShowFileItem> item(m_model->loadFile(name, false));
+        // The "Pattern" kind is a show in a composition file.
+        const uint32_t stored = kind == 0xB47A04 ? uint32_t(KX::TypeId::Show) : kind;
+        if (!item || uint32_t(item->typeId()) != stored) {
+            userPrompt.critical(QStringLiteral("Error loading"), QStringLiteral("Could not read file!"));
+            return nullptr;
+        }
+        return item.release();
+    }
     void quit() override { calls.push_back("quit"); }
     void about() override { calls.push_back("about"); }
     void goHelp(const QString& chapter) override { calls.push_back("help " + chapter.toStdString()); }

@@ -1,4 +1,4 @@
-#include "app/timeline/stage/showsettingsdialog.h"
+#include "app/timeline/editor/showsettingsdialog.h"
 
 #include "tests/app/timeline/stage/support/stagefixtures.h"
 
@@ -13,11 +13,25 @@
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QTimeEdit>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QUrl>
 
 #include <set>
 #include <string>
 
 using TimeLine::ShowSettingsDialog;
+
+// The window's resources, which the editor registers when it is built.
+static void initEditorResources()
+{
+    Q_INIT_RESOURCE(timelineeditor);
+}
 
 namespace {
 
@@ -169,6 +183,86 @@ TEST_F(ShowSettingsTest, InTheModelTheAudioListIsTheFootageFolderAndChangesAreRe
     }
     // The tree goes before its model, as in the program.
     document.root.reset();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ShowSettingsTest, TheFormCarriesEveryControlUnderItsName)
+{
+    ShowSettingsDialog dialog(nullptr, document.act);
+    EXPECT_EQ(dialog.objectName(), QStringLiteral("ShowSettingsDialog"));
+    const struct
+    {
+        const char* name;
+        const char* text;
+    } labels[] = {{"labelTitle", "Title"},          {"labelAuthor", "Created by"},
+                  {"labelInfo", "Info"},            {"labelShowDuration", "Composition Duration"},
+                  {"labelShowAudio", "Main Audio"}, {"labelMeasure", "Measure Duration"},
+                  {"label", "/"},                   {"labelGridOffset", "Grid Offset"}};
+    for (const auto& l : labels)
+        if (QLabel* label = widget<QLabel>(dialog, l.name))
+            EXPECT_EQ(label->text(), QString::fromLatin1(l.text)) << l.name;
+    for (const char* name : {"tabWidgetSettings", "tabInfo", "tabSettings", "tab", "groupBox", "groupBox_2", "buttonBox"})
+        EXPECT_NE(dialog.findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
+    EXPECT_EQ(widget<QDoubleSpinBox>(dialog, "doubleSpinBoxBpm")->suffix(), QStringLiteral(" bpm"));
+    EXPECT_EQ(widget<QDoubleSpinBox>(dialog, "doubleSpinBoxGridOffset")->suffix(), QStringLiteral(" %"));
+}
+
+TEST_F(ShowSettingsTest, AGridStepOfZeroIsRefused)
+{
+    // Snapping divides by the step.
+    document.act->timeGrid = 0;
+    ShowSettingsDialog dialog(nullptr, document.act);
+    auto* step = widget<QTimeEdit>(dialog, "timeEditTimeGrid");
+    EXPECT_EQ(step->time(), QTime(0, 0, 0, 1));
+    step->setTime(QTime(0, 0));
+    EXPECT_EQ(step->time(), QTime(0, 0, 0, 1));
+    dialog.accept();
+    EXPECT_EQ(document.act->timeGrid, 1000);
+}
+
+TEST_F(ShowSettingsTest, TheInfoTextLoadsOnlyResourcesAndInlineData)
+{
+    initEditorResources();
+    QTemporaryDir dir;
+    QImage picture(4, 4, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    const QString local = dir.filePath(QStringLiteral("local.png"));
+    ASSERT_TRUE(picture.save(local));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    const QString inlined = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+    const QString relative = QDir::current().relativeFilePath(local);
+
+    const struct
+    {
+        QString source;
+        bool loaded;
+    } cases[] = {
+        {QUrl::fromLocalFile(local).toString(), false},
+        {local, false},
+        {relative, false},
+        {QStringLiteral("http://127.0.0.1:9/x.png"), false},
+        {inlined, true},
+        {QStringLiteral("qrc:/res/spectrogram.png"), true},
+    };
+    for (const auto& c : cases) {
+        document.show->setInfo(("<p>Info<img src=\"" + c.source + "\"></p>").toStdString());
+        ShowSettingsDialog dialog(nullptr, document.act);
+        QTextDocument* text = widget<QTextEdit>(dialog, "textEditInfo")->document();
+        // Laid out as when shown: the image handler asks for the picture.
+        text->setTextWidth(400);
+        (void)text->size();
+        const QVariant resource = text->resource(QTextDocument::ImageResource, QUrl(c.source));
+        QImage image = resource.value<QImage>();
+        if (image.isNull())
+            image.loadFromData(resource.toByteArray());
+        EXPECT_EQ(image.width() > 1, c.loaded) << c.source.left(60).toStdString();
+    }
 }
 
 } // namespace
