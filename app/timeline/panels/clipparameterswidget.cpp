@@ -136,6 +136,7 @@ ClipParametersWidget::ClipParametersWidget(ShowFileModel* model, const PanelHost
     connect(m_projector, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ClipParametersWidget::projectorChanged);
     connect(m_endFrame, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ClipParametersWidget::endFrameChanged);
     connect(m_startFrame, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ClipParametersWidget::startFrameChanged);
+    holdListsWhileRowsChange(model);
 }
 
 // A pending backup goes unrecorded.

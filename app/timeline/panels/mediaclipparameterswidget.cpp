@@ -93,6 +93,7 @@ MediaClipParametersWidget::MediaClipParametersWidget(ShowFileModel* model, const
     connect(m_media, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &MediaClipParametersWidget::mediaChanged);
     connect(m_bus, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &MediaClipParametersWidget::busChanged);
     connect(m_timeOffset, &QTimeEdit::timeChanged, this, &MediaClipParametersWidget::timeOffsetChanged);
+    holdListsWhileRowsChange(model);
 }
 
 MediaClipParametersWidget::~MediaClipParametersWidget() = default;

@@ -9,6 +9,8 @@
 #include "engine/model/timeline/trackitem.h"
 #include "engine/model/typeids.h"
 
+#include <QComboBox>
+
 namespace TimeLine {
 
 ParametersWidget::ParametersWidget(QWidget* parent) : QWidget(parent) {}
@@ -33,6 +35,43 @@ void ParametersWidget::commitChange(ShowFileModel* model, std::unique_ptr<KX::Sh
         return;
     }
     model->modifyItem(before.release(), item, false, text);
+}
+
+void ParametersWidget::holdListsWhileRowsChange(QAbstractItemModel* model)
+{
+    if (!model)
+        return;
+    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this, model] { holdListsUntil(model, &QAbstractItemModel::rowsRemoved); });
+    connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this,
+            [this, model] { holdListsUntil(model, &QAbstractItemModel::rowsInserted); });
+}
+
+template <class Done> void ParametersWidget::holdListsUntil(QAbstractItemModel* model, Done done)
+{
+    if (m_rowChanges++ == 0) {
+        for (QComboBox* list : findChildren<QComboBox*>())
+            if (list->model() == model)
+                m_heldLists.append({list, list->blockSignals(true)});
+    }
+    // Connected now, so it runs after the lists have followed the rows.
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(model, done, this, [this, connection] {
+        disconnect(*connection);
+        if (--m_rowChanges > 0)
+            return;
+        const auto held = m_heldLists;
+        m_heldLists.clear();
+        for (const auto& list : held)
+            list.first->blockSignals(list.second);
+        // Later: removed items are not deleted yet, and their links not cut.
+        QMetaObject::invokeMethod(
+            this, [this] {
+                if (m_item && m_rowChanges == 0)
+                    refresh();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 QList<ParametersWidget*> ParametersWidget::createWidgets(KX::ShowFileItem* item, const PanelHost* editor,

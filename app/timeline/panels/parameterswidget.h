@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
 #include <QWidget>
 
 #include <memory>
@@ -9,6 +10,8 @@ namespace KX {
 class ShowFileItem;
 } // namespace KX
 
+class QAbstractItemModel;
+class QComboBox;
 class QString;
 class ShowFileModel;
 
@@ -60,7 +63,18 @@ class ParametersWidget : public QWidget
     static void commitChange(ShowFileModel* model, std::unique_ptr<KX::ShowFileItem>& before,
                              KX::ShowFileItem* item, const QString& text);
 
+    // While rows of the model come or go, the panel's lists over it move their current rows by
+    // themselves, which is no choice of the user's: their signals are held until the rows are in
+    // place, and the panel is filled again from its item once the change is over.
+    void holdListsWhileRowsChange(QAbstractItemModel* model);
+
     KX::ShowFileItem* m_item = nullptr;
+
+  private:
+    template <class Done> void holdListsUntil(QAbstractItemModel* model, Done done);
+
+    int m_rowChanges = 0;
+    QList<QPair<QComboBox*, bool>> m_heldLists;
 };
 
 } // namespace TimeLine

@@ -82,6 +82,7 @@ PlayClipParametersWidget::PlayClipParametersWidget(ShowFileModel* model, const P
     connect(m_scaleFactor, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
             &PlayClipParametersWidget::scaleFactorChanged);
     connect(m_scale, &QCheckBox::toggled, this, &PlayClipParametersWidget::scaleToggled);
+    holdListsWhileRowsChange(model);
 }
 
 PlayClipParametersWidget::~PlayClipParametersWidget() = default;

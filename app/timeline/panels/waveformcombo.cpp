@@ -1,5 +1,7 @@
 #include "app/timeline/panels/waveformcombo.h"
 
+#include "engine/effects/waveform.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QIcon>
@@ -8,46 +10,43 @@ namespace TimeLine {
 
 namespace {
 
-struct WaveformEntry
-{
-    const char* text;
-    int number;
-};
+const char* const kContext = "TimeLine::ParameterEditorWidget";
 
-const WaveformEntry kWaveforms[] = {
-    {QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Linear"), 2},
-    {QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Quadratic In"), 4},
-    {QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Quadratic Out"), 8},
-    {QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Quadratic InOut"), 9},
-    {QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Cubic In"), 5},
-    {QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Cubic Out"), 10},
-    {QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Cubic InOut"), 11},
-    {QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Quadric In"), 6},
-    {QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Quadric Out"), 12},
-    {QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Quadric InOut"), 13},
-    {QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Quintic In"), 14},
-    {QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Quintic Out"), 15},
-    {QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Quintic InOut"), 16},
-    {QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Sin In"), 18},
-    {QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Sin Out"), 19},
-    {QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Sin InOut"), 1},
-    {QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Random"), 3},
-    {QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Noise"), 33},
-    {QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Bounce In"), 26},
-    {QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Bounce Out"), 17},
-    {QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Bounce InOut"), 27},
-    {QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Exp In"), 20},
-    {QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Exp Out"), 21},
-    {QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Exp InOut"), 22},
-    {QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Back In"), 23},
-    {QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Back Out"), 24},
-    {QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Back InOut"), 25},
-    {QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Cycloid In"), 7},
-    {QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Cycloid Out"), 28},
-    {QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Cycloid InOut"), 29},
-    {QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Elastic In"), 30},
-    {QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Elastic Out"), 31},
-    {QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Elastic InOut"), 32},
+// The names the engine gives the waveforms, here only so that the translation tools find them.
+[[maybe_unused]] const char* const kNames[] = {
+    QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Linear"),
+    QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Quadratic In"),
+    QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Quadratic Out"),
+    QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Quadratic InOut"),
+    QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Cubic In"),
+    QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Cubic Out"),
+    QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Cubic InOut"),
+    QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Quadric In"),
+    QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Quadric Out"),
+    QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Quadric InOut"),
+    QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Quintic In"),
+    QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Quintic Out"),
+    QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Quintic InOut"),
+    QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Sin In"),
+    QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Sin Out"),
+    QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Sin InOut"),
+    QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Random"),
+    QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Noise"),
+    QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Bounce In"),
+    QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Bounce Out"),
+    QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Bounce InOut"),
+    QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Exp In"),
+    QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Exp Out"),
+    QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Exp InOut"),
+    QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Back In"),
+    QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Back Out"),
+    QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Back InOut"),
+    QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Cycloid In"),
+    QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Cycloid Out"),
+    QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Cycloid InOut"),
+    QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Elastic In"),
+    QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Elastic Out"),
+    QT_TRANSLATE_NOOP("TimeLine::ParameterEditorWidget", "Elastic InOut"),
 };
 
 } // namespace
@@ -55,8 +54,9 @@ const WaveformEntry kWaveforms[] = {
 void fillWaveformComboBox(QComboBox* box)
 {
     box->clear();
-    for (const WaveformEntry& entry : kWaveforms)
-        box->addItem(QIcon(), QCoreApplication::translate("TimeLine::ParameterEditorWidget", entry.text), entry.number);
+    const int32_t* order = KX::Waveform::editorOrder();
+    for (int32_t i = 0; i < KX::Waveform::count; ++i)
+        box->addItem(QIcon(), QCoreApplication::translate(kContext, KX::Waveform::name(order[i])), order[i]);
 }
 
 } // namespace TimeLine

@@ -5,6 +5,7 @@
 #include "engine/model/timeline/trackgroup.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 
 #include <functional>
 
@@ -163,6 +164,49 @@ TEST(ClipParametersWidget, EmptyFoldersDisableTheirLists)
     panel.setItem(clip);
     EXPECT_FALSE(panel.sequenceCombo()->isEnabled());
     EXPECT_FALSE(panel.projectorCombo()->isEnabled());
+}
+
+// Rows that come or go move the lists' current rows by themselves: that is no choice, and the
+// clip keeps what it plays. The lists answer the user again afterwards.
+TEST(ClipParametersWidget, RowsComingAndGoingChooseNothing)
+{
+    ClipFixture f;
+    f.clip->setSequence(f.document.animation24, 4, 20);
+    f.clip->setReferences({f.document.busB});
+    f.panel.refresh();
+    auto removeRow = [&f](KX::ShowFileItem* item) {
+        const QModelIndex index = f.document.model->indexOfItem(item);
+        ASSERT_TRUE(f.document.model->removeRows(index.row(), 1, index.parent()));
+        QCoreApplication::processEvents();
+    };
+    auto setSteps = [&f] {
+        int steps = 0;
+        for (int i = 0; i < f.document.stack()->count(); ++i)
+            steps += f.document.stack()->text(i).startsWith(QLatin1String("Set ")) ? 1 : 0;
+        return steps;
+    };
+
+    // A frame before the first one played: the clip keeps its frame numbers.
+    removeRow(f.document.animation24->frames()->child(1));
+    EXPECT_EQ(f.clip->startFrame(), 4);
+    EXPECT_EQ(f.clip->endFrame(), 20);
+    EXPECT_EQ(f.panel.startFrameCombo()->currentIndex(), 4);
+    // The bus before the clip's, and the clip's animation itself.
+    removeRow(f.document.busA);
+    EXPECT_EQ(f.panel.projectorCombo()->currentText(), QStringLiteral("Bus B"));
+    removeRow(f.document.animation24);
+    EXPECT_NE(f.clip->animation(), f.document.empty);
+    // Undo brings the animation back to the clip, and still nothing is chosen.
+    f.document.stack()->undo();
+    QCoreApplication::processEvents();
+    ASSERT_NE(f.clip->animation(), nullptr);
+    EXPECT_EQ(f.clip->animation()->name(), "Twenty-four");
+    EXPECT_EQ(f.panel.sequenceCombo()->currentText(), QStringLiteral("Twenty-four"));
+    EXPECT_EQ(setSteps(), 0);
+
+    f.panel.sequenceCombo()->setCurrentIndex(f.panel.sequenceCombo()->findText(QStringLiteral("Empty")));
+    EXPECT_EQ(f.clip->animation(), f.document.empty);
+    EXPECT_EQ(setSteps(), 1);
 }
 
 // Until its first item the panel ignores its controls.

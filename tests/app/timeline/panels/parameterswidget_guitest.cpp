@@ -8,6 +8,7 @@
 
 #include "app/showtree/showfilemodel.h"
 #include "engine/effects/kinds/intensityeffect.h"
+#include "engine/effects/kinds/rotateeffect.h"
 #include "engine/effects/parameter.h"
 #include "engine/model/namedvaluelist.h"
 
@@ -120,6 +121,24 @@ TEST(ParametersWidget, AKindWithoutPanelGetsItsParametersAndTheTime)
         EXPECT_EQ(panel->windowTitle(), ShowFileModel::parameterDisplayName(QString::fromStdString(parameters[i]->name())));
     }
     EXPECT_EQ(panels.list.back()->windowTitle(), QStringLiteral("Time"));
+}
+
+// A kind whose editor is not built yet keeps the read-only summary of its times.
+TEST(ParametersWidget, AKindOnTheSummaryShowsItsStartAndEnd)
+{
+    KXStageTest::registerStageTypes();
+    KX::Track track;
+    auto* rotate = KXTimelineTest::addItem<KX::RotateEffect>(track, 0, 10 * KXTimelineTest::s);
+    FakePanelHost host;
+    Panels panels(ParametersWidget::createWidgets(rotate, &host, nullptr));
+    ASSERT_FALSE(panels.list.isEmpty());
+    ParametersWidget* panel = panels.list.front();
+    EXPECT_EQ(panel->parent(), nullptr);
+    panel->setItem(rotate);
+    auto* summary = qobject_cast<TrackItemSummaryWidget*>(panel);
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->valueText(QStringLiteral("Start")), QStringLiteral("0:00:00.000"));
+    EXPECT_EQ(summary->valueText(QStringLiteral("End")), QStringLiteral("0:00:10.000"));
 }
 
 TEST(ParametersWidget, AnythingButAClipOrAnEffectGetsNone)

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 
 using KXPanelTest::PanelDocument;
@@ -66,6 +67,31 @@ TEST(PatternClipParametersWidget, SwitchingThePatternIsOneStep)
     EXPECT_EQ(document.stack()->text(0), QStringLiteral("Set Pattern of Pattern Clip to Pattern B"));
     document.stack()->undo();
     EXPECT_EQ(clip->pattern(), document.patternA);
+}
+
+// A pattern that goes or comes back moves the list's current row: the clip keeps its pattern.
+TEST(PatternClipParametersWidget, PatternsComingAndGoingChooseNothing)
+{
+    PanelDocument document;
+    auto* clip = document.addItem<KX::PatternClip>(20 * s, 30 * s);
+    clip->setPattern(document.patternB);
+    KXPanelTest::FakePanelHost host;
+    TimeLine::PatternClipParametersWidget panel(document.model.get(), &host);
+    panel.setItem(clip);
+    const QModelIndex index = document.model->indexOfItem(document.patternA);
+    ASSERT_TRUE(document.model->removeRows(index.row(), 1, index.parent()));
+    QCoreApplication::processEvents();
+    document.stack()->undo();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(document.stack()->count(), 1);
+    EXPECT_EQ(document.stack()->index(), 0);
+    EXPECT_EQ(clip->pattern(), document.patternB);
+    EXPECT_EQ(panel.sourceCombo()->currentText(), QStringLiteral("Pattern B"));
+
+    panel.sourceCombo()->setCurrentIndex(panel.sourceCombo()->findText(QStringLiteral("Pattern A")));
+    ASSERT_NE(clip->pattern(), nullptr);
+    EXPECT_EQ(clip->pattern()->name(), "Pattern A");
+    EXPECT_EQ(document.stack()->index(), 1);
 }
 
 // Filling shows the values and writes none back; the user's changes apply at once, unrecorded.
