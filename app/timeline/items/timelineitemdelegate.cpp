@@ -179,9 +179,19 @@ uint qHash(const TimeLineItemDelegate::ItemKey& key, uint seed)
     return seed;
 }
 
+uint qHash(const TimeLineItemDelegate::RowKey& key, uint seed)
+{
+    combine(seed, ::qHash(quintptr(key.first)));
+    combine(seed, uint(key.area.left()));
+    combine(seed, uint(key.area.top()));
+    combine(seed, uint(key.area.width()));
+    combine(seed, uint(key.area.height()));
+    return seed;
+}
+
 TimeLineItemDelegate::TimeLineItemDelegate(QObject* parent, TimeLineScroll* view)
     : QStyledItemDelegate(parent), m_view(view), m_pictures(kPictureCacheBytes), m_items(kPictureCacheBytes),
-      m_documents(256)
+      m_documents(256), m_rows(kPictureCacheBytes)
 {
 }
 
@@ -254,6 +264,56 @@ void TimeLineItemDelegate::paintItem(QPainter* painter, const QStyleOptionViewIt
     }
     if (kept)
         painter->drawPixmap(r.topLeft(), *kept);
+}
+
+void TimeLineItemDelegate::paintRow(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rowArea,
+                                    const std::vector<RowEntry>& entries) const
+{
+    if (!painter || entries.empty())
+        return;
+    QStyleOptionViewItem itemOption = option;
+    const auto paintEntries = [&](QPainter* p) {
+        for (const RowEntry& entry : entries) {
+            itemOption.rect = entry.rect;
+            itemOption.state = QStyle::State(int(entry.state));
+            paintItem(p, itemOption, entry.item);
+        }
+    };
+    if (!m_view || int(entries.size()) < kMinKeptRowItems || rowArea.isEmpty() ||
+        rowArea.height() > kMaxKeptItemSide) {
+        paintEntries(painter);
+        return;
+    }
+    checkCacheGeneration();
+    // As with the items themselves: the row on transparency, laid over what lies below, is
+    // what painting its items there one by one gives.
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const RowKey key{rowArea, entries.front().item};
+    const int64_t timeSpan = m_view->timeSpan();
+    const uint32_t pixelSpan = m_view->pixelSpan();
+    const int pixelRatio = qRound(ratio * 100);
+    const KeptRow* kept = m_rows.object(key);
+    if (!kept || kept->timeSpan != timeSpan || kept->pixelSpan != pixelSpan || kept->pixelRatio != pixelRatio ||
+        kept->entries != entries) {
+        auto* row = new KeptRow{entries, timeSpan, pixelSpan, pixelRatio, QPixmap(rowArea.size() * ratio)};
+        row->picture.setDevicePixelRatio(ratio);
+        row->picture.fill(Qt::transparent);
+        {
+            QPainter p(&row->picture);
+            p.setFont(painter->font());
+            p.setRenderHints(painter->renderHints());
+            p.translate(-rowArea.topLeft());
+            p.setClipRect(rowArea);
+            paintEntries(&p);
+        }
+        const int bytes = row->picture.width() * row->picture.height() * 4 + int(entries.size() * sizeof(RowEntry));
+        m_rows.insert(key, row, std::max(1, bytes));
+        kept = m_rows.object(key);
+    }
+    if (kept)
+        painter->drawPixmap(rowArea.topLeft(), kept->picture);
+    else
+        paintEntries(painter);
 }
 
 void TimeLineItemDelegate::paintDirect(QPainter* painter, const QStyleOptionViewItem& option,
@@ -685,6 +745,7 @@ void TimeLineItemDelegate::checkCacheGeneration() const
     m_pictures.clear();
     m_items.clear();
     m_documents.clear();
+    m_rows.clear();
     m_cacheGeneration = generation;
 }
 

@@ -494,3 +494,48 @@ TEST(TimeLineItemDelegate, MediaClipPicture)
     const Painted refused = paintAlone(f, clip, QStyle::State_Raised);
     EXPECT_NE(refused.image.pixelColor(refused.rect.left() + 10, mid), QColor(0, 255, 255));
 }
+
+// A row of many items is repainted from one kept picture; it must follow the selection and a
+// new zoom, and show what the items painted one by one show.
+TEST(TimeLineItemDelegate, KeptRowFollowsSelectionAndZoom)
+{
+    ItemsFixture f;
+    std::vector<KX::ShearEffect*> effects;
+    for (int i = 0; i < 2 * TimeLineItemDelegate::kMinKeptRowItems; ++i)
+        effects.push_back(KXTimelineTest::addItem<KX::ShearEffect>(*f.w.d, i * s, i * s + 800000));
+    f.view->setGridVisible(false);
+    const int row = f.view->rowOfTrack(f.w.d);
+    ASSERT_GE(row, 0);
+    const int top = (f.view->rowHeight() + 1) * row - f.view->verticalScrollBar()->value();
+    const auto middleOf = [&](int i) { return int(f.view->timeToPixel(effects[size_t(i)]->startTime() + 400000)); };
+    const auto shown = [&](int x) {
+        return f.view->viewport()->grab().toImage().pixelColor(x - f.view->horizontalScrollBar()->value(),
+                                                               top + 8);
+    };
+    // Across item 7 and the gap after it, as the view shows it and as the item alone paints.
+    const auto matchesAlone = [&](const char* when) {
+        const Painted alone = paintAlone(f, effects[7], QStyle::State_Raised);
+        const QImage view = f.view->viewport()->grab().toImage();
+        const int left = int(f.view->timeToPixel(effects[7]->startTime()));
+        for (int x = left; x <= alone.rect.right() - kLeft; ++x) {
+            const QColor v = view.pixelColor(x - f.view->horizontalScrollBar()->value(), top + 8);
+            const QColor a = alone.image.pixelColor(x + kLeft, kTop + 8);
+            EXPECT_TRUE(near(v, a, 2)) << when << " column " << x << ": " << describe(v) << " " << describe(a);
+        }
+        const int gap = int(f.view->timeToPixel(effects[7]->endTime() + 100000));
+        EXPECT_EQ(shown(gap), QColor(Qt::black)) << when;
+    };
+
+    matchesAlone("first paint");
+    const QColor plain = shown(middleOf(5));
+    EXPECT_EQ(shown(middleOf(5)), plain); // repainted from the kept row
+    f.selection->select(f.indexOf(effects[5]), QItemSelectionModel::Select);
+    const QColor selected = shown(middleOf(5));
+    EXPECT_GT(selected.red(), plain.red() + 60) << describe(plain) << " " << describe(selected);
+    EXPECT_EQ(shown(middleOf(6)), plain);
+    f.selection->clear();
+    EXPECT_EQ(shown(middleOf(5)), plain);
+
+    f.view->zoomIn();
+    matchesAlone("zoomed in");
+}
