@@ -74,7 +74,8 @@ class TimeLineItemDelegate : public QStyledItemDelegate
     // kMaxMediaPictureSide (checked from the header, before any pixel is decoded).
     static QImage decodeStoredPicture(const std::string& bytes);
 
-    // How many thumbnails and media pictures were made anew (not taken from the cache).
+    // How many thumbnails and media pictures were made anew (not taken from the cache). After a
+    // change of the tree a thumbnail is kept when its frame still draws the same.
     uint64_t picturesMade() const { return m_picturesMade; }
 
   public slots:
@@ -154,6 +155,14 @@ class TimeLineItemDelegate : public QStyledItemDelegate
     void keepDocument(const CacheKey& key, QTextDocument* document) const;
 
     TimeLineScroll* m_view;
+    // A frame's thumbnail and what it was drawn from; checked again after a change of the tree.
+    struct Thumbnail
+    {
+        QPixmap picture;
+        uint64_t fingerprint; // 0: not known, never matches
+        uint64_t generation;  // the tree's change count when last found current
+    };
+    mutable QCache<CacheKey, Thumbnail> m_thumbnails;
     mutable QCache<CacheKey, QPixmap> m_pictures;
     mutable QCache<ItemKey, QPixmap> m_items;
     mutable QCache<CacheKey, QTextDocument> m_documents;

@@ -288,24 +288,38 @@ TEST(TimeLineItemDelegate, ClipThumbnailsAndTheirCache)
     EXPECT_EQ(boundaries, 1);
     saveForLooking(wide.image, "item-clip-thumbnails");
 
-    // Repaints take the pictures kept; a change of the tree or another size makes new ones.
+    // Repaints take the pictures kept, and so does a change of the tree that leaves the frames
+    // as they were; a frame that draws differently or another size makes new ones.
     const uint64_t made = d.picturesMade();
-    paintAlone(f, clip, QStyle::State_Raised, 201);
+    const QImage before = paintAlone(f, clip, QStyle::State_Raised, 201).image;
     paintAlone(f, clip, QStyle::State_Selected, 201);
     EXPECT_EQ(d.picturesMade(), made);
     ASSERT_TRUE(f.model->setData(f.indexOf(f.w.a), QStringLiteral("renamed"), Qt::EditRole));
-    paintAlone(f, clip, QStyle::State_Raised, 201);
-    EXPECT_EQ(d.picturesMade(), made + 2);
+    EXPECT_EQ(paintAlone(f, clip, QStyle::State_Raised, 201).image, before);
+    EXPECT_EQ(d.picturesMade(), made);
+    // A second line in the first frame, a quarter up: only the start thumbnail changes.
+    const auto lineInFrame = [&](unsigned i) {
+        KXTimelineTest::addLine(*static_cast<KX::Frame*>(animation->frames()->child(i)),
+                                {{-32000.0, 16000.0}, {32000.0, 16000.0}}, 0xffffffffu);
+    };
+    lineInFrame(0);
+    const Painted changed = paintAlone(f, clip, QStyle::State_Raised, 201);
+    EXPECT_EQ(d.picturesMade(), made + 1);
+    const int quarter = kTop + 1 + (g - 2) / 4;
+    int brightest = 0;
+    for (int y = quarter - 2; y <= quarter + 2; ++y)
+        brightest = std::max(brightest, qGray(changed.image.pixel(changed.rect.left() + g / 2, y)));
+    EXPECT_GT(brightest, 120);
     f.view->setRowHeight(60);
     paintAlone(f, clip, QStyle::State_Raised, 201);
-    EXPECT_EQ(d.picturesMade(), made + 4);
+    EXPECT_EQ(d.picturesMade(), made + 3);
 
     // The view's own repaints, as a running transport's ticks make them: the first after a
-    // change renders the thumbnails of the clips in view, the next ones only copy.
-    ASSERT_TRUE(f.model->setData(f.indexOf(f.w.a), QStringLiteral("again"), Qt::EditRole));
+    // change renders the thumbnails that now draw differently, the next ones only copy.
+    lineInFrame(1);
     f.view->viewport()->grab();
     const uint64_t shown = d.picturesMade();
-    EXPECT_GE(shown, made + 6);
+    EXPECT_GE(shown, made + 4);
     for (int i = 0; i < 3; ++i)
         f.view->viewport()->grab();
     EXPECT_EQ(d.picturesMade(), shown);
