@@ -552,4 +552,6 @@ TEST(TimeLineItemDelegate, KeptRowFollowsSelectionAndZoom)
 
     f.view->zoomIn();
     matchesAlone("zoomed in");
+    EXPECT_TRUE(KXTimelineGuiTest::saveScreenshot(f.view->viewport()->grab().toImage(),
+                                                  QStringLiteral("items-row-kept")));
 }
