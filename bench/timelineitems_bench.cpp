@@ -2,8 +2,10 @@
 // view, half of them effects whose parameter follows a drawn curve of 8 points, half clips of an
 // animation frame of 200 paths. Figures: a repaint of the effects alone (aim: under 3 ms), a
 // repaint of all with the thumbnails kept from the previous paint, as on every tick of a running
-// transport (aim: under 8 ms), and, for comparison, the first repaint after a change of the tree,
-// which renders every thumbnail anew. Runs on the offscreen platform.
+// transport (aim: under 8 ms), and, for comparison, the first repaint after a change of the tree
+// that leaves the frames as they were (each thumbnail's frame rendered and checked, none drawn
+// anew) and after one that changes the animation (every thumbnail drawn anew). Runs on the
+// offscreen platform.
 
 #include "app/showtree/showfilemodel.h"
 #include "app/timeline/items/timelineitemdelegate.h"
@@ -11,6 +13,7 @@
 #include "bench/itemsviewbench.h"
 #include "engine/effects/kinds/scaleeffect.h"
 #include "engine/effects/parameter.h"
+#include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/frames.h"
 #include "engine/geometry/frames/sequence.h"
 #include "engine/model/show.h"
@@ -86,6 +89,7 @@ struct Composition
     KX::Show* show = new KX::Show;
     KX::Act* act = new KX::Act;
     KX::TrackGroup* group = new KX::TrackGroup;
+    KX::Sequence* animation = nullptr;
     int effects = 0, clips = 0;
 
     explicit Composition(bool withClips)
@@ -96,7 +100,7 @@ struct Composition
         act->loopEnd = act->endTime;
         show->appendChild(act);
         act->appendChild(group);
-        KX::Sequence* animation = addAnimation(*show);
+        animation = addAnimation(*show);
         for (int r = 0; r < kRows; ++r) {
             auto* track = new KX::Track;
             group->appendChild(track);
@@ -165,19 +169,31 @@ void repaintBench()
     const uint64_t made = delegate.picturesMade();
     const double cachedMs = millisecondsPer(100, [&](int) { setup.view.viewport()->repaint(); });
     const uint64_t madeWhileTicking = delegate.picturesMade() - made;
-    // A rename of a track moves the change counter on: every thumbnail is rendered again.
+    // A rename of a track moves the change counter on: every thumbnail's frame is rendered
+    // again and checked.
     KX::ShowFileItem* track = c.group->child(0);
-    const double freshMs = millisecondsPer(10, [&](int i) {
+    const uint64_t beforeRenames = delegate.picturesMade();
+    const double checkedMs = millisecondsPer(10, [&](int i) {
         setup.model.setData(setup.model.indexOfItem(track), QString::number(i), Qt::EditRole);
+        setup.view.viewport()->repaint();
+    });
+    const uint64_t madeAfterRenames = delegate.picturesMade() - beforeRenames;
+    // A new line in the animation's frame: every thumbnail is drawn anew.
+    KX::Frame* frame = static_cast<KX::Frame*>(c.animation->frames()->child(0));
+    const double freshMs = millisecondsPer(10, [&](int i) {
+        KXTimelineTest::addLine(*frame, {{-30000.0, -30000.0 + 100.0 * i}, {30000.0, 30000.0}}, 0xff00ff00u);
         setup.view.viewport()->repaint();
     });
     std::printf("timeline items, %d effects and %d clips of a 200-path animation, thumbnails from the cache: "
                 "%.2f ms (aim %.0f ms, ratio %.2f; %llu thumbnails made in 100 repaints)\n",
                 c.effects, c.clips, cachedMs, kAimAllMs, cachedMs / kAimAllMs,
                 static_cast<unsigned long long>(madeWhileTicking));
-    std::printf(
-        "timeline items, the same after a change of the tree (all %d thumbnails rendered anew): %.2f ms\n",
-        2 * c.clips, freshMs);
+    std::printf("timeline items, the same after a rename of a track (frames checked, %llu of %d thumbnails "
+                "drawn anew in 10 repaints): %.2f ms\n",
+                static_cast<unsigned long long>(madeAfterRenames), 2 * c.clips, checkedMs);
+    std::printf("timeline items, the same after a change of the animation (all %d thumbnails drawn anew): "
+                "%.2f ms\n",
+                2 * c.clips, freshMs);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The timeline items view's two per-frame costs. A full repaint of a 1920 x 1000 viewport showing
-// 50 rows of 20 pixels with about 10 000 clips in view and the grid on (aim: under 8 ms), and the
+// 50 rows of 20 pixels with about 10 000 clips in view and the grid on (aim: under 8 ms; beside it
+// the first repaint after a change of the tree, against the same aim), and the
 // playhead's previews of 53 rows of one group while the playhead moves on by a column every
 // tick, so every paint renders them anew (aim: under 4 ms); beside it the same previews rendered
 // row by row as separate walks over the group, and a repaint that finds them cached. Runs on the
@@ -139,6 +140,15 @@ void repaintBench()
                 "%.2f ms (aim %.0f ms, ratio %.2f)\n",
                 std::min(view.rowCount(), view.viewport()->height() / (view.rowHeight() + 1) + 1), view.rowCount(),
                 visible, items, ms, kAimRepaintMs, ms / kAimRepaintMs);
+    // The first repaint after a change of the tree that leaves the clips as they were: every
+    // item painted anew, its thumbnail's frame rendered and checked.
+    KX::ShowFileItem* track = c.group->child(0);
+    const double changedMs = millisecondsPer(10, [&](int i) {
+        setup.model.setData(setup.model.indexOfItem(track), QString::number(i), Qt::EditRole);
+        view.viewport()->repaint();
+    });
+    std::printf("items view full repaint after a rename of a track: %.2f ms (aim %.0f ms, ratio %.2f)\n", changedMs,
+                kAimRepaintMs, changedMs / kAimRepaintMs);
     c.root->setItemModel(nullptr); // the tree outlives the model
 }
 
@@ -198,6 +208,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     KXTimelineTest::registerAllTypes();
+    // The icons by type, as the program loads them at its start.
+    ShowFileModel::createTypeIcons();
     repaintBench();
     previewBench();
     return 0;

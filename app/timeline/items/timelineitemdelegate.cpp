@@ -7,6 +7,10 @@
 #include "engine/effects/kinds/colorkeyframeseffect.h"
 #include "engine/effects/parameter.h"
 #include "engine/geometry/frames/frame.h"
+#include "engine/geometry/frames/laserobject.h"
+#include "engine/geometry/kernel/boundingbox.h"
+#include "engine/geometry/kernel/paintable.h"
+#include "engine/geometry/kernel/vector.h"
 #include "engine/lighting/cue.h"
 #include "engine/lighting/cuelist.h"
 #include "engine/model/mediaobject.h"
@@ -30,6 +34,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace TimeLine {
@@ -136,6 +141,82 @@ bool visibleColumns(const QPainter* painter, int& first, int& last)
     return first <= last;
 }
 
+// What a frame's thumbnail is drawn from, folded into one number: the thumbnail painter draws
+// nothing but these calls (in the same order), so equal numbers mean equal pictures. A gradient
+// fill is not looked into: a frame with one gets 0 and is always drawn anew.
+class FrameFingerprint : public KX::Paintable
+{
+  public:
+    uint64_t of(const KX::Frame& frame)
+    {
+        const KX::RenderSettings settings;
+        const KX::BoundingBox everything;
+        if (const std::unique_ptr<KX::Frame> visible = frame.visibleObjectsFrame()) {
+            for (const KX::LaserObject* object : visible->objects())
+                object->paint(settings, *this, everything);
+        }
+        if (m_unknown)
+            return 0;
+        return m_hash ? m_hash : 1;
+    }
+
+    void drawAccent(const KX::Vector& point, double intensity) override
+    {
+        add(1);
+        add(point);
+        addDouble(intensity);
+    }
+    void drawLine(const KX::Vector& from, const KX::Vector& to, const KX::GradientFill* fill) override
+    {
+        add(2);
+        add(from);
+        add(to);
+        m_unknown = m_unknown || fill;
+    }
+    void drawQuadratic(const KX::Vector& from, const KX::Vector& control, const KX::Vector& to,
+                       const KX::GradientFill* fill) override
+    {
+        add(3);
+        add(from);
+        add(control);
+        add(to);
+        m_unknown = m_unknown || fill;
+    }
+    void drawCubic(const KX::Vector& from, const KX::Vector& control1, const KX::Vector& control2,
+                   const KX::Vector& to, const KX::GradientFill* fill) override
+    {
+        add(4);
+        add(from);
+        add(control1);
+        add(control2);
+        add(to);
+        m_unknown = m_unknown || fill;
+    }
+
+  private:
+    void add(uint64_t word)
+    {
+        m_hash = (m_hash ^ word) * 0x100000001b3ull;
+        m_hash ^= m_hash >> 29;
+    }
+    void addDouble(double v)
+    {
+        uint64_t word;
+        std::memcpy(&word, &v, sizeof word);
+        add(word);
+    }
+    void add(const KX::Vector& v)
+    {
+        addDouble(v.x);
+        addDouble(v.y);
+        addDouble(v.z);
+        add(uint64_t(v.colour) << 32 | uint32_t(v.flags));
+    }
+
+    uint64_t m_hash = 0xcbf29ce484222325ull;
+    bool m_unknown = false;
+};
+
 int64_t beforeEnd(int64_t end)
 {
     return end > std::numeric_limits<int64_t>::min() ? end - 1 : end;
@@ -179,9 +260,20 @@ uint qHash(const TimeLineItemDelegate::ItemKey& key, uint seed)
     return seed;
 }
 
+uint qHash(const TimeLineItemDelegate::RowKey& key, uint seed)
+{
+    combine(seed, ::qHash(quintptr(key.first)));
+    combine(seed, uint(key.area.left()));
+    combine(seed, uint(key.area.top()));
+    combine(seed, uint(key.area.width()));
+    combine(seed, uint(key.area.height()));
+    return seed;
+}
+
 TimeLineItemDelegate::TimeLineItemDelegate(QObject* parent, TimeLineScroll* view)
-    : QStyledItemDelegate(parent), m_view(view), m_pictures(kPictureCacheBytes), m_items(kPictureCacheBytes),
-      m_documents(256)
+    : QStyledItemDelegate(parent), m_view(view), m_thumbnails(kPictureCacheBytes), m_pictures(kPictureCacheBytes),
+      m_items(kPictureCacheBytes),
+      m_documents(256), m_rows(kPictureCacheBytes)
 {
 }
 
@@ -254,6 +346,56 @@ void TimeLineItemDelegate::paintItem(QPainter* painter, const QStyleOptionViewIt
     }
     if (kept)
         painter->drawPixmap(r.topLeft(), *kept);
+}
+
+void TimeLineItemDelegate::paintRow(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rowArea,
+                                    const std::vector<RowEntry>& entries) const
+{
+    if (!painter || entries.empty())
+        return;
+    QStyleOptionViewItem itemOption = option;
+    const auto paintEntries = [&](QPainter* p) {
+        for (const RowEntry& entry : entries) {
+            itemOption.rect = entry.rect;
+            itemOption.state = QStyle::State(int(entry.state));
+            paintItem(p, itemOption, entry.item);
+        }
+    };
+    if (!m_view || int(entries.size()) < kMinKeptRowItems || rowArea.isEmpty() ||
+        rowArea.height() > kMaxKeptItemSide) {
+        paintEntries(painter);
+        return;
+    }
+    checkCacheGeneration();
+    // As with the items themselves: the row on transparency, laid over what lies below, is
+    // what painting its items there one by one gives.
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const RowKey key{rowArea, entries.front().item};
+    const int64_t timeSpan = m_view->timeSpan();
+    const uint32_t pixelSpan = m_view->pixelSpan();
+    const int pixelRatio = qRound(ratio * 100);
+    const KeptRow* kept = m_rows.object(key);
+    if (!kept || kept->timeSpan != timeSpan || kept->pixelSpan != pixelSpan || kept->pixelRatio != pixelRatio ||
+        kept->entries != entries) {
+        auto* row = new KeptRow{entries, timeSpan, pixelSpan, pixelRatio, QPixmap(rowArea.size() * ratio)};
+        row->picture.setDevicePixelRatio(ratio);
+        row->picture.fill(Qt::transparent);
+        {
+            QPainter p(&row->picture);
+            p.setFont(painter->font());
+            p.setRenderHints(painter->renderHints());
+            p.translate(-rowArea.topLeft());
+            p.setClipRect(rowArea);
+            paintEntries(&p);
+        }
+        const int bytes = row->picture.width() * row->picture.height() * 4 + int(entries.size() * sizeof(RowEntry));
+        m_rows.insert(key, row, std::max(1, bytes));
+        kept = m_rows.object(key);
+    }
+    if (kept)
+        painter->drawPixmap(rowArea.topLeft(), kept->picture);
+    else
+        paintEntries(painter);
 }
 
 void TimeLineItemDelegate::paintDirect(QPainter* painter, const QStyleOptionViewItem& option,
@@ -402,20 +544,28 @@ void TimeLineItemDelegate::paintParameterCurves(QPainter* painter, const QRect& 
 QPixmap TimeLineItemDelegate::framePicture(const KX::TrackItem& item, int64_t time, int side, Slot slot) const
 {
     const CacheKey key{&item, side, side, slot};
-    if (const QPixmap* kept = m_pictures.object(key))
-        return *kept;
+    Thumbnail* kept = m_thumbnails.object(key);
+    if (kept && kept->generation == m_cacheGeneration)
+        return kept->picture;
     KX::Frame frame;
     item.render(frame, time, KX::RenderSettings(), KX::RenderContext());
-    auto* picture = new QPixmap(side - 2, side - 2);
+    const uint64_t fingerprint = FrameFingerprint().of(frame);
+    // Most changes of the tree leave most frames as they were: drawing one costs far more
+    // than telling whether it still draws the same.
+    if (kept && fingerprint != 0 && kept->fingerprint == fingerprint) {
+        kept->generation = m_cacheGeneration;
+        return kept->picture;
+    }
+    auto* made = new Thumbnail{QPixmap(side - 2, side - 2), fingerprint, m_cacheGeneration};
     {
-        QPainter p(picture);
+        QPainter p(&made->picture);
         ShowFileItemPainter framePainter;
         framePainter.paintItemThumbnail(&frame, &p, QRect(0, 0, side - 2, side - 2));
     }
     ++m_picturesMade;
-    const QPixmap made = *picture; // shared with the cache's copy
-    m_pictures.insert(key, picture, (side - 2) * (side - 2) * 4);
-    return made;
+    const QPixmap picture = made->picture; // shared with the cache's copy
+    m_thumbnails.insert(key, made, std::max(1, (side - 2) * (side - 2) * 4));
+    return picture;
 }
 
 void TimeLineItemDelegate::paintThumbnails(QPainter* painter, const QRect& r, const KX::TrackItem& item) const
@@ -681,10 +831,12 @@ void TimeLineItemDelegate::checkCacheGeneration() const
     if (generation == m_cacheGeneration)
         return;
     // Any change of the tree may change what an item shows (its animation, its media, its
-    // text): nothing kept from before stays.
+    // text): nothing kept from before stays, except thumbnails, which are checked against
+    // their frames when next asked for.
     m_pictures.clear();
     m_items.clear();
     m_documents.clear();
+    m_rows.clear();
     m_cacheGeneration = generation;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class QTextDocument;
 
@@ -53,11 +54,28 @@ class TimeLineItemDelegate : public QStyledItemDelegate
     // The fast path of the view's painting: the item itself, no index lookup.
     void paintItem(QPainter* painter, const QStyleOptionViewItem& option, const KX::ShowFileItem* item) const;
 
+    // One item of a row as the view lays it out: its rectangle and full style state.
+    struct RowEntry
+    {
+        const KX::ShowFileItem* item;
+        QRect rect;
+        uint state;
+        bool operator==(const RowEntry& o) const { return item == o.item && rect == o.rect && state == o.state; }
+    };
+    // Paints a row's items in order within rowArea (the part of the row being painted). A row
+    // of many items is kept as one picture while the same items stand in the same places with
+    // the same states, so an unchanged row is one copy instead of one per item.
+    void paintRow(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rowArea,
+                  const std::vector<RowEntry>& entries) const;
+    // Rows of fewer items are painted item by item.
+    static constexpr int kMinKeptRowItems = 16;
+
     // A stored PNG decoded, or a null image when it does not decode or a side exceeds
     // kMaxMediaPictureSide (checked from the header, before any pixel is decoded).
     static QImage decodeStoredPicture(const std::string& bytes);
 
-    // How many thumbnails and media pictures were made anew (not taken from the cache).
+    // How many thumbnails and media pictures were made anew (not taken from the cache). After a
+    // change of the tree a thumbnail is kept when its frame still draws the same.
     uint64_t picturesMade() const { return m_picturesMade; }
 
   public slots:
@@ -113,6 +131,22 @@ class TimeLineItemDelegate : public QStyledItemDelegate
         }
     };
     friend uint qHash(const ItemKey& key, uint seed);
+    // A row's picture and what it was painted from.
+    struct KeptRow
+    {
+        std::vector<RowEntry> entries;
+        int64_t timeSpan;
+        uint32_t pixelSpan;
+        int pixelRatio; // percent
+        QPixmap picture;
+    };
+    struct RowKey
+    {
+        QRect area;
+        const KX::ShowFileItem* first;
+        bool operator==(const RowKey& o) const { return area == o.area && first == o.first; }
+    };
+    friend uint qHash(const RowKey& key, uint seed);
     // Drops everything kept when the tree changed since it was made.
     void checkCacheGeneration() const;
     // The item's frame at the time painted as a thumbnail of that side.
@@ -121,9 +155,18 @@ class TimeLineItemDelegate : public QStyledItemDelegate
     void keepDocument(const CacheKey& key, QTextDocument* document) const;
 
     TimeLineScroll* m_view;
+    // A frame's thumbnail and what it was drawn from; checked again after a change of the tree.
+    struct Thumbnail
+    {
+        QPixmap picture;
+        uint64_t fingerprint; // 0: not known, never matches
+        uint64_t generation;  // the tree's change count when last found current
+    };
+    mutable QCache<CacheKey, Thumbnail> m_thumbnails;
     mutable QCache<CacheKey, QPixmap> m_pictures;
     mutable QCache<ItemKey, QPixmap> m_items;
     mutable QCache<CacheKey, QTextDocument> m_documents;
+    mutable QCache<RowKey, KeptRow> m_rows;
     mutable uint64_t m_cacheGeneration = 0;
     mutable uint64_t m_picturesMade = 0;
 };

@@ -681,6 +681,7 @@ void TimeLineScroll::paintRows(QPainter& painter, const QRect& area)
     painter.setClipRect(area);
     const bool ownDelegate = itemDelegate() == m_delegate;
     const QPen separator(QColor(127, 127, 127, 255));
+    std::vector<TimeLineItemDelegate::RowEntry> entries;
     for (int r = first; r <= last; ++r) {
         const int y = m_rowGeometry.rowTop(r + 1) - 1;
         painter.setPen(separator);
@@ -690,6 +691,7 @@ void TimeLineScroll::paintRows(QPainter& painter, const QRect& area)
         if (!track->itemRange(t0, t1, firstItem, lastItem))
             continue;
         const int top = m_rowGeometry.rowTop(r);
+        entries.clear();
         for (int i = firstItem; i <= lastItem; ++i) {
             KX::ShowFileItem* item = track->child(unsigned(i));
             const auto* trackItem = dynamic_cast<const KX::TrackItem*>(item);
@@ -706,10 +708,13 @@ void TimeLineScroll::paintRows(QPainter& painter, const QRect& area)
             if (trackItem && trackItem->isOnBus(bus))
                 option.state |= QStyle::State_Raised;
             if (ownDelegate)
-                m_delegate->paintItem(&painter, option, item);
+                entries.push_back({item, option.rect, uint(option.state)});
             else
                 itemDelegate()->paint(&painter, option, indexOf(item));
         }
+        if (ownDelegate)
+            m_delegate->paintRow(&painter, option, QRect(area.left(), top, area.width(), rowHeight()) & area,
+                                 entries);
     }
 }
 

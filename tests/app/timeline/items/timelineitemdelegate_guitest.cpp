@@ -288,24 +288,38 @@ TEST(TimeLineItemDelegate, ClipThumbnailsAndTheirCache)
     EXPECT_EQ(boundaries, 1);
     saveForLooking(wide.image, "item-clip-thumbnails");
 
-    // Repaints take the pictures kept; a change of the tree or another size makes new ones.
+    // Repaints take the pictures kept, and so does a change of the tree that leaves the frames
+    // as they were; a frame that draws differently or another size makes new ones.
     const uint64_t made = d.picturesMade();
-    paintAlone(f, clip, QStyle::State_Raised, 201);
+    const QImage before = paintAlone(f, clip, QStyle::State_Raised, 201).image;
     paintAlone(f, clip, QStyle::State_Selected, 201);
     EXPECT_EQ(d.picturesMade(), made);
     ASSERT_TRUE(f.model->setData(f.indexOf(f.w.a), QStringLiteral("renamed"), Qt::EditRole));
-    paintAlone(f, clip, QStyle::State_Raised, 201);
-    EXPECT_EQ(d.picturesMade(), made + 2);
+    EXPECT_EQ(paintAlone(f, clip, QStyle::State_Raised, 201).image, before);
+    EXPECT_EQ(d.picturesMade(), made);
+    // A second line in the first frame, a quarter up: only the start thumbnail changes.
+    const auto lineInFrame = [&](unsigned i) {
+        KXTimelineTest::addLine(*static_cast<KX::Frame*>(animation->frames()->child(i)),
+                                {{-32000.0, 16000.0}, {32000.0, 16000.0}}, 0xffffffffu);
+    };
+    lineInFrame(0);
+    const Painted changed = paintAlone(f, clip, QStyle::State_Raised, 201);
+    EXPECT_EQ(d.picturesMade(), made + 1);
+    const int quarter = kTop + 1 + (g - 2) / 4;
+    int brightest = 0;
+    for (int y = quarter - 2; y <= quarter + 2; ++y)
+        brightest = std::max(brightest, qGray(changed.image.pixel(changed.rect.left() + g / 2, y)));
+    EXPECT_GT(brightest, 120);
     f.view->setRowHeight(60);
     paintAlone(f, clip, QStyle::State_Raised, 201);
-    EXPECT_EQ(d.picturesMade(), made + 4);
+    EXPECT_EQ(d.picturesMade(), made + 3);
 
     // The view's own repaints, as a running transport's ticks make them: the first after a
-    // change renders the thumbnails of the clips in view, the next ones only copy.
-    ASSERT_TRUE(f.model->setData(f.indexOf(f.w.a), QStringLiteral("again"), Qt::EditRole));
+    // change renders the thumbnails that now draw differently, the next ones only copy.
+    lineInFrame(1);
     f.view->viewport()->grab();
     const uint64_t shown = d.picturesMade();
-    EXPECT_GE(shown, made + 6);
+    EXPECT_GE(shown, made + 4);
     for (int i = 0; i < 3; ++i)
         f.view->viewport()->grab();
     EXPECT_EQ(d.picturesMade(), shown);
@@ -493,4 +507,51 @@ TEST(TimeLineItemDelegate, MediaClipPicture)
     ASSERT_TRUE(f.model->setData(f.indexOf(f.w.a), QStringLiteral("renamed"), Qt::EditRole));
     const Painted refused = paintAlone(f, clip, QStyle::State_Raised);
     EXPECT_NE(refused.image.pixelColor(refused.rect.left() + 10, mid), QColor(0, 255, 255));
+}
+
+// A row of many items is repainted from one kept picture; it must follow the selection and a
+// new zoom, and show what the items painted one by one show.
+TEST(TimeLineItemDelegate, KeptRowFollowsSelectionAndZoom)
+{
+    ItemsFixture f;
+    std::vector<KX::ShearEffect*> effects;
+    for (int i = 0; i < 2 * TimeLineItemDelegate::kMinKeptRowItems; ++i)
+        effects.push_back(KXTimelineTest::addItem<KX::ShearEffect>(*f.w.d, i * s, i * s + 800000));
+    f.view->setGridVisible(false);
+    const int row = f.view->rowOfTrack(f.w.d);
+    ASSERT_GE(row, 0);
+    const int top = (f.view->rowHeight() + 1) * row - f.view->verticalScrollBar()->value();
+    const auto middleOf = [&](int i) { return int(f.view->timeToPixel(effects[size_t(i)]->startTime() + 400000)); };
+    const auto shown = [&](int x) {
+        return f.view->viewport()->grab().toImage().pixelColor(x - f.view->horizontalScrollBar()->value(),
+                                                               top + 8);
+    };
+    // Across item 7 and the gap after it, as the view shows it and as the item alone paints.
+    const auto matchesAlone = [&](const char* when) {
+        const Painted alone = paintAlone(f, effects[7], QStyle::State_Raised);
+        const QImage view = f.view->viewport()->grab().toImage();
+        const int left = int(f.view->timeToPixel(effects[7]->startTime()));
+        for (int x = left; x <= alone.rect.right() - kLeft; ++x) {
+            const QColor v = view.pixelColor(x - f.view->horizontalScrollBar()->value(), top + 8);
+            const QColor a = alone.image.pixelColor(x + kLeft, kTop + 8);
+            EXPECT_TRUE(near(v, a, 2)) << when << " column " << x << ": " << describe(v) << " " << describe(a);
+        }
+        const int gap = int(f.view->timeToPixel(effects[7]->endTime() + 100000));
+        EXPECT_EQ(shown(gap), QColor(Qt::black)) << when;
+    };
+
+    matchesAlone("first paint");
+    const QColor plain = shown(middleOf(5));
+    EXPECT_EQ(shown(middleOf(5)), plain); // repainted from the kept row
+    f.selection->select(f.indexOf(effects[5]), QItemSelectionModel::Select);
+    const QColor selected = shown(middleOf(5));
+    EXPECT_GT(selected.red(), plain.red() + 60) << describe(plain) << " " << describe(selected);
+    EXPECT_EQ(shown(middleOf(6)), plain);
+    f.selection->clear();
+    EXPECT_EQ(shown(middleOf(5)), plain);
+
+    f.view->zoomIn();
+    matchesAlone("zoomed in");
+    EXPECT_TRUE(KXTimelineGuiTest::saveScreenshot(f.view->viewport()->grab().toImage(),
+                                                  QStringLiteral("items-row-kept")));
 }
