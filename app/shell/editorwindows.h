@@ -73,6 +73,7 @@ class MappingDialogWindow : public EditorWindow
   public:
     // Takes any test pattern off the projectors (before the system sleeps).
     virtual void clearTestFrame() = 0;
+    void suspendOutput() override { clearTestFrame(); }
 };
 
 class VideoSurfaceWindow : public EditorWindow

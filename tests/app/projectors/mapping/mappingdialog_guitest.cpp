@@ -551,6 +551,12 @@ TEST_F(MappingWindow, PickingACellPlaysItsGridOrTakesThePatternOff)
     QCoreApplication::sendEvent(window, &deactivate);
     EXPECT_EQ(window->testFrames().state(), State::Armed);
     EXPECT_FALSE(view->currentIndex().isValid());
+
+    // Before the system sleeps the shell asks the window to stop its output.
+    view->setCurrentIndex(table->index(1, 1));
+    ASSERT_EQ(window->testFrames().state(), State::Showing);
+    static_cast<EditorWindow*>(window)->suspendOutput();
+    EXPECT_NE(window->testFrames().state(), State::Showing);
     window->setRegionsModel(nullptr);
 }
 
