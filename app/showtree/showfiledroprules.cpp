@@ -378,5 +378,6 @@ bool ShowFileDropRules::dropFiles(const QMimeData* data, int row, ShowFileItem* 
             }
         }
     }
-    return true;
+    // Refused when nothing was taken: a source that moves its files would otherwise delete them.
+    return k > 0;
 }

@@ -17,7 +17,8 @@ class ShowFileDropRules
   public:
     explicit ShowFileDropRules(ShowFileModel& model);
 
-    // The target is in the model's tree and has a stack; `row` is -1 for a drop onto it.
+    // The target is in the model's tree and has a stack; `row` is -1 for a drop onto it. False
+    // when dropped files gave nothing to insert.
     bool drop(const QMimeData* data, int row, KX::ShowFileItem* target);
     // Whether drop() would take anything of the payload onto the target; a view refuses the
     // drag otherwise, so nothing is accepted that then does nothing.

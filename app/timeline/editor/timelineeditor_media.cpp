@@ -83,6 +83,9 @@ void TimeLineEditor::wireMedia()
     connect(f.buttonPatternNew, &QToolButton::clicked, this, &TimeLineEditor::patternLoad);
     connect(f.buttonMediaNew, &QToolButton::clicked, this, &TimeLineEditor::mediaLoad);
     connect(f.listViewMedia, &QWidget::customContextMenuRequested, this, &TimeLineEditor::mediaListContextMenu);
+    // A double click on empty space of a list loads into it.
+    connect(f.listViewMedia, &EffectListView::insertItem, this, [this] { mediaLoad(); });
+    connect(f.listViewPatterns, &EffectListView::insertItem, this, [this] { patternLoad(); });
     // Drags reach the viewport when it takes drops, else the list.
     for (EffectListView* list : {f.listViewAnimations, f.listViewPatterns}) {
         list->installEventFilter(this);

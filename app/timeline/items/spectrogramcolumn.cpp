@@ -25,13 +25,23 @@ int SpectrogramColumn::bins() const
 
 void SpectrogramColumn::compute(const KX::Act& act, int64_t time)
 {
+    mix(act, time);
+    analyse();
+}
+
+void SpectrogramColumn::mix(const KX::Act& act, int64_t time)
+{
     const int64_t half = int64_t(BlockFrames / 2);
     const int64_t h = KX::AudioBuffer::frameAt(time, m_sampleRate);
     const int64_t start = h < half ? 0 : h - half;
-    const int64_t centre = h < half ? std::max<int64_t>(h, 0) : half;
+    m_centre = uint32_t(h < half ? std::max<int64_t>(h, 0) : half);
     m_block->clear();
     act.mixAudio(start, *m_block);
-    m_block->spectrumAt(*m_transform, uint32_t(centre), m_levels.data());
+}
+
+void SpectrogramColumn::analyse()
+{
+    m_block->spectrumAt(*m_transform, m_centre, m_levels.data());
 }
 
 uint32_t SpectrogramColumn::grey(float level)

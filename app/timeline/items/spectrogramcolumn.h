@@ -31,8 +31,10 @@ class SpectrogramColumn
 
     // Levels of every bin at `time` (µs) into levels(): the block starts at the frame of the
     // time less half a block (at 0 near the start) and the window is centred on the time's frame.
-    // The caller holds the show tree's read lock.
+    // compute is mix then analyse; only mix reads the show tree, under its read lock.
     void compute(const KX::Act& act, int64_t time);
+    void mix(const KX::Act& act, int64_t time);
+    void analyse();
     const float* levels() const { return m_levels.data(); }
 
     // The grey of a level: level x 100 held to 0..255, opaque.
@@ -40,6 +42,7 @@ class SpectrogramColumn
 
   private:
     int32_t m_sampleRate;
+    uint32_t m_centre = 0;
     std::unique_ptr<KX::ConstantQTransform> m_transform;
     std::unique_ptr<KX::AudioBuffer> m_block;
     std::vector<float> m_levels;

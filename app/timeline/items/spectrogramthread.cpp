@@ -131,8 +131,10 @@ bool SpectrogramThread::render(const SpectrogramRequest& request, QImage& image)
                 image = QImage();
                 return true;
             }
-            m_column->compute(*request.act, request.axis.pixelToTime(request.first + c));
+            m_column->mix(*request.act, request.axis.pixelToTime(request.first + c));
         }
+        // Outside the lock: editing waits for one mix at most.
+        m_column->analyse();
         ++m_columnsComputed;
         const float* levels = m_column->levels();
         for (int k = 0; k < bins; ++k)

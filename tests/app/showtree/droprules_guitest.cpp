@@ -429,9 +429,10 @@ const Case cases[] = {
          EXPECT_EQ(w.collection->child(1)->name(), "tour");
      },
      true, 0, "Drop File"},
-    {"an ILDA file onto the collection itself inserts nothing",
+    {"an ILDA file onto the collection itself inserts nothing and is refused",
      [](World& w) { return urls({w.writeFile("tour.ild", KXTest::readFile(Ild))}); },
-     [](World& w) { return w.collection; }, -1, 0, [](World& w) { EXPECT_EQ(w.collection->childCount(), 2u); }},
+     [](World& w) { return w.collection; }, -1, 0, [](World& w) { EXPECT_EQ(w.collection->childCount(), 2u); },
+     false},
     {"a palette file onto a palette appends its colours, one step each",
      [](World& w) { return urls({w.writeFile("three.pal", KXTest::bytesFromHexText(KXTest::readFile(Pal)))}); },
      [](World& w) { return w.palette; }, -1, -3, [](World& w) { EXPECT_GE(w.palette->childCount(), 5u); }},
@@ -442,14 +443,14 @@ const Case cases[] = {
          EXPECT_EQ(w.palette->child(0)->name(), "Red");
          EXPECT_EQ(w.palette->child(w.palette->childCount() - 1)->name(), "Green");
      }},
-    {"a PIC file on a frame passes the suffix check and inserts nothing",
+    {"a PIC file on a frame passes the suffix check, inserts nothing and is refused",
      [](World& w) {
          return urls({w.writeFile("a.pic", KXTest::readFile(std::string(KX_TEST_DATA_DIR) + "/geometry/foreign/pic_a.pic"))});
      },
-     [](World& w) { return w.frame(0); }, -1, 0, [](World& w) { EXPECT_EQ(w.frame(0)->childCount(), 2u); }},
-    {"a file of a suffix the target does not take is not even loaded",
+     [](World& w) { return w.frame(0); }, -1, 0, [](World& w) { EXPECT_EQ(w.frame(0)->childCount(), 2u); }, false},
+    {"a file of a suffix the target does not take is not even loaded, and refused",
      [](World& w) { return urls({w.writeFile("missing-but-skipped.kxa", "")}); },
-     [](World& w) { return w.palette; }, -1, 0, [](World& w) { EXPECT_TRUE(w.prompt.messages.empty()); }},
+     [](World& w) { return w.palette; }, -1, 0, [](World& w) { EXPECT_TRUE(w.prompt.messages.empty()); }, false},
     {"a plain text drop is accepted and changes nothing",
      [](World&) {
          Payload p;

@@ -27,6 +27,7 @@
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QMimeData>
+#include <QTest>
 #include <QUndoStack>
 #include <QUrl>
 
@@ -545,6 +546,32 @@ TEST_F(MediaEditorTest, AFileDroppedOnTheAnimationsListIsOneUndoStepOrRefused)
     const int after = stack()->count();
     EXPECT_FALSE(drop(file("damaged.kxa")));
     EXPECT_EQ(stack()->count(), after);
+}
+
+TEST_F(MediaEditorTest, ADoubleClickOnEmptySpaceOfTheMediaOrPatternListOpensItsLoadDialog)
+{
+    window->show();
+    settle();
+    const struct
+    {
+        TimeLine::EffectListView* list;
+        const char* title;
+    } cases[] = {
+        {form().listViewMedia, "Load Media File"},
+        {form().listViewPatterns, "Open"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        form().tabWidgetSources->setCurrentWidget(c.list->parentWidget());
+        settle();
+        prompt().dialogs.clear();
+        QWidget* viewport = c.list->viewport();
+        const QPoint below(viewport->width() / 2, viewport->height() - 3);
+        ASSERT_FALSE(c.list->indexAt(below).isValid());
+        QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, below);
+        ASSERT_EQ(prompt().dialogs.size(), 1u);
+        EXPECT_EQ(prompt().dialogs[0].title, QLatin1String(c.title));
+    }
 }
 
 TEST_F(MediaEditorTest, TheWindowStaysOpenWhileAnOperationProcessesEvents)
