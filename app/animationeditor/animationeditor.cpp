@@ -10,6 +10,7 @@
 #include "app/animationeditor/view/tool.h"
 #include "app/showtree/showfilemodel.h"
 #include "app/showtree/userprompt.h"
+#include "app/widgets/combomenudelegate.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/frames.h"
 #include "engine/geometry/frames/laserobject.h"
@@ -330,6 +331,7 @@ void AnimationEditor::buildStatusBar()
 void AnimationEditor::buildGrid()
 {
     m_gridCombo = new QComboBox(this);
+    ComboMenuDelegate::install(m_gridCombo);
     ui.toolBarView->insertWidget(ui.actionSnapToGrid, m_gridCombo);
     const std::vector<GridEntry>& entries = gridEntries();
     for (int i = 0; i < GridEntryCount; ++i) {
@@ -882,6 +884,17 @@ void AnimationEditor::updateStatusLine()
     const Rgb c = lengthColour(total);
     m_lengthLabel->setText(
         tr("Total Length <font color=%1>%2</font>").arg(QColor(c.r, c.g, c.b).name()).arg(total, 0, 'f', 0));
+}
+
+void AnimationEditor::shownAnimationRemoved()
+{
+    ui.frameList->setRootIndex(QModelIndex());
+    ui.frameList->setCurrentIndex(QModelIndex());
+    ui.layerList->setRootIndex(QModelIndex());
+    ui.layerList->setCurrentIndex(QModelIndex());
+    ui.actionLaserPreview->setChecked(false);
+    ui.actionInsertFrame->setEnabled(false);
+    m_frameLabel->setText(ui.frameList->positionText());
 }
 
 // --- Shell interface -----------------------------------------------------------------------------------
