@@ -341,6 +341,10 @@ void AnimationEditor::buildGrid()
         else
             m_gridCombo->addItem(gridEntryText(i, entry.step), entry.step);
     }
+    // The drop-down is wide enough for "Custom Radial 65536", drawn as a menu item, so no entry is
+    // cut short.
+    const QString widest = gridEntryText(CustomRadialEntry, 65536);
+    m_gridCombo->view()->setMinimumWidth(m_gridCombo->fontMetrics().horizontalAdvance(widest) + 48);
     connect(m_gridCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &AnimationEditor::comboBoxGridChanged);
 }
