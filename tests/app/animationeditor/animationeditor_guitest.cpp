@@ -428,6 +428,31 @@ TEST(AnimationEditorWindowTest, StatusLineFollowsUndoAndARemovedAnimationLeavesN
     EXPECT_FALSE(w.form().frameList->rootIndex().isValid());
 }
 
+// The ghost is always the frame right before the shown one, also when frames before it are
+// deleted or a deletion is undone.
+TEST(AnimationEditorWindowTest, GhostFollowsFramesRemovedBeforeTheShownOne)
+{
+    EditorFixture f;
+    KX::Sequence* animation = f.addAnimation(3, 1);
+    AnimationEditor::AnimationEditor& w = f.open();
+    w.form().actionShowPrevious->setChecked(true);
+    w.openSequence(f.model->indexOfItem(animation->frames()->child(2)));
+    KX::ShowFileItem* first = animation->frames()->child(0);
+    KX::ShowFileItem* second = animation->frames()->child(1);
+    ASSERT_NE(w.previousFrameOverlay(), nullptr);
+    EXPECT_EQ(w.previousFrameOverlay()->item(), second);
+
+    QItemSelectionModel selection(f.model.get());
+    selection.select(f.model->indexOfItem(second), QItemSelectionModel::Select);
+    f.model->removeSelected(0, &selection);
+    ASSERT_EQ(animation->frames()->childCount(), 2u);
+    ASSERT_NE(w.previousFrameOverlay(), nullptr);
+    EXPECT_EQ(w.previousFrameOverlay()->item(), first);
+    f.model->undoStack(0)->undo();
+    ASSERT_NE(w.previousFrameOverlay(), nullptr);
+    EXPECT_EQ(w.previousFrameOverlay()->item(), animation->frames()->child(1));
+}
+
 TEST(AnimationEditorSceneTest, PressesSetTheDepthPointInFrameCoordinates)
 {
     EditorFixture f;
