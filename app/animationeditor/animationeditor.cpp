@@ -10,6 +10,7 @@
 #include "app/animationeditor/view/tool.h"
 #include "app/showtree/showfilemodel.h"
 #include "app/showtree/userprompt.h"
+#include "app/widgets/combomenudelegate.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/frames.h"
 #include "engine/geometry/frames/laserobject.h"
@@ -330,6 +331,7 @@ void AnimationEditor::buildStatusBar()
 void AnimationEditor::buildGrid()
 {
     m_gridCombo = new QComboBox(this);
+    ComboMenuDelegate::install(m_gridCombo);
     ui.toolBarView->insertWidget(ui.actionSnapToGrid, m_gridCombo);
     const std::vector<GridEntry>& entries = gridEntries();
     for (int i = 0; i < GridEntryCount; ++i) {
@@ -339,6 +341,10 @@ void AnimationEditor::buildGrid()
         else
             m_gridCombo->addItem(gridEntryText(i, entry.step), entry.step);
     }
+    // The drop-down is wide enough for "Custom Radial 65536", drawn as a menu item, so no entry is
+    // cut short.
+    const QString widest = gridEntryText(CustomRadialEntry, 65536);
+    m_gridCombo->view()->setMinimumWidth(m_gridCombo->fontMetrics().horizontalAdvance(widest) + 48);
     connect(m_gridCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &AnimationEditor::comboBoxGridChanged);
 }
@@ -882,6 +888,17 @@ void AnimationEditor::updateStatusLine()
     const Rgb c = lengthColour(total);
     m_lengthLabel->setText(
         tr("Total Length <font color=%1>%2</font>").arg(QColor(c.r, c.g, c.b).name()).arg(total, 0, 'f', 0));
+}
+
+void AnimationEditor::shownAnimationRemoved()
+{
+    ui.frameList->setRootIndex(QModelIndex());
+    ui.frameList->setCurrentIndex(QModelIndex());
+    ui.layerList->setRootIndex(QModelIndex());
+    ui.layerList->setCurrentIndex(QModelIndex());
+    ui.actionLaserPreview->setChecked(false);
+    ui.actionInsertFrame->setEnabled(false);
+    m_frameLabel->setText(ui.frameList->positionText());
 }
 
 // --- Shell interface -----------------------------------------------------------------------------------

@@ -79,8 +79,9 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     void setStatusText(const QString& text);
     void ensureCurrentFrame();
     bool isSelectToolActive() const;
-    void updatePreviousFrameOverlay(int skip);
-    void updateStatusLine();
+    void updatePreviousFrameOverlay(int skip) override;
+    void updateStatusLine() override;
+    void shownAnimationRemoved() override;
     void zoomToArea(const QPointF& a, const QPointF& b);
 
     Ui_EditorWindow& form() { return ui; }

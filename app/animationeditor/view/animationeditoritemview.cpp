@@ -34,6 +34,15 @@ static ShowFileModel* showModelOf(QAbstractItemModel* model)
     return qobject_cast<ShowFileModel*>(model);
 }
 
+void AnimationEditorItemView::setModel(QAbstractItemModel* model)
+{
+    if (this->model())
+        disconnect(this->model(), &QAbstractItemModel::rowsRemoved, this, &AnimationEditorItemView::rowsRemoved);
+    QAbstractItemView::setModel(model);
+    if (model)
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &AnimationEditorItemView::rowsRemoved);
+}
+
 void AnimationEditorItemView::setRootIndex(const QModelIndex& index)
 {
     ShowFileModel* model = showModelOf(this->model());
@@ -108,16 +117,25 @@ std::vector<KX::ShowFileItem*> AnimationEditorItemView::itemsIntersecting(const 
 void AnimationEditorItemView::rowsInserted(const QModelIndex& parent, int start, int end)
 {
     QAbstractItemView::rowsInserted(parent, start, end);
-    if (!rootIndex().isValid() || parent != rootIndex())
+    const QModelIndex root = rootIndex();
+    if (!root.isValid())
         return;
+    if (parent != root) {
+        // Frames inserted right before the shown one: the ghost is now another frame.
+        if (parent == root.parent() && root.row() == end + 1 && m_host)
+            m_host->updatePreviousFrameOverlay(0);
+        return;
+    }
     ShowFileModel* model = showModelOf(this->model());
-    KX::ShowFileItem* frame = model ? model->itemFromIndexOrNull(rootIndex()) : nullptr;
+    KX::ShowFileItem* frame = model ? model->itemFromIndexOrNull(root) : nullptr;
     if (!frame)
         return;
     for (int row = start; row <= end && row < int(frame->childCount()); ++row) {
         PathObject* item = makeItem(frame->child(unsigned(row)));
         m_items.insert(m_items.begin() + std::min<size_t>(size_t(row), m_items.size()), item);
     }
+    if (m_host)
+        m_host->updateStatusLine();
 }
 
 void AnimationEditorItemView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
@@ -133,8 +151,49 @@ void AnimationEditorItemView::rowsAboutToBeRemoved(const QModelIndex& parent, in
                 m_syncingSelection = syncing;
             }
         }
+    } else if (rootIndex().isValid() && parent == rootIndex().parent() && rootIndex().row() == end + 1 && m_host) {
+        // The ghost's frame is among those going: the frame before them takes its place.
+        m_host->updatePreviousFrameOverlay(end - start + 1);
     }
+    shownFrameAboutToBeRemoved(parent, start, end);
     QAbstractItemView::rowsAboutToBeRemoved(parent, start, end);
+}
+
+void AnimationEditorItemView::shownFrameAboutToBeRemoved(const QModelIndex& parent, int start, int end)
+{
+    ShowFileModel* model = showModelOf(this->model());
+    KX::ShowFileItem* shown = model && rootIndex().isValid() ? model->itemFromIndexOrNull(rootIndex()) : nullptr;
+    if (!shown)
+        return;
+    for (int row = start; row <= end; ++row) {
+        KX::ShowFileItem* removed = model->itemFromIndexOrNull(model->index(row, 0, parent));
+        if (!removed || !(removed == shown || removed->isAncestorOf(shown)))
+            continue;
+        // The overlays would point at objects that leave the show.
+        clearItems();
+        m_shownFrameRemoved = true;
+        KX::ShowFileItem* animation = shown->parent() ? shown->parent()->parent() : nullptr;
+        if (animation && (animation == removed || removed->isAncestorOf(animation))) {
+            if (m_host)
+                m_host->shownAnimationRemoved();
+            setRootIndex(QModelIndex());
+            m_shownFrameRemoved = false;
+        }
+        return;
+    }
+}
+
+void AnimationEditorItemView::rowsRemoved(const QModelIndex& parent, int, int)
+{
+    // A shown frame that went without another taking its place leaves nothing shown.
+    if (m_shownFrameRemoved) {
+        m_shownFrameRemoved = false;
+        if (!rootIndex().isValid() || !showModelOf(model())->itemFromIndexOrNull(rootIndex()))
+            setRootIndex(QModelIndex());
+        return;
+    }
+    if (m_host && rootIndex().isValid() && parent == rootIndex())
+        m_host->updateStatusLine();
 }
 
 void AnimationEditorItemView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
@@ -154,6 +213,8 @@ void AnimationEditorItemView::dataChanged(const QModelIndex& topLeft, const QMod
     const KX::Matrix4 m = m_host ? m_host->viewMatrix() : KX::Matrix4();
     for (int row = index.row(); row <= last && row < int(m_items.size()); ++row)
         m_items[size_t(row)]->updateFromModel(m);
+    if (m_host)
+        m_host->updateStatusLine();
 }
 
 void AnimationEditorItemView::reset()

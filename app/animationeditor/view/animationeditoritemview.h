@@ -31,6 +31,7 @@ class AnimationEditorItemView : public QAbstractItemView
     // The view whose drawing area follows the root; not owned.
     void setDrawingView(AnimationEditorView* view) { m_drawingView = view; }
 
+    void setModel(QAbstractItemModel* model) override;
     void setRootIndex(const QModelIndex& index) override;
     // Redraws every overlay from its object (after a view or tool change).
     void refreshItems();
@@ -53,6 +54,7 @@ class AnimationEditorItemView : public QAbstractItemView
 
     void rowsInserted(const QModelIndex& parent, int start, int end) override;
     void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
+    void rowsRemoved(const QModelIndex& parent, int start, int end);
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                      const QVector<int>& roles = QVector<int>()) override;
     void reset() override;
@@ -63,12 +65,14 @@ class AnimationEditorItemView : public QAbstractItemView
     void clearItems();
     PathObject* makeItem(KX::ShowFileItem* object);
     void sceneSelectionChanged();
+    void shownFrameAboutToBeRemoved(const QModelIndex& parent, int start, int end);
 
     EditorHost* m_host;
     AnimationEditorScene* m_scene;
     AnimationEditorView* m_drawingView = nullptr;
     std::vector<PathObject*> m_items;
     bool m_syncingSelection = false;
+    bool m_shownFrameRemoved = false;
 };
 
 } // namespace AnimationEditor

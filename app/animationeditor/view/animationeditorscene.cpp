@@ -315,7 +315,7 @@ void AnimationEditorScene::dropEvent(QGraphicsSceneDragDropEvent* event)
             for (KX::ShowFileItem* item : items) {
                 const int row = frame->childCount();
                 model->insertItem(frame, row, item, QString());
-                if (selection && row < frame->childCount()) {
+                if (selection && row < int(frame->childCount())) {
                     const QModelIndex index = model->indexOfItem(frame->child(row));
                     selection->select(index, first
                                                  ? QItemSelectionModel::Select | QItemSelectionModel::Current

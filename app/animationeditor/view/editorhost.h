@@ -56,6 +56,12 @@ class EditorHost
     virtual void setFrameActionsEnabled(bool on) = 0;
     virtual void currentFrameChanged(const QModelIndex& previous, const QModelIndex& current) = 0;
     virtual void setEditingEnabled(bool on) = 0;
+    // The objects of the shown frame changed in number or content.
+    virtual void updateStatusLine() {}
+    // Frames just before the shown one came or are about to go (`skip` of them).
+    virtual void updatePreviousFrameOverlay(int skip) { (void)skip; }
+    // The animation of the shown frame is being taken out of the show.
+    virtual void shownAnimationRemoved() {}
 };
 
 } // namespace AnimationEditor

@@ -6,6 +6,7 @@
 #include "app/animationeditor/animationeditorframelist.h"
 #include "app/animationeditor/editorwindowform.h"
 #include "app/animationeditor/view/animationeditoritemview.h"
+#include "app/widgets/combomenudelegate.h"
 #include "app/animationeditor/view/animationeditorscene.h"
 #include "app/animationeditor/view/animationeditorview.h"
 #include "app/animationeditor/view/pathobject.h"
@@ -147,6 +148,8 @@ TEST(AnimationEditorWindowTest, ConstructionFillsToolBarsGroupsAndGrid)
 
     // The grid entries, with their separators and the two custom ones.
     QComboBox* grid = w.gridCombo();
+    EXPECT_NE(qobject_cast<ComboMenuDelegate*>(grid->view()->itemDelegate()), nullptr)
+        << "the grid entries are drawn as menu items";
     ASSERT_EQ(grid->count(), 13);
     const char* const texts[] = {
         "Linear 1024", "Linear 2048", "Linear 4096", "Linear 8192", "", "Custom Linear 1024", "",
@@ -388,6 +391,66 @@ TEST(AnimationEditorWindowTest, StatusLineAndPreviousFrameGhost)
     EXPECT_EQ(w.itemView()->pathObjects().size(), 2u);
     w.form().actionShowPrevious->setChecked(false);
     EXPECT_EQ(w.previousFrameOverlay(), nullptr);
+}
+
+// Edits and undo steps reach the status line; an undone new animation leaves nothing shown
+// instead of overlays of objects that left the show.
+TEST(AnimationEditorWindowTest, StatusLineFollowsUndoAndARemovedAnimationLeavesNoFrame)
+{
+    EditorFixture f;
+    AnimationEditor::AnimationEditor& w = f.open();
+    w.fileNew();
+    KX::Frame* frame = w.currentFrame();
+    ASSERT_NE(frame, nullptr);
+    QLabel* count = nullptr;
+    for (QLabel* label : w.statusBar()->findChildren<QLabel*>()) {
+        if (label->width() == 100 && label != w.frameLabel())
+            count = label;
+    }
+    ASSERT_NE(count, nullptr);
+    QUndoStack* stack = f.model->undoStack(0);
+    ASSERT_TRUE(f.model->insertItem(frame, 0, rectangleObject(-1000, -1000, 1000, 1000, 0xffff0000u),
+                                    QStringLiteral("Draw Rectangle")));
+    EXPECT_EQ(count->text(), QStringLiteral("1 Object"));
+    EXPECT_EQ(w.itemView()->pathObjects().size(), 1u);
+    stack->undo();
+    EXPECT_EQ(count->text(), QStringLiteral("No Objects"));
+    stack->redo();
+    EXPECT_EQ(count->text(), QStringLiteral("1 Object"));
+
+    stack->undo();
+    stack->undo(); // the new animation itself
+    EXPECT_EQ(w.currentFrame(), nullptr);
+    EXPECT_TRUE(w.itemView()->pathObjects().empty());
+    EXPECT_FALSE(w.form().editorView->isDrawingAreaActive());
+    EXPECT_EQ(count->text(), QStringLiteral("No Objects"));
+    EXPECT_EQ(w.frameLabel()->text(), QStringLiteral("No Frame"));
+    EXPECT_FALSE(w.form().frameList->rootIndex().isValid());
+}
+
+// The ghost is always the frame right before the shown one, also when frames before it are
+// deleted or a deletion is undone.
+TEST(AnimationEditorWindowTest, GhostFollowsFramesRemovedBeforeTheShownOne)
+{
+    EditorFixture f;
+    KX::Sequence* animation = f.addAnimation(3, 1);
+    AnimationEditor::AnimationEditor& w = f.open();
+    w.form().actionShowPrevious->setChecked(true);
+    w.openSequence(f.model->indexOfItem(animation->frames()->child(2)));
+    KX::ShowFileItem* first = animation->frames()->child(0);
+    KX::ShowFileItem* second = animation->frames()->child(1);
+    ASSERT_NE(w.previousFrameOverlay(), nullptr);
+    EXPECT_EQ(w.previousFrameOverlay()->item(), second);
+
+    QItemSelectionModel selection(f.model.get());
+    selection.select(f.model->indexOfItem(second), QItemSelectionModel::Select);
+    f.model->removeSelected(0, &selection);
+    ASSERT_EQ(animation->frames()->childCount(), 2u);
+    ASSERT_NE(w.previousFrameOverlay(), nullptr);
+    EXPECT_EQ(w.previousFrameOverlay()->item(), first);
+    f.model->undoStack(0)->undo();
+    ASSERT_NE(w.previousFrameOverlay(), nullptr);
+    EXPECT_EQ(w.previousFrameOverlay()->item(), animation->frames()->child(1));
 }
 
 TEST(AnimationEditorSceneTest, PressesSetTheDepthPointInFrameCoordinates)
