@@ -281,7 +281,8 @@ void ShowSettingsDialog::accept()
     if (m_act) {
         {
             KX::ShowFileItem::WriteLocker lock(m_act);
-            m_act->endTime = microsecondsOf(f.timeEditShowDuration);
+            // An act that starts later than the chosen length ends where it starts, never before.
+            m_act->endTime = std::max<int64_t>(m_act->startTime, microsecondsOf(f.timeEditShowDuration));
         }
         m_act->changed();
         {

@@ -223,6 +223,15 @@ TEST_F(ShowSettingsTest, AGridStepOfZeroIsRefused)
     EXPECT_EQ(document.act->timeGrid, 1000);
 }
 
+TEST_F(ShowSettingsTest, ALengthBeforeTheActsStartEndsItAtItsStart)
+{
+    document.act->startTime = 90 * 1000000LL;
+    ShowSettingsDialog dialog(nullptr, document.act);
+    widget<QTimeEdit>(dialog, "timeEditShowDuration")->setTime(QTime(0, 1, 0));
+    dialog.accept();
+    EXPECT_EQ(document.act->endTime, 90 * 1000000LL);
+}
+
 TEST_F(ShowSettingsTest, TheInfoTextLoadsOnlyResourcesAndInlineData)
 {
     initEditorResources();
