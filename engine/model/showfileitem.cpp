@@ -364,7 +364,7 @@ std::string ShowFileItem::pathName() const
 
 std::string ShowFileItem::indexName() const
 {
-    return "#" + std::to_string(m_index);
+    return "#" + std::to_string(index());
 }
 
 void ShowFileItem::takeNameFrom(const ShowFileItem& other)
@@ -412,8 +412,49 @@ bool ShowFileItem::canAdopt(const ShowFileItem* child) const
 
 void ShowFileItem::renumberFrom(unsigned first)
 {
+    if (m_renumberHold > 0) {
+        m_staleFrom = std::min<size_t>(m_staleFrom, first);
+        return;
+    }
     for (size_t i = first; i < m_children.size(); ++i)
         m_children[i]->m_index = static_cast<unsigned>(i);
+}
+
+void ShowFileItem::holdRenumbering()
+{
+    // Readers on other threads look at the hold and the indices: both change under the lock.
+    WriteLocker lock(this);
+    ++m_renumberHold;
+}
+
+void ShowFileItem::releaseRenumbering()
+{
+    WriteLocker lock(this);
+    if (m_renumberHold == 0 || --m_renumberHold > 0)
+        return;
+    const size_t first = m_staleFrom;
+    m_staleFrom = SIZE_MAX;
+    if (first < m_children.size())
+        renumberFrom(static_cast<unsigned>(first));
+}
+
+unsigned ShowFileItem::heldIndex() const
+{
+    // Each change while held moves a sibling by one place, so it stands within that many places
+    // of its number.
+    const std::vector<ShowFileItem*>& list = m_parent->m_children;
+    const size_t n = list.size();
+    const size_t at = m_index;
+    if (at < n && list[at] == this)
+        return m_index;
+    const size_t reach = std::max(at, n);
+    for (size_t d = 1; d <= reach; ++d) {
+        if (d <= at && at - d < n && list[at - d] == this)
+            return static_cast<unsigned>(at - d);
+        if (at + d < n && list[at + d] == this)
+            return static_cast<unsigned>(at + d);
+    }
+    return m_index;
 }
 
 void ShowFileItem::detachedFromParent()
@@ -439,9 +480,10 @@ void ShowFileItem::insertChildrenAt(unsigned index, std::vector<ShowFileItem*> l
         m_children.insert(m_children.begin() + index, list.begin(), list.end());
     for (size_t i = index; i < index + count; ++i) {
         m_children[i]->m_parent = this;
+        m_children[i]->m_index = static_cast<unsigned>(i);
         m_children[i]->setItemModel(m_observer);
     }
-    renumberFrom(index);
+    renumberFrom(static_cast<unsigned>(index + count));
     childrenChanged();
     endInsertChildren();
 }
@@ -555,7 +597,7 @@ ShowFileItem* ShowFileItem::takeChild(ShowFileItem* child)
     if (!child || child->m_parent != this)
         return nullptr;
     WriteLocker lock(this);
-    unsigned i = child->m_index;
+    unsigned i = child->index();
     if (i >= m_children.size() || m_children[i] != child)
         i = static_cast<unsigned>(std::find(m_children.begin(), m_children.end(), child) - m_children.begin());
     beginRemoveChildren(static_cast<int>(i), static_cast<int>(i));
@@ -700,7 +742,7 @@ std::vector<unsigned> ShowFileItem::pathFromRoot() const
 {
     std::vector<unsigned> path;
     for (const ShowFileItem* item = this; item->m_parent; item = item->m_parent)
-        path.push_back(item->m_index);
+        path.push_back(item->index());
     path.push_back(0);
     std::reverse(path.begin(), path.end());
     return path;

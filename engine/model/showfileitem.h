@@ -93,7 +93,12 @@ public:
     // --- Tree -------------------------------------------------------------------------------
     ShowFileItem* parent() const { return m_parent; }
     ShowFileItemModel* itemModel() const { return m_observer; }
-    unsigned index() const { return m_index; }
+    // Exact; while the parent holds its renumbering the stored number is checked and, when off,
+    // the item is looked for near it.
+    unsigned index() const
+    {
+        return m_parent && m_parent->m_renumberHold > 0 ? heldIndex() : m_index;
+    }
     unsigned childCount() const { return static_cast<unsigned>(m_children.size()); }
     // Null when i is not below childCount().
     ShowFileItem* child(unsigned i) const;
@@ -115,6 +120,11 @@ public:
     void deleteChildAt(unsigned index);
     void deleteChildren(unsigned first, unsigned count);
     void clearChildren();
+    // Between these, taking and inserting children leaves the indices of the following siblings
+    // to one renumbering at the release: many changes of one long list cost one pass, not one each.
+    // Nestable; index() stays right meanwhile, but slower for siblings that moved.
+    void holdRenumbering();
+    void releaseRenumbering();
 
     ShowFileItem* findChild(const std::string& text) const;
     ShowFileItem* siblingByName(const std::string& text) const;
@@ -217,6 +227,7 @@ private:
     // The first child with exactly this name (never an index reference).
     ShowFileItem* childNamed(const std::string& text) const;
     void renumberFrom(unsigned first);
+    unsigned heldIndex() const;
     void detachedFromParent();
 
     uint8_t m_writeLocked = 0;
@@ -234,6 +245,9 @@ private:
     bool m_notifying = false;
 
     unsigned m_index = 0;
+    int m_renumberHold = 0;
+    // While held: children from here on may carry stale indices.
+    size_t m_staleFrom = SIZE_MAX;
     std::vector<ShowFileItem*> m_children;
     DependentSet m_dependents;
     std::vector<ShowFileItem*> m_links;

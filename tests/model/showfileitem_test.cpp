@@ -500,6 +500,48 @@ TEST(ShowFileItemLookup, PathsAndLevels)
     EXPECT_EQ(sorted.nameInsertIndex(&probe), 2u);
 }
 
+TEST(ShowFileItemLookup, IndicesStayRightWhileRenumberingIsHeld)
+{
+    KX::Variables list;
+    for (int i = 0; i < 12; ++i)
+        list.appendChild(variable("V" + std::to_string(i)));
+    std::vector<ShowFileItem*> order(list.children());
+    const auto expectOrder = [&](const char* step) {
+        ASSERT_EQ(list.childCount(), order.size()) << step;
+        for (unsigned i = 0; i < order.size(); ++i) {
+            EXPECT_EQ(order[i]->index(), i) << step << " " << order[i]->name();
+            EXPECT_EQ(order[i]->pathFromRoot().back(), i) << step;
+        }
+    };
+    list.holdRenumbering();
+    list.holdRenumbering();  // nested: only the outer release renumbers
+    std::vector<ShowFileItem*> taken;
+    for (unsigned at : {2u, 4u, 7u, 0u}) {
+        taken.push_back(list.takeChild(order[at]));
+        ASSERT_EQ(taken.back(), order[at]);
+        EXPECT_EQ(taken.back()->parent(), nullptr);
+        order.erase(order.begin() + at);
+        expectOrder("take");
+    }
+    for (unsigned at : {0u, 8u, 3u, 11u}) {
+        list.insertChild(at, taken.back());
+        order.insert(order.begin() + at, taken.back());
+        taken.pop_back();
+        expectOrder("insert");
+    }
+    list.deleteChildren(1, 2);
+    order.erase(order.begin() + 1, order.begin() + 3);
+    expectOrder("delete");
+    list.releaseRenumbering();
+    expectOrder("inner release");
+    list.releaseRenumbering();
+    expectOrder("release");
+    list.releaseRenumbering();  // one too many is ignored
+    list.insertChild(0, variable("W"));
+    order.insert(order.begin(), list.child(0));
+    expectOrder("after");
+}
+
 // --- Links and dependents ------------------------------------------------------------------------
 
 namespace {

@@ -177,18 +177,22 @@ void TimeLineScroll::beginLiveStep()
 {
     if (selectionModel())
         selectionModel()->clearSelection();
-    // Each track reports one change at the end of the step instead of one per item.
+    // Each track reports one change at the end of the step instead of one per item, and renumbers
+    // its clips once instead of after every one taken out or put back.
     for (KX::Track* track : m_rows) {
         track->beginBatch();
+        track->holdRenumbering();
         m_heldTracks.push_back(track);
     }
 }
 
 void TimeLineScroll::endLiveStep()
 {
-    reselectPlacedItems();
     std::vector<KX::Track*> held;
     held.swap(m_heldTracks);
+    for (KX::Track* track : held)
+        track->releaseRenumbering();
+    reselectPlacedItems();
     for (KX::Track* track : held)
         track->endBatch();
     // The step's own changes repainted nothing on the way.
