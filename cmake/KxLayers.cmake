@@ -1,5 +1,7 @@
 # Reads cmake/layers.txt: the ordered list of engine libraries, their folders and allowed edges.
 file(STRINGS ${CMAKE_SOURCE_DIR}/cmake/layers.txt kx_layer_lines)
+# A changed table reconfigures, so the links follow it.
+set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/layers.txt)
 set(KX_LIBRARIES "")
 foreach(line ${kx_layer_lines})
   string(STRIP "${line}" line)
