@@ -370,13 +370,7 @@ void SettingsPageGeometry::intensitySliderPathChanged(int value)
 
 void SettingsPageGeometry::intensityPathChanged(double value)
 {
-    if (m_busy)
-        return;
-    m_busy = true;
-    m_region->setPathIntensity(value * 0.01);
-    emit geometryChanged(m_region);
-    ui.sliderIntensityPath->setValue(int(value * 100));
-    m_busy = false;
+    writeIntensity(&KX::ProjectionRegion::setPathIntensity, ui.sliderIntensityPath, value);
 }
 
 void SettingsPageGeometry::intensitySliderAccentChanged(int value)
@@ -387,12 +381,17 @@ void SettingsPageGeometry::intensitySliderAccentChanged(int value)
 
 void SettingsPageGeometry::intensityAccentChanged(double value)
 {
+    writeIntensity(&KX::ProjectionRegion::setAccentIntensity, ui.sliderIntensityAccent, value);
+}
+
+void SettingsPageGeometry::writeIntensity(void (KX::ProjectionRegion::*set)(double), QSlider* slider, double percent)
+{
     if (m_busy)
         return;
     m_busy = true;
-    m_region->setAccentIntensity(value * 0.01);
+    (m_region->*set)(percent * 0.01);
     emit geometryChanged(m_region);
-    ui.sliderIntensityAccent->setValue(int(value * 100));
+    slider->setValue(int(percent * 100));
     m_busy = false;
 }
 

@@ -14,6 +14,7 @@ class QGraphicsPathItem;
 class QGraphicsPolygonItem;
 class QLayoutItem;
 class QResizeEvent;
+class QSlider;
 
 namespace KX {
 class OutputGeometry;
@@ -117,6 +118,8 @@ class SettingsPageGeometry : public SettingsPage
     KX::OutputGeometry geometry() const;
     // Writes the whole geometry under the write lock, then tells the window.
     void writeGeometry(const KX::OutputGeometry& geometry);
+    // An intensity spin value (percent) into the region, its slider following.
+    void writeIntensity(void (KX::ProjectionRegion::*set)(double), QSlider* slider, double percent);
     void fitPreview();
     void buildPreview();
     void connectPairs();
