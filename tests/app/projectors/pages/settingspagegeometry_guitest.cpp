@@ -8,8 +8,8 @@
 #include "engine/geometry/frames/outputgeometrystore.h"
 #include "engine/model/projectionregion.h"
 #include "engine/model/showfile.h"
+#include "engine/model/showfileitemmodel.h"
 #include "engine/model/typeids.h"
-#include "engine/output/playback/modelreadlocker.h"
 #include "engine/output/projector/projector.h"
 #include "engine/output/render/outputgeometry.h"
 #include "tests/model/timeline/support/timelinefixtures.h"
@@ -448,9 +448,13 @@ TEST_F(GeometryPage, DragsGiveNoTornMatrixOnTheOutputThread)
     std::vector<KX::RegionGeometry> seen;
     std::thread reader([&] {
         while (!stop.load()) {
-            KX::ModelReadLocker lock(region);
+            // As a projector thread reads a region while it renders.
+            KX::ShowFileItemModel* lock = region->itemModel();
+            ASSERT_NE(lock, nullptr);
+            lock->lockForRead(region);
             if (seen.empty() || seen.back() != region->geometry())
                 seen.push_back(region->geometry());
+            lock->unlockRead(region);
         }
     });
     for (int i = 0; i < 1000; ++i) {
