@@ -1683,6 +1683,231 @@
     </message>
 </context>
 <context>
+    <name>Settings::SettingsPageGeometryDot</name>
+    <message>
+        <source>Top Right : (%1 %2)</source>
+        <translation>Oben rechts : (%1 %2)</translation>
+    </message>
+    <message>
+        <source>Bottom Right : (%1 %2)</source>
+        <translation>Unten rechts : (%1 %2)</translation>
+    </message>
+    <message>
+        <source>Bottom Left : (%1 %2)</source>
+        <translation>Unten links : (%1 %2)</translation>
+    </message>
+    <message>
+        <source>Top Left : (%1 %2)</source>
+        <translation>Oben links : (%1 %2)</translation>
+    </message>
+</context>
+<context>
+    <name>Settings::SettingsPageGeometryForm</name>
+    <message>
+        <source>Geometry</source>
+        <translation>Geometrie</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Accent</source>
+        <translation>Akzent</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Group Index</source>
+        <translation>Gruppenindex</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Swap XY</source>
+        <translation>XY tauschen</translation>
+    </message>
+    <message>
+        <source>Flip X</source>
+        <translation>X spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip Y</source>
+        <translation>Y spiegeln</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Corners</source>
+        <translation>Ecken</translation>
+    </message>
+    <message>
+        <source>Size X, Size Y</source>
+        <translation>Größe X, Größe Y</translation>
+    </message>
+    <message>
+        <source>Rotation, Shear</source>
+        <translation>Drehung, Scherung</translation>
+    </message>
+    <message>
+        <source>Offset X, Offset Y</source>
+        <translation>Versatz X, Versatz Y</translation>
+    </message>
+    <message>
+        <source>Keystone X, Keystone Y</source>
+        <translation>Trapez X, Trapez Y</translation>
+    </message>
+    <message>
+        <source>Pincushion X, Pincushion Y</source>
+        <translation>Kissen X, Kissen Y</translation>
+    </message>
+    <message>
+        <source>Bow X, Bow Y</source>
+        <translation>Bogen X, Bogen Y</translation>
+    </message>
+    <message>
+        <source>Upper Left</source>
+        <translation>Oben links</translation>
+    </message>
+    <message>
+        <source>Upper Right</source>
+        <translation>Oben rechts</translation>
+    </message>
+    <message>
+        <source>Lower Left</source>
+        <translation>Unten links</translation>
+    </message>
+    <message>
+        <source>Lower Right</source>
+        <translation>Unten rechts</translation>
+    </message>
+    <message>
+        <source>Upper Left Corner Position X Axis</source>
+        <translation>Ecke oben links, Position X-Achse</translation>
+    </message>
+    <message>
+        <source>Upper Left Corner Position Y Axis</source>
+        <translation>Ecke oben links, Position Y-Achse</translation>
+    </message>
+    <message>
+        <source>Upper Right Corner Position X Axis</source>
+        <translation>Ecke oben rechts, Position X-Achse</translation>
+    </message>
+    <message>
+        <source>Upper Right Corner Position Y Axis</source>
+        <translation>Ecke oben rechts, Position Y-Achse</translation>
+    </message>
+    <message>
+        <source>Lower Left Corner Position X Axis</source>
+        <translation>Ecke unten links, Position X-Achse</translation>
+    </message>
+    <message>
+        <source>Lower Left Corner Position Y Axis</source>
+        <translation>Ecke unten links, Position Y-Achse</translation>
+    </message>
+    <message>
+        <source>Lower Right Corner Position X Axis</source>
+        <translation>Ecke unten rechts, Position X-Achse</translation>
+    </message>
+    <message>
+        <source>Lower Right Corner Position Y Axis</source>
+        <translation>Ecke unten rechts, Position Y-Achse</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>Size X Axis</source>
+        <translation>Größe X-Achse</translation>
+    </message>
+    <message>
+        <source>Size Y Axis</source>
+        <translation>Größe Y-Achse</translation>
+    </message>
+    <message>
+        <source>Rotation Angle</source>
+        <translation>Drehwinkel</translation>
+    </message>
+    <message>
+        <source>Shear Angle</source>
+        <translation>Scherwinkel</translation>
+    </message>
+    <message>
+        <source>Offset X Axis</source>
+        <translation>Versatz X-Achse</translation>
+    </message>
+    <message>
+        <source>Offset Y Axis</source>
+        <translation>Versatz Y-Achse</translation>
+    </message>
+    <message>
+        <source>Keystone X Axis</source>
+        <translation>Trapez X-Achse</translation>
+    </message>
+    <message>
+        <source>Keystone Y Axis</source>
+        <translation>Trapez Y-Achse</translation>
+    </message>
+    <message>
+        <source>Pincushion X Axis</source>
+        <translation>Kissen X-Achse</translation>
+    </message>
+    <message>
+        <source>Pincushion Y Axis</source>
+        <translation>Kissen Y-Achse</translation>
+    </message>
+    <message>
+        <source>Bow X Axis</source>
+        <translation>Bogen X-Achse</translation>
+    </message>
+    <message>
+        <source>Bow Y Axis</source>
+        <translation>Bogen Y-Achse</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>Settings::SettingsPageGeometryLine</name>
+    <message>
+        <source>Right: (%1 %2)-(%3 %4)</source>
+        <translation>Rechts: (%1 %2)-(%3 %4)</translation>
+    </message>
+    <message>
+        <source>Bottom: (%1 %2)-(%3 %4)</source>
+        <translation>Unten: (%1 %2)-(%3 %4)</translation>
+    </message>
+    <message>
+        <source>Left: (%1 %2)-(%3 %4)</source>
+        <translation>Links: (%1 %2)-(%3 %4)</translation>
+    </message>
+    <message>
+        <source>Top: (%1 %2)-(%3 %4)</source>
+        <translation>Oben: (%1 %2)-(%3 %4)</translation>
+    </message>
+</context>
+<context>
     <name>ShowFileModel</name>
     <message>
         <source>Name</source>

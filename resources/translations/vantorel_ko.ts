@@ -1683,6 +1683,231 @@
     </message>
 </context>
 <context>
+    <name>Settings::SettingsPageGeometryDot</name>
+    <message>
+        <source>Top Right : (%1 %2)</source>
+        <translation>오른쪽 위 : (%1 %2)</translation>
+    </message>
+    <message>
+        <source>Bottom Right : (%1 %2)</source>
+        <translation>오른쪽 아래 : (%1 %2)</translation>
+    </message>
+    <message>
+        <source>Bottom Left : (%1 %2)</source>
+        <translation>왼쪽 아래 : (%1 %2)</translation>
+    </message>
+    <message>
+        <source>Top Left : (%1 %2)</source>
+        <translation>왼쪽 위 : (%1 %2)</translation>
+    </message>
+</context>
+<context>
+    <name>Settings::SettingsPageGeometryForm</name>
+    <message>
+        <source>Geometry</source>
+        <translation>지오메트리</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>강도</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>경로</translation>
+    </message>
+    <message>
+        <source>Accent</source>
+        <translation>악센트</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Group Index</source>
+        <translation>그룹 인덱스</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Swap XY</source>
+        <translation>XY 교환</translation>
+    </message>
+    <message>
+        <source>Flip X</source>
+        <translation>X 반전</translation>
+    </message>
+    <message>
+        <source>Flip Y</source>
+        <translation>Y 반전</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>매개변수</translation>
+    </message>
+    <message>
+        <source>Corners</source>
+        <translation>모서리</translation>
+    </message>
+    <message>
+        <source>Size X, Size Y</source>
+        <translation>크기 X, 크기 Y</translation>
+    </message>
+    <message>
+        <source>Rotation, Shear</source>
+        <translation>회전, 기울임</translation>
+    </message>
+    <message>
+        <source>Offset X, Offset Y</source>
+        <translation>오프셋 X, 오프셋 Y</translation>
+    </message>
+    <message>
+        <source>Keystone X, Keystone Y</source>
+        <translation>키스톤 X, 키스톤 Y</translation>
+    </message>
+    <message>
+        <source>Pincushion X, Pincushion Y</source>
+        <translation>핀쿠션 X, 핀쿠션 Y</translation>
+    </message>
+    <message>
+        <source>Bow X, Bow Y</source>
+        <translation>휨 X, 휨 Y</translation>
+    </message>
+    <message>
+        <source>Upper Left</source>
+        <translation>왼쪽 위</translation>
+    </message>
+    <message>
+        <source>Upper Right</source>
+        <translation>오른쪽 위</translation>
+    </message>
+    <message>
+        <source>Lower Left</source>
+        <translation>왼쪽 아래</translation>
+    </message>
+    <message>
+        <source>Lower Right</source>
+        <translation>오른쪽 아래</translation>
+    </message>
+    <message>
+        <source>Upper Left Corner Position X Axis</source>
+        <translation>왼쪽 위 모서리 위치 X축</translation>
+    </message>
+    <message>
+        <source>Upper Left Corner Position Y Axis</source>
+        <translation>왼쪽 위 모서리 위치 Y축</translation>
+    </message>
+    <message>
+        <source>Upper Right Corner Position X Axis</source>
+        <translation>오른쪽 위 모서리 위치 X축</translation>
+    </message>
+    <message>
+        <source>Upper Right Corner Position Y Axis</source>
+        <translation>오른쪽 위 모서리 위치 Y축</translation>
+    </message>
+    <message>
+        <source>Lower Left Corner Position X Axis</source>
+        <translation>왼쪽 아래 모서리 위치 X축</translation>
+    </message>
+    <message>
+        <source>Lower Left Corner Position Y Axis</source>
+        <translation>왼쪽 아래 모서리 위치 Y축</translation>
+    </message>
+    <message>
+        <source>Lower Right Corner Position X Axis</source>
+        <translation>오른쪽 아래 모서리 위치 X축</translation>
+    </message>
+    <message>
+        <source>Lower Right Corner Position Y Axis</source>
+        <translation>오른쪽 아래 모서리 위치 Y축</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>Size X Axis</source>
+        <translation>크기 X축</translation>
+    </message>
+    <message>
+        <source>Size Y Axis</source>
+        <translation>크기 Y축</translation>
+    </message>
+    <message>
+        <source>Rotation Angle</source>
+        <translation>회전 각도</translation>
+    </message>
+    <message>
+        <source>Shear Angle</source>
+        <translation>기울임 각도</translation>
+    </message>
+    <message>
+        <source>Offset X Axis</source>
+        <translation>오프셋 X축</translation>
+    </message>
+    <message>
+        <source>Offset Y Axis</source>
+        <translation>오프셋 Y축</translation>
+    </message>
+    <message>
+        <source>Keystone X Axis</source>
+        <translation>키스톤 X축</translation>
+    </message>
+    <message>
+        <source>Keystone Y Axis</source>
+        <translation>키스톤 Y축</translation>
+    </message>
+    <message>
+        <source>Pincushion X Axis</source>
+        <translation>핀쿠션 X축</translation>
+    </message>
+    <message>
+        <source>Pincushion Y Axis</source>
+        <translation>핀쿠션 Y축</translation>
+    </message>
+    <message>
+        <source>Bow X Axis</source>
+        <translation>휨 X축</translation>
+    </message>
+    <message>
+        <source>Bow Y Axis</source>
+        <translation>휨 Y축</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>초기화(&amp;R)</translation>
+    </message>
+</context>
+<context>
+    <name>Settings::SettingsPageGeometryLine</name>
+    <message>
+        <source>Right: (%1 %2)-(%3 %4)</source>
+        <translation>오른쪽: (%1 %2)-(%3 %4)</translation>
+    </message>
+    <message>
+        <source>Bottom: (%1 %2)-(%3 %4)</source>
+        <translation>아래: (%1 %2)-(%3 %4)</translation>
+    </message>
+    <message>
+        <source>Left: (%1 %2)-(%3 %4)</source>
+        <translation>왼쪽: (%1 %2)-(%3 %4)</translation>
+    </message>
+    <message>
+        <source>Top: (%1 %2)-(%3 %4)</source>
+        <translation>위: (%1 %2)-(%3 %4)</translation>
+    </message>
+</context>
+<context>
     <name>ShowFileModel</name>
     <message>
         <source>Name</source>

@@ -1683,6 +1683,231 @@
     </message>
 </context>
 <context>
+    <name>Settings::SettingsPageGeometryDot</name>
+    <message>
+        <source>Top Right : (%1 %2)</source>
+        <translation>右上 : (%1 %2)</translation>
+    </message>
+    <message>
+        <source>Bottom Right : (%1 %2)</source>
+        <translation>右下 : (%1 %2)</translation>
+    </message>
+    <message>
+        <source>Bottom Left : (%1 %2)</source>
+        <translation>左下 : (%1 %2)</translation>
+    </message>
+    <message>
+        <source>Top Left : (%1 %2)</source>
+        <translation>左上 : (%1 %2)</translation>
+    </message>
+</context>
+<context>
+    <name>Settings::SettingsPageGeometryForm</name>
+    <message>
+        <source>Geometry</source>
+        <translation>几何</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>强度</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>路径</translation>
+    </message>
+    <message>
+        <source>Accent</source>
+        <translation>强调</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Group Index</source>
+        <translation>组索引</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Swap XY</source>
+        <translation>交换 XY</translation>
+    </message>
+    <message>
+        <source>Flip X</source>
+        <translation>水平翻转</translation>
+    </message>
+    <message>
+        <source>Flip Y</source>
+        <translation>垂直翻转</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>Corners</source>
+        <translation>角点</translation>
+    </message>
+    <message>
+        <source>Size X, Size Y</source>
+        <translation>尺寸 X, 尺寸 Y</translation>
+    </message>
+    <message>
+        <source>Rotation, Shear</source>
+        <translation>旋转, 错切</translation>
+    </message>
+    <message>
+        <source>Offset X, Offset Y</source>
+        <translation>偏移 X, 偏移 Y</translation>
+    </message>
+    <message>
+        <source>Keystone X, Keystone Y</source>
+        <translation>梯形 X, 梯形 Y</translation>
+    </message>
+    <message>
+        <source>Pincushion X, Pincushion Y</source>
+        <translation>枕形 X, 枕形 Y</translation>
+    </message>
+    <message>
+        <source>Bow X, Bow Y</source>
+        <translation>弓形 X, 弓形 Y</translation>
+    </message>
+    <message>
+        <source>Upper Left</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>Upper Right</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>Lower Left</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>Lower Right</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>Upper Left Corner Position X Axis</source>
+        <translation>左上角位置 X 轴</translation>
+    </message>
+    <message>
+        <source>Upper Left Corner Position Y Axis</source>
+        <translation>左上角位置 Y 轴</translation>
+    </message>
+    <message>
+        <source>Upper Right Corner Position X Axis</source>
+        <translation>右上角位置 X 轴</translation>
+    </message>
+    <message>
+        <source>Upper Right Corner Position Y Axis</source>
+        <translation>右上角位置 Y 轴</translation>
+    </message>
+    <message>
+        <source>Lower Left Corner Position X Axis</source>
+        <translation>左下角位置 X 轴</translation>
+    </message>
+    <message>
+        <source>Lower Left Corner Position Y Axis</source>
+        <translation>左下角位置 Y 轴</translation>
+    </message>
+    <message>
+        <source>Lower Right Corner Position X Axis</source>
+        <translation>右下角位置 X 轴</translation>
+    </message>
+    <message>
+        <source>Lower Right Corner Position Y Axis</source>
+        <translation>右下角位置 Y 轴</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>Size X Axis</source>
+        <translation>尺寸 X 轴</translation>
+    </message>
+    <message>
+        <source>Size Y Axis</source>
+        <translation>尺寸 Y 轴</translation>
+    </message>
+    <message>
+        <source>Rotation Angle</source>
+        <translation>旋转角度</translation>
+    </message>
+    <message>
+        <source>Shear Angle</source>
+        <translation>错切角度</translation>
+    </message>
+    <message>
+        <source>Offset X Axis</source>
+        <translation>偏移 X 轴</translation>
+    </message>
+    <message>
+        <source>Offset Y Axis</source>
+        <translation>偏移 Y 轴</translation>
+    </message>
+    <message>
+        <source>Keystone X Axis</source>
+        <translation>梯形 X 轴</translation>
+    </message>
+    <message>
+        <source>Keystone Y Axis</source>
+        <translation>梯形 Y 轴</translation>
+    </message>
+    <message>
+        <source>Pincushion X Axis</source>
+        <translation>枕形 X 轴</translation>
+    </message>
+    <message>
+        <source>Pincushion Y Axis</source>
+        <translation>枕形 Y 轴</translation>
+    </message>
+    <message>
+        <source>Bow X Axis</source>
+        <translation>弓形 X 轴</translation>
+    </message>
+    <message>
+        <source>Bow Y Axis</source>
+        <translation>弓形 Y 轴</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>重置(&amp;R)</translation>
+    </message>
+</context>
+<context>
+    <name>Settings::SettingsPageGeometryLine</name>
+    <message>
+        <source>Right: (%1 %2)-(%3 %4)</source>
+        <translation>右边: (%1 %2)-(%3 %4)</translation>
+    </message>
+    <message>
+        <source>Bottom: (%1 %2)-(%3 %4)</source>
+        <translation>下边: (%1 %2)-(%3 %4)</translation>
+    </message>
+    <message>
+        <source>Left: (%1 %2)-(%3 %4)</source>
+        <translation>左边: (%1 %2)-(%3 %4)</translation>
+    </message>
+    <message>
+        <source>Top: (%1 %2)-(%3 %4)</source>
+        <translation>上边: (%1 %2)-(%3 %4)</translation>
+    </message>
+</context>
+<context>
     <name>ShowFileModel</name>
     <message>
         <source>Name</source>

@@ -1,7 +1,10 @@
 #include "app/projectors/pages/settingspagehost.h"
 
 #include "app/projectors/pages/settingspage.h"
+#include "app/projectors/pages/settingspagegeometry.h"
+#include "app/projectors/pages/settingspagelistener.h"
 #include "app/showtree/showfilemodel.h"
+#include "engine/model/projectionregion.h"
 #include "engine/model/showfileitem.h"
 #include "engine/model/typeids.h"
 
@@ -10,12 +13,26 @@
 
 namespace Settings {
 
+namespace {
+
+SettingsPage* makeGeometryPage(QWidget* parent, KX::ShowFileItem* item, SettingsPageListener& listener)
+{
+    if (!item || item->typeId() != int(KX::TypeId::ProjectionRegion))
+        return nullptr;
+    auto* page = new SettingsPageGeometry(parent, static_cast<KX::ProjectionRegion*>(item));
+    QObject::connect(page, &SettingsPageGeometry::geometryChanged, page,
+                     [&listener](KX::ShowFileItem* edited) { listener.setSelectedItems(edited); });
+    return page;
+}
+
+} // namespace
+
 const std::array<SettingsPageHost::PageRow, PageKindCount>& SettingsPageHost::pageTable()
 {
     namespace T = KX::TypeId;
     // In the order of PageKind. A page, once built, puts its factory into its row.
     static const std::array<PageRow, PageKindCount> rows = {{
-        {PageKind::Geometry, 0, nullptr},
+        {PageKind::Geometry, 0, &makeGeometryPage},
         {PageKind::Attenuation, T::Attenuation, nullptr},
         {PageKind::ColorMapping, T::ColorSettings, nullptr},
         {PageKind::Curves, T::ColorSettings, nullptr},
