@@ -25,6 +25,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsVideoItem>
 #include <QImage>
+#include <QInputDialog>
 #include <QMediaPlayer>
 #include <QMenuBar>
 #include <QPainter>
@@ -367,6 +368,39 @@ TEST_F(VideoSurface, InvertedWindingMaskBlacksOutTheOutside)
     }
 }
 
+TEST_F(VideoSurface, ViewFitsTheSquareByAspectMode)
+{
+    QGraphicsScene scene(QRectF(-32768, -32768, 65536, 65536));
+    struct Case
+    {
+        int mode;
+        double width;
+        double height;
+    } cases[] = {{1, 200, 200}, {2, 400, 400}, {0, 400, 200}, {7, 400, 200}};
+    for (const Case& c : cases) {
+        VideoView view;
+        view.setFrameShape(QFrame::NoFrame);
+        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setScene(&scene);
+        view.scale(1, -1);
+        view.resize(400, 200);
+        view.setAspectModeSource([&c] { return c.mode; });
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        view.fitSceneRect(scene.sceneRect(), c.mode);
+        const QRectF mapped = view.transform().mapRect(scene.sceneRect());
+        EXPECT_NEAR(mapped.width(), c.width, 0.5) << c.mode;
+        EXPECT_NEAR(mapped.height(), c.height, 0.5) << c.mode;
+        // The vertical flip stays.
+        EXPECT_LT(view.transform().m22(), 0) << c.mode;
+        // Resizing refits with the mode.
+        view.resize(300, 300);
+        QCoreApplication::processEvents();
+        EXPECT_NEAR(view.transform().mapRect(scene.sceneRect()).width(), 300, 0.5) << c.mode;
+    }
+}
+
 // --- Window ---------------------------------------------------------------------------------
 
 TEST_F(VideoSurface, FirstStartDefaultsAndASavedAspectOfFiveIsLetterbox)
@@ -400,6 +434,43 @@ TEST_F(VideoSurface, FirstStartDefaultsAndASavedAspectOfFiveIsLetterbox)
     EXPECT_EQ(second->surfaceSettings().aspectMode, 1u);
     closeWindow();
     EXPECT_EQ(settings->value(QStringLiteral("vsurface0/aspectMode")).toInt(), 1);
+}
+
+TEST_F(VideoSurface, ProjectorAndLineWidthChoosers)
+{
+    VideoWindow* w = open();
+    EXPECT_EQ(w->projectorName(), "Video Source");
+    EXPECT_TRUE(prompt.ranDialogs.empty());
+    // Both entries open the same chooser; cancelling keeps the entry offered.
+    for (const char* name : {"actionLaserSelectBus", "actionMediaSelectBus"}) {
+        prompt.ranDialogs.clear();
+        prompt.dialogScript = [](QDialog&) { return int(QDialog::Rejected); };
+        w->findChild<QAction*>(QString::fromLatin1(name))->trigger();
+        ASSERT_EQ(prompt.ranDialogs.size(), 1u) << name;
+        EXPECT_EQ(prompt.ranDialogs[0], QStringLiteral("Select Projector for Video Surface"));
+        EXPECT_EQ(w->projectorName(), "Video Source") << name;
+    }
+    prompt.dialogScript = [](QDialog& dialog) {
+        static_cast<QInputDialog&>(dialog).setDoubleValue(512.5);
+        return int(QDialog::Accepted);
+    };
+    w->findChild<QAction*>(QStringLiteral("actionLaserLineWidth"))->trigger();
+    EXPECT_EQ(w->lineWidth(), 512.5);
+    EXPECT_EQ(w->surfaceSettings().lineWidth, 512.5);
+    ASSERT_NE(w->overlay(), nullptr);
+    EXPECT_EQ(w->overlay()->lineWidth, 512.5f);
+    // Masking and Draw both off delete the overlay; one on again makes a fresh one.
+    w->findChild<QAction*>(QStringLiteral("actionDraw"))->setChecked(false);
+    EXPECT_EQ(w->overlay(), nullptr);
+    w->findChild<QAction*>(QStringLiteral("actionMasking"))->setChecked(true);
+    ASSERT_NE(w->overlay(), nullptr);
+    EXPECT_TRUE(w->overlay()->masking());
+    EXPECT_FALSE(w->overlay()->drawing());
+    EXPECT_EQ(w->overlay()->lineWidth, 512.5f);
+    closeWindow();
+    EXPECT_EQ(settings->value(QStringLiteral("vsurface0/lineWidth")).toDouble(), 512.5);
+    EXPECT_FALSE(settings->value(QStringLiteral("vsurface0/drawLaser")).toBool());
+    EXPECT_TRUE(settings->value(QStringLiteral("vsurface0/maskLaser")).toBool());
 }
 
 TEST_F(VideoSurface, LabelsReadPositionAndTimeCodeByClockState)
