@@ -1,4 +1,5 @@
 #include "app/animationeditor/animationeditorservices.h"
+#include "app/preview/video/videowindow.h"
 #include "app/projectors/mapping/mappingdialog.h"
 #include "app/shell/languagechoice.h"
 #include "app/shell/programstartup.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv)
     environment.windows.timeLineEditor = &TimeLine::createTimeLineEditor;
     environment.windows.animationEditor = &AnimationEditor::createAnimationEditor;
     environment.windows.mappingDialog = [] { return static_cast<EditorWindow*>(Settings::createMappingDialog()); };
+    environment.windows.videoWindow = [] { return static_cast<EditorWindow*>(createVideoWindow()); };
     auto* controller = new VantorelMain(std::move(environment));
     KX::AudioDecoder::initialize();
     controller->handleMessage(commandLine);

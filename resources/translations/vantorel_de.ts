@@ -4571,6 +4571,129 @@ Sollen sie hinzugefügt werden?</translation>
     </message>
 </context>
 <context>
+    <name>VideoWindow</name>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Letterbox</source>
+        <translation>Letterbox</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Gestreckt</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Keines</translation>
+    </message>
+    <message>
+        <source>&amp;Bars</source>
+        <translation>&amp;Farbbalken</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>&amp;Gitter</translation>
+    </message>
+    <message>
+        <source>Show Time Code</source>
+        <translation>Timecode zeigen</translation>
+    </message>
+    <message>
+        <source>Show Position</source>
+        <translation>Position zeigen</translation>
+    </message>
+    <message>
+        <source>Masking</source>
+        <translation>Maskieren</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Zeichnen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Source Projector...</source>
+        <translation>&amp;Quellprojektor...</translation>
+    </message>
+    <message>
+        <source>Select bus...</source>
+        <translation>Bus wählen...</translation>
+    </message>
+    <message>
+        <source>Line Width...</source>
+        <translation>Linienbreite...</translation>
+    </message>
+    <message>
+        <source>Exit Fullscreen Mode</source>
+        <translation>Vollbild verlassen</translation>
+    </message>
+    <message>
+        <source>&amp;Screenshot</source>
+        <translation>&amp;Bildschirmfoto</translation>
+    </message>
+    <message>
+        <source>&amp;Thumbnail</source>
+        <translation>&amp;Vorschaubild</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Laser</source>
+        <translation>Laser</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Beschriftungen</translation>
+    </message>
+    <message>
+        <source>Test Image</source>
+        <translation>Testbild</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Seitenverhältnis</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Select Projector for Video Surface</source>
+        <translation>Projektor für die Videofläche wählen</translation>
+    </message>
+    <message>
+        <source>Video Surface Projector:</source>
+        <translation>Projektor der Videofläche:</translation>
+    </message>
+    <message>
+        <source>Select Line Width</source>
+        <translation>Linienbreite wählen</translation>
+    </message>
+    <message>
+        <source>Line Width</source>
+        <translation>Linienbreite</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Version: </source>

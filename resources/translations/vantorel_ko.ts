@@ -4571,6 +4571,129 @@ Should they be added?</source>
     </message>
 </context>
 <context>
+    <name>VideoWindow</name>
+    <message>
+        <source>Video</source>
+        <translation>비디오</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>전체 화면</translation>
+    </message>
+    <message>
+        <source>Letterbox</source>
+        <translation>레터박스</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>확대</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>늘이기</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>없음(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Bars</source>
+        <translation>컬러 바(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>격자(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Show Time Code</source>
+        <translation>타임코드 표시</translation>
+    </message>
+    <message>
+        <source>Show Position</source>
+        <translation>위치 표시</translation>
+    </message>
+    <message>
+        <source>Masking</source>
+        <translation>마스킹</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>그리기</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>닫기(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Source Projector...</source>
+        <translation>소스 프로젝터(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Select bus...</source>
+        <translation>버스 선택...</translation>
+    </message>
+    <message>
+        <source>Line Width...</source>
+        <translation>선 두께...</translation>
+    </message>
+    <message>
+        <source>Exit Fullscreen Mode</source>
+        <translation>전체 화면 종료</translation>
+    </message>
+    <message>
+        <source>&amp;Screenshot</source>
+        <translation>스크린샷(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Thumbnail</source>
+        <translation>썸네일(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>창(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>보기(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Laser</source>
+        <translation>레이저</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>라벨</translation>
+    </message>
+    <message>
+        <source>Test Image</source>
+        <translation>테스트 이미지</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>화면 비율</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>보기</translation>
+    </message>
+    <message>
+        <source>Select Projector for Video Surface</source>
+        <translation>비디오 화면용 프로젝터 선택</translation>
+    </message>
+    <message>
+        <source>Video Surface Projector:</source>
+        <translation>비디오 화면 프로젝터:</translation>
+    </message>
+    <message>
+        <source>Select Line Width</source>
+        <translation>선 두께 선택</translation>
+    </message>
+    <message>
+        <source>Line Width</source>
+        <translation>선 두께</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Version: </source>

@@ -4571,6 +4571,129 @@ Should they be added?</source>
     </message>
 </context>
 <context>
+    <name>VideoWindow</name>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Letterbox</source>
+        <translation>信箱模式</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>拉伸</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>无(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Bars</source>
+        <translation>彩条(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>网格(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Show Time Code</source>
+        <translation>显示时间码</translation>
+    </message>
+    <message>
+        <source>Show Position</source>
+        <translation>显示位置</translation>
+    </message>
+    <message>
+        <source>Masking</source>
+        <translation>遮罩</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>绘制</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Source Projector...</source>
+        <translation>源投影仪(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Select bus...</source>
+        <translation>选择总线...</translation>
+    </message>
+    <message>
+        <source>Line Width...</source>
+        <translation>线宽...</translation>
+    </message>
+    <message>
+        <source>Exit Fullscreen Mode</source>
+        <translation>退出全屏模式</translation>
+    </message>
+    <message>
+        <source>&amp;Screenshot</source>
+        <translation>截图(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Thumbnail</source>
+        <translation>缩略图(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>窗口(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Laser</source>
+        <translation>激光</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>Test Image</source>
+        <translation>测试图像</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>宽高比</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <source>Select Projector for Video Surface</source>
+        <translation>选择视频画面的投影仪</translation>
+    </message>
+    <message>
+        <source>Video Surface Projector:</source>
+        <translation>视频画面投影仪：</translation>
+    </message>
+    <message>
+        <source>Select Line Width</source>
+        <translation>选择线宽</translation>
+    </message>
+    <message>
+        <source>Line Width</source>
+        <translation>线宽</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Version: </source>
