@@ -15,6 +15,12 @@
 
 #include <memory>
 
+namespace {
+
+constexpr unsigned OfferedStandardBusses = 21;
+
+} // namespace
+
 AddBussesDialog::AddBussesDialog(QWidget* parent, KX::ProjectionBusses* busses, ShowFileModel* model)
     : QDialog(parent), m_busses(busses), m_model(model)
 {
@@ -37,6 +43,10 @@ AddBussesDialog::AddBussesDialog(QWidget* parent, KX::ProjectionBusses* busses, 
 
     std::unique_ptr<KX::ProjectionBusses> standard(KX::ProjectionBusses::makeStandardBusses());
     m_standard.assignAll(*standard);
+    // The catalogue repeats the two screens, which appending counts on to 3 and 4; the dialog
+    // offers each standard bus once.
+    while (m_standard.childCount() > OfferedStandardBusses)
+        delete m_standard.takeChildAt(m_standard.childCount() - 1);
     for (const KX::ShowFileItem* bus : m_standard.children()) {
         if (!m_busses || !m_busses->findChild(bus->name()))
             listWidgetBusses->addItem(QString::fromStdString(bus->name()));

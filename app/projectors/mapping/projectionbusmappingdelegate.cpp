@@ -100,8 +100,8 @@ void ProjectionBusMappingDelegate::paint(QPainter* painter, const QStyleOptionVi
         tile.state |= QStyle::State_Enabled;
     else
         tile.state &= ~QStyle::State_Enabled;
-    QStyle* style = tile.widget ? tile.widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &tile, painter, tile.widget);
+    if (QStyle* style = tile.widget ? tile.widget->style() : QApplication::style())
+        style->drawControl(QStyle::CE_ItemViewItem, &tile, painter, tile.widget);
     if (!item)
         return;
 
