@@ -21,8 +21,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
-#include <QImage>
-#include <QPainter>
 #include <QTableView>
 
 #include <algorithm>
@@ -116,11 +114,8 @@ int main(int argc, char** argv)
     view.show();
     QCoreApplication::processEvents();
 
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    const auto paintAll = [&] {
-        QPainter painter(&image);
-        view.render(&painter);
-    };
+    // A repaint of the table's viewport into the window's backing store, as the screen gets it.
+    const auto paintAll = [&] { view.viewport()->repaint(); };
     const double first = millisecondsOf(paintAll);
     const int built = delegate.previewsBuilt();
     std::vector<double> cached;

@@ -10,7 +10,7 @@
 #include "engine/model/projectionregion.h"
 #include "engine/model/typeids.h"
 #include "engine/output/projector/attenuation.h"
-#include "engine/output/projector/samplecolor.h"
+#include "engine/output/projector/attenuationarea.h"
 #include "engine/output/render/outputgeometry.h"
 
 #include <QApplication>
@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace Settings {
 
@@ -41,19 +42,24 @@ QSize ProjectionBusMappingDelegate::sizeHint(const QStyleOptionViewItem&, const 
 
 QImage ProjectionBusMappingDelegate::attenuationPreview(const KX::Attenuation& attenuation, const QSize& size)
 {
-    QImage image(size, QImage::Format_ARGB32);
+    // Opaque everywhere, so premultiplied holds the same values and is blitted without conversion.
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::yellow);
     const int width = size.width();
     const int height = size.height();
+    // Prepared once, as the output prepares them per frame: the same result as the attenuation
+    // applied point by point, without preparing every zone at every pixel.
+    std::vector<KX::AttenuationArea::Zone> zones;
+    attenuation.prepareZones(zones);
     for (int i = 0; i < height; ++i) {
         const auto y = int16_t(32767 - (int64_t(i) * 65535) / height);
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(i));
         for (int k = 0; k < width; ++k) {
             const auto x = int16_t((int64_t(k) * 65535) / width - 32768);
-            KX::SampleColor color;
-            color.intensity = 65535;
-            attenuation.applyToPoints(x, y, color);
-            const int g = color.intensity >> 8;
+            uint16_t intensity = 65535;
+            for (const KX::AttenuationArea::Zone& zone : zones)
+                KX::AttenuationArea::applyZone(zone, x, y, &intensity);
+            const int g = intensity >> 8;
             line[k] = qRgba(g, g, 0, 255);
         }
     }

@@ -218,6 +218,18 @@ QVariant RegionsProxyModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.model() != this)
         return QVariant();
+    // Views ask for every role at every paint; only these are answered.
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::DecorationRole:
+    case Qt::ToolTipRole:
+    case Qt::StatusTipRole:
+    case Qt::UserRole:
+    case PreviewKeyRole:
+        break;
+    default:
+        return QVariant();
+    }
     KX::Projector* projector = projectorAt(index.row());
     if (!projector)
         return QVariant();
