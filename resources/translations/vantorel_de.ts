@@ -1770,6 +1770,26 @@
         <source>Device</source>
         <translation>Gerät</translation>
     </message>
+    <message>
+        <source>Enable Laser</source>
+        <translation>Laser aktivieren</translation>
+    </message>
+    <message>
+        <source>DMX</source>
+        <translation>DMX</translation>
+    </message>
+    <message>
+        <source>Scanner Settings</source>
+        <translation>Scannereinstellungen</translation>
+    </message>
+    <message>
+        <source>Laser Curves</source>
+        <translation>Laserkurven</translation>
+    </message>
+    <message>
+        <source>Color Mapping</source>
+        <translation>Farbzuordnung</translation>
+    </message>
 </context>
 <context>
     <name>Settings::RegionsProxyModel</name>

@@ -1770,6 +1770,26 @@
         <source>Device</source>
         <translation>장치</translation>
     </message>
+    <message>
+        <source>Enable Laser</source>
+        <translation>레이저 사용</translation>
+    </message>
+    <message>
+        <source>DMX</source>
+        <translation>DMX</translation>
+    </message>
+    <message>
+        <source>Scanner Settings</source>
+        <translation>스캐너 설정</translation>
+    </message>
+    <message>
+        <source>Laser Curves</source>
+        <translation>레이저 곡선</translation>
+    </message>
+    <message>
+        <source>Color Mapping</source>
+        <translation>색상 매핑</translation>
+    </message>
 </context>
 <context>
     <name>Settings::RegionsProxyModel</name>

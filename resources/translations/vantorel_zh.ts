@@ -1770,6 +1770,26 @@
         <source>Device</source>
         <translation>设备</translation>
     </message>
+    <message>
+        <source>Enable Laser</source>
+        <translation>启用激光</translation>
+    </message>
+    <message>
+        <source>DMX</source>
+        <translation>DMX</translation>
+    </message>
+    <message>
+        <source>Scanner Settings</source>
+        <translation>扫描器设置</translation>
+    </message>
+    <message>
+        <source>Laser Curves</source>
+        <translation>激光曲线</translation>
+    </message>
+    <message>
+        <source>Color Mapping</source>
+        <translation>颜色映射</translation>
+    </message>
 </context>
 <context>
     <name>Settings::RegionsProxyModel</name>

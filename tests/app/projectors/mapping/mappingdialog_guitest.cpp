@@ -24,7 +24,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QToolButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -263,6 +265,13 @@ TEST_F(MappingWindow, DeviceListSortedWithUnconnectedDevicesOfProjectors)
                 {"E (Stage Left)", "E", "red"}});
 }
 
+// What the user's pick in a chooser's list does: the row becomes current and is activated.
+void choose(QComboBox* chooser, int row)
+{
+    chooser->setCurrentIndex(row);
+    emit chooser->activated(row);
+}
+
 TEST_F(MappingWindow, EveryProjectorRowChoosesItsDeviceFromTheList)
 {
     addDevice("A", "");
@@ -295,7 +304,10 @@ TEST_F(MappingWindow, EveryProjectorRowChoosesItsDeviceFromTheList)
     EXPECT_EQ(right->currentIndex(), 0);
 
     // Taking a device another projector holds unbinds it there; both rows show it.
+    // The list changing under a chooser is no choice; picking a row is.
     right->setCurrentIndex(1);
+    EXPECT_EQ(made[1]->deviceName(), "");
+    choose(right, 1);
     EXPECT_EQ(made[1]->deviceName(), "A");
     EXPECT_EQ(made[0]->deviceName(), "");
     QCoreApplication::processEvents();
@@ -309,11 +321,11 @@ TEST_F(MappingWindow, EveryProjectorRowChoosesItsDeviceFromTheList)
     ASSERT_NE(header(added), nullptr);
     EXPECT_EQ(header(added)->projector(), added);
 
-    right->setCurrentIndex(0);
+    choose(right, 0);
     EXPECT_EQ(made[1]->deviceName(), "");
 
     // Closing the window, its choosers and their list go; the bindings stay.
-    left->setCurrentIndex(2);
+    choose(left, 2);
     ASSERT_EQ(made[0]->deviceName(), "B");
     QPointer<QWidget> alive(window);
     window->close();
@@ -852,6 +864,40 @@ TEST_F(MappingWithComposition, ScreenshotOfFourProjectorsAndThreeBusses)
     EXPECT_EQ(window->form().regionTable->model()->columnCount(), 5);
     EXPECT_EQ(window->form().regionTable->model()->rowCount(), 4);
     EXPECT_TRUE(image.save(screenshotFolder() + QStringLiteral("/mappingdialog-four-projectors-three-busses.png")));
+}
+
+TEST_F(MappingWindow, HeaderSwitchesOutputAndRenamesInPlace)
+{
+    Settings::MappingDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    std::vector<KX::Projector*> made = projectorsNamed(*window, {"Left"});
+    QCoreApplication::processEvents();
+    auto* header = qobject_cast<Settings::MappingHeaderWidget*>(
+        window->form().projectorList->indexWidget(controller->model()->indexOfItem(made[0])));
+    ASSERT_NE(header, nullptr);
+    ASSERT_TRUE(made[0]->outputEnabled());
+    EXPECT_TRUE(header->laserButton()->isChecked());
+    header->laserButton()->click();
+    EXPECT_FALSE(made[0]->outputEnabled());
+    header->laserButton()->click();
+    EXPECT_TRUE(made[0]->outputEnabled());
+
+    struct Case
+    {
+        const char* typed;
+        const char* name;
+    };
+    const Case cases[] = {{"  Stage  ", "Stage"}, {"", "Stage"}, {"Stage", "Stage"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        header->editName();
+        ASSERT_NE(header->nameEditor(), nullptr);
+        header->nameEditor()->setText(QString::fromLatin1(c.typed));
+        header->closeLabelEditor();
+        EXPECT_EQ(header->nameEditor(), nullptr);
+        EXPECT_EQ(made[0]->name(), c.name);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace
