@@ -2,6 +2,43 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AddBussesDialog</name>
+    <message>
+        <source>Add Busses</source>
+        <translation>Busse hinzufügen</translation>
+    </message>
+    <message>
+        <source>Custom...</source>
+        <translation>Benutzerdefiniert...</translation>
+    </message>
+    <message>
+        <source>A bus name may not begin with &quot;#&quot;.</source>
+        <translation>Ein Busname darf nicht mit &quot;#&quot; beginnen.</translation>
+    </message>
+    <message>
+        <source>Bus &quot;%1&quot; already exists.
+ Please select another name.</source>
+        <translation>Bus &quot;%1&quot; existiert bereits.
+ Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Add Bus</source>
+        <translation>Bus hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add custom bus</source>
+        <translation>Benutzerdefinierten Bus hinzufügen</translation>
+    </message>
+    <message>
+        <source>Please select a bus name:</source>
+        <translation>Bitte wählen Sie einen Busnamen:</translation>
+    </message>
+    <message>
+        <source>Custom Bus</source>
+        <translation>Benutzerdefinierter Bus</translation>
+    </message>
+</context>
+<context>
     <name>AnimationEditor::AnimationEditor</name>
     <message>
         <source>Linear</source>
@@ -1583,6 +1620,58 @@
         <source>Projector 1</source>
         <translation>Projektor 1</translation>
     </message>
+    <message>
+        <source>Create Mapping...</source>
+        <translation>Zuordnung erstellen...</translation>
+    </message>
+    <message>
+        <source>Remove Mapping</source>
+        <translation>Zuordnung entfernen</translation>
+    </message>
+    <message>
+        <source>Copy to all other</source>
+        <translation>Auf alle anderen kopieren</translation>
+    </message>
+    <message>
+        <source>Flip X</source>
+        <translation>X spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip Y</source>
+        <translation>Y spiegeln</translation>
+    </message>
+    <message>
+        <source>Swap XY</source>
+        <translation>XY tauschen</translation>
+    </message>
+    <message>
+        <source>Remove Bus?</source>
+        <translation>Bus entfernen?</translation>
+    </message>
+    <message>
+        <source>Remove bus &quot;%1&quot; from your current composition?
+</source>
+        <translation>Bus &quot;%1&quot; aus der aktuellen Komposition entfernen?
+</translation>
+    </message>
+    <message>
+        <source>Remove Bus</source>
+        <translation>Bus entfernen</translation>
+    </message>
+    <message>
+        <source>Import Bus?</source>
+        <translation>Bus importieren?</translation>
+    </message>
+    <message>
+        <source>Add bus &quot;%1&quot; to your current composition?
+</source>
+        <translation>Bus &quot;%1&quot; zur aktuellen Komposition hinzufügen?
+</translation>
+    </message>
+    <message>
+        <source>Import Bus</source>
+        <translation>Bus importieren</translation>
+    </message>
 </context>
 <context>
     <name>Settings::MappingDialogForm</name>
@@ -1680,6 +1769,45 @@
     <message>
         <source>Device</source>
         <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Enable Laser</source>
+        <translation>Laser aktivieren</translation>
+    </message>
+    <message>
+        <source>DMX</source>
+        <translation>DMX</translation>
+    </message>
+    <message>
+        <source>Scanner Settings</source>
+        <translation>Scannereinstellungen</translation>
+    </message>
+    <message>
+        <source>Laser Curves</source>
+        <translation>Laserkurven</translation>
+    </message>
+    <message>
+        <source>Color Mapping</source>
+        <translation>Farbzuordnung</translation>
+    </message>
+</context>
+<context>
+    <name>Settings::RegionsProxyModel</name>
+    <message>
+        <source>Attenuation for Projector &quot;%1&quot;.</source>
+        <translation>Dämpfung für Projektor &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Mapping: How Bus &quot;%1&quot; is shown on Projector &quot;%2&quot;.</source>
+        <translation>Zuordnung: Wie Bus &quot;%1&quot; auf Projektor &quot;%2&quot; gezeigt wird.</translation>
+    </message>
+    <message>
+        <source>No mapping: Bus &quot;%1&quot; is not shown on Projector &quot;%2&quot;.</source>
+        <translation>Keine Zuordnung: Bus &quot;%1&quot; wird auf Projektor &quot;%2&quot; nicht gezeigt.</translation>
+    </message>
+    <message>
+        <source>Attenuation</source>
+        <translation>Dämpfung</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,43 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>AddBussesDialog</name>
+    <message>
+        <source>Add Busses</source>
+        <translation>버스 추가</translation>
+    </message>
+    <message>
+        <source>Custom...</source>
+        <translation>사용자 지정...</translation>
+    </message>
+    <message>
+        <source>A bus name may not begin with &quot;#&quot;.</source>
+        <translation>버스 이름은 &quot;#&quot;(으)로 시작할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Bus &quot;%1&quot; already exists.
+ Please select another name.</source>
+        <translation>버스 &quot;%1&quot;이(가) 이미 있습니다.
+ 다른 이름을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Add Bus</source>
+        <translation>버스 추가</translation>
+    </message>
+    <message>
+        <source>Add custom bus</source>
+        <translation>사용자 지정 버스 추가</translation>
+    </message>
+    <message>
+        <source>Please select a bus name:</source>
+        <translation>버스 이름을 선택하십시오:</translation>
+    </message>
+    <message>
+        <source>Custom Bus</source>
+        <translation>사용자 지정 버스</translation>
+    </message>
+</context>
+<context>
     <name>AnimationEditor::AnimationEditor</name>
     <message>
         <source>Linear</source>
@@ -1583,6 +1620,58 @@
         <source>Projector 1</source>
         <translation>프로젝터 1</translation>
     </message>
+    <message>
+        <source>Create Mapping...</source>
+        <translation>매핑 만들기...</translation>
+    </message>
+    <message>
+        <source>Remove Mapping</source>
+        <translation>매핑 제거</translation>
+    </message>
+    <message>
+        <source>Copy to all other</source>
+        <translation>다른 모든 곳에 복사</translation>
+    </message>
+    <message>
+        <source>Flip X</source>
+        <translation>X 뒤집기</translation>
+    </message>
+    <message>
+        <source>Flip Y</source>
+        <translation>Y 뒤집기</translation>
+    </message>
+    <message>
+        <source>Swap XY</source>
+        <translation>XY 교환</translation>
+    </message>
+    <message>
+        <source>Remove Bus?</source>
+        <translation>버스를 제거하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Remove bus &quot;%1&quot; from your current composition?
+</source>
+        <translation>현재 컴포지션에서 버스 &quot;%1&quot;을(를) 제거하시겠습니까?
+</translation>
+    </message>
+    <message>
+        <source>Remove Bus</source>
+        <translation>버스 제거</translation>
+    </message>
+    <message>
+        <source>Import Bus?</source>
+        <translation>버스를 가져오시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Add bus &quot;%1&quot; to your current composition?
+</source>
+        <translation>현재 컴포지션에 버스 &quot;%1&quot;을(를) 추가하시겠습니까?
+</translation>
+    </message>
+    <message>
+        <source>Import Bus</source>
+        <translation>버스 가져오기</translation>
+    </message>
 </context>
 <context>
     <name>Settings::MappingDialogForm</name>
@@ -1680,6 +1769,45 @@
     <message>
         <source>Device</source>
         <translation>장치</translation>
+    </message>
+    <message>
+        <source>Enable Laser</source>
+        <translation>레이저 사용</translation>
+    </message>
+    <message>
+        <source>DMX</source>
+        <translation>DMX</translation>
+    </message>
+    <message>
+        <source>Scanner Settings</source>
+        <translation>스캐너 설정</translation>
+    </message>
+    <message>
+        <source>Laser Curves</source>
+        <translation>레이저 곡선</translation>
+    </message>
+    <message>
+        <source>Color Mapping</source>
+        <translation>색상 매핑</translation>
+    </message>
+</context>
+<context>
+    <name>Settings::RegionsProxyModel</name>
+    <message>
+        <source>Attenuation for Projector &quot;%1&quot;.</source>
+        <translation>프로젝터 &quot;%1&quot;의 감쇠.</translation>
+    </message>
+    <message>
+        <source>Mapping: How Bus &quot;%1&quot; is shown on Projector &quot;%2&quot;.</source>
+        <translation>매핑: 버스 &quot;%1&quot;이(가) 프로젝터 &quot;%2&quot;에 표시되는 방식.</translation>
+    </message>
+    <message>
+        <source>No mapping: Bus &quot;%1&quot; is not shown on Projector &quot;%2&quot;.</source>
+        <translation>매핑 없음: 버스 &quot;%1&quot;은(는) 프로젝터 &quot;%2&quot;에 표시되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Attenuation</source>
+        <translation>감쇠</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,43 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AddBussesDialog</name>
+    <message>
+        <source>Add Busses</source>
+        <translation>添加总线</translation>
+    </message>
+    <message>
+        <source>Custom...</source>
+        <translation>自定义...</translation>
+    </message>
+    <message>
+        <source>A bus name may not begin with &quot;#&quot;.</source>
+        <translation>总线名称不能以&quot;#&quot;开头。</translation>
+    </message>
+    <message>
+        <source>Bus &quot;%1&quot; already exists.
+ Please select another name.</source>
+        <translation>总线&quot;%1&quot;已存在。
+ 请选择其他名称。</translation>
+    </message>
+    <message>
+        <source>Add Bus</source>
+        <translation>添加总线</translation>
+    </message>
+    <message>
+        <source>Add custom bus</source>
+        <translation>添加自定义总线</translation>
+    </message>
+    <message>
+        <source>Please select a bus name:</source>
+        <translation>请选择总线名称：</translation>
+    </message>
+    <message>
+        <source>Custom Bus</source>
+        <translation>自定义总线</translation>
+    </message>
+</context>
+<context>
     <name>AnimationEditor::AnimationEditor</name>
     <message>
         <source>Linear</source>
@@ -1583,6 +1620,58 @@
         <source>Projector 1</source>
         <translation>投影仪 1</translation>
     </message>
+    <message>
+        <source>Create Mapping...</source>
+        <translation>创建映射...</translation>
+    </message>
+    <message>
+        <source>Remove Mapping</source>
+        <translation>移除映射</translation>
+    </message>
+    <message>
+        <source>Copy to all other</source>
+        <translation>复制到所有其他</translation>
+    </message>
+    <message>
+        <source>Flip X</source>
+        <translation>水平翻转</translation>
+    </message>
+    <message>
+        <source>Flip Y</source>
+        <translation>垂直翻转</translation>
+    </message>
+    <message>
+        <source>Swap XY</source>
+        <translation>交换 XY</translation>
+    </message>
+    <message>
+        <source>Remove Bus?</source>
+        <translation>移除总线？</translation>
+    </message>
+    <message>
+        <source>Remove bus &quot;%1&quot; from your current composition?
+</source>
+        <translation>从当前作品中移除总线&quot;%1&quot;？
+</translation>
+    </message>
+    <message>
+        <source>Remove Bus</source>
+        <translation>移除总线</translation>
+    </message>
+    <message>
+        <source>Import Bus?</source>
+        <translation>导入总线？</translation>
+    </message>
+    <message>
+        <source>Add bus &quot;%1&quot; to your current composition?
+</source>
+        <translation>将总线&quot;%1&quot;添加到当前作品？
+</translation>
+    </message>
+    <message>
+        <source>Import Bus</source>
+        <translation>导入总线</translation>
+    </message>
 </context>
 <context>
     <name>Settings::MappingDialogForm</name>
@@ -1680,6 +1769,45 @@
     <message>
         <source>Device</source>
         <translation>设备</translation>
+    </message>
+    <message>
+        <source>Enable Laser</source>
+        <translation>启用激光</translation>
+    </message>
+    <message>
+        <source>DMX</source>
+        <translation>DMX</translation>
+    </message>
+    <message>
+        <source>Scanner Settings</source>
+        <translation>扫描器设置</translation>
+    </message>
+    <message>
+        <source>Laser Curves</source>
+        <translation>激光曲线</translation>
+    </message>
+    <message>
+        <source>Color Mapping</source>
+        <translation>颜色映射</translation>
+    </message>
+</context>
+<context>
+    <name>Settings::RegionsProxyModel</name>
+    <message>
+        <source>Attenuation for Projector &quot;%1&quot;.</source>
+        <translation>投影仪&quot;%1&quot;的衰减。</translation>
+    </message>
+    <message>
+        <source>Mapping: How Bus &quot;%1&quot; is shown on Projector &quot;%2&quot;.</source>
+        <translation>映射：总线&quot;%1&quot;在投影仪&quot;%2&quot;上的显示方式。</translation>
+    </message>
+    <message>
+        <source>No mapping: Bus &quot;%1&quot; is not shown on Projector &quot;%2&quot;.</source>
+        <translation>无映射：总线&quot;%1&quot;不在投影仪&quot;%2&quot;上显示。</translation>
+    </message>
+    <message>
+        <source>Attenuation</source>
+        <translation>衰减</translation>
     </message>
 </context>
 <context>

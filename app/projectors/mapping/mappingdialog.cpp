@@ -4,7 +4,9 @@
 #include "app/projectors/mapping/mappingdialog.h"
 
 #include "app/projectors/mapping/projectorlistdelegate.h"
+#include "app/projectors/mapping/projectionbusmappingdelegate.h"
 #include "app/projectors/mapping/projectorlistview.h"
+#include "app/projectors/mapping/regionsproxymodel.h"
 
 #include "app/projectors/pages/settingspagehost.h"
 #include "app/shell/vantorelmain.h"
@@ -55,7 +57,9 @@ MappingDialog::MappingDialog(VantorelMain& shell, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     ShowFileModel* model = m_shell.model();
 
-    // Gap: the regions model of the mapping table comes with the table.
+    regionsModel = new RegionsProxyModel(
+        this, [this]() -> KX::ShowFileItem* { return projectors(); }, [this] { return bussesFolder(); });
+    regionsModel->setSourceModel(model);
     pageHost = new SettingsPageHost(ui.scrollAreaWidgetContents, *this, this);
     pageHost->watch(model);
 
@@ -68,6 +72,9 @@ MappingDialog::MappingDialog(VantorelMain& shell, QWidget* parent)
     ui.regionTable->installEventFilter(this);
     ui.projectorList->installEventFilter(this);
 
+    mappingDelegate = new ProjectionBusMappingDelegate(this);
+    ui.regionTable->setItemDelegate(mappingDelegate);
+    setRegionsModel(regionsModel);
     ui.projectorList->setItemDelegate(new ProjectorListDelegate(*this, this));
     ui.projectorList->setModel(model);
     if (KX::Projectors* document = projectors())
@@ -75,9 +82,10 @@ MappingDialog::MappingDialog(VantorelMain& shell, QWidget* parent)
 
     connect(ui.regionTable, &QTableView::doubleClicked, this, &MappingDialog::mappingDoubleClicked);
     ui.regionTable->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui.regionTable, &QWidget::customContextMenuRequested, this, &MappingDialog::tableContextMenu);
     connect(ui.actionAddProjector, &QAction::triggered, this, &MappingDialog::addProjector);
-    // Gap: Add Busses comes with the bus dialogs.
-    ui.actionAddBusses->setEnabled(false);
+    connect(ui.actionAddBusses, &QAction::triggered, this, &MappingDialog::addBusses);
+    connect(ui.regionTable->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, &MappingDialog::importBus);
 
     ui.regionTable->horizontalHeader()->show();
     ui.projectorList->setRowMargins(16, 14);
@@ -130,6 +138,10 @@ MappingDialog::~MappingDialog()
     m_testFrames->takeOff();
     delete deviceModel;
     deviceModel = nullptr;
+    // Its look-ups reach into this window: it goes while the window is whole.
+    setRegionsModel(nullptr);
+    delete regionsModel;
+    regionsModel = nullptr;
 }
 
 KX::Projectors* MappingDialog::projectors() const
@@ -183,6 +195,9 @@ bool MappingDialog::event(QEvent* event)
     // Leaving the window takes the pattern of the current mapping off.
     if (event->type() == QEvent::WindowDeactivate && ui.regionTable->selectionModel())
         ui.regionTable->setCurrentIndex(QModelIndex());
+    // The timeline editor may have switched to another composition meanwhile.
+    if (event->type() == QEvent::WindowActivate && regionsModel)
+        regionsModel->updateColumns();
     return QMainWindow::event(event);
 }
 

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class QStandardItemModel;
 class VantorelMain;
@@ -26,6 +27,8 @@ class ShowFileItem;
 
 namespace Settings {
 
+class ProjectionBusMappingDelegate;
+class RegionsProxyModel;
 class SettingsPage;
 class SettingsPageHost;
 
@@ -59,6 +62,16 @@ class MappingDialog : public QMainWindow, public MappingDialogWindow, public Set
     // The mapping table's model: rows are the projectors, column 0 their attenuation, then one
     // column per bus named in the horizontal header; a cell's object is its user-role item.
     void setRegionsModel(QAbstractItemModel* model);
+    RegionsProxyModel* regions() const { return regionsModel; }
+    ProjectionBusMappingDelegate* cellDelegate() const { return mappingDelegate; }
+    // The current composition's "Projection Busses", or null.
+    KX::ShowFileItem* bussesFolder() const;
+
+    // --- The table's context menu ---
+    enum class CellCommand { CreateMapping, RemoveMapping, CopyToAllOther, FlipX, FlipY, SwapXY };
+    // The commands the menu offers for the cell, in menu order; none beside the table.
+    std::vector<CellCommand> cellCommands(const QModelIndex& cell) const;
+    void runCellCommand(const QModelIndex& cell, CellCommand command);
 
     // --- Test frames ---
     void clearTestFrame() override;
@@ -94,6 +107,10 @@ class MappingDialog : public QMainWindow, public MappingDialogWindow, public Set
     void editCopy();
     void editPaste();
     void projectorSelectionChanged();
+    void tableContextMenu(const QPoint& pos);
+
+    void addBusses();
+    void importBus(int idx);
 
     void testFrame(KX::Projector* pro, KX::Sequence* seq, std::string bus, bool disableGeometry) override;
     void testFramesToggled(bool on);
@@ -129,6 +146,8 @@ class MappingDialog : public QMainWindow, public MappingDialogWindow, public Set
     // Shared by the device choosers of every projector row; rows are never removed.
     QStandardItemModel* deviceModel = nullptr;
     SettingsPageHost* pageHost = nullptr;
+    RegionsProxyModel* regionsModel = nullptr;
+    ProjectionBusMappingDelegate* mappingDelegate = nullptr;
     std::unique_ptr<TestFrames> m_testFrames;
     QString fileName;
     QTimer updateTimer;

@@ -8,8 +8,13 @@
 #include "engine/output/projector/projectorlookups.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QToolButton>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -19,6 +24,25 @@ namespace Settings {
 namespace {
 
 constexpr int RefreshIntervalMs = 500;
+
+const char* const ButtonStyle = "QToolButton { background: transparent; border: none; padding: 1px; }";
+
+// The hue strip behind the colour-mapping button: red, yellow, green, cyan, blue, magenta, red.
+QIcon colorMappingIcon()
+{
+    QImage image(64, 32, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(0, 0, 0, 50));
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, image.width() - 1, 0);
+    const QColor stops[] = {Qt::red, Qt::yellow, Qt::green, Qt::cyan, Qt::blue, Qt::magenta, Qt::red};
+    for (int i = 0; i < 7; ++i) {
+        QColor c = stops[i];
+        c.setAlphaF(0.3);
+        gradient.setColorAt(i / 6.0, c);
+    }
+    painter.fillRect(image.rect(), gradient);
+    return QIcon(QPixmap::fromImage(image));
+}
 constexpr int TileMargin = 4;
 
 // Light on the dark tiles; the window's transparent backgrounds would leave the chooser's text
@@ -80,6 +104,50 @@ MappingHeaderWidget::MappingHeaderWidget(QWidget* parent, MappingDialog& dialog)
     font.setBold(true);
     labelProjector->setFont(font);
     layout->addWidget(labelProjector);
+
+    auto* bar = new QFrame(this);
+    bar->setObjectName(QStringLiteral("frame"));
+    bar->setStyleSheet(QStringLiteral("QFrame#frame { border: 1px inset #606060; border-radius: 3px; padding: 0; "
+                                      "background: rgba(53, 53, 64, 120); }"));
+    auto* buttons = new QHBoxLayout(bar);
+    buttons->setObjectName(QStringLiteral("horizontalLayout_2"));
+    buttons->setSpacing(2);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    QIcon laser;
+    laser.addFile(QStringLiteral(":/res/laser-off.svg"), QSize(), QIcon::Normal, QIcon::Off);
+    laser.addFile(QStringLiteral(":/res/laser-y.svg"), QSize(), QIcon::Normal, QIcon::On);
+    toolButton = addPageButton(buttons, "toolButton", tr("Enable Laser"), laser, QSize());
+    toolButton->setCheckable(true);
+    QToolButton* universes = addPageButton(buttons, "toolButtonUniverses", tr("DMX"),
+                                           QIcon(QStringLiteral(":/res/universes.svg")), QSize(32, 32));
+    QToolButton* scanning = addPageButton(buttons, "toolButtonScanning", tr("Scanner Settings"),
+                                          QIcon(QStringLiteral(":/res/scanners.svg")), QSize(32, 32));
+    QToolButton* curves = addPageButton(buttons, "toolButtonCurves", tr("Laser Curves"),
+                                        QIcon(QStringLiteral(":/res/laser-y.svg")), QSize(32, 32));
+    QToolButton* mapping = addPageButton(buttons, "toolButtonMapping", tr("Color Mapping"), colorMappingIcon(),
+                                         QSize(64, 32));
+    mapping->setIconSize(QSize(48, 32));
+    buttons->addStretch(1);
+    layout->addWidget(bar);
+    connect(toolButton, &QToolButton::toggled, this, &MappingHeaderWidget::enableLaser);
+    // On press, not click: the page shows while the button is still down.
+    connect(universes, &QToolButton::pressed, this, [this] {
+        if (m_projector)
+            m_dialog.showUniverses(m_projector);
+    });
+    connect(scanning, &QToolButton::pressed, this, [this] {
+        if (m_projector)
+            m_dialog.showScanning(m_projector);
+    });
+    connect(curves, &QToolButton::pressed, this, [this] {
+        if (m_projector)
+            m_dialog.showCurves(m_projector);
+    });
+    connect(mapping, &QToolButton::pressed, this, [this] {
+        if (m_projector)
+            m_dialog.showColorMapping(m_projector);
+    });
+
     comboBoxDevice = new DeviceComboBox(this, dialog);
     comboBoxDevice->setObjectName(QStringLiteral("comboBoxDevice"));
     comboBoxDevice->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -90,8 +158,79 @@ MappingHeaderWidget::MappingHeaderWidget(QWidget* parent, MappingDialog& dialog)
     comboBoxDevice->setModel(dialog.devices());
     layout->addWidget(comboBoxDevice);
     layout->addStretch(1);
-    connect(comboBoxDevice, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &MappingHeaderWidget::comboDeviceChanged);
+    connect(comboBoxDevice, qOverload<int>(&QComboBox::activated), this, &MappingHeaderWidget::comboDeviceChanged);
+}
+
+QToolButton* MappingHeaderWidget::addPageButton(QLayout* layout, const char* name, const QString& toolTip,
+                                                const QIcon& icon, const QSize& size)
+{
+    auto* button = new QToolButton(this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setStyleSheet(QString::fromLatin1(ButtonStyle));
+    button->setToolTip(toolTip);
+    button->setIcon(icon);
+    button->setIconSize(QSize(32, 32));
+    if (size.isValid())
+        button->setFixedSize(size);
+    layout->addWidget(button);
+    return button;
+}
+
+void MappingHeaderWidget::enableLaser(bool on)
+{
+    if (m_filling || !m_projector || m_projector->outputEnabled() == on)
+        return;
+    // The setter takes the tree's write lock: the output thread reads the flag under the read lock.
+    m_projector->setOutputEnabled(on);
+}
+
+void MappingHeaderWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (m_projector && labelProjector->geometry().contains(event->pos()))
+        m_dialog.showProjector(m_projector, false);
+    event->ignore();
+}
+
+void MappingHeaderWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!m_projector || !labelProjector->geometry().contains(event->pos())) {
+        event->ignore();
+        return;
+    }
+    m_dialog.showProjector(m_projector, false);
+    editName();
+}
+
+void MappingHeaderWidget::editName()
+{
+    if (!m_projector || labelEditor)
+        return;
+    labelEditor = new QLineEdit(this);
+    labelEditor->setFrame(false);
+    labelEditor->setGeometry(labelProjector->geometry());
+    labelEditor->setFont(labelProjector->font());
+    labelEditor->setStyleSheet(QStringLiteral("margin-left: 2px;"));
+    labelEditor->setText(QString::fromStdString(m_projector->name()));
+    labelProjector->clear();
+    labelEditor->show();
+    labelEditor->setFocus();
+    connect(labelEditor, &QLineEdit::editingFinished, this, &MappingHeaderWidget::closeLabelEditor);
+}
+
+void MappingHeaderWidget::closeLabelEditor()
+{
+    if (!labelEditor)
+        return;
+    QLineEdit* editor = labelEditor;
+    labelEditor = nullptr;
+    editor->disconnect(this);
+    editor->deleteLater();
+    const std::string name = editor->text().trimmed().toStdString();
+    // Renaming is a direct edit; an empty name keeps the old one.
+    if (m_projector && !name.empty() && name != m_projector->name())
+        m_projector->setName(name);
+    if (m_projector)
+        labelProjector->setText(QString::fromStdString(m_projector->pathName()));
 }
 
 void MappingHeaderWidget::setProjector(KX::Projector* projector)
@@ -108,6 +247,7 @@ void MappingHeaderWidget::setProjector(KX::Projector* projector)
     }
     m_filling = true;
     comboBoxDevice->setCurrentIndex(row);
+    toolButton->setChecked(projector && projector->outputEnabled());
     m_filling = false;
 }
 
@@ -120,7 +260,7 @@ void MappingHeaderWidget::comboDeviceChanged(int index)
         return;
     }
     const std::string name = comboBoxDevice->itemData(index, Qt::UserRole).toString().toStdString();
-    // Rows inserted above move the index without a new choice.
+    // Choosing the device it already has changes nothing.
     if (name == m_projector->deviceName())
         return;
     if (KX::Projectors* setup = m_dialog.projectors()) {

@@ -6,6 +6,8 @@
 #include <QTimer>
 
 class QLabel;
+class QLineEdit;
+class QToolButton;
 
 namespace KX {
 class Projector;
@@ -47,15 +49,32 @@ class MappingHeaderWidget : public QFrame
     void setProjector(KX::Projector* projector);
     KX::Projector* projector() const { return m_projector; }
     DeviceComboBox* deviceChooser() const { return comboBoxDevice; }
+    QToolButton* laserButton() const { return toolButton; }
+    QLineEdit* nameEditor() const { return labelEditor; }
+
+    // Direct edits of the projector, no undo step.
+    void enableLaser(bool on);
+    // Opens the in-place name editor over the label.
+    void editName();
+    void closeLabelEditor();
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
-    // A device serves one projector: a projector that held the chosen one loses it.
+    // A device serves one projector: a projector that held the chosen one loses it. Reached
+    // only by the user's choice, never by the list changing under the chooser.
     void comboDeviceChanged(int index);
+    QToolButton* addPageButton(QLayout* layout, const char* name, const QString& toolTip, const QIcon& icon,
+                               const QSize& size);
 
     MappingDialog& m_dialog;
     KX::Projector* m_projector = nullptr;
     QLabel* labelProjector = nullptr;
     DeviceComboBox* comboBoxDevice = nullptr;
+    QToolButton* toolButton = nullptr;
+    QLineEdit* labelEditor = nullptr;
     // Set while the header shows its projector's device: that is no choice of the user's.
     bool m_filling = false;
 };

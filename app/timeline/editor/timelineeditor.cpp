@@ -1,7 +1,9 @@
 #include "app/timeline/editor/timelineeditor.h"
 
 #include "app/io/timelineosc.h"
+#include "app/projectors/mapping/addbussesdialog.h"
 #include "app/showtree/showfilemodel.h"
+#include "app/showtree/userprompt.h"
 #include "app/timeline/composition/collections.h"
 #include "app/timeline/composition/compositionfiles.h"
 #include "app/timeline/editor/editorservices.h"
@@ -18,6 +20,7 @@
 #include "app/timeline/transport/transport.h"
 #include "engine/io/timecode/timecodecontroller.h"
 #include "engine/model/namedvaluelist.h"
+#include "engine/model/projectionbusses.h"
 #include "engine/model/typeids.h"
 #include "engine/output/playback/projectormanager.h"
 #include "engine/output/playback/transportclock.h"
@@ -255,6 +258,15 @@ void TimeLineEditor::wireActions()
     on(f.actionShowSettings, &TimeLineEditor::showSettings);
     on(f.actionClose, &TimeLineEditor::closeTrig);
     connect(f.actionQuit, &QAction::triggered, this, [this] { m_services.quit(); });
+    connect(f.actionAddBusses, &QAction::triggered, this, [this] {
+        KX::ShowFileItem* show = currentShow();
+        auto* busses = show ? static_cast<KX::ProjectionBusses*>(show->firstChildOfType(KX::TypeId::ProjectionBusses))
+                            : nullptr;
+        if (!busses)
+            return;
+        AddBussesDialog dialog(nullptr, busses, m_services.model());
+        m_services.prompt().runDialog(dialog);
+    });
 
     // Playback: the transport takes the six actions; Stop also abandons an item move.
     m_transport->setActions({f.actionPlay, f.actionPlaySelection, f.actionLoop, f.actionStop, f.actionPause,
@@ -318,12 +330,11 @@ void TimeLineEditor::wireActions()
 
 void TimeLineEditor::disableUnbuiltActions()
 {
-    // Adding busses and video export come with later work: their entries stand in the menus
+    // Video export comes with later work: its entries stand in the menus
     // and tool bars, disabled, so nothing pretends to work.
     const TimeLineEditorForm& f = m_form;
     // The program's own collections in the Set to menus have nothing behind them.
-    for (QAction* action : {f.actionAnimationsSetToVantorel, f.actionPatternsSetToVantorel, f.actionAddBusses,
-                            f.actionExportVideo, f.actionExportRaw})
+    for (QAction* action : {f.actionAnimationsSetToVantorel, f.actionPatternsSetToVantorel, f.actionExportVideo, f.actionExportRaw})
         action->setEnabled(false);
     f.toolButton->setEnabled(false);
 }

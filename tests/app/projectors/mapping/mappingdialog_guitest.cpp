@@ -11,13 +11,22 @@
 #include "engine/output/devices/laserdevice_virtual.h"
 #include "engine/output/playback/frameplayer.h"
 #include "engine/output/playback/projectormanager.h"
+#include "engine/output/projector/attenuation.h"
+#include "engine/output/projector/attenuationarea.h"
 #include "engine/output/projector/projector.h"
+#include "app/projectors/mapping/addbussesdialog.h"
+#include "app/projectors/mapping/regionsproxymodel.h"
+#include "engine/model/projectionbusses.h"
 #include "tests/app/shell/support/shellfixture.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QToolButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -256,6 +265,13 @@ TEST_F(MappingWindow, DeviceListSortedWithUnconnectedDevicesOfProjectors)
                 {"E (Stage Left)", "E", "red"}});
 }
 
+// What the user's pick in a chooser's list does: the row becomes current and is activated.
+void choose(QComboBox* chooser, int row)
+{
+    chooser->setCurrentIndex(row);
+    emit chooser->activated(row);
+}
+
 TEST_F(MappingWindow, EveryProjectorRowChoosesItsDeviceFromTheList)
 {
     addDevice("A", "");
@@ -288,7 +304,10 @@ TEST_F(MappingWindow, EveryProjectorRowChoosesItsDeviceFromTheList)
     EXPECT_EQ(right->currentIndex(), 0);
 
     // Taking a device another projector holds unbinds it there; both rows show it.
+    // The list changing under a chooser is no choice; picking a row is.
     right->setCurrentIndex(1);
+    EXPECT_EQ(made[1]->deviceName(), "");
+    choose(right, 1);
     EXPECT_EQ(made[1]->deviceName(), "A");
     EXPECT_EQ(made[0]->deviceName(), "");
     QCoreApplication::processEvents();
@@ -302,11 +321,11 @@ TEST_F(MappingWindow, EveryProjectorRowChoosesItsDeviceFromTheList)
     ASSERT_NE(header(added), nullptr);
     EXPECT_EQ(header(added)->projector(), added);
 
-    right->setCurrentIndex(0);
+    choose(right, 0);
     EXPECT_EQ(made[1]->deviceName(), "");
 
     // Closing the window, its choosers and their list go; the bindings stay.
-    left->setCurrentIndex(2);
+    choose(left, 2);
     ASSERT_EQ(made[0]->deviceName(), "B");
     QPointer<QWidget> alive(window);
     window->close();
@@ -635,6 +654,250 @@ TEST_F(MappingWindow, ScreenshotWithTwoProjectors)
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), QSize(966, 776));
     EXPECT_TRUE(image.save(screenshotFolder() + QStringLiteral("/mappingdialog-two-projectors.png")));
+}
+
+// A timeline editor that shows one composition, so that the window has busses to list.
+class CompositionTimeline : public QMainWindow, public TimeLineEditorWindow
+{
+  public:
+    explicit CompositionTimeline(KX::ShowFileItem*& show) : m_show(show) { setAttribute(Qt::WA_DeleteOnClose); }
+    QWidget* widget() override { return this; }
+    void suspendOutput() override {}
+    void resumeOutput() override {}
+    void setModel(QAbstractItemModel*) override {}
+    void setSelectionModel(QItemSelectionModel*) override {}
+    void fileNew() override {}
+    void loadFile(QString) override {}
+    void restoreSelectedTrackItems() override {}
+    KX::ShowFileItem* currentShow() const override { return m_show; }
+    void exitFullScreenMode() override {}
+
+  private:
+    KX::ShowFileItem*& m_show;
+};
+
+class MappingWithComposition : public MappingWindow
+{
+  protected:
+    void SetUp() override
+    {
+        MappingWindow::SetUp();
+        environment.windows.timeLineEditor = [this] { return new CompositionTimeline(show); };
+        start();
+        show = controller->showRoot().firstChildOfType(T::Patterns)->appendNewChild(T::Show);
+        busses = show->firstChildOfType(T::ProjectionBusses);
+        if (!busses)
+            busses = show->appendNewChild(T::ProjectionBusses);
+        while (busses->childCount() > 0)
+            delete busses->takeChildAt(0);
+    }
+    void TearDown() override
+    {
+        show = nullptr;
+        MappingWindow::TearDown();
+    }
+    void addBus(const std::string& name)
+    {
+        KX::ShowFileItem* bus = KX::ShowFileItem::create(T::ProjectionBus);
+        bus->setName(name);
+        busses->appendChild(bus);
+    }
+    QStringList columns(Settings::MappingDialog& window) const
+    {
+        QStringList names;
+        const QAbstractItemModel* table = window.form().regionTable->model();
+        for (int c = 0; c < table->columnCount(); ++c)
+            names << table->headerData(c, Qt::Horizontal).toString();
+        return names;
+    }
+    QUndoStack& showsStack() const { return *controller->model()->undoStack(ShowFileModel::ShowsStack); }
+
+    KX::ShowFileItem* show = nullptr;
+    KX::ShowFileItem* busses = nullptr;
+};
+
+TEST_F(MappingWithComposition, HeaderDoubleClickRemovesOrImportsABusUndoably)
+{
+    addBus("Main");
+    addBus("Sat. 1L");
+    Settings::MappingDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    std::vector<KX::Projector*> made = projectorsNamed(*window, {"Left"});
+    addMapping(made[0], "Array 1");
+    window->regions()->updateColumns();
+    ASSERT_EQ(columns(*window), (QStringList{"Attenuation", "Main", "Sat. 1L", "Test Frames", "Array 1"}));
+    QHeaderView* header = window->form().regionTable->horizontalHeader();
+
+    struct Step
+    {
+        const char* what;
+        int column;
+        QMessageBox::StandardButton answer;
+        const char* title;
+        QStringList busses;
+        const char* undoText;
+    };
+    const Step steps[] = {
+        {"the attenuation column", 0, QMessageBox::Yes, nullptr, {"Main", "Sat. 1L"}, nullptr},
+        {"No keeps the bus", 1, QMessageBox::No, "Remove Bus?", {"Main", "Sat. 1L"}, nullptr},
+        // Its column goes with it: "Array 1" moves to column 3.
+        {"a bus of the composition", 1, QMessageBox::Yes, "Remove Bus?", {"Sat. 1L"}, "Remove Bus"},
+        {"a bus only a mapping names", 3, QMessageBox::Yes, "Import Bus?", {"Sat. 1L", "Array 1"}, "Import Bus"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        const size_t shownBefore = prompt.messages.size();
+        const int stepsBefore = showsStack().count();
+        prompt.answers.push_back(s.answer);
+        emit header->sectionDoubleClicked(s.column);
+        prompt.answers.clear();
+        if (s.title) {
+            ASSERT_EQ(prompt.messages.size(), shownBefore + 1);
+            EXPECT_EQ(prompt.messages.back().title, QString::fromLatin1(s.title));
+        } else {
+            EXPECT_EQ(prompt.messages.size(), shownBefore);
+        }
+        QStringList names;
+        for (const KX::ShowFileItem* bus : busses->children())
+            names << QString::fromStdString(bus->name());
+        EXPECT_EQ(names, s.busses);
+        if (s.undoText) {
+            ASSERT_EQ(showsStack().count(), stepsBefore + 1);
+            EXPECT_EQ(showsStack().text(showsStack().count() - 1), QString::fromLatin1(s.undoText));
+        } else {
+            EXPECT_EQ(showsStack().count(), stepsBefore);
+        }
+    }
+    EXPECT_EQ(prompt.messages[1].text, QStringLiteral("Remove bus \"Main\" from your current composition?\n"));
+    // Undoing both: "Main" back at its old place, "Array 1" gone again.
+    showsStack().undo();
+    showsStack().undo();
+    ASSERT_EQ(busses->childCount(), 2u);
+    EXPECT_EQ(busses->child(0)->name(), "Main");
+    EXPECT_EQ(columns(*window), (QStringList{"Attenuation", "Main", "Sat. 1L", "Test Frames", "Array 1"}));
+}
+
+TEST_F(MappingWithComposition, AddBussesFromTheWindowAndTheTableMenuCommands)
+{
+    addBus("Main");
+    addBus("Sat. 1L+R");
+    Settings::MappingDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->form().actionAddBusses->isEnabled());
+    prompt.dialogScript = [](QDialog& dialog) {
+        if (auto* add = qobject_cast<AddBussesDialog*>(&dialog)) {
+            add->list()->findItems(QStringLiteral("All"), Qt::MatchExactly).first()->setSelected(true);
+            add->accept();
+        }
+        return dialog.result();
+    };
+    window->form().actionAddBusses->trigger();
+    prompt.dialogScript = nullptr;
+    ASSERT_EQ(busses->childCount(), 3u);
+    EXPECT_EQ(busses->child(2)->name(), "All");
+
+    std::vector<KX::Projector*> made = projectorsNamed(*window, {"Left", "Right"});
+    KX::ProjectionRegion* main = addMapping(made[0], "Main");
+    KX::ProjectionRegion* sat = addMapping(made[0], "Sat. 1L+R");
+    KX::ProjectionRegion* other = addMapping(made[1], "Sat. 1L+R");
+    QAbstractItemModel* table = window->form().regionTable->model();
+    using Command = Settings::MappingDialog::CellCommand;
+    EXPECT_EQ(window->cellCommands(table->index(1, 1)), std::vector<Command>{Command::CreateMapping});
+    EXPECT_EQ(window->cellCommands(table->index(0, 0)), std::vector<Command>{Command::CreateMapping});
+    EXPECT_EQ(window->cellCommands(table->index(0, 1)).size(), 5u);
+
+    window->runCellCommand(table->index(0, 1), Command::FlipX);
+    window->runCellCommand(table->index(0, 1), Command::SwapXY);
+    EXPECT_TRUE(main->geometry().invertX);
+    EXPECT_FALSE(main->geometry().invertY);
+    EXPECT_TRUE(main->geometry().swapXY);
+    window->runCellCommand(table->index(0, 1), Command::FlipX);
+    EXPECT_FALSE(main->geometry().invertX);
+
+    // Copy to all other: the projector's other bus mappings take the settings, keep their names;
+    // "Test Frames" (no bus) and the other projector are left alone.
+    main->setPathIntensity(0.5);
+    window->runCellCommand(table->index(0, 1), Command::CopyToAllOther);
+    EXPECT_EQ(sat->name(), "Sat. 1L+R");
+    EXPECT_EQ(sat->pathIntensity(), 0.5);
+    EXPECT_TRUE(sat->geometry().swapXY);
+    EXPECT_EQ(static_cast<KX::ProjectionRegion*>(made[0]->mappings()->findChild("Test Frames"))->pathIntensity(),
+              1.0);
+    EXPECT_EQ(other->pathIntensity(), 1.0);
+
+    // Create Mapping on a selection of an empty cell and the attenuation.
+    QItemSelectionModel* selection = window->form().regionTable->selectionModel();
+    selection->select(table->index(1, 1), QItemSelectionModel::ClearAndSelect);
+    selection->select(table->index(1, 0), QItemSelectionModel::Select);
+    window->runCellCommand(table->index(1, 1), Command::CreateMapping);
+    EXPECT_NE(made[1]->mappings()->findChild("Main"), nullptr);
+}
+
+TEST_F(MappingWithComposition, ScreenshotOfFourProjectorsAndThreeBusses)
+{
+    addBus("Main");
+    addBus("Sat. 1L");
+    addBus("Sat. 1R");
+    Settings::MappingDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    std::vector<KX::Projector*> made = projectorsNamed(*window, {"Stage Left", "Stage Right", "Back", "Floor"});
+    const char* mapped[][2] = {{"Main", "Sat. 1L"}, {"Main", "Sat. 1R"}, {"Main", nullptr}, {"Sat. 1L", "Sat. 1R"}};
+    for (size_t i = 0; i < made.size(); ++i) {
+        for (const char* bus : mapped[i]) {
+            if (bus)
+                addMapping(made[i], bus)->setPathIntensity(i == 2 ? 0.4 : 1.0);
+        }
+    }
+    KX::RegionGeometry turned;
+    turned.rotation = 0.3;
+    turned.sizeX = 0.7;
+    static_cast<KX::ProjectionRegion*>(made[1]->mappings()->findChild("Main"))->setGeometry(turned);
+    auto* zone = static_cast<KX::AttenuationArea*>(made[0]->attenuation()->appendNewChild(T::AttenuationArea));
+    zone->setKind(KX::AttenuationArea::EllipseSolid);
+    zone->setShape(KX::BoundingBox::fromCorners({-32768, -32768, 0}, {0, 0, 0}));
+    zone->setAmount(0.2);
+    window->resize(1200, 776);
+    window->show();
+    QCoreApplication::processEvents();
+    const QImage image = window->grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(window->form().regionTable->model()->columnCount(), 5);
+    EXPECT_EQ(window->form().regionTable->model()->rowCount(), 4);
+    EXPECT_TRUE(image.save(screenshotFolder() + QStringLiteral("/mappingdialog-four-projectors-three-busses.png")));
+}
+
+TEST_F(MappingWindow, HeaderSwitchesOutputAndRenamesInPlace)
+{
+    Settings::MappingDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    std::vector<KX::Projector*> made = projectorsNamed(*window, {"Left"});
+    QCoreApplication::processEvents();
+    auto* header = qobject_cast<Settings::MappingHeaderWidget*>(
+        window->form().projectorList->indexWidget(controller->model()->indexOfItem(made[0])));
+    ASSERT_NE(header, nullptr);
+    ASSERT_TRUE(made[0]->outputEnabled());
+    EXPECT_TRUE(header->laserButton()->isChecked());
+    header->laserButton()->click();
+    EXPECT_FALSE(made[0]->outputEnabled());
+    header->laserButton()->click();
+    EXPECT_TRUE(made[0]->outputEnabled());
+
+    struct Case
+    {
+        const char* typed;
+        const char* name;
+    };
+    const Case cases[] = {{"  Stage  ", "Stage"}, {"", "Stage"}, {"Stage", "Stage"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        header->editName();
+        ASSERT_NE(header->nameEditor(), nullptr);
+        header->nameEditor()->setText(QString::fromLatin1(c.typed));
+        header->closeLabelEditor();
+        EXPECT_EQ(header->nameEditor(), nullptr);
+        EXPECT_EQ(made[0]->name(), c.name);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

@@ -136,7 +136,7 @@ const ActionCase actionCases[] = {
     {"actionFullScreen", "&Full Screen", "", true, true, true},
     {"actionScreenShot", "S&creenshot", "", false, false, true},
     {"actionScreenShotSmall", "Screenshot s&mall", "", false, false, true},
-    {"actionAddBusses", "&Add Busses...", "", false, true, false},
+    {"actionAddBusses", "&Add Busses...", "", false, true, true},
     {"actionProjectorSettings", "&Projector Setup...", "", false, true, true},
     {"actionAnimationAddNew", "&Add new Animation...", "", false, false, true},
     {"actionAnimationLoad", "Load Animation...", "", false, false, true},

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QCache>
+#include <QImage>
+#include <QStyledItemDelegate>
+
+namespace KX {
+class Attenuation;
+class ProjectionRegion;
+} // namespace KX
+
+namespace Settings {
+
+// Paints the cells of the mapping table: the tile, and inside it a preview of the attenuation
+// (yellow where the light passes, darker where it is attenuated) or of the test grid through the
+// mapping's output geometry and intensity. Previews are kept per cell item and size until the
+// model's preview key for the item changes, so a repaint of the table costs only the blits.
+class ProjectionBusMappingDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+  public:
+    explicit ProjectionBusMappingDelegate(QObject* parent);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    // The previews, in device pixels; for painting and for tests.
+    static QImage attenuationPreview(const KX::Attenuation& attenuation, const QSize& size);
+    static QImage regionPreview(const KX::ProjectionRegion& region, const QSize& size);
+
+    // How many previews were built since construction (cache misses).
+    int previewsBuilt() const { return m_built; }
+
+  private:
+    mutable QCache<QString, QImage> m_previews;
+    mutable int m_built = 0;
+};
+
+} // namespace Settings
