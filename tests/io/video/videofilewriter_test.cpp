@@ -1,0 +1,317 @@
+// The movie writer against FFmpeg's own reader: ffprobe reads the file's streams back and
+// libavcodec decodes its pictures and sound.
+
+#include "engine/io/audio/audiobuffer.h"
+#include "engine/io/video/videofilewriter.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
+}
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int W = 1920;
+constexpr int H = 1080;
+constexpr int kBlock = 1764;
+constexpr double kPi = 3.14159265358979323846;
+
+std::array<uint8_t, 3> colourOf(int frame) // blue, green, red
+{
+    return {uint8_t((frame * 37) % 256), uint8_t(255 - frame * 5), uint8_t(frame * 5)};
+}
+
+std::vector<uint8_t> picture(int frame)
+{
+    std::vector<uint8_t> bytes(size_t(W) * H * 4);
+    const auto c = colourOf(frame);
+    for (size_t p = 0; p < bytes.size(); p += 4) {
+        bytes[p] = c[0];
+        bytes[p + 1] = c[1];
+        bytes[p + 2] = c[2];
+        bytes[p + 3] = 255;
+    }
+    return bytes;
+}
+
+void sine(KX::AudioBuffer& block, int64_t position, double hz)
+{
+    for (uint32_t i = 0; i < block.frames(); ++i) {
+        const float v = float(0.5 * std::sin(2.0 * kPi * hz * double(position + i) / 44100.0));
+        block.samples()[2 * i] = v;
+        block.samples()[2 * i + 1] = v;
+    }
+}
+
+std::string findProgram(const char* name)
+{
+    const char* path = std::getenv("PATH");
+    std::stringstream folders(path ? path : "");
+    std::string folder;
+    while (std::getline(folders, folder, ':'))
+        if (!folder.empty() && fs::exists(fs::path(folder) / name))
+            return (fs::path(folder) / name).string();
+    return {};
+}
+
+// ffprobe's key=value lines for one stream.
+std::map<std::string, std::string> probe(const std::string& ffprobe, const std::string& file, const char* stream)
+{
+    const std::string command = "'" + ffprobe + "' -v error -count_frames -select_streams " + stream +
+                                " -show_entries stream=codec_name,profile,width,height,r_frame_rate,nb_read_frames,"
+                                "has_b_frames,sample_rate,channels -of default=noprint_wrappers=1 '" +
+                                file + "'";
+    std::map<std::string, std::string> values;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return values;
+    char line[512];
+    while (std::fgets(line, sizeof line, pipe)) {
+        std::string text(line);
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+            text.pop_back();
+        const auto eq = text.find('=');
+        if (eq != std::string::npos)
+            values[text.substr(0, eq)] = text.substr(eq + 1);
+    }
+    pclose(pipe);
+    return values;
+}
+
+struct Decoded
+{
+    std::vector<std::array<int, 3>> centres; // blue, green, red of each picture's centre
+    std::vector<int> pictureTypes;
+    std::vector<float> left;
+};
+
+// Every picture and the first channel of the sound, decoded by libavcodec.
+Decoded decode(const std::string& file)
+{
+    Decoded out;
+    AVFormatContext* input = nullptr;
+    if (avformat_open_input(&input, file.c_str(), nullptr, nullptr) < 0)
+        return out;
+    avformat_find_stream_info(input, nullptr);
+    std::map<int, AVCodecContext*> decoders;
+    for (unsigned i = 0; i < input->nb_streams; ++i) {
+        const AVCodec* codec = avcodec_find_decoder(input->streams[i]->codecpar->codec_id);
+        AVCodecContext* context = avcodec_alloc_context3(codec);
+        avcodec_parameters_to_context(context, input->streams[i]->codecpar);
+        avcodec_open2(context, codec, nullptr);
+        decoders[int(i)] = context;
+    }
+    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    std::vector<uint8_t> bgra(size_t(W) * H * 4);
+    auto take = [&](AVCodecContext* context) {
+        while (avcodec_receive_frame(context, frame) == 0) {
+            if (context->codec_type == AVMEDIA_TYPE_VIDEO) {
+                SwsContext* toBgra = sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format),
+                                                    frame->width, frame->height, AV_PIX_FMT_BGRA, SWS_POINT,
+                                                    nullptr, nullptr, nullptr);
+                uint8_t* planes[1] = {bgra.data()};
+                const int strides[1] = {frame->width * 4};
+                sws_scale(toBgra, frame->data, frame->linesize, 0, frame->height, planes, strides);
+                sws_freeContext(toBgra);
+                const uint8_t* p = bgra.data() + (size_t(frame->height / 2) * frame->width + frame->width / 2) * 4;
+                out.centres.push_back({p[0], p[1], p[2]});
+                out.pictureTypes.push_back(frame->pict_type);
+            } else if (context->codec_type == AVMEDIA_TYPE_AUDIO && frame->format == AV_SAMPLE_FMT_FLTP) {
+                const auto* samples = reinterpret_cast<const float*>(frame->data[0]);
+                out.left.insert(out.left.end(), samples, samples + frame->nb_samples);
+            }
+        }
+    };
+    while (av_read_frame(input, packet) >= 0) {
+        AVCodecContext* context = decoders[packet->stream_index];
+        if (avcodec_send_packet(context, packet) == 0)
+            take(context);
+        av_packet_unref(packet);
+    }
+    for (auto& entry : decoders) {
+        avcodec_send_packet(entry.second, nullptr);
+        take(entry.second);
+        avcodec_free_context(&entry.second);
+    }
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    avformat_close_input(&input);
+    return out;
+}
+
+// Relative power of one frequency in the samples (Goertzel).
+double power(const std::vector<float>& samples, size_t from, size_t count, double hz)
+{
+    const double w = 2.0 * kPi * hz / 44100.0;
+    const double k = 2.0 * std::cos(w);
+    double s1 = 0, s2 = 0;
+    for (size_t i = from; i < from + count && i < samples.size(); ++i) {
+        const double s0 = samples[i] + k * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+    }
+    return s1 * s1 + s2 * s2 - k * s1 * s2;
+}
+
+std::string readAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class VideoFileWriterTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() / ("kx-videowriter-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // Frames [0, frames) in their colours with a sine in the sound, one audio block per frame.
+    bool writeMovie(KX::VideoFileWriter& writer, int frames, double hz)
+    {
+        KX::AudioBuffer block(44100, kBlock, 2);
+        for (int i = 0; i < frames; ++i) {
+            const std::vector<uint8_t> bytes = picture(i);
+            if (!writer.appendImage(bytes.data(), W, H, W * 4, i))
+                return false;
+            sine(block, int64_t(i) * kBlock, hz);
+            if (!writer.appendAudio(block, int64_t(i) * kBlock))
+                return false;
+        }
+        return true;
+    }
+
+    fs::path folder;
+};
+
+TEST_F(VideoFileWriterTest, TwoSecondsReadBackAsHighProfileH264WithStereoAacAndTheirContent)
+{
+    const std::string ffprobe = findProgram("ffprobe");
+    if (ffprobe.empty())
+        GTEST_SKIP() << "ffprobe is not installed (scripts/install-deps.sh installs ffmpeg)";
+    const std::string file = (folder / "movie.mp4").string();
+    KX::VideoFileWriter writer;
+    ASSERT_TRUE(writer.open(file)) << writer.errorString();
+    ASSERT_TRUE(writeMovie(writer, 50, 1000.0)) << writer.errorString();
+    ASSERT_TRUE(writer.finish()) << writer.errorString();
+    EXPECT_FALSE(fs::exists(KX::VideoFileWriter::temporaryPath(file)));
+
+    auto video = probe(ffprobe, file, "v:0");
+    EXPECT_EQ(video["codec_name"], "h264");
+    EXPECT_EQ(video["profile"], "High");
+    EXPECT_EQ(video["width"], "1920");
+    EXPECT_EQ(video["height"], "1080");
+    EXPECT_EQ(video["r_frame_rate"], "25/1");
+    EXPECT_EQ(video["nb_read_frames"], "50");
+    EXPECT_EQ(video["has_b_frames"], "0");
+    auto audio = probe(ffprobe, file, "a:0");
+    EXPECT_EQ(audio["codec_name"], "aac");
+    EXPECT_EQ(audio["sample_rate"], "44100");
+    EXPECT_EQ(audio["channels"], "2");
+
+    const Decoded decoded = decode(file);
+    ASSERT_EQ(decoded.centres.size(), 50u);
+    for (int i = 0; i < 50; ++i) {
+        const auto expected = colourOf(i);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(decoded.centres[size_t(i)][size_t(c)], expected[size_t(c)], 6) << "frame " << i << " channel " << c;
+        EXPECT_NE(decoded.pictureTypes[size_t(i)], AV_PICTURE_TYPE_B) << "frame " << i;
+    }
+    // The AAC encoder's priming delay is at the start; look at a second in the middle.
+    ASSERT_GE(decoded.left.size(), size_t(44100 + 22050));
+    const double at = power(decoded.left, 11025, 44100, 1000.0);
+    for (double other : {500.0, 900.0, 1100.0, 2000.0})
+        EXPECT_GT(at, 100.0 * power(decoded.left, 11025, 44100, other)) << other << " Hz";
+}
+
+TEST_F(VideoFileWriterTest, AnOldFileStaysUntilFinishAndADiscardedMovieLeavesNothing)
+{
+    const std::string file = (folder / "old.mp4").string();
+    {
+        std::ofstream(file, std::ios::binary) << "old movie";
+    }
+    {
+        KX::VideoFileWriter writer;
+        ASSERT_TRUE(writer.open(file)) << writer.errorString();
+        ASSERT_TRUE(writeMovie(writer, 3, 440.0)) << writer.errorString();
+        EXPECT_EQ(readAll(file), "old movie");
+        writer.discard();
+        EXPECT_EQ(readAll(file), "old movie");
+        EXPECT_FALSE(fs::exists(KX::VideoFileWriter::temporaryPath(file)));
+        EXPECT_FALSE(writer.appendImage(picture(3).data(), W, H, W * 4, 3));
+    }
+    {
+        // The writer's end without finish() is a discard too.
+        KX::VideoFileWriter writer;
+        ASSERT_TRUE(writer.open(file)) << writer.errorString();
+        ASSERT_TRUE(writeMovie(writer, 2, 440.0));
+    }
+    EXPECT_EQ(readAll(file), "old movie");
+    EXPECT_FALSE(fs::exists(KX::VideoFileWriter::temporaryPath(file)));
+
+    KX::VideoFileWriter writer;
+    ASSERT_TRUE(writer.open(file)) << writer.errorString();
+    ASSERT_TRUE(writeMovie(writer, 3, 440.0));
+    ASSERT_TRUE(writer.finish()) << writer.errorString();
+    EXPECT_EQ(readAll(file).substr(4, 4), "ftyp");
+    EXPECT_EQ(decode(file).centres.size(), 3u);
+}
+
+TEST_F(VideoFileWriterTest, AnUnwritableTargetFailsAtOpenAndBadAppendsAreRefused)
+{
+    // Under a plain file no folder can be made, whoever runs the test.
+    const fs::path plain = folder / "plain";
+    std::ofstream(plain.string()) << "x";
+    KX::VideoFileWriter unwritable;
+    EXPECT_FALSE(unwritable.open((plain / "movie.mp4").string()));
+    EXPECT_FALSE(unwritable.errorString().empty());
+    EXPECT_FALSE(unwritable.isOpen());
+    EXPECT_FALSE(unwritable.finish());
+    EXPECT_FALSE(fs::exists(plain / "movie.mp4.part"));
+
+    const std::string file = (folder / "bad.mp4").string();
+    struct Case
+    {
+        const char* what;
+        int width, height, frame;
+    } cases[] = {{"smaller image", W / 2, H, 0}, {"frame number not rising", W, H, 0}};
+    KX::VideoFileWriter writer;
+    ASSERT_TRUE(writer.open(file)) << writer.errorString();
+    const std::vector<uint8_t> bytes = picture(0);
+    ASSERT_TRUE(writer.appendImage(bytes.data(), W, H, W * 4, 0));
+    for (const Case& c : cases) {
+        KX::VideoFileWriter::Settings settings;
+        KX::VideoFileWriter one;
+        ASSERT_TRUE(one.open((folder / (std::string(c.what) + ".mp4")).string(), settings));
+        ASSERT_TRUE(one.appendImage(bytes.data(), W, H, W * 4, 0));
+        EXPECT_FALSE(one.appendImage(bytes.data(), c.width, c.height, c.width * 4, c.frame == 0 ? 0 : c.frame))
+            << c.what;
+        EXPECT_FALSE(one.errorString().empty()) << c.what;
+        EXPECT_FALSE(one.finish()) << c.what;
+        EXPECT_FALSE(fs::exists(folder / (std::string(c.what) + ".mp4"))) << c.what;
+    }
+    KX::AudioBuffer mono(44100, kBlock, 1);
+    EXPECT_FALSE(writer.appendAudio(mono, 0));
+}
+
+} // namespace
