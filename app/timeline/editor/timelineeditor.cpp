@@ -318,12 +318,12 @@ void TimeLineEditor::wireActions()
 
 void TimeLineEditor::disableUnbuiltActions()
 {
-    // Adding busses and video export come with later work: their entries stand in the menus
+    // Adding busses and the raw export come with later work: their entries stand in the menus
     // and tool bars, disabled, so nothing pretends to work.
     const TimeLineEditorForm& f = m_form;
     // The program's own collections in the Set to menus have nothing behind them.
     for (QAction* action : {f.actionAnimationsSetToVantorel, f.actionPatternsSetToVantorel, f.actionAddBusses,
-                            f.actionExportVideo, f.actionExportRaw})
+                            f.actionExportRaw})
         action->setEnabled(false);
     f.toolButton->setEnabled(false);
 }

@@ -3,29 +3,28 @@
 
 #include "engine/io/audio/audiobuffer.h"
 #include "engine/io/video/videofilewriter.h"
+#include "tests/io/video/support/moviereader.h"
 
 extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswscale/swscale.h>
+#include <libavutil/avutil.h>
 }
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+using KXTest::decodeMovie;
+using KXTest::findProgram;
+using KXTest::probe;
+using KXTest::tonePower;
 
 constexpr int W = 1920;
 constexpr int H = 1080;
@@ -57,117 +56,6 @@ void sine(KX::AudioBuffer& block, int64_t position, double hz)
         block.samples()[2 * i] = v;
         block.samples()[2 * i + 1] = v;
     }
-}
-
-std::string findProgram(const char* name)
-{
-    const char* path = std::getenv("PATH");
-    std::stringstream folders(path ? path : "");
-    std::string folder;
-    while (std::getline(folders, folder, ':'))
-        if (!folder.empty() && fs::exists(fs::path(folder) / name))
-            return (fs::path(folder) / name).string();
-    return {};
-}
-
-// ffprobe's key=value lines for one stream.
-std::map<std::string, std::string> probe(const std::string& ffprobe, const std::string& file, const char* stream)
-{
-    const std::string command = "'" + ffprobe + "' -v error -count_frames -select_streams " + stream +
-                                " -show_entries stream=codec_name,profile,width,height,r_frame_rate,nb_read_frames,"
-                                "has_b_frames,sample_rate,channels -of default=noprint_wrappers=1 '" +
-                                file + "'";
-    std::map<std::string, std::string> values;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return values;
-    char line[512];
-    while (std::fgets(line, sizeof line, pipe)) {
-        std::string text(line);
-        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-            text.pop_back();
-        const auto eq = text.find('=');
-        if (eq != std::string::npos)
-            values[text.substr(0, eq)] = text.substr(eq + 1);
-    }
-    pclose(pipe);
-    return values;
-}
-
-struct Decoded
-{
-    std::vector<std::array<int, 3>> centres; // blue, green, red of each picture's centre
-    std::vector<int> pictureTypes;
-    std::vector<float> left;
-};
-
-// Every picture and the first channel of the sound, decoded by libavcodec.
-Decoded decode(const std::string& file)
-{
-    Decoded out;
-    AVFormatContext* input = nullptr;
-    if (avformat_open_input(&input, file.c_str(), nullptr, nullptr) < 0)
-        return out;
-    avformat_find_stream_info(input, nullptr);
-    std::map<int, AVCodecContext*> decoders;
-    for (unsigned i = 0; i < input->nb_streams; ++i) {
-        const AVCodec* codec = avcodec_find_decoder(input->streams[i]->codecpar->codec_id);
-        AVCodecContext* context = avcodec_alloc_context3(codec);
-        avcodec_parameters_to_context(context, input->streams[i]->codecpar);
-        avcodec_open2(context, codec, nullptr);
-        decoders[int(i)] = context;
-    }
-    AVPacket* packet = av_packet_alloc();
-    AVFrame* frame = av_frame_alloc();
-    std::vector<uint8_t> bgra(size_t(W) * H * 4);
-    auto take = [&](AVCodecContext* context) {
-        while (avcodec_receive_frame(context, frame) == 0) {
-            if (context->codec_type == AVMEDIA_TYPE_VIDEO) {
-                SwsContext* toBgra = sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format),
-                                                    frame->width, frame->height, AV_PIX_FMT_BGRA, SWS_POINT,
-                                                    nullptr, nullptr, nullptr);
-                uint8_t* planes[1] = {bgra.data()};
-                const int strides[1] = {frame->width * 4};
-                sws_scale(toBgra, frame->data, frame->linesize, 0, frame->height, planes, strides);
-                sws_freeContext(toBgra);
-                const uint8_t* p = bgra.data() + (size_t(frame->height / 2) * frame->width + frame->width / 2) * 4;
-                out.centres.push_back({p[0], p[1], p[2]});
-                out.pictureTypes.push_back(frame->pict_type);
-            } else if (context->codec_type == AVMEDIA_TYPE_AUDIO && frame->format == AV_SAMPLE_FMT_FLTP) {
-                const auto* samples = reinterpret_cast<const float*>(frame->data[0]);
-                out.left.insert(out.left.end(), samples, samples + frame->nb_samples);
-            }
-        }
-    };
-    while (av_read_frame(input, packet) >= 0) {
-        AVCodecContext* context = decoders[packet->stream_index];
-        if (avcodec_send_packet(context, packet) == 0)
-            take(context);
-        av_packet_unref(packet);
-    }
-    for (auto& entry : decoders) {
-        avcodec_send_packet(entry.second, nullptr);
-        take(entry.second);
-        avcodec_free_context(&entry.second);
-    }
-    av_frame_free(&frame);
-    av_packet_free(&packet);
-    avformat_close_input(&input);
-    return out;
-}
-
-// Relative power of one frequency in the samples (Goertzel).
-double power(const std::vector<float>& samples, size_t from, size_t count, double hz)
-{
-    const double w = 2.0 * kPi * hz / 44100.0;
-    const double k = 2.0 * std::cos(w);
-    double s1 = 0, s2 = 0;
-    for (size_t i = from; i < from + count && i < samples.size(); ++i) {
-        const double s0 = samples[i] + k * s1 - s2;
-        s2 = s1;
-        s1 = s0;
-    }
-    return s1 * s1 + s2 * s2 - k * s1 * s2;
 }
 
 std::string readAll(const std::string& path)
@@ -229,7 +117,7 @@ TEST_F(VideoFileWriterTest, TwoSecondsReadBackAsHighProfileH264WithStereoAacAndT
     EXPECT_EQ(audio["sample_rate"], "44100");
     EXPECT_EQ(audio["channels"], "2");
 
-    const Decoded decoded = decode(file);
+    const KXTest::DecodedMovie decoded = decodeMovie(file);
     ASSERT_EQ(decoded.centres.size(), 50u);
     for (int i = 0; i < 50; ++i) {
         const auto expected = colourOf(i);
@@ -239,9 +127,9 @@ TEST_F(VideoFileWriterTest, TwoSecondsReadBackAsHighProfileH264WithStereoAacAndT
     }
     // The AAC encoder's priming delay is at the start; look at a second in the middle.
     ASSERT_GE(decoded.left.size(), size_t(44100 + 22050));
-    const double at = power(decoded.left, 11025, 44100, 1000.0);
+    const double at = tonePower(decoded.left, 11025, 44100, 1000.0);
     for (double other : {500.0, 900.0, 1100.0, 2000.0})
-        EXPECT_GT(at, 100.0 * power(decoded.left, 11025, 44100, other)) << other << " Hz";
+        EXPECT_GT(at, 100.0 * tonePower(decoded.left, 11025, 44100, other)) << other << " Hz";
 }
 
 TEST_F(VideoFileWriterTest, AnOldFileStaysUntilFinishAndADiscardedMovieLeavesNothing)
@@ -274,7 +162,7 @@ TEST_F(VideoFileWriterTest, AnOldFileStaysUntilFinishAndADiscardedMovieLeavesNot
     ASSERT_TRUE(writeMovie(writer, 3, 440.0));
     ASSERT_TRUE(writer.finish()) << writer.errorString();
     EXPECT_EQ(readAll(file).substr(4, 4), "ftyp");
-    EXPECT_EQ(decode(file).centres.size(), 3u);
+    EXPECT_EQ(decodeMovie(file).centres.size(), 3u);
 }
 
 TEST_F(VideoFileWriterTest, AnUnwritableTargetFailsAtOpenAndBadAppendsAreRefused)
