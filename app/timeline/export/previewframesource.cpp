@@ -7,16 +7,17 @@
 
 namespace TimeLine {
 
-PreviewFrameSource::PreviewFrameSource() = default;
+PreviewFrameSource::PreviewFrameSource(KX::Projectors* setup) : m_setup(setup) {}
 
 PreviewFrameSource::~PreviewFrameSource() = default;
 
 bool PreviewFrameSource::init(KX::Act* act, const QSize& size, QString& error)
 {
     m_renderer = std::make_unique<PreviewImageRenderer>();
-    KX::ShowFileItem* root = act ? act->root() : nullptr;
-    m_renderer->setProjectors(root ? dynamic_cast<KX::Projectors*>(root->firstChildOfType(KX::TypeId::Projectors))
-                                   : nullptr);
+    KX::Projectors* setup = m_setup;
+    if (KX::ShowFileItem* root = act && !setup ? act->root() : nullptr)
+        setup = dynamic_cast<KX::Projectors*>(root->firstChildOfType(KX::TypeId::Projectors));
+    m_renderer->setProjectors(setup);
     if (m_renderer->init(size))
         return true;
     error = m_renderer->errorString();

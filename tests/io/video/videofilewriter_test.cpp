@@ -23,8 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 using KXTest::decodeMovie;
 using KXTest::findProgram;
-using KXTest::probe;
-using KXTest::tonePower;
 
 constexpr int W = 1920;
 constexpr int H = 1080;
@@ -104,18 +102,8 @@ TEST_F(VideoFileWriterTest, TwoSecondsReadBackAsHighProfileH264WithStereoAacAndT
     ASSERT_TRUE(writer.finish()) << writer.errorString();
     EXPECT_FALSE(fs::exists(KX::VideoFileWriter::temporaryPath(file)));
 
-    auto video = probe(ffprobe, file, "v:0");
-    EXPECT_EQ(video["codec_name"], "h264");
-    EXPECT_EQ(video["profile"], "High");
-    EXPECT_EQ(video["width"], "1920");
-    EXPECT_EQ(video["height"], "1080");
-    EXPECT_EQ(video["r_frame_rate"], "25/1");
-    EXPECT_EQ(video["nb_read_frames"], "50");
-    EXPECT_EQ(video["has_b_frames"], "0");
-    auto audio = probe(ffprobe, file, "a:0");
-    EXPECT_EQ(audio["codec_name"], "aac");
-    EXPECT_EQ(audio["sample_rate"], "44100");
-    EXPECT_EQ(audio["channels"], "2");
+    EXPECT_EQ(KXTest::movieSummary(ffprobe, file),
+              "h264 High 1920x1080 25/1 frames=50 has_b_frames=0; aac 44100 Hz 2 ch");
 
     const KXTest::DecodedMovie decoded = decodeMovie(file);
     ASSERT_EQ(decoded.centres.size(), 50u);
@@ -125,11 +113,7 @@ TEST_F(VideoFileWriterTest, TwoSecondsReadBackAsHighProfileH264WithStereoAacAndT
             EXPECT_NEAR(decoded.centres[size_t(i)][size_t(c)], expected[size_t(c)], 6) << "frame " << i << " channel " << c;
         EXPECT_NE(decoded.pictureTypes[size_t(i)], AV_PICTURE_TYPE_B) << "frame " << i;
     }
-    // The AAC encoder's priming delay is at the start; look at a second in the middle.
-    ASSERT_GE(decoded.left.size(), size_t(44100 + 22050));
-    const double at = tonePower(decoded.left, 11025, 44100, 1000.0);
-    for (double other : {500.0, 900.0, 1100.0, 2000.0})
-        EXPECT_GT(at, 100.0 * tonePower(decoded.left, 11025, 44100, other)) << other << " Hz";
+    EXPECT_GT(KXTest::toneDominance(decoded.left, 1000.0), 100.0);
 }
 
 TEST_F(VideoFileWriterTest, AnOldFileStaysUntilFinishAndADiscardedMovieLeavesNothing)

@@ -129,18 +129,8 @@ TEST_F(VideoExportTest, TwoSecondsGiveFiftyFramesInTheirColoursAndTheSineOfTheSo
     EXPECT_FALSE(QFile::exists(path + QStringLiteral(".part")));
 
     const std::string movie = path.toStdString();
-    auto video = KXTest::probe(ffprobe, movie, "v:0");
-    EXPECT_EQ(video["codec_name"], "h264");
-    EXPECT_EQ(video["profile"], "High");
-    EXPECT_EQ(video["width"], "1920");
-    EXPECT_EQ(video["height"], "1080");
-    EXPECT_EQ(video["r_frame_rate"], "25/1");
-    EXPECT_EQ(video["nb_read_frames"], "50");
-    EXPECT_EQ(video["has_b_frames"], "0");
-    auto audio = KXTest::probe(ffprobe, movie, "a:0");
-    EXPECT_EQ(audio["codec_name"], "aac");
-    EXPECT_EQ(audio["sample_rate"], "44100");
-    EXPECT_EQ(audio["channels"], "2");
+    EXPECT_EQ(KXTest::movieSummary(ffprobe, movie),
+              "h264 High 1920x1080 25/1 frames=50 has_b_frames=0; aac 44100 Hz 2 ch");
 
     const KXTest::DecodedMovie decoded = KXTest::decodeMovie(movie);
     ASSERT_EQ(decoded.centres.size(), 50u);
@@ -150,10 +140,7 @@ TEST_F(VideoExportTest, TwoSecondsGiveFiftyFramesInTheirColoursAndTheSineOfTheSo
         EXPECT_NEAR(decoded.centres[size_t(i)][1], c.green(), 6) << "frame " << i;
         EXPECT_NEAR(decoded.centres[size_t(i)][2], c.red(), 6) << "frame " << i;
     }
-    ASSERT_GE(decoded.left.size(), size_t(44100 + 11025));
-    const double at = KXTest::tonePower(decoded.left, 11025, 44100, 1000.0);
-    for (double other : {500.0, 900.0, 1100.0, 2000.0})
-        EXPECT_GT(at, 100.0 * KXTest::tonePower(decoded.left, 11025, 44100, other)) << other << " Hz";
+    EXPECT_GT(KXTest::toneDominance(decoded.left, 1000.0), 100.0);
 }
 
 TEST_F(VideoExportTest, CancelKeepsTheFramesWrittenOrNothingAsTheUserAnswers)

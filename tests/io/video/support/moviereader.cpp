@@ -6,6 +6,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -119,6 +120,26 @@ double tonePower(const std::vector<float>& samples, size_t from, size_t count, d
         s1 = s0;
     }
     return s1 * s1 + s2 * s2 - k * s1 * s2;
+}
+
+std::string movieSummary(const std::string& ffprobe, const std::string& file)
+{
+    auto v = probe(ffprobe, file, "v:0");
+    auto a = probe(ffprobe, file, "a:0");
+    return v["codec_name"] + " " + v["profile"] + " " + v["width"] + "x" + v["height"] + " " + v["r_frame_rate"] +
+           " frames=" + v["nb_read_frames"] + " has_b_frames=" + v["has_b_frames"] + "; " + a["codec_name"] + " " +
+           a["sample_rate"] + " Hz " + a["channels"] + " ch";
+}
+
+double toneDominance(const std::vector<float>& samples, double hz)
+{
+    const size_t from = 11025, count = 44100;
+    if (samples.size() < from + count)
+        return 0.0;
+    double strongest = 1e-30;
+    for (double other : {hz * 0.5, hz * 0.9, hz * 1.1, hz * 2.0})
+        strongest = std::max(strongest, tonePower(samples, from, count, other));
+    return tonePower(samples, from, count, hz) / strongest;
 }
 
 } // namespace KXTest

@@ -17,6 +17,10 @@ std::string findProgram(const char* name);
 // sample_rate, channels) of one stream ("v:0", "a:0") of the file.
 std::map<std::string, std::string> probe(const std::string& ffprobe, const std::string& file, const char* stream);
 
+// "codec profile WxH rate frames=N has_b_frames=B; codec rate Hz N ch" of the first video and audio
+// streams, so a test compares the whole format in one line.
+std::string movieSummary(const std::string& ffprobe, const std::string& file);
+
 struct DecodedMovie
 {
     std::vector<std::array<int, 3>> centres; // blue, green, red of each picture's centre pixel
@@ -27,5 +31,8 @@ DecodedMovie decodeMovie(const std::string& file);
 
 // Power of one frequency in samples [from, from + count) at 44100 Hz (Goertzel).
 double tonePower(const std::vector<float>& samples, size_t from, size_t count, double hz);
+// How many times stronger `hz` is than the strongest of some neighbouring and distant frequencies
+// over the second from 0.25 s on (past the encoder's start-up delay); 0 with less sound than that.
+double toneDominance(const std::vector<float>& samples, double hz);
 
 } // namespace KXTest
