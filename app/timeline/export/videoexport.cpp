@@ -47,8 +47,11 @@ QString VideoExport::askPath(UserPrompt& prompt, QSettings& settings, QWidget* p
     QString name = QFileInfo(compositionFile).completeBaseName();
     if (compositionFile.isEmpty() && act && act->parent())
         name = QString::fromStdString(act->parent()->name());
-    const QString start = settings.value(QLatin1String(MediaDirKey)).toString() + QLatin1Char('/') + name +
-                          QLatin1String(".mp4");
+    QString folder = settings.value(QLatin1String(MediaDirKey)).toString();
+    // Never used a folder yet: the home folder rather than the file system's root.
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    const QString start = folder + QLatin1Char('/') + name + QLatin1String(".mp4");
     const QString chosen =
         prompt.saveFileName(parent, tr("Export Video File"), start, tr("H.264 / AAC Video (*.mp4)"));
     if (chosen.isEmpty())

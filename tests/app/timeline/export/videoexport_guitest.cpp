@@ -13,6 +13,7 @@
 #include "engine/model/show.h"
 #include "engine/model/timeline/act.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -229,6 +230,11 @@ TEST_F(VideoExportTest, TheSaveDialogStartsInTheMediaFolderWithTheCompositionOrS
         EXPECT_EQ(settings.value(QStringLiteral("TimeLineEditor/MediaDir")).toString(), file("out"));
         settings.setValue(QStringLiteral("TimeLineEditor/MediaDir"), dir.path());
     }
+    // No folder used yet: the home folder.
+    settings.remove(QStringLiteral("TimeLineEditor/MediaDir"));
+    EXPECT_TRUE(TimeLine::VideoExport::askPath(prompt, settings, nullptr, QString(), act).isEmpty());
+    EXPECT_EQ(prompt.dialogs.back().path, QDir::homePath() + QStringLiteral("/Sine Show.mp4"));
+    settings.setValue(QStringLiteral("TimeLineEditor/MediaDir"), dir.path());
     // Cancelled: nothing chosen, the folder kept.
     EXPECT_TRUE(TimeLine::VideoExport::askPath(prompt, settings, nullptr, QString(), act).isEmpty());
     EXPECT_EQ(settings.value(QStringLiteral("TimeLineEditor/MediaDir")).toString(), dir.path());
