@@ -1,7 +1,7 @@
 // The video export: the movie writer alone on 250 BGRA 1920 x 1080 frames with their audio
 // (aim: at least 25 frames per second), then the whole export of the preview benchmark's stage
 // for 10 s under whatever OpenGL there is (printed, no aim). The second part needs a display:
-// run under xvfb-run; without one it says so.
+// run under xvfb-run; without one it says so. For the aim's 8 cores: taskset -c 0-7.
 
 #include "app/timeline/export/previewframesource.h"
 #include "app/timeline/export/videoexport.h"
@@ -14,7 +14,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QThread>
+
+#include <sched.h>
 
 #include <cmath>
 #include <cstdio>
@@ -24,6 +25,14 @@ namespace {
 
 constexpr double kAimFps = 25.0;
 constexpr int kFrames = 250;
+
+// The cores this process may run on (taskset -c 0-7 gives the aim's 8).
+int usableCores()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 0;
+}
 
 // A dark stage with a few moving coloured bands, so the encoder has real work per frame.
 void paintFrame(std::vector<uint8_t>& bgra, int frame)
@@ -72,7 +81,7 @@ int writerAlone(const QString& folder)
     const double fps = kFrames / (double(timer.nsecsElapsed()) / 1e9);
     std::printf("movie writer alone, %d BGRA 1920x1080 frames with audio, %d cores: %.1f frames/s (aim at least "
                 "%.0f): ratio %.2f\n",
-                kFrames, QThread::idealThreadCount(), fps, kAimFps, fps / kAimFps);
+                kFrames, usableCores(), fps, kAimFps, fps / kAimFps);
     return 0;
 }
 
