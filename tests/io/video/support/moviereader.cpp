@@ -54,7 +54,7 @@ std::map<std::string, std::string> probe(const std::string& ffprobe, const std::
     return values;
 }
 
-DecodedMovie decodeMovie(const std::string& file)
+DecodedMovie decodeMovie(const std::string& file, int x, int y)
 {
     DecodedMovie out;
     AVFormatContext* input = nullptr;
@@ -83,7 +83,9 @@ DecodedMovie decodeMovie(const std::string& file)
                 const int strides[1] = {frame->width * 4};
                 sws_scale(toBgra, frame->data, frame->linesize, 0, frame->height, planes, strides);
                 sws_freeContext(toBgra);
-                const uint8_t* p = bgra.data() + (size_t(frame->height / 2) * frame->width + frame->width / 2) * 4;
+                const int px = x < 0 || x >= frame->width ? frame->width / 2 : x;
+                const int py = y < 0 || y >= frame->height ? frame->height / 2 : y;
+                const uint8_t* p = bgra.data() + (size_t(py) * frame->width + px) * 4;
                 out.centres.push_back({p[0], p[1], p[2]});
                 out.pictureTypes.push_back(frame->pict_type);
             } else if (context->codec_type == AVMEDIA_TYPE_AUDIO && frame->format == AV_SAMPLE_FMT_FLTP) {

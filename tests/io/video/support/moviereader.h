@@ -23,11 +23,12 @@ std::string movieSummary(const std::string& ffprobe, const std::string& file);
 
 struct DecodedMovie
 {
-    std::vector<std::array<int, 3>> centres; // blue, green, red of each picture's centre pixel
+    std::vector<std::array<int, 3>> centres; // blue, green, red of each picture's sampled pixel
     std::vector<int> pictureTypes;           // AVPictureType of each picture
     std::vector<float> left;                 // the sound's first channel
 };
-DecodedMovie decodeMovie(const std::string& file);
+// Samples pixel (x, y) of each picture; the centre with x or y negative.
+DecodedMovie decodeMovie(const std::string& file, int x = -1, int y = -1);
 
 // Power of one frequency in samples [from, from + count) at 44100 Hz (Goertzel).
 double tonePower(const std::vector<float>& samples, size_t from, size_t count, double hz);
