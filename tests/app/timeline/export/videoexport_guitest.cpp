@@ -241,3 +241,18 @@ TEST_F(VideoExportTest, TheSaveDialogStartsInTheMediaFolderWithTheCompositionOrS
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VideoExportTest, AnActShorterThanOneFrameGivesAMovieWithoutPictures)
+{
+    act->endTime = 39000;
+    const QString path = file("short.mp4");
+    ASSERT_TRUE(run(path));
+    EXPECT_TRUE(prompt.messages.empty()) << prompt.messages[0].text.toStdString();
+    EXPECT_EQ(source->renders, 0);
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(KXTest::decodeMovie(path.toStdString()).centres.empty());
+}
+
+} // namespace
