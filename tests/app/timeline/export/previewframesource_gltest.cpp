@@ -1,6 +1,7 @@
 // The video export with the real stage preview: what the offscreen renderer draws reaches the
 // movie in its size and colours.
 
+#include "tests/app/preview/support/glapplication.h"
 #include "tests/app/preview/support/previewscene.h"
 #include "tests/io/video/support/moviereader.h"
 #include "tests/support/recordingprompt.h"
@@ -16,13 +17,6 @@
 #include <cstdio>
 
 #include <gtest/gtest.h>
-
-extern "C" void __lsan_do_leak_check() __attribute__((weak));
-
-extern "C" __attribute__((used)) const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
 
 namespace {
 
@@ -89,13 +83,5 @@ TEST(PreviewFrameSource, TheExportedMovieShowsTheStageTheRendererDraws)
 
 int main(int argc, char** argv)
 {
-    ::testing::InitGoogleTest(&argc, argv);
-    int result = 0;
-    {
-        QApplication application(argc, argv);
-        result = RUN_ALL_TESTS();
-        if (&__lsan_do_leak_check)
-            __lsan_do_leak_check();
-    }
-    return result;
+    return KXPreviewTest::runGlTests<QApplication>(argc, argv);
 }
