@@ -79,9 +79,10 @@ int writerAlone(const QString& folder)
         return 1;
     }
     const double fps = kFrames / (double(timer.nsecsElapsed()) / 1e9);
-    std::printf("movie writer alone, %d BGRA 1920x1080 frames with audio, %d cores: %.1f frames/s (aim at least "
-                "%.0f): ratio %.2f\n",
-                kFrames, usableCores(), fps, kAimFps, fps / kAimFps);
+    std::printf(
+        "movie writer alone, %d BGRA 1920x1080 frames with audio, %d cores: %.1f frames/s (aim at least "
+        "%.0f): ratio %.2f\n",
+        kFrames, usableCores(), fps, kAimFps, fps / kAimFps);
     return 0;
 }
 
@@ -98,14 +99,17 @@ void wholeExport(const QString& folder)
     exporter.setFrameWritten([&written](int n) { written = n; });
     QElapsedTimer timer;
     timer.start();
-    const bool ok = exporter.exportVideo(QDir(folder).filePath(QStringLiteral("export.mp4")), stage.scene.act, nullptr);
+    const bool ok =
+        exporter.exportVideo(QDir(folder).filePath(QStringLiteral("export.mp4")), stage.scene.act, nullptr);
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
     if (!ok || written == 0) {
         std::printf("whole export: not run (%s)\n",
-                    prompt.messages.empty() ? "no frames" : qPrintable(prompt.messages.back().text.simplified()));
+                    prompt.messages.empty() ? "no frames"
+                                            : qPrintable(prompt.messages.back().text.simplified()));
         return;
     }
-    std::printf("whole export, 8 projectors, 1920x1080, %d frames under this OpenGL: %.1f frames/s (printed, no aim)\n",
+    std::printf("whole export, 8 projectors, 1920x1080, %d frames under this OpenGL: %.1f frames/s (printed, "
+                "no aim)\n",
                 written, written / seconds);
 }
 

@@ -24,7 +24,10 @@ const char* const MediaDirKey = "TimeLineEditor/MediaDir";
 
 } // namespace
 
-VideoExport::VideoExport(UserPrompt& prompt) : m_prompt(prompt), m_source(std::make_unique<PreviewFrameSource>()) {}
+VideoExport::VideoExport(UserPrompt& prompt)
+    : m_prompt(prompt), m_source(std::make_unique<PreviewFrameSource>())
+{
+}
 
 VideoExport::~VideoExport() = default;
 
@@ -41,8 +44,8 @@ int64_t VideoExport::frameCount(int64_t length)
     return ((milliseconds * 441 / 10) * kFrameRate) / kSampleRate;
 }
 
-QString VideoExport::askPath(UserPrompt& prompt, QSettings& settings, QWidget* parent, const QString& compositionFile,
-                             const KX::Act* act)
+QString VideoExport::askPath(UserPrompt& prompt, QSettings& settings, QWidget* parent,
+                             const QString& compositionFile, const KX::Act* act)
 {
     QString name = QFileInfo(compositionFile).completeBaseName();
     if (compositionFile.isEmpty() && act && act->parent())
@@ -101,8 +104,8 @@ bool VideoExport::exportVideo(const QString& path, KX::Act* act, QWidget* parent
     if (!m_source || !m_source->init(act, m_frameSize, error))
         return report(tr("The stage could not be rendered for the video.\n%1").arg(error));
 
-    QProgressDialog progress(tr("Rendering Video..."), tr("Cancel"), 0, int(std::min<int64_t>(frames, INT32_MAX)),
-                             parent);
+    QProgressDialog progress(tr("Rendering Video..."), tr("Cancel"), 0,
+                             int(std::min<int64_t>(frames, INT32_MAX)), parent);
     progress.setObjectName(QStringLiteral("videoExportProgress"));
     progress.setWindowTitle(title);
     progress.setWindowModality(Qt::ApplicationModal);
@@ -131,7 +134,8 @@ bool VideoExport::exportVideo(const QString& path, KX::Act* act, QWidget* parent
             image.format() != QImage::Format_ARGB32)
             image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         // Those formats hold each pixel as blue, green, red, alpha bytes on this byte order.
-        if (!writer.appendImage(image.constBits(), image.width(), image.height(), int(image.bytesPerLine()), i))
+        if (!writer.appendImage(image.constBits(), image.width(), image.height(), int(image.bytesPerLine()),
+                                i))
             return writeFailed();
         block.clear();
         act->mixAudio(firstSample + i * kBlockFrames, block);

@@ -50,8 +50,8 @@ class VideoExport : public QObject
     static int64_t frameCount(int64_t length);
     // The save dialog of an export: starts in the last media folder with the composition's base
     // name (else the show's name) and ".mp4", and remembers the chosen folder. "" when cancelled.
-    static QString askPath(UserPrompt& prompt, QSettings& settings, QWidget* parent, const QString& compositionFile,
-                           const KX::Act* act);
+    static QString askPath(UserPrompt& prompt, QSettings& settings, QWidget* parent,
+                           const QString& compositionFile, const KX::Act* act);
 
     // False without an act or when the movie could not be made (reported); true otherwise, also
     // after a cancel.

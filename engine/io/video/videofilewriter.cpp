@@ -110,7 +110,8 @@ bool VideoFileWriter::open(const std::string& path, const Settings& settings)
     discard();
     m_error.clear();
     if (settings.width <= 0 || settings.height <= 0 || settings.width % 2 || settings.height % 2 ||
-        settings.frameRate <= 0 || settings.sampleRate <= 0 || settings.channels <= 0 || settings.channels > 8)
+        settings.frameRate <= 0 || settings.sampleRate <= 0 || settings.channels <= 0 ||
+        settings.channels > 8)
         return fail("unusable movie settings", 0);
     m_state = std::make_unique<State>();
     State& s = *m_state;
@@ -179,13 +180,14 @@ bool VideoFileWriter::open(const std::string& path, const Settings& settings)
         (rc = avcodec_parameters_from_context(s.audioStream->codecpar, a)) < 0)
         return fail("cannot describe the streams", rc);
 
-    s.scaler = sws_getContext(settings.width, settings.height, AV_PIX_FMT_BGRA, settings.width, settings.height,
-                              AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    rc = swr_alloc_set_opts2(&s.resampler, &a->ch_layout, AV_SAMPLE_FMT_FLTP, settings.sampleRate, &a->ch_layout,
-                             AV_SAMPLE_FMT_FLT, settings.sampleRate, 0, nullptr);
+    s.scaler = sws_getContext(settings.width, settings.height, AV_PIX_FMT_BGRA, settings.width,
+                              settings.height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    rc = swr_alloc_set_opts2(&s.resampler, &a->ch_layout, AV_SAMPLE_FMT_FLTP, settings.sampleRate,
+                             &a->ch_layout, AV_SAMPLE_FMT_FLT, settings.sampleRate, 0, nullptr);
     if (rc < 0 || !s.resampler || (rc = swr_init(s.resampler)) < 0)
         return fail("cannot set up the audio conversion", rc);
-    s.fifo = av_audio_fifo_alloc(AV_SAMPLE_FMT_FLTP, settings.channels, a->frame_size > 0 ? a->frame_size : 1024);
+    s.fifo =
+        av_audio_fifo_alloc(AV_SAMPLE_FMT_FLTP, settings.channels, a->frame_size > 0 ? a->frame_size : 1024);
     s.picture = av_frame_alloc();
     s.sound = av_frame_alloc();
     s.packet = av_packet_alloc();
@@ -214,7 +216,8 @@ bool VideoFileWriter::open(const std::string& path, const Settings& settings)
 namespace {
 
 // Sends one frame (null: the end) and writes every packet the encoder has ready.
-int encode(AVFormatContext* container, AVCodecContext* codec, AVStream* stream, AVFrame* frame, AVPacket* packet)
+int encode(AVFormatContext* container, AVCodecContext* codec, AVStream* stream, AVFrame* frame,
+           AVPacket* packet)
 {
     int rc = avcodec_send_frame(codec, frame);
     if (rc < 0)
@@ -265,8 +268,8 @@ bool VideoFileWriter::appendImage(const uint8_t* bgra, int width, int height, in
 namespace {
 
 // Encodes whole encoder frames from the FIFO; with `all`, the rest too (the last frame may be short).
-int drainFifo(AVFormatContext* container, AVCodecContext* codec, AVStream* stream,
-              AVAudioFifo* fifo, AVFrame* sound, AVPacket* packet, int64_t& pts, bool all)
+int drainFifo(AVFormatContext* container, AVCodecContext* codec, AVStream* stream, AVAudioFifo* fifo,
+              AVFrame* sound, AVPacket* packet, int64_t& pts, bool all)
 {
     const int frameSize = codec->frame_size > 0 ? codec->frame_size : 1024;
     while (av_audio_fifo_size(fifo) >= frameSize || (all && av_audio_fifo_size(fifo) > 0)) {
@@ -324,7 +327,8 @@ bool VideoFileWriter::appendConverted(const float* interleaved, int frames)
         return true;
     // Planar float of the encoder, through a buffer of the block's size.
     uint8_t** planes = nullptr;
-    int rc = av_samples_alloc_array_and_samples(&planes, nullptr, s.settings.channels, frames, AV_SAMPLE_FMT_FLTP, 0);
+    int rc = av_samples_alloc_array_and_samples(&planes, nullptr, s.settings.channels, frames,
+                                                AV_SAMPLE_FMT_FLTP, 0);
     if (rc < 0)
         return fail("out of memory", rc);
     const uint8_t* in[1] = {reinterpret_cast<const uint8_t*>(interleaved)};

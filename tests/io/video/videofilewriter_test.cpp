@@ -110,7 +110,8 @@ TEST_F(VideoFileWriterTest, TwoSecondsReadBackAsHighProfileH264WithStereoAacAndT
     for (int i = 0; i < 50; ++i) {
         const auto expected = colourOf(i);
         for (int c = 0; c < 3; ++c)
-            EXPECT_NEAR(decoded.centres[size_t(i)][size_t(c)], expected[size_t(c)], 6) << "frame " << i << " channel " << c;
+            EXPECT_NEAR(decoded.centres[size_t(i)][size_t(c)], expected[size_t(c)], 6)
+                << "frame " << i << " channel " << c;
         EXPECT_NE(decoded.pictureTypes[size_t(i)], AV_PICTURE_TYPE_B) << "frame " << i;
     }
     EXPECT_GT(KXTest::toneDominance(decoded.left, 1000.0), 100.0);
@@ -176,7 +177,8 @@ TEST_F(VideoFileWriterTest, AnUnwritableTargetFailsAtOpenAndBadAppendsAreRefused
         KX::VideoFileWriter one;
         ASSERT_TRUE(one.open((folder / (std::string(c.what) + ".mp4")).string(), settings));
         ASSERT_TRUE(one.appendImage(bytes.data(), W, H, W * 4, 0));
-        EXPECT_FALSE(one.appendImage(bytes.data(), c.width, c.height, c.width * 4, c.frame == 0 ? 0 : c.frame))
+        EXPECT_FALSE(
+            one.appendImage(bytes.data(), c.width, c.height, c.width * 4, c.frame == 0 ? 0 : c.frame))
             << c.what;
         EXPECT_FALSE(one.errorString().empty()) << c.what;
         EXPECT_FALSE(one.finish()) << c.what;

@@ -62,21 +62,24 @@ TEST(PreviewFrameSource, TheExportedMovieShowsTheStageTheRendererDraws)
             const QColor c = drawn.pixelColor(x, y);
             if (!even(x, y))
                 continue;
-            const int spread = std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()});
+            const int spread =
+                std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()});
             if (spread > best) {
                 best = spread;
                 brightest = QPoint(x, y);
             }
         }
     ASSERT_GT(best, 60) << "the stage drew nothing coloured";
-    const KXTest::DecodedMovie decoded = KXTest::decodeMovie(path.toStdString(), brightest.x(), brightest.y());
+    const KXTest::DecodedMovie decoded =
+        KXTest::decodeMovie(path.toStdString(), brightest.x(), brightest.y());
     ASSERT_EQ(decoded.centres.size(), 5u);
     const QColor expected = drawn.pixelColor(brightest);
     EXPECT_NEAR(decoded.centres[2][0], expected.blue(), 16) << expected.name().toStdString();
     EXPECT_NEAR(decoded.centres[2][1], expected.green(), 16) << expected.name().toStdString();
     EXPECT_NEAR(decoded.centres[2][2], expected.red(), 16) << expected.name().toStdString();
-    std::printf("compared at (%d, %d): drawn %s, movie %d %d %d (blue green red)\n", brightest.x(), brightest.y(),
-                qPrintable(expected.name()), decoded.centres[2][0], decoded.centres[2][1], decoded.centres[2][2]);
+    std::printf("compared at (%d, %d): drawn %s, movie %d %d %d (blue green red)\n", brightest.x(),
+                brightest.y(), qPrintable(expected.name()), decoded.centres[2][0], decoded.centres[2][1],
+                decoded.centres[2][2]);
 }
 
 } // namespace

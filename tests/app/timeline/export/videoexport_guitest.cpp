@@ -77,7 +77,8 @@ class VideoExportTest : public ::testing::Test
         act->endTime = 2000000;
         auto tone = std::make_shared<KX::AudioBuffer>(44100, 44100 * 3, 2);
         for (uint32_t i = 0; i < tone->frames(); ++i)
-            tone->samples()[2 * i] = tone->samples()[2 * i + 1] = float(0.5 * std::sin(2.0 * kPi * 1000.0 * i / 44100.0));
+            tone->samples()[2 * i] = tone->samples()[2 * i + 1] =
+                float(0.5 * std::sin(2.0 * kPi * 1000.0 * i / 44100.0));
         media.setMediaData(tone);
         act->setMediaObject(&media);
     }
@@ -111,8 +112,8 @@ TEST(VideoExportFrames, TheFrameCountIsTheWholeAudioBlocksOfTheLength)
     {
         int64_t length;
         int64_t frames;
-    } cases[] = {{60000000, 1500}, {59999000, 1499}, {39999, 0}, {0, 0}, {-5000000, 0}, {4200000000LL, 105000},
-                 {2000000, 50}};
+    } cases[] = {{60000000, 1500}, {59999000, 1499},       {39999, 0},   {0, 0},
+                 {-5000000, 0},    {4200000000LL, 105000}, {2000000, 50}};
     for (const auto& c : cases)
         EXPECT_EQ(TimeLine::VideoExport::frameCount(c.length), c.frames) << c.length;
 }
@@ -167,7 +168,8 @@ TEST_F(VideoExportTest, CancelKeepsTheFramesWrittenOrNothingAsTheUserAnswers)
         EXPECT_EQ(source->renders, 7);
         ASSERT_EQ(prompt.messages.size(), 1u);
         EXPECT_EQ(prompt.messages[0].kind, QStringLiteral("question"));
-        EXPECT_TRUE(prompt.messages[0].text.contains(QStringLiteral("7 of 50"))) << prompt.messages[0].text.toStdString();
+        EXPECT_TRUE(prompt.messages[0].text.contains(QStringLiteral("7 of 50")))
+            << prompt.messages[0].text.toStdString();
         EXPECT_FALSE(QFile::exists(path + QStringLiteral(".part")));
         QFile result(path);
         ASSERT_TRUE(result.open(QIODevice::ReadOnly));

@@ -31,12 +31,14 @@ std::string findProgram(const char* name)
     return {};
 }
 
-std::map<std::string, std::string> probe(const std::string& ffprobe, const std::string& file, const char* stream)
+std::map<std::string, std::string> probe(const std::string& ffprobe, const std::string& file,
+                                         const char* stream)
 {
-    const std::string command = "'" + ffprobe + "' -v error -count_frames -select_streams " + stream +
-                                " -show_entries stream=codec_name,profile,width,height,r_frame_rate,nb_read_frames,"
-                                "has_b_frames,sample_rate,channels -of default=noprint_wrappers=1 '" +
-                                file + "'";
+    const std::string command =
+        "'" + ffprobe + "' -v error -count_frames -select_streams " + stream +
+        " -show_entries stream=codec_name,profile,width,height,r_frame_rate,nb_read_frames,"
+        "has_b_frames,sample_rate,channels -of default=noprint_wrappers=1 '" +
+        file + "'";
     std::map<std::string, std::string> values;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -76,9 +78,9 @@ DecodedMovie decodeMovie(const std::string& file, int x, int y)
         while (avcodec_receive_frame(context, frame) == 0) {
             if (context->codec_type == AVMEDIA_TYPE_VIDEO) {
                 bgra.resize(size_t(frame->width) * size_t(frame->height) * 4);
-                SwsContext* toBgra = sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format),
-                                                    frame->width, frame->height, AV_PIX_FMT_BGRA, SWS_POINT,
-                                                    nullptr, nullptr, nullptr);
+                SwsContext* toBgra =
+                    sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format), frame->width,
+                                   frame->height, AV_PIX_FMT_BGRA, SWS_POINT, nullptr, nullptr, nullptr);
                 uint8_t* planes[1] = {bgra.data()};
                 const int strides[1] = {frame->width * 4};
                 sws_scale(toBgra, frame->data, frame->linesize, 0, frame->height, planes, strides);
@@ -128,9 +130,9 @@ std::string movieSummary(const std::string& ffprobe, const std::string& file)
 {
     auto v = probe(ffprobe, file, "v:0");
     auto a = probe(ffprobe, file, "a:0");
-    return v["codec_name"] + " " + v["profile"] + " " + v["width"] + "x" + v["height"] + " " + v["r_frame_rate"] +
-           " frames=" + v["nb_read_frames"] + " has_b_frames=" + v["has_b_frames"] + "; " + a["codec_name"] + " " +
-           a["sample_rate"] + " Hz " + a["channels"] + " ch";
+    return v["codec_name"] + " " + v["profile"] + " " + v["width"] + "x" + v["height"] + " " +
+           v["r_frame_rate"] + " frames=" + v["nb_read_frames"] + " has_b_frames=" + v["has_b_frames"] +
+           "; " + a["codec_name"] + " " + a["sample_rate"] + " Hz " + a["channels"] + " ch";
 }
 
 double toneDominance(const std::vector<float>& samples, double hz)

@@ -15,7 +15,8 @@ namespace KXTest {
 std::string findProgram(const char* name);
 // ffprobe's values (codec_name, profile, width, height, r_frame_rate, nb_read_frames, has_b_frames,
 // sample_rate, channels) of one stream ("v:0", "a:0") of the file.
-std::map<std::string, std::string> probe(const std::string& ffprobe, const std::string& file, const char* stream);
+std::map<std::string, std::string> probe(const std::string& ffprobe, const std::string& file,
+                                         const char* stream);
 
 // "codec profile WxH rate frames=N has_b_frames=B; codec rate Hz N ch" of the first video and audio
 // streams, so a test compares the whole format in one line.
