@@ -19,7 +19,7 @@ packages=(
   python3-dbusmock dbus-daemon  # a private login manager for the sleep and idle-lock tests
   jackd2 libjack-jackd2-dev
   pulseaudio pulseaudio-utils libasound2-plugins
-  libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
+  libavformat-dev libavcodec-dev libswresample-dev libswscale-dev libavutil-dev
   libqt5multimedia5-plugins gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   ffmpeg
   ola tshark iproute2 util-linux

@@ -4354,6 +4354,49 @@ Sollen sie hinzugefügt werden?</translation>
     </message>
 </context>
 <context>
+    <name>TimeLine::VideoExport</name>
+    <message>
+        <source>Export Video File</source>
+        <translation>Videodatei exportieren</translation>
+    </message>
+    <message>
+        <source>H.264 / AAC Video (*.mp4)</source>
+        <translation>H.264-/AAC-Video (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Video Export</source>
+        <translation>Videoexport</translation>
+    </message>
+    <message>
+        <source>The video could not be written to &quot;%1&quot;.
+%2</source>
+        <translation>Das Video konnte nicht nach &quot;%1&quot; geschrieben werden.
+%2</translation>
+    </message>
+    <message>
+        <source>The stage could not be rendered for the video.
+%1</source>
+        <translation>Die Bühne konnte für das Video nicht gezeichnet werden.
+%1</translation>
+    </message>
+    <message>
+        <source>Rendering Video...</source>
+        <translation>Video wird gerendert...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The stage could not be rendered for the video.</source>
+        <translation>Die Bühne konnte für das Video nicht gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>The export was cancelled after %1 of %2 frames. Keep a video of the frames written?</source>
+        <translation>Der Export wurde nach %1 von %2 Bildern abgebrochen. Soll ein Video der geschriebenen Bilder behalten werden?</translation>
+    </message>
+</context>
+<context>
     <name>TimeLineEditorStandIn</name>
     <message>
         <source>Timeline Editor</source>

@@ -4354,6 +4354,49 @@ Should they be added?</source>
     </message>
 </context>
 <context>
+    <name>TimeLine::VideoExport</name>
+    <message>
+        <source>Export Video File</source>
+        <translation>비디오 파일 내보내기</translation>
+    </message>
+    <message>
+        <source>H.264 / AAC Video (*.mp4)</source>
+        <translation>H.264 / AAC 비디오 (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Video Export</source>
+        <translation>비디오 내보내기</translation>
+    </message>
+    <message>
+        <source>The video could not be written to &quot;%1&quot;.
+%2</source>
+        <translation>비디오를 &quot;%1&quot;에 쓸 수 없습니다.
+%2</translation>
+    </message>
+    <message>
+        <source>The stage could not be rendered for the video.
+%1</source>
+        <translation>비디오용 무대를 렌더링할 수 없습니다.
+%1</translation>
+    </message>
+    <message>
+        <source>Rendering Video...</source>
+        <translation>비디오 렌더링 중...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>The stage could not be rendered for the video.</source>
+        <translation>비디오용 무대를 렌더링할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The export was cancelled after %1 of %2 frames. Keep a video of the frames written?</source>
+        <translation>내보내기가 %2개 프레임 중 %1개 후에 취소되었습니다. 기록된 프레임의 비디오를 유지하시겠습니까?</translation>
+    </message>
+</context>
+<context>
     <name>TimeLineEditorStandIn</name>
     <message>
         <source>Timeline Editor</source>

@@ -4354,6 +4354,49 @@ Should they be added?</source>
     </message>
 </context>
 <context>
+    <name>TimeLine::VideoExport</name>
+    <message>
+        <source>Export Video File</source>
+        <translation>导出视频文件</translation>
+    </message>
+    <message>
+        <source>H.264 / AAC Video (*.mp4)</source>
+        <translation>H.264 / AAC 视频 (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Video Export</source>
+        <translation>视频导出</translation>
+    </message>
+    <message>
+        <source>The video could not be written to &quot;%1&quot;.
+%2</source>
+        <translation>无法将视频写入“%1”。
+%2</translation>
+    </message>
+    <message>
+        <source>The stage could not be rendered for the video.
+%1</source>
+        <translation>无法为视频渲染舞台。
+%1</translation>
+    </message>
+    <message>
+        <source>Rendering Video...</source>
+        <translation>正在渲染视频...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The stage could not be rendered for the video.</source>
+        <translation>无法为视频渲染舞台。</translation>
+    </message>
+    <message>
+        <source>The export was cancelled after %1 of %2 frames. Keep a video of the frames written?</source>
+        <translation>导出已在 %2 帧中的第 %1 帧后取消。是否保留已写入帧的视频？</translation>
+    </message>
+</context>
+<context>
     <name>TimeLineEditorStandIn</name>
     <message>
         <source>Timeline Editor</source>

@@ -330,11 +330,11 @@ void TimeLineEditor::wireActions()
 
 void TimeLineEditor::disableUnbuiltActions()
 {
-    // Video export comes with later work: its entries stand in the menus
-    // and tool bars, disabled, so nothing pretends to work.
+    // The raw export comes with later work: its entry stands in the menu, disabled, so nothing
+    // pretends to work.
     const TimeLineEditorForm& f = m_form;
     // The program's own collections in the Set to menus have nothing behind them.
-    for (QAction* action : {f.actionAnimationsSetToVantorel, f.actionPatternsSetToVantorel, f.actionExportVideo, f.actionExportRaw})
+    for (QAction* action : {f.actionAnimationsSetToVantorel, f.actionPatternsSetToVantorel, f.actionExportRaw})
         action->setEnabled(false);
     f.toolButton->setEnabled(false);
 }

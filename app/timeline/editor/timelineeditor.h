@@ -52,8 +52,8 @@ class Transport;
 // operations, the items view with its track headers, the stage scene and view, the parameter
 // panels of the current clip or effect and the source lists. Deleted when closed. Main thread
 // only. Its sources are split by job: timelineeditor.cpp (construction, settings, panels),
-// _transport, _lists, _files, _view and _media (collections, audio and media, drops of files
-// onto the source lists).
+// _transport, _lists, _files, _view and _media (collections, audio and media, the video export, drops of
+// files onto the source lists).
 class TimeLineEditor : public QMainWindow,
                        public TimeLineEditorWindow,
                        public TransportHost,
@@ -221,6 +221,8 @@ class TimeLineEditor : public QMainWindow,
     void patternSaveCurrentAs();
     void audioFileOpen();
     void mediaLoad();
+    // Export > Video...: the open composition as an MP4 movie.
+    void exportVideo();
     void mediaListContextMenu(const QPoint& point);
 
     void setModel(QAbstractItemModel* model) override;

@@ -1,10 +1,11 @@
-// The timeline editor's collections, audio and media: the Animations, Patterns and Media menus, the media list's menu and files dropped onto the source lists.
+// The timeline editor's collections, audio and media: the Animations, Patterns and Media menus, the media list's menu, the video export and files dropped onto the source lists.
 
 #include "app/timeline/editor/timelineeditor.h"
 
 #include "app/shell/documentkinds.h"
 #include "app/showtree/showfilemodel.h"
 #include "app/timeline/composition/collections.h"
+#include "app/timeline/export/videoexport.h"
 #include "app/timeline/editor/editorservices.h"
 #include "app/timeline/items/timelinescroll.h"
 #include "app/timeline/stage/effectlistview.h"
@@ -79,6 +80,7 @@ void TimeLineEditor::wireMedia()
     on(f.actionPatternSaveCurrentAs, &TimeLineEditor::patternSaveCurrentAs);
     on(f.actionLoadAudio, &TimeLineEditor::audioFileOpen);
     on(f.actionLoad_Media, &TimeLineEditor::mediaLoad);
+    on(f.actionExportVideo, &TimeLineEditor::exportVideo);
     connect(f.buttonAnimationLoad, &QToolButton::clicked, this, &TimeLineEditor::animationLoad);
     connect(f.buttonPatternNew, &QToolButton::clicked, this, &TimeLineEditor::patternLoad);
     connect(f.buttonMediaNew, &QToolButton::clicked, this, &TimeLineEditor::mediaLoad);
@@ -172,6 +174,23 @@ void TimeLineEditor::animationsSetToDefault()
 }
 
 void TimeLineEditor::animationsSetToVantorel() {}
+
+// --- Video export ----------------------------------------------------------------------------
+
+void TimeLineEditor::exportVideo()
+{
+    KX::Act* act = shownAct();
+    if (!act)
+        return;
+    const QString path = VideoExport::askPath(m_services.prompt(), m_services.settings(), this, fileName(), act);
+    if (path.isEmpty())
+        return;
+    holdTransport();
+    // The window stays open while the export processes events.
+    setMediaBusy(true);
+    VideoExport(m_services.prompt()).exportVideo(path, act, this);
+    setMediaBusy(false);
+}
 
 void TimeLineEditor::animationsSaveAsDefault()
 {

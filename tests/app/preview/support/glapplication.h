@@ -20,12 +20,14 @@ extern "C" __attribute__((used)) const char* __lsan_default_suppressions()
 
 namespace KXPreviewTest {
 
-inline int runGlTests(int argc, char** argv)
+// Programs that show widgets (progress dialogs) pass QApplication.
+template <class Application = QGuiApplication>
+int runGlTests(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     int result = 0;
     {
-        QGuiApplication application(argc, argv);
+        Application application(argc, argv);
         result = RUN_ALL_TESTS();
         if (&__lsan_do_leak_check)
             __lsan_do_leak_check();

@@ -107,7 +107,7 @@ const ActionCase actionCases[] = {
     {"actionShowSave", "&Save", "Ctrl+S", false, true, true},
     {"actionSaveAs", "Save &As...", "", false, false, true},
     {"actionShowSettings", "Se&ttings...", "", false, false, true},
-    {"actionExportVideo", "&Video...", "", false, false, false},
+    {"actionExportVideo", "&Video...", "", false, false, true},
     {"actionExportRaw", "&ILDA / WAV...", "", false, false, false},
     {"actionClose", "&Close", "Ctrl+W", false, false, true},
     {"actionQuit", "&Quit", "Ctrl+Q", false, false, true},

@@ -596,3 +596,27 @@ TEST(MediaFileProbe, ANonMediaFileIsRefusedWithinTheTimeout)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MediaEditorTest, ExportVideoAsksForAMovieNamedAfterTheCompositionAndACancelWritesNothing)
+{
+    ASSERT_TRUE(act());
+    services->settings().setValue(QStringLiteral("TimeLineEditor/MediaDir"), dir.path());
+    QAction* exportVideo = action("actionExportVideo");
+    ASSERT_TRUE(exportVideo->isEnabled());
+    exportVideo->trigger();
+    settle();
+    ASSERT_FALSE(prompt().dialogs.empty());
+    const auto& asked = prompt().dialogs.back();
+    EXPECT_EQ(asked.kind, QStringLiteral("save"));
+    EXPECT_EQ(asked.title, QStringLiteral("Export Video File"));
+    EXPECT_EQ(asked.filter, QStringLiteral("H.264 / AAC Video (*.mp4)"));
+    const QString name = window->fileName().isEmpty() ? QString::fromStdString(showName())
+                                                      : QFileInfo(window->fileName()).completeBaseName();
+    EXPECT_EQ(asked.path, dir.path() + QLatin1Char('/') + name + QStringLiteral(".mp4"));
+    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.mp4*")}, QDir::Files).isEmpty());
+    EXPECT_TRUE(prompt().messages.empty());
+}
+
+} // namespace
