@@ -854,6 +854,21 @@ void AnimationEditor::updatePreviousFrameOverlay(int skip)
 
 void AnimationEditor::updateStatusLine()
 {
+    // Live edits change every object under change on each mouse move; the totals are counted
+    // once when the event loop is idle again rather than once per object.
+    if (m_changeOpen) {
+        if (!m_statusLinePending) {
+            m_statusLinePending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_statusLinePending = false;
+                const bool open = m_changeOpen;
+                m_changeOpen = false;
+                updateStatusLine();
+                m_changeOpen = open;
+            });
+        }
+        return;
+    }
     KX::Frame* frame = currentFrame();
     if (!frame) {
         m_objectCountLabel->setText(tr("No Objects"));

@@ -332,6 +332,7 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     std::vector<KX::ShowFileItem*> m_changeObjects, m_changeSnapshots;
     std::vector<KX::ShowFileItem*> m_splitSources, m_splitSourceSnapshots, m_splitParts;
     bool m_changeOpen = false;
+    bool m_statusLinePending = false;
     int m_rasterRows = 10, m_rasterColumns = 10;
     bool m_rasterUniDirectional = false;
     QComboBox* m_previewProjectorCombo = nullptr;

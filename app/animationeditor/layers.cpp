@@ -4,7 +4,9 @@
 #include "app/animationeditor/animationeditor.h"
 #include "app/animationeditor/layernewdialog.h"
 
+#include "app/animationeditor/animationeditorservices.h"
 #include "app/animationeditor/view/animationeditoritemview.h"
+#include "app/showtree/userprompt.h"
 #include "app/showtree/showfilemodel.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/path.h"
@@ -18,7 +20,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QSpinBox>
 #include <QTableView>
 #include <QUndoStack>
@@ -162,13 +163,13 @@ void AnimationEditor::layerNew()
         name = dialog.lineEditLayerName->text().toUtf8().toStdString();
         number = dialog.spinBoxLayerNumber->value();
         if (layerNumberUsed(folder, number)) {
-            QMessageBox::critical(
+            m_services.prompt().critical(
                 this, tr("New Layer"),
                 tr("A layer with number %1 already exists.\nPlease choose another layer number.").arg(number));
             continue;
         }
         if (folder->findChild(name)) {
-            QMessageBox::critical(
+            m_services.prompt().critical(
                 this, tr("New Layer"),
                 tr("A layer with name \"%1\" already exists.\nPlease choose another layer name.")
                     .arg(QString::fromStdString(name)));
