@@ -158,26 +158,20 @@ void AnimationEditor::editDelete()
 void AnimationEditor::editCut()
 {
     const EditTarget target = editTarget();
-    if (QAbstractItemView* list = targetList(target)) {
-        if (ShowFileModel* model = sourceModel(list->model()))
-            QApplication::clipboard()->setMimeData(model->mimeData(sourceSelection(list)));
-        editDelete();
-        return;
-    }
     ShowFileModel* model = showModel();
-    if (!model)
-        return;
-    const bool area = areaToolActive();
-    switchToSelectTool(false);
-    if (area) {
-        beginSelectionChange(true);
-        QApplication::clipboard()->setMimeData(ShowFileModel::createMimeData(m_changeObjects));
-        emptyVectorObjects(m_changeObjects);
-        commitSelectionChange(tr("Cut Area"));
+    if (targetList(target) || !model || !areaToolActive()) {
+        editCopy();
+        if (targetList(target))
+            editDelete();
+        else if (model)
+            model->removeSelected(0, m_itemView->selectionModel());
         return;
     }
-    QApplication::clipboard()->setMimeData(model->mimeData(m_itemView->selectionModel()->selectedRows(0)));
-    model->removeSelected(0, m_itemView->selectionModel());
+    switchToSelectTool(false);
+    beginSelectionChange(true);
+    QApplication::clipboard()->setMimeData(ShowFileModel::createMimeData(m_changeObjects));
+    emptyVectorObjects(m_changeObjects);
+    commitSelectionChange(tr("Cut Area"));
 }
 
 void AnimationEditor::editCopy()
