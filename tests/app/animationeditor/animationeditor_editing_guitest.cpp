@@ -431,4 +431,88 @@ TEST(AnimationEditorEditingTest, PathEndJoinsWithinFiftyUnits)
     EXPECT_EQ(raw->nodeCount(), 3u);
 }
 
+TEST(AnimationEditorEditingTest, EarlyExitsLeaveNoOpenMacroAndNoStep)
+{
+    using Window = AnimationEditor::AnimationEditor;
+    struct Case
+    {
+        const char* name;
+        std::function<void(Window&)> run;
+    };
+    const Case cases[] = {
+        {"group of one object", [](Window& w) { w.groupSelectedItems(); }},
+        {"ungroup of one-path objects", [](Window& w) { w.ungroupSelectedItems(); }},
+        {"group of one object with an area",
+         [](Window& w) {
+             w.setSelectionArea(QRectF(0, -5000, 10000, 10000), false);
+             w.groupSelectedItems();
+         }},
+        {"boolean on a raw object only", [](Window& w) { w.booleanUnion(); }},
+    };
+    for (const Case& c : cases) {
+        auto* raw = new KX::RawObject;
+        EditingFixture e({rectangleObject(-4000, -1000, 4000, 1000, 0xff00ff00u), raw});
+        e.select({std::string(c.name).find("raw") != std::string::npos ? 1u : 0u});
+        const std::string before = e.dump();
+        c.run(*e.w);
+        EXPECT_EQ(e.dump(), before) << c.name;
+        EXPECT_EQ(e.stack()->count(), 0) << c.name;
+        // A macro left open would swallow the next command.
+        e.select({0});
+        e.w->mirrorHorizontally();
+        ASSERT_EQ(e.stack()->count(), 1) << c.name;
+        EXPECT_EQ(e.stack()->text(0), QStringLiteral("Mirror Selection horizontally")) << c.name;
+        EXPECT_EQ(e.stack()->index(), 1) << c.name;
+    }
+}
+
+TEST(AnimationEditorEditingTest, NewLayerRefusesUsedNumbersAndWorksWithoutCurrentLayer)
+{
+    EditingFixture e({});
+    // No current row: the list's folder still receives the layer.
+    e.w->form().layerList->setCurrentIndex(QModelIndex());
+    int shown = 0;
+    std::function<void()> answer = [&] {
+        auto* dialog = qobject_cast<LayerNewDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(10, answer);
+            return;
+        }
+        // First a number that exists, then the proposal.
+        if (shown++ == 0)
+            dialog->spinBoxLayerNumber->setValue(0);
+        else
+            EXPECT_EQ(dialog->spinBoxLayerNumber->value(), 1);
+        dialog->accept();
+        if (shown == 1)
+            QTimer::singleShot(0, answer);
+    };
+    QTimer::singleShot(0, answer);
+    e.w->layerNew();
+    const auto& messages = e.f.services->userPrompt.messages;
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, QStringLiteral("critical"));
+    EXPECT_EQ(messages[0].text,
+              QStringLiteral("A layer with number 0 already exists.\nPlease choose another layer number."));
+    ASSERT_EQ(e.animation->layers()->childCount(), 2u);
+    EXPECT_EQ(static_cast<KX::Layer*>(e.animation->layers()->child(1))->layerId(), 1);
+}
+
+TEST(AnimationEditorEditingTest, SelectAllAndInvertSkipLockedLayers)
+{
+    EditingFixture e({rectangleObject(-1000, -1000, 1000, 1000, 0xff00ff00u),
+                      rectangleObject(2000, 2000, 3000, 3000, 0xff00ff00u)});
+    auto* locked = new KX::Layer(5);
+    locked->setName("Locked");
+    locked->setEnabled(false);
+    e.animation->layers()->appendChild(locked);
+    static_cast<KX::LaserObject*>(e.frame->child(1))->setLayer(locked);
+    QItemSelectionModel* s = e.w->itemView()->selectionModel();
+    e.w->editSelectAll();
+    EXPECT_TRUE(s->isRowSelected(0, e.w->itemView()->rootIndex()));
+    EXPECT_FALSE(s->isRowSelected(1, e.w->itemView()->rootIndex()));
+    e.w->editInvertSelection();
+    EXPECT_FALSE(s->hasSelection());
+}
+
 } // namespace
