@@ -197,6 +197,9 @@ AnimationEditor::AnimationEditor(AnimationEditorServices& services, QWidget* par
     ui.layerList->setRootIndex(QModelIndex());
     ui.layerList->setColumnWidth(0, 32);
     ui.layerList->setColumnWidth(2, 80);
+    connect(ui.layerList, &QAbstractItemView::clicked, this, &AnimationEditor::layerClicked);
+    connect(ui.layerList->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &AnimationEditor::layerChanged);
 
     m_mouseGrabItem = new QGraphicsRectItem;
     m_mouseGrabItem->setData(PathObject::KindKey, PathObject::GhostKind);
@@ -214,6 +217,7 @@ AnimationEditor::AnimationEditor(AnimationEditorServices& services, QWidget* par
     ui.centralwidget = nullptr;
 
     disableUnbuiltActions();
+    layerChanged();
     readSettings();
     setEditingEnabled(false);
     setFrameActionsEnabled(false);
@@ -221,6 +225,8 @@ AnimationEditor::AnimationEditor(AnimationEditorServices& services, QWidget* par
 
 AnimationEditor::~AnimationEditor()
 {
+    // An open change leaves the document as it is now.
+    discardSelectionSnapshot();
     delete m_currentTool;
     m_currentTool = nullptr;
     m_toolGroup.reset();
@@ -523,20 +529,8 @@ void AnimationEditor::disableUnbuiltActions()
                             ui.actionLoadBitmap,
                             ui.actionClearFrame,
                             ui.actionRaster,
-                            ui.editCutAction,
-                            ui.editCopyAction,
-                            ui.editPasteAction,
-                            ui.actionDeleteObjects,
-                            ui.actionSelectAll,
-                            ui.editInvertSelectionAction,
-                            ui.actionRemoveAccents,
-                            ui.actionRemoveGradients,
-                            ui.actionFlatten,
                             ui.actionOptimize,
                             ui.actionPathExplorer,
-                            ui.actionInvertColors,
-                            ui.actionLayerVisible,
-                            ui.actionLayerLocked,
                             ui.actionDuplicateFrame,
                             ui.actionDeleteFrame,
                             ui.actionNameFrame,
@@ -682,26 +676,27 @@ void AnimationEditor::checkBoxDrawLastPictureClick(bool)
     updatePreviousFrameOverlay(0);
 }
 
-void AnimationEditor::setEditingEnabled(bool)
+void AnimationEditor::setEditingEnabled(bool on)
 {
-    // The object commands come with their own part of the editor; until then every one of them
-    // stays disabled whatever is selected.
+    // Commands on the selected objects follow the selection.
+    for (QAction* action : {ui.actionMirrorHorizontally,  ui.actionMirrorVertically,     ui.actionMirrorBoth,
+                            ui.actionGroup,               ui.actionUngroup,              ui.actionWrapAroundSphere,
+                            ui.actionWrapAroundCylinder,  ui.actionWrapAroundCone,       ui.actionCenterHorizontally,
+                            ui.actionCenterVertically,    ui.actionCenterBoth,           ui.actionMaximizeHorizontally,
+                            ui.actionMaximizeVertically,  ui.actionMaximizeBoth,         ui.actionMaximizeBothKeepAspect,
+                            ui.actionBooleanUnion,        ui.actionBooleanDifference,    ui.actionBooleanIntersection,
+                            ui.actionBooleanExclusion})
+        action->setEnabled(on);
+    ui.menuMirror->setEnabled(on);
+    // These come with the transform, colour and gradient tools; until then they stay disabled.
     for (QAction* action : {ui.actionRotatedCopiesNumberOfCopies,
                             ui.actionTiledCopiesNumberOfCopies,
                             ui.actionRotatedCopies,
                             ui.actionTiledCopies,
                             ui.actionRotateSelection,
                             ui.actionGradient,
-                            ui.actionMirrorHorizontally,
-                            ui.actionMirrorVertically,
-                            ui.actionMirrorBoth,
-                            ui.actionGroup,
-                            ui.actionUngroup,
                             ui.actionAccentize,
                             ui.actionRecolorFromBackground,
-                            ui.actionWrapAroundSphere,
-                            ui.actionWrapAroundCylinder,
-                            ui.actionWrapAroundCone,
                             ui.actionChangeColors,
                             ui.actionShiftColors,
                             ui.actionGradientPad,
@@ -710,23 +705,11 @@ void AnimationEditor::setEditingEnabled(bool)
                             ui.actionGradientLinear,
                             ui.actionGradientConic,
                             ui.actionGradientRadial,
-                            ui.actionCenterHorizontally,
-                            ui.actionCenterVertically,
-                            ui.actionCenterBoth,
-                            ui.actionMaximizeHorizontally,
-                            ui.actionMaximizeVertically,
-                            ui.actionMaximizeBoth,
-                            ui.actionMaximizeBothKeepAspect,
                             ui.actionShearSelection,
                             ui.actionTrapezSelection,
                             ui.actionDistributeAccents,
-                            ui.actionBooleanUnion,
-                            ui.actionBooleanDifference,
-                            ui.actionBooleanIntersection,
-                            ui.actionBooleanExclusion,
                             ui.actionBooleanDivision})
         action->setEnabled(false);
-    ui.menuMirror->setEnabled(false);
 }
 
 void AnimationEditor::setFrameActionsEnabled(bool on)
@@ -735,8 +718,9 @@ void AnimationEditor::setFrameActionsEnabled(bool on)
     // they follow the shown frame once those are built.
     for (QAction* action :
          {ui.actionSave, ui.actionAnimationSettings, ui.actionPaletteLoad, ui.actionPaletteSaveAs,
-          ui.actionNewLayer, ui.actionLaserPreview, ui.actionEyedropper})
+          ui.actionLaserPreview, ui.actionEyedropper})
         action->setEnabled(false);
+    ui.actionNewLayer->setEnabled(on || ui.layerList->rootIndex().isValid());
     ui.actionInsertFrame->setEnabled(on || ui.frameList->rootIndex().isValid());
 }
 
@@ -870,6 +854,21 @@ void AnimationEditor::updatePreviousFrameOverlay(int skip)
 
 void AnimationEditor::updateStatusLine()
 {
+    // Live edits change every object under change on each mouse move; the totals are counted
+    // once when the event loop is idle again rather than once per object.
+    if (m_changeOpen) {
+        if (!m_statusLinePending) {
+            m_statusLinePending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_statusLinePending = false;
+                const bool open = m_changeOpen;
+                m_changeOpen = false;
+                updateStatusLine();
+                m_changeOpen = open;
+            });
+        }
+        return;
+    }
     KX::Frame* frame = currentFrame();
     if (!frame) {
         m_objectCountLabel->setText(tr("No Objects"));
@@ -976,19 +975,30 @@ void AnimationEditor::openSequence(const QModelIndex& index)
 
 void AnimationEditor::editClearSelection()
 {
+    if (editTarget() == EditTarget::Drawing && !isSelectToolActive())
+        ui.actionSelect->trigger();
     clearSelection();
 }
 
 void AnimationEditor::clearSelection()
 {
+    if (QAbstractItemView* list = targetList(editTarget())) {
+        if (list->selectionModel())
+            list->selectionModel()->clearSelection();
+        return;
+    }
     if (m_itemView->selectionModel())
         m_itemView->selectionModel()->clearSelection();
+    setSelectionArea(QRectF(), false);
 }
 
 void AnimationEditor::undoAbort()
 {
     if (m_currentTool)
         m_currentTool->reset();
+    if (m_itemView->selectionModel())
+        m_itemView->selectionModel()->clearSelection();
+    revertSelectionChange();
 }
 
 // --- Window

@@ -9,10 +9,14 @@
 #include <QRectF>
 
 #include <memory>
+#include <vector>
 
+class QAbstractItemView;
 class QActionGroup;
+class QItemSelection;
 class QComboBox;
 class QDoubleSpinBox;
+class QGraphicsPathItem;
 class QGraphicsRectItem;
 class QLabel;
 class QMenu;
@@ -20,8 +24,13 @@ class QPrinter;
 class QShortcut;
 
 namespace KX {
+class ColorOperation;
+class LaserObject;
+class Path;
 class ShowFileItem;
-}
+class VectorObject;
+class WarpFunction;
+} // namespace KX
 
 namespace AnimationEditor {
 
@@ -84,6 +93,40 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     void shownAnimationRemoved() override;
     void zoomToArea(const QPointF& a, const QPointF& b);
 
+    // --- Selection change: begin, any number of live edits, then one of commit, revert, discard ---
+    bool hasSelection() const;
+    void beginSelectionChange(bool splitAtArea);
+    void transformSelection(const KX::Matrix4& m);
+    void warpSelectionInView(const KX::WarpFunction& w);
+    void warpSelection(const KX::Matrix4& toTool, const KX::WarpFunction& w, const KX::Matrix4& fromTool);
+    void applyColorOperationToSelection(KX::ColorOperation& op);
+    void shiftSelectionColors(double amount);
+    void moveSelectedObjects(const KX::Vector& offset);
+    void commitSelectionChange(const QString& text);
+    void revertSelectionChange();
+    void discardSelectionSnapshot();
+    void clipToDrawingArea(KX::VectorObject* object);
+    KX::BoundingBox selectionBoundingRect() const;
+    void updateSelectionFrame();
+    void setSelectionArea(const QRectF& rect, bool inverted);
+    void selectArea(bool inverted);
+    bool hasSelectionArea() const { return m_selectionAreaRect.width() > 0 && m_selectionAreaRect.height() > 0; }
+    QRectF selectionArea() const { return m_selectionAreaRect; }
+    bool areaSelectionInverted() const { return m_selectionAreaInverted; }
+    QItemSelection allObjectsSelection() const;
+    const std::vector<KX::ShowFileItem*>& changeObjects() const { return m_changeObjects; }
+    bool selectionChangeOpen() const;
+
+    // --- Joining path ends ---
+    bool isNearInView(const KX::BoundingBox& box, const KX::Vector& point) const;
+    KX::Path* findPathEndAt(const KX::Vector& point, bool& atStart, const KX::Path* skip) const;
+    void connectPathEnds(const KX::Vector& point, KX::Path* path, bool& joined, const QString& text);
+
+    // Hands pasted objects (owned by the caller) to the document as one step.
+    void startFloatingSelection(const std::vector<KX::ShowFileItem*>& objects);
+    void mirrorSelection(bool horizontal, bool vertical);
+    void booleanOperation(int kind);
+
     Ui_EditorWindow& form() { return ui; }
     AnimationEditorItemView* itemView() const { return m_itemView; }
     QLabel* frameLabel() const { return m_frameLabel; }
@@ -124,7 +167,7 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     // --- Selection ---
     void editClearSelection() override;
     void clearSelection();
-    void editInvertSelection() {}
+    void editInvertSelection();
     void undoAbort() override;
 
     // --- Background image ---
@@ -145,13 +188,13 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     void accentSliderReleased() {}
     void paletteColorSelected(QModelIndex) {}
     void updateGradientIcons() {}
-    void editCut() {}
-    void editCopy() {}
-    void editPaste() {}
-    void editDelete() {}
-    void editSelectAll() {}
-    void deleteSelectedLayers() {}
-    void layerDisabledMessage() {}
+    void editCut();
+    void editCopy();
+    void editPaste();
+    void editDelete();
+    void editSelectAll();
+    void deleteSelectedLayers();
+    void layerDisabledMessage();
     void fileOpen() {}
     bool fileSave() { return false; }
     bool fileSave(bool) { return false; }
@@ -162,40 +205,42 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     void print(QPrinter*) {}
     void fileExport() {}
     void filePrint() {}
-    void layerNew() {}
-    void layerChanged() {}
-    void layerClicked(QModelIndex) {}
-    void layerVisibleToggled() {}
-    void layerLockedToggled() {}
-    void removeAccents() {}
-    void removeGradients() {}
-    void flatten() {}
+    void layerNew();
+    void layerChanged();
+    void layerClicked(const QModelIndex& index);
+    void layerVisibleToggled();
+    void layerLockedToggled();
+    void removeAccents();
+    void removeGradients();
+    void flatten();
     void pathExplorer() {}
     void optimize() {}
     void traceBitmap() {}
-    void wrapAroundSphere() {}
-    void wrapAroundCylinder() {}
-    void wrapAroundCone() {}
-    void booleanUnion() {}
-    void booleanDifference() {}
-    void booleanIntersection() {}
-    void booleanExclusion() {}
+    void wrapAroundSphere();
+    void wrapAroundCylinder();
+    void wrapAroundCone();
+    void booleanUnion();
+    void booleanDifference();
+    void booleanIntersection();
+    void booleanExclusion();
     void booleanDivision() {}
-    void groupSelectedItems() {}
-    void ungroupSelectedItems() {}
-    void mirrorHorizontally() {}
-    void mirrorVertically() {}
-    void mirrorBoth() {}
-    void centerHorizontally() {}
-    void centerVertically() {}
-    void centerBoth() {}
-    void maximizeHorizontally() {}
-    void maximizeVertically() {}
-    void maximizeBoth() {}
-    void maximizeBothKeepAspect() {}
+    void groupSelectedItems();
+    void ungroupSelectedItems();
+    void mirrorHorizontally();
+    void mirrorVertically();
+    void mirrorBoth();
+    void centerHorizontally();
+    void centerVertically();
+    void centerBoth();
+    void centerSelection(bool vertically, bool horizontally);
+    void maximizeSelection(bool vertically, bool horizontally, bool keepAspect);
+    void maximizeHorizontally();
+    void maximizeVertically();
+    void maximizeBoth();
+    void maximizeBothKeepAspect();
     void changeColors() {}
     void shiftColors() {}
-    void invertColors() {}
+    void invertColors();
     void createRaster() {}
     void paletteLoad() {}
     void paletteSaveAs() {}
@@ -225,6 +270,17 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     void disableUnbuiltActions();
     void writeSettings();
     QAction* checkedOrNull(QActionGroup* group) const;
+    // Which list the edit commands act on: the one whose widget or dock has the focus.
+    enum class EditTarget { Drawing, Layers, Colors, Gradients, Frames };
+    EditTarget editTarget() const;
+    QAbstractItemView* targetList(EditTarget target) const;
+    void switchToSelectTool(bool always);
+    bool areaToolActive() const;
+    // Common start of the object operations: true when there is something under change.
+    bool beginObjectOperation();
+    std::unique_ptr<KX::Path> areaPath(const QRectF& rect) const;
+    bool insideDrawingArea(const KX::LaserObject& object) const;
+    void dropSnapshots();
 
     Ui_EditorWindow ui;
     AnimationEditorServices& m_services;
@@ -272,6 +328,11 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     bool m_selectionFrameSuppressed = false;
     QRectF m_selectionAreaRect;
     bool m_selectionAreaInverted = false;
+    QGraphicsPathItem* m_selectionAreaItem = nullptr;
+    std::vector<KX::ShowFileItem*> m_changeObjects, m_changeSnapshots;
+    std::vector<KX::ShowFileItem*> m_splitSources, m_splitSourceSnapshots, m_splitParts;
+    bool m_changeOpen = false;
+    bool m_statusLinePending = false;
     int m_rasterRows = 10, m_rasterColumns = 10;
     bool m_rasterUniDirectional = false;
     QComboBox* m_previewProjectorCombo = nullptr;

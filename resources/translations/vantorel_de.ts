@@ -130,6 +130,102 @@
         <source>Back</source>
         <translation>Hinten</translation>
     </message>
+    <message>
+        <source>Delete Area</source>
+        <translation>Bereich löschen</translation>
+    </message>
+    <message>
+        <source>Cut Area</source>
+        <translation>Bereich ausschneiden</translation>
+    </message>
+    <message>
+        <source>Can&apos;t paste to disabled layer.</source>
+        <translation>Einfügen in gesperrte Ebene nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Delete selected Layers</source>
+        <translation>Ausgewählte Ebenen löschen</translation>
+    </message>
+    <message>
+        <source>New Layer</source>
+        <translation>Neue Ebene</translation>
+    </message>
+    <message>
+        <source>A layer with number %1 already exists.
+Please choose another layer number.</source>
+        <translation>Eine Ebene mit der Nummer %1 gibt es bereits.
+Bitte wählen Sie eine andere Ebenennummer.</translation>
+    </message>
+    <message>
+        <source>A layer with name &quot;%1&quot; already exists.
+Please choose another layer name.</source>
+        <translation>Eine Ebene mit dem Namen „%1“ gibt es bereits.
+Bitte wählen Sie einen anderen Ebenennamen.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t draw on disabled Layer.</source>
+        <translation>Auf einer gesperrten Ebene kann nicht gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>Mirror Selection in both axis</source>
+        <translation>Auswahl an beiden Achsen spiegeln</translation>
+    </message>
+    <message>
+        <source>Mirror Selection vertically</source>
+        <translation>Auswahl vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Mirror Selection horizontally</source>
+        <translation>Auswahl horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Center Selected Items</source>
+        <translation>Ausgewählte Objekte zentrieren</translation>
+    </message>
+    <message>
+        <source>Maximize Selected Items</source>
+        <translation>Ausgewählte Objekte maximieren</translation>
+    </message>
+    <message>
+        <source>Flatten selected Objects</source>
+        <translation>Ausgewählte Objekte abflachen</translation>
+    </message>
+    <message>
+        <source>Wrap around Sphere</source>
+        <translation>Um Kugel wickeln</translation>
+    </message>
+    <message>
+        <source>Wrap around Cylinder</source>
+        <translation>Um Zylinder wickeln</translation>
+    </message>
+    <message>
+        <source>Wrap around Cone</source>
+        <translation>Um Kegel wickeln</translation>
+    </message>
+    <message>
+        <source>Invert Colors of selection</source>
+        <translation>Farben der Auswahl invertieren</translation>
+    </message>
+    <message>
+        <source>Remove Accents</source>
+        <translation>Akzente entfernen</translation>
+    </message>
+    <message>
+        <source>group selected items</source>
+        <translation>ausgewählte Objekte gruppieren</translation>
+    </message>
+    <message>
+        <source>ungroup selected items</source>
+        <translation>Gruppierung der ausgewählten Objekte aufheben</translation>
+    </message>
+    <message>
+        <source>Boolean Union</source>
+        <translation>Boolesche Vereinigung</translation>
+    </message>
 </context>
 <context>
     <name>AnimationEditor::AnimationEditorFrameList</name>
@@ -1310,6 +1406,21 @@
     <message>
         <source>Accent</source>
         <translation>Akzent</translation>
+    </message>
+</context>
+<context>
+    <name>LayerNewDialog</name>
+    <message>
+        <source>New Layer</source>
+        <translation>Neue Ebene</translation>
+    </message>
+    <message>
+        <source>Layer Name:</source>
+        <translation>Ebenenname:</translation>
+    </message>
+    <message>
+        <source>Layer Number:</source>
+        <translation>Ebenennummer:</translation>
     </message>
 </context>
 <context>

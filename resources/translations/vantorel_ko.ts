@@ -130,6 +130,102 @@
         <source>Back</source>
         <translation>뒤</translation>
     </message>
+    <message>
+        <source>Delete Area</source>
+        <translation>영역 삭제</translation>
+    </message>
+    <message>
+        <source>Cut Area</source>
+        <translation>영역 잘라내기</translation>
+    </message>
+    <message>
+        <source>Can&apos;t paste to disabled layer.</source>
+        <translation>잠긴 레이어에는 붙여넣을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>붙여넣기</translation>
+    </message>
+    <message>
+        <source>Delete selected Layers</source>
+        <translation>선택한 레이어 삭제</translation>
+    </message>
+    <message>
+        <source>New Layer</source>
+        <translation>새 레이어</translation>
+    </message>
+    <message>
+        <source>A layer with number %1 already exists.
+Please choose another layer number.</source>
+        <translation>번호가 %1인 레이어가 이미 있습니다.
+다른 레이어 번호를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>A layer with name &quot;%1&quot; already exists.
+Please choose another layer name.</source>
+        <translation>이름이 &quot;%1&quot;인 레이어가 이미 있습니다.
+다른 레이어 이름을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t draw on disabled Layer.</source>
+        <translation>잠긴 레이어에는 그릴 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Mirror Selection in both axis</source>
+        <translation>선택 항목을 양쪽 축으로 대칭</translation>
+    </message>
+    <message>
+        <source>Mirror Selection vertically</source>
+        <translation>선택 항목을 세로로 대칭</translation>
+    </message>
+    <message>
+        <source>Mirror Selection horizontally</source>
+        <translation>선택 항목을 가로로 대칭</translation>
+    </message>
+    <message>
+        <source>Center Selected Items</source>
+        <translation>선택한 항목 가운데 정렬</translation>
+    </message>
+    <message>
+        <source>Maximize Selected Items</source>
+        <translation>선택한 항목 최대화</translation>
+    </message>
+    <message>
+        <source>Flatten selected Objects</source>
+        <translation>선택한 객체 평면화</translation>
+    </message>
+    <message>
+        <source>Wrap around Sphere</source>
+        <translation>구에 감기</translation>
+    </message>
+    <message>
+        <source>Wrap around Cylinder</source>
+        <translation>원기둥에 감기</translation>
+    </message>
+    <message>
+        <source>Wrap around Cone</source>
+        <translation>원뿔에 감기</translation>
+    </message>
+    <message>
+        <source>Invert Colors of selection</source>
+        <translation>선택 항목의 색 반전</translation>
+    </message>
+    <message>
+        <source>Remove Accents</source>
+        <translation>악센트 제거</translation>
+    </message>
+    <message>
+        <source>group selected items</source>
+        <translation>선택한 항목 그룹화</translation>
+    </message>
+    <message>
+        <source>ungroup selected items</source>
+        <translation>선택한 항목 그룹 해제</translation>
+    </message>
+    <message>
+        <source>Boolean Union</source>
+        <translation>불리언 합집합</translation>
+    </message>
 </context>
 <context>
     <name>AnimationEditor::AnimationEditorFrameList</name>
@@ -1310,6 +1406,21 @@
     <message>
         <source>Accent</source>
         <translation>강조</translation>
+    </message>
+</context>
+<context>
+    <name>LayerNewDialog</name>
+    <message>
+        <source>New Layer</source>
+        <translation>새 레이어</translation>
+    </message>
+    <message>
+        <source>Layer Name:</source>
+        <translation>레이어 이름:</translation>
+    </message>
+    <message>
+        <source>Layer Number:</source>
+        <translation>레이어 번호:</translation>
     </message>
 </context>
 <context>

@@ -130,6 +130,102 @@
         <source>Back</source>
         <translation>后</translation>
     </message>
+    <message>
+        <source>Delete Area</source>
+        <translation>删除区域</translation>
+    </message>
+    <message>
+        <source>Cut Area</source>
+        <translation>剪切区域</translation>
+    </message>
+    <message>
+        <source>Can&apos;t paste to disabled layer.</source>
+        <translation>无法粘贴到已锁定的图层。</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Delete selected Layers</source>
+        <translation>删除所选图层</translation>
+    </message>
+    <message>
+        <source>New Layer</source>
+        <translation>新建图层</translation>
+    </message>
+    <message>
+        <source>A layer with number %1 already exists.
+Please choose another layer number.</source>
+        <translation>编号为 %1 的图层已存在。
+请选择其他图层编号。</translation>
+    </message>
+    <message>
+        <source>A layer with name &quot;%1&quot; already exists.
+Please choose another layer name.</source>
+        <translation>名为“%1”的图层已存在。
+请选择其他图层名称。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t draw on disabled Layer.</source>
+        <translation>无法在已锁定的图层上绘制。</translation>
+    </message>
+    <message>
+        <source>Mirror Selection in both axis</source>
+        <translation>沿两个轴镜像所选内容</translation>
+    </message>
+    <message>
+        <source>Mirror Selection vertically</source>
+        <translation>垂直镜像所选内容</translation>
+    </message>
+    <message>
+        <source>Mirror Selection horizontally</source>
+        <translation>水平镜像所选内容</translation>
+    </message>
+    <message>
+        <source>Center Selected Items</source>
+        <translation>居中所选项目</translation>
+    </message>
+    <message>
+        <source>Maximize Selected Items</source>
+        <translation>最大化所选项目</translation>
+    </message>
+    <message>
+        <source>Flatten selected Objects</source>
+        <translation>压平所选对象</translation>
+    </message>
+    <message>
+        <source>Wrap around Sphere</source>
+        <translation>包裹到球体</translation>
+    </message>
+    <message>
+        <source>Wrap around Cylinder</source>
+        <translation>包裹到圆柱体</translation>
+    </message>
+    <message>
+        <source>Wrap around Cone</source>
+        <translation>包裹到圆锥体</translation>
+    </message>
+    <message>
+        <source>Invert Colors of selection</source>
+        <translation>反转所选内容的颜色</translation>
+    </message>
+    <message>
+        <source>Remove Accents</source>
+        <translation>移除重点</translation>
+    </message>
+    <message>
+        <source>group selected items</source>
+        <translation>组合所选项目</translation>
+    </message>
+    <message>
+        <source>ungroup selected items</source>
+        <translation>取消组合所选项目</translation>
+    </message>
+    <message>
+        <source>Boolean Union</source>
+        <translation>布尔并集</translation>
+    </message>
 </context>
 <context>
     <name>AnimationEditor::AnimationEditorFrameList</name>
@@ -1310,6 +1406,21 @@
     <message>
         <source>Accent</source>
         <translation>重点</translation>
+    </message>
+</context>
+<context>
+    <name>LayerNewDialog</name>
+    <message>
+        <source>New Layer</source>
+        <translation>新建图层</translation>
+    </message>
+    <message>
+        <source>Layer Name:</source>
+        <translation>图层名称：</translation>
+    </message>
+    <message>
+        <source>Layer Number:</source>
+        <translation>图层编号：</translation>
     </message>
 </context>
 <context>

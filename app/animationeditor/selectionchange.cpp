@@ -1,0 +1,456 @@
+// The selection change: every interactive edit of the selected objects snapshots them, edits the
+// live objects from the snapshots, and ends as one undo step or as a revert to the snapshots.
+
+#include "app/animationeditor/animationeditor.h"
+
+#include "app/animationeditor/view/animationeditoritemview.h"
+#include "app/animationeditor/view/animationeditorscene.h"
+#include "app/animationeditor/view/tool.h"
+#include "app/showtree/showfilemodel.h"
+#include "engine/geometry/frames/frame.h"
+#include "engine/geometry/frames/laserobject.h"
+#include "engine/geometry/frames/path.h"
+#include "engine/geometry/frames/rawobject.h"
+#include "engine/geometry/frames/vectorobject.h"
+#include "engine/geometry/kernel/coloroperation.h"
+#include "engine/geometry/kernel/warpfunction.h"
+#include "engine/model/layer.h"
+#include "engine/model/typeids.h"
+
+#include <QGraphicsPathItem>
+#include <QItemSelection>
+#include <QItemSelectionModel>
+#include <QPainterPath>
+#include <QUndoStack>
+
+#include <algorithm>
+
+namespace AnimationEditor {
+
+namespace {
+
+bool isVector(const KX::ShowFileItem* item)
+{
+    return item && uint32_t(item->typeId()) == KX::TypeId::VectorObject;
+}
+
+bool isVectorOrRaw(const KX::ShowFileItem* item)
+{
+    return item && (uint32_t(item->typeId()) == KX::TypeId::VectorObject ||
+                    uint32_t(item->typeId()) == KX::TypeId::RawObject);
+}
+
+KX::ShowFileItem* snapshotOf(const KX::ShowFileItem* item)
+{
+    KX::ShowFileItem* copy = KX::ShowFileItem::create(uint32_t(item->typeId()));
+    copy->assignAll(*item);
+    return copy;
+}
+
+void deleteAll(std::vector<KX::ShowFileItem*>& items)
+{
+    for (KX::ShowFileItem* item : items)
+        delete item;
+    items.clear();
+}
+
+KX::BoundingBox grownBox(const QRectF& r)
+{
+    KX::BoundingBox box = KX::BoundingBox::fromCorners(KX::Vector(r.x(), r.y() + r.height(), 0),
+                                                       KX::Vector(r.x() + r.width(), r.y(), 0));
+    box.min.x -= 1e-6;
+    box.min.y -= 1e-6;
+    box.max.x += 1e-6;
+    box.max.y += 1e-6;
+    return box;
+}
+
+} // namespace
+
+std::unique_ptr<KX::Path> AnimationEditor::areaPath(const QRectF& rect) const
+{
+    std::unique_ptr<KX::Path> path = KX::Path::fromBox(grownBox(rect), 0xff000000u);
+    path->reverse();
+    return path;
+}
+
+bool AnimationEditor::insideDrawingArea(const KX::LaserObject& object) const
+{
+    const KX::BoundingBox area = grownBox(m_itemView->scene()->sceneRect());
+    const KX::BoundingBox b = object.boundingBox();
+    KX::BoundingBox mapped = KX::BoundingBox::fromCorners(m_viewMatrix.map(b.min), m_viewMatrix.map(b.max));
+    mapped.min.z = 0;
+    mapped.max.z = 0;
+    return area.contains(mapped);
+}
+
+bool AnimationEditor::hasSelection() const
+{
+    return m_itemView->selectionModel() && m_itemView->selectionModel()->hasSelection();
+}
+
+bool AnimationEditor::selectionChangeOpen() const
+{
+    return m_changeOpen;
+}
+
+void AnimationEditor::beginSelectionChange(bool splitAtArea)
+{
+    discardSelectionSnapshot();
+    m_changeOpen = true;
+    ShowFileModel* model = showModel();
+    QItemSelectionModel* selection = m_itemView->selectionModel();
+    KX::Frame* frame = currentFrame();
+    if (!model || !selection || !frame)
+        return;
+    const QModelIndexList selected = selection->selectedIndexes();
+    const bool areaMode = splitAtArea && hasSelectionArea();
+    if (!areaMode) {
+        for (const QModelIndex& index : selected) {
+            KX::ShowFileItem* item = index.isValid() ? model->itemFromIndexOrNull(index) : nullptr;
+            if (!item || index.column() != 0 || item->levelsBelow(frame) == 0)
+                continue;
+            m_changeSnapshots.push_back(snapshotOf(item));
+            m_changeObjects.push_back(item);
+        }
+        return;
+    }
+    const std::unique_ptr<KX::Path> area = areaPath(m_selectionAreaRect);
+    std::vector<KX::ShowFileItem*> newSelection;
+    for (const QModelIndex& index : selected) {
+        KX::ShowFileItem* item = index.isValid() ? model->itemFromIndexOrNull(index) : nullptr;
+        if (!item || index.column() != 0 || item->levelsBelow(frame) == 0)
+            continue;
+        KX::ShowFileItem* before = snapshotOf(item);
+        if (!isVector(item)) {
+            m_changeSnapshots.push_back(before);
+            m_changeObjects.push_back(item);
+            newSelection.push_back(item);
+            continue;
+        }
+        auto* object = static_cast<KX::VectorObject*>(item);
+        std::unique_ptr<KX::VectorObject> view(static_cast<KX::VectorObject*>(object->clone()));
+        view->transform(m_viewMatrix);
+        // The engine's flag keeps the inside when set.
+        std::unique_ptr<KX::VectorObject> part = view->clippedToArea(*area, true, !m_selectionAreaInverted);
+        std::unique_ptr<KX::VectorObject> rest = view->clippedToArea(*area, true, m_selectionAreaInverted);
+        view.reset();
+        part->transform(m_inverseViewMatrix);
+        rest->transform(m_inverseViewMatrix);
+        // The cut pieces carry only the layer's number; both keep the source's layer link.
+        KX::Layer* layer = object->layer();
+        object->assignAll(*rest);
+        object->setLayer(layer);
+        if (!part->paths().empty()) {
+            part->setLayer(layer);
+            KX::VectorObject* piece = part.release();
+            m_changeObjects.push_back(piece);
+            m_changeSnapshots.push_back(snapshotOf(piece));
+            m_splitParts.push_back(piece);
+            object->parent()->appendChild(piece);
+            newSelection.push_back(piece);
+        }
+        m_splitSourceSnapshots.push_back(before);
+        m_splitSources.push_back(object);
+    }
+    QItemSelection s;
+    for (KX::ShowFileItem* item : newSelection) {
+        const QModelIndex index = model->indexOfItem(item);
+        s.select(index, index);
+    }
+    selection->clearSelection();
+    selection->select(s, QItemSelectionModel::Select);
+}
+
+void AnimationEditor::transformSelection(const KX::Matrix4& m)
+{
+    const KX::Matrix4 full = KX::Matrix4::multiply(KX::Matrix4::multiply(m_inverseViewMatrix, m), m_viewMatrix);
+    for (size_t i = 0; i < m_changeObjects.size(); ++i) {
+        if (!isVectorOrRaw(m_changeSnapshots[i]))
+            continue;
+        std::unique_ptr<KX::LaserObject> clone(static_cast<KX::LaserObject*>(m_changeSnapshots[i]->clone()));
+        clone->transform(full);
+        m_changeObjects[i]->assignAll(*clone);
+    }
+}
+
+void AnimationEditor::warpSelectionInView(const KX::WarpFunction& w)
+{
+    warpSelection(KX::Matrix4(), w, KX::Matrix4());
+}
+
+void AnimationEditor::warpSelection(const KX::Matrix4& toTool, const KX::WarpFunction& w,
+                                    const KX::Matrix4& fromTool)
+{
+    const KX::Matrix4 in = KX::Matrix4::multiply(toTool, m_viewMatrix);
+    const KX::Matrix4 out = KX::Matrix4::multiply(m_inverseViewMatrix, fromTool);
+    for (size_t i = 0; i < m_changeObjects.size(); ++i) {
+        if (!isVectorOrRaw(m_changeSnapshots[i]))
+            continue;
+        std::unique_ptr<KX::LaserObject> clone(static_cast<KX::LaserObject*>(m_changeSnapshots[i]->clone()));
+        clone->transform(in);
+        clone->warp(w);
+        clone->transform(out);
+        m_changeObjects[i]->assignAll(*clone);
+    }
+}
+
+void AnimationEditor::applyColorOperationToSelection(KX::ColorOperation& op)
+{
+    for (size_t i = 0; i < m_changeObjects.size(); ++i) {
+        if (!isVectorOrRaw(m_changeSnapshots[i]))
+            continue;
+        std::unique_ptr<KX::LaserObject> clone(static_cast<KX::LaserObject*>(m_changeSnapshots[i]->clone()));
+        clone->recolor(op);
+        m_changeObjects[i]->assignAll(*clone);
+    }
+}
+
+void AnimationEditor::shiftSelectionColors(double amount)
+{
+    for (size_t i = 0; i < m_changeObjects.size(); ++i) {
+        if (!isVector(m_changeSnapshots[i]))
+            continue;
+        std::unique_ptr<KX::VectorObject> clone(static_cast<KX::VectorObject*>(m_changeSnapshots[i]->clone()));
+        for (KX::Path* path : clone->paths())
+            path->shiftColors(amount);
+        m_changeObjects[i]->assignAll(*clone);
+    }
+}
+
+void AnimationEditor::moveSelectedObjects(const KX::Vector& offset)
+{
+    for (KX::ShowFileItem* item : m_changeObjects) {
+        if (isVectorOrRaw(item))
+            static_cast<KX::LaserObject*>(item)->translate(offset);
+    }
+}
+
+void AnimationEditor::commitSelectionChange(const QString& text)
+{
+    ShowFileModel* model = showModel();
+    QUndoStack* stack = model ? model->undoStack(0) : nullptr;
+    if (!model || !stack) {
+        discardSelectionSnapshot();
+        return;
+    }
+    const std::unique_ptr<KX::Path> drawingArea = areaPath(m_itemView->scene()->sceneRect());
+    stack->beginMacro(text);
+    for (size_t i = 0; i < m_changeObjects.size();) {
+        KX::ShowFileItem* h = m_changeObjects[i];
+        if (!isVector(h) || insideDrawingArea(*static_cast<KX::LaserObject*>(h))) {
+            ++i;
+            continue;
+        }
+        auto* object = static_cast<KX::VectorObject*>(h);
+        std::unique_ptr<KX::VectorObject> view(static_cast<KX::VectorObject*>(object->clone()));
+        view->transform(m_viewMatrix);
+        std::unique_ptr<KX::VectorObject> inside = view->clippedToArea(*drawingArea, false, true);
+        view.reset();
+        inside->transform(m_inverseViewMatrix);
+        KX::Layer* layer = object->layer();
+        object->assignAll(*inside);
+        object->setLayer(layer);
+        if (!object->paths().empty()) {
+            ++i;
+            continue;
+        }
+        auto part = std::find(m_splitParts.begin(), m_splitParts.end(), h);
+        if (part != m_splitParts.end()) {
+            m_splitParts.erase(part);
+            delete h;
+        } else {
+            h->assignAll(*m_changeSnapshots[i]);
+            KX::ShowFileItem* parent = h->parent();
+            if (parent)
+                model->removeRows(int(h->index()), 1, model->indexOfItem(parent));
+        }
+        delete m_changeSnapshots[i];
+        m_changeSnapshots.erase(m_changeSnapshots.begin() + long(i));
+        m_changeObjects.erase(m_changeObjects.begin() + long(i));
+    }
+
+    // Split parts enter the history as inserts of their final state.
+    std::vector<KX::ShowFileItem*> parents;
+    for (KX::ShowFileItem* part : m_splitParts) {
+        parents.push_back(part->parent());
+        if (part->parent())
+            part->parent()->takeChild(part);
+    }
+    QItemSelection inserted;
+    for (size_t k = 0; k < m_splitParts.size(); ++k) {
+        KX::ShowFileItem* part = m_splitParts[k];
+        auto n = std::find(m_changeObjects.begin(), m_changeObjects.end(), part);
+        if (n != m_changeObjects.end()) {
+            const size_t at = size_t(n - m_changeObjects.begin());
+            delete m_changeSnapshots[at];
+            m_changeSnapshots.erase(m_changeSnapshots.begin() + long(at));
+            m_changeObjects.erase(n);
+        }
+        KX::ShowFileItem* parent = parents[k];
+        if (!parent) {
+            delete part;
+            continue;
+        }
+        const int row = int(parent->childCount());
+        if (model->insertItem(parent, row, part, QString())) {
+            const QModelIndex index = model->index(row, 0, model->indexOfItem(parent));
+            inserted.select(index, index);
+        }
+    }
+    m_splitParts.clear();
+    if (!inserted.isEmpty() && m_itemView->selectionModel())
+        m_itemView->selectionModel()->select(inserted, QItemSelectionModel::Select);
+    if (!m_changeSnapshots.empty())
+        model->modifyItems(text, m_changeSnapshots, m_changeObjects, false);
+    if (!m_splitSourceSnapshots.empty())
+        model->modifyItems(text, m_splitSourceSnapshots, m_splitSources, false);
+    stack->endMacro();
+    // The snapshot copies now belong to the commands.
+    m_changeSnapshots.clear();
+    m_splitSourceSnapshots.clear();
+    m_changeObjects.clear();
+    m_splitSources.clear();
+    m_changeOpen = false;
+    updateSelectionFrame();
+}
+
+void AnimationEditor::revertSelectionChange()
+{
+    for (size_t i = 0; i < m_changeObjects.size(); ++i) {
+        if (std::find(m_splitParts.begin(), m_splitParts.end(), m_changeObjects[i]) == m_splitParts.end())
+            m_changeObjects[i]->assignAll(*m_changeSnapshots[i]);
+    }
+    deleteAll(m_splitParts);
+    for (size_t k = 0; k < m_splitSources.size(); ++k)
+        m_splitSources[k]->assignAll(*m_splitSourceSnapshots[k]);
+    dropSnapshots();
+}
+
+void AnimationEditor::discardSelectionSnapshot()
+{
+    // Cuts at the area were made outside undo; keeping them would leave edits no step records.
+    if (!m_splitSources.empty() || !m_splitParts.empty()) {
+        revertSelectionChange();
+        return;
+    }
+    dropSnapshots();
+}
+
+void AnimationEditor::dropSnapshots()
+{
+    deleteAll(m_changeSnapshots);
+    deleteAll(m_splitSourceSnapshots);
+    m_changeObjects.clear();
+    m_splitSources.clear();
+    m_splitParts.clear();
+    m_changeOpen = false;
+}
+
+void AnimationEditor::clipToDrawingArea(KX::VectorObject* object)
+{
+    if (!object || insideDrawingArea(*object))
+        return;
+    const std::unique_ptr<KX::Path> area = areaPath(m_itemView->scene()->sceneRect());
+    std::unique_ptr<KX::VectorObject> view(static_cast<KX::VectorObject*>(object->clone()));
+    view->transform(m_viewMatrix);
+    std::unique_ptr<KX::VectorObject> inside = view->clippedToArea(*area, true, true);
+    inside->transform(m_inverseViewMatrix);
+    KX::Layer* layer = object->layer();
+    object->assignAll(*inside);
+    object->setLayer(layer);
+}
+
+KX::BoundingBox AnimationEditor::selectionBoundingRect() const
+{
+    KX::BoundingBox box;
+    if (!currentFrame())
+        return box;
+    for (KX::ShowFileItem* snapshot : m_changeSnapshots) {
+        if (isVectorOrRaw(snapshot))
+            box.unite(static_cast<KX::LaserObject*>(snapshot)->boundingBox());
+    }
+    return KX::BoundingBox::fromCorners(m_viewMatrix.map(box.min), m_viewMatrix.map(box.max));
+}
+
+void AnimationEditor::updateSelectionFrame()
+{
+    // The transform frame comes with the select tool's handles; the scene redraws meanwhile.
+    m_itemView->scene()->update();
+}
+
+void AnimationEditor::setSelectionArea(const QRectF& rect, bool inverted)
+{
+    m_selectionAreaRect = rect;
+    m_selectionAreaInverted = inverted;
+    if (rect.width() > 0 && rect.height() > 0) {
+        if (!m_selectionAreaItem) {
+            m_selectionAreaItem = new QGraphicsPathItem;
+            m_selectionAreaItem->setBrush(QColor(128, 128, 128, 80));
+            m_selectionAreaItem->setPen(Qt::NoPen);
+            m_selectionAreaItem->setZValue(1e6);
+            m_itemView->scene()->addItem(m_selectionAreaItem);
+        }
+        QPainterPath path;
+        if (inverted) {
+            path.addRect(m_itemView->scene()->sceneRect().united(rect));
+            path.setFillRule(Qt::OddEvenFill);
+        }
+        path.addRect(rect);
+        m_selectionAreaItem->setPath(path);
+        return;
+    }
+    delete m_selectionAreaItem;
+    m_selectionAreaItem = nullptr;
+    m_selectionAreaRect = QRectF(0, 0, 0, 0);
+    m_selectionAreaInverted = false;
+}
+
+void AnimationEditor::selectArea(bool inverted)
+{
+    ShowFileModel* model = showModel();
+    QItemSelectionModel* selection = m_itemView->selectionModel();
+    if (!model || !selection)
+        return;
+    const QRectF r = m_selectionAreaRect.normalized();
+    std::vector<KX::ShowFileItem*> items;
+    if (inverted) {
+        KX::Frame* frame = currentFrame();
+        for (KX::LaserObject* object : frame ? frame->objects() : std::vector<KX::LaserObject*>()) {
+            if (!object->layer() || !object->layer()->isEnabled() || !object->layer()->isVisible())
+                continue;
+            const KX::BoundingBox b = object->boundingBox();
+            const KX::BoundingBox v =
+                KX::BoundingBox::fromCorners(m_viewMatrix.map(b.min), m_viewMatrix.map(b.max));
+            if (!r.contains(QPointF(v.min.x, v.min.y)) || !r.contains(QPointF(v.max.x, v.max.y)))
+                items.push_back(object);
+        }
+    } else {
+        items = m_itemView->itemsIntersecting(r);
+    }
+    QItemSelection s;
+    for (KX::ShowFileItem* item : items) {
+        const QModelIndex index = model->indexOfItem(item);
+        s.select(index, index);
+    }
+    selection->select(s, QItemSelectionModel::ClearAndSelect);
+    setSelectionArea(m_selectionAreaRect, inverted);
+}
+
+QItemSelection AnimationEditor::allObjectsSelection() const
+{
+    QItemSelection s;
+    ShowFileModel* model = showModel();
+    const QModelIndex root = m_itemView->rootIndex();
+    if (!model || !root.isValid())
+        return s;
+    for (int r = 0; r < model->rowCount(root); ++r) {
+        const QModelIndex index = model->index(r, 0, root);
+        auto* object = dynamic_cast<KX::LaserObject*>(model->itemFromIndexOrNull(index));
+        if (object && object->layer() && object->layer()->isEnabled())
+            s.select(index, index);
+    }
+    return s;
+}
+
+} // namespace AnimationEditor

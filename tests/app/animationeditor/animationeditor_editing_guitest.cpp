@@ -1,0 +1,518 @@
+// The animation editor's editing: the selection change (begin, live edits, commit, revert), the
+// edit commands, the object operations, layers and the joining of path ends, each as undo steps
+// on the show model.
+
+#include "tests/app/animationeditor/support/editorfixture.h"
+
+#include "app/animationeditor/layernewdialog.h"
+#include "app/animationeditor/view/animationeditoritemview.h"
+#include "app/animationeditor/view/animationeditorscene.h"
+#include "app/showtree/showfileitemmimedata.h"
+#include "engine/geometry/frames/rawobject.h"
+#include "engine/model/layer.h"
+#include "engine/model/layers.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTimer>
+#include <QUndoStack>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+using namespace KXAnimationEditorTest;
+
+KX::VectorObject* vectorAt(KX::Frame* frame, unsigned row)
+{
+    return static_cast<KX::VectorObject*>(frame->child(row));
+}
+
+// A window showing one frame with the given objects, all on the default layer.
+struct EditingFixture
+{
+    EditorFixture f;
+    KX::Sequence* animation = nullptr;
+    AnimationEditor::AnimationEditor* w = nullptr;
+    KX::Frame* frame = nullptr;
+
+    explicit EditingFixture(std::vector<KX::LaserObject*> objects)
+    {
+        animation = f.addAnimation(1, 0);
+        KX::Layer* layer = defaultLayer();
+        KX::Frame* first = static_cast<KX::Frame*>(animation->frames()->child(0));
+        for (KX::LaserObject* object : objects) {
+            first->appendChild(object);
+            object->setLayer(layer);
+        }
+        w = &f.open();
+        w->openSequence(f.model->indexOfItem(animation));
+        frame = w->currentFrame();
+    }
+
+    KX::Layer* defaultLayer() const { return static_cast<KX::Layer*>(animation->layers()->child(0)); }
+    QUndoStack* stack() const { return f.model->undoStack(0); }
+
+    void select(std::initializer_list<unsigned> rows)
+    {
+        QItemSelectionModel* s = w->itemView()->selectionModel();
+        s->clearSelection();
+        for (unsigned r : rows) {
+            const QModelIndex index = f.model->indexOfItem(frame->child(r));
+            s->select(index, QItemSelectionModel::Select);
+        }
+    }
+
+    std::string dump() const
+    {
+        std::string out;
+        for (unsigned i = 0; i < frame->childCount(); ++i) {
+            auto* o = static_cast<KX::LaserObject*>(frame->child(i));
+            const KX::BoundingBox b = o->boundingBox();
+            out += std::to_string(int(std::lround(b.min.x))) + "," + std::to_string(int(std::lround(b.min.y))) +
+                   "," + std::to_string(int(std::lround(b.max.x))) + "," +
+                   std::to_string(int(std::lround(b.max.y))) + ":" + std::to_string(o->nodeCount()) + ";";
+        }
+        return out;
+    }
+};
+
+TEST(AnimationEditorEditingTest, EveryCommandIsOneStepWithItsText)
+{
+    using Window = AnimationEditor::AnimationEditor;
+    struct Case
+    {
+        const char* text;
+        std::function<void(Window&)> run;
+    };
+    const Case cases[] = {
+        {"Mirror Selection horizontally", [](Window& w) { w.mirrorHorizontally(); }},
+        {"Mirror Selection vertically", [](Window& w) { w.mirrorVertically(); }},
+        {"Mirror Selection in both axis", [](Window& w) { w.mirrorBoth(); }},
+        {"Center Selected Items", [](Window& w) { w.centerBoth(); }},
+        {"Center Selected Items", [](Window& w) { w.centerVertically(); }},
+        {"Maximize Selected Items", [](Window& w) { w.maximizeBothKeepAspect(); }},
+        {"Maximize Selected Items", [](Window& w) { w.maximizeHorizontally(); }},
+        {"Flatten selected Objects", [](Window& w) { w.flatten(); }},
+        {"Wrap around Sphere", [](Window& w) { w.wrapAroundSphere(); }},
+        {"Wrap around Cylinder", [](Window& w) { w.wrapAroundCylinder(); }},
+        {"Wrap around Cone", [](Window& w) { w.wrapAroundCone(); }},
+        {"Invert Colors of selection", [](Window& w) { w.invertColors(); }},
+        {"Remove Accents", [](Window& w) { w.removeAccents(); }},
+        {"Remove Accents", [](Window& w) { w.removeGradients(); }},
+        {"Boolean Union", [](Window& w) { w.booleanUnion(); }},
+        {"Boolean Union", [](Window& w) { w.booleanDifference(); }},
+        {"Boolean Union", [](Window& w) { w.booleanIntersection(); }},
+        {"Boolean Union", [](Window& w) { w.booleanExclusion(); }},
+        {"group selected items", [](Window& w) { w.groupSelectedItems(); }},
+        {"Remove selected items", [](Window& w) { w.editDelete(); }},
+        {"Remove selected items", [](Window& w) { w.editCut(); }},
+        {"Delete Area",
+         [](Window& w) {
+             w.setSelectionArea(QRectF(-1000, -1000, 2000, 2000), false);
+             w.editDelete();
+         }},
+        {"Cut Area",
+         [](Window& w) {
+             w.setSelectionArea(QRectF(-1000, -1000, 2000, 2000), false);
+             w.editCut();
+         }},
+    };
+    for (const Case& c : cases) {
+        EditingFixture e({rectangleObject(-3000, -2000, 3000, 2000, 0xff00ff00u),
+                          rectangleObject(1000, 1000, 5000, 4000, 0xffff0000u)});
+        e.select({0, 1});
+        const std::string before = e.dump();
+        c.run(*e.w);
+        ASSERT_EQ(e.stack()->count(), 1) << c.text;
+        EXPECT_EQ(e.stack()->text(0).toStdString(), c.text);
+        EXPECT_FALSE(e.w->selectionChangeOpen()) << c.text;
+        e.stack()->undo();
+        EXPECT_EQ(e.dump(), before) << "undo restores: " << c.text;
+    }
+
+    // Ungrouping splits a two-path object; deleting layers is a step of its own.
+    EditingFixture e({rectangleObject(-3000, -2000, 3000, 2000, 0xff00ff00u)});
+    vectorAt(e.frame, 0)->appendPath(KX::Path::fromBox(
+        KX::BoundingBox::fromCorners(KX::Vector(5000, 5000), KX::Vector(6000, 6000)), 0xff0000ffu));
+    vectorAt(e.frame, 0)->setColor(0xff123456u);
+    e.select({0});
+    e.w->ungroupSelectedItems();
+    ASSERT_EQ(e.stack()->count(), 1);
+    EXPECT_EQ(e.stack()->text(0), QStringLiteral("ungroup selected items"));
+    ASSERT_EQ(e.frame->childCount(), 2u);
+    // The new object keeps the layer and colour, so it stays visible and editable.
+    auto* piece = vectorAt(e.frame, 1);
+    EXPECT_EQ(piece->layer(), e.defaultLayer());
+    EXPECT_EQ(piece->color(), 0xff123456u);
+    EXPECT_EQ(vectorAt(e.frame, 0)->paths().size(), 1u);
+}
+
+TEST(AnimationEditorEditingTest, MirroringTwiceRestoresTheOriginal)
+{
+    EditingFixture e({rectangleObject(1000, 2000, 7000, 3000, 0xff00ff00u),
+                      rectangleObject(8000, 2000, 9000, 9000, 0xff00ff00u)});
+    e.select({0, 1});
+    const std::string before = e.dump();
+    e.w->mirrorHorizontally();
+    const std::string mirrored = e.dump();
+    EXPECT_NE(mirrored, before);
+    // About the centre of the common box: the left object goes to the right edge.
+    EXPECT_NEAR(vectorAt(e.frame, 0)->boundingBox().max.x, 9000, 1e-6);
+    e.w->mirrorHorizontally();
+    EXPECT_EQ(e.dump(), before);
+    ASSERT_EQ(e.stack()->count(), 2);
+    e.stack()->undo();
+    EXPECT_EQ(e.dump(), mirrored);
+}
+
+TEST(AnimationEditorEditingTest, CutAreaTakesTheInsideAndKeepsTheOutside)
+{
+    EditingFixture e({rectangleObject(-4000, -1000, 4000, 1000, 0xff00ff00u)});
+    e.select({0});
+    e.w->setSelectionArea(QRectF(0, -5000, 10000, 10000), false);
+    e.w->editCut();
+    ASSERT_EQ(e.stack()->count(), 1);
+    EXPECT_EQ(e.stack()->text(0), QStringLiteral("Cut Area"));
+    // The clipboard holds the part inside the area.
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    std::vector<KX::ShowFileItem*> items =
+        ShowFileModel::readItemsFromBytes(data->data(QStringLiteral("application/kxlib-internal")));
+    ASSERT_EQ(items.size(), 1u);
+    const KX::BoundingBox inside = static_cast<KX::LaserObject*>(items[0])->boundingBox();
+    EXPECT_GE(inside.min.x, -1e-3);
+    EXPECT_NEAR(inside.max.x, 4000, 1e-3);
+    for (KX::ShowFileItem* item : items)
+        delete item;
+    // The document keeps the outside, with the cut part gone.
+    const KX::BoundingBox kept = vectorAt(e.frame, 0)->boundingBox();
+    EXPECT_NEAR(kept.min.x, -4000, 1e-3);
+    EXPECT_LE(kept.max.x, 1e-3);
+    for (unsigned i = 1; i < e.frame->childCount(); ++i)
+        EXPECT_TRUE(vectorAt(e.frame, i)->paths().empty());
+    e.stack()->undo();
+    ASSERT_GE(e.frame->childCount(), 1u);
+    EXPECT_NEAR(vectorAt(e.frame, 0)->boundingBox().max.x, 4000, 1e-3);
+    EXPECT_EQ(e.frame->childCount(), 1u);
+}
+
+TEST(AnimationEditorEditingTest, RevertAndDiscardAfterAnAreaCutRestoreExactly)
+{
+    auto* raw = new KX::RawObject;
+    EditingFixture e({rectangleObject(-4000, -1000, 4000, 1000, 0xff00ff00u), raw});
+    e.select({0, 1});
+    const std::string before = e.dump();
+    e.w->setSelectionArea(QRectF(0, -5000, 10000, 10000), false);
+    for (int closing = 0; closing < 2; ++closing) {
+        e.w->beginSelectionChange(true);
+        EXPECT_EQ(e.frame->childCount(), 3u) << "split part appended";
+        e.w->transformSelection(KX::Matrix4::translation(KX::Vector(100, 0, 0)));
+        e.w->moveSelectedObjects(KX::Vector(50, 50, 0));
+        if (closing == 0)
+            e.w->revertSelectionChange();
+        else
+            e.w->discardSelectionSnapshot(); // the cut was made outside undo, so it goes too
+        EXPECT_EQ(e.dump(), before) << closing;
+        EXPECT_EQ(e.stack()->count(), 0);
+        EXPECT_TRUE(e.w->hasSelectionArea());
+        e.select({0, 1});
+    }
+}
+
+TEST(AnimationEditorEditingTest, MovedWhollyOutIsRemovedAndUndoRestores)
+{
+    EditingFixture e({rectangleObject(-1000, -1000, 1000, 1000, 0xff00ff00u),
+                      rectangleObject(20000, -1000, 22000, 1000, 0xff00ff00u)});
+    e.select({0, 1});
+    e.w->beginSelectionChange(false);
+    e.w->moveSelectedObjects(KX::Vector(12000, 0, 0));
+    e.w->commitSelectionChange(QStringLiteral("Move"));
+    // The second reaches outside and is cut back; none goes wholly out here.
+    ASSERT_EQ(e.frame->childCount(), 2u);
+    EXPECT_LE(vectorAt(e.frame, 1)->boundingBox().max.x, e.w->itemView()->scene()->sceneRect().right() + 1e-3);
+    e.select({0});
+    e.w->beginSelectionChange(false);
+    e.w->moveSelectedObjects(KX::Vector(-90000, 0, 0));
+    e.w->commitSelectionChange(QStringLiteral("Move"));
+    EXPECT_EQ(e.frame->childCount(), 1u);
+    e.stack()->undo();
+    ASSERT_EQ(e.frame->childCount(), 2u);
+    EXPECT_NEAR(vectorAt(e.frame, 0)->boundingBox().min.x, 11000, 1e-3);
+}
+
+TEST(AnimationEditorEditingTest, BooleanOfThreeLeavesTwoEmpty)
+{
+    EditingFixture e({rectangleObject(-3000, -3000, 1000, 1000, 0xff00ff00u),
+                      rectangleObject(-1000, -1000, 3000, 3000, 0xff00ff00u),
+                      rectangleObject(2000, -4000, 4000, -2000, 0xff00ff00u)});
+    e.select({0, 1, 2});
+    e.w->booleanUnion();
+    ASSERT_EQ(e.frame->childCount(), 3u);
+    EXPECT_FALSE(vectorAt(e.frame, 0)->paths().empty());
+    EXPECT_TRUE(vectorAt(e.frame, 1)->paths().empty());
+    EXPECT_TRUE(vectorAt(e.frame, 2)->paths().empty());
+    const KX::BoundingBox all = vectorAt(e.frame, 0)->boundingBox();
+    EXPECT_NEAR(all.min.x, -3000, 1e-3);
+    EXPECT_NEAR(all.max.x, 4000, 1e-3);
+    EXPECT_EQ(vectorAt(e.frame, 0)->layer(), e.defaultLayer());
+    EXPECT_EQ(e.stack()->count(), 1);
+}
+
+TEST(AnimationEditorEditingTest, BooleanMergesIntoAVectorObjectNotARawOne)
+{
+    auto* raw = new KX::RawObject;
+    EditingFixture e({raw, rectangleObject(-3000, -3000, 1000, 1000, 0xff00ff00u),
+                      rectangleObject(-1000, -1000, 3000, 3000, 0xff00ff00u)});
+    e.select({0, 1, 2});
+    e.w->booleanUnion();
+    EXPECT_EQ(e.frame->child(0)->childCount(), 0u) << "the raw object receives no paths";
+    EXPECT_FALSE(vectorAt(e.frame, 1)->paths().empty());
+    EXPECT_TRUE(vectorAt(e.frame, 2)->paths().empty());
+}
+
+TEST(AnimationEditorEditingTest, PasteCentresOnTheOriginOnTheCurrentLayer)
+{
+    EditingFixture e({});
+    KX::Frame source;
+    source.appendChild(rectangleObject(20000, 10000, 24000, 12000, 0xffffffffu));
+    source.appendChild(rectangleObject(26000, 14000, 28000, 16000, 0xffffffffu));
+    QApplication::clipboard()->setMimeData(ShowFileModel::createMimeData({&source}));
+    e.w->form().actionSnapToGrid->setChecked(false);
+    e.w->editPaste();
+    ASSERT_EQ(e.frame->childCount(), 2u);
+    KX::BoundingBox box = vectorAt(e.frame, 0)->boundingBox();
+    box.unite(vectorAt(e.frame, 1)->boundingBox());
+    EXPECT_NEAR(box.center().x, 0, 1e-6);
+    EXPECT_NEAR(box.center().y, 0, 1e-6);
+    EXPECT_EQ(vectorAt(e.frame, 0)->layer(), e.defaultLayer());
+    EXPECT_EQ(e.stack()->count(), 1);
+
+    // A locked layer refuses the paste.
+    e.defaultLayer()->setEnabled(false);
+    e.w->editPaste();
+    EXPECT_EQ(e.frame->childCount(), 2u);
+}
+
+TEST(AnimationEditorEditingTest, DeletingTwoLayersIsOneStep)
+{
+    EditingFixture e({rectangleObject(-1000, -1000, 1000, 1000, 0xff00ff00u),
+                      rectangleObject(2000, 2000, 3000, 3000, 0xff00ff00u),
+                      rectangleObject(4000, 4000, 5000, 5000, 0xff00ff00u)});
+    auto* layers = e.animation->layers();
+    auto* second = new KX::Layer(1);
+    second->setName("Second");
+    layers->appendChild(second);
+    auto* third = new KX::Layer(2);
+    third->setName("Third");
+    layers->appendChild(third);
+    static_cast<KX::LaserObject*>(e.frame->child(1))->setLayer(second);
+    static_cast<KX::LaserObject*>(e.frame->child(2))->setLayer(third);
+    QTableView* list = e.w->form().layerList;
+    const QModelIndex root = list->rootIndex();
+    list->selectionModel()->clearSelection();
+    list->selectionModel()->select(QItemSelection(list->model()->index(1, 0, root), list->model()->index(2, 0, root)),
+                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    e.w->deleteSelectedLayers();
+    ASSERT_EQ(e.stack()->count(), 1);
+    EXPECT_EQ(e.stack()->text(0), QStringLiteral("Delete selected Layers"));
+    EXPECT_EQ(layers->childCount(), 1u);
+    EXPECT_EQ(e.frame->childCount(), 1u);
+    e.stack()->undo();
+    EXPECT_EQ(layers->childCount(), 3u);
+    EXPECT_EQ(e.frame->childCount(), 3u);
+}
+
+TEST(AnimationEditorEditingTest, NewLayerProposesTheFirstFreeNumber)
+{
+    EditingFixture e({});
+    auto* layers = e.animation->layers();
+    for (int n : {1, 3}) {
+        auto* layer = new KX::Layer(n);
+        layer->setName("L" + std::to_string(n));
+        layers->appendChild(layer);
+    }
+    EXPECT_EQ(AnimationEditor::freeLayerNumber(layers, 0), 2);
+    EXPECT_EQ(AnimationEditor::freeLayerNumber(layers, 1), 2);
+    EXPECT_EQ(AnimationEditor::freeLayerNumber(layers, 3), 4);
+
+    // Through the dialog: layer 0 current, the proposal is accepted as shown.
+    int proposed = -1;
+    QString name;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<LayerNewDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        proposed = dialog->spinBoxLayerNumber->value();
+        name = dialog->lineEditLayerName->text();
+        dialog->accept();
+    });
+    e.w->layerNew();
+    EXPECT_EQ(proposed, 2);
+    EXPECT_EQ(name, QStringLiteral("Default Layer #1"));
+    ASSERT_EQ(layers->childCount(), 4u);
+    EXPECT_EQ(static_cast<KX::Layer*>(layers->child(3))->layerId(), 2);
+    EXPECT_EQ(e.stack()->count(), 0) << "a new layer is not an undo step";
+}
+
+TEST(AnimationEditorEditingTest, LayerIconClicksAndMenuFlags)
+{
+    EditingFixture e({});
+    KX::Layer* layer = e.defaultLayer();
+    QTableView* list = e.w->form().layerList;
+    const QModelIndex root = list->rootIndex();
+    e.w->layerClicked(list->model()->index(0, 0, root));
+    EXPECT_FALSE(layer->isVisible());
+    EXPECT_FALSE(layer->isEnabled()) << "hiding by the icon locks";
+    e.w->layerClicked(list->model()->index(0, 0, root));
+    EXPECT_TRUE(layer->isVisible());
+    EXPECT_FALSE(layer->isEnabled());
+    e.w->layerClicked(list->model()->index(0, 1, root));
+    EXPECT_TRUE(layer->isEnabled());
+    e.w->layerClicked(list->model()->index(0, 3, root));
+    EXPECT_TRUE(layer->isEnabled());
+    e.w->layerChanged();
+    EXPECT_TRUE(e.w->form().actionLayerVisible->isChecked());
+    e.w->form().actionLayerVisible->trigger();
+    EXPECT_FALSE(layer->isVisible());
+    EXPECT_TRUE(layer->isEnabled()) << "the menu hides without locking";
+}
+
+TEST(AnimationEditorEditingTest, PathEndJoinsWithinFiftyUnits)
+{
+    struct Case
+    {
+        double dx, dy;
+        bool joins;
+    };
+    const Case cases[] = {{-49, -49, true}, {-51, 0, false}, {0, -51, false}, {49, 49, true}};
+    for (const Case& c : cases) {
+        auto* other = new KX::VectorObject;
+        auto target = std::make_unique<KX::Path>();
+        target->appendNode(KX::PathNode{1000, 1000, 0, 0xffff0000u, 0xffff0000u});
+        target->appendNode(KX::PathNode{3000, 1000, 0, 0xffff0000u, 0xffff0000u});
+        other->appendPath(std::move(target));
+        EditingFixture e({other});
+        KX::Path drawn;
+        drawn.appendNode(KX::PathNode{0, 0, 0, 0xff00ff00u, 0xff00ff00u});
+        drawn.appendNode(KX::PathNode{1000 + c.dx, 1000 + c.dy, 0, 0xff00ff00u, 0xff00ff00u});
+        bool joined = false;
+        e.w->connectPathEnds(KX::Vector(1000 + c.dx, 1000 + c.dy), &drawn, joined, QStringLiteral("Draw"));
+        EXPECT_EQ(joined, c.joins) << c.dx << "," << c.dy;
+        if (joined) {
+            e.stack()->endMacro();
+            EXPECT_EQ(drawn.nodeCount(), 3u);
+            EXPECT_EQ(e.frame->childCount(), 0u) << "the joined object goes in the same step";
+            EXPECT_EQ(e.stack()->count(), 1);
+        }
+    }
+
+    // A path back on its own start closes when it has 4 nodes or more.
+    EditingFixture e({});
+    auto* own = new KX::VectorObject;
+    auto path = std::make_unique<KX::Path>();
+    for (const auto& p : {std::pair<double, double>{0, 0}, {1000, 0}, {1000, 1000}, {10, 10}})
+        path->appendNode(KX::PathNode{p.first, p.second, 0, 0xffffffffu, 0xffffffffu});
+    KX::Path* raw = path.get();
+    own->appendPath(std::move(path));
+    e.frame->appendChild(own);
+    own->setLayer(e.defaultLayer());
+    bool joined = false;
+    e.w->connectPathEnds(KX::Vector(10, 10), raw, joined, QStringLiteral("Draw"));
+    EXPECT_FALSE(joined);
+    EXPECT_TRUE(raw->isClosed());
+    EXPECT_EQ(raw->nodeCount(), 3u);
+}
+
+TEST(AnimationEditorEditingTest, EarlyExitsLeaveNoOpenMacroAndNoStep)
+{
+    using Window = AnimationEditor::AnimationEditor;
+    struct Case
+    {
+        const char* name;
+        std::function<void(Window&)> run;
+    };
+    const Case cases[] = {
+        {"group of one object", [](Window& w) { w.groupSelectedItems(); }},
+        {"ungroup of one-path objects", [](Window& w) { w.ungroupSelectedItems(); }},
+        {"group of one object with an area",
+         [](Window& w) {
+             w.setSelectionArea(QRectF(0, -5000, 10000, 10000), false);
+             w.groupSelectedItems();
+         }},
+        {"boolean on a raw object only", [](Window& w) { w.booleanUnion(); }},
+    };
+    for (const Case& c : cases) {
+        auto* raw = new KX::RawObject;
+        EditingFixture e({rectangleObject(-4000, -1000, 4000, 1000, 0xff00ff00u), raw});
+        e.select({std::string(c.name).find("raw") != std::string::npos ? 1u : 0u});
+        const std::string before = e.dump();
+        c.run(*e.w);
+        EXPECT_EQ(e.dump(), before) << c.name;
+        EXPECT_EQ(e.stack()->count(), 0) << c.name;
+        // A macro left open would swallow the next command.
+        e.select({0});
+        e.w->mirrorHorizontally();
+        ASSERT_EQ(e.stack()->count(), 1) << c.name;
+        EXPECT_EQ(e.stack()->text(0), QStringLiteral("Mirror Selection horizontally")) << c.name;
+        EXPECT_EQ(e.stack()->index(), 1) << c.name;
+    }
+}
+
+TEST(AnimationEditorEditingTest, NewLayerRefusesUsedNumbersAndWorksWithoutCurrentLayer)
+{
+    EditingFixture e({});
+    // No current row: the list's folder still receives the layer.
+    e.w->form().layerList->setCurrentIndex(QModelIndex());
+    int shown = 0;
+    std::function<void()> answer = [&] {
+        auto* dialog = qobject_cast<LayerNewDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(10, answer);
+            return;
+        }
+        // First a number that exists, then the proposal.
+        if (shown++ == 0)
+            dialog->spinBoxLayerNumber->setValue(0);
+        else
+            EXPECT_EQ(dialog->spinBoxLayerNumber->value(), 1);
+        dialog->accept();
+        if (shown == 1)
+            QTimer::singleShot(0, answer);
+    };
+    QTimer::singleShot(0, answer);
+    e.w->layerNew();
+    const auto& messages = e.f.services->userPrompt.messages;
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, QStringLiteral("critical"));
+    EXPECT_EQ(messages[0].text,
+              QStringLiteral("A layer with number 0 already exists.\nPlease choose another layer number."));
+    ASSERT_EQ(e.animation->layers()->childCount(), 2u);
+    EXPECT_EQ(static_cast<KX::Layer*>(e.animation->layers()->child(1))->layerId(), 1);
+}
+
+TEST(AnimationEditorEditingTest, SelectAllAndInvertSkipLockedLayers)
+{
+    EditingFixture e({rectangleObject(-1000, -1000, 1000, 1000, 0xff00ff00u),
+                      rectangleObject(2000, 2000, 3000, 3000, 0xff00ff00u)});
+    auto* locked = new KX::Layer(5);
+    locked->setName("Locked");
+    locked->setEnabled(false);
+    e.animation->layers()->appendChild(locked);
+    static_cast<KX::LaserObject*>(e.frame->child(1))->setLayer(locked);
+    QItemSelectionModel* s = e.w->itemView()->selectionModel();
+    e.w->editSelectAll();
+    EXPECT_TRUE(s->isRowSelected(0, e.w->itemView()->rootIndex()));
+    EXPECT_FALSE(s->isRowSelected(1, e.w->itemView()->rootIndex()));
+    e.w->editInvertSelection();
+    EXPECT_FALSE(s->hasSelection());
+}
+
+} // namespace
