@@ -57,6 +57,19 @@ template <class F> void edit(KX::MediaObject& media, F&& change)
     media.changed();
 }
 
+// A video whose container opens and holds no audio stream: it needs no decoding.
+bool isSilentVideo(const KX::MediaObject& media, const std::string& path)
+{
+    if (media.kind != KX::MediaObject::Video)
+        return false;
+    KX::AudioFileReader reader;
+    const std::string& bytes = media.embeddedData;
+    const bool opened = !path.empty() ? reader.openFile(path)
+                                      : !bytes.empty() && reader.openMemory(
+                                                              reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    return opened && !reader.hasAudioStream();
+}
+
 } // namespace
 
 // --- Probe -----------------------------------------------------------------------------------
@@ -164,19 +177,19 @@ bool MediaLoader::decodeMediaAudio(KX::MediaObject* media, const QString& basePa
 {
     if (!media || media->mediaData() || (media->kind != KX::MediaObject::Audio && media->kind != KX::MediaObject::Video))
         return true;
+    // At its stored path, else under the composition's folder by its file name.
+    const std::string found = media->path.empty() ? std::string() : media->mediaFilePath(utf8(basePath));
+    const QString shownPath = QString::fromStdString(found.empty() ? media->path : found);
+    // A video without sound needs none: it stays without audio, and no warning.
+    if ((media->path.empty() || !found.empty()) && isSilentVideo(*media, found))
+        return true;
     KX::AudioDecoder decoder;
     QObject::connect(&decoder, &KX::AudioDecoder::pos, &decoder, [this](uint pos) { decodePos(pos); });
     std::unique_ptr<KX::AudioBuffer> audio;
-    QString shownPath;
-    if (!media->path.empty()) {
-        // At its stored path, else under the composition's folder by its file name.
-        const std::string found = media->mediaFilePath(utf8(basePath));
-        shownPath = QString::fromStdString(found.empty() ? media->path : found);
-        if (!found.empty())
-            audio = decoder.openFile(found);
-    } else if (!media->embeddedData.empty()) {
+    if (!found.empty())
+        audio = decoder.openFile(found);
+    else if (media->path.empty() && !media->embeddedData.empty())
         audio = decoder.decode(media->embeddedData);
-    }
     if (!audio || audio->frames() == 0) {
         m_prompt.critical(m_dialogParent, tr("Error loading media"),
                          tr("Audio from media file \"%1\" could not be loaded.").arg(shownPath));

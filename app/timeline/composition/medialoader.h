@@ -89,8 +89,8 @@ class MediaLoader
 
     void setProbe(std::unique_ptr<MediaProbe> probe);
 
-    // Decodes the object's audio unless it has some or is neither audio nor video; false, with a
-    // warning, when nothing could be decoded.
+    // Decodes the object's audio unless it has some, is neither audio nor video, or is a video
+    // without sound; false, with a warning, when nothing could be decoded.
     bool decodeMediaAudio(KX::MediaObject* media, const QString& basePath);
     // Every media object of the show, then those of each of its patterns.
     void decodeShowMedia(KX::Show* show, const QString& basePath);

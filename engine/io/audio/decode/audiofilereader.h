@@ -49,6 +49,8 @@ class AudioFileReader
     // Steps 3 to 9 of `open` on an opened reader, with the same messages; closes it.
     std::unique_ptr<AudioBuffer> readBuffer(const Progress& progress = Progress());
 
+    // True when the opened media holds an audio stream, decodable or not (a silent video has none).
+    bool hasAudioStream() const;
     // The file's first audio stream: its rate and channel count. False when there is none or
     // its decoder cannot be opened.
     bool fileFormat(double& sampleRate, uint32_t& channels);

@@ -303,6 +303,13 @@ bool AudioFileReader::openMemory(const uint8_t* data, size_t size)
     return true;
 }
 
+bool AudioFileReader::hasAudioStream() const
+{
+    if (!m_stream || !m_stream->format)
+        return false;
+    return av_find_best_stream(m_stream->format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0) >= 0;
+}
+
 bool AudioFileReader::fileFormat(double& sampleRate, uint32_t& channels)
 {
     if (!m_stream || !m_stream->format)

@@ -27,6 +27,8 @@
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QMimeData>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 #include <QUndoStack>
 #include <QUrl>
@@ -465,6 +467,49 @@ TEST_F(MediaEditorTest, AFileThatCannotBePlayedEndsTheImportKeepingWhatCameBefor
     EXPECT_TRUE(hasMessage(QStringLiteral("File not found!")));
     EXPECT_TRUE(hasMessage(QStringLiteral("Media can not be played!")));
     EXPECT_EQ(prompt().waitCursor, 0);
+}
+
+TEST_F(MediaEditorTest, AVideoWithoutSoundIsImportedWithoutAudioAndWithoutAWarning)
+{
+    std::string why;
+    if (!media.usable(why))
+        GTEST_SKIP() << why;
+    const QString clip = QString::fromStdString(media.path("silent.mp4"));
+    QProcess ffmpeg;
+    ffmpeg.start(QStandardPaths::findExecutable(QStringLiteral("ffmpeg")),
+                 {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
+                  QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                  QStringLiteral("testsrc=size=64x64:rate=25"), QStringLiteral("-t"), QStringLiteral("1"),
+                  QStringLiteral("-an"), QStringLiteral("-c:v"), QStringLiteral("mpeg4"), clip});
+    if (!ffmpeg.waitForFinished(30000) || ffmpeg.exitCode() != 0)
+        GTEST_SKIP() << "ffmpeg could not make a silent video";
+    // Kept as a path, and embedded: the reopened composition decodes it again.
+    const struct
+    {
+        Answer embed;
+        bool embedded;
+    } cases[] = {{Answer::No, false}, {Answer::Yes, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.embedded ? "embedded" : "by path");
+        prompt().messages.clear();
+        prompt().nameLists = {{clip}};
+        prompt().answers = {c.embed, Answer::No};
+        KX::ShowFileItem* footage = folder(T::MediaFolder);
+        const unsigned before = footage->childCount();
+        action("actionLoad_Media")->trigger();
+        EXPECT_FALSE(hasMessage(QStringLiteral("could not be loaded")));
+        EXPECT_FALSE(hasMessage(QStringLiteral("can not be played")));
+        ASSERT_EQ(footage->childCount(), before + 1);
+        EXPECT_EQ(stack()->undoText(), QStringLiteral("Import Media"));
+        auto* video = dynamic_cast<KX::MediaObject*>(footage->child(before));
+        ASSERT_NE(video, nullptr);
+        EXPECT_EQ(video->kind, uint32_t(KX::MediaObject::Video));
+        EXPECT_EQ(video->embeddedData.empty(), !c.embedded);
+        EXPECT_EQ(video->mediaData(), nullptr);
+        EXPECT_TRUE(window->mediaLoader()->decodeMediaAudio(video, QString()));
+        window->mediaLoader()->decodeShowMedia(show(), QString());
+        EXPECT_FALSE(hasMessage(QStringLiteral("could not be loaded")));
+    }
 }
 
 TEST_F(MediaEditorTest, TheSoundTrackSetsTheDurationOnlyWhenAskedAndNeverBeforeTheStart)
