@@ -4,10 +4,17 @@
 // mean wall time of repeated rounds.
 
 #include "app/timeline/items/itemsviewhost.h"
+#include "engine/model/show.h"
+#include "engine/model/showfile.h"
+#include "engine/model/timeline/act.h"
+#include "engine/model/timeline/trackgroup.h"
+#include "engine/model/typeids.h"
 
 #include <QElapsedTimer>
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace KXItemsViewBench {
 
@@ -23,6 +30,25 @@ struct NullHost : TimeLine::ItemsViewHost
     void clearParameterPanels() override {}
     void currentTrackItemChanged() override {}
     void setViewSwitches(bool, bool, bool) override {}
+};
+
+// A show file holding one show with one act from 0 to `length` and its empty top track group.
+struct EmptyAct
+{
+    std::unique_ptr<KX::ShowFile> root = std::make_unique<KX::ShowFile>();
+    KX::Show* show = new KX::Show;
+    KX::Act* act = new KX::Act;
+    KX::TrackGroup* group = new KX::TrackGroup;
+
+    explicit EmptyAct(int64_t length)
+    {
+        root->firstChildOfType(KX::TypeId::Patterns)->appendChild(show);
+        act->startTime = 0;
+        act->endTime = length;
+        act->loopEnd = length;
+        show->appendChild(act);
+        act->appendChild(group);
+    }
 };
 
 // Milliseconds per round, averaged over `rounds` calls.

@@ -83,23 +83,13 @@ KX::ShowFileItem* addEffect(KX::Track& track, int64_t start, int seed)
     return effect;
 }
 
-struct Composition
+struct Composition : KXItemsViewBench::EmptyAct
 {
-    std::unique_ptr<KX::ShowFile> root = std::make_unique<KX::ShowFile>();
-    KX::Show* show = new KX::Show;
-    KX::Act* act = new KX::Act;
-    KX::TrackGroup* group = new KX::TrackGroup;
     KX::Sequence* animation = nullptr;
     int effects = 0, clips = 0;
 
-    explicit Composition(bool withClips)
+    explicit Composition(bool withClips) : EmptyAct(120 * s)
     {
-        root->firstChildOfType(KX::TypeId::Patterns)->appendChild(show);
-        act->startTime = 0;
-        act->endTime = 120 * s;
-        act->loopEnd = act->endTime;
-        show->appendChild(act);
-        act->appendChild(group);
         animation = addAnimation(*show);
         for (int r = 0; r < kRows; ++r) {
             auto* track = new KX::Track;

@@ -62,23 +62,7 @@ KX::Sequence* addAnimation(KX::Show& show, int i)
     return animation;
 }
 
-struct Composition
-{
-    std::unique_ptr<KX::ShowFile> root = std::make_unique<KX::ShowFile>();
-    KX::Show* show = new KX::Show;
-    KX::Act* act = new KX::Act;
-    KX::TrackGroup* group = new KX::TrackGroup;
-
-    Composition(int64_t length)
-    {
-        root->firstChildOfType(KX::TypeId::Patterns)->appendChild(show);
-        act->startTime = 0;
-        act->endTime = length;
-        act->loopEnd = length;
-        show->appendChild(act);
-        act->appendChild(group);
-    }
-};
+using Composition = KXItemsViewBench::EmptyAct;
 
 struct ViewSetup
 {
