@@ -3,6 +3,8 @@
 #include "app/projectors/pages/settingspage.h"
 #include "app/projectors/pages/settingspagegeometry.h"
 #include "app/projectors/pages/settingspagelistener.h"
+#include "app/projectors/pages/settingspageprojectorlaser.h"
+#include "app/projectors/pages/settingspageprojectorlasers.h"
 #include "app/showtree/showfilemodel.h"
 #include "engine/model/projectionregion.h"
 #include "engine/model/showfileitem.h"
@@ -15,13 +17,29 @@ namespace Settings {
 
 namespace {
 
-SettingsPage* makeGeometryPage(QWidget* parent, KX::ShowFileItem* item, SettingsPageListener& listener)
+SettingsPage* makeGeometryPage(QWidget* parent, KX::ShowFileItem* item, SettingsPageListener& listener,
+                               ShowFileModel*)
 {
     if (!item || item->typeId() != int(KX::TypeId::ProjectionRegion))
         return nullptr;
     auto* page = new SettingsPageGeometry(parent, static_cast<KX::ProjectionRegion*>(item));
     QObject::connect(page, &SettingsPageGeometry::geometryChanged, page,
                      [&listener](KX::ShowFileItem* edited) { listener.setSelectedItems(edited); });
+    return page;
+}
+
+// The two laser pages hold the projector's colour settings and show test patterns.
+template <class Page>
+SettingsPage* makeLaserPage(QWidget* parent, KX::ShowFileItem* item, SettingsPageListener& listener,
+                            ShowFileModel* model)
+{
+    if (!item || item->typeId() != int(KX::TypeId::ColorSettings))
+        return nullptr;
+    auto* page = new Page(parent, item, model);
+    QObject::connect(page, &Page::testFrame, page,
+                     [&listener](KX::Projector* pro, KX::Sequence* s, const std::string& bus, bool disableGeometry) {
+                         listener.testFrame(pro, s, bus, disableGeometry);
+                     });
     return page;
 }
 
@@ -34,8 +52,8 @@ const std::array<SettingsPageHost::PageRow, PageKindCount>& SettingsPageHost::pa
     static const std::array<PageRow, PageKindCount> rows = {{
         {PageKind::Geometry, 0, &makeGeometryPage},
         {PageKind::Attenuation, T::Attenuation, nullptr},
-        {PageKind::ColorMapping, T::ColorSettings, nullptr},
-        {PageKind::Curves, T::ColorSettings, nullptr},
+        {PageKind::ColorMapping, T::ColorSettings, &makeLaserPage<SettingsPageProjectorLasers>},
+        {PageKind::Curves, T::ColorSettings, &makeLaserPage<SettingsPageProjectorLaser>},
         {PageKind::Scanning, T::ScannerSettings, nullptr},
         {PageKind::Universes, T::Universes, nullptr},
         {PageKind::Projector, 0, nullptr},
@@ -101,7 +119,7 @@ bool SettingsPageHost::show(PageKind kind, KX::ShowFileItem* object)
     const Factory factory = pageRow(kind).factory;
     if (!object || !factory)
         return false;
-    SettingsPage* page = factory(m_area, object, m_listener);
+    SettingsPage* page = factory(m_area, object, m_listener, m_model);
     if (!page)
         return false;
     install(page);

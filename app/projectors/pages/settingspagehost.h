@@ -33,9 +33,9 @@ class SettingsPageHost : public QObject
 
   public:
     // A new page for the object, parented to the page area, its signals connected to the
-    // listener.
+    // listener; `model` is the watched show model (may be null).
     using Factory = SettingsPage* (*)(QWidget* parent, KX::ShowFileItem* item,
-                                      SettingsPageListener& listener);
+                                      SettingsPageListener& listener, ShowFileModel* model);
     struct PageRow
     {
         PageKind kind;
