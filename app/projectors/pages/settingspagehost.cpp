@@ -40,6 +40,8 @@ SettingsPage* makeLaserPage(QWidget* parent, KX::ShowFileItem* item, SettingsPag
                      [&listener](KX::Projector* pro, KX::Sequence* s, const std::string& bus, bool disableGeometry) {
                          listener.testFrame(pro, s, bus, disableGeometry);
                      });
+    // What the page sent while it was built reached nobody yet.
+    page->showInitialTestFrame();
     return page;
 }
 

@@ -52,6 +52,8 @@ class SettingsPageProjectorLaser : public SettingsPage
     // Refreshes the focus-node boxes, then emits a new shift test frame.
     void sendTestFrame();
     void updateLaserTabs();
+    // The shift pattern follows edits only: nothing to send on opening.
+    void showInitialTestFrame() {}
     // A new sequence holding the shift test frame for this projector's lasers.
     std::unique_ptr<KX::Sequence> createShiftTestFrame() const;
     // The laser's characteristic curve with x the level in percent and y the voltage in percent

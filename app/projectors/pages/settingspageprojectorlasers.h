@@ -54,6 +54,8 @@ class SettingsPageProjectorLasers : public SettingsPage
     static QPainterPath colorMappingCurvePath(const KX::LaserSettings& laser, const QTransform& transform);
 
     void updateLaserTabs();
+    // Sends the hue 0 pattern again, for receivers connected after construction.
+    void showInitialTestFrame() { updateTestFrame(0, 0); }
 
     QLabel* label = nullptr;
     QLabel* label_7 = nullptr;
