@@ -2147,6 +2147,148 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     </message>
 </context>
 <context>
+    <name>Settings::SettingsPageProjectorLaser</name>
+    <message>
+        <source>Laser</source>
+        <translation>Laser</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Versatz</translation>
+    </message>
+    <message>
+        <source>Color Delay, all Lasers</source>
+        <translation>Farbverzögerung, alle Laser</translation>
+    </message>
+    <message>
+        <source>Color Channel Delay</source>
+        <translation>Verzögerung des Farbkanals</translation>
+    </message>
+    <message>
+        <source>Delays the color output the specified amount of points.</source>
+        <translation>Verzögert die Farbausgabe um die angegebene Anzahl Punkte.</translation>
+    </message>
+    <message>
+        <source>Characteristic Curves &amp; Shift</source>
+        <translation>Kennlinien &amp; Versatz</translation>
+    </message>
+    <message>
+        <source>Wavelength</source>
+        <translation>Wellenlänge</translation>
+    </message>
+    <message>
+        <source>Maximum Red Intensity</source>
+        <translation>Maximale Rot-Intensität</translation>
+    </message>
+    <message>
+        <source>Limits the intensity of the red color channel.</source>
+        <translation>Begrenzt die Intensität des roten Farbkanals.</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Verzögerung</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Spannung</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Output minimum Voltage when Laser is blank</source>
+        <translation>Minimale Spannung ausgeben, wenn der Laser dunkelgetastet ist</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>Settings::SettingsPageProjectorLasers</name>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>RGBI</source>
+        <translation>RGBI</translation>
+    </message>
+    <message>
+        <source>RG(Y)</source>
+        <translation>RG(Y)</translation>
+    </message>
+    <message>
+        <source>RB(M)</source>
+        <translation>RB(M)</translation>
+    </message>
+    <message>
+        <source>GB(C)</source>
+        <translation>GB(C)</translation>
+    </message>
+    <message>
+        <source>Red Only</source>
+        <translation>Nur Rot</translation>
+    </message>
+    <message>
+        <source>Green Only</source>
+        <translation>Nur Grün</translation>
+    </message>
+    <message>
+        <source>Blue Only</source>
+        <translation>Nur Blau</translation>
+    </message>
+    <message>
+        <source>Intensity Only</source>
+        <translation>Nur Intensität</translation>
+    </message>
+    <message>
+        <source>User1 Only</source>
+        <translation>Nur Benutzer 1</translation>
+    </message>
+    <message>
+        <source>User2 Only</source>
+        <translation>Nur Benutzer 2</translation>
+    </message>
+    <message>
+        <source>Color-Mapping</source>
+        <translation>Farbzuordnung</translation>
+    </message>
+    <message>
+        <source>Color Mapping</source>
+        <translation>Farbzuordnung</translation>
+    </message>
+    <message>
+        <source>Presets...</source>
+        <translation>Vorlagen...</translation>
+    </message>
+    <message>
+        <source>Select Color Mapping</source>
+        <translation>Farbzuordnung wählen</translation>
+    </message>
+    <message>
+        <source>Color Mapping:</source>
+        <translation>Farbzuordnung:</translation>
+    </message>
+</context>
+<context>
     <name>ShowFileModel</name>
     <message>
         <source>Name</source>

@@ -2147,6 +2147,148 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>Settings::SettingsPageProjectorLaser</name>
+    <message>
+        <source>Laser</source>
+        <translation>레이저</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>시프트</translation>
+    </message>
+    <message>
+        <source>Color Delay, all Lasers</source>
+        <translation>색상 지연, 모든 레이저</translation>
+    </message>
+    <message>
+        <source>Color Channel Delay</source>
+        <translation>색상 채널 지연</translation>
+    </message>
+    <message>
+        <source>Delays the color output the specified amount of points.</source>
+        <translation>색상 출력을 지정한 점 수만큼 지연합니다.</translation>
+    </message>
+    <message>
+        <source>Characteristic Curves &amp; Shift</source>
+        <translation>특성 곡선 &amp; 시프트</translation>
+    </message>
+    <message>
+        <source>Wavelength</source>
+        <translation>파장</translation>
+    </message>
+    <message>
+        <source>Maximum Red Intensity</source>
+        <translation>최대 빨강 강도</translation>
+    </message>
+    <message>
+        <source>Limits the intensity of the red color channel.</source>
+        <translation>빨강 색상 채널의 강도를 제한합니다.</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>지연</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>최소</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>강도</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>전압</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>최대</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>흰색</translation>
+    </message>
+    <message>
+        <source>Output minimum Voltage when Laser is blank</source>
+        <translation>레이저가 꺼져 있을 때 최소 전압 출력</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>초기화</translation>
+    </message>
+</context>
+<context>
+    <name>Settings::SettingsPageProjectorLasers</name>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>RGBI</source>
+        <translation>RGBI</translation>
+    </message>
+    <message>
+        <source>RG(Y)</source>
+        <translation>RG(Y)</translation>
+    </message>
+    <message>
+        <source>RB(M)</source>
+        <translation>RB(M)</translation>
+    </message>
+    <message>
+        <source>GB(C)</source>
+        <translation>GB(C)</translation>
+    </message>
+    <message>
+        <source>Red Only</source>
+        <translation>빨강만</translation>
+    </message>
+    <message>
+        <source>Green Only</source>
+        <translation>초록만</translation>
+    </message>
+    <message>
+        <source>Blue Only</source>
+        <translation>파랑만</translation>
+    </message>
+    <message>
+        <source>Intensity Only</source>
+        <translation>강도만</translation>
+    </message>
+    <message>
+        <source>User1 Only</source>
+        <translation>사용자 1만</translation>
+    </message>
+    <message>
+        <source>User2 Only</source>
+        <translation>사용자 2만</translation>
+    </message>
+    <message>
+        <source>Color-Mapping</source>
+        <translation>색상 매핑</translation>
+    </message>
+    <message>
+        <source>Color Mapping</source>
+        <translation>색상 매핑</translation>
+    </message>
+    <message>
+        <source>Presets...</source>
+        <translation>프리셋...</translation>
+    </message>
+    <message>
+        <source>Select Color Mapping</source>
+        <translation>색상 매핑 선택</translation>
+    </message>
+    <message>
+        <source>Color Mapping:</source>
+        <translation>색상 매핑:</translation>
+    </message>
+</context>
+<context>
     <name>ShowFileModel</name>
     <message>
         <source>Name</source>

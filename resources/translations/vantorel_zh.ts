@@ -2147,6 +2147,148 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>Settings::SettingsPageProjectorLaser</name>
+    <message>
+        <source>Laser</source>
+        <translation>激光</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>偏移</translation>
+    </message>
+    <message>
+        <source>Color Delay, all Lasers</source>
+        <translation>颜色延迟，所有激光</translation>
+    </message>
+    <message>
+        <source>Color Channel Delay</source>
+        <translation>颜色通道延迟</translation>
+    </message>
+    <message>
+        <source>Delays the color output the specified amount of points.</source>
+        <translation>将颜色输出延迟指定的点数。</translation>
+    </message>
+    <message>
+        <source>Characteristic Curves &amp; Shift</source>
+        <translation>特性曲线 &amp; 偏移</translation>
+    </message>
+    <message>
+        <source>Wavelength</source>
+        <translation>波长</translation>
+    </message>
+    <message>
+        <source>Maximum Red Intensity</source>
+        <translation>最大红色强度</translation>
+    </message>
+    <message>
+        <source>Limits the intensity of the red color channel.</source>
+        <translation>限制红色颜色通道的强度。</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>延迟</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>最小</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>强度</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>电压</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Output minimum Voltage when Laser is blank</source>
+        <translation>激光消隐时输出最小电压</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+</context>
+<context>
+    <name>Settings::SettingsPageProjectorLasers</name>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>RGBI</source>
+        <translation>RGBI</translation>
+    </message>
+    <message>
+        <source>RG(Y)</source>
+        <translation>RG(Y)</translation>
+    </message>
+    <message>
+        <source>RB(M)</source>
+        <translation>RB(M)</translation>
+    </message>
+    <message>
+        <source>GB(C)</source>
+        <translation>GB(C)</translation>
+    </message>
+    <message>
+        <source>Red Only</source>
+        <translation>仅红色</translation>
+    </message>
+    <message>
+        <source>Green Only</source>
+        <translation>仅绿色</translation>
+    </message>
+    <message>
+        <source>Blue Only</source>
+        <translation>仅蓝色</translation>
+    </message>
+    <message>
+        <source>Intensity Only</source>
+        <translation>仅强度</translation>
+    </message>
+    <message>
+        <source>User1 Only</source>
+        <translation>仅用户 1</translation>
+    </message>
+    <message>
+        <source>User2 Only</source>
+        <translation>仅用户 2</translation>
+    </message>
+    <message>
+        <source>Color-Mapping</source>
+        <translation>颜色映射</translation>
+    </message>
+    <message>
+        <source>Color Mapping</source>
+        <translation>颜色映射</translation>
+    </message>
+    <message>
+        <source>Presets...</source>
+        <translation>预设...</translation>
+    </message>
+    <message>
+        <source>Select Color Mapping</source>
+        <translation>选择颜色映射</translation>
+    </message>
+    <message>
+        <source>Color Mapping:</source>
+        <translation>颜色映射：</translation>
+    </message>
+</context>
+<context>
     <name>ShowFileModel</name>
     <message>
         <source>Name</source>
