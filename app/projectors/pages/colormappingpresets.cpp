@@ -1,5 +1,6 @@
 #include "app/projectors/pages/colormappingpresets.h"
 
+#include "app/projectors/pages/laserpagesupport.h"
 #include "engine/output/projector/lasersettings.h"
 
 #include <QCoreApplication>
@@ -88,9 +89,8 @@ void applyColorMappingPreset(const ColorMappingPreset& preset, KX::ShowFileItem*
         return;
     const size_t n = std::min<size_t>(colorSettings->childCount(), preset.hueCurves.size());
     for (size_t i = 0; i < n; ++i) {
-        KX::ShowFileItem* child = colorSettings->child(unsigned(i));
-        if (child && child->typeId() == KX::LaserSettings::kTypeId)
-            static_cast<KX::LaserSettings*>(child)->setHueCurve(preset.hueCurves[i]);
+        if (KX::LaserSettings* laser = laserAt(colorSettings, int(i)))
+            laser->setHueCurve(preset.hueCurves[i]);
     }
 }
 

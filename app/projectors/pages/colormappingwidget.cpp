@@ -1,41 +1,55 @@
 #include "app/projectors/pages/colormappingwidget.h"
 
 #include "app/projectors/pages/curveeditorarea.h"
+#include "app/projectors/pages/laserpagesupport.h"
 #include "app/projectors/pages/settingspageprojectorlasers.h"
 #include "engine/output/projector/lasersettings.h"
 
 #include <QLinearGradient>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
 using Settings::CurveEditorArea;
 
-namespace {
-
-QPointF huePoint(const CurveEditorArea& area, const QPoint& pixel)
-{
-    return QPointF(360.0 * area.xFraction(pixel.x()), area.yFraction(pixel.y()));
-}
-
-} // namespace
-
-ColorMappingWidget::ColorMappingWidget(QWidget* parent) : QFrame(parent)
+ColorMappingWidget::ColorMappingWidget(QWidget* parent) : CurveNodeEditor(parent)
 {
     setMouseTracking(true);
 }
 
-int ColorMappingWidget::nodeAt(const QPoint& pos) const
+KX::LaserSettings* ColorMappingWidget::laser() const
 {
-    const KX::LaserSettings* laser = page ? page->currentLaser() : nullptr;
-    if (!laser)
-        return -1;
+    return page ? page->currentLaser() : nullptr;
+}
+
+const KX::CurvePointList& ColorMappingWidget::curveOf(const KX::LaserSettings& laser) const
+{
+    return laser.hueCurve();
+}
+
+void ColorMappingWidget::storeCurve(KX::LaserSettings& laser, const KX::CurvePointList& curve)
+{
+    laser.setHueCurve(curve);
+}
+
+QPointF ColorMappingWidget::curvePoint(const KX::LaserSettings&, const QPoint& pixel) const
+{
     const CurveEditorArea area(contentsRect());
-    const KX::CurvePointList& curve = laser->hueCurve();
-    for (size_t i = 0; i < curve.size(); ++i)
-        if (CurveEditorArea::nodeSquare(area.pixel(curve[i].first / 360.0, curve[i].second)).contains(pos))
-            return int(i);
-    return -1;
+    return QPointF(360.0 * area.xFraction(pixel.x()), area.yFraction(pixel.y()));
+}
+
+QPointF ColorMappingWidget::nodePixel(const KX::LaserSettings&, const std::pair<double, double>& p) const
+{
+    return CurveEditorArea(contentsRect()).pixel(p.first / 360.0, p.second);
+}
+
+void ColorMappingWidget::pressed(const KX::LaserSettings&, const QPointF& point)
+{
+    page->updateTestFrame(point.x(), point.y());
+}
+
+void ColorMappingWidget::moved(const KX::LaserSettings& laser, const QPointF& point)
+{
+    page->updateTestFrame(point.x(), laser.hueCurveValue(point.x()));
 }
 
 void ColorMappingWidget::paintEvent(QPaintEvent*)
@@ -72,69 +86,12 @@ void ColorMappingWidget::paintEvent(QPaintEvent*)
     transform.scale(area.width / 360.0, -area.height / 100.0);
     transform.translate(0, -100);
     const KX::LaserSettings* current = page->currentLaser();
-    const KX::ShowFileItem* lasers = page->colorSettings();
-    for (unsigned i = 0; i < lasers->childCount(); ++i) {
-        const KX::ShowFileItem* child = lasers->child(i);
-        if (child->typeId() != KX::LaserSettings::kTypeId)
-            continue;
-        const auto* laser = static_cast<const KX::LaserSettings*>(child);
+    for (const KX::LaserSettings* laser : Settings::lasersOf(page->colorSettings())) {
         QColor colour = QColor::fromRgba(laser->displayColor());
         colour.setAlpha(laser == current ? 255 : 50);
         painter.setPen(QPen(colour, 2));
         painter.drawPath(Settings::SettingsPageProjectorLasers::colorMappingCurvePath(*laser, transform));
     }
-    if (!current)
-        return;
-    painter.setBrush(Qt::NoBrush);
-    const KX::CurvePointList& curve = current->hueCurve();
-    for (size_t i = 0; i < curve.size(); ++i) {
-        painter.setPen(int(i) == m_selected ? Qt::yellow : Qt::white);
-        painter.drawRect(CurveEditorArea::nodeSquare(area.pixel(curve[i].first / 360.0, curve[i].second)));
-    }
-}
-
-void ColorMappingWidget::mousePressEvent(QMouseEvent* event)
-{
-    KX::LaserSettings* laser = page ? page->currentLaser() : nullptr;
-    if (!laser)
-        return;
-    const QPoint pos = CurveEditorArea::rounded(event->localPos());
-    const QPointF p = huePoint(CurveEditorArea(contentsRect()), pos);
-    m_selected = nodeAt(pos);
-    m_working = laser->hueCurve();
-    if (m_selected < 0) {
-        m_dragging = true;
-        m_working.push_back({p.x(), p.y()});
-        m_selected = int(m_working.size()) - 1;
-        laser->setHueCurve(m_working);
-        page->updateTestFrame(p.x(), p.y());
-        update();
-    } else if (event->button() != Qt::RightButton) {
-        m_dragging = true;
-        update();
-        page->updateTestFrame(p.x(), p.y());
-    } else {
-        m_working.erase(m_working.begin() + m_selected);
-        laser->setHueCurve(m_working);
-        m_dragging = false;
-    }
-}
-
-void ColorMappingWidget::mouseMoveEvent(QMouseEvent* event)
-{
-    KX::LaserSettings* laser = page ? page->currentLaser() : nullptr;
-    if (!laser)
-        return;
-    const QPointF p = huePoint(CurveEditorArea(contentsRect()), CurveEditorArea::rounded(event->localPos()));
-    if (m_dragging && m_selected >= 0 && m_selected < int(m_working.size())) {
-        m_working[size_t(m_selected)] = {p.x(), p.y()};
-        laser->setHueCurve(m_working);
-    }
-    page->updateTestFrame(p.x(), laser->hueCurveValue(p.x()));
-}
-
-void ColorMappingWidget::mouseReleaseEvent(QMouseEvent* event)
-{
-    mouseMoveEvent(event);
-    m_dragging = false;
+    if (current)
+        paintNodes(painter, *current);
 }

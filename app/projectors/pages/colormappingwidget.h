@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/output/projector/curvevalue.h"
-
-#include <QFrame>
+#include "app/projectors/pages/curvenodeeditor.h"
 
 namespace Settings {
 class SettingsPageProjectorLasers;
@@ -12,7 +10,7 @@ class SettingsPageProjectorLasers;
 // for each hue (left to right, 0..360 degrees) over a hue band, with the other lasers' curves
 // faint. A press on empty space appends a node, a drag moves one freely, a right click removes
 // any node. The pointer's hue is shown on the projector, with or without a button held.
-class ColorMappingWidget : public QFrame
+class ColorMappingWidget : public Settings::CurveNodeEditor
 {
     Q_OBJECT
 
@@ -21,18 +19,17 @@ class ColorMappingWidget : public QFrame
 
     // Set by the page after building its form; without it the editor ignores the mouse.
     Settings::SettingsPageProjectorLasers* page = nullptr;
-    int selectedNode() const { return m_selected; }
-    // Index of the first node of the stored curve whose square holds the point, or -1.
-    int nodeAt(const QPoint& pos) const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
-  private:
-    bool m_dragging = false;
-    int m_selected = -1;
-    KX::CurvePointList m_working;
+    KX::LaserSettings* laser() const override;
+    const KX::CurvePointList& curveOf(const KX::LaserSettings& laser) const override;
+    void storeCurve(KX::LaserSettings& laser, const KX::CurvePointList& curve) override;
+    QPointF curvePoint(const KX::LaserSettings& laser, const QPoint& pixel) const override;
+    QPointF nodePixel(const KX::LaserSettings& laser, const std::pair<double, double>& point) const override;
+    size_t newNodeIndex(size_t count) const override { return count; }
+    bool removable(size_t, size_t) const override { return true; }
+    void pressed(const KX::LaserSettings& laser, const QPointF& point) override;
+    void moved(const KX::LaserSettings& laser, const QPointF& point) override;
 };

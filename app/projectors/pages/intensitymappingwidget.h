@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/output/projector/curvevalue.h"
-
-#include <QFrame>
+#include "app/projectors/pages/curvenodeeditor.h"
 
 namespace Settings {
 class SettingsPageProjectorLaser;
@@ -12,28 +10,27 @@ class SettingsPageProjectorLaser;
 // modulation level (left to right) to output voltage (bottom to top), its white level and the
 // part of the range its colours cannot reach. A press on empty space adds a node before the last
 // one, a drag moves a node (the ends keep their level), a right click removes a middle node.
-class IntensityMappingWidget : public QFrame
+class IntensityMappingWidget : public Settings::CurveNodeEditor
 {
     Q_OBJECT
 
   public:
-    explicit IntensityMappingWidget(QWidget* parent = nullptr);
+    explicit IntensityMappingWidget(QWidget* parent = nullptr) : CurveNodeEditor(parent) {}
 
     // Set by the page after building its form; without it the editor ignores the mouse.
     Settings::SettingsPageProjectorLaser* page = nullptr;
-    int selectedNode() const { return m_selected; }
-    // Index of the first node of the stored curve whose square holds the point, or -1.
-    int nodeAt(const QPoint& pos) const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
-  private:
-    bool m_dragging = false;
-    int m_selected = -1;
-    // The curve as it was at the press, in press order; the laser keeps it sorted.
-    KX::CurvePointList m_working;
+    KX::LaserSettings* laser() const override;
+    const KX::CurvePointList& curveOf(const KX::LaserSettings& laser) const override;
+    void storeCurve(KX::LaserSettings& laser, const KX::CurvePointList& curve) override;
+    QPointF curvePoint(const KX::LaserSettings& laser, const QPoint& pixel) const override;
+    QPointF nodePixel(const KX::LaserSettings& laser, const std::pair<double, double>& point) const override;
+    size_t newNodeIndex(size_t count) const override { return count == 0 ? 0 : count - 1; }
+    bool removable(size_t index, size_t count) const override { return index > 0 && index + 1 < count; }
+    void constrain(QPointF& point, size_t index, size_t count) const override;
+    void pressed(const KX::LaserSettings& laser, const QPointF& point) override;
+    void moved(const KX::LaserSettings& laser, const QPointF& point) override;
 };

@@ -2,6 +2,7 @@
 
 #include "app/projectors/pages/colorpreviewframe.h"
 #include "app/projectors/pages/intensitymappingwidget.h"
+#include "app/projectors/pages/laserpagesupport.h"
 #include "app/projectors/testframes/lasertestframes.h"
 #include "app/showtree/showfilemodel.h"
 #include "engine/geometry/frames/sequence.h"
@@ -14,7 +15,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -68,6 +68,19 @@ QDoubleSpinBox* doubleBox(const char* name, int decimals, double low, double hig
     box->setValue(value);
     box->setSuffix(suffix);
     return box;
+}
+
+// The voltage and white pairs: both run from 0 to their maximum.
+void boxToProportionalSlider(const QDoubleSpinBox* box, QSlider* slider, double v)
+{
+    if (box->maximum() > 0)
+        slider->setValue(sliderValue(slider->maximum() * v / box->maximum()));
+}
+
+void proportionalSliderToBox(const QSlider* slider, QDoubleSpinBox* box, int s)
+{
+    if (slider->maximum() > 0)
+        box->setValue(box->maximum() * s / slider->maximum());
 }
 
 QLabel* centred(const QString& text, const char* name, QWidget* parent)
@@ -284,34 +297,18 @@ void SettingsPageProjectorLaser::setupUi()
 
 KX::Projector* SettingsPageProjectorLaser::projector() const
 {
-    KX::ShowFileItem* parent = settingsItem ? settingsItem->parent() : nullptr;
-    return parent && parent->typeId() == KX::Projector::kTypeId ? static_cast<KX::Projector*>(parent) : nullptr;
+    return projectorOf(settingsItem);
 }
 
 KX::LaserSettings* SettingsPageProjectorLaser::currentLaser() const
 {
-    if (!settingsItem || m_currentLaserIndex < 0 || unsigned(m_currentLaserIndex) >= settingsItem->childCount())
-        return nullptr;
-    KX::ShowFileItem* child = settingsItem->child(unsigned(m_currentLaserIndex));
-    return child->typeId() == KX::LaserSettings::kTypeId ? static_cast<KX::LaserSettings*>(child) : nullptr;
+    return laserAt(settingsItem, m_currentLaserIndex);
 }
 
 void SettingsPageProjectorLaser::updateLaserTabs()
 {
-    if (!settingsItem)
-        return;
-    for (unsigned i = 0; i < settingsItem->childCount(); ++i) {
-        KX::ShowFileItem* child = settingsItem->child(i);
-        if (int(i) >= lasersTab->count())
-            lasersTab->addTab(QString());
-        if (m_model)
-            lasersTab->setTabIcon(int(i), m_model->data(m_model->indexOfItem(child), Qt::DecorationRole).value<QIcon>());
-        lasersTab->setTabText(int(i), QString::fromStdString(child->name()));
-        const std::string connection =
-            child->typeId() == KX::LaserSettings::kTypeId ? static_cast<KX::LaserSettings*>(child)->label() : std::string();
-        lasersTab->setTabToolTip(int(i), QStringLiteral("Connection: %1").arg(QString::fromStdString(connection)));
-    }
-    setEnabled(settingsItem->childCount() > 0);
+    updateLaserTabBar(lasersTab, settingsItem, m_model, true);
+    setEnabled(settingsItem && settingsItem->childCount() > 0);
 }
 
 void SettingsPageProjectorLaser::setVoltageMaxima(double ratedPower)
@@ -409,19 +406,16 @@ void SettingsPageProjectorLaser::laserDataChanged(const QModelIndex& topLeft, co
 
 void SettingsPageProjectorLaser::laserDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
 {
-    if (!m_model || !settingsItem)
-        return;
-    const KX::ShowFileItem* item = m_model->itemFromIndexOrNull(topLeft);
-    const KX::ShowFileItem* parent = item ? item->parent() : nullptr;
-    if (!parent)
-        return;
-    if (parent == settingsItem->parent()) {
-        const int row = int(settingsItem->index());
-        if (row >= topLeft.row() && row <= bottomRight.row())
-            updateLaserTabs();
-    } else if (parent == settingsItem && m_currentLaserIndex >= topLeft.row() &&
-               m_currentLaserIndex <= bottomRight.row()) {
-        setLaserSettings();
+    switch (laserChangeOf(m_model, settingsItem, topLeft, bottomRight)) {
+    case LaserChange::ColorSettings:
+        updateLaserTabs();
+        break;
+    case LaserChange::Laser:
+        if (m_currentLaserIndex >= topLeft.row() && m_currentLaserIndex <= bottomRight.row())
+            setLaserSettings();
+        break;
+    case LaserChange::None:
+        break;
     }
 }
 
@@ -534,39 +528,32 @@ void SettingsPageProjectorLaser::colorDelaySpinBoxChanged()
 
 void SettingsPageProjectorLaser::spinBoxMinimumChanged(double v)
 {
-    const double boxMax = doubleSpinBoxMinimumVoltage->maximum();
-    if (boxMax > 0)
-        sliderMinimumVoltage->setValue(sliderValue(sliderMinimumVoltage->maximum() * v / boxMax));
+    boxToProportionalSlider(doubleSpinBoxMinimumVoltage, sliderMinimumVoltage, v);
 }
 
 void SettingsPageProjectorLaser::sliderMinimumChanged(int s)
 {
-    doubleSpinBoxMinimumVoltage->setValue(doubleSpinBoxMinimumVoltage->maximum() * s / sliderMinimumVoltage->maximum());
+    proportionalSliderToBox(sliderMinimumVoltage, doubleSpinBoxMinimumVoltage, s);
 }
 
 void SettingsPageProjectorLaser::spinBoxMaximumChanged(double v)
 {
-    const double boxMax = doubleSpinBoxMaximumVoltage->maximum();
-    if (boxMax > 0)
-        sliderMaximumVoltage->setValue(sliderValue(sliderMaximumVoltage->maximum() * v / boxMax));
+    boxToProportionalSlider(doubleSpinBoxMaximumVoltage, sliderMaximumVoltage, v);
 }
 
 void SettingsPageProjectorLaser::sliderMaximumChanged(int s)
 {
-    doubleSpinBoxMaximumVoltage->setValue(doubleSpinBoxMaximumVoltage->maximum() * s / sliderMaximumVoltage->maximum());
+    proportionalSliderToBox(sliderMaximumVoltage, doubleSpinBoxMaximumVoltage, s);
 }
 
 void SettingsPageProjectorLaser::spinBoxWhiteChanged(double v)
 {
-    const double boxMax = doubleSpinBoxIntensityForWhite->maximum();
-    if (boxMax > 0)
-        sliderIntensityForWhite->setValue(sliderValue(sliderIntensityForWhite->maximum() * v / boxMax));
+    boxToProportionalSlider(doubleSpinBoxIntensityForWhite, sliderIntensityForWhite, v);
 }
 
 void SettingsPageProjectorLaser::sliderWhiteChanged(int s)
 {
-    doubleSpinBoxIntensityForWhite->setValue(doubleSpinBoxIntensityForWhite->maximum() * s /
-                                             sliderIntensityForWhite->maximum());
+    proportionalSliderToBox(sliderIntensityForWhite, doubleSpinBoxIntensityForWhite, s);
 }
 
 } // namespace Settings

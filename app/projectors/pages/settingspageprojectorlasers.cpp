@@ -1,6 +1,7 @@
 #include "app/projectors/pages/settingspageprojectorlasers.h"
 
 #include "app/projectors/pages/colormappingwidget.h"
+#include "app/projectors/pages/laserpagesupport.h"
 #include "app/projectors/pages/testframeframe.h"
 #include "app/projectors/pages/whitemappingwidget.h"
 #include "app/projectors/testframes/lasertestframes.h"
@@ -15,7 +16,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
 #include <QPixmap>
@@ -153,16 +153,12 @@ void SettingsPageProjectorLasers::setupUi()
 
 KX::Projector* SettingsPageProjectorLasers::projector() const
 {
-    KX::ShowFileItem* parent = settingsItem ? settingsItem->parent() : nullptr;
-    return parent && parent->typeId() == KX::Projector::kTypeId ? static_cast<KX::Projector*>(parent) : nullptr;
+    return projectorOf(settingsItem);
 }
 
 KX::LaserSettings* SettingsPageProjectorLasers::currentLaser() const
 {
-    if (!settingsItem || currentLaserIndex < 0 || unsigned(currentLaserIndex) >= settingsItem->childCount())
-        return nullptr;
-    KX::ShowFileItem* child = settingsItem->child(unsigned(currentLaserIndex));
-    return child->typeId() == KX::LaserSettings::kTypeId ? static_cast<KX::LaserSettings*>(child) : nullptr;
+    return laserAt(settingsItem, currentLaserIndex);
 }
 
 void SettingsPageProjectorLasers::laserChanged(int idx)
@@ -180,34 +176,22 @@ void SettingsPageProjectorLasers::projectorDataChanged(const QModelIndex& topLef
 
 void SettingsPageProjectorLasers::projectorDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
 {
-    if (!m_model || !settingsItem)
-        return;
-    const KX::ShowFileItem* item = m_model->itemFromIndexOrNull(topLeft);
-    const KX::ShowFileItem* parent = item ? item->parent() : nullptr;
-    if (!parent)
-        return;
-    if (parent == settingsItem->parent()) {
-        const int row = int(settingsItem->index());
-        if (row >= topLeft.row() && row <= bottomRight.row())
-            updateLaserTabs();
-    } else if (parent == settingsItem) {
+    switch (laserChangeOf(m_model, settingsItem, topLeft, bottomRight)) {
+    case LaserChange::ColorSettings:
+        updateLaserTabs();
+        break;
+    case LaserChange::Laser:
         colorMappingWidget->update();
         whiteMappingWidget->update();
+        break;
+    case LaserChange::None:
+        break;
     }
 }
 
 void SettingsPageProjectorLasers::updateLaserTabs()
 {
-    if (!settingsItem)
-        return;
-    for (unsigned i = 0; i < settingsItem->childCount(); ++i) {
-        KX::ShowFileItem* child = settingsItem->child(i);
-        if (int(i) >= lasersTab->count())
-            lasersTab->addTab(QString());
-        if (m_model)
-            lasersTab->setTabIcon(int(i), m_model->data(m_model->indexOfItem(child), Qt::DecorationRole).value<QIcon>());
-        lasersTab->setTabText(int(i), QString::fromStdString(child->name()));
-    }
+    updateLaserTabBar(lasersTab, settingsItem, m_model, false);
 }
 
 void SettingsPageProjectorLasers::testFrameMove(const QPointF& pos)

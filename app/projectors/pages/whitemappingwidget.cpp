@@ -1,6 +1,7 @@
 #include "app/projectors/pages/whitemappingwidget.h"
 
 #include "app/projectors/pages/curveeditorarea.h"
+#include "app/projectors/pages/laserpagesupport.h"
 #include "app/projectors/pages/settingspageprojectorlasers.h"
 #include "engine/output/projector/lasersettings.h"
 
@@ -22,12 +23,7 @@ void WhiteMappingWidget::paintEvent(QPaintEvent*)
         return;
     painter.setRenderHint(QPainter::Antialiasing);
     const KX::LaserSettings* current = page->currentLaser();
-    const KX::ShowFileItem* lasers = page->colorSettings();
-    for (unsigned i = 0; i < lasers->childCount(); ++i) {
-        const KX::ShowFileItem* child = lasers->child(i);
-        if (child->typeId() != KX::LaserSettings::kTypeId)
-            continue;
-        const auto* laser = static_cast<const KX::LaserSettings*>(child);
+    for (const KX::LaserSettings* laser : Settings::lasersOf(page->colorSettings())) {
         const double y = area.base - area.height * laser->whiteLevel();
         QPainterPath bar;
         bar.moveTo(rect.left(), y);
