@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/effects/parameterdescriptor.h"
+
+#include <QFrame>
+#include <QPolygonF>
 #include <QRect>
 
 namespace TimeLine {
@@ -18,6 +22,23 @@ struct CurveViewGeometry
         const double span = minimum - maximum;
         flat = !(span < 0.0 || span > 0.0);
         scale = flat ? 0.0 : (bottom - top + 1) / span;
+    }
+
+    // The view's contents rectangle over the descriptor's range.
+    static CurveViewGeometry of(const QFrame& view, const KX::ParameterDescriptor& descriptor)
+    {
+        return CurveViewGeometry(view.contentsRect(), descriptor.minimum, descriptor.maximum);
+    }
+
+    // A curve as a polyline of one point per pixel column and one more: column k shows
+    // valueAt(k / width).
+    template <class ValueAt> QPolygonF polyline(ValueAt valueAt) const
+    {
+        QPolygonF line;
+        line.reserve(width + 1);
+        for (int k = 0; k <= width; ++k)
+            line << QPointF(left + k, yOf(valueAt(double(k) / width)));
+        return line;
     }
 
     // False for a view that cannot take the mouse.

@@ -18,23 +18,18 @@ namespace {
 // Samples at the press of a continuous curve: one more than the most steps a drag can set.
 constexpr double kContinuousSamples = 1001.0;
 
-CurveViewGeometry geometryOf(const QFrame& view, const KX::Parameter& parameter)
-{
-    return CurveViewGeometry(view.contentsRect(), parameter.descriptor().minimum, parameter.descriptor().maximum);
-}
-
 } // namespace
 
 ParameterEditorOutputWidget::ParameterEditorOutputWidget(QWidget* parent) : QFrame(parent) {}
 
 bool ParameterEditorOutputWidget::usable() const
 {
-    return m_editor && m_editor->parameter() && geometryOf(*this, *m_editor->parameter()).usable();
+    return m_editor && m_editor->parameter() && CurveViewGeometry::of(*this, m_editor->parameter()->descriptor()).usable();
 }
 
 double ParameterEditorOutputWidget::positionOf(const QPointF& point) const
 {
-    return geometryOf(*this, *m_editor->parameter()).positionAt(point.x());
+    return CurveViewGeometry::of(*this, m_editor->parameter()->descriptor()).positionAt(point.x());
 }
 
 void ParameterEditorOutputWidget::mousePressEvent(QMouseEvent* event)
@@ -141,20 +136,13 @@ void ParameterEditorOutputWidget::paintEvent(QPaintEvent* event)
     if (!m_editor || !m_editor->parameter())
         return;
     const KX::Parameter& parameter = *m_editor->parameter();
-    const CurveViewGeometry g = geometryOf(*this, parameter);
+    const CurveViewGeometry g = CurveViewGeometry::of(*this, parameter.descriptor());
     painter.setRenderHint(QPainter::Antialiasing, true);
-    QPolygonF line;
-    line.reserve(g.width + 1);
-    for (int k = 0; k <= g.width; ++k) {
-        double position = double(k) / g.width;
-        if (position >= 1.0)
-            position = 0.9999999;
+    const QPolygonF line = g.polyline([&parameter](double position) {
         bool valid = true;
-        double v = parameter.valueAt(valid, position);
-        if (!valid || !std::isfinite(v))
-            v = 0.0;
-        line << QPointF(g.left + k, g.yOf(v));
-    }
+        const double v = parameter.valueAt(valid, position >= 1.0 ? 0.9999999 : position);
+        return valid && std::isfinite(v) ? v : 0.0;
+    });
     // The widget's foreground colour, unless that is too dark to be seen on the black field.
     QColor colour = palette().color(foregroundRole());
     if (colour.lightness() < 128)

@@ -15,13 +15,6 @@ namespace TimeLine {
 
 namespace {
 
-enum SourceKind : uint32_t { Constant = 1, Waveform = 2, Path = 3 };
-
-CurveViewGeometry geometryOf(const QFrame& view, const KX::Parameter& parameter)
-{
-    return CurveViewGeometry(view.contentsRect(), parameter.descriptor().minimum, parameter.descriptor().maximum);
-}
-
 // Pixel places of a path point and its two handles.
 struct PointPlaces
 {
@@ -54,7 +47,7 @@ int ParameterEditorWaveFormWidget::hitTestPathPoint(const QPoint& point, int& ha
     if (!m_editor || !m_editor->parameter())
         return -1;
     const KX::Parameter& parameter = *m_editor->parameter();
-    const CurveViewGeometry g = geometryOf(*this, parameter);
+    const CurveViewGeometry g = CurveViewGeometry::of(*this, parameter.descriptor());
     const std::vector<KX::ParameterPoint>& points = parameter.points();
     for (size_t i = 0; i < points.size(); ++i) {
         const PointPlaces places = placesOf(g, points, i);
@@ -80,7 +73,7 @@ void ParameterEditorWaveFormWidget::mousePressEvent(QMouseEvent* event)
     if (!m_editor || !m_editor->parameter())
         return;
     KX::Parameter& parameter = *m_editor->parameter();
-    const CurveViewGeometry g = geometryOf(*this, parameter);
+    const CurveViewGeometry g = CurveViewGeometry::of(*this, parameter.descriptor());
     if (!g.usable())
         return;
     m_pressValue = g.valueAt(event->localPos().y());
@@ -89,8 +82,8 @@ void ParameterEditorWaveFormWidget::mousePressEvent(QMouseEvent* event)
     m_endAtPress = parameter.endValue();
     m_grabBoth = m_grabStart = m_grabHandle1 = m_grabHandle2 = false;
     switch (parameter.sourceKind()) {
-    case Constant: m_editor->setStartValue(m_pressValue); break;
-    case Waveform: {
+    case KX::ParameterCurve::SourceConstant: m_editor->setStartValue(m_pressValue); break;
+    case KX::ParameterCurve::SourceWaveform: {
         const double s = parameter.startValue();
         const double e = parameter.endValue();
         const double t = m_editor->grabTolerance() / 2.0;
@@ -105,7 +98,7 @@ void ParameterEditorWaveFormWidget::mousePressEvent(QMouseEvent* event)
             m_editor->setEndValue(v);
         break;
     }
-    case Path: {
+    case KX::ParameterCurve::SourcePath: {
         int handle = 0;
         const QPoint at(qRound(event->localPos().x()), qRound(event->localPos().y()));
         m_selected = hitTestPathPoint(at, handle);
@@ -151,13 +144,13 @@ void ParameterEditorWaveFormWidget::mouseMoveEvent(QMouseEvent* event)
     if (!m_editor || !m_editor->parameter())
         return;
     KX::Parameter& parameter = *m_editor->parameter();
-    const CurveViewGeometry g = geometryOf(*this, parameter);
+    const CurveViewGeometry g = CurveViewGeometry::of(*this, parameter.descriptor());
     if (!g.usable())
         return;
     const double v = g.valueAt(event->localPos().y());
     const double p = g.positionAt(event->localPos().x());
     switch (parameter.sourceKind()) {
-    case Path: {
+    case KX::ParameterCurve::SourcePath: {
         const std::vector<KX::ParameterPoint>& points = parameter.points();
         // An undo may have taken the point away since the press.
         if (m_selected < 0 || m_selected >= int(points.size()))
@@ -185,7 +178,7 @@ void ParameterEditorWaveFormWidget::mouseMoveEvent(QMouseEvent* event)
         m_editor->selectPathPoint(m_selected);
         break;
     }
-    case Waveform:
+    case KX::ParameterCurve::SourceWaveform:
         if (m_grabBoth) {
             const double startAtPress = m_grabbedValue;
             m_editor->setStartValue(v - m_pressValue + startAtPress);
@@ -196,7 +189,7 @@ void ParameterEditorWaveFormWidget::mouseMoveEvent(QMouseEvent* event)
             m_editor->setEndValue(v);
         }
         break;
-    case Constant: m_editor->setStartValue(v); break;
+    case KX::ParameterCurve::SourceConstant: m_editor->setStartValue(v); break;
     default: break;
     }
 }
@@ -215,9 +208,9 @@ void ParameterEditorWaveFormWidget::wheelEvent(QWheelEvent* event)
     if (n == 0)
         return;
     switch (m_editor->parameter()->sourceKind()) {
-    case Constant: m_editor->stepConstantValue(n); break;
-    case Waveform: m_editor->stepWaveformType(n); break;
-    case Path: m_editor->stepPathSegmentType(n); break;
+    case KX::ParameterCurve::SourceConstant: m_editor->stepConstantValue(n); break;
+    case KX::ParameterCurve::SourceWaveform: m_editor->stepWaveformType(n); break;
+    case KX::ParameterCurve::SourcePath: m_editor->stepPathSegmentType(n); break;
     default: break;
     }
 }
@@ -232,13 +225,10 @@ void ParameterEditorWaveFormWidget::paintEvent(QPaintEvent* event)
     if (!m_editor || !m_editor->parameter())
         return;
     const KX::Parameter& parameter = *m_editor->parameter();
-    const CurveViewGeometry g = geometryOf(*this, parameter);
+    const CurveViewGeometry g = CurveViewGeometry::of(*this, parameter.descriptor());
     painter.setRenderHint(QPainter::Antialiasing, true);
     const auto curve = [&] {
-        QPolygonF line;
-        line.reserve(g.width + 1);
-        for (int k = 0; k <= g.width; ++k)
-            line << QPointF(g.left + k, g.yOf(parameter.curveAt(double(k) / g.width)));
+        const QPolygonF line = g.polyline([&parameter](double position) { return parameter.curveAt(position); });
         painter.setPen(QPen(Qt::white, 1.0));
         painter.setBrush(Qt::NoBrush);
         painter.drawPolyline(line);
@@ -249,11 +239,11 @@ void ParameterEditorWaveFormWidget::paintEvent(QPaintEvent* event)
         painter.drawLine(QPointF(g.left, y), QPointF(g.right, y));
     };
     switch (parameter.sourceKind()) {
-    case Constant:
+    case KX::ParameterCurve::SourceConstant:
         level(parameter.startValue(), Qt::green, 2.5);
         level(parameter.startValue(), Qt::white, 1.0);
         break;
-    case Waveform: {
+    case KX::ParameterCurve::SourceWaveform: {
         const QRectF band = QRectF(QPointF(g.left, g.yOf(parameter.startValue())),
                                    QPointF(g.right + 1, g.yOf(parameter.endValue())))
                                 .normalized();
@@ -263,7 +253,7 @@ void ParameterEditorWaveFormWidget::paintEvent(QPaintEvent* event)
         curve();
         break;
     }
-    case Path: {
+    case KX::ParameterCurve::SourcePath: {
         const std::vector<KX::ParameterPoint>& points = parameter.points();
         painter.setBrush(Qt::NoBrush);
         for (size_t i = 0; i < points.size(); ++i) {

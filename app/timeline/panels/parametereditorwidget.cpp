@@ -32,11 +32,10 @@ namespace TimeLine {
 
 namespace {
 
-enum SourceKind : uint32_t { Constant = 1, Waveform = 2, Path = 3 };
-
 // Repeat mode stored for each row of the repetition-mode list.
-constexpr uint32_t kRepeatModeOfRow[] = {1, 4, 3, 2};
-constexpr uint32_t kDefaultRepeatMode = 4;
+constexpr uint32_t kRepeatModeOfRow[] = {KX::ParameterCurve::RepeatNone, KX::ParameterCurve::RepeatRestart,
+                                         KX::ParameterCurve::RepeatReflect, KX::ParameterCurve::RepeatPad};
+constexpr uint32_t kDefaultRepeatMode = KX::ParameterCurve::RepeatRestart;
 constexpr int kDefaultSegmentType = 2;
 // Ranges narrower than this are refused by the range dialog.
 constexpr double kNarrowestRange = 0.001;
@@ -387,7 +386,7 @@ void ParameterEditorWidget::updateFromParameter()
     m_end->setValue(p.endValue());
     m_constant->setValue(p.startValue());
     const uint32_t kind = p.sourceKind();
-    if (kind >= Constant && kind <= Path) {
+    if (kind >= KX::ParameterCurve::SourceConstant && kind <= KX::ParameterCurve::SourcePath) {
         m_tabs->setCurrentIndex(int(kind) - 1);
         m_rememberedTab = int(kind) - 1;
     }
@@ -507,7 +506,7 @@ void ParameterEditorWidget::enablePathControls(int index)
 
 void ParameterEditorWidget::selectPathPoint(int index)
 {
-    if (!m_parameter || m_parameter->sourceKind() != Path || m_pathUpdating)
+    if (!m_parameter || m_parameter->sourceKind() != KX::ParameterCurve::SourcePath || m_pathUpdating)
         return;
     UpdatingScope scope(m_pathUpdating);
     const std::vector<KX::ParameterPoint>& points = m_parameter->points();
@@ -528,7 +527,7 @@ int ParameterEditorWidget::currentPathSegmentType() const
 
 void ParameterEditorWidget::pathSegmentInputChange()
 {
-    if (!m_parameter || m_parameter->sourceKind() != Path || m_pathUpdating)
+    if (!m_parameter || m_parameter->sourceKind() != KX::ParameterCurve::SourcePath || m_pathUpdating)
         return;
     const int i = m_waveForm->selectedPoint();
     if (i < 0 || i >= int(m_parameter->points().size())) {
