@@ -1409,6 +1409,41 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     </message>
 </context>
 <context>
+    <name>KeyFramerWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Key Frame Animation</source>
+        <translation>Schlüsselbild-Animation</translation>
+    </message>
+    <message>
+        <source>Numeric</source>
+        <translation>Numerisch</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>Rotate along path</source>
+        <translation>Entlang des Pfads drehen</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skalierung</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensität</translation>
+    </message>
+</context>
+<context>
     <name>LayerNewDialog</name>
     <message>
         <source>New Layer</source>
@@ -1479,6 +1514,176 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     <message>
         <source>Load Lighting Setup</source>
         <translation>Lichtaufbau laden</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterEditorWidget</name>
+    <message>
+        <source>Source Waveform or Path</source>
+        <translation>Quell-Wellenform oder Pfad</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation>Konstante</translation>
+    </message>
+    <message>
+        <source>&amp;Constant</source>
+        <translation>&amp;Konstant</translation>
+    </message>
+    <message>
+        <source>Waveform</source>
+        <translation>Wellenform</translation>
+    </message>
+    <message>
+        <source>Waveform Type</source>
+        <translation>Wellenformtyp</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Anfang</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>&amp;Waveform</source>
+        <translation>&amp;Wellenform</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>smooth curves</source>
+        <translation>Kurven glätten</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Selected Path Segment</source>
+        <translation>Gewähltes Pfadsegment</translation>
+    </message>
+    <message>
+        <source>Segment Type</source>
+        <translation>Segmenttyp</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>&amp;Path</source>
+        <translation>&amp;Pfad</translation>
+    </message>
+    <message>
+        <source>Adjust Range...</source>
+        <translation>Bereich anpassen...</translation>
+    </message>
+    <message>
+        <source>Repetition, Shift and Sampling of Source Waveform</source>
+        <translation>Wiederholung, Verschiebung und Abtastung der Quell-Wellenform</translation>
+    </message>
+    <message>
+        <source>Sampling</source>
+        <translation>Abtastung</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Stufen</translation>
+    </message>
+    <message>
+        <source>Repetition/Velocity</source>
+        <translation>Wiederholung/Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Repetitions</source>
+        <translation>Wiederholungen</translation>
+    </message>
+    <message>
+        <source>Repetition Mode</source>
+        <translation>Wiederholungsart</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>restart</source>
+        <translation>neu beginnen</translation>
+    </message>
+    <message>
+        <source>reflect</source>
+        <translation>spiegeln</translation>
+    </message>
+    <message>
+        <source>pad</source>
+        <translation>halten</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Verschiebung</translation>
+    </message>
+    <message>
+        <source>Fan</source>
+        <translation>Fächer</translation>
+    </message>
+    <message>
+        <source>Fan Type</source>
+        <translation>Fächerart</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Object Index</source>
+        <translation>Objektindex</translation>
+    </message>
+    <message>
+        <source>Layer Index</source>
+        <translation>Ebenenindex</translation>
+    </message>
+    <message>
+        <source>Bus Index X</source>
+        <translation>Bus-Index X</translation>
+    </message>
+    <message>
+        <source>Bus Index Y</source>
+        <translation>Bus-Index Y</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Current Value</source>
+        <translation>Aktueller Wert</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterRangeDialog</name>
+    <message>
+        <source>Edit Parameter Range</source>
+        <translation>Parameterbereich bearbeiten</translation>
+    </message>
+    <message>
+        <source>Minimum:</source>
+        <translation>Minimum:</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
     </message>
 </context>
 <context>
@@ -3172,6 +3377,37 @@ Presets: %1</translation>
     </message>
 </context>
 <context>
+    <name>TimeLine::KeyFramerWidget</name>
+    <message>
+        <source>Change Key Frame of Clip</source>
+        <translation>Schlüsselbild des Clips ändern</translation>
+    </message>
+    <message>
+        <source>Change Rotate Along Path</source>
+        <translation>Drehen entlang des Pfads ändern</translation>
+    </message>
+    <message>
+        <source>Remove Key</source>
+        <translation>Schlüssel entfernen</translation>
+    </message>
+    <message>
+        <source>Remove Key Frame</source>
+        <translation>Schlüsselbild entfernen</translation>
+    </message>
+    <message>
+        <source>Move Key Frame Corner</source>
+        <translation>Ecke des Schlüsselbilds verschieben</translation>
+    </message>
+    <message>
+        <source>Move Key Frame</source>
+        <translation>Schlüsselbild verschieben</translation>
+    </message>
+    <message>
+        <source>Move Key Frame Tangent</source>
+        <translation>Tangente des Schlüsselbilds verschieben</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::MediaClipParametersWidget</name>
     <message>
         <source>Set Media of Clip to %1</source>
@@ -3188,6 +3424,13 @@ Presets: %1</translation>
     <message>
         <source>Set Play Mode of Media Clip to %1</source>
         <translation>Wiedergabeart des Medien-Clips auf %1 setzen</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::ParameterEditorOutputWidget</name>
+    <message>
+        <source>Change Repetition, Shift and Sampling of Parameter</source>
+        <translation>Wiederholung, Verschiebung und Abtastung des Parameters ändern</translation>
     </message>
 </context>
 <context>
@@ -3323,6 +3566,62 @@ Presets: %1</translation>
     <message>
         <source>Elastic InOut</source>
         <translation>Elastisch ein/aus</translation>
+    </message>
+    <message>
+        <source>Cubic</source>
+        <translation>Kubisch</translation>
+    </message>
+    <message>
+        <source>Change Parameter</source>
+        <translation>Parameter ändern</translation>
+    </message>
+    <message>
+        <source>Clear Parameter Path</source>
+        <translation>Parameterpfad zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Change Variable</source>
+        <translation>Variable ändern</translation>
+    </message>
+    <message>
+        <source>Variable 1</source>
+        <translation>Variable 1</translation>
+    </message>
+    <message>
+        <source>Select Variable Name</source>
+        <translation>Variablennamen wählen</translation>
+    </message>
+    <message>
+        <source>Please select a variable name:</source>
+        <translation>Bitte einen Variablennamen wählen:</translation>
+    </message>
+    <message>
+        <source>Add Variable</source>
+        <translation>Variable hinzufügen</translation>
+    </message>
+    <message>
+        <source>A variable name cannot start with &quot;#&quot;.
+ Please select another name.</source>
+        <translation>Ein Variablenname darf nicht mit &quot;#&quot; beginnen.
+ Bitte einen anderen Namen wählen.</translation>
+    </message>
+    <message>
+        <source>Add Variable %1</source>
+        <translation>Variable %1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Select Varriable</source>
+        <translation>Variable wählen</translation>
+    </message>
+    <message>
+        <source>Variable &quot;%1&quot; already exists.
+ Please select another name.</source>
+        <translation>Die Variable &quot;%1&quot; gibt es schon.
+ Bitte einen anderen Namen wählen.</translation>
+    </message>
+    <message>
+        <source>Change Parameter Range</source>
+        <translation>Parameterbereich ändern</translation>
     </message>
 </context>
 <context>

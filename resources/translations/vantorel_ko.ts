@@ -1409,6 +1409,41 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>KeyFramerWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>Key Frame Animation</source>
+        <translation>키 프레임 애니메이션</translation>
+    </message>
+    <message>
+        <source>Numeric</source>
+        <translation>수치</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>위치</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>회전</translation>
+    </message>
+    <message>
+        <source>Rotate along path</source>
+        <translation>경로를 따라 회전</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>밝기</translation>
+    </message>
+</context>
+<context>
     <name>LayerNewDialog</name>
     <message>
         <source>New Layer</source>
@@ -1479,6 +1514,176 @@ Please choose another layer name.</source>
     <message>
         <source>Load Lighting Setup</source>
         <translation>조명 설정 불러오기</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterEditorWidget</name>
+    <message>
+        <source>Source Waveform or Path</source>
+        <translation>원본 파형 또는 경로</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>값</translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation>상수</translation>
+    </message>
+    <message>
+        <source>&amp;Constant</source>
+        <translation>상수(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Waveform</source>
+        <translation>파형</translation>
+    </message>
+    <message>
+        <source>Waveform Type</source>
+        <translation>파형 종류</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>값</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>시작</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>끝</translation>
+    </message>
+    <message>
+        <source>&amp;Waveform</source>
+        <translation>파형(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>경로</translation>
+    </message>
+    <message>
+        <source>smooth curves</source>
+        <translation>곡선 부드럽게</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>초기화</translation>
+    </message>
+    <message>
+        <source>Selected Path Segment</source>
+        <translation>선택한 경로 구간</translation>
+    </message>
+    <message>
+        <source>Segment Type</source>
+        <translation>구간 종류</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>위치</translation>
+    </message>
+    <message>
+        <source>&amp;Path</source>
+        <translation>경로(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Adjust Range...</source>
+        <translation>범위 조정...</translation>
+    </message>
+    <message>
+        <source>Repetition, Shift and Sampling of Source Waveform</source>
+        <translation>원본 파형의 반복, 이동 및 샘플링</translation>
+    </message>
+    <message>
+        <source>Sampling</source>
+        <translation>샘플링</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>샘플 수</translation>
+    </message>
+    <message>
+        <source>Repetition/Velocity</source>
+        <translation>반복/속도</translation>
+    </message>
+    <message>
+        <source>Repetitions</source>
+        <translation>반복 횟수</translation>
+    </message>
+    <message>
+        <source>Repetition Mode</source>
+        <translation>반복 방식</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>restart</source>
+        <translation>다시 시작</translation>
+    </message>
+    <message>
+        <source>reflect</source>
+        <translation>반사</translation>
+    </message>
+    <message>
+        <source>pad</source>
+        <translation>유지</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>이동</translation>
+    </message>
+    <message>
+        <source>Fan</source>
+        <translation>펼침</translation>
+    </message>
+    <message>
+        <source>Fan Type</source>
+        <translation>펼침 종류</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Object Index</source>
+        <translation>객체 번호</translation>
+    </message>
+    <message>
+        <source>Layer Index</source>
+        <translation>레이어 번호</translation>
+    </message>
+    <message>
+        <source>Bus Index X</source>
+        <translation>버스 번호 X</translation>
+    </message>
+    <message>
+        <source>Bus Index Y</source>
+        <translation>버스 번호 Y</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>변수</translation>
+    </message>
+    <message>
+        <source>Current Value</source>
+        <translation>현재 값</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterRangeDialog</name>
+    <message>
+        <source>Edit Parameter Range</source>
+        <translation>매개변수 범위 편집</translation>
+    </message>
+    <message>
+        <source>Minimum:</source>
+        <translation>최솟값:</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>최댓값</translation>
     </message>
 </context>
 <context>
@@ -3172,6 +3377,37 @@ Presets: %1</source>
     </message>
 </context>
 <context>
+    <name>TimeLine::KeyFramerWidget</name>
+    <message>
+        <source>Change Key Frame of Clip</source>
+        <translation>클립의 키 프레임 변경</translation>
+    </message>
+    <message>
+        <source>Change Rotate Along Path</source>
+        <translation>경로를 따라 회전 변경</translation>
+    </message>
+    <message>
+        <source>Remove Key</source>
+        <translation>키 제거</translation>
+    </message>
+    <message>
+        <source>Remove Key Frame</source>
+        <translation>키 프레임 제거</translation>
+    </message>
+    <message>
+        <source>Move Key Frame Corner</source>
+        <translation>키 프레임 모서리 이동</translation>
+    </message>
+    <message>
+        <source>Move Key Frame</source>
+        <translation>키 프레임 이동</translation>
+    </message>
+    <message>
+        <source>Move Key Frame Tangent</source>
+        <translation>키 프레임 접선 이동</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::MediaClipParametersWidget</name>
     <message>
         <source>Set Media of Clip to %1</source>
@@ -3188,6 +3424,13 @@ Presets: %1</source>
     <message>
         <source>Set Play Mode of Media Clip to %1</source>
         <translation>미디어 클립의 재생 모드를 %1(으)로 설정</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::ParameterEditorOutputWidget</name>
+    <message>
+        <source>Change Repetition, Shift and Sampling of Parameter</source>
+        <translation>매개변수의 반복, 이동 및 샘플링 변경</translation>
     </message>
 </context>
 <context>
@@ -3323,6 +3566,62 @@ Presets: %1</source>
     <message>
         <source>Elastic InOut</source>
         <translation>탄성 인아웃</translation>
+    </message>
+    <message>
+        <source>Cubic</source>
+        <translation>3차</translation>
+    </message>
+    <message>
+        <source>Change Parameter</source>
+        <translation>매개변수 변경</translation>
+    </message>
+    <message>
+        <source>Clear Parameter Path</source>
+        <translation>매개변수 경로 초기화</translation>
+    </message>
+    <message>
+        <source>Change Variable</source>
+        <translation>변수 변경</translation>
+    </message>
+    <message>
+        <source>Variable 1</source>
+        <translation>변수 1</translation>
+    </message>
+    <message>
+        <source>Select Variable Name</source>
+        <translation>변수 이름 선택</translation>
+    </message>
+    <message>
+        <source>Please select a variable name:</source>
+        <translation>변수 이름을 선택하십시오:</translation>
+    </message>
+    <message>
+        <source>Add Variable</source>
+        <translation>변수 추가</translation>
+    </message>
+    <message>
+        <source>A variable name cannot start with &quot;#&quot;.
+ Please select another name.</source>
+        <translation>변수 이름은 &quot;#&quot;로 시작할 수 없습니다.
+ 다른 이름을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Add Variable %1</source>
+        <translation>변수 %1 추가</translation>
+    </message>
+    <message>
+        <source>Select Varriable</source>
+        <translation>변수 선택</translation>
+    </message>
+    <message>
+        <source>Variable &quot;%1&quot; already exists.
+ Please select another name.</source>
+        <translation>변수 &quot;%1&quot;이(가) 이미 있습니다.
+ 다른 이름을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Change Parameter Range</source>
+        <translation>매개변수 범위 변경</translation>
     </message>
 </context>
 <context>

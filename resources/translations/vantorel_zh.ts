@@ -1409,6 +1409,41 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>KeyFramerWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Key Frame Animation</source>
+        <translation>关键帧动画</translation>
+    </message>
+    <message>
+        <source>Numeric</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>Rotate along path</source>
+        <translation>沿路径旋转</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>强度</translation>
+    </message>
+</context>
+<context>
     <name>LayerNewDialog</name>
     <message>
         <source>New Layer</source>
@@ -1479,6 +1514,176 @@ Please choose another layer name.</source>
     <message>
         <source>Load Lighting Setup</source>
         <translation>加载灯光设置</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterEditorWidget</name>
+    <message>
+        <source>Source Waveform or Path</source>
+        <translation>源波形或路径</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation>常量</translation>
+    </message>
+    <message>
+        <source>&amp;Constant</source>
+        <translation>常量(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Waveform</source>
+        <translation>波形</translation>
+    </message>
+    <message>
+        <source>Waveform Type</source>
+        <translation>波形类型</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>起始</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>结束</translation>
+    </message>
+    <message>
+        <source>&amp;Waveform</source>
+        <translation>波形(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>路径</translation>
+    </message>
+    <message>
+        <source>smooth curves</source>
+        <translation>平滑曲线</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Selected Path Segment</source>
+        <translation>所选路径段</translation>
+    </message>
+    <message>
+        <source>Segment Type</source>
+        <translation>段类型</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>&amp;Path</source>
+        <translation>路径(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Adjust Range...</source>
+        <translation>调整范围...</translation>
+    </message>
+    <message>
+        <source>Repetition, Shift and Sampling of Source Waveform</source>
+        <translation>源波形的重复、偏移与采样</translation>
+    </message>
+    <message>
+        <source>Sampling</source>
+        <translation>采样</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>采样数</translation>
+    </message>
+    <message>
+        <source>Repetition/Velocity</source>
+        <translation>重复/速度</translation>
+    </message>
+    <message>
+        <source>Repetitions</source>
+        <translation>重复次数</translation>
+    </message>
+    <message>
+        <source>Repetition Mode</source>
+        <translation>重复模式</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>restart</source>
+        <translation>重新开始</translation>
+    </message>
+    <message>
+        <source>reflect</source>
+        <translation>反射</translation>
+    </message>
+    <message>
+        <source>pad</source>
+        <translation>保持</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>偏移</translation>
+    </message>
+    <message>
+        <source>Fan</source>
+        <translation>扇形分布</translation>
+    </message>
+    <message>
+        <source>Fan Type</source>
+        <translation>扇形类型</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Object Index</source>
+        <translation>对象索引</translation>
+    </message>
+    <message>
+        <source>Layer Index</source>
+        <translation>图层索引</translation>
+    </message>
+    <message>
+        <source>Bus Index X</source>
+        <translation>总线索引 X</translation>
+    </message>
+    <message>
+        <source>Bus Index Y</source>
+        <translation>总线索引 Y</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>变量</translation>
+    </message>
+    <message>
+        <source>Current Value</source>
+        <translation>当前值</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterRangeDialog</name>
+    <message>
+        <source>Edit Parameter Range</source>
+        <translation>编辑参数范围</translation>
+    </message>
+    <message>
+        <source>Minimum:</source>
+        <translation>最小值：</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>最大值</translation>
     </message>
 </context>
 <context>
@@ -3172,6 +3377,37 @@ Presets: %1</source>
     </message>
 </context>
 <context>
+    <name>TimeLine::KeyFramerWidget</name>
+    <message>
+        <source>Change Key Frame of Clip</source>
+        <translation>更改片段的关键帧</translation>
+    </message>
+    <message>
+        <source>Change Rotate Along Path</source>
+        <translation>更改沿路径旋转</translation>
+    </message>
+    <message>
+        <source>Remove Key</source>
+        <translation>删除关键帧</translation>
+    </message>
+    <message>
+        <source>Remove Key Frame</source>
+        <translation>删除关键帧</translation>
+    </message>
+    <message>
+        <source>Move Key Frame Corner</source>
+        <translation>移动关键帧角点</translation>
+    </message>
+    <message>
+        <source>Move Key Frame</source>
+        <translation>移动关键帧</translation>
+    </message>
+    <message>
+        <source>Move Key Frame Tangent</source>
+        <translation>移动关键帧切线</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::MediaClipParametersWidget</name>
     <message>
         <source>Set Media of Clip to %1</source>
@@ -3188,6 +3424,13 @@ Presets: %1</source>
     <message>
         <source>Set Play Mode of Media Clip to %1</source>
         <translation>将媒体片段的播放模式设为 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::ParameterEditorOutputWidget</name>
+    <message>
+        <source>Change Repetition, Shift and Sampling of Parameter</source>
+        <translation>更改参数的重复、偏移与采样</translation>
     </message>
 </context>
 <context>
@@ -3323,6 +3566,62 @@ Presets: %1</source>
     <message>
         <source>Elastic InOut</source>
         <translation>弹性缓入缓出</translation>
+    </message>
+    <message>
+        <source>Cubic</source>
+        <translation>三次</translation>
+    </message>
+    <message>
+        <source>Change Parameter</source>
+        <translation>更改参数</translation>
+    </message>
+    <message>
+        <source>Clear Parameter Path</source>
+        <translation>清除参数路径</translation>
+    </message>
+    <message>
+        <source>Change Variable</source>
+        <translation>更改变量</translation>
+    </message>
+    <message>
+        <source>Variable 1</source>
+        <translation>变量 1</translation>
+    </message>
+    <message>
+        <source>Select Variable Name</source>
+        <translation>选择变量名</translation>
+    </message>
+    <message>
+        <source>Please select a variable name:</source>
+        <translation>请选择变量名：</translation>
+    </message>
+    <message>
+        <source>Add Variable</source>
+        <translation>添加变量</translation>
+    </message>
+    <message>
+        <source>A variable name cannot start with &quot;#&quot;.
+ Please select another name.</source>
+        <translation>变量名不能以&quot;#&quot;开头。
+ 请选择其他名称。</translation>
+    </message>
+    <message>
+        <source>Add Variable %1</source>
+        <translation>添加变量 %1</translation>
+    </message>
+    <message>
+        <source>Select Varriable</source>
+        <translation>选择变量</translation>
+    </message>
+    <message>
+        <source>Variable &quot;%1&quot; already exists.
+ Please select another name.</source>
+        <translation>变量&quot;%1&quot;已存在。
+ 请选择其他名称。</translation>
+    </message>
+    <message>
+        <source>Change Parameter Range</source>
+        <translation>更改参数范围</translation>
     </message>
 </context>
 <context>

@@ -142,6 +142,10 @@ class TimeLineEditor : public QMainWindow,
     KX::ShowFileItem* currentItem() const override { return m_currentItem; }
     void setViewSwitches(bool gridVisible, bool snapEnabled, bool spectrumVisible) override;
     int64_t playheadPosition() const override;
+    int64_t snapTime(int64_t time) const override;
+    int64_t widthToDuration(int pixels) const override;
+    void seekPlayhead(int64_t time) const override;
+    TimeLineScene* stageScene() const override { return m_scene; }
     void selectBus(KX::ShowFileItem* bus) override;
     void showMappingDialog(KX::ShowFileItem* projector) override;
     QAction* fullScreenAction() const override;

@@ -1,6 +1,7 @@
 #include "app/timeline/panels/clipparameterswidget.h"
 
 #include "app/showtree/showfilemodel.h"
+#include "app/timeline/panels/keyframerwidget.h"
 #include "app/timeline/panels/panelform.h"
 #include "app/timeline/panels/showitemcombo.h"
 #include "app/timeline/panels/waveformcombo.h"
@@ -58,6 +59,10 @@ ClipParametersWidget::ClipParametersWidget(ShowFileModel* model, const PanelHost
 {
     setObjectName(QStringLiteral("ClipParametersWidget"));
     auto* layout = new QVBoxLayout(this);
+    m_keyFramer = new KeyFramerWidget(this);
+    m_keyFramer->editor = editor;
+    m_keyFramer->model = model;
+    layout->addWidget(m_keyFramer);
     auto* group = new QGroupBox(formText(QT_TRANSLATE_NOOP("ClipParametersWidget", "Source")), this);
     group->setObjectName(QStringLiteral("groupBox_2"));
     layout->addWidget(group);
@@ -149,6 +154,8 @@ KX::Clip* ClipParametersWidget::clip() const
 
 void ClipParametersWidget::setItem(KX::ShowFileItem* item)
 {
+    m_keyFramer->setItem(item);
+    m_keyFramer->syncToPlayhead();
     UpdatingScope updating(m_updating);
     auto* clip = dynamic_cast<KX::Clip*>(item);
     if (clip) {
@@ -177,6 +184,11 @@ void ClipParametersWidget::setItem(KX::ShowFileItem* item)
 void ClipParametersWidget::refresh()
 {
     setItem(m_item);
+}
+
+void ClipParametersWidget::playheadChanged()
+{
+    m_keyFramer->syncToPlayhead();
 }
 
 void ClipParametersWidget::showFrames(KX::ShowFileItem* animation)

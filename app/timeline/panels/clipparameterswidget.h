@@ -12,6 +12,7 @@ class Clip;
 
 namespace TimeLine {
 
+class KeyFramerWidget;
 class PanelHost;
 
 // The panel of an animation clip: which animation it plays, its first and last frame, how
@@ -26,6 +27,9 @@ class ClipParametersWidget : public ParametersWidget
 
     void setItem(KX::ShowFileItem* item) override;
     void refresh() override;
+    void playheadChanged() override;
+
+    KeyFramerWidget* keyFramer() const { return m_keyFramer; }
 
     QComboBox* sequenceCombo() const { return m_sequence; }
     QComboBox* startFrameCombo() const { return m_startFrame; }
@@ -48,6 +52,7 @@ class ClipParametersWidget : public ParametersWidget
     template <class Change> void record(const QString& text, Change change);
     void showFrames(KX::ShowFileItem* animation);
 
+    KeyFramerWidget* m_keyFramer = nullptr;
     ShowFileModel* m_model;
     const PanelHost* m_editor;
     // From construction until the first setItem, and while any setItem runs.

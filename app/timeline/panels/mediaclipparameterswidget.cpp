@@ -1,6 +1,7 @@
 #include "app/timeline/panels/mediaclipparameterswidget.h"
 
 #include "app/showtree/showfilemodel.h"
+#include "app/timeline/panels/keyframerwidget.h"
 #include "app/timeline/panels/panelform.h"
 #include "app/timeline/panels/showitemcombo.h"
 #include "app/timeline/panels/trackitemtimewidget.h"
@@ -36,6 +37,10 @@ MediaClipParametersWidget::MediaClipParametersWidget(ShowFileModel* model, const
     setObjectName(QStringLiteral("MediaClipParametersWidget"));
     resize(624, 553);
     auto* layout = new QVBoxLayout(this);
+    m_keyFramer = new KeyFramerWidget(this);
+    m_keyFramer->editor = editor;
+    m_keyFramer->model = model;
+    layout->addWidget(m_keyFramer);
     auto* group = new QGroupBox(formText(QT_TRANSLATE_NOOP("MediaClipParametersWidget", "Source")), this);
     group->setObjectName(QStringLiteral("groupBox_2"));
     layout->addWidget(group);
@@ -117,6 +122,8 @@ void MediaClipParametersWidget::limitTimeOffset(const KX::ShowFileItem* media)
 
 void MediaClipParametersWidget::setItem(KX::ShowFileItem* item)
 {
+    m_keyFramer->setItem(item);
+    m_keyFramer->syncToPlayhead();
     UpdatingScope updating(m_updating);
     auto* clip = dynamic_cast<KX::MediaClip*>(item);
     if (clip) {
@@ -143,6 +150,11 @@ void MediaClipParametersWidget::setItem(KX::ShowFileItem* item)
 void MediaClipParametersWidget::refresh()
 {
     setItem(m_item);
+}
+
+void MediaClipParametersWidget::playheadChanged()
+{
+    m_keyFramer->syncToPlayhead();
 }
 
 void MediaClipParametersWidget::mediaChanged(int index)

@@ -13,6 +13,7 @@ class MediaClip;
 
 namespace TimeLine {
 
+class KeyFramerWidget;
 class PanelHost;
 
 // The panel of a media clip: which footage it plays, on which projection bus, its play mode and
@@ -28,6 +29,9 @@ class MediaClipParametersWidget : public ParametersWidget
 
     void setItem(KX::ShowFileItem* item) override;
     void refresh() override;
+    void playheadChanged() override;
+
+    KeyFramerWidget* keyFramer() const { return m_keyFramer; }
 
     QComboBox* mediaCombo() const { return m_media; }
     QComboBox* busCombo() const { return m_bus; }
@@ -45,6 +49,7 @@ class MediaClipParametersWidget : public ParametersWidget
     // The offset edit's limit for a media object, or shown as 0 and disabled without one.
     void limitTimeOffset(const KX::ShowFileItem* media);
 
+    KeyFramerWidget* m_keyFramer = nullptr;
     ShowFileModel* m_model;
     const PanelHost* m_editor;
     bool m_updating = true;

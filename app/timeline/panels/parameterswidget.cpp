@@ -1,6 +1,7 @@
 #include "app/timeline/panels/parameterswidget.h"
 
 #include "app/showtree/showfilemodel.h"
+#include "app/timeline/panels/parametereditorwidget.h"
 #include "app/timeline/panels/parameterpanels.h"
 #include "app/timeline/panels/parametersummarywidget.h"
 #include "app/timeline/panels/trackitemtimewidget.h"
@@ -84,7 +85,7 @@ QList<ParametersWidget*> ParametersWidget::createWidgets(KX::ShowFileItem* item,
         if (static_cast<uint32_t>(child->typeId()) != KX::TypeId::Parameter)
             continue;
         if (auto* parameter = dynamic_cast<KX::Parameter*>(child))
-            panels.append(new ParameterSummaryWidget(parameter, editor));
+            panels.append(new ParameterEditorWidget(parameter, model));
     }
     auto* time = new TrackItemTimeWidget(editor, model);
     time->setWindowTitle(tr("Time"));

@@ -1,5 +1,6 @@
 #include "app/timeline/panels/parameterswidget.h"
 #include "app/timeline/panels/parameterpanels.h"
+#include "app/timeline/panels/parametereditorwidget.h"
 #include "app/timeline/panels/parametersummarywidget.h"
 #include "app/timeline/panels/trackitemsummarywidget.h"
 #include "app/timeline/panels/trackitemtimewidget.h"
@@ -115,7 +116,7 @@ TEST(ParametersWidget, AKindWithoutPanelGetsItsParametersAndTheTime)
     Panels panels(ParametersWidget::createWidgets(twirl, &host, document.model.get()));
     ASSERT_EQ(panels.list.size(), static_cast<int>(parameters.size()) + 1);
     for (size_t i = 0; i < parameters.size(); ++i) {
-        auto* panel = qobject_cast<TimeLine::ParameterSummaryWidget*>(panels.list[static_cast<int>(i)]);
+        auto* panel = qobject_cast<TimeLine::ParameterEditorWidget*>(panels.list[static_cast<int>(i)]);
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->parameter(), parameters[i]);
         EXPECT_EQ(panel->windowTitle(), ShowFileModel::parameterDisplayName(QString::fromStdString(parameters[i]->name())));
@@ -165,8 +166,10 @@ TEST(ParametersWidget, RefreshAndPlayheadShowTheCurrentParameterValue)
     ASSERT_EQ(panels.list.size(), 3);
     auto* summary = qobject_cast<TrackItemSummaryWidget*>(panels.list.front());
     ASSERT_NE(summary, nullptr);
-    auto* parameterTab = qobject_cast<TimeLine::ParameterSummaryWidget*>(panels.list[1]);
-    ASSERT_NE(parameterTab, nullptr);
+    // The parameter's tab is its curve editor; the read-only summary still tells the value.
+    ASSERT_NE(qobject_cast<TimeLine::ParameterEditorWidget*>(panels.list[1]), nullptr);
+    auto parameterTabOwner = std::make_unique<TimeLine::ParameterSummaryWidget>(intensity, &editor);
+    TimeLine::ParameterSummaryWidget* parameterTab = parameterTabOwner.get();
     summary->setItem(fade);
     parameterTab->refresh();
     EXPECT_EQ(summary->valueText(QStringLiteral("Intensity")), QStringLiteral("40"));

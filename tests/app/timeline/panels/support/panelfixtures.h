@@ -26,6 +26,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace KXPanelTest {
 
@@ -36,9 +37,23 @@ class FakePanelHost : public TimeLine::PanelHost
   public:
     KX::ShowFileItem* currentItem() const override { return item; }
     int64_t playheadPosition() const override { return position; }
+    int64_t snapTime(int64_t time) const override { return grid > 0 ? (time + grid / 2) / grid * grid : time; }
+    int64_t widthToDuration(int pixels) const override { return pixels * durationPerPixel; }
+    void seekPlayhead(int64_t time) const override
+    {
+        seeks.push_back(time);
+        position = time;
+    }
+    TimeLine::TimeLineScene* stageScene() const override { return scene; }
 
     KX::ShowFileItem* item = nullptr;
-    int64_t position = 0;
+    // Seeks move it, as the window's transport does.
+    mutable int64_t position = 0;
+    // Snapping to multiples of this (none for 0) and the zoom of the items view.
+    int64_t grid = 0;
+    int64_t durationPerPixel = 0;
+    TimeLine::TimeLineScene* scene = nullptr;
+    mutable std::vector<int64_t> seeks;
 };
 
 // Owns a factory's panels.
