@@ -93,6 +93,8 @@ MappingHeaderWidget::MappingHeaderWidget(QWidget* parent, MappingDialog& dialog)
     auto* row = new QHBoxLayout;
     row->setObjectName(QStringLiteral("horizontalLayout_3"));
     row->setContentsMargins(3, style()->pixelMetric(QStyle::PM_LayoutTopMargin), 3, 0);
+    // The picture leaves room on its right already; the five buttons need the whole width.
+    row->setSpacing(0);
     outer->addLayout(row);
 
     projectorWidget = new ProjectorWidget(this);
