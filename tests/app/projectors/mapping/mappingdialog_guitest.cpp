@@ -1051,6 +1051,9 @@ TEST_F(MappingWindow, ProjectorPictureTestPressAndLiveFrame)
     ASSERT_NE(header, nullptr);
     Settings::ProjectorWidget* picture = header->picture();
     ASSERT_NE(picture, nullptr);
+    // The last page button fits beside the picture in the list's width.
+    QToolButton* last = header->mappingButton();
+    EXPECT_TRUE(header->rect().contains(QRect(last->mapTo(header, QPoint()), last->size())));
     EXPECT_EQ(picture->projector(), made[1]);
 
     // Built-in pictures without a stage picture or with bytes that are no picture.
