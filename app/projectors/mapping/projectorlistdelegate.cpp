@@ -92,8 +92,9 @@ MappingHeaderWidget::MappingHeaderWidget(QWidget* parent, MappingDialog& dialog)
     outer->setContentsMargins(0, 0, 0, 0);
     auto* row = new QHBoxLayout;
     row->setObjectName(QStringLiteral("horizontalLayout_3"));
-    row->setContentsMargins(3, style()->pixelMetric(QStyle::PM_LayoutTopMargin), 3, 0);
-    // The picture leaves room on its right already; the five buttons need the whole width.
+    // The picture leaves room on its right already; the five buttons need the whole width that
+    // is left in the list's 350 pixels.
+    row->setContentsMargins(3, style()->pixelMetric(QStyle::PM_LayoutTopMargin), 0, 0);
     row->setSpacing(0);
     outer->addLayout(row);
 
@@ -106,7 +107,7 @@ MappingHeaderWidget::MappingHeaderWidget(QWidget* parent, MappingDialog& dialog)
 
     auto* layout = new QVBoxLayout;
     layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setContentsMargins(3, 3, 3, 3);
+    layout->setContentsMargins(0, 3, 0, 3);
     row->addLayout(layout);
     labelProjector = new QLabel(this);
     labelProjector->setObjectName(QStringLiteral("labelProjector"));
@@ -134,7 +135,7 @@ MappingHeaderWidget::MappingHeaderWidget(QWidget* parent, MappingDialog& dialog)
     QIcon laser;
     laser.addFile(QStringLiteral(":/res/laser-off.svg"), QSize(), QIcon::Normal, QIcon::Off);
     laser.addFile(QStringLiteral(":/res/laser-y.svg"), QSize(), QIcon::Normal, QIcon::On);
-    toolButton = addPageButton(buttons, "toolButton", tr("Enable Laser"), laser, QSize());
+    toolButton = addPageButton(buttons, "toolButton", tr("Enable Laser"), laser, QSize(32, 32));
     toolButton->setText(QStringLiteral("..."));
     toolButton->setCheckable(true);
     QToolButton* universes = addPageButton(buttons, "toolButtonUniverses", tr("DMX"),

@@ -1054,6 +1054,7 @@ TEST_F(MappingWindow, ProjectorPictureTestPressAndLiveFrame)
     // The last page button fits beside the picture in the list's width.
     QToolButton* last = header->mappingButton();
     EXPECT_TRUE(header->rect().contains(QRect(last->mapTo(header, QPoint()), last->size())));
+    EXPECT_LE(last->geometry().right(), last->parentWidget()->width() - 1);
     EXPECT_EQ(picture->projector(), made[1]);
 
     // Built-in pictures without a stage picture or with bytes that are no picture.
