@@ -1,9 +1,11 @@
 // The projector setup window's mapping table: 8 projectors x 24 columns (the attenuation and 23
 // busses, every bus mapped, 4 attenuation zones per projector) in a table view of 120-pixel
-// cells, painted offscreen. Figures: a whole repaint once the cell previews are cached (aim:
-// under 16 ms), and one attenuation preview built afresh (aim: under 0.3 ms per cell, which a
-// cached cell costs; a fresh build is shown beside it for comparison).
+// cells with the window's item look and the program's type icons, painted offscreen. Figures: a
+// whole repaint once the cell previews and tiles are cached (aim: under 16 ms), the same per cell
+// (aim: under 0.3 ms), the first paint that builds them all, and one attenuation preview built
+// afresh.
 
+#include "app/projectors/mapping/mappingdialogform.h"
 #include "app/projectors/mapping/projectionbusmappingdelegate.h"
 #include "app/projectors/mapping/regionsproxymodel.h"
 #include "app/showtree/showfilemodel.h"
@@ -62,6 +64,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     KXTimelineTest::registerAllTypes();
     KX::registerProjectorTypes();
+    // As the program starts: the tree's icons are made once.
+    ShowFileModel::createTypeIcons();
 
     auto root = std::make_unique<KX::ShowFile>();
     auto* setup = static_cast<KX::Projectors*>(root->firstChildOfType(KX::TypeId::Projectors));
@@ -102,11 +106,13 @@ int main(int argc, char** argv)
     Settings::RegionsProxyModel table(
         nullptr, [&]() -> KX::ShowFileItem* { return setup; }, [&] { return busses; });
     table.setSourceModel(model.get());
-    Settings::ProjectionBusMappingDelegate delegate(nullptr);
+    auto delegate = std::make_unique<Settings::ProjectionBusMappingDelegate>(nullptr);
 
     QTableView view;
+    view.setStyleSheet(Settings::MappingDialogForm::itemViewStyle());
+    view.setShowGrid(false);
     view.setModel(&table);
-    view.setItemDelegate(&delegate);
+    view.setItemDelegate(delegate.get());
     view.horizontalHeader()->setDefaultSectionSize(kCell);
     view.verticalHeader()->setDefaultSectionSize(kCell);
     const QSize size(table.columnCount() * kCell + 40, table.rowCount() * kCell + 40);
@@ -116,8 +122,11 @@ int main(int argc, char** argv)
 
     // A repaint of the table's viewport into the window's backing store, as the screen gets it.
     const auto paintAll = [&] { view.viewport()->repaint(); };
+    // Showing the view painted it once; a fresh delegate starts with nothing cached.
+    delegate = std::make_unique<Settings::ProjectionBusMappingDelegate>(nullptr);
+    view.setItemDelegate(delegate.get());
     const double first = millisecondsOf(paintAll);
-    const int built = delegate.previewsBuilt();
+    const int built = delegate->previewsBuilt();
     std::vector<double> cached;
     for (int i = 0; i < 20; ++i)
         cached.push_back(millisecondsOf(paintAll));
@@ -130,8 +139,8 @@ int main(int argc, char** argv)
             [&] { (void)Settings::ProjectionBusMappingDelegate::attenuationPreview(*attenuation, cell); }));
     }
     const double perCell = median(cached) / double(table.rowCount() * table.columnCount());
-    std::printf("mapping table %d x %d, %d zones each: first paint %.3f ms (%d previews built)\n", table.rowCount(),
-                table.columnCount(), kZones, first, built);
+    std::printf("mapping table %d x %d, %d zones each: first paint %.3f ms (%d previews, %d tiles built)\n",
+                table.rowCount(), table.columnCount(), kZones, first, built, delegate->tilesBuilt());
     std::printf("mapping table repaint: %.3f ms (median of %zu); aim %.3f ms: ratio %.3f\n", median(cached),
                 cached.size(), kAimTableMs, median(cached) / kAimTableMs);
     std::printf("cached cell: %.4f ms per cell; aim %.3f ms: ratio %.3f\n", perCell, kAimCellMs,
@@ -140,7 +149,9 @@ int main(int argc, char** argv)
                 median(fresh), fresh.size(), kAimCellMs, median(fresh) / kAimCellMs);
     // The tree goes first, its observer still there, as the program tears down.
     view.setModel(nullptr);
+    view.setItemDelegate(nullptr);
     table.setSourceModel(nullptr);
     root.reset();
+    ShowFileModel::freeTypeIcons();
     return 0;
 }

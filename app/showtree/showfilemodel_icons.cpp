@@ -96,6 +96,9 @@ const char* const noIconPath = ":/res/new.png";
 
 // Written at start-up and at exit only, read on the main thread in between.
 QHash<uint32_t, QVariant>* typeIcons = nullptr;
+// Made once with the type icons: a fresh one at every ask looks the missing file up again at
+// every paint of every such row.
+QVariant* noIcon = nullptr;
 // The arrow the linear motion effect's icon is turned from; kept for the whole process. An image
 // rather than a pixmap, so it does not depend on the application object that made it.
 QImage* moveArrow = nullptr;
@@ -196,6 +199,8 @@ void ShowFileModel::createTypeIcons()
         for (const TypeIconRow& row : typeIconRows)
             typeIcons->insert(row.typeId, iconVariant(QIcon(QString::fromLatin1(row.path))));
     }
+    if (!noIcon)
+        noIcon = new QVariant(iconVariant(QIcon(QString::fromLatin1(noIconPath))));
     if (!moveArrow)
         moveArrow = new QImage(buildMoveArrow());
 }
@@ -204,6 +209,8 @@ void ShowFileModel::freeTypeIcons()
 {
     delete typeIcons;
     typeIcons = nullptr;
+    delete noIcon;
+    noIcon = nullptr;
 }
 
 QIcon ShowFileModel::effectTypeIcon(uint32_t typeId)
@@ -250,7 +257,7 @@ QVariant ShowFileModel::itemIcon(ShowFileItem* item) const
     const QVariant computed = computedIcon(item);
     if (computed.isValid())
         return computed;
-    return iconVariant(QIcon(noIconPath));
+    return noIcon ? *noIcon : iconVariant(QIcon(noIconPath));
 }
 
 // Draws and caches the picture of the types that have one of their own; invalid for the others.

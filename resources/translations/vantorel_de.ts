@@ -1459,6 +1459,13 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     </message>
 </context>
 <context>
+    <name>MappingHeaderWidget</name>
+    <message>
+        <source>%1k</source>
+        <translation>%1k</translation>
+    </message>
+</context>
+<context>
     <name>MediaClipParametersWidget</name>
     <message>
         <source>Source</source>

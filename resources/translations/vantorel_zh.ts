@@ -1459,6 +1459,13 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>MappingHeaderWidget</name>
+    <message>
+        <source>%1k</source>
+        <translation>%1千</translation>
+    </message>
+</context>
+<context>
     <name>MediaClipParametersWidget</name>
     <message>
         <source>Source</source>

@@ -11,6 +11,7 @@
 #include "app/projectors/pages/settingspagehost.h"
 #include "app/shell/vantorelmain.h"
 #include "app/showtree/showfilemodel.h"
+#include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/sequence.h"
 #include "engine/model/projectors.h"
 #include "engine/model/typeids.h"
@@ -318,6 +319,12 @@ void MappingDialog::clearTestFrame()
 {
     if (ui.actionTestFrames->isChecked())
         m_testFrames->takeOff();
+}
+
+std::unique_ptr<KX::Frame> MappingDialog::outputFrame(KX::Projector* projector) const
+{
+    KX::ProjectorManager* manager = m_shell.projectorManager();
+    return manager && projector ? manager->currentFrame(projector) : nullptr;
 }
 
 void MappingDialog::showProjectorTestFrame(KX::Projector* projector)

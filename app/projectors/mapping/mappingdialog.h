@@ -19,6 +19,7 @@ class QStandardItemModel;
 class VantorelMain;
 
 namespace KX {
+class Frame;
 class Projector;
 class Projectors;
 class Sequence;
@@ -72,6 +73,9 @@ class MappingDialog : public QMainWindow, public MappingDialogWindow, public Set
     // The commands the menu offers for the cell, in menu order; none beside the table.
     std::vector<CellCommand> cellCommands(const QModelIndex& cell) const;
     void runCellCommand(const QModelIndex& cell, CellCommand command);
+
+    // A copy of the frame the projector output last; null while it has no output thread.
+    std::unique_ptr<KX::Frame> outputFrame(KX::Projector* projector) const;
 
     // --- Test frames ---
     void clearTestFrame() override;

@@ -72,6 +72,11 @@ const char* const FrameStyle =
 
 } // namespace
 
+QString MappingDialogForm::itemViewStyle()
+{
+    return QString::fromLatin1(ViewStyle);
+}
+
 void MappingDialogForm::setupUi(QMainWindow* window)
 {
     if (window->objectName().isEmpty())
@@ -143,7 +148,7 @@ void MappingDialogForm::setupUi(QMainWindow* window)
     projectorList->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     projectorList->setResizeMode(QListView::Adjust);
     projectorList->setUniformItemSizes(true);
-    projectorList->setStyleSheet(QString::fromLatin1(ViewStyle));
+    projectorList->setStyleSheet(itemViewStyle());
     horizontalLayout_2->addWidget(projectorList);
 
     regionTable = new QTableView(frame_3);
@@ -165,7 +170,7 @@ void MappingDialogForm::setupUi(QMainWindow* window)
     regionTable->verticalHeader()->setDefaultSectionSize(120);
     regionTable->verticalHeader()->setMinimumSectionSize(120);
     regionTable->verticalHeader()->setHighlightSections(false);
-    regionTable->setStyleSheet(QString::fromLatin1(ViewStyle));
+    regionTable->setStyleSheet(itemViewStyle());
     horizontalLayout_2->addWidget(regionTable);
 
     frame = makePane(splitter, "frame", 3);

@@ -28,6 +28,8 @@ struct MappingDialogForm
 
   public:
     void setupUi(QMainWindow* window);
+    // The look of the items of both views: tiles with rounded borders, red when selected.
+    static QString itemViewStyle();
     void retranslateUi(QMainWindow* window);
 
     QAction* actionNew = nullptr;

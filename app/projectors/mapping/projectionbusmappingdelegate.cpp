@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -27,12 +28,61 @@ namespace {
 constexpr int PreviewInset = 10;
 // Cost is in kilobytes of preview: room for a table of a few hundred cells.
 constexpr int CacheKilobytes = 64 * 1024;
+// A handful of looks: enabled or not, selected or not, focus, hover, two icons.
+constexpr int TileCacheKilobytes = 8 * 1024;
+
+// Plain bytes of the values a cached picture depends on; cheaper to build and hash than text.
+template <typename... Values>
+QByteArray cacheKey(Values... values)
+{
+    QByteArray key;
+    key.reserve(int(sizeof(qint64) * sizeof...(values)));
+    for (const qint64 value : {qint64(values)...})
+        key.append(reinterpret_cast<const char*>(&value), int(sizeof(value)));
+    return key;
+}
+
+int kilobytesOf(qint64 bytes)
+{
+    return std::max(1, int(bytes / 1024));
+}
 
 } // namespace
 
 ProjectionBusMappingDelegate::ProjectionBusMappingDelegate(QObject* parent)
-    : QStyledItemDelegate(parent), m_previews(CacheKilobytes)
+    : QStyledItemDelegate(parent), m_previews(CacheKilobytes), m_tiles(TileCacheKilobytes)
 {
+}
+
+void ProjectionBusMappingDelegate::drawTile(QPainter* painter, const QStyleOptionViewItem& tile) const
+{
+    QStyle* style = tile.widget ? tile.widget->style() : QApplication::style();
+    if (!style)
+        return;
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const QSize size = tile.rect.size();
+    // Style sheets match their rules per widget: the style and the widget are part of the look.
+    const QByteArray key = cacheKey(quintptr(style), quintptr(tile.widget), size.width(), size.height(),
+                                    qRound(ratio * 100), int(tile.state), int(tile.features),
+                                    int(tile.viewItemPosition), tile.icon.cacheKey(), tile.decorationSize.width(),
+                                    tile.decorationSize.height(), tile.palette.cacheKey(), tile.backgroundBrush.style(),
+                                    tile.backgroundBrush.color().rgba());
+    if (const QPixmap* cached = m_tiles.object(key)) {
+        painter->drawPixmap(tile.rect.topLeft(), *cached);
+        return;
+    }
+    ++m_tilesBuilt;
+    auto* pixmap = new QPixmap(size * ratio);
+    pixmap->setDevicePixelRatio(ratio);
+    pixmap->fill(Qt::transparent);
+    {
+        QPainter tilePainter(pixmap);
+        QStyleOptionViewItem moved(tile);
+        moved.rect = QRect(QPoint(0, 0), size);
+        style->drawControl(QStyle::CE_ItemViewItem, &moved, &tilePainter, tile.widget);
+    }
+    painter->drawPixmap(tile.rect.topLeft(), *pixmap);
+    m_tiles.insert(key, pixmap, kilobytesOf(qint64(pixmap->width()) * pixmap->height() * 4));
 }
 
 QSize ProjectionBusMappingDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
@@ -106,8 +156,7 @@ void ProjectionBusMappingDelegate::paint(QPainter* painter, const QStyleOptionVi
         tile.state |= QStyle::State_Enabled;
     else
         tile.state &= ~QStyle::State_Enabled;
-    if (QStyle* style = tile.widget ? tile.widget->style() : QApplication::style())
-        style->drawControl(QStyle::CE_ItemViewItem, &tile, painter, tile.widget);
+    drawTile(painter, tile);
     if (!item)
         return;
 
@@ -121,12 +170,9 @@ void ProjectionBusMappingDelegate::paint(QPainter* painter, const QStyleOptionVi
     // The attenuation is sampled once per logical pixel; the grid is drawn at the screen's pixels.
     const QSize size = attenuation ? rect.size() : rect.size() * ratio;
     const QVariant key = index.data(RegionsProxyModel::PreviewKeyRole);
-    const QString cacheKey = QStringLiteral("%1/%2/%3x%4")
-                                 .arg(quintptr(item))
-                                 .arg(key.isValid() ? key.toULongLong() : 0)
-                                 .arg(size.width())
-                                 .arg(size.height());
-    if (const QImage* cached = key.isValid() ? m_previews.object(cacheKey) : nullptr) {
+    const QByteArray previewKey =
+        cacheKey(quintptr(item), key.isValid() ? key.toULongLong() : 0, size.width(), size.height());
+    if (const QImage* cached = key.isValid() ? m_previews.object(previewKey) : nullptr) {
         painter->drawImage(rect, *cached);
         return;
     }
@@ -135,7 +181,7 @@ void ProjectionBusMappingDelegate::paint(QPainter* painter, const QStyleOptionVi
                                        : regionPreview(*static_cast<const KX::ProjectionRegion*>(item), size);
     painter->drawImage(rect, preview);
     if (key.isValid())
-        m_previews.insert(cacheKey, new QImage(preview), std::max(1, int(preview.sizeInBytes() / 1024)));
+        m_previews.insert(previewKey, new QImage(preview), kilobytesOf(preview.sizeInBytes()));
 }
 
 } // namespace Settings

@@ -1,6 +1,8 @@
 #include "app/projectors/mapping/projectorlistdelegate.h"
 
 #include "app/projectors/mapping/mappingdialog.h"
+#include "app/projectors/mapping/mappingheadericons.h"
+#include "app/projectors/mapping/projectorwidget.h"
 #include "app/showtree/showfilemodel.h"
 #include "engine/model/projectors.h"
 #include "engine/model/typeids.h"
@@ -8,9 +10,9 @@
 #include "engine/output/projector/projectorlookups.h"
 
 #include <QApplication>
+#include <QStyle>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,27 +29,13 @@ constexpr int RefreshIntervalMs = 500;
 
 const char* const ButtonStyle = "QToolButton { background: transparent; border: none; padding: 1px; }";
 
-// The hue strip behind the colour-mapping button: red, yellow, green, cyan, blue, magenta, red.
-QIcon colorMappingIcon()
-{
-    QImage image(64, 32, QImage::Format_ARGB32_Premultiplied);
-    image.fill(QColor(0, 0, 0, 50));
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, image.width() - 1, 0);
-    const QColor stops[] = {Qt::red, Qt::yellow, Qt::green, Qt::cyan, Qt::blue, Qt::magenta, Qt::red};
-    for (int i = 0; i < 7; ++i) {
-        QColor c = stops[i];
-        c.setAlphaF(0.3);
-        gradient.setColorAt(i / 6.0, c);
-    }
-    painter.fillRect(image.rect(), gradient);
-    return QIcon(QPixmap::fromImage(image));
-}
 constexpr int TileMargin = 4;
 
 // Light on the dark tiles; the window's transparent backgrounds would leave the chooser's text
 // black on black.
 const char* const HeaderStyle =
+    "QFrame#MappingHeaderWidget { background: transparent; padding: 4px; padding-left: 0px; }\n"
+    "QLabel, QLineEdit { background: transparent; }\n"
     "QLabel { color: white; }\n"
     "QComboBox { background: #404040; color: white; border: 1px solid #202020; border-radius: 3px; "
     "padding: 1px 4px; }\n"
@@ -92,21 +80,52 @@ void DeviceComboBox::wheelEvent(QWheelEvent* event)
 
 MappingHeaderWidget::MappingHeaderWidget(QWidget* parent, MappingDialog& dialog) : QFrame(parent), m_dialog(dialog)
 {
+    setObjectName(QStringLiteral("MappingHeaderWidget"));
+    resize(313, 120);
+    setMinimumSize(200, 120);
+    setMaximumWidth(361);
+    setLineWidth(0);
     setStyleSheet(QString::fromLatin1(HeaderStyle));
-    auto* layout = new QVBoxLayout(this);
+    auto* outer = new QVBoxLayout(this);
+    outer->setObjectName(QStringLiteral("verticalLayout_2"));
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* row = new QHBoxLayout;
+    row->setObjectName(QStringLiteral("horizontalLayout_3"));
+    // The picture leaves room on its right already; the five buttons need the whole width that
+    // is left in the list's 350 pixels.
+    row->setContentsMargins(3, style()->pixelMetric(QStyle::PM_LayoutTopMargin), 0, 0);
+    row->setSpacing(0);
+    outer->addLayout(row);
+
+    projectorWidget = new ProjectorWidget(this);
+    projectorWidget->setObjectName(QStringLiteral("projectorWidget"));
+    projectorWidget->setFixedSize(100, 100);
+    projectorWidget->setStyleSheet(QStringLiteral("margin-bottom: 15 px;"));
+    projectorWidget->setDialog(&dialog);
+    row->addWidget(projectorWidget);
+
+    auto* layout = new QVBoxLayout;
     layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setContentsMargins(0, 3, 0, 3);
+    row->addLayout(layout);
     labelProjector = new QLabel(this);
     labelProjector->setObjectName(QStringLiteral("labelProjector"));
     // Names come from files: never read as rich text.
     labelProjector->setTextFormat(Qt::PlainText);
+    labelProjector->setStyleSheet(QStringLiteral("margin-left: 1px;"));
+    labelProjector->setFrameShape(QFrame::NoFrame);
+    labelProjector->setLineWidth(0);
     QFont font = labelProjector->font();
     font.setPointSize(12);
-    font.setBold(true);
+    font.setWeight(75);
     labelProjector->setFont(font);
     layout->addWidget(labelProjector);
 
     auto* bar = new QFrame(this);
     bar->setObjectName(QStringLiteral("frame"));
+    bar->setFrameShape(QFrame::StyledPanel);
+    bar->setFrameShadow(QFrame::Raised);
     bar->setStyleSheet(QStringLiteral("QFrame#frame { border: 1px inset #606060; border-radius: 3px; padding: 0; "
                                       "background: rgba(53, 53, 64, 120); }"));
     auto* buttons = new QHBoxLayout(bar);
@@ -116,17 +135,17 @@ MappingHeaderWidget::MappingHeaderWidget(QWidget* parent, MappingDialog& dialog)
     QIcon laser;
     laser.addFile(QStringLiteral(":/res/laser-off.svg"), QSize(), QIcon::Normal, QIcon::Off);
     laser.addFile(QStringLiteral(":/res/laser-y.svg"), QSize(), QIcon::Normal, QIcon::On);
-    toolButton = addPageButton(buttons, "toolButton", tr("Enable Laser"), laser, QSize());
+    toolButton = addPageButton(buttons, "toolButton", tr("Enable Laser"), laser, QSize(32, 32));
+    toolButton->setText(QStringLiteral("..."));
     toolButton->setCheckable(true);
     QToolButton* universes = addPageButton(buttons, "toolButtonUniverses", tr("DMX"),
                                            QIcon(QStringLiteral(":/res/universes.svg")), QSize(32, 32));
-    QToolButton* scanning = addPageButton(buttons, "toolButtonScanning", tr("Scanner Settings"),
-                                          QIcon(QStringLiteral(":/res/scanners.svg")), QSize(32, 32));
-    QToolButton* curves = addPageButton(buttons, "toolButtonCurves", tr("Laser Curves"),
-                                        QIcon(QStringLiteral(":/res/laser-y.svg")), QSize(32, 32));
-    QToolButton* mapping = addPageButton(buttons, "toolButtonMapping", tr("Color Mapping"), colorMappingIcon(),
-                                         QSize(64, 32));
-    mapping->setIconSize(QSize(48, 32));
+    // Their pictures are drawn from the projector's settings.
+    toolButtonScanning = addPageButton(buttons, "toolButtonScanning", tr("Scanner Settings"), QIcon(), QSize(32, 32));
+    toolButtonCurves = addPageButton(buttons, "toolButtonCurves", tr("Laser Curves"), QIcon(), QSize(64, 32));
+    toolButtonCurves->setIconSize(QSize(48, 32));
+    toolButtonMapping = addPageButton(buttons, "toolButtonMapping", tr("Color Mapping"), QIcon(), QSize(64, 32));
+    toolButtonMapping->setIconSize(QSize(48, 32));
     buttons->addStretch(1);
     layout->addWidget(bar);
     connect(toolButton, &QToolButton::toggled, this, &MappingHeaderWidget::enableLaser);
@@ -135,15 +154,15 @@ MappingHeaderWidget::MappingHeaderWidget(QWidget* parent, MappingDialog& dialog)
         if (m_projector)
             m_dialog.showUniverses(m_projector);
     });
-    connect(scanning, &QToolButton::pressed, this, [this] {
+    connect(toolButtonScanning, &QToolButton::pressed, this, [this] {
         if (m_projector)
             m_dialog.showScanning(m_projector);
     });
-    connect(curves, &QToolButton::pressed, this, [this] {
+    connect(toolButtonCurves, &QToolButton::pressed, this, [this] {
         if (m_projector)
             m_dialog.showCurves(m_projector);
     });
-    connect(mapping, &QToolButton::pressed, this, [this] {
+    connect(toolButtonMapping, &QToolButton::pressed, this, [this] {
         if (m_projector)
             m_dialog.showColorMapping(m_projector);
     });
@@ -237,6 +256,13 @@ void MappingHeaderWidget::setProjector(KX::Projector* projector)
 {
     m_projector = projector;
     labelProjector->setText(projector ? QString::fromStdString(projector->pathName()) : QString());
+    // Drawn again at every refresh from the projector: they follow its settings.
+    KX::ColorSettings* lasers = projector ? projector->colorSettings() : nullptr;
+    toolButtonCurves->setIcon(QIcon(QPixmap::fromImage(curvesIcon(lasers))));
+    toolButtonMapping->setIcon(QIcon(QPixmap::fromImage(colorMappingIcon(lasers))));
+    toolButtonScanning->setIcon(
+        QIcon(QPixmap::fromImage(scanningIcon(projector ? projector->scannerSettings() : nullptr))));
+    projectorWidget->setProjector(projector);
     int row = 0;
     if (projector && !projector->deviceName().empty()) {
         const QModelIndexList found = comboBoxDevice->model()->match(

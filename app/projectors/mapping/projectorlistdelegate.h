@@ -38,7 +38,11 @@ class DeviceComboBox : public QComboBox
     QTimer refreshTimer;
 };
 
-// The header of one projector row: its name and the chooser of its laser output device.
+class ProjectorWidget;
+
+// The header of one projector row: the projector's picture (live output while it runs, test
+// frame while held), its name, the output switch and the page buttons whose pictures summarise
+// its settings, and the chooser of its laser output device.
 class MappingHeaderWidget : public QFrame
 {
     Q_OBJECT
@@ -50,6 +54,10 @@ class MappingHeaderWidget : public QFrame
     KX::Projector* projector() const { return m_projector; }
     DeviceComboBox* deviceChooser() const { return comboBoxDevice; }
     QToolButton* laserButton() const { return toolButton; }
+    ProjectorWidget* picture() const { return projectorWidget; }
+    QToolButton* scanningButton() const { return toolButtonScanning; }
+    QToolButton* curvesButton() const { return toolButtonCurves; }
+    QToolButton* mappingButton() const { return toolButtonMapping; }
     QLineEdit* nameEditor() const { return labelEditor; }
 
     // Direct edits of the projector, no undo step.
@@ -71,7 +79,11 @@ class MappingHeaderWidget : public QFrame
 
     MappingDialog& m_dialog;
     KX::Projector* m_projector = nullptr;
+    ProjectorWidget* projectorWidget = nullptr;
     QLabel* labelProjector = nullptr;
+    QToolButton* toolButtonScanning = nullptr;
+    QToolButton* toolButtonCurves = nullptr;
+    QToolButton* toolButtonMapping = nullptr;
     DeviceComboBox* comboBoxDevice = nullptr;
     QToolButton* toolButton = nullptr;
     QLineEdit* labelEditor = nullptr;

@@ -1,9 +1,16 @@
 #include "app/projectors/mapping/mappingdialog.h"
 
+#include "app/projectors/mapping/mappingheadericons.h"
 #include "app/projectors/mapping/projectorlistdelegate.h"
+#include "app/projectors/mapping/projectorwidget.h"
 #include "app/projectors/mapping/projectorlistview.h"
 #include "app/projectors/pages/settingspagehost.h"
+#include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/frames.h"
+#include "engine/model/previewprojector.h"
+#include "engine/output/projector/colorsettings.h"
+#include "engine/output/projector/lasersettings.h"
+#include "engine/output/projector/scannersettings.h"
 #include "engine/geometry/frames/sequence.h"
 #include "engine/model/projectionregion.h"
 #include "engine/model/projectors.h"
@@ -20,6 +27,7 @@
 #include "tests/app/shell/support/shellfixture.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -901,3 +909,227 @@ TEST_F(MappingWindow, HeaderSwitchesOutputAndRenamesInPlace)
 }
 
 } // namespace
+
+namespace {
+
+// The rows and columns of the icon that hold a colour close to the one asked for.
+struct Where
+{
+    int top = -1, bottom = -1, left = -1, right = -1;
+};
+Where whereIs(const QImage& image, const QColor& colour)
+{
+    Where w;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor p = image.pixelColor(x, y);
+            if (p.alpha() < 100 || std::abs(p.red() - colour.red()) > 60 || std::abs(p.green() - colour.green()) > 60 ||
+                std::abs(p.blue() - colour.blue()) > 60)
+                continue;
+            if (w.top < 0 || y < w.top)
+                w.top = y;
+            w.bottom = std::max(w.bottom, y);
+            if (w.left < 0 || x < w.left)
+                w.left = x;
+            w.right = std::max(w.right, x);
+        }
+    }
+    return w;
+}
+
+QImage topStrip(const QImage& icon)
+{
+    return icon.copy(0, 0, icon.width(), 24);
+}
+
+} // namespace
+
+TEST_F(MappingWindow, HeaderIconsFollowTheScannerAndLaserSettings)
+{
+    Settings::MappingDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    KX::Projector* projector = projectorsNamed(*window, {"Left"})[0];
+    KX::ScannerSettings* scanner = projector->scannerSettings();
+    ASSERT_NE(scanner, nullptr);
+
+    // The scan field: the top edge green, the right one red, as the signals place them.
+    struct Case
+    {
+        const char* what;
+        double amplitude;
+        bool invertY, swap;
+        bool greenAtTop, greenAtRight;
+    };
+    const Case cases[] = {
+        {"full field", 20.0, false, false, true, false},
+        {"mirrored", 20.0, true, false, false, false},
+        {"swapped", 20.0, false, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scanner->setAmplitudeX(c.amplitude);
+        scanner->setAmplitudeY(c.amplitude);
+        scanner->setInvertY(c.invertY);
+        scanner->setSwapXY(c.swap);
+        const QImage icon = Settings::scanningIcon(scanner);
+        ASSERT_EQ(icon.size(), QSize(64, 64));
+        EXPECT_EQ(icon.devicePixelRatio(), 2.0);
+        const Where green = whereIs(icon, Qt::green);
+        ASSERT_GE(green.top, 0);
+        if (c.greenAtRight) {
+            EXPECT_GE(green.left, 60);
+        } else {
+            EXPECT_EQ(green.bottom - green.top <= 3, true);
+            EXPECT_EQ(green.top <= 3, c.greenAtTop);
+            EXPECT_EQ(green.bottom >= 60, !c.greenAtTop);
+        }
+    }
+    scanner->setInvertY(false);
+    scanner->setSwapXY(false);
+    // A field of half the amplitude sits in the middle half.
+    scanner->setAmplitudeX(10.0);
+    scanner->setAmplitudeY(10.0);
+    const Where half = whereIs(Settings::scanningIcon(scanner), Qt::red);
+    EXPECT_NEAR(half.left, 48, 2);
+    EXPECT_NEAR(half.top, 16, 2);
+
+    // The rate in whole thousands: 30999 reads as 30k, 999 as 0k.
+    const auto rateStrip = [&](uint32_t rate) {
+        scanner->setPointsPerSecond(rate);
+        return topStrip(Settings::scanningIcon(scanner));
+    };
+    const QImage thirty = rateStrip(30000);
+    EXPECT_EQ(rateStrip(30999), thirty);
+    const QImage none = rateStrip(999);
+    EXPECT_EQ(rateStrip(1), none);
+    EXPECT_NE(none, thirty);
+
+    // The curves: one laser's diagonal characteristic curve in its own colour through the middle.
+    KX::ColorSettings* lasers = projector->colorSettings();
+    ASSERT_NE(lasers, nullptr);
+    while (lasers->childCount() > 1)
+        delete lasers->takeChildAt(lasers->childCount() - 1);
+    ASSERT_NE(lasers->laser(0), nullptr);
+    const QColor colour = QColor::fromRgba(lasers->laser(0)->displayColor());
+    const QImage curves = Settings::curvesIcon(lasers);
+    ASSERT_EQ(curves.size(), QSize(64, 32));
+    const Where line = whereIs(curves, colour);
+    EXPECT_LE(line.left, 1);
+    EXPECT_GE(line.right, 62);
+    EXPECT_GE(line.bottom, 30);
+    EXPECT_LE(line.top, 1);
+    // A flat hue curve: a line across the hue strip at its weight.
+    lasers->laser(0)->setHueCurve({{0.0, 1.0}});
+    const Where full = whereIs(Settings::colorMappingIcon(lasers), colour);
+    EXPECT_LE(full.bottom, 2);
+    EXPECT_GE(full.right, 62);
+    lasers->laser(0)->setHueCurve({{90.0, 0.0}});
+    const Where dark = whereIs(Settings::colorMappingIcon(lasers), colour);
+    EXPECT_GE(dark.top, 29);
+    EXPECT_LE(dark.left, 1);
+
+    // The header's buttons carry them.
+    QCoreApplication::processEvents();
+    auto* header = qobject_cast<Settings::MappingHeaderWidget*>(
+        window->form().projectorList->indexWidget(controller->model()->indexOfItem(projector)));
+    ASSERT_NE(header, nullptr);
+    header->setProjector(projector);
+    EXPECT_FALSE(header->scanningButton()->icon().isNull());
+    EXPECT_EQ(header->curvesButton()->size(), QSize(64, 32));
+    EXPECT_EQ(header->curvesButton()->iconSize(), QSize(48, 32));
+}
+
+TEST_F(MappingWindow, ProjectorPictureTestPressAndLiveFrame)
+{
+    Settings::MappingDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    std::vector<KX::Projector*> made = projectorsNamed(*window, {"Left", "Right"});
+    window->show();
+    QCoreApplication::processEvents();
+    auto* header = qobject_cast<Settings::MappingHeaderWidget*>(
+        window->form().projectorList->indexWidget(controller->model()->indexOfItem(made[1])));
+    ASSERT_NE(header, nullptr);
+    Settings::ProjectorWidget* picture = header->picture();
+    ASSERT_NE(picture, nullptr);
+    // The last page button fits beside the picture in the list's width.
+    QToolButton* last = header->mappingButton();
+    EXPECT_TRUE(header->rect().contains(QRect(last->mapTo(header, QPoint()), last->size())));
+    EXPECT_LE(last->geometry().right(), last->parentWidget()->width() - 1);
+    EXPECT_EQ(picture->projector(), made[1]);
+
+    // Built-in pictures without a stage picture or with bytes that are no picture.
+    picture->updateImages(1.0f);
+    EXPECT_EQ(picture->offPicture().size(), QSize(64, 64));
+    EXPECT_NE(picture->onPicture(), picture->offPicture());
+    const QImage builtIn = picture->offPicture();
+    auto* preview = static_cast<KX::PreviewProjector*>(made[1]->previews()->firstChildOfType(T::PreviewProjector));
+    ASSERT_NE(preview, nullptr);
+    preview->icon = "not a picture";
+    picture->updateImages(2.0f);
+    EXPECT_EQ(picture->offPicture().size(), QSize(128, 128));
+    EXPECT_EQ(picture->offPicture().devicePixelRatio(), 2.0);
+    // The stage picture, stretched to the square, for both states.
+    QImage red(10, 20, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "PNG");
+    preview->icon = png.toStdString();
+    picture->updateImages(1.0f);
+    EXPECT_EQ(picture->offPicture().size(), QSize(64, 64));
+    EXPECT_EQ(picture->offPicture().pixelColor(63, 0), QColor(Qt::red));
+    EXPECT_EQ(picture->onPicture(), picture->offPicture());
+    preview->icon.clear();
+    picture->updateImages(1.0f);
+    EXPECT_EQ(picture->offPicture(), builtIn);
+
+    // A press beside the test area goes on to the list, which selects the row; one inside plays
+    // the projector's test frame until the release.
+    const QPoint outside = Settings::ProjectorWidget::testArea().topLeft() - QPoint(1, 0);
+    QTest::mousePress(picture, Qt::LeftButton, Qt::NoModifier, outside);
+    EXPECT_FALSE(picture->isPressed());
+    EXPECT_NE(window->testFrames().state(), State::Showing);
+    QTest::mouseRelease(picture, Qt::LeftButton, Qt::NoModifier, outside);
+    const QPoint corner = Settings::ProjectorWidget::testArea().bottomRight();
+    QTest::mousePress(picture, Qt::LeftButton, Qt::NoModifier, corner);
+    EXPECT_TRUE(picture->isPressed());
+    EXPECT_EQ(window->testFrames().state(), State::Showing);
+    EXPECT_EQ(window->testFrames().projector(), made[1]);
+
+    // While the projector outputs, its picture shows the live frame over the lit picture.
+    std::unique_ptr<KX::Frame> live;
+    for (int i = 0; i < 200 && !live; ++i) {
+        QTest::qWait(10);
+        live = window->outputFrame(made[1]);
+    }
+    ASSERT_NE(live, nullptr);
+    EXPECT_EQ(window->outputFrame(made[0]), nullptr);
+    const auto onBlack = [picture] {
+        QImage image(picture->size(), QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        picture->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    const QImage on = onBlack();
+    EXPECT_TRUE(on.save(screenshotFolder() + QStringLiteral("/projectorwidget-live.png")));
+
+    QTest::mouseRelease(picture, Qt::LeftButton, Qt::NoModifier, corner);
+    EXPECT_FALSE(picture->isPressed());
+    EXPECT_NE(window->testFrames().state(), State::Showing);
+    for (int i = 0; i < 200 && window->outputFrame(made[1]); ++i)
+        QTest::qWait(10);
+    const QImage off = onBlack();
+    EXPECT_TRUE(off.save(screenshotFolder() + QStringLiteral("/projectorwidget-off.png")));
+    EXPECT_NE(on, off);
+    // Outside the picture only the live frame draws.
+    const auto litOutsidePicture = [](const QImage& image) {
+        int lit = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x : {3, 96})
+                lit += image.pixelColor(x, y) != QColor(Qt::black);
+        return lit;
+    };
+    EXPECT_EQ(litOutsidePicture(off), 0);
+    EXPECT_GT(litOutsidePicture(on), 0);
+}

@@ -1,6 +1,7 @@
 #include "app/projectors/mapping/regionsproxymodel.h"
 
 #include "app/projectors/mapping/addbussesdialog.h"
+#include "app/projectors/mapping/mappingdialogform.h"
 #include "app/projectors/mapping/projectionbusmappingdelegate.h"
 #include "app/showtree/showfilemodel.h"
 #include "engine/model/projectionbusses.h"
@@ -20,6 +21,7 @@
 #include <QAbstractItemModelTester>
 #include <QBrush>
 #include <QColor>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QListWidget>
 #include <QMimeData>
@@ -317,6 +319,52 @@ TEST_F(RegionsTable, CellPreviewsShowIntensityAndAreBuiltOncePerChange)
     region->setPathIntensity(0.5);
     paintRow();
     EXPECT_EQ(delegate.previewsBuilt(), 3);
+}
+
+// The tiles under the previews are the style's, drawn once per look: a repaint of the window's
+// table draws no tile again, and each cell still shows the tile of its own state.
+TEST_F(RegionsTable, TableRepaintsReuseTheTilesOfEachLook)
+{
+    ShowFileModel::createTypeIcons();
+    addBus("Main");
+    addBus("Sat");
+    for (const char* name : {"Left", "Right"}) {
+        KX::Projector* projector = addProjector(name);
+        addRegion(projector, "Main");
+    }
+    Settings::ProjectionBusMappingDelegate delegate(nullptr);
+    QTableView view;
+    view.setStyleSheet(Settings::MappingDialogForm::itemViewStyle());
+    view.setShowGrid(false);
+    view.setModel(table.get());
+    view.setItemDelegate(&delegate);
+    view.horizontalHeader()->setDefaultSectionSize(120);
+    view.verticalHeader()->setDefaultSectionSize(120);
+    view.resize(3 * 120 + 60, 2 * 120 + 60);
+
+    const QImage first = view.viewport()->grab().toImage();
+    const int tiles = delegate.tilesBuilt();
+    // Attenuation, mapping (both enabled, different icons) and empty cells.
+    EXPECT_GE(tiles, 2);
+    EXPECT_LE(tiles, 3);
+    const QImage again = view.viewport()->grab().toImage();
+    EXPECT_EQ(delegate.tilesBuilt(), tiles);
+    EXPECT_EQ(again, first);
+
+    // The border of a mapped tile, none around an empty cell.
+    const QPoint mapped = view.visualRect(table->index(1, 1)).topLeft() + QPoint(8, 60);
+    const QPoint empty = view.visualRect(table->index(1, 2)).topLeft() + QPoint(8, 60);
+    EXPECT_EQ(first.pixelColor(mapped), QColor(0x70, 0x70, 0x70));
+    EXPECT_NE(first.pixelColor(empty), QColor(0x70, 0x70, 0x70));
+
+    // Selecting a mapping gives it the selected look; the other mapping keeps its own.
+    view.selectionModel()->select(table->index(0, 1), QItemSelectionModel::ClearAndSelect);
+    const QImage selected = view.viewport()->grab().toImage();
+    const QPoint picked = view.visualRect(table->index(0, 1)).topLeft() + QPoint(8, 60);
+    EXPECT_EQ(selected.pixelColor(picked), QColor(0x70, 0x30, 0x30));
+    EXPECT_EQ(selected.pixelColor(mapped), QColor(0x70, 0x70, 0x70));
+    view.setModel(nullptr);
+    ShowFileModel::freeTypeIcons();
 }
 
 // --- Adding busses ---------------------------------------------------------------------------
