@@ -529,7 +529,6 @@ void AnimationEditor::disableUnbuiltActions()
                             ui.actionLoadBitmap,
                             ui.actionClearFrame,
                             ui.actionRaster,
-                            ui.actionOptimize,
                             ui.actionPathExplorer,
                             ui.actionDuplicateFrame,
                             ui.actionDeleteFrame,
@@ -685,7 +684,7 @@ void AnimationEditor::setEditingEnabled(bool on)
                             ui.actionCenterVertically,    ui.actionCenterBoth,           ui.actionMaximizeHorizontally,
                             ui.actionMaximizeVertically,  ui.actionMaximizeBoth,         ui.actionMaximizeBothKeepAspect,
                             ui.actionBooleanUnion,        ui.actionBooleanDifference,    ui.actionBooleanIntersection,
-                            ui.actionBooleanExclusion})
+                            ui.actionBooleanExclusion,    ui.actionChangeColors,         ui.actionShiftColors})
         action->setEnabled(on);
     ui.menuMirror->setEnabled(on);
     // These come with the transform, colour and gradient tools; until then they stay disabled.
@@ -697,8 +696,6 @@ void AnimationEditor::setEditingEnabled(bool on)
                             ui.actionGradient,
                             ui.actionAccentize,
                             ui.actionRecolorFromBackground,
-                            ui.actionChangeColors,
-                            ui.actionShiftColors,
                             ui.actionGradientPad,
                             ui.actionGradientRepeat,
                             ui.actionGradientReflect,
@@ -722,6 +719,7 @@ void AnimationEditor::setFrameActionsEnabled(bool on)
         action->setEnabled(false);
     ui.actionNewLayer->setEnabled(on || ui.layerList->rootIndex().isValid());
     ui.actionInsertFrame->setEnabled(on || ui.frameList->rootIndex().isValid());
+    ui.actionOptimize->setEnabled(on);
 }
 
 // --- Tools ------------------------------------------------------------------------------------------

@@ -214,7 +214,7 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     void removeGradients();
     void flatten();
     void pathExplorer() {}
-    void optimize() {}
+    void optimize();
     void traceBitmap() {}
     void wrapAroundSphere();
     void wrapAroundCylinder();
@@ -238,8 +238,8 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     void maximizeVertically();
     void maximizeBoth();
     void maximizeBothKeepAspect();
-    void changeColors() {}
-    void shiftColors() {}
+    void changeColors();
+    void shiftColors();
     void invertColors();
     void createRaster() {}
     void paletteLoad() {}
