@@ -10,6 +10,7 @@
 #include "app/animationeditor/layernewdialog.h"
 #include "app/animationeditor/view/animationeditoritemview.h"
 #include "app/animationeditor/view/animationeditorscene.h"
+#include "app/animationeditor/view/pathobject.h"
 #include "app/showtree/showfileitemmimedata.h"
 #include "engine/geometry/frames/rawobject.h"
 #include "engine/model/layer.h"
@@ -709,4 +710,45 @@ TEST(AnimationEditorEditingTest, OptimizeReordersTheShownFrameOrTheSelectedFrame
         const auto* frame = e.animation->frames()->child(f);
         EXPECT_EQ(nodeColours(frame->child(0)).front(), 0xff00ff00u) << f;
     }
+}
+
+TEST(AnimationEditorEditingTest, MovedOverlaysShowAndHitTheirObjects)
+{
+    EditingFixture e({rectangleObject(-3000, -2000, 3000, 2000, 0xff00ff00u),
+                      rectangleObject(1000, 1000, 5000, 4000, 0xffff0000u)});
+    e.select({0, 1});
+    auto freshBounds = [&](unsigned row) {
+        AnimationEditor::PathObject fresh(e.frame->child(row), false);
+        fresh.updateFromModel(e.w->viewMatrix());
+        return fresh.boundingRect();
+    };
+    auto shownBounds = [&](unsigned row) { return e.w->itemView()->pathObjects()[row]->sceneBoundingRect(); };
+    const QRectF firstBefore = shownBounds(0);
+
+    e.w->beginSelectionChange(false);
+    e.w->transformSelection(KX::Matrix4::translation(KX::Vector(500, 300, 0)));
+    e.w->transformSelection(KX::Matrix4::translation(KX::Vector(10000, -9000, 0)));
+    for (unsigned row : {0u, 1u})
+        EXPECT_EQ(shownBounds(row), freshBounds(row)) << row;
+    const auto hits = [&](const QRectF& r) { return e.w->itemView()->itemsIntersecting(r).size(); };
+    // The first rectangle's left side, before and after the move.
+    EXPECT_EQ(hits(QRectF(firstBefore.left() + 40, firstBefore.center().y() - 20, 40, 40)), 0u);
+    const QRectF firstAfter = shownBounds(0);
+    EXPECT_EQ(hits(QRectF(firstAfter.left() + 40, firstAfter.center().y() - 20, 40, 40)), 1u);
+
+    // A change that is not a plain move shows the object as the model has it.
+    e.w->transformSelection(KX::Matrix4::scaling(KX::Vector(0.5, 0.5, 1)));
+    for (unsigned row : {0u, 1u}) {
+        EXPECT_TRUE(e.w->itemView()->pathObjects()[row]->transform().isIdentity());
+        EXPECT_EQ(shownBounds(row), freshBounds(row)) << row;
+    }
+    e.w->transformSelection(KX::Matrix4::translation(KX::Vector(-700, 0, 0)));
+    e.w->commitSelectionChange(QStringLiteral("Move"));
+    EXPECT_EQ(e.stack()->count(), 1);
+    for (unsigned row : {0u, 1u})
+        EXPECT_EQ(shownBounds(row), freshBounds(row)) << row;
+    e.stack()->undo();
+    for (unsigned row : {0u, 1u})
+        EXPECT_EQ(shownBounds(row), freshBounds(row)) << row;
+    EXPECT_EQ(shownBounds(0), firstBefore);
 }
