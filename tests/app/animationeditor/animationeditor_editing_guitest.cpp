@@ -47,7 +47,10 @@ KX::VectorObject* vectorAt(KX::Frame* frame, unsigned row)
 template <class D> bool runModal(const std::function<void()>& open, const std::function<void(D&)>& drive)
 {
     bool found = false;
-    QTimer::singleShot(0, [&] {
+    // Owned here: when no dialog opens, the timer goes with this call instead of firing later.
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
         if (auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget())) {
             found = true;
             drive(*dialog);
@@ -55,6 +58,7 @@ template <class D> bool runModal(const std::function<void()>& open, const std::f
         while (QWidget* other = QApplication::activeModalWidget())
             other->close();
     });
+    timer.start(0);
     open();
     return found;
 }
