@@ -1,7 +1,7 @@
 #include "app/animationeditor/dialogs/changecolorsdialog.h"
 
 #include "app/animationeditor/dialogs/selectionchangehost.h"
-#include "app/animationeditor/dialogs/tenthsslider.h"
+#include "app/animationeditor/dialogs/colordialogform.h"
 #include "engine/effects/kinds/hsvadjustoperation.h"
 
 #include <QDialogButtonBox>
@@ -37,9 +37,7 @@ void Ui_ColorChangeDialog::setupUi(QDialog* dialog)
 {
     dialog->setObjectName(QStringLiteral("ColorChangeDialog"));
     dialog->resize(401, 256);
-    auto* layout = new QVBoxLayout(dialog);
-    layout->setSpacing(5);
-    layout->setContentsMargins(5, 5, 5, 5);
+    QVBoxLayout* layout = colorDialogLayout(dialog);
 
     addPair(dialog, layout, "Hue", groupBoxHue, horizontalSliderHue, doubleSpinBoxHue);
     horizontalSliderHue->setRange(-1800, 1800);
@@ -62,14 +60,8 @@ void Ui_ColorChangeDialog::setupUi(QDialog* dialog)
         spin->setSingleStep(1.0);
     }
 
-    buttonBox = new QDialogButtonBox(Qt::Horizontal, dialog);
-    buttonBox->setObjectName(QStringLiteral("buttonBox"));
-    buttonBox->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    layout->addWidget(buttonBox);
-
+    buttonBox = addOkCancel(dialog, layout);
     retranslateUi(dialog);
-    QObject::connect(buttonBox, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    QObject::connect(buttonBox, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
 }
 
 void Ui_ColorChangeDialog::retranslateUi(QDialog* dialog)

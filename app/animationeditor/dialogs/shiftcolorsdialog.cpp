@@ -1,7 +1,7 @@
 #include "app/animationeditor/dialogs/shiftcolorsdialog.h"
 
 #include "app/animationeditor/dialogs/selectionchangehost.h"
-#include "app/animationeditor/dialogs/tenthsslider.h"
+#include "app/animationeditor/dialogs/colordialogform.h"
 
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -17,9 +17,7 @@ void Ui_ColorShiftDialog::setupUi(QDialog* dialog)
 {
     dialog->setObjectName(QStringLiteral("ColorShiftDialog"));
     dialog->resize(355, 197);
-    auto* layout = new QVBoxLayout(dialog);
-    layout->setSpacing(5);
-    layout->setContentsMargins(5, 5, 5, 5);
+    QVBoxLayout* layout = colorDialogLayout(dialog);
 
     groupBoShift = new QGroupBox(dialog);
     groupBoShift->setObjectName(QStringLiteral("groupBoShift"));
@@ -52,14 +50,8 @@ void Ui_ColorShiftDialog::setupUi(QDialog* dialog)
     groupLayout->addLayout(amount);
     layout->addWidget(groupBoShift);
 
-    buttonBox = new QDialogButtonBox(Qt::Horizontal, dialog);
-    buttonBox->setObjectName(QStringLiteral("buttonBox"));
-    buttonBox->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    layout->addWidget(buttonBox);
-
+    buttonBox = addOkCancel(dialog, layout);
     retranslateUi(dialog);
-    QObject::connect(buttonBox, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    QObject::connect(buttonBox, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
 }
 
 void Ui_ColorShiftDialog::retranslateUi(QDialog* dialog)
