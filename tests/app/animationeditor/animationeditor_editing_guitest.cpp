@@ -10,6 +10,8 @@
 #include "app/animationeditor/layernewdialog.h"
 #include "app/animationeditor/view/animationeditoritemview.h"
 #include "app/animationeditor/view/animationeditorscene.h"
+#include "app/animationeditor/view/animationeditorview.h"
+#include "app/animationeditor/view/blankingitem.h"
 #include "app/animationeditor/view/pathobject.h"
 #include "app/showtree/showfileitemmimedata.h"
 #include "engine/geometry/frames/rawobject.h"
@@ -755,4 +757,59 @@ TEST(AnimationEditorEditingTest, MovedOverlaysShowAndHitTheirObjects)
     for (unsigned row : {0u, 1u})
         EXPECT_EQ(shownBounds(row), freshBounds(row)) << row;
     EXPECT_EQ(shownBounds(0), firstBefore);
+}
+
+TEST(AnimationEditorEditingTest, BlankingOverlayShowsTheDarkMovesBetweenPaths)
+{
+    using Moves = AnimationEditor::BlankingItem::Moves;
+    auto openLine = [](double x0, double y0, double x1, double y1) {
+        auto* object = new KX::VectorObject;
+        auto path = std::make_unique<KX::Path>();
+        path->appendNode(KX::PathNode{x0, y0, 0, 0xffffffffu, 0xffffffffu});
+        path->appendNode(KX::PathNode{x1, y1, 0, 0xffffffffu, 0xffffffffu});
+        object->appendPath(std::move(path));
+        return object;
+    };
+    const KX::Matrix4 front;
+    {
+        KX::Frame frame;
+        const Moves moves = AnimationEditor::BlankingItem::blankedMoves(frame, front);
+        EXPECT_TRUE(moves.between.empty());
+        EXPECT_FALSE(moves.hasBack);
+    }
+    {
+        KX::Frame frame;
+        frame.appendChild(openLine(0, 0, 1000, 500));
+        const Moves moves = AnimationEditor::BlankingItem::blankedMoves(frame, front);
+        EXPECT_TRUE(moves.between.empty());
+        ASSERT_TRUE(moves.hasBack);
+        EXPECT_EQ(moves.back, QLineF(1000, 500, 0, 0));
+    }
+    {
+        // After a closed path the laser stands at its start again.
+        KX::Frame frame;
+        frame.appendChild(rectangleObject(-2000, -2000, 2000, 2000, 0xffff0000u));
+        frame.appendChild(openLine(3000, 0, 4000, 0));
+        const KX::Path* square = static_cast<KX::VectorObject*>(frame.child(0))->paths()[0];
+        ASSERT_TRUE(square->isClosed());
+        const QPointF squareStart(square->node(0).x, square->node(0).y);
+        const Moves moves = AnimationEditor::BlankingItem::blankedMoves(frame, front);
+        ASSERT_EQ(moves.between.size(), 1u);
+        EXPECT_EQ(moves.between[0], QLineF(squareStart, QPointF(3000, 0)));
+        EXPECT_EQ(moves.back, QLineF(QPointF(4000, 0), squareStart));
+    }
+
+    EditingFixture e({rectangleObject(-3000, -2000, 3000, 2000, 0xff00ff00u),
+                      rectangleObject(9000, 9000, 15000, 14000, 0xffff0000u)});
+    ASSERT_NE(e.w->blankingItem(), nullptr);
+    EXPECT_FALSE(e.w->blankingItem()->isVisible());
+    EXPECT_TRUE(e.w->form().actionShowBlanking->isEnabled());
+    e.w->form().actionShowBlanking->setChecked(true);
+    EXPECT_TRUE(e.w->blankingItem()->isVisible());
+    EXPECT_TRUE(e.w->form().frameList->showBlanking);
+    e.w->show();
+    QCoreApplication::processEvents();
+    e.w->form().editorView->grab().save(screenshotPath(QStringLiteral("blanking-overlay")));
+    e.w->form().actionShowBlanking->setChecked(false);
+    EXPECT_FALSE(e.w->blankingItem()->isVisible());
 }
