@@ -1,6 +1,6 @@
 // The animation editor's selection change under a drag: 500 selected vector objects of 100 nodes
 // each (50 000 nodes), 200 moves as live edits from the snapshots (each object rebuilt from its
-// snapshot, the model notified and the overlays redrawn), then the commit as one undo step. Aims: median move under 16 ms, 95th percentile under 33 ms, commit under 100 ms. Runs on
+// snapshot, the model notified and the overlays moved), then the commit as one undo step. Aims: median move under 16 ms, 95th percentile under 33 ms, commit under 100 ms. Runs on
 // the offscreen platform.
 
 #include "app/animationeditor/animationeditor.h"

@@ -4,6 +4,7 @@
 #include "app/animationeditor/animationeditorservices.h"
 #include "app/animationeditor/editorwidgets.h"
 #include "app/animationeditor/view/animationeditoritemview.h"
+#include "app/animationeditor/view/blankingitem.h"
 #include "app/animationeditor/view/animationeditorscene.h"
 #include "app/animationeditor/view/animationeditorview.h"
 #include "app/animationeditor/view/pathobject.h"
@@ -205,6 +206,9 @@ AnimationEditor::AnimationEditor(AnimationEditorServices& services, QWidget* par
     m_mouseGrabItem->setData(PathObject::KindKey, PathObject::GhostKind);
     m_itemView->scene()->addItem(m_mouseGrabItem);
     m_mouseGrabItem->grabMouse();
+    m_blankingItem = new BlankingItem(this);
+    m_blankingItem->setVisible(false);
+    m_itemView->scene()->addItem(m_blankingItem);
     ui.actionSelect->trigger();
 
     ui.pathColorFrame->setColor(m_pathColor);
@@ -529,7 +533,6 @@ void AnimationEditor::disableUnbuiltActions()
                             ui.actionLoadBitmap,
                             ui.actionClearFrame,
                             ui.actionRaster,
-                            ui.actionOptimize,
                             ui.actionPathExplorer,
                             ui.actionDuplicateFrame,
                             ui.actionDeleteFrame,
@@ -539,7 +542,6 @@ void AnimationEditor::disableUnbuiltActions()
                             ui.actionBusMappings,
                             ui.actionLayerClear,
                             ui.actionDelete,
-                            ui.actionShowBlanking,
                             ui.actionPreviewCurrentFrame,
                             ui.actionPreviewSelectedFrames,
                             ui.actionPreviewAllFrames,
@@ -685,7 +687,7 @@ void AnimationEditor::setEditingEnabled(bool on)
                             ui.actionCenterVertically,    ui.actionCenterBoth,           ui.actionMaximizeHorizontally,
                             ui.actionMaximizeVertically,  ui.actionMaximizeBoth,         ui.actionMaximizeBothKeepAspect,
                             ui.actionBooleanUnion,        ui.actionBooleanDifference,    ui.actionBooleanIntersection,
-                            ui.actionBooleanExclusion})
+                            ui.actionBooleanExclusion,    ui.actionChangeColors,         ui.actionShiftColors})
         action->setEnabled(on);
     ui.menuMirror->setEnabled(on);
     // These come with the transform, colour and gradient tools; until then they stay disabled.
@@ -697,8 +699,6 @@ void AnimationEditor::setEditingEnabled(bool on)
                             ui.actionGradient,
                             ui.actionAccentize,
                             ui.actionRecolorFromBackground,
-                            ui.actionChangeColors,
-                            ui.actionShiftColors,
                             ui.actionGradientPad,
                             ui.actionGradientRepeat,
                             ui.actionGradientReflect,
@@ -722,6 +722,7 @@ void AnimationEditor::setFrameActionsEnabled(bool on)
         action->setEnabled(false);
     ui.actionNewLayer->setEnabled(on || ui.layerList->rootIndex().isValid());
     ui.actionInsertFrame->setEnabled(on || ui.frameList->rootIndex().isValid());
+    ui.actionOptimize->setEnabled(on);
 }
 
 // --- Tools ------------------------------------------------------------------------------------------
@@ -749,6 +750,9 @@ void AnimationEditor::selectTool(QAction* tool)
         ensureCurrentFrame();
         if (m_mouseGrabItem && m_itemView->scene()->mouseGrabberItem() != m_mouseGrabItem)
             m_mouseGrabItem->grabMouse();
+    m_blankingItem = new BlankingItem(this);
+    m_blankingItem->setVisible(false);
+    m_itemView->scene()->addItem(m_blankingItem);
         if (previous == 13)
             m_itemView->refreshItems();
     }
@@ -801,6 +805,8 @@ void AnimationEditor::endDrawing()
 
 void AnimationEditor::toggleShowBlanking(bool on)
 {
+    if (m_blankingItem)
+        m_blankingItem->setVisible(on);
     ui.frameList->showBlanking = on;
     ui.frameList->viewport()->update();
 }
@@ -854,6 +860,9 @@ void AnimationEditor::updatePreviousFrameOverlay(int skip)
 
 void AnimationEditor::updateStatusLine()
 {
+    // The blanked moves follow every change of the frame's paths.
+    if (m_blankingItem && m_blankingItem->isVisible())
+        m_blankingItem->update();
     // Live edits change every object under change on each mouse move; the totals are counted
     // once when the event loop is idle again rather than once per object.
     if (m_changeOpen) {

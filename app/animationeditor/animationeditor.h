@@ -36,6 +36,7 @@ namespace AnimationEditor {
 
 class AnimationEditorItemView;
 class AnimationEditorServices;
+class BlankingItem;
 class PathObject;
 
 // Settings that change the text tool's output; the text tool fills them in.
@@ -137,6 +138,7 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     double drawingDepth() const { return m_drawingDepth; }
     uint32_t pathColor() const { return m_pathColor; }
     PathObject* previousFrameOverlay() const { return m_previousFrameOverlay; }
+    BlankingItem* blankingItem() const { return m_blankingItem; }
     QGraphicsRectItem* mouseGrabItem() const { return m_mouseGrabItem; }
     QAction* pasteToolAction() const { return m_pasteToolAction; }
     QShortcut* firstFrameShortcut() const { return m_firstFrameShortcut; }
@@ -214,7 +216,7 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     void removeGradients();
     void flatten();
     void pathExplorer() {}
-    void optimize() {}
+    void optimize();
     void traceBitmap() {}
     void wrapAroundSphere();
     void wrapAroundCylinder();
@@ -238,8 +240,8 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     void maximizeVertically();
     void maximizeBoth();
     void maximizeBothKeepAspect();
-    void changeColors() {}
-    void shiftColors() {}
+    void changeColors();
+    void shiftColors();
     void invertColors();
     void createRaster() {}
     void paletteLoad() {}
@@ -308,6 +310,7 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     QShortcut* m_lastFrameShortcut = nullptr;
     QAction* m_pasteToolAction = nullptr;
     PathObject* m_previousFrameOverlay = nullptr;
+    BlankingItem* m_blankingItem = nullptr;
 
     uint32_t m_pathColor = 0xFFFFFFFFu;
     uint32_t m_accentColor = 0xFFFF0000u;

@@ -1,13 +1,19 @@
 // Operations on the selected objects as a whole: mirror, centre, maximise, flatten, wraps,
-// colours, accents, group and ungroup, and the boolean operations. Each is one undo step.
+// colours, accents, group and ungroup, and the boolean operations; and the drawing order of
+// whole frames. Each is one undo step.
 
 #include "app/animationeditor/animationeditor.h"
 
+#include "app/animationeditor/animationeditorframelist.h"
+#include "app/animationeditor/dialogs/changecolorsdialog.h"
+#include "app/animationeditor/dialogs/selectionchangehost.h"
+#include "app/animationeditor/dialogs/shiftcolorsdialog.h"
 #include "app/animationeditor/view/animationeditoritemview.h"
 #include "app/animationeditor/view/animationeditorscene.h"
 #include "app/animationeditor/view/tool.h"
 #include "app/showtree/showfilemodel.h"
 #include "engine/effects/kinds/invertcoloroperation.h"
+#include "engine/geometry/frames/drawingorder.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/path.h"
 #include "engine/geometry/frames/vectorobject.h"
@@ -17,7 +23,9 @@
 #include "engine/model/layer.h"
 #include "engine/model/typeids.h"
 
+#include <QAbstractProxyModel>
 #include <QCoreApplication>
+#include <QItemSelectionModel>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -42,6 +50,34 @@ void assignKeepingLayer(KX::VectorObject* object, const KX::VectorObject& result
     KX::Layer* layer = object->layer();
     object->assignAll(result);
     object->setLayer(layer);
+}
+
+// The editor's open selection change as the colour dialogs see it.
+class DialogHost final : public SelectionChangeHost
+{
+  public:
+    explicit DialogHost(AnimationEditor& editor) : m_editor(editor) {}
+    void shiftSelectionColors(double amount) override { m_editor.shiftSelectionColors(amount); }
+    void applyColorOperationToSelection(KX::ColorOperation& operation) override
+    {
+        m_editor.applyColorOperationToSelection(operation);
+    }
+    void commitSelectionChange(const QString& text) override { m_editor.commitSelectionChange(text); }
+    void revertSelectionChange() override { m_editor.revertSelectionChange(); }
+
+  private:
+    AnimationEditor& m_editor;
+};
+
+// Runs a colour dialog over the change the caller began; a dialog closed without OK or Cancel
+// (its window destroyed) still leaves nothing outside undo.
+template <class Dialog> void runColorDialog(AnimationEditor& editor)
+{
+    DialogHost host(editor);
+    Dialog dialog(host, &editor);
+    dialog.exec();
+    if (editor.selectionChangeOpen())
+        editor.revertSelectionChange();
 }
 
 } // namespace
@@ -376,6 +412,45 @@ void AnimationEditor::booleanIntersection()
 void AnimationEditor::booleanExclusion()
 {
     booleanOperation(3);
+}
+
+void AnimationEditor::changeColors()
+{
+    if (beginObjectOperation())
+        runColorDialog<ChangeColorsDialog>(*this);
+}
+
+void AnimationEditor::shiftColors()
+{
+    if (beginObjectOperation())
+        runColorDialog<ShiftColorsDialog>(*this);
+}
+
+void AnimationEditor::optimize()
+{
+    ShowFileModel* model = showModel();
+    if (!model)
+        return;
+    KX::OptimizeOptions options;
+    options.keepOrder = false;
+    options.allowReversal = true;
+    if (editTarget() == EditTarget::Frames) {
+        QItemSelectionModel* selection = ui.frameList->selectionModel();
+        auto* proxy = qobject_cast<QAbstractProxyModel*>(ui.frameList->model());
+        std::vector<KX::ShowFileItem*> frames, copies;
+        for (const QModelIndex& index : selection ? selection->selectedIndexes() : QModelIndexList()) {
+            KX::ShowFileItem* item = model->itemFromIndexOrNull(proxy ? proxy->mapToSource(index) : index);
+            if (!item || uint32_t(item->typeId()) != KX::TypeId::Frame)
+                continue;
+            frames.push_back(item);
+            copies.push_back(KX::optimizeDrawingOrder(*static_cast<KX::Frame*>(item), options).release());
+        }
+        if (!frames.empty())
+            model->modifyItems(tr("Optimize selected Frames."), frames, copies, true);
+        return;
+    }
+    if (KX::Frame* frame = currentFrame())
+        model->modifyItem(frame, KX::optimizeDrawingOrder(*frame, options).release(), true, tr("Optimize Frame"));
 }
 
 } // namespace AnimationEditor

@@ -54,6 +54,13 @@ void deleteAll(std::vector<KX::ShowFileItem*>& items)
     items.clear();
 }
 
+// Whether the scene matrix only moves points, keeping their x and y apart from z.
+bool movesInDrawingPlane(const KX::Matrix4& m)
+{
+    return m.m[0] == 1 && m.m[1] == 0 && m.m[2] == 0 && m.m[4] == 0 && m.m[5] == 1 && m.m[6] == 0 &&
+           m.m[12] == 0 && m.m[13] == 0 && m.m[14] == 0 && m.m[15] == 1;
+}
+
 KX::BoundingBox grownBox(const QRectF& r)
 {
     KX::BoundingBox box = KX::BoundingBox::fromCorners(KX::Vector(r.x(), r.y() + r.height(), 0),
@@ -165,12 +172,24 @@ void AnimationEditor::beginSelectionChange(bool splitAtArea)
 void AnimationEditor::transformSelection(const KX::Matrix4& m)
 {
     const KX::Matrix4 full = KX::Matrix4::multiply(KX::Matrix4::multiply(m_inverseViewMatrix, m), m_viewMatrix);
+    // A move in the drawing plane shows each overlay as its snapshot's, moved: recording the
+    // strokes of every object again on each step of a drag is what made moves slow.
+    const bool planarMove = movesInDrawingPlane(m);
+    m_itemView->holdOverlays(planarMove);
     for (size_t i = 0; i < m_changeObjects.size(); ++i) {
         if (!isVectorOrRaw(m_changeSnapshots[i]))
             continue;
         std::unique_ptr<KX::LaserObject> clone(static_cast<KX::LaserObject*>(m_changeSnapshots[i]->clone()));
         clone->transform(full);
         m_changeObjects[i]->assignAll(*clone);
+    }
+    m_itemView->holdOverlays(false);
+    if (!planarMove)
+        return;
+    const QPointF offset(m.m[3], m.m[7]);
+    for (size_t i = 0; i < m_changeObjects.size(); ++i) {
+        if (isVectorOrRaw(m_changeSnapshots[i]))
+            m_itemView->showMovedCopy(m_changeObjects[i], m_changeSnapshots[i], offset);
     }
 }
 
@@ -228,6 +247,8 @@ void AnimationEditor::moveSelectedObjects(const KX::Vector& offset)
 
 void AnimationEditor::commitSelectionChange(const QString& text)
 {
+    // The snapshots pass to the commands or go; moved overlays already show the objects.
+    m_itemView->forgetMovedSources();
     ShowFileModel* model = showModel();
     QUndoStack* stack = model ? model->undoStack(0) : nullptr;
     if (!model || !stack) {
@@ -339,6 +360,7 @@ void AnimationEditor::discardSelectionSnapshot()
 
 void AnimationEditor::dropSnapshots()
 {
+    m_itemView->forgetMovedSources();
     deleteAll(m_changeSnapshots);
     deleteAll(m_splitSourceSnapshots);
     m_changeObjects.clear();

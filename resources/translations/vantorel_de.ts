@@ -226,6 +226,14 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <source>Boolean Union</source>
         <translation>Boolesche Vereinigung</translation>
     </message>
+    <message>
+        <source>Optimize selected Frames.</source>
+        <translation>Ausgewählte Frames optimieren.</translation>
+    </message>
+    <message>
+        <source>Optimize Frame</source>
+        <translation>Frame optimieren</translation>
+    </message>
 </context>
 <context>
     <name>AnimationEditor::AnimationEditorFrameList</name>
@@ -250,10 +258,72 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     </message>
 </context>
 <context>
+    <name>AnimationEditor::ChangeColorsDialog</name>
+    <message>
+        <source>Change Colors</source>
+        <translation>Farben ändern</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source> °</source>
+        <translation> °</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Change Colors of Selection</source>
+        <translation>Farben der Auswahl ändern</translation>
+    </message>
+</context>
+<context>
     <name>AnimationEditor::ColorPanel</name>
     <message>
         <source>Color: R%2 G%3 B%4</source>
         <translation>Farbe: R%2 G%3 B%4</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationEditor::ShiftColorsDialog</name>
+    <message>
+        <source>Shift Colors</source>
+        <translation>Farben verschieben</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Verschiebung</translation>
+    </message>
+    <message>
+        <source>Path Colors</source>
+        <translation>Pfadfarben</translation>
+    </message>
+    <message>
+        <source>Accents</source>
+        <translation>Akzente</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Beide</translation>
+    </message>
+    <message>
+        <source> Segments</source>
+        <translation> Segmente</translation>
+    </message>
+    <message>
+        <source>Change Colors of Selection</source>
+        <translation>Farben der Auswahl ändern</translation>
     </message>
 </context>
 <context>

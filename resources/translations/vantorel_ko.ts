@@ -226,6 +226,14 @@ Please choose another layer name.</source>
         <source>Boolean Union</source>
         <translation>불리언 합집합</translation>
     </message>
+    <message>
+        <source>Optimize selected Frames.</source>
+        <translation>선택한 프레임 최적화.</translation>
+    </message>
+    <message>
+        <source>Optimize Frame</source>
+        <translation>프레임 최적화</translation>
+    </message>
 </context>
 <context>
     <name>AnimationEditor::AnimationEditorFrameList</name>
@@ -250,10 +258,72 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>AnimationEditor::ChangeColorsDialog</name>
+    <message>
+        <source>Change Colors</source>
+        <translation>색상 변경</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>색조</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>채도</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>명도</translation>
+    </message>
+    <message>
+        <source> °</source>
+        <translation> °</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Change Colors of Selection</source>
+        <translation>선택 항목의 색상 변경</translation>
+    </message>
+</context>
+<context>
     <name>AnimationEditor::ColorPanel</name>
     <message>
         <source>Color: R%2 G%3 B%4</source>
         <translation>색: R%2 G%3 B%4</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationEditor::ShiftColorsDialog</name>
+    <message>
+        <source>Shift Colors</source>
+        <translation>색상 이동</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>이동</translation>
+    </message>
+    <message>
+        <source>Path Colors</source>
+        <translation>경로 색상</translation>
+    </message>
+    <message>
+        <source>Accents</source>
+        <translation>강조점</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>둘 다</translation>
+    </message>
+    <message>
+        <source> Segments</source>
+        <translation> 구간</translation>
+    </message>
+    <message>
+        <source>Change Colors of Selection</source>
+        <translation>선택 항목의 색상 변경</translation>
     </message>
 </context>
 <context>

@@ -226,6 +226,14 @@ Please choose another layer name.</source>
         <source>Boolean Union</source>
         <translation>布尔并集</translation>
     </message>
+    <message>
+        <source>Optimize selected Frames.</source>
+        <translation>优化所选帧。</translation>
+    </message>
+    <message>
+        <source>Optimize Frame</source>
+        <translation>优化帧</translation>
+    </message>
 </context>
 <context>
     <name>AnimationEditor::AnimationEditorFrameList</name>
@@ -250,10 +258,72 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>AnimationEditor::ChangeColorsDialog</name>
+    <message>
+        <source>Change Colors</source>
+        <translation>更改颜色</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>色相</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>明度</translation>
+    </message>
+    <message>
+        <source> °</source>
+        <translation> °</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Change Colors of Selection</source>
+        <translation>更改所选对象的颜色</translation>
+    </message>
+</context>
+<context>
     <name>AnimationEditor::ColorPanel</name>
     <message>
         <source>Color: R%2 G%3 B%4</source>
         <translation>颜色：R%2 G%3 B%4</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationEditor::ShiftColorsDialog</name>
+    <message>
+        <source>Shift Colors</source>
+        <translation>移动颜色</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>移动</translation>
+    </message>
+    <message>
+        <source>Path Colors</source>
+        <translation>路径颜色</translation>
+    </message>
+    <message>
+        <source>Accents</source>
+        <translation>强调点</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>两者</translation>
+    </message>
+    <message>
+        <source> Segments</source>
+        <translation> 段</translation>
+    </message>
+    <message>
+        <source>Change Colors of Selection</source>
+        <translation>更改所选对象的颜色</translation>
     </message>
 </context>
 <context>

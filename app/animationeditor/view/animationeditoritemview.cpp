@@ -104,11 +104,27 @@ void AnimationEditorItemView::refreshItems()
         item->updateFromModel(m);
 }
 
+void AnimationEditorItemView::showMovedCopy(const KX::ShowFileItem* object, const KX::ShowFileItem* source,
+                                            const QPointF& offset)
+{
+    const unsigned row = object->index();
+    if (row < m_items.size() && m_items[row]->item() == object)
+        m_items[row]->showMovedCopyOf(source, offset, m_host ? m_host->viewMatrix() : KX::Matrix4());
+}
+
+void AnimationEditorItemView::forgetMovedSources()
+{
+    for (PathObject* item : m_items)
+        item->forgetMovedSource();
+}
+
 std::vector<KX::ShowFileItem*> AnimationEditorItemView::itemsIntersecting(const QRectF& rect) const
 {
     std::vector<KX::ShowFileItem*> found;
     for (PathObject* item : m_items) {
-        if (item->boundingRect().intersects(rect) && item->shape().intersects(rect))
+        // A moved overlay keeps its strokes where they were recorded.
+        const QRectF local = item->mapRectFromScene(rect);
+        if (item->boundingRect().intersects(local) && item->shape().intersects(local))
             found.push_back(item->item());
     }
     return found;
@@ -211,7 +227,7 @@ void AnimationEditorItemView::dataChanged(const QModelIndex& topLeft, const QMod
         return;
     const int last = bottomRight.parent() == root ? bottomRight.row() : index.row();
     const KX::Matrix4 m = m_host ? m_host->viewMatrix() : KX::Matrix4();
-    for (int row = index.row(); row <= last && row < int(m_items.size()); ++row)
+    for (int row = index.row(); !m_overlaysHeld && row <= last && row < int(m_items.size()); ++row)
         m_items[size_t(row)]->updateFromModel(m);
     if (m_host)
         m_host->updateStatusLine();

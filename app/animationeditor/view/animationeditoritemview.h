@@ -36,6 +36,13 @@ class AnimationEditorItemView : public QAbstractItemView
     // Redraws every overlay from its object (after a view or tool change).
     void refreshItems();
     const std::vector<PathObject*>& pathObjects() const { return m_items; }
+    // While held, model changes of the shown objects leave their overlays as they are; the
+    // caller then shows each changed object through showMovedCopy.
+    void holdOverlays(bool held) { m_overlaysHeld = held; }
+    // The overlay of `object` (a child of the shown frame) shows `source` moved by the offset.
+    void showMovedCopy(const KX::ShowFileItem* object, const KX::ShowFileItem* source, const QPointF& offset);
+    // Moved overlays stop referring to their sources, which may go away.
+    void forgetMovedSources();
     // The frame objects whose overlays meet the rectangle (scene coordinates).
     std::vector<KX::ShowFileItem*> itemsIntersecting(const QRectF& rect) const;
 
@@ -73,6 +80,7 @@ class AnimationEditorItemView : public QAbstractItemView
     std::vector<PathObject*> m_items;
     bool m_syncingSelection = false;
     bool m_shownFrameRemoved = false;
+    bool m_overlaysHeld = false;
 };
 
 } // namespace AnimationEditor

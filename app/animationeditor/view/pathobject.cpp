@@ -130,6 +130,26 @@ PathObject::PathObject(KX::ShowFileItem* item, bool ghost) : m_item(item), m_gho
 
 void PathObject::updateFromModel(const KX::Matrix4& viewMatrix)
 {
+    m_movedSource = nullptr;
+    if (!transform().isIdentity())
+        setTransform(QTransform());
+    record(m_item, viewMatrix);
+}
+
+void PathObject::showMovedCopyOf(const KX::ShowFileItem* source, const QPointF& offset,
+                                 const KX::Matrix4& viewMatrix)
+{
+    if (source != m_movedSource) {
+        if (!transform().isIdentity())
+            setTransform(QTransform());
+        record(source, viewMatrix);
+        m_movedSource = source;
+    }
+    setTransform(QTransform::fromTranslate(offset.x(), offset.y()));
+}
+
+void PathObject::record(const KX::ShowFileItem* source, const KX::Matrix4& viewMatrix)
+{
     prepareGeometryChange();
     m_strokes.clear();
     m_blanked.clear();
@@ -141,11 +161,11 @@ void PathObject::updateFromModel(const KX::Matrix4& viewMatrix)
         if (const auto* object = dynamic_cast<const KX::LaserObject*>(child))
             object->paint(settings, recorder, everything);
     };
-    if (m_item && uint32_t(m_item->typeId()) == KX::TypeId::Frame) {
-        for (const KX::LaserObject* object : static_cast<const KX::Frame*>(m_item)->objects())
+    if (source && uint32_t(source->typeId()) == KX::TypeId::Frame) {
+        for (const KX::LaserObject* object : static_cast<const KX::Frame*>(source)->objects())
             paintObject(object);
     } else {
-        paintObject(m_item);
+        paintObject(source);
     }
     for (uint32_t colour : recorder.order) {
         StrokeRecorder::Run& run = recorder.byColour[colour];

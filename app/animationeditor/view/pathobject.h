@@ -34,6 +34,12 @@ class PathObject : public QGraphicsItem
     bool isGhost() const { return m_ghost; }
     // Records the strokes again from the item, through the view matrix.
     void updateFromModel(const KX::Matrix4& viewMatrix);
+    // Shows the item as `source` moved by the offset (scene units) in the drawing plane, which it
+    // must equal: the strokes are recorded from the source once and then only moved. Any later
+    // updateFromModel records from the item again.
+    void showMovedCopyOf(const KX::ShowFileItem* source, const QPointF& offset, const KX::Matrix4& viewMatrix);
+    // Forgets the source (which may go away); what is shown stays.
+    void forgetMovedSource() { m_movedSource = nullptr; }
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
@@ -48,7 +54,11 @@ class PathObject : public QGraphicsItem
         std::vector<QPolygonF> lines;
         QPainterPath curves;
     };
+    // Records the strokes of `source` through the view matrix.
+    void record(const KX::ShowFileItem* source, const KX::Matrix4& viewMatrix);
+
     KX::ShowFileItem* m_item;
+    const KX::ShowFileItem* m_movedSource = nullptr;
     bool m_ghost;
     std::vector<Stroke> m_strokes;
     std::vector<QPolygonF> m_blanked;

@@ -4,9 +4,15 @@
 
 #include "tests/app/animationeditor/support/editorfixture.h"
 
+#include "app/animationeditor/animationeditorframelist.h"
+#include "app/animationeditor/dialogs/changecolorsdialog.h"
+#include "app/animationeditor/dialogs/shiftcolorsdialog.h"
 #include "app/animationeditor/layernewdialog.h"
 #include "app/animationeditor/view/animationeditoritemview.h"
 #include "app/animationeditor/view/animationeditorscene.h"
+#include "app/animationeditor/view/animationeditorview.h"
+#include "app/animationeditor/view/blankingitem.h"
+#include "app/animationeditor/view/pathobject.h"
 #include "app/showtree/showfileitemmimedata.h"
 #include "engine/geometry/frames/rawobject.h"
 #include "engine/model/layer.h"
@@ -15,12 +21,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -34,6 +42,36 @@ using namespace KXAnimationEditorTest;
 KX::VectorObject* vectorAt(KX::Frame* frame, unsigned row)
 {
     return static_cast<KX::VectorObject*>(frame->child(row));
+}
+
+// Runs `open`, which should show a modal dialog of type D, and `drive` on that dialog; `drive`
+// ends it. Without such a dialog every modal one is closed so that the test cannot hang.
+template <class D> bool runModal(const std::function<void()>& open, const std::function<void(D&)>& drive)
+{
+    bool found = false;
+    // Owned here: when no dialog opens, the timer goes with this call instead of firing later.
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget())) {
+            found = true;
+            drive(*dialog);
+        }
+        while (QWidget* other = QApplication::activeModalWidget())
+            other->close();
+    });
+    timer.start(0);
+    open();
+    return found;
+}
+
+bool pressOk(QDialogButtonBox* box)
+{
+    QPushButton* ok = box->button(QDialogButtonBox::Ok);
+    if (!ok)
+        return false;
+    ok->click();
+    return true;
 }
 
 // A window showing one frame with the given objects, all on the default layer.
@@ -113,6 +151,23 @@ TEST(AnimationEditorEditingTest, EveryCommandIsOneStepWithItsText)
         {"Boolean Union", [](Window& w) { w.booleanIntersection(); }},
         {"Boolean Union", [](Window& w) { w.booleanExclusion(); }},
         {"group selected items", [](Window& w) { w.groupSelectedItems(); }},
+        {"Change Colors of Selection",
+         [](Window& w) {
+             runModal<AnimationEditor::ChangeColorsDialog>([&] { w.changeColors(); },
+                                                           [](AnimationEditor::ChangeColorsDialog& d) {
+                                                               d.ui.doubleSpinBoxHue->setValue(90);
+                                                               pressOk(d.ui.buttonBox);
+                                                           });
+         }},
+        {"Change Colors of Selection",
+         [](Window& w) {
+             runModal<AnimationEditor::ShiftColorsDialog>([&] { w.shiftColors(); },
+                                                          [](AnimationEditor::ShiftColorsDialog& d) {
+                                                              d.ui.doubleSpinBoxShift->setValue(1.5);
+                                                              pressOk(d.ui.buttonBox);
+                                                          });
+         }},
+        {"Optimize Frame", [](Window& w) { w.optimize(); }},
         {"Remove selected items", [](Window& w) { w.editDelete(); }},
         {"Remove selected items", [](Window& w) { w.editCut(); }},
         {"Delete Area",
@@ -516,3 +571,245 @@ TEST(AnimationEditorEditingTest, SelectAllAndInvertSkipLockedLayers)
 }
 
 } // namespace
+
+namespace {
+
+// A rectangle whose four sides have four colours, so that a colour shift shows.
+KX::VectorObject* colouredRectangle()
+{
+    KX::VectorObject* object = rectangleObject(-2000, -2000, 2000, 2000, 0xffff0000u);
+    KX::Path* path = object->paths()[0];
+    const uint32_t colours[] = {0xffff0000u, 0xff00ff00u, 0xff0000ffu, 0xffffff00u};
+    std::vector<std::pair<uint32_t, KX::PathNode>> nodes;
+    for (uint32_t i = 0; i < path->nodeCount(); ++i) {
+        KX::PathNode n = path->node(i);
+        n.colourIn = colours[i % 4];
+        n.colourOut = colours[(i + 1) % 4];
+        nodes.emplace_back(i, n);
+    }
+    path->setNodes(nodes);
+    return object;
+}
+
+std::vector<uint32_t> nodeColours(const KX::ShowFileItem* item)
+{
+    std::vector<uint32_t> out;
+    if (const auto* raw = dynamic_cast<const KX::RawObject*>(item)) {
+        for (const KX::Vector& p : raw->points())
+            out.push_back(p.colour);
+    } else if (const auto* object = dynamic_cast<const KX::VectorObject*>(item)) {
+        for (const KX::Path* path : object->paths()) {
+            for (const KX::PathNode& n : path->nodes()) {
+                out.push_back(n.colourIn);
+                out.push_back(n.colourOut);
+            }
+        }
+    }
+    return out;
+}
+
+KX::RawObject* redRawObject()
+{
+    auto* raw = new KX::RawObject;
+    raw->setPoints({KX::Vector(-100, -100, 0, 0xffff0000u), KX::Vector(100, 100, 0, 0xffff0000u)});
+    return raw;
+}
+
+} // namespace
+
+TEST(AnimationEditorEditingTest, ShiftPreviewsStartFromTheSnapshotAndCancelLeavesNoStep)
+{
+    EditingFixture e({colouredRectangle()});
+    e.select({0});
+    const std::vector<uint32_t> before = nodeColours(e.frame->child(0));
+    std::unique_ptr<KX::Path> expected(static_cast<KX::Path*>(vectorAt(e.frame, 0)->paths()[0]->clone()));
+    expected->shiftColors(1.0);
+    std::vector<uint32_t> previewed;
+    bool found = runModal<AnimationEditor::ShiftColorsDialog>(
+        [&] { e.w->shiftColors(); },
+        [&](AnimationEditor::ShiftColorsDialog& d) {
+            d.ui.doubleSpinBoxShift->setValue(2.5);
+            d.ui.doubleSpinBoxShift->setValue(1.0);
+            EXPECT_EQ(d.ui.horizontalSliderShift->value(), 10);
+            previewed = nodeColours(e.frame->child(0));
+            d.reject();
+        });
+    ASSERT_TRUE(found);
+    std::vector<uint32_t> shiftedOnce;
+    for (const KX::PathNode& n : expected->nodes()) {
+        shiftedOnce.push_back(n.colourIn);
+        shiftedOnce.push_back(n.colourOut);
+    }
+    EXPECT_EQ(previewed, shiftedOnce);
+    EXPECT_NE(previewed, before);
+    EXPECT_EQ(nodeColours(e.frame->child(0)), before);
+    EXPECT_EQ(e.stack()->count(), 0);
+    EXPECT_FALSE(e.w->selectionChangeOpen());
+}
+
+TEST(AnimationEditorEditingTest, ChangeColorsRecoloursRawObjectsShiftLeavesThem)
+{
+    EditingFixture e({rectangleObject(-2000, -2000, 2000, 2000, 0xffff0000u), redRawObject()});
+    e.select({0, 1});
+    ASSERT_TRUE(runModal<AnimationEditor::ChangeColorsDialog>([&] { e.w->changeColors(); },
+                                                              [](AnimationEditor::ChangeColorsDialog& d) {
+                                                                  d.ui.horizontalSliderHue->setValue(1800);
+                                                                  pressOk(d.ui.buttonBox);
+                                                              }));
+    ASSERT_EQ(e.stack()->count(), 1);
+    for (unsigned row : {0u, 1u}) {
+        for (uint32_t c : nodeColours(e.frame->child(row)))
+            EXPECT_EQ(c, 0xff00ffffu) << "red turned half way round is cyan, row " << row;
+    }
+
+    e.select({0, 1});
+    const std::vector<uint32_t> raw = nodeColours(e.frame->child(1));
+    ASSERT_TRUE(runModal<AnimationEditor::ShiftColorsDialog>([&] { e.w->shiftColors(); },
+                                                             [](AnimationEditor::ShiftColorsDialog& d) {
+                                                                 d.ui.doubleSpinBoxShift->setValue(3);
+                                                                 pressOk(d.ui.buttonBox);
+                                                             }));
+    EXPECT_EQ(nodeColours(e.frame->child(1)), raw);
+    EXPECT_EQ(e.stack()->count(), 2);
+}
+
+TEST(AnimationEditorEditingTest, ColourDialogsNeedASelection)
+{
+    EditingFixture e({rectangleObject(-2000, -2000, 2000, 2000, 0xffff0000u)});
+    EXPECT_FALSE(runModal<QDialog>([&] { e.w->changeColors(); }, [](QDialog&) {}));
+    EXPECT_FALSE(runModal<QDialog>([&] { e.w->shiftColors(); }, [](QDialog&) {}));
+    EXPECT_EQ(e.stack()->count(), 0);
+}
+
+TEST(AnimationEditorEditingTest, OptimizeReordersTheShownFrameOrTheSelectedFrames)
+{
+    // Drawn far one first: the optimiser starts at the top-left corner and takes the near one.
+    EditingFixture e({rectangleObject(20000, -20000, 25000, -15000, 0xffff0000u),
+                      rectangleObject(-30000, 25000, -25000, 30000, 0xff00ff00u)});
+    const std::string before = e.dump();
+    e.w->optimize();
+    ASSERT_EQ(e.stack()->count(), 1);
+    EXPECT_EQ(e.stack()->text(0).toStdString(), "Optimize Frame");
+    EXPECT_EQ(nodeColours(e.frame->child(0)).front(), 0xff00ff00u);
+    e.stack()->undo();
+    EXPECT_EQ(e.dump(), before);
+
+    // With the frame list focused: every selected frame in one step; nothing without a selection.
+    auto* second = new KX::Frame;
+    second->appendChild(rectangleObject(20000, -20000, 25000, -15000, 0xffff0000u));
+    second->appendChild(rectangleObject(-30000, 25000, -25000, 30000, 0xff00ff00u));
+    e.animation->frames()->appendChild(second);
+    e.w->show();
+    e.w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(e.w));
+    AnimationEditor::AnimationEditorFrameList* list = e.w->form().frameList;
+    list->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    list->selectionModel()->clearSelection();
+    e.w->optimize();
+    EXPECT_EQ(e.stack()->index(), 0);
+    list->selectAll();
+    e.w->optimize();
+    ASSERT_EQ(e.stack()->index(), 1);
+    EXPECT_EQ(e.stack()->text(0).toStdString(), "Optimize selected Frames.");
+    for (unsigned f : {0u, 1u}) {
+        const auto* frame = e.animation->frames()->child(f);
+        EXPECT_EQ(nodeColours(frame->child(0)).front(), 0xff00ff00u) << f;
+    }
+}
+
+TEST(AnimationEditorEditingTest, MovedOverlaysShowAndHitTheirObjects)
+{
+    EditingFixture e({rectangleObject(-3000, -2000, 3000, 2000, 0xff00ff00u),
+                      rectangleObject(1000, 1000, 5000, 4000, 0xffff0000u)});
+    e.select({0, 1});
+    auto freshBounds = [&](unsigned row) {
+        AnimationEditor::PathObject fresh(e.frame->child(row), false);
+        fresh.updateFromModel(e.w->viewMatrix());
+        return fresh.boundingRect();
+    };
+    auto shownBounds = [&](unsigned row) { return e.w->itemView()->pathObjects()[row]->sceneBoundingRect(); };
+    const QRectF firstBefore = shownBounds(0);
+
+    e.w->beginSelectionChange(false);
+    e.w->transformSelection(KX::Matrix4::translation(KX::Vector(500, 300, 0)));
+    e.w->transformSelection(KX::Matrix4::translation(KX::Vector(10000, -9000, 0)));
+    for (unsigned row : {0u, 1u})
+        EXPECT_EQ(shownBounds(row), freshBounds(row)) << row;
+    const auto hits = [&](const QRectF& r) { return e.w->itemView()->itemsIntersecting(r).size(); };
+    // The first rectangle's left side, before and after the move.
+    EXPECT_EQ(hits(QRectF(firstBefore.left() + 40, firstBefore.center().y() - 20, 40, 40)), 0u);
+    const QRectF firstAfter = shownBounds(0);
+    EXPECT_EQ(hits(QRectF(firstAfter.left() + 40, firstAfter.center().y() - 20, 40, 40)), 1u);
+
+    // A change that is not a plain move shows the object as the model has it.
+    e.w->transformSelection(KX::Matrix4::scaling(KX::Vector(0.5, 0.5, 1)));
+    for (unsigned row : {0u, 1u}) {
+        EXPECT_TRUE(e.w->itemView()->pathObjects()[row]->transform().isIdentity());
+        EXPECT_EQ(shownBounds(row), freshBounds(row)) << row;
+    }
+    e.w->transformSelection(KX::Matrix4::translation(KX::Vector(-700, 0, 0)));
+    e.w->commitSelectionChange(QStringLiteral("Move"));
+    EXPECT_EQ(e.stack()->count(), 1);
+    for (unsigned row : {0u, 1u})
+        EXPECT_EQ(shownBounds(row), freshBounds(row)) << row;
+    e.stack()->undo();
+    for (unsigned row : {0u, 1u})
+        EXPECT_EQ(shownBounds(row), freshBounds(row)) << row;
+    EXPECT_EQ(shownBounds(0), firstBefore);
+}
+
+TEST(AnimationEditorEditingTest, BlankingOverlayShowsTheDarkMovesBetweenPaths)
+{
+    using Moves = AnimationEditor::BlankingItem::Moves;
+    auto openLine = [](double x0, double y0, double x1, double y1) {
+        auto* object = new KX::VectorObject;
+        auto path = std::make_unique<KX::Path>();
+        path->appendNode(KX::PathNode{x0, y0, 0, 0xffffffffu, 0xffffffffu});
+        path->appendNode(KX::PathNode{x1, y1, 0, 0xffffffffu, 0xffffffffu});
+        object->appendPath(std::move(path));
+        return object;
+    };
+    const KX::Matrix4 front;
+    {
+        KX::Frame frame;
+        const Moves moves = AnimationEditor::BlankingItem::blankedMoves(frame, front);
+        EXPECT_TRUE(moves.between.empty());
+        EXPECT_FALSE(moves.hasBack);
+    }
+    {
+        KX::Frame frame;
+        frame.appendChild(openLine(0, 0, 1000, 500));
+        const Moves moves = AnimationEditor::BlankingItem::blankedMoves(frame, front);
+        EXPECT_TRUE(moves.between.empty());
+        ASSERT_TRUE(moves.hasBack);
+        EXPECT_EQ(moves.back, QLineF(1000, 500, 0, 0));
+    }
+    {
+        // After a closed path the laser stands at its start again.
+        KX::Frame frame;
+        frame.appendChild(rectangleObject(-2000, -2000, 2000, 2000, 0xffff0000u));
+        frame.appendChild(openLine(3000, 0, 4000, 0));
+        const KX::Path* square = static_cast<KX::VectorObject*>(frame.child(0))->paths()[0];
+        ASSERT_TRUE(square->isClosed());
+        const QPointF squareStart(square->node(0).x, square->node(0).y);
+        const Moves moves = AnimationEditor::BlankingItem::blankedMoves(frame, front);
+        ASSERT_EQ(moves.between.size(), 1u);
+        EXPECT_EQ(moves.between[0], QLineF(squareStart, QPointF(3000, 0)));
+        EXPECT_EQ(moves.back, QLineF(QPointF(4000, 0), squareStart));
+    }
+
+    EditingFixture e({rectangleObject(-3000, -2000, 3000, 2000, 0xff00ff00u),
+                      rectangleObject(9000, 9000, 15000, 14000, 0xffff0000u)});
+    ASSERT_NE(e.w->blankingItem(), nullptr);
+    EXPECT_FALSE(e.w->blankingItem()->isVisible());
+    EXPECT_TRUE(e.w->form().actionShowBlanking->isEnabled());
+    e.w->form().actionShowBlanking->setChecked(true);
+    EXPECT_TRUE(e.w->blankingItem()->isVisible());
+    EXPECT_TRUE(e.w->form().frameList->showBlanking);
+    e.w->show();
+    QCoreApplication::processEvents();
+    e.w->form().editorView->grab().save(screenshotPath(QStringLiteral("blanking-overlay")));
+    e.w->form().actionShowBlanking->setChecked(false);
+    EXPECT_FALSE(e.w->blankingItem()->isVisible());
+}
