@@ -1,5 +1,8 @@
 #include "app/projectors/mapping/mappingheadericons.h"
 
+#include "app/projectors/pages/settingspageprojectorlaser.h"
+#include "app/projectors/pages/settingspageprojectorlasers.h"
+
 #include "engine/geometry/kernel/matrix4.h"
 #include "engine/geometry/kernel/vector.h"
 #include "engine/output/projector/colorsettings.h"
@@ -17,70 +20,6 @@ namespace Settings {
 namespace {
 
 const QColor IconBackground(0, 0, 0, 50);
-
-// The laser page draws the same curves in its editors: (modulation, share of the rated voltage)
-// in percent, held flat to both ends.
-QPainterPath powerCurveOutline(const KX::LaserSettings& laser, const QTransform& transform)
-{
-    KX::CurvePointList curve = laser.powerCurve();
-    const double rated = laser.fullScaleVoltage();
-    const auto at = [&](double x, double y) {
-        return transform.map(QPointF(100.0 * x, rated > 0 ? 100.0 * y / rated : 0.0));
-    };
-    QPainterPath path;
-    if (curve.empty()) {
-        path.moveTo(transform.map(QPointF(0, 0)));
-        path.lineTo(transform.map(QPointF(100, 0)));
-        return path;
-    }
-    if (curve.size() == 1) {
-        path.moveTo(at(0, curve[0].second));
-        path.lineTo(at(1, curve[0].second));
-        return path;
-    }
-    if (curve.front().first != 0.0)
-        curve.insert(curve.begin(), {0.0, curve.front().second});
-    if (curve.back().first != 1.0)
-        curve.push_back({1.0, curve.back().second});
-    path.moveTo(at(curve[0].first, curve[0].second));
-    for (size_t i = 1; i < curve.size(); ++i)
-        path.lineTo(at(curve[i].first, curve[i].second));
-    return path;
-}
-
-// (hue in degrees, weight in percent), closed across the wrap from 360 back to 0.
-QPainterPath hueCurveOutline(const KX::LaserSettings& laser, const QTransform& transform)
-{
-    KX::CurvePointList curve = laser.hueCurve();
-    const auto at = [&](double angle, double weight) { return transform.map(QPointF(angle, weight * 100.0)); };
-    QPainterPath path;
-    if (curve.empty()) {
-        path.moveTo(at(0, 1));
-        path.lineTo(at(360, 1));
-        return path;
-    }
-    if (curve.size() == 1) {
-        path.moveTo(at(0, curve[0].second));
-        path.lineTo(at(360, curve[0].second));
-        return path;
-    }
-    const auto first = curve.front();
-    const auto last = curve.back();
-    if (first.first == 0.0) {
-        curve.push_back({360.0, first.second});
-    } else if (last.first == 360.0) {
-        curve.insert(curve.begin(), {0.0, last.second});
-    } else {
-        const double v =
-            last.second + (first.second - last.second) * (360.0 - last.first) / (360.0 + first.first - last.first);
-        curve.insert(curve.begin(), {0.0, v});
-        curve.push_back({360.0, v});
-    }
-    path.moveTo(at(curve[0].first, curve[0].second));
-    for (size_t i = 1; i < curve.size(); ++i)
-        path.lineTo(at(curve[i].first, curve[i].second));
-    return path;
-}
 
 QColor opaque(uint32_t argb)
 {
@@ -114,7 +53,7 @@ QImage curvesIcon(const KX::ColorSettings* lasers)
     transform.translate(0, -100);
     forEachLaser(lasers, [&](const KX::LaserSettings& laser) {
         painter.setPen(QPen(opaque(laser.displayColor()), 1.0));
-        painter.drawPath(powerCurveOutline(laser, transform));
+        painter.drawPath(SettingsPageProjectorLaser::intensityCurvePath(laser, transform));
     });
     return image;
 }
@@ -138,7 +77,7 @@ QImage colorMappingIcon(const KX::ColorSettings* lasers)
     transform.translate(0, -100);
     forEachLaser(lasers, [&](const KX::LaserSettings& laser) {
         painter.setPen(QPen(opaque(laser.displayColor()), 1.0));
-        painter.drawPath(hueCurveOutline(laser, transform));
+        painter.drawPath(SettingsPageProjectorLasers::colorMappingCurvePath(laser, transform));
     });
     return image;
 }
