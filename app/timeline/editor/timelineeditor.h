@@ -142,6 +142,9 @@ class TimeLineEditor : public QMainWindow,
     KX::ShowFileItem* currentItem() const override { return m_currentItem; }
     void setViewSwitches(bool gridVisible, bool snapEnabled, bool spectrumVisible) override;
     int64_t playheadPosition() const override;
+    int64_t snapTime(int64_t time) const override;
+    int64_t pickTolerance() const override;
+    void seekPlayhead(int64_t position) const override;
     void selectBus(KX::ShowFileItem* bus) override;
     void showMappingDialog(KX::ShowFileItem* projector) override;
     QAction* fullScreenAction() const override;

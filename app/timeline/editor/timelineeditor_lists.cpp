@@ -9,6 +9,7 @@
 #include "app/timeline/stage/animationlistdelegate.h"
 #include "app/timeline/stage/effectlistview.h"
 #include "app/timeline/stage/timelinescene.h"
+#include "app/timeline/transport/transport.h"
 #include "engine/model/projectionbus.h"
 #include "engine/model/showfile.h"
 #include "engine/model/timeline/act.h"
@@ -158,6 +159,22 @@ void TimeLineEditor::setViewSwitches(bool gridVisible, bool snapEnabled, bool sp
 int64_t TimeLineEditor::playheadPosition() const
 {
     return m_clock ? m_clock->position() : 0;
+}
+
+int64_t TimeLineEditor::snapTime(int64_t time) const
+{
+    return m_itemsView ? m_itemsView->snapTime(time) : time;
+}
+
+int64_t TimeLineEditor::pickTolerance() const
+{
+    return m_itemsView ? m_itemsView->pickTolerance() : 0;
+}
+
+void TimeLineEditor::seekPlayhead(int64_t position) const
+{
+    if (m_transport)
+        m_transport->mp3search(position);
 }
 
 void TimeLineEditor::selectBus(KX::ShowFileItem* bus)

@@ -19,6 +19,15 @@ class PanelHost
     virtual KX::ShowFileItem* currentItem() const = 0;
     // The playhead position in microseconds.
     virtual int64_t playheadPosition() const = 0;
+
+    // --- Key frames at the playhead (the colour key frames and path motion panels) ---
+    // The time rounded by the items view's snapping; unchanged when snapping is off.
+    virtual int64_t snapTime(int64_t time) const { return time; }
+    // The duration that 3 pixels of the items view cover at its zoom.
+    virtual int64_t pickTolerance() const { return 0; }
+    // Moves the playhead as the transport's locate does; the window then calls playheadChanged
+    // on every panel. Const: the request changes the clock, not the window's view of the panels.
+    virtual void seekPlayhead(int64_t) const {}
 };
 
 } // namespace TimeLine
