@@ -43,6 +43,7 @@ void CrossHairWidget::setPosition(const KX::Vector& p)
 
 void CrossHairWidget::mousePressEvent(QMouseEvent* event)
 {
+    m_dragging = true;
     setPositionFromMouse(event->localPos());
 }
 
@@ -53,7 +54,9 @@ void CrossHairWidget::mouseMoveEvent(QMouseEvent* event)
 
 void CrossHairWidget::mouseReleaseEvent(QMouseEvent* event)
 {
+    m_dragging = false;
     setPositionFromMouse(event->localPos());
+    emit dragFinished();
 }
 
 void CrossHairWidget::setPositionFromMouse(const QPointF& local)

@@ -30,6 +30,8 @@ class CrossHairWidget : public QFrame
 
     // The pad point under a widget point (contents rectangle as the span).
     KX::Vector padPoint(const QPointF& local) const;
+    // Between a press and its release.
+    bool isDragging() const { return m_dragging; }
     // Pixel column and row of a pad point.
     double pixelX(double x) const;
     double pixelY(double y) const;
@@ -37,6 +39,8 @@ class CrossHairWidget : public QFrame
   signals:
     // After every press, move and release of the mouse.
     void positionChanged(const KX::Vector& position);
+    // After the release's positionChanged: a drag is over.
+    void dragFinished();
 
   public slots:
     // Repaints; emits nothing.
@@ -50,4 +54,6 @@ class CrossHairWidget : public QFrame
 
   private:
     void setPositionFromMouse(const QPointF& local);
+
+    bool m_dragging = false;
 };

@@ -1,9 +1,11 @@
 #include "app/timeline/panels/parameterpanels.h"
 
 #include "app/timeline/panels/clipparameterswidget.h"
+#include "app/timeline/panels/colorparameterswidget.h"
 #include "app/timeline/panels/commentparameterswidget.h"
 #include "app/timeline/panels/cropparameterswidget.h"
 #include "app/timeline/panels/cuelistparameterswidget.h"
+#include "app/timeline/panels/gradientparameterswidget.h"
 #include "app/timeline/panels/hueshiftparameterswidget.h"
 #include "app/timeline/panels/mediaclipparameterswidget.h"
 #include "app/timeline/panels/moveparameterswidget.h"
@@ -39,11 +41,11 @@ const std::vector<KindPanel>& ParameterPanels::kindPanels()
 {
     using namespace KX::TypeId;
     static const std::vector<KindPanel> rows = {
-        {GradientEffect, "TimeLine::GradientParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Color Gradient"), ":/res/colorize-gradient.svg", nullptr},
+        {GradientEffect, "TimeLine::GradientParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Color Gradient"), ":/res/colorize-gradient.svg", makePanel<GradientParametersWidget>},
         {Clip, "TimeLine::ClipParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Clip"), ":/res/sequence.svg", makePanel<ClipParametersWidget>},
         {RotateEffect, "TimeLine::RotateParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Rotate"), ":/res/tool-rotate.svg", makePanel<RotateParametersWidget>},
         {ScaleEffect, "TimeLine::ScaleParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Scale"), ":/res/resize.svg", makePanel<ScaleParametersWidget>},
-        {ColorKeyFramesEffect, "TimeLine::ColorParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Color"), ":/res/colorize.svg", nullptr},
+        {ColorKeyFramesEffect, "TimeLine::ColorParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Color"), ":/res/colorize.svg", makePanel<ColorParametersWidget>},
         {SubPathEffect, "TimeLine::SubPathParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Sub Path"), ":/res/subpath.svg", makePanel<SubPathParametersWidget>},
         {PathMotionEffect, "TimeLine::PathMotionParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Path Motion"), ":/res/pathmotion.svg", nullptr},
         {LinearMotionEffect, "TimeLine::MoveParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Move"), ":/res/move.svg", makePanel<MoveParametersWidget>},

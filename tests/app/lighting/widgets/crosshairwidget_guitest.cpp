@@ -81,6 +81,7 @@ TEST(CrossHairWidget, EachMouseEventEmitsOnceAndSetPositionEmitsNothing)
     qRegisterMetaType<KX::Vector>();
     Pad p;
     QSignalSpy spy(&p.pad, &CrossHairWidget::positionChanged);
+    QSignalSpy finished(&p.pad, &CrossHairWidget::dragFinished);
     p.pad.setPosition(KX::Vector(1000.0, -2000.0, 7.0, 0x12345678u, 3));
     EXPECT_EQ(spy.count(), 0);
     EXPECT_EQ(p.pad.position.z, 7.0);
@@ -95,8 +96,10 @@ TEST(CrossHairWidget, EachMouseEventEmitsOnceAndSetPositionEmitsNothing)
     EXPECT_EQ(pressed.z, 7.0);
     EXPECT_EQ(pressed.flags, 3);
     // (QTest takes the null point for the centre.)
+    EXPECT_EQ(finished.count(), 0);
     QTest::mouseRelease(&p.pad, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
     EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(finished.count(), 1);
     EXPECT_NEAR(p.pad.position.x, 327.675 - 32768.0, 1e-9);
 }
 

@@ -37,11 +37,11 @@ TEST(ParametersWidget, TheFactoryTableListsTheTwentyOneKinds)
         bool built;
     };
     const Row expected[] = {
-        {0xB479A1, "TimeLine::GradientParametersWidget", "Color Gradient", ":/res/colorize-gradient.svg", false},
+        {0xB479A1, "TimeLine::GradientParametersWidget", "Color Gradient", ":/res/colorize-gradient.svg", true},
         {0xB479A5, "TimeLine::ClipParametersWidget", "Clip", ":/res/sequence.svg", true},
         {0xB479B3, "TimeLine::RotateParametersWidget", "Rotate", ":/res/tool-rotate.svg", true},
         {0xB479B4, "TimeLine::ScaleParametersWidget", "Scale", ":/res/resize.svg", true},
-        {0xB479C2, "TimeLine::ColorParametersWidget", "Color", ":/res/colorize.svg", false},
+        {0xB479C2, "TimeLine::ColorParametersWidget", "Color", ":/res/colorize.svg", true},
         {0xB479C3, "TimeLine::SubPathParametersWidget", "Sub Path", ":/res/subpath.svg", true},
         {0xB479C4, "TimeLine::PathMotionParametersWidget", "Path Motion", ":/res/pathmotion.svg", false},
         {0xB479D7, "TimeLine::MoveParametersWidget", "Move", ":/res/move.svg", true},
