@@ -39,9 +39,13 @@ class KeyFrameHost : public FakePanelHost
 
 template <class Panel> struct HostedPanel
 {
-    HostedPanel(PanelDocument& document, KX::ShowFileItem* item) : document(document)
+    // The host's playhead and pick tolerance are set before the panel is filled.
+    HostedPanel(PanelDocument& document, KX::ShowFileItem* item, int64_t position = 0, int64_t tolerance = 0)
+        : document(document)
     {
         host.item = item;
+        host.position = position;
+        host.tolerance = tolerance;
         QList<TimeLine::ParametersWidget*> made =
             TimeLine::ParameterPanels::standard().create(item, &host, document.model.get());
         if (made.size() == 1)
