@@ -1,5 +1,6 @@
 #include "app/timeline/panels/parameterpanels.h"
 
+#include "app/timeline/panels/cameraparameterswidget.h"
 #include "app/timeline/panels/clipparameterswidget.h"
 #include "app/timeline/panels/colorparameterswidget.h"
 #include "app/timeline/panels/commentparameterswidget.h"
@@ -10,6 +11,7 @@
 #include "app/timeline/panels/mediaclipparameterswidget.h"
 #include "app/timeline/panels/moveparameterswidget.h"
 #include "app/timeline/panels/parameterswidget.h"
+#include "app/timeline/panels/pathmotionparameterswidget.h"
 #include "app/timeline/panels/patternclipparameterswidget.h"
 #include "app/timeline/panels/rotateparameterswidget.h"
 #include "app/timeline/panels/scaleparameterswidget.h"
@@ -47,7 +49,7 @@ const std::vector<KindPanel>& ParameterPanels::kindPanels()
         {ScaleEffect, "TimeLine::ScaleParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Scale"), ":/res/resize.svg", makePanel<ScaleParametersWidget>},
         {ColorKeyFramesEffect, "TimeLine::ColorParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Color"), ":/res/colorize.svg", makePanel<ColorParametersWidget>},
         {SubPathEffect, "TimeLine::SubPathParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Sub Path"), ":/res/subpath.svg", makePanel<SubPathParametersWidget>},
-        {PathMotionEffect, "TimeLine::PathMotionParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Path Motion"), ":/res/pathmotion.svg", nullptr},
+        {PathMotionEffect, "TimeLine::PathMotionParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Path Motion"), ":/res/pathmotion.svg", makePanel<PathMotionParametersWidget>},
         {LinearMotionEffect, "TimeLine::MoveParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Move"), ":/res/move.svg", makePanel<MoveParametersWidget>},
         {HueEffect, "TimeLine::HueShiftParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Hue Shift"), ":/res/hue.svg", makePanel<HueShiftParametersWidget>},
         {SaturationEffect, "TimeLine::HueShiftParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Saturation"), ":/res/saturation.svg", makePanel<HueShiftParametersWidget>},
@@ -60,7 +62,7 @@ const std::vector<KindPanel>& ParameterPanels::kindPanels()
         {MediaClip, "TimeLine::MediaClipParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Media Clip"), ":/res/media.svg", makePanel<MediaClipParametersWidget>},
         {TextClip, "TimeLine::TextParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Text"), ":/res/tool-text.svg", nullptr},
         {ShearEffect, "TimeLine::ShearParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Shear"), ":/res/tool-shear.svg", makePanel<ShearParametersWidget>},
-        {CameraEffect, "TimeLine::CameraParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Camera"), ":/res/camera.svg", nullptr},
+        {CameraEffect, "TimeLine::CameraParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Camera"), ":/res/camera.svg", makePanel<CameraParametersWidget>},
         {ColorParametersEffect, "TimeLine::HueShiftParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Color Parameters"), ":/res/colorize-parameters.svg", makePanel<HueShiftParametersWidget>},
     };
     return rows;

@@ -43,7 +43,7 @@ TEST(ParametersWidget, TheFactoryTableListsTheTwentyOneKinds)
         {0xB479B4, "TimeLine::ScaleParametersWidget", "Scale", ":/res/resize.svg", true},
         {0xB479C2, "TimeLine::ColorParametersWidget", "Color", ":/res/colorize.svg", true},
         {0xB479C3, "TimeLine::SubPathParametersWidget", "Sub Path", ":/res/subpath.svg", true},
-        {0xB479C4, "TimeLine::PathMotionParametersWidget", "Path Motion", ":/res/pathmotion.svg", false},
+        {0xB479C4, "TimeLine::PathMotionParametersWidget", "Path Motion", ":/res/pathmotion.svg", true},
         {0xB479D7, "TimeLine::MoveParametersWidget", "Move", ":/res/move.svg", true},
         {0xB479D8, "TimeLine::HueShiftParametersWidget", "Hue Shift", ":/res/hue.svg", true},
         {0xB479D9, "TimeLine::HueShiftParametersWidget", "Saturation", ":/res/saturation.svg", true},
@@ -56,7 +56,7 @@ TEST(ParametersWidget, TheFactoryTableListsTheTwentyOneKinds)
         {0xB479E9, "TimeLine::MediaClipParametersWidget", "Media Clip", ":/res/media.svg", true},
         {0xB479F8, "TimeLine::TextParametersWidget", "Text", ":/res/tool-text.svg", false},
         {0xB479FF, "TimeLine::ShearParametersWidget", "Shear", ":/res/tool-shear.svg", true},
-        {0xB47A01, "TimeLine::CameraParametersWidget", "Camera", ":/res/camera.svg", false},
+        {0xB47A01, "TimeLine::CameraParametersWidget", "Camera", ":/res/camera.svg", true},
         {0xB47A06, "TimeLine::HueShiftParametersWidget", "Color Parameters", ":/res/colorize-parameters.svg", true},
     };
     KXPanelTest::PanelDocument document;
