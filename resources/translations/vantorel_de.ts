@@ -296,6 +296,57 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     </message>
 </context>
 <context>
+    <name>CameraParametersWidget</name>
+    <message>
+        <source>Camera Path</source>
+        <translation>Kamerapfad</translation>
+    </message>
+    <message>
+        <source>Animation: Frame</source>
+        <translation>Animation: Bild</translation>
+    </message>
+    <message>
+        <source>Camera Path Animation</source>
+        <translation>Animation des Kamerapfads</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which animation will be used for the camera path.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hier wählen Sie, welche Animation für den Kamerapfad verwendet wird.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Camera Path Frame</source>
+        <translation>Bild des Kamerapfads</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which frame of the selected animation will be used for the camera path.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hier wählen Sie, welches Bild der gewählten Animation für den Kamerapfad verwendet wird.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&quot;Look At&quot; - Path</source>
+        <translation>„Blickziel“-Pfad</translation>
+    </message>
+    <message>
+        <source>&quot;Look At&quot;- Animation</source>
+        <translation>„Blickziel“-Animation</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which animation will be used for the &amp;quot;look at&amp;quot;-path.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hier wählen Sie, welche Animation für den Blickziel-Pfad verwendet wird.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&quot;Look At&quot;-Frame</source>
+        <translation>„Blickziel“-Bild</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which frame of the selected animation will be used for the &amp;quot;look at&amp;quot;-path.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hier wählen Sie, welches Bild der gewählten Animation für den Blickziel-Pfad verwendet wird.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+</context>
+<context>
     <name>ClipParametersWidget</name>
     <message>
         <source>Source</source>
@@ -348,6 +399,72 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     <message>
         <source>Animation: Start–End Frame</source>
         <translation>Animation: Start–Endbild</translation>
+    </message>
+</context>
+<context>
+    <name>ColorParametersWidget</name>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Color Key Frames</source>
+        <translation>Farb-Schlüsselbilder</translation>
+    </message>
+    <message>
+        <source>Key frame at the playhead</source>
+        <translation>Schlüsselbild an der Abspielposition</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Überlagerung</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensität</translation>
+    </message>
+</context>
+<context>
+    <name>CropParametersWidget</name>
+    <message>
+        <source>Crop</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>left and right</source>
+        <translation>links und rechts</translation>
+    </message>
+    <message>
+        <source>Left / Right</source>
+        <translation>Links / Rechts</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>top and bottom</source>
+        <translation>oben und unten</translation>
+    </message>
+    <message>
+        <source>Top / Bottom</source>
+        <translation>Oben / Unten</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1526,88 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     </message>
 </context>
 <context>
+    <name>GradientParametersWidget</name>
+    <message>
+        <source>Color Gradient</source>
+        <translation>Farbverlauf</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>Ursprung</translation>
+    </message>
+    <message>
+        <source>End / Radius / Angle</source>
+        <translation>Ende / Radius / Winkel</translation>
+    </message>
+    <message>
+        <source>Gradient Type</source>
+        <translation>Verlaufsart</translation>
+    </message>
+    <message>
+        <source>linear</source>
+        <translation>linear</translation>
+    </message>
+    <message>
+        <source>radial</source>
+        <translation>radial</translation>
+    </message>
+    <message>
+        <source>conic</source>
+        <translation>konisch</translation>
+    </message>
+    <message>
+        <source>Gradient Spread</source>
+        <translation>Verlaufsfortsetzung</translation>
+    </message>
+    <message>
+        <source>pad</source>
+        <translation>auffüllen</translation>
+    </message>
+    <message>
+        <source>repeat</source>
+        <translation>wiederholen</translation>
+    </message>
+    <message>
+        <source>reflect</source>
+        <translation>spiegeln</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>each object</source>
+        <translation>jedes Objekt</translation>
+    </message>
+    <message>
+        <source>color each object</source>
+        <translation>jedes Objekt einfärben</translation>
+    </message>
+    <message>
+        <source>Fetch Gradient</source>
+        <translation>Verlauf übernehmen</translation>
+    </message>
+    <message>
+        <source>Animation: Gradient</source>
+        <translation>Animation: Verlauf</translation>
+    </message>
+    <message>
+        <source>Select Animation</source>
+        <translation>Animation wählen</translation>
+    </message>
+</context>
+<context>
+    <name>HueShiftParametersWidget</name>
+    <message>
+        <source>Hue Shift</source>
+        <translation>Farbtonverschiebung</translation>
+    </message>
+</context>
+<context>
     <name>LayerNewDialog</name>
     <message>
         <source>New Layer</source>
@@ -1467,6 +1666,21 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     </message>
 </context>
 <context>
+    <name>MoveParametersWidget</name>
+    <message>
+        <source>Move</source>
+        <translation>Bewegen</translation>
+    </message>
+    <message>
+        <source>Direction of Motion</source>
+        <translation>Bewegungsrichtung</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+</context>
+<context>
     <name>OpenShowDialog</name>
     <message>
         <source>Show Load Options</source>
@@ -1479,6 +1693,65 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     <message>
         <source>Load Lighting Setup</source>
         <translation>Lichtaufbau laden</translation>
+    </message>
+</context>
+<context>
+    <name>PathMotionParametersWidget</name>
+    <message>
+        <source>Path Frame</source>
+        <translation>Pfadbild</translation>
+    </message>
+    <message>
+        <source>Animation: Frame</source>
+        <translation>Animation: Bild</translation>
+    </message>
+    <message>
+        <source>Select Animation</source>
+        <translation>Animation wählen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which animation will be used for this clip&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hier wählen Sie, welche Animation für diesen Clip verwendet wird&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Start Frame</source>
+        <translation>Startbild</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which frame will be the first frame of the animation which will be shown.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hier wählen Sie, welches Bild der Animation als erstes gezeigt wird.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Path Motion</source>
+        <translation>Pfadbewegung</translation>
+    </message>
+    <message>
+        <source>rotate along path</source>
+        <translation>entlang des Pfads drehen</translation>
+    </message>
+    <message>
+        <source>in 3D</source>
+        <translation>in 3D</translation>
+    </message>
+    <message>
+        <source>color from path</source>
+        <translation>Farbe vom Pfad</translation>
+    </message>
+    <message>
+        <source>Current Path Value</source>
+        <translation>Aktueller Pfadwert</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Überlagerung</translation>
     </message>
 </context>
 <context>
@@ -1715,6 +1988,68 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     <message>
         <source>HEB Import Error</source>
         <translation>Fehler beim HEB-Import</translation>
+    </message>
+</context>
+<context>
+    <name>RotateParametersWidget</name>
+    <message>
+        <source>Rotation</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>Achse</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>Ursprung</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>each object</source>
+        <translation>jedes Objekt</translation>
+    </message>
+    <message>
+        <source>move origins</source>
+        <translation>Ursprünge bewegen</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Drehen</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleParametersWidget</name>
+    <message>
+        <source>Scale</source>
+        <translation>Skalieren</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>Ursprung</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>each object</source>
+        <translation>jedes Objekt</translation>
+    </message>
+    <message>
+        <source>move origins</source>
+        <translation>Ursprünge bewegen</translation>
     </message>
 </context>
 <context>
@@ -2144,6 +2479,57 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     <message>
         <source>Top: (%1 %2)-(%3 %4)</source>
         <translation>Oben: (%1 %2)-(%3 %4)</translation>
+    </message>
+</context>
+<context>
+    <name>ShearParametersWidget</name>
+    <message>
+        <source>Shear</source>
+        <translation>Scheren</translation>
+    </message>
+    <message>
+        <source>X by Y</source>
+        <translation>X durch Y</translation>
+    </message>
+    <message>
+        <source>Y by X</source>
+        <translation>Y durch X</translation>
+    </message>
+    <message>
+        <source>X by Z</source>
+        <translation>X durch Z</translation>
+    </message>
+    <message>
+        <source>Z by X</source>
+        <translation>Z durch X</translation>
+    </message>
+    <message>
+        <source>Y by Z</source>
+        <translation>Y durch Z</translation>
+    </message>
+    <message>
+        <source>Z by Y</source>
+        <translation>Z durch Y</translation>
+    </message>
+    <message>
+        <source>Shear Axis</source>
+        <translation>Scherachse</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>each object</source>
+        <translation>jedes Objekt</translation>
+    </message>
+    <message>
+        <source>move origins</source>
+        <translation>Ursprünge bewegen</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
     </message>
 </context>
 <context>
@@ -2858,6 +3244,29 @@ Presets: %1</translation>
     </message>
 </context>
 <context>
+    <name>SubPathParametersWidget</name>
+    <message>
+        <source>Sub Path</source>
+        <translation>Teilpfad</translation>
+    </message>
+    <message>
+        <source>SubPath</source>
+        <translation>Teilpfad</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>each object</source>
+        <translation>jedes Objekt</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::ApplicationSettingsDialog</name>
     <message>
         <source>Application Settings</source>
@@ -2985,6 +3394,40 @@ Presets: %1</translation>
     </message>
 </context>
 <context>
+    <name>TimeLine::ApplyToBoxes</name>
+    <message>
+        <source>Apply to</source>
+        <translation>Anwenden auf</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Accents</source>
+        <translation>Akzente</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::CameraParametersWidget</name>
+    <message>
+        <source>Set Path Sequence of Camera to %1</source>
+        <translation>Kamerapfad-Animation auf %1 setzen</translation>
+    </message>
+    <message>
+        <source>Set Path Frame of Camera to %1</source>
+        <translation>Kamerapfad-Bild auf %1 setzen</translation>
+    </message>
+    <message>
+        <source>Set Look At Sequence of Camera to %1</source>
+        <translation>Blickziel-Animation der Kamera auf %1 setzen</translation>
+    </message>
+    <message>
+        <source>Set Look At Frame of Camera to %1</source>
+        <translation>Blickziel-Bild der Kamera auf %1 setzen</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::ClipParametersWidget</name>
     <message>
         <source>Set Start Frame of Clip to %1</source>
@@ -3016,6 +3459,29 @@ Presets: %1</translation>
     </message>
 </context>
 <context>
+    <name>TimeLine::ColorParametersWidget</name>
+    <message>
+        <source>Change Color Key Frame</source>
+        <translation>Farb-Schlüsselbild ändern</translation>
+    </message>
+    <message>
+        <source>Add Color Key Frame</source>
+        <translation>Farb-Schlüsselbild hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove Color Key Frame</source>
+        <translation>Farb-Schlüsselbild entfernen</translation>
+    </message>
+    <message>
+        <source>Toggle Apply to Paths</source>
+        <translation>Anwenden auf Pfade umschalten</translation>
+    </message>
+    <message>
+        <source>Toggle Apply to Accents</source>
+        <translation>Anwenden auf Akzente umschalten</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::CommentParametersWidget</name>
     <message>
         <source>Change comment</source>
@@ -3023,10 +3489,59 @@ Presets: %1</translation>
     </message>
 </context>
 <context>
+    <name>TimeLine::CropParametersWidget</name>
+    <message>
+        <source>Change Horizontal Crop Sides</source>
+        <translation>Seiten links/rechts des Zuschnitts ändern</translation>
+    </message>
+    <message>
+        <source>Change Vertical Crop Sides</source>
+        <translation>Seiten oben/unten des Zuschnitts ändern</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::CueListParametersWidget</name>
     <message>
         <source>Set Cue List of Clip to %1</source>
         <translation>Cue-Liste des Clips auf %1 setzen</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::GradientParametersWidget</name>
+    <message>
+        <source>Change Gradient Coordinates</source>
+        <translation>Verlaufskoordinaten ändern</translation>
+    </message>
+    <message>
+        <source>Change Gradient Fill Type</source>
+        <translation>Verlaufsfüllung ändern</translation>
+    </message>
+    <message>
+        <source>Change Gradient Mode</source>
+        <translation>Verlaufsmodus ändern</translation>
+    </message>
+    <message>
+        <source>Change Gradient of Gradient Effect to %1</source>
+        <translation>Verlauf des Verlaufseffekts auf %1 ändern</translation>
+    </message>
+    <message>
+        <source>Toggle Apply to Paths</source>
+        <translation>Anwenden auf Pfade umschalten</translation>
+    </message>
+    <message>
+        <source>Toggle Apply to Accents</source>
+        <translation>Anwenden auf Akzente umschalten</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::HueShiftParametersWidget</name>
+    <message>
+        <source>Toggle Apply to Paths</source>
+        <translation>Anwenden auf Pfade umschalten</translation>
+    </message>
+    <message>
+        <source>Toggle Apply to Accents</source>
+        <translation>Anwenden auf Akzente umschalten</translation>
     </message>
 </context>
 <context>
@@ -3046,6 +3561,13 @@ Presets: %1</translation>
     <message>
         <source>Set Play Mode of Media Clip to %1</source>
         <translation>Wiedergabeart des Medien-Clips auf %1 setzen</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::MoveParametersWidget</name>
+    <message>
+        <source>Set Direction</source>
+        <translation>Richtung setzen</translation>
     </message>
 </context>
 <context>
@@ -3286,10 +3808,69 @@ Presets: %1</translation>
     </message>
 </context>
 <context>
+    <name>TimeLine::PathMotionParametersWidget</name>
+    <message>
+        <source>Set Path Motion Animation to %1</source>
+        <translation>Animation der Pfadbewegung auf %1 setzen</translation>
+    </message>
+    <message>
+        <source>Set Path Motion Animation to ?</source>
+        <translation>Animation der Pfadbewegung auf ? setzen</translation>
+    </message>
+    <message>
+        <source>Set Path Motion Frame to %1</source>
+        <translation>Bild der Pfadbewegung auf %1 setzen</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::PatternClipParametersWidget</name>
     <message>
         <source>Set Pattern of Pattern Clip to %1</source>
         <translation>Pattern des Pattern-Clips auf %1 setzen</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::RotateParametersWidget</name>
+    <message>
+        <source>Set Axis of Rotate Effect</source>
+        <translation>Achse des Dreheffekts setzen</translation>
+    </message>
+    <message>
+        <source>Set Origin of Rotate Effect</source>
+        <translation>Ursprung des Dreheffekts setzen</translation>
+    </message>
+    <message>
+        <source>Change Rotate Mode</source>
+        <translation>Drehmodus ändern</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::ScaleParametersWidget</name>
+    <message>
+        <source>Set Origin of Scale Effect</source>
+        <translation>Ursprung des Skalierungseffekts setzen</translation>
+    </message>
+    <message>
+        <source>Change Scale Mode</source>
+        <translation>Skalierungsmodus ändern</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::ShearParametersWidget</name>
+    <message>
+        <source>Change Shear Type</source>
+        <translation>Scherart ändern</translation>
+    </message>
+    <message>
+        <source>Change Shear Mode</source>
+        <translation>Schermodus ändern</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::SubPathParametersWidget</name>
+    <message>
+        <source>Change SubPath Mode</source>
+        <translation>Teilpfad-Modus ändern</translation>
     </message>
 </context>
 <context>

@@ -296,6 +296,57 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>CameraParametersWidget</name>
+    <message>
+        <source>Camera Path</source>
+        <translation>카메라 경로</translation>
+    </message>
+    <message>
+        <source>Animation: Frame</source>
+        <translation>애니메이션: 프레임</translation>
+    </message>
+    <message>
+        <source>Camera Path Animation</source>
+        <translation>카메라 경로 애니메이션</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which animation will be used for the camera path.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;카메라 경로에 사용할 애니메이션을 선택합니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Camera Path Frame</source>
+        <translation>카메라 경로 프레임</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which frame of the selected animation will be used for the camera path.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;선택한 애니메이션의 어느 프레임을 카메라 경로로 사용할지 선택합니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&quot;Look At&quot; - Path</source>
+        <translation>"바라보기" 경로</translation>
+    </message>
+    <message>
+        <source>&quot;Look At&quot;- Animation</source>
+        <translation>"바라보기" 애니메이션</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which animation will be used for the &amp;quot;look at&amp;quot;-path.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&amp;quot;바라보기&amp;quot; 경로에 사용할 애니메이션을 선택합니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&quot;Look At&quot;-Frame</source>
+        <translation>"바라보기" 프레임</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which frame of the selected animation will be used for the &amp;quot;look at&amp;quot;-path.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;선택한 애니메이션의 어느 프레임을 &amp;quot;바라보기&amp;quot; 경로로 사용할지 선택합니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>카메라</translation>
+    </message>
+</context>
+<context>
     <name>ClipParametersWidget</name>
     <message>
         <source>Source</source>
@@ -348,6 +399,72 @@ Please choose another layer name.</source>
     <message>
         <source>Animation: Start–End Frame</source>
         <translation>애니메이션: 시작–끝 프레임</translation>
+    </message>
+</context>
+<context>
+    <name>ColorParametersWidget</name>
+    <message>
+        <source>Color</source>
+        <translation>색상</translation>
+    </message>
+    <message>
+        <source>Color Key Frames</source>
+        <translation>색상 키 프레임</translation>
+    </message>
+    <message>
+        <source>Key frame at the playhead</source>
+        <translation>재생 위치의 키 프레임</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>오버레이</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>강도</translation>
+    </message>
+</context>
+<context>
+    <name>CropParametersWidget</name>
+    <message>
+        <source>Crop</source>
+        <translation>자르기</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>왼쪽</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>오른쪽</translation>
+    </message>
+    <message>
+        <source>left and right</source>
+        <translation>왼쪽과 오른쪽</translation>
+    </message>
+    <message>
+        <source>Left / Right</source>
+        <translation>왼쪽 / 오른쪽</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>위</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>아래</translation>
+    </message>
+    <message>
+        <source>top and bottom</source>
+        <translation>위와 아래</translation>
+    </message>
+    <message>
+        <source>Top / Bottom</source>
+        <translation>위 / 아래</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1526,88 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>GradientParametersWidget</name>
+    <message>
+        <source>Color Gradient</source>
+        <translation>색상 그라디언트</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>원점</translation>
+    </message>
+    <message>
+        <source>End / Radius / Angle</source>
+        <translation>끝 / 반지름 / 각도</translation>
+    </message>
+    <message>
+        <source>Gradient Type</source>
+        <translation>그라디언트 종류</translation>
+    </message>
+    <message>
+        <source>linear</source>
+        <translation>선형</translation>
+    </message>
+    <message>
+        <source>radial</source>
+        <translation>방사형</translation>
+    </message>
+    <message>
+        <source>conic</source>
+        <translation>원뿔형</translation>
+    </message>
+    <message>
+        <source>Gradient Spread</source>
+        <translation>그라디언트 확장</translation>
+    </message>
+    <message>
+        <source>pad</source>
+        <translation>채우기</translation>
+    </message>
+    <message>
+        <source>repeat</source>
+        <translation>반복</translation>
+    </message>
+    <message>
+        <source>reflect</source>
+        <translation>반사</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>모드</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>each object</source>
+        <translation>각 객체</translation>
+    </message>
+    <message>
+        <source>color each object</source>
+        <translation>각 객체 색칠</translation>
+    </message>
+    <message>
+        <source>Fetch Gradient</source>
+        <translation>그라디언트 가져오기</translation>
+    </message>
+    <message>
+        <source>Animation: Gradient</source>
+        <translation>애니메이션: 그라디언트</translation>
+    </message>
+    <message>
+        <source>Select Animation</source>
+        <translation>애니메이션 선택</translation>
+    </message>
+</context>
+<context>
+    <name>HueShiftParametersWidget</name>
+    <message>
+        <source>Hue Shift</source>
+        <translation>색조 이동</translation>
+    </message>
+</context>
+<context>
     <name>LayerNewDialog</name>
     <message>
         <source>New Layer</source>
@@ -1467,6 +1666,21 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>MoveParametersWidget</name>
+    <message>
+        <source>Move</source>
+        <translation>이동</translation>
+    </message>
+    <message>
+        <source>Direction of Motion</source>
+        <translation>이동 방향</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>방향</translation>
+    </message>
+</context>
+<context>
     <name>OpenShowDialog</name>
     <message>
         <source>Show Load Options</source>
@@ -1479,6 +1693,65 @@ Please choose another layer name.</source>
     <message>
         <source>Load Lighting Setup</source>
         <translation>조명 설정 불러오기</translation>
+    </message>
+</context>
+<context>
+    <name>PathMotionParametersWidget</name>
+    <message>
+        <source>Path Frame</source>
+        <translation>경로 프레임</translation>
+    </message>
+    <message>
+        <source>Animation: Frame</source>
+        <translation>애니메이션: 프레임</translation>
+    </message>
+    <message>
+        <source>Select Animation</source>
+        <translation>애니메이션 선택</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which animation will be used for this clip&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;이 클립에 사용할 애니메이션을 선택합니다&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Start Frame</source>
+        <translation>시작 프레임</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which frame will be the first frame of the animation which will be shown.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;애니메이션에서 처음으로 보여 줄 프레임을 선택합니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Path Motion</source>
+        <translation>경로 이동</translation>
+    </message>
+    <message>
+        <source>rotate along path</source>
+        <translation>경로를 따라 회전</translation>
+    </message>
+    <message>
+        <source>in 3D</source>
+        <translation>3D로</translation>
+    </message>
+    <message>
+        <source>color from path</source>
+        <translation>경로의 색상</translation>
+    </message>
+    <message>
+        <source>Current Path Value</source>
+        <translation>현재 경로 값</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>위치</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>색상</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>오버레이</translation>
     </message>
 </context>
 <context>
@@ -1715,6 +1988,68 @@ Please choose another layer name.</source>
     <message>
         <source>HEB Import Error</source>
         <translation>HEB 가져오기 오류</translation>
+    </message>
+</context>
+<context>
+    <name>RotateParametersWidget</name>
+    <message>
+        <source>Rotation</source>
+        <translation>회전</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>축</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>원점</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>모드</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>each object</source>
+        <translation>각 객체</translation>
+    </message>
+    <message>
+        <source>move origins</source>
+        <translation>원점 이동</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>회전</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleParametersWidget</name>
+    <message>
+        <source>Scale</source>
+        <translation>크기 조절</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>원점</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>모드</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>each object</source>
+        <translation>각 객체</translation>
+    </message>
+    <message>
+        <source>move origins</source>
+        <translation>원점 이동</translation>
     </message>
 </context>
 <context>
@@ -2144,6 +2479,57 @@ Please choose another layer name.</source>
     <message>
         <source>Top: (%1 %2)-(%3 %4)</source>
         <translation>위: (%1 %2)-(%3 %4)</translation>
+    </message>
+</context>
+<context>
+    <name>ShearParametersWidget</name>
+    <message>
+        <source>Shear</source>
+        <translation>기울이기</translation>
+    </message>
+    <message>
+        <source>X by Y</source>
+        <translation>Y에 따른 X</translation>
+    </message>
+    <message>
+        <source>Y by X</source>
+        <translation>X에 따른 Y</translation>
+    </message>
+    <message>
+        <source>X by Z</source>
+        <translation>Z에 따른 X</translation>
+    </message>
+    <message>
+        <source>Z by X</source>
+        <translation>X에 따른 Z</translation>
+    </message>
+    <message>
+        <source>Y by Z</source>
+        <translation>Z에 따른 Y</translation>
+    </message>
+    <message>
+        <source>Z by Y</source>
+        <translation>Y에 따른 Z</translation>
+    </message>
+    <message>
+        <source>Shear Axis</source>
+        <translation>기울이기 축</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>each object</source>
+        <translation>각 객체</translation>
+    </message>
+    <message>
+        <source>move origins</source>
+        <translation>원점 이동</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>모드</translation>
     </message>
 </context>
 <context>
@@ -2858,6 +3244,29 @@ Presets: %1</source>
     </message>
 </context>
 <context>
+    <name>SubPathParametersWidget</name>
+    <message>
+        <source>Sub Path</source>
+        <translation>부분 경로</translation>
+    </message>
+    <message>
+        <source>SubPath</source>
+        <translation>부분 경로</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>each object</source>
+        <translation>각 객체</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>모드</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::ApplicationSettingsDialog</name>
     <message>
         <source>Application Settings</source>
@@ -2985,6 +3394,40 @@ Presets: %1</source>
     </message>
 </context>
 <context>
+    <name>TimeLine::ApplyToBoxes</name>
+    <message>
+        <source>Apply to</source>
+        <translation>적용 대상</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>경로</translation>
+    </message>
+    <message>
+        <source>Accents</source>
+        <translation>강조점</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::CameraParametersWidget</name>
+    <message>
+        <source>Set Path Sequence of Camera to %1</source>
+        <translation>카메라 경로 애니메이션을 %1(으)로 설정</translation>
+    </message>
+    <message>
+        <source>Set Path Frame of Camera to %1</source>
+        <translation>카메라 경로 프레임을 %1(으)로 설정</translation>
+    </message>
+    <message>
+        <source>Set Look At Sequence of Camera to %1</source>
+        <translation>카메라 바라보기 애니메이션을 %1(으)로 설정</translation>
+    </message>
+    <message>
+        <source>Set Look At Frame of Camera to %1</source>
+        <translation>카메라 바라보기 프레임을 %1(으)로 설정</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::ClipParametersWidget</name>
     <message>
         <source>Set Start Frame of Clip to %1</source>
@@ -3016,6 +3459,29 @@ Presets: %1</source>
     </message>
 </context>
 <context>
+    <name>TimeLine::ColorParametersWidget</name>
+    <message>
+        <source>Change Color Key Frame</source>
+        <translation>색상 키 프레임 변경</translation>
+    </message>
+    <message>
+        <source>Add Color Key Frame</source>
+        <translation>색상 키 프레임 추가</translation>
+    </message>
+    <message>
+        <source>Remove Color Key Frame</source>
+        <translation>색상 키 프레임 제거</translation>
+    </message>
+    <message>
+        <source>Toggle Apply to Paths</source>
+        <translation>경로에 적용 전환</translation>
+    </message>
+    <message>
+        <source>Toggle Apply to Accents</source>
+        <translation>강조점에 적용 전환</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::CommentParametersWidget</name>
     <message>
         <source>Change comment</source>
@@ -3023,10 +3489,59 @@ Presets: %1</source>
     </message>
 </context>
 <context>
+    <name>TimeLine::CropParametersWidget</name>
+    <message>
+        <source>Change Horizontal Crop Sides</source>
+        <translation>좌우 자르기 변 변경</translation>
+    </message>
+    <message>
+        <source>Change Vertical Crop Sides</source>
+        <translation>상하 자르기 변 변경</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::CueListParametersWidget</name>
     <message>
         <source>Set Cue List of Clip to %1</source>
         <translation>클립의 큐 목록을 %1(으)로 설정</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::GradientParametersWidget</name>
+    <message>
+        <source>Change Gradient Coordinates</source>
+        <translation>그라디언트 좌표 변경</translation>
+    </message>
+    <message>
+        <source>Change Gradient Fill Type</source>
+        <translation>그라디언트 채우기 종류 변경</translation>
+    </message>
+    <message>
+        <source>Change Gradient Mode</source>
+        <translation>그라디언트 모드 변경</translation>
+    </message>
+    <message>
+        <source>Change Gradient of Gradient Effect to %1</source>
+        <translation>그라디언트 효과의 그라디언트를 %1(으)로 변경</translation>
+    </message>
+    <message>
+        <source>Toggle Apply to Paths</source>
+        <translation>경로에 적용 전환</translation>
+    </message>
+    <message>
+        <source>Toggle Apply to Accents</source>
+        <translation>강조점에 적용 전환</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::HueShiftParametersWidget</name>
+    <message>
+        <source>Toggle Apply to Paths</source>
+        <translation>경로에 적용 전환</translation>
+    </message>
+    <message>
+        <source>Toggle Apply to Accents</source>
+        <translation>강조점에 적용 전환</translation>
     </message>
 </context>
 <context>
@@ -3046,6 +3561,13 @@ Presets: %1</source>
     <message>
         <source>Set Play Mode of Media Clip to %1</source>
         <translation>미디어 클립의 재생 모드를 %1(으)로 설정</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::MoveParametersWidget</name>
+    <message>
+        <source>Set Direction</source>
+        <translation>방향 설정</translation>
     </message>
 </context>
 <context>
@@ -3286,10 +3808,69 @@ Presets: %1</source>
     </message>
 </context>
 <context>
+    <name>TimeLine::PathMotionParametersWidget</name>
+    <message>
+        <source>Set Path Motion Animation to %1</source>
+        <translation>경로 이동 애니메이션을 %1(으)로 설정</translation>
+    </message>
+    <message>
+        <source>Set Path Motion Animation to ?</source>
+        <translation>경로 이동 애니메이션을 ?(으)로 설정</translation>
+    </message>
+    <message>
+        <source>Set Path Motion Frame to %1</source>
+        <translation>경로 이동 프레임을 %1(으)로 설정</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::PatternClipParametersWidget</name>
     <message>
         <source>Set Pattern of Pattern Clip to %1</source>
         <translation>패턴 클립의 패턴을 %1(으)로 설정</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::RotateParametersWidget</name>
+    <message>
+        <source>Set Axis of Rotate Effect</source>
+        <translation>회전 효과의 축 설정</translation>
+    </message>
+    <message>
+        <source>Set Origin of Rotate Effect</source>
+        <translation>회전 효과의 원점 설정</translation>
+    </message>
+    <message>
+        <source>Change Rotate Mode</source>
+        <translation>회전 모드 변경</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::ScaleParametersWidget</name>
+    <message>
+        <source>Set Origin of Scale Effect</source>
+        <translation>크기 조절 효과의 원점 설정</translation>
+    </message>
+    <message>
+        <source>Change Scale Mode</source>
+        <translation>크기 조절 모드 변경</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::ShearParametersWidget</name>
+    <message>
+        <source>Change Shear Type</source>
+        <translation>기울이기 종류 변경</translation>
+    </message>
+    <message>
+        <source>Change Shear Mode</source>
+        <translation>기울이기 모드 변경</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::SubPathParametersWidget</name>
+    <message>
+        <source>Change SubPath Mode</source>
+        <translation>부분 경로 모드 변경</translation>
     </message>
 </context>
 <context>

@@ -296,6 +296,57 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>CameraParametersWidget</name>
+    <message>
+        <source>Camera Path</source>
+        <translation>摄像机路径</translation>
+    </message>
+    <message>
+        <source>Animation: Frame</source>
+        <translation>动画：帧</translation>
+    </message>
+    <message>
+        <source>Camera Path Animation</source>
+        <translation>摄像机路径动画</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which animation will be used for the camera path.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;在此选择用于摄像机路径的动画。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Camera Path Frame</source>
+        <translation>摄像机路径帧</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which frame of the selected animation will be used for the camera path.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;在此选择所选动画中用于摄像机路径的帧。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&quot;Look At&quot; - Path</source>
+        <translation>“注视”路径</translation>
+    </message>
+    <message>
+        <source>&quot;Look At&quot;- Animation</source>
+        <translation>“注视”动画</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which animation will be used for the &amp;quot;look at&amp;quot;-path.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;在此选择用于“注视”路径的动画。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&quot;Look At&quot;-Frame</source>
+        <translation>“注视”帧</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which frame of the selected animation will be used for the &amp;quot;look at&amp;quot;-path.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;在此选择所选动画中用于“注视”路径的帧。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像机</translation>
+    </message>
+</context>
+<context>
     <name>ClipParametersWidget</name>
     <message>
         <source>Source</source>
@@ -348,6 +399,72 @@ Please choose another layer name.</source>
     <message>
         <source>Animation: Start–End Frame</source>
         <translation>动画：起始–结束帧</translation>
+    </message>
+</context>
+<context>
+    <name>ColorParametersWidget</name>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Color Key Frames</source>
+        <translation>颜色关键帧</translation>
+    </message>
+    <message>
+        <source>Key frame at the playhead</source>
+        <translation>播放位置的关键帧</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>叠加</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>强度</translation>
+    </message>
+</context>
+<context>
+    <name>CropParametersWidget</name>
+    <message>
+        <source>Crop</source>
+        <translation>裁剪</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>left and right</source>
+        <translation>左和右</translation>
+    </message>
+    <message>
+        <source>Left / Right</source>
+        <translation>左 / 右</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>top and bottom</source>
+        <translation>上和下</translation>
+    </message>
+    <message>
+        <source>Top / Bottom</source>
+        <translation>上 / 下</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1526,88 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>GradientParametersWidget</name>
+    <message>
+        <source>Color Gradient</source>
+        <translation>颜色渐变</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>原点</translation>
+    </message>
+    <message>
+        <source>End / Radius / Angle</source>
+        <translation>终点 / 半径 / 角度</translation>
+    </message>
+    <message>
+        <source>Gradient Type</source>
+        <translation>渐变类型</translation>
+    </message>
+    <message>
+        <source>linear</source>
+        <translation>线性</translation>
+    </message>
+    <message>
+        <source>radial</source>
+        <translation>径向</translation>
+    </message>
+    <message>
+        <source>conic</source>
+        <translation>锥形</translation>
+    </message>
+    <message>
+        <source>Gradient Spread</source>
+        <translation>渐变延展</translation>
+    </message>
+    <message>
+        <source>pad</source>
+        <translation>填充</translation>
+    </message>
+    <message>
+        <source>repeat</source>
+        <translation>重复</translation>
+    </message>
+    <message>
+        <source>reflect</source>
+        <translation>反射</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>each object</source>
+        <translation>每个对象</translation>
+    </message>
+    <message>
+        <source>color each object</source>
+        <translation>为每个对象着色</translation>
+    </message>
+    <message>
+        <source>Fetch Gradient</source>
+        <translation>获取渐变</translation>
+    </message>
+    <message>
+        <source>Animation: Gradient</source>
+        <translation>动画：渐变</translation>
+    </message>
+    <message>
+        <source>Select Animation</source>
+        <translation>选择动画</translation>
+    </message>
+</context>
+<context>
+    <name>HueShiftParametersWidget</name>
+    <message>
+        <source>Hue Shift</source>
+        <translation>色调偏移</translation>
+    </message>
+</context>
+<context>
     <name>LayerNewDialog</name>
     <message>
         <source>New Layer</source>
@@ -1467,6 +1666,21 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>MoveParametersWidget</name>
+    <message>
+        <source>Move</source>
+        <translation>移动</translation>
+    </message>
+    <message>
+        <source>Direction of Motion</source>
+        <translation>运动方向</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+</context>
+<context>
     <name>OpenShowDialog</name>
     <message>
         <source>Show Load Options</source>
@@ -1479,6 +1693,65 @@ Please choose another layer name.</source>
     <message>
         <source>Load Lighting Setup</source>
         <translation>加载灯光设置</translation>
+    </message>
+</context>
+<context>
+    <name>PathMotionParametersWidget</name>
+    <message>
+        <source>Path Frame</source>
+        <translation>路径帧</translation>
+    </message>
+    <message>
+        <source>Animation: Frame</source>
+        <translation>动画：帧</translation>
+    </message>
+    <message>
+        <source>Select Animation</source>
+        <translation>选择动画</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which animation will be used for this clip&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;在此选择此片段使用的动画&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Start Frame</source>
+        <translation>起始帧</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which frame will be the first frame of the animation which will be shown.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;在此选择动画中首先显示的帧。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Path Motion</source>
+        <translation>路径运动</translation>
+    </message>
+    <message>
+        <source>rotate along path</source>
+        <translation>沿路径旋转</translation>
+    </message>
+    <message>
+        <source>in 3D</source>
+        <translation>三维</translation>
+    </message>
+    <message>
+        <source>color from path</source>
+        <translation>取路径颜色</translation>
+    </message>
+    <message>
+        <source>Current Path Value</source>
+        <translation>当前路径值</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>叠加</translation>
     </message>
 </context>
 <context>
@@ -1715,6 +1988,68 @@ Please choose another layer name.</source>
     <message>
         <source>HEB Import Error</source>
         <translation>HEB 导入出错</translation>
+    </message>
+</context>
+<context>
+    <name>RotateParametersWidget</name>
+    <message>
+        <source>Rotation</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>轴</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>原点</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>each object</source>
+        <translation>每个对象</translation>
+    </message>
+    <message>
+        <source>move origins</source>
+        <translation>移动原点</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>旋转</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleParametersWidget</name>
+    <message>
+        <source>Scale</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>原点</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>each object</source>
+        <translation>每个对象</translation>
+    </message>
+    <message>
+        <source>move origins</source>
+        <translation>移动原点</translation>
     </message>
 </context>
 <context>
@@ -2144,6 +2479,57 @@ Please choose another layer name.</source>
     <message>
         <source>Top: (%1 %2)-(%3 %4)</source>
         <translation>上边: (%1 %2)-(%3 %4)</translation>
+    </message>
+</context>
+<context>
+    <name>ShearParametersWidget</name>
+    <message>
+        <source>Shear</source>
+        <translation>错切</translation>
+    </message>
+    <message>
+        <source>X by Y</source>
+        <translation>X 随 Y</translation>
+    </message>
+    <message>
+        <source>Y by X</source>
+        <translation>Y 随 X</translation>
+    </message>
+    <message>
+        <source>X by Z</source>
+        <translation>X 随 Z</translation>
+    </message>
+    <message>
+        <source>Z by X</source>
+        <translation>Z 随 X</translation>
+    </message>
+    <message>
+        <source>Y by Z</source>
+        <translation>Y 随 Z</translation>
+    </message>
+    <message>
+        <source>Z by Y</source>
+        <translation>Z 随 Y</translation>
+    </message>
+    <message>
+        <source>Shear Axis</source>
+        <translation>错切轴</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>each object</source>
+        <translation>每个对象</translation>
+    </message>
+    <message>
+        <source>move origins</source>
+        <translation>移动原点</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
     </message>
 </context>
 <context>
@@ -2858,6 +3244,29 @@ Presets: %1</source>
     </message>
 </context>
 <context>
+    <name>SubPathParametersWidget</name>
+    <message>
+        <source>Sub Path</source>
+        <translation>子路径</translation>
+    </message>
+    <message>
+        <source>SubPath</source>
+        <translation>子路径</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>each object</source>
+        <translation>每个对象</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::ApplicationSettingsDialog</name>
     <message>
         <source>Application Settings</source>
@@ -2985,6 +3394,40 @@ Presets: %1</source>
     </message>
 </context>
 <context>
+    <name>TimeLine::ApplyToBoxes</name>
+    <message>
+        <source>Apply to</source>
+        <translation>应用于</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>路径</translation>
+    </message>
+    <message>
+        <source>Accents</source>
+        <translation>重点</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::CameraParametersWidget</name>
+    <message>
+        <source>Set Path Sequence of Camera to %1</source>
+        <translation>将摄像机路径动画设为 %1</translation>
+    </message>
+    <message>
+        <source>Set Path Frame of Camera to %1</source>
+        <translation>将摄像机路径帧设为 %1</translation>
+    </message>
+    <message>
+        <source>Set Look At Sequence of Camera to %1</source>
+        <translation>将摄像机注视动画设为 %1</translation>
+    </message>
+    <message>
+        <source>Set Look At Frame of Camera to %1</source>
+        <translation>将摄像机注视帧设为 %1</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::ClipParametersWidget</name>
     <message>
         <source>Set Start Frame of Clip to %1</source>
@@ -3016,6 +3459,29 @@ Presets: %1</source>
     </message>
 </context>
 <context>
+    <name>TimeLine::ColorParametersWidget</name>
+    <message>
+        <source>Change Color Key Frame</source>
+        <translation>更改颜色关键帧</translation>
+    </message>
+    <message>
+        <source>Add Color Key Frame</source>
+        <translation>添加颜色关键帧</translation>
+    </message>
+    <message>
+        <source>Remove Color Key Frame</source>
+        <translation>删除颜色关键帧</translation>
+    </message>
+    <message>
+        <source>Toggle Apply to Paths</source>
+        <translation>切换应用于路径</translation>
+    </message>
+    <message>
+        <source>Toggle Apply to Accents</source>
+        <translation>切换应用于重点</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::CommentParametersWidget</name>
     <message>
         <source>Change comment</source>
@@ -3023,10 +3489,59 @@ Presets: %1</source>
     </message>
 </context>
 <context>
+    <name>TimeLine::CropParametersWidget</name>
+    <message>
+        <source>Change Horizontal Crop Sides</source>
+        <translation>更改左右裁剪边</translation>
+    </message>
+    <message>
+        <source>Change Vertical Crop Sides</source>
+        <translation>更改上下裁剪边</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::CueListParametersWidget</name>
     <message>
         <source>Set Cue List of Clip to %1</source>
         <translation>将片段的提示列表设为 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::GradientParametersWidget</name>
+    <message>
+        <source>Change Gradient Coordinates</source>
+        <translation>更改渐变坐标</translation>
+    </message>
+    <message>
+        <source>Change Gradient Fill Type</source>
+        <translation>更改渐变填充类型</translation>
+    </message>
+    <message>
+        <source>Change Gradient Mode</source>
+        <translation>更改渐变模式</translation>
+    </message>
+    <message>
+        <source>Change Gradient of Gradient Effect to %1</source>
+        <translation>将渐变效果的渐变改为 %1</translation>
+    </message>
+    <message>
+        <source>Toggle Apply to Paths</source>
+        <translation>切换应用于路径</translation>
+    </message>
+    <message>
+        <source>Toggle Apply to Accents</source>
+        <translation>切换应用于重点</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::HueShiftParametersWidget</name>
+    <message>
+        <source>Toggle Apply to Paths</source>
+        <translation>切换应用于路径</translation>
+    </message>
+    <message>
+        <source>Toggle Apply to Accents</source>
+        <translation>切换应用于重点</translation>
     </message>
 </context>
 <context>
@@ -3046,6 +3561,13 @@ Presets: %1</source>
     <message>
         <source>Set Play Mode of Media Clip to %1</source>
         <translation>将媒体片段的播放模式设为 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::MoveParametersWidget</name>
+    <message>
+        <source>Set Direction</source>
+        <translation>设置方向</translation>
     </message>
 </context>
 <context>
@@ -3286,10 +3808,69 @@ Presets: %1</source>
     </message>
 </context>
 <context>
+    <name>TimeLine::PathMotionParametersWidget</name>
+    <message>
+        <source>Set Path Motion Animation to %1</source>
+        <translation>将路径运动动画设为 %1</translation>
+    </message>
+    <message>
+        <source>Set Path Motion Animation to ?</source>
+        <translation>将路径运动动画设为 ?</translation>
+    </message>
+    <message>
+        <source>Set Path Motion Frame to %1</source>
+        <translation>将路径运动帧设为 %1</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::PatternClipParametersWidget</name>
     <message>
         <source>Set Pattern of Pattern Clip to %1</source>
         <translation>将图案片段的图案设为 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::RotateParametersWidget</name>
+    <message>
+        <source>Set Axis of Rotate Effect</source>
+        <translation>设置旋转效果的轴</translation>
+    </message>
+    <message>
+        <source>Set Origin of Rotate Effect</source>
+        <translation>设置旋转效果的原点</translation>
+    </message>
+    <message>
+        <source>Change Rotate Mode</source>
+        <translation>更改旋转模式</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::ScaleParametersWidget</name>
+    <message>
+        <source>Set Origin of Scale Effect</source>
+        <translation>设置缩放效果的原点</translation>
+    </message>
+    <message>
+        <source>Change Scale Mode</source>
+        <translation>更改缩放模式</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::ShearParametersWidget</name>
+    <message>
+        <source>Change Shear Type</source>
+        <translation>更改错切类型</translation>
+    </message>
+    <message>
+        <source>Change Shear Mode</source>
+        <translation>更改错切模式</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::SubPathParametersWidget</name>
+    <message>
+        <source>Change SubPath Mode</source>
+        <translation>更改子路径模式</translation>
     </message>
 </context>
 <context>

@@ -45,14 +45,14 @@ CropParametersWidget::CropParametersWidget(ShowFileModel* model, const PanelHost
                               {QT_TRANSLATE_NOOP("CropParametersWidget", "none"), QT_TRANSLATE_NOOP("CropParametersWidget", "left"),
                                QT_TRANSLATE_NOOP("CropParametersWidget", "right"),
                                QT_TRANSLATE_NOOP("CropParametersWidget", "left and right")});
-    auto* horizontalLabel = new QLabel(formText(QT_TRANSLATE_NOOP("CropParametersWidget", "Crop Sides X")), group);
+    auto* horizontalLabel = new QLabel(formText(QT_TRANSLATE_NOOP("CropParametersWidget", "Left / Right")), group);
     horizontalLabel->setObjectName(QStringLiteral("labelCropHorizontal"));
     form->addRow(horizontalLabel, m_horizontal);
     m_vertical = sidesCombo(group, "comboBoxCropVertical",
                             {QT_TRANSLATE_NOOP("CropParametersWidget", "none"), QT_TRANSLATE_NOOP("CropParametersWidget", "top"),
                              QT_TRANSLATE_NOOP("CropParametersWidget", "bottom"),
                              QT_TRANSLATE_NOOP("CropParametersWidget", "top and bottom")});
-    auto* verticalLabel = new QLabel(formText(QT_TRANSLATE_NOOP("CropParametersWidget", "Crop Sides Y")), group);
+    auto* verticalLabel = new QLabel(formText(QT_TRANSLATE_NOOP("CropParametersWidget", "Top / Bottom")), group);
     verticalLabel->setObjectName(QStringLiteral("labelCropVertical"));
     form->addRow(verticalLabel, m_vertical);
     connect(m_horizontal, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
