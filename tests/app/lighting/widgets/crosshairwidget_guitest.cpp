@@ -8,35 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/widgetapplication.h"
+
 #include <vector>
 
 Q_DECLARE_METATYPE(KX::Vector)
 
-// Fontconfig keeps a cache for the life of the process; the leak checker need not report it.
-extern "C" __attribute__((used)) const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig\n";
-}
-
 namespace {
-
-class Application : public ::testing::Environment
-{
-  public:
-    void SetUp() override
-    {
-        // Kept until the process ends, as the offscreen platform needs.
-        static QApplication* application = QCoreApplication::instance() ? nullptr : new QApplication(argc, argv);
-        (void)application;
-    }
-
-  private:
-    static inline int argc = 1;
-    static inline char name[8] = "pad";
-    static inline char* argv[2] = {name, nullptr};
-};
-
-::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new Application);
 
 // A 200 x 200 pad without a frame, as its owners set it up.
 struct Pad
