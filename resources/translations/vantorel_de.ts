@@ -12,13 +12,13 @@
         <translation>Benutzerdefiniert...</translation>
     </message>
     <message>
-        <source>A bus name may not begin with &quot;#&quot;.</source>
-        <translation>Ein Busname darf nicht mit &quot;#&quot; beginnen.</translation>
+        <source>A bus name may not begin with "#".</source>
+        <translation>Ein Busname darf nicht mit "#" beginnen.</translation>
     </message>
     <message>
-        <source>Bus &quot;%1&quot; already exists.
+        <source>Bus "%1" already exists.
  Please select another name.</source>
-        <translation>Bus &quot;%1&quot; existiert bereits.
+        <translation>Bus "%1" existiert bereits.
  Bitte wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
@@ -95,7 +95,7 @@
         <translation>Unbenannte Animation</translation>
     </message>
     <message>
-        <source>Create new animation named &quot;%1&quot;</source>
+        <source>Create new animation named "%1"</source>
         <translation>Neue Animation „%1“ anlegen</translation>
     </message>
     <message>
@@ -139,7 +139,7 @@
         <translation>Bereich ausschneiden</translation>
     </message>
     <message>
-        <source>Can&apos;t paste to disabled layer.</source>
+        <source>Can't paste to disabled layer.</source>
         <translation>Einfügen in gesperrte Ebene nicht möglich.</translation>
     </message>
     <message>
@@ -161,13 +161,13 @@ Please choose another layer number.</source>
 Bitte wählen Sie eine andere Ebenennummer.</translation>
     </message>
     <message>
-        <source>A layer with name &quot;%1&quot; already exists.
+        <source>A layer with name "%1" already exists.
 Please choose another layer name.</source>
         <translation>Eine Ebene mit dem Namen „%1“ gibt es bereits.
 Bitte wählen Sie einen anderen Ebenennamen.</translation>
     </message>
     <message>
-        <source>Can&apos;t draw on disabled Layer.</source>
+        <source>Can't draw on disabled Layer.</source>
         <translation>Auf einer gesperrten Ebene kann nicht gezeichnet werden.</translation>
     </message>
     <message>
@@ -366,6 +366,57 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     </message>
 </context>
 <context>
+    <name>CameraParametersWidget</name>
+    <message>
+        <source>Camera Path</source>
+        <translation>Kamerapfad</translation>
+    </message>
+    <message>
+        <source>Animation: Frame</source>
+        <translation>Animation: Bild</translation>
+    </message>
+    <message>
+        <source>Camera Path Animation</source>
+        <translation>Animation des Kamerapfads</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which animation will be used for the camera path.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hier wählen Sie, welche Animation für den Kamerapfad verwendet wird.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Camera Path Frame</source>
+        <translation>Bild des Kamerapfads</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which frame of the selected animation will be used for the camera path.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hier wählen Sie, welches Bild der gewählten Animation für den Kamerapfad verwendet wird.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>"Look At" - Path</source>
+        <translation>„Blickziel“-Pfad</translation>
+    </message>
+    <message>
+        <source>"Look At"- Animation</source>
+        <translation>„Blickziel“-Animation</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which animation will be used for the &amp;quot;look at&amp;quot;-path.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hier wählen Sie, welche Animation für den Blickziel-Pfad verwendet wird.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>"Look At"-Frame</source>
+        <translation>„Blickziel“-Bild</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which frame of the selected animation will be used for the &amp;quot;look at&amp;quot;-path.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hier wählen Sie, welches Bild der gewählten Animation für den Blickziel-Pfad verwendet wird.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+</context>
+<context>
     <name>ClipParametersWidget</name>
     <message>
         <source>Source</source>
@@ -418,6 +469,72 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     <message>
         <source>Animation: Start–End Frame</source>
         <translation>Animation: Start–Endbild</translation>
+    </message>
+</context>
+<context>
+    <name>ColorParametersWidget</name>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Color Key Frames</source>
+        <translation>Farb-Schlüsselbilder</translation>
+    </message>
+    <message>
+        <source>Key frame at the playhead</source>
+        <translation>Schlüsselbild an der Abspielposition</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Überlagerung</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensität</translation>
+    </message>
+</context>
+<context>
+    <name>CropParametersWidget</name>
+    <message>
+        <source>Crop</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>left and right</source>
+        <translation>links und rechts</translation>
+    </message>
+    <message>
+        <source>Left / Right</source>
+        <translation>Links / Rechts</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>top and bottom</source>
+        <translation>oben und unten</translation>
+    </message>
+    <message>
+        <source>Top / Bottom</source>
+        <translation>Oben / Unten</translation>
     </message>
 </context>
 <context>
@@ -1479,6 +1596,88 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     </message>
 </context>
 <context>
+    <name>GradientParametersWidget</name>
+    <message>
+        <source>Color Gradient</source>
+        <translation>Farbverlauf</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>Ursprung</translation>
+    </message>
+    <message>
+        <source>End / Radius / Angle</source>
+        <translation>Ende / Radius / Winkel</translation>
+    </message>
+    <message>
+        <source>Gradient Type</source>
+        <translation>Verlaufsart</translation>
+    </message>
+    <message>
+        <source>linear</source>
+        <translation>linear</translation>
+    </message>
+    <message>
+        <source>radial</source>
+        <translation>radial</translation>
+    </message>
+    <message>
+        <source>conic</source>
+        <translation>konisch</translation>
+    </message>
+    <message>
+        <source>Gradient Spread</source>
+        <translation>Verlaufsfortsetzung</translation>
+    </message>
+    <message>
+        <source>pad</source>
+        <translation>auffüllen</translation>
+    </message>
+    <message>
+        <source>repeat</source>
+        <translation>wiederholen</translation>
+    </message>
+    <message>
+        <source>reflect</source>
+        <translation>spiegeln</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>each object</source>
+        <translation>jedes Objekt</translation>
+    </message>
+    <message>
+        <source>color each object</source>
+        <translation>jedes Objekt einfärben</translation>
+    </message>
+    <message>
+        <source>Fetch Gradient</source>
+        <translation>Verlauf übernehmen</translation>
+    </message>
+    <message>
+        <source>Animation: Gradient</source>
+        <translation>Animation: Verlauf</translation>
+    </message>
+    <message>
+        <source>Select Animation</source>
+        <translation>Animation wählen</translation>
+    </message>
+</context>
+<context>
+    <name>HueShiftParametersWidget</name>
+    <message>
+        <source>Hue Shift</source>
+        <translation>Farbtonverschiebung</translation>
+    </message>
+</context>
+<context>
     <name>KeyFramerWidget</name>
     <message>
         <source>Form</source>
@@ -1576,6 +1775,21 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     <message>
         <source>Time Offset:</source>
         <translation>Zeitversatz:</translation>
+    </message>
+</context>
+<context>
+    <name>MoveParametersWidget</name>
+    <message>
+        <source>Move</source>
+        <translation>Bewegen</translation>
+    </message>
+    <message>
+        <source>Direction of Motion</source>
+        <translation>Bewegungsrichtung</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
     </message>
 </context>
 <context>
@@ -1764,6 +1978,65 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     </message>
 </context>
 <context>
+    <name>PathMotionParametersWidget</name>
+    <message>
+        <source>Path Frame</source>
+        <translation>Pfadbild</translation>
+    </message>
+    <message>
+        <source>Animation: Frame</source>
+        <translation>Animation: Bild</translation>
+    </message>
+    <message>
+        <source>Select Animation</source>
+        <translation>Animation wählen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which animation will be used for this clip&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hier wählen Sie, welche Animation für diesen Clip verwendet wird&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Start Frame</source>
+        <translation>Startbild</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which frame will be the first frame of the animation which will be shown.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hier wählen Sie, welches Bild der Animation als erstes gezeigt wird.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Path Motion</source>
+        <translation>Pfadbewegung</translation>
+    </message>
+    <message>
+        <source>rotate along path</source>
+        <translation>entlang des Pfads drehen</translation>
+    </message>
+    <message>
+        <source>in 3D</source>
+        <translation>in 3D</translation>
+    </message>
+    <message>
+        <source>color from path</source>
+        <translation>Farbe vom Pfad</translation>
+    </message>
+    <message>
+        <source>Current Path Value</source>
+        <translation>Aktueller Pfadwert</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Überlagerung</translation>
+    </message>
+</context>
+<context>
     <name>PatternClipParametersWidget</name>
     <message>
         <source>Pattern:</source>
@@ -1894,7 +2167,7 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <translation>Die Bühnenvorschau braucht OpenGL 2.1; der Kontext bietet %1.%2.</translation>
     </message>
     <message>
-        <source>The stage preview&apos;s shaders failed; the preview stays off.
+        <source>The stage preview's shaders failed; the preview stays off.
 </source>
         <translation>Die Shader der Bühnenvorschau sind fehlgeschlagen; die Vorschau bleibt aus.
 </translation>
@@ -1919,7 +2192,7 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <translation>Elemente entfernen</translation>
     </message>
     <message>
-        <source>Change name from &quot;%1&quot; to &quot;%2&quot;</source>
+        <source>Change name from "%1" to "%2"</source>
         <translation>Name von „%1“ in „%2“ ändern</translation>
     </message>
     <message>
@@ -2000,6 +2273,68 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     </message>
 </context>
 <context>
+    <name>RotateParametersWidget</name>
+    <message>
+        <source>Rotation</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>Achse</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>Ursprung</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>each object</source>
+        <translation>jedes Objekt</translation>
+    </message>
+    <message>
+        <source>move origins</source>
+        <translation>Ursprünge bewegen</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Drehen</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleParametersWidget</name>
+    <message>
+        <source>Scale</source>
+        <translation>Skalieren</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>Ursprung</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>each object</source>
+        <translation>jedes Objekt</translation>
+    </message>
+    <message>
+        <source>move origins</source>
+        <translation>Ursprünge bewegen</translation>
+    </message>
+</context>
+<context>
     <name>Settings::MappingDialog</name>
     <message>
         <source>Not Connected</source>
@@ -2042,9 +2377,9 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <translation>Bus entfernen?</translation>
     </message>
     <message>
-        <source>Remove bus &quot;%1&quot; from your current composition?
+        <source>Remove bus "%1" from your current composition?
 </source>
-        <translation>Bus &quot;%1&quot; aus der aktuellen Komposition entfernen?
+        <translation>Bus "%1" aus der aktuellen Komposition entfernen?
 </translation>
     </message>
     <message>
@@ -2056,9 +2391,9 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <translation>Bus importieren?</translation>
     </message>
     <message>
-        <source>Add bus &quot;%1&quot; to your current composition?
+        <source>Add bus "%1" to your current composition?
 </source>
-        <translation>Bus &quot;%1&quot; zur aktuellen Komposition hinzufügen?
+        <translation>Bus "%1" zur aktuellen Komposition hinzufügen?
 </translation>
     </message>
     <message>
@@ -2187,16 +2522,16 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
 <context>
     <name>Settings::RegionsProxyModel</name>
     <message>
-        <source>Attenuation for Projector &quot;%1&quot;.</source>
-        <translation>Dämpfung für Projektor &quot;%1&quot;.</translation>
+        <source>Attenuation for Projector "%1".</source>
+        <translation>Dämpfung für Projektor "%1".</translation>
     </message>
     <message>
-        <source>Mapping: How Bus &quot;%1&quot; is shown on Projector &quot;%2&quot;.</source>
-        <translation>Zuordnung: Wie Bus &quot;%1&quot; auf Projektor &quot;%2&quot; gezeigt wird.</translation>
+        <source>Mapping: How Bus "%1" is shown on Projector "%2".</source>
+        <translation>Zuordnung: Wie Bus "%1" auf Projektor "%2" gezeigt wird.</translation>
     </message>
     <message>
-        <source>No mapping: Bus &quot;%1&quot; is not shown on Projector &quot;%2&quot;.</source>
-        <translation>Keine Zuordnung: Bus &quot;%1&quot; wird auf Projektor &quot;%2&quot; nicht gezeigt.</translation>
+        <source>No mapping: Bus "%1" is not shown on Projector "%2".</source>
+        <translation>Keine Zuordnung: Bus "%1" wird auf Projektor "%2" nicht gezeigt.</translation>
     </message>
     <message>
         <source>Attenuation</source>
@@ -2568,6 +2903,57 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     <message>
         <source>Color Mapping:</source>
         <translation>Farbzuordnung:</translation>
+    </message>
+</context>
+<context>
+    <name>ShearParametersWidget</name>
+    <message>
+        <source>Shear</source>
+        <translation>Scheren</translation>
+    </message>
+    <message>
+        <source>X by Y</source>
+        <translation>X durch Y</translation>
+    </message>
+    <message>
+        <source>Y by X</source>
+        <translation>Y durch X</translation>
+    </message>
+    <message>
+        <source>X by Z</source>
+        <translation>X durch Z</translation>
+    </message>
+    <message>
+        <source>Z by X</source>
+        <translation>Z durch X</translation>
+    </message>
+    <message>
+        <source>Y by Z</source>
+        <translation>Y durch Z</translation>
+    </message>
+    <message>
+        <source>Z by Y</source>
+        <translation>Z durch Y</translation>
+    </message>
+    <message>
+        <source>Shear Axis</source>
+        <translation>Scherachse</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>each object</source>
+        <translation>jedes Objekt</translation>
+    </message>
+    <message>
+        <source>move origins</source>
+        <translation>Ursprünge bewegen</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
     </message>
 </context>
 <context>
@@ -3282,6 +3668,29 @@ Presets: %1</translation>
     </message>
 </context>
 <context>
+    <name>SubPathParametersWidget</name>
+    <message>
+        <source>Sub Path</source>
+        <translation>Teilpfad</translation>
+    </message>
+    <message>
+        <source>SubPath</source>
+        <translation>Teilpfad</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>each object</source>
+        <translation>jedes Objekt</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::ApplicationSettingsDialog</name>
     <message>
         <source>Application Settings</source>
@@ -3409,6 +3818,40 @@ Presets: %1</translation>
     </message>
 </context>
 <context>
+    <name>TimeLine::ApplyToBoxes</name>
+    <message>
+        <source>Apply to</source>
+        <translation>Anwenden auf</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Accents</source>
+        <translation>Akzente</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::CameraParametersWidget</name>
+    <message>
+        <source>Set Path Sequence of Camera to %1</source>
+        <translation>Kamerapfad-Animation auf %1 setzen</translation>
+    </message>
+    <message>
+        <source>Set Path Frame of Camera to %1</source>
+        <translation>Kamerapfad-Bild auf %1 setzen</translation>
+    </message>
+    <message>
+        <source>Set Look At Sequence of Camera to %1</source>
+        <translation>Blickziel-Animation der Kamera auf %1 setzen</translation>
+    </message>
+    <message>
+        <source>Set Look At Frame of Camera to %1</source>
+        <translation>Blickziel-Bild der Kamera auf %1 setzen</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::ClipParametersWidget</name>
     <message>
         <source>Set Start Frame of Clip to %1</source>
@@ -3440,6 +3883,29 @@ Presets: %1</translation>
     </message>
 </context>
 <context>
+    <name>TimeLine::ColorParametersWidget</name>
+    <message>
+        <source>Change Color Key Frame</source>
+        <translation>Farb-Schlüsselbild ändern</translation>
+    </message>
+    <message>
+        <source>Add Color Key Frame</source>
+        <translation>Farb-Schlüsselbild hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove Color Key Frame</source>
+        <translation>Farb-Schlüsselbild entfernen</translation>
+    </message>
+    <message>
+        <source>Toggle Apply to Paths</source>
+        <translation>Anwenden auf Pfade umschalten</translation>
+    </message>
+    <message>
+        <source>Toggle Apply to Accents</source>
+        <translation>Anwenden auf Akzente umschalten</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::CommentParametersWidget</name>
     <message>
         <source>Change comment</source>
@@ -3447,10 +3913,59 @@ Presets: %1</translation>
     </message>
 </context>
 <context>
+    <name>TimeLine::CropParametersWidget</name>
+    <message>
+        <source>Change Horizontal Crop Sides</source>
+        <translation>Seiten links/rechts des Zuschnitts ändern</translation>
+    </message>
+    <message>
+        <source>Change Vertical Crop Sides</source>
+        <translation>Seiten oben/unten des Zuschnitts ändern</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::CueListParametersWidget</name>
     <message>
         <source>Set Cue List of Clip to %1</source>
         <translation>Cue-Liste des Clips auf %1 setzen</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::GradientParametersWidget</name>
+    <message>
+        <source>Change Gradient Coordinates</source>
+        <translation>Verlaufskoordinaten ändern</translation>
+    </message>
+    <message>
+        <source>Change Gradient Fill Type</source>
+        <translation>Verlaufsfüllung ändern</translation>
+    </message>
+    <message>
+        <source>Change Gradient Mode</source>
+        <translation>Verlaufsmodus ändern</translation>
+    </message>
+    <message>
+        <source>Change Gradient of Gradient Effect to %1</source>
+        <translation>Verlauf des Verlaufseffekts auf %1 ändern</translation>
+    </message>
+    <message>
+        <source>Toggle Apply to Paths</source>
+        <translation>Anwenden auf Pfade umschalten</translation>
+    </message>
+    <message>
+        <source>Toggle Apply to Accents</source>
+        <translation>Anwenden auf Akzente umschalten</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::HueShiftParametersWidget</name>
+    <message>
+        <source>Toggle Apply to Paths</source>
+        <translation>Anwenden auf Pfade umschalten</translation>
+    </message>
+    <message>
+        <source>Toggle Apply to Accents</source>
+        <translation>Anwenden auf Akzente umschalten</translation>
     </message>
 </context>
 <context>
@@ -3501,6 +4016,13 @@ Presets: %1</translation>
     <message>
         <source>Set Play Mode of Media Clip to %1</source>
         <translation>Wiedergabeart des Medien-Clips auf %1 setzen</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::MoveParametersWidget</name>
+    <message>
+        <source>Set Direction</source>
+        <translation>Richtung setzen</translation>
     </message>
 </context>
 <context>
@@ -3677,9 +4199,9 @@ Presets: %1</translation>
         <translation>Variable hinzufügen</translation>
     </message>
     <message>
-        <source>A variable name cannot start with &quot;#&quot;.
+        <source>A variable name cannot start with "#".
  Please select another name.</source>
-        <translation>Ein Variablenname darf nicht mit &quot;#&quot; beginnen.
+        <translation>Ein Variablenname darf nicht mit "#" beginnen.
  Bitte einen anderen Namen wählen.</translation>
     </message>
     <message>
@@ -3691,9 +4213,9 @@ Presets: %1</translation>
         <translation>Variable wählen</translation>
     </message>
     <message>
-        <source>Variable &quot;%1&quot; already exists.
+        <source>Variable "%1" already exists.
  Please select another name.</source>
-        <translation>Die Variable &quot;%1&quot; gibt es schon.
+        <translation>Die Variable "%1" gibt es schon.
  Bitte einen anderen Namen wählen.</translation>
     </message>
     <message>
@@ -3804,10 +4326,69 @@ Presets: %1</translation>
     </message>
 </context>
 <context>
+    <name>TimeLine::PathMotionParametersWidget</name>
+    <message>
+        <source>Set Path Motion Animation to %1</source>
+        <translation>Animation der Pfadbewegung auf %1 setzen</translation>
+    </message>
+    <message>
+        <source>Set Path Motion Animation to ?</source>
+        <translation>Animation der Pfadbewegung auf ? setzen</translation>
+    </message>
+    <message>
+        <source>Set Path Motion Frame to %1</source>
+        <translation>Bild der Pfadbewegung auf %1 setzen</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::PatternClipParametersWidget</name>
     <message>
         <source>Set Pattern of Pattern Clip to %1</source>
         <translation>Pattern des Pattern-Clips auf %1 setzen</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::RotateParametersWidget</name>
+    <message>
+        <source>Set Axis of Rotate Effect</source>
+        <translation>Achse des Dreheffekts setzen</translation>
+    </message>
+    <message>
+        <source>Set Origin of Rotate Effect</source>
+        <translation>Ursprung des Dreheffekts setzen</translation>
+    </message>
+    <message>
+        <source>Change Rotate Mode</source>
+        <translation>Drehmodus ändern</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::ScaleParametersWidget</name>
+    <message>
+        <source>Set Origin of Scale Effect</source>
+        <translation>Ursprung des Skalierungseffekts setzen</translation>
+    </message>
+    <message>
+        <source>Change Scale Mode</source>
+        <translation>Skalierungsmodus ändern</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::ShearParametersWidget</name>
+    <message>
+        <source>Change Shear Type</source>
+        <translation>Scherart ändern</translation>
+    </message>
+    <message>
+        <source>Change Shear Mode</source>
+        <translation>Schermodus ändern</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::SubPathParametersWidget</name>
+    <message>
+        <source>Change SubPath Mode</source>
+        <translation>Teilpfad-Modus ändern</translation>
     </message>
 </context>
 <context>
@@ -3906,7 +4487,7 @@ Grund: %2</translation>
         <translation>Kompositionen speichern</translation>
     </message>
     <message>
-        <source>Do you want to save the changes to the Composition &quot;%1&quot; ?</source>
+        <source>Do you want to save the changes to the Composition "%1" ?</source>
         <translation>Möchten Sie die Änderungen an der Komposition „%1“ speichern?</translation>
     </message>
     <message>
@@ -3918,7 +4499,7 @@ Grund: %2</translation>
         <translation>Neue Show</translation>
     </message>
     <message>
-        <source>Create new show named &quot;%1&quot;</source>
+        <source>Create new show named "%1"</source>
         <translation>Neue Show „%1“ erstellen</translation>
     </message>
     <message>
@@ -3954,11 +4535,11 @@ Grund: %2</translation>
         <translation>Der Projektoraufbau hat ungespeicherte Änderungen. Durch den in der Komposition gespeicherten ersetzen?</translation>
     </message>
     <message>
-        <source>Open show named &quot;%1&quot;</source>
+        <source>Open show named "%1"</source>
         <translation>Show „%1“ öffnen</translation>
     </message>
     <message>
-        <source>Open new show named &quot;%1&quot;</source>
+        <source>Open new show named "%1"</source>
         <translation>Neue Show „%1“ öffnen</translation>
     </message>
     <message>
@@ -4034,7 +4615,7 @@ Grund: %2</translation>
         <translation>Fehler beim Laden der Medien</translation>
     </message>
     <message>
-        <source>Audio from media file &quot;%1&quot; could not be loaded.</source>
+        <source>Audio from media file "%1" could not be loaded.</source>
         <translation>Der Ton der Mediendatei „%1“ konnte nicht geladen werden.</translation>
     </message>
     <message>
@@ -4078,7 +4659,7 @@ Grund: %2</translation>
         <translation>Mediendatei einbetten?</translation>
     </message>
     <message>
-        <source>Embed media file &quot;%1&quot; into the show file?</source>
+        <source>Embed media file "%1" into the show file?</source>
         <translation>Mediendatei „%1“ in die Showdatei einbetten?</translation>
     </message>
     <message>
@@ -4997,9 +5578,9 @@ Sollen sie hinzugefügt werden?</translation>
         <translation>Videoexport</translation>
     </message>
     <message>
-        <source>The video could not be written to &quot;%1&quot;.
+        <source>The video could not be written to "%1".
 %2</source>
-        <translation>Das Video konnte nicht nach &quot;%1&quot; geschrieben werden.
+        <translation>Das Video konnte nicht nach "%1" geschrieben werden.
 %2</translation>
     </message>
     <message>
@@ -5258,7 +5839,7 @@ Sollen sie hinzugefügt werden?</translation>
         <translation>Fehler am Audiogerät</translation>
     </message>
     <message>
-        <source>Audio device &quot;%1&quot; not found.
+        <source>Audio device "%1" not found.
  Change to default?</source>
         <translation>Audiogerät „%1“ nicht gefunden.
  Zum Standardgerät wechseln?</translation>
@@ -5348,11 +5929,11 @@ Sollen sie hinzugefügt werden?</translation>
         <translation>Datei konnte nicht gelesen werden!</translation>
     </message>
     <message>
-        <source>File &quot;%1&quot; not found.</source>
+        <source>File "%1" not found.</source>
         <translation>Datei „%1“ nicht gefunden.</translation>
     </message>
     <message>
-        <source>File &quot;%1&quot; could not be read.</source>
+        <source>File "%1" could not be read.</source>
         <translation>Datei „%1“ konnte nicht gelesen werden.</translation>
     </message>
     <message>
@@ -5360,7 +5941,7 @@ Sollen sie hinzugefügt werden?</translation>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <source>The manual &quot;%1&quot; cannot be opened:
+        <source>The manual "%1" cannot be opened:
 %2</source>
         <translation>Das Handbuch „%1“ kann nicht geöffnet werden:
 %2</translation>

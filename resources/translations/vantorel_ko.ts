@@ -12,13 +12,13 @@
         <translation>사용자 지정...</translation>
     </message>
     <message>
-        <source>A bus name may not begin with &quot;#&quot;.</source>
-        <translation>버스 이름은 &quot;#&quot;(으)로 시작할 수 없습니다.</translation>
+        <source>A bus name may not begin with "#".</source>
+        <translation>버스 이름은 "#"(으)로 시작할 수 없습니다.</translation>
     </message>
     <message>
-        <source>Bus &quot;%1&quot; already exists.
+        <source>Bus "%1" already exists.
  Please select another name.</source>
-        <translation>버스 &quot;%1&quot;이(가) 이미 있습니다.
+        <translation>버스 "%1"이(가) 이미 있습니다.
  다른 이름을 선택하십시오.</translation>
     </message>
     <message>
@@ -95,8 +95,8 @@
         <translation>제목 없는 애니메이션</translation>
     </message>
     <message>
-        <source>Create new animation named &quot;%1&quot;</source>
-        <translation>새 애니메이션 &quot;%1&quot; 만들기</translation>
+        <source>Create new animation named "%1"</source>
+        <translation>새 애니메이션 "%1" 만들기</translation>
     </message>
     <message>
         <source>Enter Grid Value</source>
@@ -139,7 +139,7 @@
         <translation>영역 잘라내기</translation>
     </message>
     <message>
-        <source>Can&apos;t paste to disabled layer.</source>
+        <source>Can't paste to disabled layer.</source>
         <translation>잠긴 레이어에는 붙여넣을 수 없습니다.</translation>
     </message>
     <message>
@@ -161,13 +161,13 @@ Please choose another layer number.</source>
 다른 레이어 번호를 선택하십시오.</translation>
     </message>
     <message>
-        <source>A layer with name &quot;%1&quot; already exists.
+        <source>A layer with name "%1" already exists.
 Please choose another layer name.</source>
-        <translation>이름이 &quot;%1&quot;인 레이어가 이미 있습니다.
+        <translation>이름이 "%1"인 레이어가 이미 있습니다.
 다른 레이어 이름을 선택하십시오.</translation>
     </message>
     <message>
-        <source>Can&apos;t draw on disabled Layer.</source>
+        <source>Can't draw on disabled Layer.</source>
         <translation>잠긴 레이어에는 그릴 수 없습니다.</translation>
     </message>
     <message>
@@ -366,6 +366,57 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>CameraParametersWidget</name>
+    <message>
+        <source>Camera Path</source>
+        <translation>카메라 경로</translation>
+    </message>
+    <message>
+        <source>Animation: Frame</source>
+        <translation>애니메이션: 프레임</translation>
+    </message>
+    <message>
+        <source>Camera Path Animation</source>
+        <translation>카메라 경로 애니메이션</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which animation will be used for the camera path.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;카메라 경로에 사용할 애니메이션을 선택합니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Camera Path Frame</source>
+        <translation>카메라 경로 프레임</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which frame of the selected animation will be used for the camera path.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;선택한 애니메이션의 어느 프레임을 카메라 경로로 사용할지 선택합니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>"Look At" - Path</source>
+        <translation>"바라보기" 경로</translation>
+    </message>
+    <message>
+        <source>"Look At"- Animation</source>
+        <translation>"바라보기" 애니메이션</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which animation will be used for the &amp;quot;look at&amp;quot;-path.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&amp;quot;바라보기&amp;quot; 경로에 사용할 애니메이션을 선택합니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>"Look At"-Frame</source>
+        <translation>"바라보기" 프레임</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which frame of the selected animation will be used for the &amp;quot;look at&amp;quot;-path.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;선택한 애니메이션의 어느 프레임을 &amp;quot;바라보기&amp;quot; 경로로 사용할지 선택합니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>카메라</translation>
+    </message>
+</context>
+<context>
     <name>ClipParametersWidget</name>
     <message>
         <source>Source</source>
@@ -418,6 +469,72 @@ Please choose another layer name.</source>
     <message>
         <source>Animation: Start–End Frame</source>
         <translation>애니메이션: 시작–끝 프레임</translation>
+    </message>
+</context>
+<context>
+    <name>ColorParametersWidget</name>
+    <message>
+        <source>Color</source>
+        <translation>색상</translation>
+    </message>
+    <message>
+        <source>Color Key Frames</source>
+        <translation>색상 키 프레임</translation>
+    </message>
+    <message>
+        <source>Key frame at the playhead</source>
+        <translation>재생 위치의 키 프레임</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>오버레이</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>강도</translation>
+    </message>
+</context>
+<context>
+    <name>CropParametersWidget</name>
+    <message>
+        <source>Crop</source>
+        <translation>자르기</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>왼쪽</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>오른쪽</translation>
+    </message>
+    <message>
+        <source>left and right</source>
+        <translation>왼쪽과 오른쪽</translation>
+    </message>
+    <message>
+        <source>Left / Right</source>
+        <translation>왼쪽 / 오른쪽</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>위</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>아래</translation>
+    </message>
+    <message>
+        <source>top and bottom</source>
+        <translation>위와 아래</translation>
+    </message>
+    <message>
+        <source>Top / Bottom</source>
+        <translation>위 / 아래</translation>
     </message>
 </context>
 <context>
@@ -1479,6 +1596,88 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>GradientParametersWidget</name>
+    <message>
+        <source>Color Gradient</source>
+        <translation>색상 그라디언트</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>원점</translation>
+    </message>
+    <message>
+        <source>End / Radius / Angle</source>
+        <translation>끝 / 반지름 / 각도</translation>
+    </message>
+    <message>
+        <source>Gradient Type</source>
+        <translation>그라디언트 종류</translation>
+    </message>
+    <message>
+        <source>linear</source>
+        <translation>선형</translation>
+    </message>
+    <message>
+        <source>radial</source>
+        <translation>방사형</translation>
+    </message>
+    <message>
+        <source>conic</source>
+        <translation>원뿔형</translation>
+    </message>
+    <message>
+        <source>Gradient Spread</source>
+        <translation>그라디언트 확장</translation>
+    </message>
+    <message>
+        <source>pad</source>
+        <translation>채우기</translation>
+    </message>
+    <message>
+        <source>repeat</source>
+        <translation>반복</translation>
+    </message>
+    <message>
+        <source>reflect</source>
+        <translation>반사</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>모드</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>each object</source>
+        <translation>각 객체</translation>
+    </message>
+    <message>
+        <source>color each object</source>
+        <translation>각 객체 색칠</translation>
+    </message>
+    <message>
+        <source>Fetch Gradient</source>
+        <translation>그라디언트 가져오기</translation>
+    </message>
+    <message>
+        <source>Animation: Gradient</source>
+        <translation>애니메이션: 그라디언트</translation>
+    </message>
+    <message>
+        <source>Select Animation</source>
+        <translation>애니메이션 선택</translation>
+    </message>
+</context>
+<context>
+    <name>HueShiftParametersWidget</name>
+    <message>
+        <source>Hue Shift</source>
+        <translation>색조 이동</translation>
+    </message>
+</context>
+<context>
     <name>KeyFramerWidget</name>
     <message>
         <source>Form</source>
@@ -1576,6 +1775,21 @@ Please choose another layer name.</source>
     <message>
         <source>Time Offset:</source>
         <translation>시간 오프셋:</translation>
+    </message>
+</context>
+<context>
+    <name>MoveParametersWidget</name>
+    <message>
+        <source>Move</source>
+        <translation>이동</translation>
+    </message>
+    <message>
+        <source>Direction of Motion</source>
+        <translation>이동 방향</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>방향</translation>
     </message>
 </context>
 <context>
@@ -1764,6 +1978,65 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>PathMotionParametersWidget</name>
+    <message>
+        <source>Path Frame</source>
+        <translation>경로 프레임</translation>
+    </message>
+    <message>
+        <source>Animation: Frame</source>
+        <translation>애니메이션: 프레임</translation>
+    </message>
+    <message>
+        <source>Select Animation</source>
+        <translation>애니메이션 선택</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which animation will be used for this clip&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;이 클립에 사용할 애니메이션을 선택합니다&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Start Frame</source>
+        <translation>시작 프레임</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which frame will be the first frame of the animation which will be shown.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;애니메이션에서 처음으로 보여 줄 프레임을 선택합니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Path Motion</source>
+        <translation>경로 이동</translation>
+    </message>
+    <message>
+        <source>rotate along path</source>
+        <translation>경로를 따라 회전</translation>
+    </message>
+    <message>
+        <source>in 3D</source>
+        <translation>3D로</translation>
+    </message>
+    <message>
+        <source>color from path</source>
+        <translation>경로의 색상</translation>
+    </message>
+    <message>
+        <source>Current Path Value</source>
+        <translation>현재 경로 값</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>위치</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>색상</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>오버레이</translation>
+    </message>
+</context>
+<context>
     <name>PatternClipParametersWidget</name>
     <message>
         <source>Pattern:</source>
@@ -1894,7 +2167,7 @@ Please choose another layer name.</source>
         <translation>무대 미리 보기에는 OpenGL 2.1이 필요하지만 컨텍스트는 %1.%2을(를) 제공합니다.</translation>
     </message>
     <message>
-        <source>The stage preview&apos;s shaders failed; the preview stays off.
+        <source>The stage preview's shaders failed; the preview stays off.
 </source>
         <translation>무대 미리 보기의 셰이더가 실패하여 미리 보기가 꺼진 상태로 유지됩니다.
 </translation>
@@ -1919,8 +2192,8 @@ Please choose another layer name.</source>
         <translation>항목 제거</translation>
     </message>
     <message>
-        <source>Change name from &quot;%1&quot; to &quot;%2&quot;</source>
-        <translation>이름을 &quot;%1&quot;에서 &quot;%2&quot;(으)로 변경</translation>
+        <source>Change name from "%1" to "%2"</source>
+        <translation>이름을 "%1"에서 "%2"(으)로 변경</translation>
     </message>
     <message>
         <source>Drop Track Item on Track</source>
@@ -2000,6 +2273,68 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>RotateParametersWidget</name>
+    <message>
+        <source>Rotation</source>
+        <translation>회전</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>축</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>원점</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>모드</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>each object</source>
+        <translation>각 객체</translation>
+    </message>
+    <message>
+        <source>move origins</source>
+        <translation>원점 이동</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>회전</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleParametersWidget</name>
+    <message>
+        <source>Scale</source>
+        <translation>크기 조절</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>원점</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>모드</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>each object</source>
+        <translation>각 객체</translation>
+    </message>
+    <message>
+        <source>move origins</source>
+        <translation>원점 이동</translation>
+    </message>
+</context>
+<context>
     <name>Settings::MappingDialog</name>
     <message>
         <source>Not Connected</source>
@@ -2042,9 +2377,9 @@ Please choose another layer name.</source>
         <translation>버스를 제거하시겠습니까?</translation>
     </message>
     <message>
-        <source>Remove bus &quot;%1&quot; from your current composition?
+        <source>Remove bus "%1" from your current composition?
 </source>
-        <translation>현재 컴포지션에서 버스 &quot;%1&quot;을(를) 제거하시겠습니까?
+        <translation>현재 컴포지션에서 버스 "%1"을(를) 제거하시겠습니까?
 </translation>
     </message>
     <message>
@@ -2056,9 +2391,9 @@ Please choose another layer name.</source>
         <translation>버스를 가져오시겠습니까?</translation>
     </message>
     <message>
-        <source>Add bus &quot;%1&quot; to your current composition?
+        <source>Add bus "%1" to your current composition?
 </source>
-        <translation>현재 컴포지션에 버스 &quot;%1&quot;을(를) 추가하시겠습니까?
+        <translation>현재 컴포지션에 버스 "%1"을(를) 추가하시겠습니까?
 </translation>
     </message>
     <message>
@@ -2187,16 +2522,16 @@ Please choose another layer name.</source>
 <context>
     <name>Settings::RegionsProxyModel</name>
     <message>
-        <source>Attenuation for Projector &quot;%1&quot;.</source>
-        <translation>프로젝터 &quot;%1&quot;의 감쇠.</translation>
+        <source>Attenuation for Projector "%1".</source>
+        <translation>프로젝터 "%1"의 감쇠.</translation>
     </message>
     <message>
-        <source>Mapping: How Bus &quot;%1&quot; is shown on Projector &quot;%2&quot;.</source>
-        <translation>매핑: 버스 &quot;%1&quot;이(가) 프로젝터 &quot;%2&quot;에 표시되는 방식.</translation>
+        <source>Mapping: How Bus "%1" is shown on Projector "%2".</source>
+        <translation>매핑: 버스 "%1"이(가) 프로젝터 "%2"에 표시되는 방식.</translation>
     </message>
     <message>
-        <source>No mapping: Bus &quot;%1&quot; is not shown on Projector &quot;%2&quot;.</source>
-        <translation>매핑 없음: 버스 &quot;%1&quot;은(는) 프로젝터 &quot;%2&quot;에 표시되지 않습니다.</translation>
+        <source>No mapping: Bus "%1" is not shown on Projector "%2".</source>
+        <translation>매핑 없음: 버스 "%1"은(는) 프로젝터 "%2"에 표시되지 않습니다.</translation>
     </message>
     <message>
         <source>Attenuation</source>
@@ -2568,6 +2903,57 @@ Please choose another layer name.</source>
     <message>
         <source>Color Mapping:</source>
         <translation>색상 매핑:</translation>
+    </message>
+</context>
+<context>
+    <name>ShearParametersWidget</name>
+    <message>
+        <source>Shear</source>
+        <translation>기울이기</translation>
+    </message>
+    <message>
+        <source>X by Y</source>
+        <translation>Y에 따른 X</translation>
+    </message>
+    <message>
+        <source>Y by X</source>
+        <translation>X에 따른 Y</translation>
+    </message>
+    <message>
+        <source>X by Z</source>
+        <translation>Z에 따른 X</translation>
+    </message>
+    <message>
+        <source>Z by X</source>
+        <translation>X에 따른 Z</translation>
+    </message>
+    <message>
+        <source>Y by Z</source>
+        <translation>Z에 따른 Y</translation>
+    </message>
+    <message>
+        <source>Z by Y</source>
+        <translation>Y에 따른 Z</translation>
+    </message>
+    <message>
+        <source>Shear Axis</source>
+        <translation>기울이기 축</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>each object</source>
+        <translation>각 객체</translation>
+    </message>
+    <message>
+        <source>move origins</source>
+        <translation>원점 이동</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>모드</translation>
     </message>
 </context>
 <context>
@@ -3282,6 +3668,29 @@ Presets: %1</source>
     </message>
 </context>
 <context>
+    <name>SubPathParametersWidget</name>
+    <message>
+        <source>Sub Path</source>
+        <translation>부분 경로</translation>
+    </message>
+    <message>
+        <source>SubPath</source>
+        <translation>부분 경로</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>each object</source>
+        <translation>각 객체</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>모드</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::ApplicationSettingsDialog</name>
     <message>
         <source>Application Settings</source>
@@ -3409,6 +3818,40 @@ Presets: %1</source>
     </message>
 </context>
 <context>
+    <name>TimeLine::ApplyToBoxes</name>
+    <message>
+        <source>Apply to</source>
+        <translation>적용 대상</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>경로</translation>
+    </message>
+    <message>
+        <source>Accents</source>
+        <translation>강조점</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::CameraParametersWidget</name>
+    <message>
+        <source>Set Path Sequence of Camera to %1</source>
+        <translation>카메라 경로 애니메이션을 %1(으)로 설정</translation>
+    </message>
+    <message>
+        <source>Set Path Frame of Camera to %1</source>
+        <translation>카메라 경로 프레임을 %1(으)로 설정</translation>
+    </message>
+    <message>
+        <source>Set Look At Sequence of Camera to %1</source>
+        <translation>카메라 바라보기 애니메이션을 %1(으)로 설정</translation>
+    </message>
+    <message>
+        <source>Set Look At Frame of Camera to %1</source>
+        <translation>카메라 바라보기 프레임을 %1(으)로 설정</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::ClipParametersWidget</name>
     <message>
         <source>Set Start Frame of Clip to %1</source>
@@ -3440,6 +3883,29 @@ Presets: %1</source>
     </message>
 </context>
 <context>
+    <name>TimeLine::ColorParametersWidget</name>
+    <message>
+        <source>Change Color Key Frame</source>
+        <translation>색상 키 프레임 변경</translation>
+    </message>
+    <message>
+        <source>Add Color Key Frame</source>
+        <translation>색상 키 프레임 추가</translation>
+    </message>
+    <message>
+        <source>Remove Color Key Frame</source>
+        <translation>색상 키 프레임 제거</translation>
+    </message>
+    <message>
+        <source>Toggle Apply to Paths</source>
+        <translation>경로에 적용 전환</translation>
+    </message>
+    <message>
+        <source>Toggle Apply to Accents</source>
+        <translation>강조점에 적용 전환</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::CommentParametersWidget</name>
     <message>
         <source>Change comment</source>
@@ -3447,10 +3913,59 @@ Presets: %1</source>
     </message>
 </context>
 <context>
+    <name>TimeLine::CropParametersWidget</name>
+    <message>
+        <source>Change Horizontal Crop Sides</source>
+        <translation>좌우 자르기 변 변경</translation>
+    </message>
+    <message>
+        <source>Change Vertical Crop Sides</source>
+        <translation>상하 자르기 변 변경</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::CueListParametersWidget</name>
     <message>
         <source>Set Cue List of Clip to %1</source>
         <translation>클립의 큐 목록을 %1(으)로 설정</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::GradientParametersWidget</name>
+    <message>
+        <source>Change Gradient Coordinates</source>
+        <translation>그라디언트 좌표 변경</translation>
+    </message>
+    <message>
+        <source>Change Gradient Fill Type</source>
+        <translation>그라디언트 채우기 종류 변경</translation>
+    </message>
+    <message>
+        <source>Change Gradient Mode</source>
+        <translation>그라디언트 모드 변경</translation>
+    </message>
+    <message>
+        <source>Change Gradient of Gradient Effect to %1</source>
+        <translation>그라디언트 효과의 그라디언트를 %1(으)로 변경</translation>
+    </message>
+    <message>
+        <source>Toggle Apply to Paths</source>
+        <translation>경로에 적용 전환</translation>
+    </message>
+    <message>
+        <source>Toggle Apply to Accents</source>
+        <translation>강조점에 적용 전환</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::HueShiftParametersWidget</name>
+    <message>
+        <source>Toggle Apply to Paths</source>
+        <translation>경로에 적용 전환</translation>
+    </message>
+    <message>
+        <source>Toggle Apply to Accents</source>
+        <translation>강조점에 적용 전환</translation>
     </message>
 </context>
 <context>
@@ -3501,6 +4016,13 @@ Presets: %1</source>
     <message>
         <source>Set Play Mode of Media Clip to %1</source>
         <translation>미디어 클립의 재생 모드를 %1(으)로 설정</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::MoveParametersWidget</name>
+    <message>
+        <source>Set Direction</source>
+        <translation>방향 설정</translation>
     </message>
 </context>
 <context>
@@ -3677,9 +4199,9 @@ Presets: %1</source>
         <translation>변수 추가</translation>
     </message>
     <message>
-        <source>A variable name cannot start with &quot;#&quot;.
+        <source>A variable name cannot start with "#".
  Please select another name.</source>
-        <translation>변수 이름은 &quot;#&quot;로 시작할 수 없습니다.
+        <translation>변수 이름은 "#"로 시작할 수 없습니다.
  다른 이름을 선택하십시오.</translation>
     </message>
     <message>
@@ -3691,9 +4213,9 @@ Presets: %1</source>
         <translation>변수 선택</translation>
     </message>
     <message>
-        <source>Variable &quot;%1&quot; already exists.
+        <source>Variable "%1" already exists.
  Please select another name.</source>
-        <translation>변수 &quot;%1&quot;이(가) 이미 있습니다.
+        <translation>변수 "%1"이(가) 이미 있습니다.
  다른 이름을 선택하십시오.</translation>
     </message>
     <message>
@@ -3804,10 +4326,69 @@ Presets: %1</source>
     </message>
 </context>
 <context>
+    <name>TimeLine::PathMotionParametersWidget</name>
+    <message>
+        <source>Set Path Motion Animation to %1</source>
+        <translation>경로 이동 애니메이션을 %1(으)로 설정</translation>
+    </message>
+    <message>
+        <source>Set Path Motion Animation to ?</source>
+        <translation>경로 이동 애니메이션을 ?(으)로 설정</translation>
+    </message>
+    <message>
+        <source>Set Path Motion Frame to %1</source>
+        <translation>경로 이동 프레임을 %1(으)로 설정</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::PatternClipParametersWidget</name>
     <message>
         <source>Set Pattern of Pattern Clip to %1</source>
         <translation>패턴 클립의 패턴을 %1(으)로 설정</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::RotateParametersWidget</name>
+    <message>
+        <source>Set Axis of Rotate Effect</source>
+        <translation>회전 효과의 축 설정</translation>
+    </message>
+    <message>
+        <source>Set Origin of Rotate Effect</source>
+        <translation>회전 효과의 원점 설정</translation>
+    </message>
+    <message>
+        <source>Change Rotate Mode</source>
+        <translation>회전 모드 변경</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::ScaleParametersWidget</name>
+    <message>
+        <source>Set Origin of Scale Effect</source>
+        <translation>크기 조절 효과의 원점 설정</translation>
+    </message>
+    <message>
+        <source>Change Scale Mode</source>
+        <translation>크기 조절 모드 변경</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::ShearParametersWidget</name>
+    <message>
+        <source>Change Shear Type</source>
+        <translation>기울이기 종류 변경</translation>
+    </message>
+    <message>
+        <source>Change Shear Mode</source>
+        <translation>기울이기 모드 변경</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::SubPathParametersWidget</name>
+    <message>
+        <source>Change SubPath Mode</source>
+        <translation>부분 경로 모드 변경</translation>
     </message>
 </context>
 <context>
@@ -3906,8 +4487,8 @@ Reason: %2</source>
         <translation>컴포지션 저장</translation>
     </message>
     <message>
-        <source>Do you want to save the changes to the Composition &quot;%1&quot; ?</source>
-        <translation>컴포지션 &quot;%1&quot;의 변경 내용을 저장하시겠습니까?</translation>
+        <source>Do you want to save the changes to the Composition "%1" ?</source>
+        <translation>컴포지션 "%1"의 변경 내용을 저장하시겠습니까?</translation>
     </message>
     <message>
         <source>New Composition</source>
@@ -3918,8 +4499,8 @@ Reason: %2</source>
         <translation>새 쇼</translation>
     </message>
     <message>
-        <source>Create new show named &quot;%1&quot;</source>
-        <translation>새 쇼 &quot;%1&quot; 만들기</translation>
+        <source>Create new show named "%1"</source>
+        <translation>새 쇼 "%1" 만들기</translation>
     </message>
     <message>
         <source>Open Composition</source>
@@ -3954,12 +4535,12 @@ Reason: %2</source>
         <translation>프로젝터 설정에 저장하지 않은 변경 내용이 있습니다. 컴포지션에 저장된 설정으로 바꾸시겠습니까?</translation>
     </message>
     <message>
-        <source>Open show named &quot;%1&quot;</source>
-        <translation>쇼 &quot;%1&quot; 열기</translation>
+        <source>Open show named "%1"</source>
+        <translation>쇼 "%1" 열기</translation>
     </message>
     <message>
-        <source>Open new show named &quot;%1&quot;</source>
-        <translation>새 쇼 &quot;%1&quot; 열기</translation>
+        <source>Open new show named "%1"</source>
+        <translation>새 쇼 "%1" 열기</translation>
     </message>
     <message>
         <source>Show Load Options</source>
@@ -4034,8 +4615,8 @@ Reason: %2</source>
         <translation>미디어 불러오기 오류</translation>
     </message>
     <message>
-        <source>Audio from media file &quot;%1&quot; could not be loaded.</source>
-        <translation>미디어 파일 &quot;%1&quot;의 오디오를 불러올 수 없습니다.</translation>
+        <source>Audio from media file "%1" could not be loaded.</source>
+        <translation>미디어 파일 "%1"의 오디오를 불러올 수 없습니다.</translation>
     </message>
     <message>
         <source>Load Audio File</source>
@@ -4078,8 +4659,8 @@ Reason: %2</source>
         <translation>미디어 파일을 포함할까요?</translation>
     </message>
     <message>
-        <source>Embed media file &quot;%1&quot; into the show file?</source>
-        <translation>미디어 파일 &quot;%1&quot;을(를) 쇼 파일에 포함할까요?</translation>
+        <source>Embed media file "%1" into the show file?</source>
+        <translation>미디어 파일 "%1"을(를) 쇼 파일에 포함할까요?</translation>
     </message>
     <message>
         <source>Media can not be played!</source>
@@ -4997,9 +5578,9 @@ Should they be added?</source>
         <translation>비디오 내보내기</translation>
     </message>
     <message>
-        <source>The video could not be written to &quot;%1&quot;.
+        <source>The video could not be written to "%1".
 %2</source>
-        <translation>비디오를 &quot;%1&quot;에 쓸 수 없습니다.
+        <translation>비디오를 "%1"에 쓸 수 없습니다.
 %2</translation>
     </message>
     <message>
@@ -5250,9 +5831,9 @@ Should they be added?</source>
         <translation>오디오 장치 오류</translation>
     </message>
     <message>
-        <source>Audio device &quot;%1&quot; not found.
+        <source>Audio device "%1" not found.
  Change to default?</source>
-        <translation>오디오 장치 &quot;%1&quot;을(를) 찾을 수 없습니다.
+        <translation>오디오 장치 "%1"을(를) 찾을 수 없습니다.
  기본 장치로 바꾸시겠습니까?</translation>
     </message>
     <message>
@@ -5348,21 +5929,21 @@ Should they be added?</source>
         <translation>파일을 읽을 수 없습니다!</translation>
     </message>
     <message>
-        <source>File &quot;%1&quot; not found.</source>
-        <translation>파일 &quot;%1&quot;을(를) 찾을 수 없습니다.</translation>
+        <source>File "%1" not found.</source>
+        <translation>파일 "%1"을(를) 찾을 수 없습니다.</translation>
     </message>
     <message>
-        <source>File &quot;%1&quot; could not be read.</source>
-        <translation>파일 &quot;%1&quot;을(를) 읽을 수 없습니다.</translation>
+        <source>File "%1" could not be read.</source>
+        <translation>파일 "%1"을(를) 읽을 수 없습니다.</translation>
     </message>
     <message>
         <source>Help</source>
         <translation>도움말</translation>
     </message>
     <message>
-        <source>The manual &quot;%1&quot; cannot be opened:
+        <source>The manual "%1" cannot be opened:
 %2</source>
-        <translation>설명서 &quot;%1&quot;을(를) 열 수 없습니다:
+        <translation>설명서 "%1"을(를) 열 수 없습니다:
 %2</translation>
     </message>
     <message>

@@ -12,13 +12,13 @@
         <translation>自定义...</translation>
     </message>
     <message>
-        <source>A bus name may not begin with &quot;#&quot;.</source>
-        <translation>总线名称不能以&quot;#&quot;开头。</translation>
+        <source>A bus name may not begin with "#".</source>
+        <translation>总线名称不能以"#"开头。</translation>
     </message>
     <message>
-        <source>Bus &quot;%1&quot; already exists.
+        <source>Bus "%1" already exists.
  Please select another name.</source>
-        <translation>总线&quot;%1&quot;已存在。
+        <translation>总线"%1"已存在。
  请选择其他名称。</translation>
     </message>
     <message>
@@ -95,7 +95,7 @@
         <translation>未命名动画</translation>
     </message>
     <message>
-        <source>Create new animation named &quot;%1&quot;</source>
+        <source>Create new animation named "%1"</source>
         <translation>新建名为“%1”的动画</translation>
     </message>
     <message>
@@ -139,7 +139,7 @@
         <translation>剪切区域</translation>
     </message>
     <message>
-        <source>Can&apos;t paste to disabled layer.</source>
+        <source>Can't paste to disabled layer.</source>
         <translation>无法粘贴到已锁定的图层。</translation>
     </message>
     <message>
@@ -161,13 +161,13 @@ Please choose another layer number.</source>
 请选择其他图层编号。</translation>
     </message>
     <message>
-        <source>A layer with name &quot;%1&quot; already exists.
+        <source>A layer with name "%1" already exists.
 Please choose another layer name.</source>
         <translation>名为“%1”的图层已存在。
 请选择其他图层名称。</translation>
     </message>
     <message>
-        <source>Can&apos;t draw on disabled Layer.</source>
+        <source>Can't draw on disabled Layer.</source>
         <translation>无法在已锁定的图层上绘制。</translation>
     </message>
     <message>
@@ -366,6 +366,57 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>CameraParametersWidget</name>
+    <message>
+        <source>Camera Path</source>
+        <translation>摄像机路径</translation>
+    </message>
+    <message>
+        <source>Animation: Frame</source>
+        <translation>动画：帧</translation>
+    </message>
+    <message>
+        <source>Camera Path Animation</source>
+        <translation>摄像机路径动画</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which animation will be used for the camera path.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;在此选择用于摄像机路径的动画。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Camera Path Frame</source>
+        <translation>摄像机路径帧</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which frame of the selected animation will be used for the camera path.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;在此选择所选动画中用于摄像机路径的帧。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>"Look At" - Path</source>
+        <translation>“注视”路径</translation>
+    </message>
+    <message>
+        <source>"Look At"- Animation</source>
+        <translation>“注视”动画</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which animation will be used for the &amp;quot;look at&amp;quot;-path.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;在此选择用于“注视”路径的动画。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>"Look At"-Frame</source>
+        <translation>“注视”帧</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which frame of the selected animation will be used for the &amp;quot;look at&amp;quot;-path.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;在此选择所选动画中用于“注视”路径的帧。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像机</translation>
+    </message>
+</context>
+<context>
     <name>ClipParametersWidget</name>
     <message>
         <source>Source</source>
@@ -418,6 +469,72 @@ Please choose another layer name.</source>
     <message>
         <source>Animation: Start–End Frame</source>
         <translation>动画：起始–结束帧</translation>
+    </message>
+</context>
+<context>
+    <name>ColorParametersWidget</name>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Color Key Frames</source>
+        <translation>颜色关键帧</translation>
+    </message>
+    <message>
+        <source>Key frame at the playhead</source>
+        <translation>播放位置的关键帧</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>叠加</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>强度</translation>
+    </message>
+</context>
+<context>
+    <name>CropParametersWidget</name>
+    <message>
+        <source>Crop</source>
+        <translation>裁剪</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>left and right</source>
+        <translation>左和右</translation>
+    </message>
+    <message>
+        <source>Left / Right</source>
+        <translation>左 / 右</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>top and bottom</source>
+        <translation>上和下</translation>
+    </message>
+    <message>
+        <source>Top / Bottom</source>
+        <translation>上 / 下</translation>
     </message>
 </context>
 <context>
@@ -1479,6 +1596,88 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>GradientParametersWidget</name>
+    <message>
+        <source>Color Gradient</source>
+        <translation>颜色渐变</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>原点</translation>
+    </message>
+    <message>
+        <source>End / Radius / Angle</source>
+        <translation>终点 / 半径 / 角度</translation>
+    </message>
+    <message>
+        <source>Gradient Type</source>
+        <translation>渐变类型</translation>
+    </message>
+    <message>
+        <source>linear</source>
+        <translation>线性</translation>
+    </message>
+    <message>
+        <source>radial</source>
+        <translation>径向</translation>
+    </message>
+    <message>
+        <source>conic</source>
+        <translation>锥形</translation>
+    </message>
+    <message>
+        <source>Gradient Spread</source>
+        <translation>渐变延展</translation>
+    </message>
+    <message>
+        <source>pad</source>
+        <translation>填充</translation>
+    </message>
+    <message>
+        <source>repeat</source>
+        <translation>重复</translation>
+    </message>
+    <message>
+        <source>reflect</source>
+        <translation>反射</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>each object</source>
+        <translation>每个对象</translation>
+    </message>
+    <message>
+        <source>color each object</source>
+        <translation>为每个对象着色</translation>
+    </message>
+    <message>
+        <source>Fetch Gradient</source>
+        <translation>获取渐变</translation>
+    </message>
+    <message>
+        <source>Animation: Gradient</source>
+        <translation>动画：渐变</translation>
+    </message>
+    <message>
+        <source>Select Animation</source>
+        <translation>选择动画</translation>
+    </message>
+</context>
+<context>
+    <name>HueShiftParametersWidget</name>
+    <message>
+        <source>Hue Shift</source>
+        <translation>色调偏移</translation>
+    </message>
+</context>
+<context>
     <name>KeyFramerWidget</name>
     <message>
         <source>Form</source>
@@ -1576,6 +1775,21 @@ Please choose another layer name.</source>
     <message>
         <source>Time Offset:</source>
         <translation>时间偏移：</translation>
+    </message>
+</context>
+<context>
+    <name>MoveParametersWidget</name>
+    <message>
+        <source>Move</source>
+        <translation>移动</translation>
+    </message>
+    <message>
+        <source>Direction of Motion</source>
+        <translation>运动方向</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
     </message>
 </context>
 <context>
@@ -1764,6 +1978,65 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>PathMotionParametersWidget</name>
+    <message>
+        <source>Path Frame</source>
+        <translation>路径帧</translation>
+    </message>
+    <message>
+        <source>Animation: Frame</source>
+        <translation>动画：帧</translation>
+    </message>
+    <message>
+        <source>Select Animation</source>
+        <translation>选择动画</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which animation will be used for this clip&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;在此选择此片段使用的动画&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Start Frame</source>
+        <translation>起始帧</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which frame will be the first frame of the animation which will be shown.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;在此选择动画中首先显示的帧。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Path Motion</source>
+        <translation>路径运动</translation>
+    </message>
+    <message>
+        <source>rotate along path</source>
+        <translation>沿路径旋转</translation>
+    </message>
+    <message>
+        <source>in 3D</source>
+        <translation>三维</translation>
+    </message>
+    <message>
+        <source>color from path</source>
+        <translation>取路径颜色</translation>
+    </message>
+    <message>
+        <source>Current Path Value</source>
+        <translation>当前路径值</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>叠加</translation>
+    </message>
+</context>
+<context>
     <name>PatternClipParametersWidget</name>
     <message>
         <source>Pattern:</source>
@@ -1894,7 +2167,7 @@ Please choose another layer name.</source>
         <translation>舞台预览需要 OpenGL 2.1；该上下文仅提供 %1.%2。</translation>
     </message>
     <message>
-        <source>The stage preview&apos;s shaders failed; the preview stays off.
+        <source>The stage preview's shaders failed; the preview stays off.
 </source>
         <translation>舞台预览的着色器失败，预览保持关闭。
 </translation>
@@ -1919,7 +2192,7 @@ Please choose another layer name.</source>
         <translation>删除项目</translation>
     </message>
     <message>
-        <source>Change name from &quot;%1&quot; to &quot;%2&quot;</source>
+        <source>Change name from "%1" to "%2"</source>
         <translation>将名称从“%1”改为“%2”</translation>
     </message>
     <message>
@@ -2000,6 +2273,68 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>RotateParametersWidget</name>
+    <message>
+        <source>Rotation</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>轴</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>原点</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>each object</source>
+        <translation>每个对象</translation>
+    </message>
+    <message>
+        <source>move origins</source>
+        <translation>移动原点</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>旋转</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleParametersWidget</name>
+    <message>
+        <source>Scale</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>原点</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>each object</source>
+        <translation>每个对象</translation>
+    </message>
+    <message>
+        <source>move origins</source>
+        <translation>移动原点</translation>
+    </message>
+</context>
+<context>
     <name>Settings::MappingDialog</name>
     <message>
         <source>Not Connected</source>
@@ -2042,9 +2377,9 @@ Please choose another layer name.</source>
         <translation>移除总线？</translation>
     </message>
     <message>
-        <source>Remove bus &quot;%1&quot; from your current composition?
+        <source>Remove bus "%1" from your current composition?
 </source>
-        <translation>从当前作品中移除总线&quot;%1&quot;？
+        <translation>从当前作品中移除总线"%1"？
 </translation>
     </message>
     <message>
@@ -2056,9 +2391,9 @@ Please choose another layer name.</source>
         <translation>导入总线？</translation>
     </message>
     <message>
-        <source>Add bus &quot;%1&quot; to your current composition?
+        <source>Add bus "%1" to your current composition?
 </source>
-        <translation>将总线&quot;%1&quot;添加到当前作品？
+        <translation>将总线"%1"添加到当前作品？
 </translation>
     </message>
     <message>
@@ -2187,16 +2522,16 @@ Please choose another layer name.</source>
 <context>
     <name>Settings::RegionsProxyModel</name>
     <message>
-        <source>Attenuation for Projector &quot;%1&quot;.</source>
-        <translation>投影仪&quot;%1&quot;的衰减。</translation>
+        <source>Attenuation for Projector "%1".</source>
+        <translation>投影仪"%1"的衰减。</translation>
     </message>
     <message>
-        <source>Mapping: How Bus &quot;%1&quot; is shown on Projector &quot;%2&quot;.</source>
-        <translation>映射：总线&quot;%1&quot;在投影仪&quot;%2&quot;上的显示方式。</translation>
+        <source>Mapping: How Bus "%1" is shown on Projector "%2".</source>
+        <translation>映射：总线"%1"在投影仪"%2"上的显示方式。</translation>
     </message>
     <message>
-        <source>No mapping: Bus &quot;%1&quot; is not shown on Projector &quot;%2&quot;.</source>
-        <translation>无映射：总线&quot;%1&quot;不在投影仪&quot;%2&quot;上显示。</translation>
+        <source>No mapping: Bus "%1" is not shown on Projector "%2".</source>
+        <translation>无映射：总线"%1"不在投影仪"%2"上显示。</translation>
     </message>
     <message>
         <source>Attenuation</source>
@@ -2568,6 +2903,57 @@ Please choose another layer name.</source>
     <message>
         <source>Color Mapping:</source>
         <translation>颜色映射：</translation>
+    </message>
+</context>
+<context>
+    <name>ShearParametersWidget</name>
+    <message>
+        <source>Shear</source>
+        <translation>错切</translation>
+    </message>
+    <message>
+        <source>X by Y</source>
+        <translation>X 随 Y</translation>
+    </message>
+    <message>
+        <source>Y by X</source>
+        <translation>Y 随 X</translation>
+    </message>
+    <message>
+        <source>X by Z</source>
+        <translation>X 随 Z</translation>
+    </message>
+    <message>
+        <source>Z by X</source>
+        <translation>Z 随 X</translation>
+    </message>
+    <message>
+        <source>Y by Z</source>
+        <translation>Y 随 Z</translation>
+    </message>
+    <message>
+        <source>Z by Y</source>
+        <translation>Z 随 Y</translation>
+    </message>
+    <message>
+        <source>Shear Axis</source>
+        <translation>错切轴</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>each object</source>
+        <translation>每个对象</translation>
+    </message>
+    <message>
+        <source>move origins</source>
+        <translation>移动原点</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
     </message>
 </context>
 <context>
@@ -3282,6 +3668,29 @@ Presets: %1</source>
     </message>
 </context>
 <context>
+    <name>SubPathParametersWidget</name>
+    <message>
+        <source>Sub Path</source>
+        <translation>子路径</translation>
+    </message>
+    <message>
+        <source>SubPath</source>
+        <translation>子路径</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>each object</source>
+        <translation>每个对象</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::ApplicationSettingsDialog</name>
     <message>
         <source>Application Settings</source>
@@ -3409,6 +3818,40 @@ Presets: %1</source>
     </message>
 </context>
 <context>
+    <name>TimeLine::ApplyToBoxes</name>
+    <message>
+        <source>Apply to</source>
+        <translation>应用于</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>路径</translation>
+    </message>
+    <message>
+        <source>Accents</source>
+        <translation>重点</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::CameraParametersWidget</name>
+    <message>
+        <source>Set Path Sequence of Camera to %1</source>
+        <translation>将摄像机路径动画设为 %1</translation>
+    </message>
+    <message>
+        <source>Set Path Frame of Camera to %1</source>
+        <translation>将摄像机路径帧设为 %1</translation>
+    </message>
+    <message>
+        <source>Set Look At Sequence of Camera to %1</source>
+        <translation>将摄像机注视动画设为 %1</translation>
+    </message>
+    <message>
+        <source>Set Look At Frame of Camera to %1</source>
+        <translation>将摄像机注视帧设为 %1</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::ClipParametersWidget</name>
     <message>
         <source>Set Start Frame of Clip to %1</source>
@@ -3440,6 +3883,29 @@ Presets: %1</source>
     </message>
 </context>
 <context>
+    <name>TimeLine::ColorParametersWidget</name>
+    <message>
+        <source>Change Color Key Frame</source>
+        <translation>更改颜色关键帧</translation>
+    </message>
+    <message>
+        <source>Add Color Key Frame</source>
+        <translation>添加颜色关键帧</translation>
+    </message>
+    <message>
+        <source>Remove Color Key Frame</source>
+        <translation>删除颜色关键帧</translation>
+    </message>
+    <message>
+        <source>Toggle Apply to Paths</source>
+        <translation>切换应用于路径</translation>
+    </message>
+    <message>
+        <source>Toggle Apply to Accents</source>
+        <translation>切换应用于重点</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::CommentParametersWidget</name>
     <message>
         <source>Change comment</source>
@@ -3447,10 +3913,59 @@ Presets: %1</source>
     </message>
 </context>
 <context>
+    <name>TimeLine::CropParametersWidget</name>
+    <message>
+        <source>Change Horizontal Crop Sides</source>
+        <translation>更改左右裁剪边</translation>
+    </message>
+    <message>
+        <source>Change Vertical Crop Sides</source>
+        <translation>更改上下裁剪边</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::CueListParametersWidget</name>
     <message>
         <source>Set Cue List of Clip to %1</source>
         <translation>将片段的提示列表设为 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::GradientParametersWidget</name>
+    <message>
+        <source>Change Gradient Coordinates</source>
+        <translation>更改渐变坐标</translation>
+    </message>
+    <message>
+        <source>Change Gradient Fill Type</source>
+        <translation>更改渐变填充类型</translation>
+    </message>
+    <message>
+        <source>Change Gradient Mode</source>
+        <translation>更改渐变模式</translation>
+    </message>
+    <message>
+        <source>Change Gradient of Gradient Effect to %1</source>
+        <translation>将渐变效果的渐变改为 %1</translation>
+    </message>
+    <message>
+        <source>Toggle Apply to Paths</source>
+        <translation>切换应用于路径</translation>
+    </message>
+    <message>
+        <source>Toggle Apply to Accents</source>
+        <translation>切换应用于重点</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::HueShiftParametersWidget</name>
+    <message>
+        <source>Toggle Apply to Paths</source>
+        <translation>切换应用于路径</translation>
+    </message>
+    <message>
+        <source>Toggle Apply to Accents</source>
+        <translation>切换应用于重点</translation>
     </message>
 </context>
 <context>
@@ -3501,6 +4016,13 @@ Presets: %1</source>
     <message>
         <source>Set Play Mode of Media Clip to %1</source>
         <translation>将媒体片段的播放模式设为 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::MoveParametersWidget</name>
+    <message>
+        <source>Set Direction</source>
+        <translation>设置方向</translation>
     </message>
 </context>
 <context>
@@ -3677,9 +4199,9 @@ Presets: %1</source>
         <translation>添加变量</translation>
     </message>
     <message>
-        <source>A variable name cannot start with &quot;#&quot;.
+        <source>A variable name cannot start with "#".
  Please select another name.</source>
-        <translation>变量名不能以&quot;#&quot;开头。
+        <translation>变量名不能以"#"开头。
  请选择其他名称。</translation>
     </message>
     <message>
@@ -3691,9 +4213,9 @@ Presets: %1</source>
         <translation>选择变量</translation>
     </message>
     <message>
-        <source>Variable &quot;%1&quot; already exists.
+        <source>Variable "%1" already exists.
  Please select another name.</source>
-        <translation>变量&quot;%1&quot;已存在。
+        <translation>变量"%1"已存在。
  请选择其他名称。</translation>
     </message>
     <message>
@@ -3804,10 +4326,69 @@ Presets: %1</source>
     </message>
 </context>
 <context>
+    <name>TimeLine::PathMotionParametersWidget</name>
+    <message>
+        <source>Set Path Motion Animation to %1</source>
+        <translation>将路径运动动画设为 %1</translation>
+    </message>
+    <message>
+        <source>Set Path Motion Animation to ?</source>
+        <translation>将路径运动动画设为 ?</translation>
+    </message>
+    <message>
+        <source>Set Path Motion Frame to %1</source>
+        <translation>将路径运动帧设为 %1</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::PatternClipParametersWidget</name>
     <message>
         <source>Set Pattern of Pattern Clip to %1</source>
         <translation>将图案片段的图案设为 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::RotateParametersWidget</name>
+    <message>
+        <source>Set Axis of Rotate Effect</source>
+        <translation>设置旋转效果的轴</translation>
+    </message>
+    <message>
+        <source>Set Origin of Rotate Effect</source>
+        <translation>设置旋转效果的原点</translation>
+    </message>
+    <message>
+        <source>Change Rotate Mode</source>
+        <translation>更改旋转模式</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::ScaleParametersWidget</name>
+    <message>
+        <source>Set Origin of Scale Effect</source>
+        <translation>设置缩放效果的原点</translation>
+    </message>
+    <message>
+        <source>Change Scale Mode</source>
+        <translation>更改缩放模式</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::ShearParametersWidget</name>
+    <message>
+        <source>Change Shear Type</source>
+        <translation>更改错切类型</translation>
+    </message>
+    <message>
+        <source>Change Shear Mode</source>
+        <translation>更改错切模式</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::SubPathParametersWidget</name>
+    <message>
+        <source>Change SubPath Mode</source>
+        <translation>更改子路径模式</translation>
     </message>
 </context>
 <context>
@@ -3906,7 +4487,7 @@ Reason: %2</source>
         <translation>保存合成</translation>
     </message>
     <message>
-        <source>Do you want to save the changes to the Composition &quot;%1&quot; ?</source>
+        <source>Do you want to save the changes to the Composition "%1" ?</source>
         <translation>是否保存对合成“%1”的更改？</translation>
     </message>
     <message>
@@ -3918,7 +4499,7 @@ Reason: %2</source>
         <translation>新演出</translation>
     </message>
     <message>
-        <source>Create new show named &quot;%1&quot;</source>
+        <source>Create new show named "%1"</source>
         <translation>新建名为“%1”的演出</translation>
     </message>
     <message>
@@ -3954,11 +4535,11 @@ Reason: %2</source>
         <translation>投影仪设置有未保存的更改。要用合成中保存的设置替换吗？</translation>
     </message>
     <message>
-        <source>Open show named &quot;%1&quot;</source>
+        <source>Open show named "%1"</source>
         <translation>打开名为“%1”的演出</translation>
     </message>
     <message>
-        <source>Open new show named &quot;%1&quot;</source>
+        <source>Open new show named "%1"</source>
         <translation>打开名为“%1”的新演出</translation>
     </message>
     <message>
@@ -4034,7 +4615,7 @@ Reason: %2</source>
         <translation>加载媒体出错</translation>
     </message>
     <message>
-        <source>Audio from media file &quot;%1&quot; could not be loaded.</source>
+        <source>Audio from media file "%1" could not be loaded.</source>
         <translation>无法加载媒体文件“%1”中的音频。</translation>
     </message>
     <message>
@@ -4078,7 +4659,7 @@ Reason: %2</source>
         <translation>嵌入媒体文件？</translation>
     </message>
     <message>
-        <source>Embed media file &quot;%1&quot; into the show file?</source>
+        <source>Embed media file "%1" into the show file?</source>
         <translation>将媒体文件“%1”嵌入演出文件吗？</translation>
     </message>
     <message>
@@ -4997,7 +5578,7 @@ Should they be added?</source>
         <translation>视频导出</translation>
     </message>
     <message>
-        <source>The video could not be written to &quot;%1&quot;.
+        <source>The video could not be written to "%1".
 %2</source>
         <translation>无法将视频写入“%1”。
 %2</translation>
@@ -5250,7 +5831,7 @@ Should they be added?</source>
         <translation>音频设备错误</translation>
     </message>
     <message>
-        <source>Audio device &quot;%1&quot; not found.
+        <source>Audio device "%1" not found.
  Change to default?</source>
         <translation>找不到音频设备“%1”。
  改用默认设备？</translation>
@@ -5348,11 +5929,11 @@ Should they be added?</source>
         <translation>无法读取文件！</translation>
     </message>
     <message>
-        <source>File &quot;%1&quot; not found.</source>
+        <source>File "%1" not found.</source>
         <translation>找不到文件“%1”。</translation>
     </message>
     <message>
-        <source>File &quot;%1&quot; could not be read.</source>
+        <source>File "%1" could not be read.</source>
         <translation>无法读取文件“%1”。</translation>
     </message>
     <message>
@@ -5360,7 +5941,7 @@ Should they be added?</source>
         <translation>帮助</translation>
     </message>
     <message>
-        <source>The manual &quot;%1&quot; cannot be opened:
+        <source>The manual "%1" cannot be opened:
 %2</source>
         <translation>无法打开手册“%1”：
 %2</translation>

@@ -144,6 +144,7 @@ class TimeLineEditor : public QMainWindow,
     int64_t playheadPosition() const override;
     int64_t snapTime(int64_t time) const override;
     int64_t widthToDuration(int pixels) const override;
+    int64_t pickTolerance() const override;
     void seekPlayhead(int64_t time) const override;
     TimeLineScene* stageScene() const override { return m_scene; }
     void selectBus(KX::ShowFileItem* bus) override;

@@ -177,6 +177,11 @@ void TimeLineEditor::seekPlayhead(int64_t time) const
         m_transport->mp3search(TCTime(time));
 }
 
+int64_t TimeLineEditor::pickTolerance() const
+{
+    return m_itemsView ? m_itemsView->pickTolerance() : 0;
+}
+
 void TimeLineEditor::selectBus(KX::ShowFileItem* bus)
 {
     ShowFileModel* model = showModel();

@@ -36,20 +36,7 @@ QString formText(const char* text)
 
 QComboBox* frameCombo(QWidget* parent, const char* name, const char* tip, const char* whatsThis)
 {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QLatin1String(name));
-    combo->setToolTip(formText(tip));
-    combo->setWhatsThis(formText(whatsThis));
-    combo->setMaximumWidth(80);
-    combo->setEditable(false);
-    combo->setMaxVisibleItems(100);
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo->setMinimumContentsLength(100);
-    auto* frames = new QListView(combo);
-    frames->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    frames->setIconSize(QSize(48, 48));
-    combo->setView(frames);
-    return combo;
+    return PanelForm::frameCombo(parent, QLatin1String(name), formText(tip), formText(whatsThis));
 }
 
 } // namespace

@@ -29,6 +29,8 @@ class PanelHost
     virtual int64_t widthToDuration(int /*pixels*/) const { return 0; }
     // Moves the playhead; the host ignores it while it holds seeking.
     virtual void seekPlayhead(int64_t /*time*/) const {}
+    // The duration that 3 pixels of the items view cover at its zoom (picking a key frame).
+    virtual int64_t pickTolerance() const { return 0; }
     // The stage scene on which key frames are shown; null for none.
     virtual TimeLineScene* stageScene() const { return nullptr; }
 };

@@ -10,31 +10,9 @@
 
 #include <gtest/gtest.h>
 
-// Fontconfig keeps a cache for the life of the process; the leak checker need not report it.
-extern "C" __attribute__((used)) const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig\n";
-}
+#include "tests/support/widgetapplication.h"
 
 namespace {
-
-class Application : public ::testing::Environment
-{
-  public:
-    void SetUp() override
-    {
-        // Kept until the process ends, as the offscreen platform needs.
-        static QApplication* application = QCoreApplication::instance() ? nullptr : new QApplication(argc, argv);
-        (void)application;
-    }
-
-  private:
-    static inline int argc = 1;
-    static inline char name[8] = "widgets";
-    static inline char* argv[2] = {name, nullptr};
-};
-
-::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new Application);
 
 // A combo box of "Red", a separator, "Salt & Pepper" and a disabled "Off", with the delegate.
 struct ComboFixture

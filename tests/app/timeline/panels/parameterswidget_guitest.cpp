@@ -38,27 +38,27 @@ TEST(ParametersWidget, TheFactoryTableListsTheTwentyOneKinds)
         bool built;
     };
     const Row expected[] = {
-        {0xB479A1, "TimeLine::GradientParametersWidget", "Color Gradient", ":/res/colorize-gradient.svg", false},
+        {0xB479A1, "TimeLine::GradientParametersWidget", "Color Gradient", ":/res/colorize-gradient.svg", true},
         {0xB479A5, "TimeLine::ClipParametersWidget", "Clip", ":/res/sequence.svg", true},
-        {0xB479B3, "TimeLine::RotateParametersWidget", "Rotate", ":/res/tool-rotate.svg", false},
-        {0xB479B4, "TimeLine::ScaleParametersWidget", "Scale", ":/res/resize.svg", false},
-        {0xB479C2, "TimeLine::ColorParametersWidget", "Color", ":/res/colorize.svg", false},
-        {0xB479C3, "TimeLine::SubPathParametersWidget", "Sub Path", ":/res/subpath.svg", false},
-        {0xB479C4, "TimeLine::PathMotionParametersWidget", "Path Motion", ":/res/pathmotion.svg", false},
-        {0xB479D7, "TimeLine::MoveParametersWidget", "Move", ":/res/move.svg", false},
-        {0xB479D8, "TimeLine::HueShiftParametersWidget", "Hue Shift", ":/res/hue.svg", false},
-        {0xB479D9, "TimeLine::HueShiftParametersWidget", "Saturation", ":/res/saturation.svg", false},
-        {0xB479DB, "TimeLine::HueShiftParametersWidget", "Complementary Color", ":/res/complementary.svg", false},
-        {0xB479DD, "TimeLine::CropParametersWidget", "Crop", ":/res/crop.svg", false},
-        {0xB479DE, "TimeLine::HueShiftParametersWidget", "Intensity", ":/res/dimmer.svg", false},
+        {0xB479B3, "TimeLine::RotateParametersWidget", "Rotate", ":/res/tool-rotate.svg", true},
+        {0xB479B4, "TimeLine::ScaleParametersWidget", "Scale", ":/res/resize.svg", true},
+        {0xB479C2, "TimeLine::ColorParametersWidget", "Color", ":/res/colorize.svg", true},
+        {0xB479C3, "TimeLine::SubPathParametersWidget", "Sub Path", ":/res/subpath.svg", true},
+        {0xB479C4, "TimeLine::PathMotionParametersWidget", "Path Motion", ":/res/pathmotion.svg", true},
+        {0xB479D7, "TimeLine::MoveParametersWidget", "Move", ":/res/move.svg", true},
+        {0xB479D8, "TimeLine::HueShiftParametersWidget", "Hue Shift", ":/res/hue.svg", true},
+        {0xB479D9, "TimeLine::HueShiftParametersWidget", "Saturation", ":/res/saturation.svg", true},
+        {0xB479DB, "TimeLine::HueShiftParametersWidget", "Complementary Color", ":/res/complementary.svg", true},
+        {0xB479DD, "TimeLine::CropParametersWidget", "Crop", ":/res/crop.svg", true},
+        {0xB479DE, "TimeLine::HueShiftParametersWidget", "Intensity", ":/res/dimmer.svg", true},
         {0xB479E0, "TimeLine::PatternClipParametersWidget", "Pattern", ":/res/patterns.svg", true},
         {0xB479E4, "TimeLine::CueListParametersWidget", "Cue List", ":/res/preset.svg", true},
         {0xB479E5, "TimeLine::CommentParametersWidget", "Comment", ":/res/comment.svg", true},
         {0xB479E9, "TimeLine::MediaClipParametersWidget", "Media Clip", ":/res/media.svg", true},
         {0xB479F8, "TimeLine::TextParametersWidget", "Text", ":/res/tool-text.svg", false},
-        {0xB479FF, "TimeLine::ShearParametersWidget", "Shear", ":/res/tool-shear.svg", false},
-        {0xB47A01, "TimeLine::CameraParametersWidget", "Camera", ":/res/camera.svg", false},
-        {0xB47A06, "TimeLine::HueShiftParametersWidget", "Color Parameters", ":/res/colorize-parameters.svg", false},
+        {0xB479FF, "TimeLine::ShearParametersWidget", "Shear", ":/res/tool-shear.svg", true},
+        {0xB47A01, "TimeLine::CameraParametersWidget", "Camera", ":/res/camera.svg", true},
+        {0xB47A06, "TimeLine::HueShiftParametersWidget", "Color Parameters", ":/res/colorize-parameters.svg", true},
     };
     KXPanelTest::PanelDocument document;
     FakePanelHost host;
@@ -124,20 +124,15 @@ TEST(ParametersWidget, AKindWithoutPanelGetsItsParametersAndTheTime)
     EXPECT_EQ(panels.list.back()->windowTitle(), QStringLiteral("Time"));
 }
 
-// A kind whose editor is not built yet keeps the read-only summary of its times.
+// The read-only summary of a kind whose editor is not built yet shows its times.
 TEST(ParametersWidget, AKindOnTheSummaryShowsItsStartAndEnd)
 {
     KXStageTest::registerStageTypes();
     KX::Track track;
     auto* rotate = KXTimelineTest::addItem<KX::RotateEffect>(track, 0, 10 * KXTimelineTest::s);
     FakePanelHost host;
-    Panels panels(ParametersWidget::createWidgets(rotate, &host, nullptr));
-    ASSERT_FALSE(panels.list.isEmpty());
-    ParametersWidget* panel = panels.list.front();
-    EXPECT_EQ(panel->parent(), nullptr);
-    panel->setItem(rotate);
-    auto* summary = qobject_cast<TrackItemSummaryWidget*>(panel);
-    ASSERT_NE(summary, nullptr);
+    auto summary = std::make_unique<TrackItemSummaryWidget>(&host);
+    summary->setItem(rotate);
     EXPECT_EQ(summary->valueText(QStringLiteral("Start")), QStringLiteral("0:00:00.000"));
     EXPECT_EQ(summary->valueText(QStringLiteral("End")), QStringLiteral("0:00:10.000"));
 }
@@ -164,10 +159,10 @@ TEST(ParametersWidget, RefreshAndPlayheadShowTheCurrentParameterValue)
     FakePanelHost editor;
     Panels panels(ParametersWidget::createWidgets(fade, &editor, nullptr));
     ASSERT_EQ(panels.list.size(), 3);
-    auto* summary = qobject_cast<TrackItemSummaryWidget*>(panels.list.front());
-    ASSERT_NE(summary, nullptr);
-    // The parameter's tab is its curve editor; the read-only summary still tells the value.
+    // The parameter's tab is its curve editor; the read-only summaries still tell the values.
     ASSERT_NE(qobject_cast<TimeLine::ParameterEditorWidget*>(panels.list[1]), nullptr);
+    auto owned = std::make_unique<TrackItemSummaryWidget>(&editor);
+    TrackItemSummaryWidget* summary = owned.get();
     auto parameterTabOwner = std::make_unique<TimeLine::ParameterSummaryWidget>(intensity, &editor);
     TimeLine::ParameterSummaryWidget* parameterTab = parameterTabOwner.get();
     summary->setItem(fade);
