@@ -6,6 +6,7 @@
 #include "app/timeline/panels/mediaclipparameterswidget.h"
 #include "app/timeline/panels/parameterswidget.h"
 #include "app/timeline/panels/patternclipparameterswidget.h"
+#include "app/timeline/panels/textparameterswidget.h"
 #include "app/timeline/panels/trackitemsummarywidget.h"
 #include "engine/model/showfileitem.h"
 #include "engine/model/typeids.h"
@@ -49,7 +50,7 @@ const std::vector<KindPanel>& ParameterPanels::kindPanels()
         {CueListClip, "TimeLine::CueListParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Cue List"), ":/res/preset.svg", makePanel<CueListParametersWidget>},
         {CommentClip, "TimeLine::CommentParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Comment"), ":/res/comment.svg", makePanel<CommentParametersWidget>},
         {MediaClip, "TimeLine::MediaClipParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Media Clip"), ":/res/media.svg", makePanel<MediaClipParametersWidget>},
-        {TextClip, "TimeLine::TextParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Text"), ":/res/tool-text.svg", nullptr},
+        {TextClip, "TimeLine::TextParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Text"), ":/res/tool-text.svg", makePanel<TextParametersWidget>},
         {ShearEffect, "TimeLine::ShearParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Shear"), ":/res/tool-shear.svg", nullptr},
         {CameraEffect, "TimeLine::CameraParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Camera"), ":/res/camera.svg", nullptr},
         {ColorParametersEffect, "TimeLine::HueShiftParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Color Parameters"), ":/res/colorize-parameters.svg", nullptr},

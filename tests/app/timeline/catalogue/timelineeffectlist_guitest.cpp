@@ -1,5 +1,5 @@
-#include "app/timeline/stage/effecttree.h"
-#include "app/timeline/stage/timelineeffectlist.h"
+#include "app/timeline/catalogue/effecttree.h"
+#include "app/timeline/catalogue/timelineeffectlist.h"
 
 #include "tests/app/timeline/stage/support/stagefixtures.h"
 
