@@ -210,7 +210,9 @@ void buildTextClipPaths(KX::TextClip& clip, const KX::ShowFileItem* fontLibrary)
         animation = new KX::Sequence;
         clip.appendChild(animation);
     }
-    object->setColor(kWhite);
+    // Every node lit white (the object's own colour is its mask colour, not the nodes').
+    for (KX::Path* path : object->paths())
+        path->setColor(kWhite);
     auto* frame = new KX::Frame;
     frame->appendChild(object.release());
     KX::ShowFileItem* frames = animation->firstChildOfType(KX::TypeId::Frames);
