@@ -187,7 +187,8 @@ TextParametersWidget::TextParametersWidget(ShowFileModel* model, const PanelHost
     palette.setColor(QPalette::Text, Qt::white);
     palette.setColor(QPalette::Base, Qt::black);
     m_font->setPalette(palette);
-    m_bus->setModel(model);
+    // The bus list takes the model together with its folder when the panel is filled: the
+    // model's rows under no root are the document's sections, which a list must not lay out.
 
     connect(m_textEdit, &QTextEdit::textChanged, this, &TextParametersWidget::commentChanged);
     connect(m_bus, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &TextParametersWidget::projectorChanged);

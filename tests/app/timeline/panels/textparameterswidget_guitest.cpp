@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QSlider>
+#include <QTabWidget>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
@@ -138,6 +139,23 @@ TEST(TextParametersWidget, SlidersAndSpinBoxesMeanTheSameFraction)
     }
     // Outside a text edit these write no step.
     EXPECT_EQ(f.document.stack()->count(), 0);
+}
+
+// The window puts a new panel on its tab before it fills it.
+TEST(TextParametersWidget, AnUnfilledPanelCanBeShownOnATab)
+{
+    PanelDocument document;
+    KXPanelTest::FakePanelHost host;
+    auto* clip = document.addItem<KX::TextClip>(20 * s, 30 * s);
+    QTabWidget tabs;
+    tabs.setStyleSheet(QStringLiteral("QComboBox { color: white; }"));
+    tabs.show();
+    auto* panel = new TextParametersWidget(document.model.get(), &host);
+    tabs.addTab(panel, panel->windowTitle());
+    QApplication::processEvents();
+    panel->setItem(clip);
+    QApplication::processEvents();
+    EXPECT_EQ(tabs.count(), 1);
 }
 
 TEST(TextParametersWidget, ABusChangeAfterTypingIsASecondStep)
