@@ -202,7 +202,49 @@ TextParametersWidget::TextParametersWidget(ShowFileModel* model, const PanelHost
     connect(m_spacingSpin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &TextParametersWidget::textSpacing);
     connect(m_heightSpin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &TextParametersWidget::textHeight);
     connect(m_font, &LaserFontComboBox::currentFontChanged, this, &TextParametersWidget::fontChanged);
-    holdListsWhileRowsChange(model);
+    watchRows(model);
+}
+
+bool TextParametersWidget::isInsideClip(const QModelIndex& parent) const
+{
+    const KX::ShowFileItem* item = m_model ? m_model->itemFromIndexOrNull(parent) : nullptr;
+    for (; item; item = item->parent())
+        if (item == m_item)
+            return true;
+    return false;
+}
+
+void TextParametersWidget::watchRows(ShowFileModel* model)
+{
+    if (!model)
+        return;
+    // Every regeneration replaces the rows of the clip's own drawing, which is no reason to fill
+    // the panel again (that would end the pending text step and move the cursor). Other rows may
+    // move the bus list by itself: it is held, and the panel filled again afterwards.
+    const auto before = [this](const QModelIndex& parent) {
+        if (isInsideClip(parent))
+            return;
+        if (m_foreignRowChanges++ == 0)
+            m_busSignalsWereBlocked = m_bus->blockSignals(true);
+    };
+    const auto after = [this](const QModelIndex& parent) {
+        if (isInsideClip(parent) || m_foreignRowChanges == 0)
+            return;
+        if (--m_foreignRowChanges > 0)
+            return;
+        m_bus->blockSignals(m_busSignalsWereBlocked);
+        // Later: removed items are not deleted yet, and their links not cut.
+        QMetaObject::invokeMethod(
+            this, [this] {
+                if (m_item && m_foreignRowChanges == 0)
+                    refresh();
+            },
+            Qt::QueuedConnection);
+    };
+    connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, before);
+    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, before);
+    connect(model, &QAbstractItemModel::rowsInserted, this, after);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, after);
 }
 
 TextParametersWidget::~TextParametersWidget()

@@ -9,6 +9,7 @@
 class QButtonGroup;
 class QComboBox;
 class QDoubleSpinBox;
+class QModelIndex;
 class QSlider;
 class QTextEdit;
 class QToolButton;
@@ -79,10 +80,14 @@ class TextParametersWidget : public ParametersWidget
     void showFont(const QString& family, bool laserFont);
     void enableSystemStyles(bool on);
     void showAlignment(int a);
+    bool isInsideClip(const QModelIndex& parent) const;
+    void watchRows(ShowFileModel* model);
 
     QPointer<ShowFileModel> m_model;
     const PanelHost* m_editor;
     bool m_updating = false;
+    int m_foreignRowChanges = 0;
+    bool m_busSignalsWereBlocked = false;
     std::unique_ptr<KX::ShowFileItem> m_pending;
     std::shared_ptr<const bool> m_itemPresent;
 

@@ -11,6 +11,7 @@
 #include <QDoubleSpinBox>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
@@ -84,6 +85,22 @@ TEST(TextParametersWidget, TypingIsOneStepThatUndoRestores)
     EXPECT_EQ(f.clip->text, "old");
     EXPECT_EQ(PanelDocument::bytes(*f.clip->textAnimation()), drawnBefore);
     EXPECT_EQ(f.clip->textAnimation()->firstChildOfType(KX::TypeId::Frames)->childCount(), 1u);
+}
+
+// Each keystroke redraws the clip, which replaces rows under it: the panel must not be filled
+// again for that, or the step would end and the cursor jump back to the start.
+TEST(TextParametersWidget, KeystrokesKeepTheCursorAndTheStepOpen)
+{
+    TextFixture f;
+    QTextEdit* edit = f.panel->textEdit();
+    edit->moveCursor(QTextCursor::End);
+    for (const char* key : {"a", "b", "c"}) {
+        QTest::keyClicks(edit, QLatin1String(key));
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(f.clip->text, "oldabc");
+    EXPECT_EQ(f.document.stack()->count(), 0);
+    EXPECT_TRUE(f.panel->hasPendingCopy());
 }
 
 TEST(TextParametersWidget, LaserFontsTakeNoSystemStyles)
