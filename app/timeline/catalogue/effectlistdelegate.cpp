@@ -17,7 +17,8 @@ const QString kNoPreview = QStringLiteral("NOPREV");
 
 EffectListDelegate::EffectListDelegate(EffectListView* view) : QStyledItemDelegate(view), m_view(view) {}
 
-void EffectListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void EffectListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const
 {
     const QVariant data = index.data(Qt::UserRole);
     if (!data.canConvert<KX::ShowFileItem*>())

@@ -36,7 +36,8 @@ QSize EffectTreeDelegate::sizeHint(const QStyleOptionViewItem&, const QModelInde
     return prototypeOf(index) ? QSize(100, 55) : QSize(100, 25);
 }
 
-void EffectTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void EffectTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const
 {
     KX::ShowFileItem* prototype = prototypeOf(index);
     QStyleOptionViewItem opt(option);
@@ -53,7 +54,8 @@ void EffectTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     } else {
         opt.decorationSize = option.decorationSize;
         opt.features |= QStyleOptionViewItem::HasDecoration;
-        const int64_t time = m_tree && QModelIndex(m_tree->hoveredIndex()) == index ? m_tree->previewTime() : 0;
+        const int64_t time =
+            m_tree && QModelIndex(m_tree->hoveredIndex()) == index ? m_tree->previewTime() : 0;
         std::unique_ptr<KX::ShowFileItem> copy(m_previewFrame->clone());
         auto* frame = dynamic_cast<KX::Frame*>(copy.get());
         // The preview loops over the effect's one-second course.

@@ -21,6 +21,7 @@ std::unique_ptr<KX::Frame> makePreviewSampleFrame();
 
 // The effect applied to the frame (changed in place) at the time, painted into a transparent
 // pixmap of size x ratio pixels (each side rounded) that carries that device pixel ratio.
-QPixmap renderEffectPreview(KX::Frame& frame, const KX::Effect& effect, int64_t time, const QSize& size, int ratio);
+QPixmap renderEffectPreview(KX::Frame& frame, const KX::Effect& effect, int64_t time, const QSize& size,
+                            int ratio);
 
 } // namespace TimeLine

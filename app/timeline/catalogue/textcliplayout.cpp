@@ -100,7 +100,8 @@ std::unique_ptr<KX::VectorObject> laserTextObject(const KX::TextClip& clip, cons
         utf8Lines.push_back(line.toStdString());
     const int alignment = clip.align == 1 ? -1 : clip.align == 2 ? 1 : 0;
     std::unique_ptr<KX::VectorObject> object;
-    const auto* font = library ? dynamic_cast<const KX::Sequence*>(library->findChild(clip.fontName)) : nullptr;
+    const auto* font =
+        library ? dynamic_cast<const KX::Sequence*>(library->findChild(clip.fontName)) : nullptr;
     if (font)
         object = KX::layoutLaserTextClip(utf8Lines, *font, 1, clip.italic, alignment, clip.spacing);
     if (!object)

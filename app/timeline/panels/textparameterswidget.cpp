@@ -60,7 +60,7 @@ QDoubleSpinBox* spinBox(QWidget* parent, const char* name, double minimum, doubl
     spin->setObjectName(QLatin1String(name));
     spin->setRange(minimum, maximum);
     spin->setDecimals(1);
-    spin->setSuffix(formText(" %"));
+    spin->setSuffix(formText(QT_TRANSLATE_NOOP("TextParametersWidget", " %")));
     return spin;
 }
 
@@ -70,15 +70,15 @@ TextParametersWidget::TextParametersWidget(ShowFileModel* model, const PanelHost
     : ParametersWidget(parent), m_model(model), m_editor(editor)
 {
     setObjectName(QStringLiteral("TextParametersWidget"));
-    setWindowTitle(formText("Text"));
+    setWindowTitle(formText(QT_TRANSLATE_NOOP("TextParametersWidget", "Text")));
     setWindowIcon(QIcon(QStringLiteral(":/res/tool-text.svg")));
     resize(624, 658);
     auto* layout = new QVBoxLayout(this);
 
-    auto* text = new QGroupBox(formText("Text"), this);
+    auto* text = new QGroupBox(formText(QT_TRANSLATE_NOOP("TextParametersWidget", "Text")), this);
     text->setObjectName(QStringLiteral("groupBoxPos"));
     auto* grid = new QGridLayout(text);
-    auto* labelFont = new QLabel(formText("Font"), text);
+    auto* labelFont = new QLabel(formText(QT_TRANSLATE_NOOP("TextParametersWidget", "Font")), text);
     labelFont->setObjectName(QStringLiteral("labelFont"));
     m_font = new LaserFontComboBox(text);
     m_font->setObjectName(QStringLiteral("fontComboBox"));
@@ -86,13 +86,18 @@ TextParametersWidget::TextParametersWidget(ShowFileModel* model, const PanelHost
     grid->addWidget(labelFont, 0, 0);
     auto* fontRow = new QHBoxLayout;
     fontRow->addWidget(m_font, 1);
-    m_style[Italic] = toolButton(text, "buttonItalic", "I", "Italic");
-    m_style[Italic]->setShortcut(QKeySequence(formText("Ctrl+I")));
-    m_style[Underline] = toolButton(text, "buttonUnderline", "U", "Underline");
-    m_style[Underline]->setShortcut(QKeySequence(formText("Ctrl+U")));
-    m_style[Bold] = toolButton(text, "buttonBold", "B", "Bold");
-    m_style[Bold]->setShortcut(QKeySequence(formText("Ctrl+B")));
-    m_style[Strike] = toolButton(text, "buttonStrike", "S", "Strikeout");
+    m_style[Italic] = toolButton(text, "buttonItalic", QT_TRANSLATE_NOOP("TextParametersWidget", "I"),
+                                 QT_TRANSLATE_NOOP("TextParametersWidget", "Italic"));
+    m_style[Italic]->setShortcut(QKeySequence(formText(QT_TRANSLATE_NOOP("TextParametersWidget", "Ctrl+I"))));
+    m_style[Underline] = toolButton(text, "buttonUnderline", QT_TRANSLATE_NOOP("TextParametersWidget", "U"),
+                                    QT_TRANSLATE_NOOP("TextParametersWidget", "Underline"));
+    m_style[Underline]->setShortcut(
+        QKeySequence(formText(QT_TRANSLATE_NOOP("TextParametersWidget", "Ctrl+U"))));
+    m_style[Bold] = toolButton(text, "buttonBold", QT_TRANSLATE_NOOP("TextParametersWidget", "B"),
+                               QT_TRANSLATE_NOOP("TextParametersWidget", "Bold"));
+    m_style[Bold]->setShortcut(QKeySequence(formText(QT_TRANSLATE_NOOP("TextParametersWidget", "Ctrl+B"))));
+    m_style[Strike] = toolButton(text, "buttonStrike", QT_TRANSLATE_NOOP("TextParametersWidget", "S"),
+                                 QT_TRANSLATE_NOOP("TextParametersWidget", "Strikeout"));
     QFont italic = m_style[Italic]->font();
     italic.setItalic(true);
     m_style[Italic]->setFont(italic);
@@ -114,10 +119,19 @@ TextParametersWidget::TextParametersWidget(ShowFileModel* model, const PanelHost
     fontRow->addWidget(line);
     m_alignment = new QButtonGroup(this);
     m_alignment->setExclusive(true);
-    const struct { const char* name; const char* text; const char* tip; int id; } aligns[] = {
-        {"buttonLeft", QT_TRANSLATE_NOOP("TextParametersWidget", "L"), QT_TRANSLATE_NOOP("TextParametersWidget", "align text left"), 1},
-        {"buttonCenter", QT_TRANSLATE_NOOP("TextParametersWidget", "C"), QT_TRANSLATE_NOOP("TextParametersWidget", "align text center"), 0},
-        {"buttonRight", QT_TRANSLATE_NOOP("TextParametersWidget", "R"), QT_TRANSLATE_NOOP("TextParametersWidget", "align text right"), 2},
+    const struct
+    {
+        const char* name;
+        const char* text;
+        const char* tip;
+        int id;
+    } aligns[] = {
+        {"buttonLeft", QT_TRANSLATE_NOOP("TextParametersWidget", "L"),
+         QT_TRANSLATE_NOOP("TextParametersWidget", "align text left"), 1},
+        {"buttonCenter", QT_TRANSLATE_NOOP("TextParametersWidget", "C"),
+         QT_TRANSLATE_NOOP("TextParametersWidget", "align text center"), 0},
+        {"buttonRight", QT_TRANSLATE_NOOP("TextParametersWidget", "R"),
+         QT_TRANSLATE_NOOP("TextParametersWidget", "align text right"), 2},
     };
     for (const auto& a : aligns) {
         QToolButton* button = toolButton(text, a.name, a.text, a.tip);
@@ -126,7 +140,7 @@ TextParametersWidget::TextParametersWidget(ShowFileModel* model, const PanelHost
     }
     grid->addLayout(fontRow, 0, 1);
 
-    auto* label7 = new QLabel(formText("Text"), text);
+    auto* label7 = new QLabel(formText(QT_TRANSLATE_NOOP("TextParametersWidget", "Text")), text);
     label7->setObjectName(QStringLiteral("label_7"));
     m_textEdit = new QTextEdit(text);
     m_textEdit->setObjectName(QStringLiteral("textEdit"));
@@ -136,10 +150,10 @@ TextParametersWidget::TextParametersWidget(ShowFileModel* model, const PanelHost
     grid->addWidget(label7, 1, 0, Qt::AlignTop);
     grid->addWidget(m_textEdit, 1, 1);
 
-    auto* label12 = new QLabel(formText("Scale"), text);
+    auto* label12 = new QLabel(formText(QT_TRANSLATE_NOOP("TextParametersWidget", "Scale")), text);
     label12->setObjectName(QStringLiteral("label_12"));
     grid->addWidget(label12, 2, 0);
-    auto* label13 = new QLabel(formText("Text Size"), text);
+    auto* label13 = new QLabel(formText(QT_TRANSLATE_NOOP("TextParametersWidget", "Text Size")), text);
     label13->setObjectName(QStringLiteral("label_13"));
     m_heightSlider = slider(text, "sliderTextHeight", 0, 10000);
     m_heightSpin = spinBox(text, "doubleSpinBoxTextHeight", 0.0, 100.0);
@@ -148,7 +162,8 @@ TextParametersWidget::TextParametersWidget(ShowFileModel* model, const PanelHost
     heightRow->addWidget(m_heightSlider, 1);
     heightRow->addWidget(m_heightSpin);
     grid->addLayout(heightRow, 3, 1);
-    auto* label14 = new QLabel(formText("Character Spacing"), text);
+    auto* label14 =
+        new QLabel(formText(QT_TRANSLATE_NOOP("TextParametersWidget", "Character Spacing")), text);
     label14->setObjectName(QStringLiteral("label_14"));
     m_spacingSlider = slider(text, "sliderCharacterSpacing", 5000, 50000);
     m_spacingSpin = spinBox(text, "doubleSpinBoxCharacterSpacing", 50.0, 500.0);
@@ -159,20 +174,22 @@ TextParametersWidget::TextParametersWidget(ShowFileModel* model, const PanelHost
     grid->addLayout(spacingRow, 4, 1);
     layout->addWidget(text, 1);
 
-    auto* animation = new QGroupBox(formText("Animation"), this);
+    auto* animation = new QGroupBox(formText(QT_TRANSLATE_NOOP("TextParametersWidget", "Animation")), this);
     animation->setObjectName(QStringLiteral("groupBox_2"));
     auto* animationGrid = new QGridLayout(animation);
-    auto* labelMorph = new QLabel(formText("Transition"), animation);
+    auto* labelMorph =
+        new QLabel(formText(QT_TRANSLATE_NOOP("TextParametersWidget", "Transition")), animation);
     labelMorph->setObjectName(QStringLiteral("labelMorph"));
     m_morph = new QComboBox(animation);
     m_morph->setObjectName(QStringLiteral("comboBoxMorph"));
-    m_morph->addItem(formText("None"));
-    m_morph->addItem(formText("Scroll"));
-    m_morph->addItem(formText("Morph"));
+    m_morph->addItem(formText(QT_TRANSLATE_NOOP("TextParametersWidget", "None")));
+    m_morph->addItem(formText(QT_TRANSLATE_NOOP("TextParametersWidget", "Scroll")));
+    m_morph->addItem(formText(QT_TRANSLATE_NOOP("TextParametersWidget", "Morph")));
     animationGrid->addWidget(labelMorph, 0, 1);
     animationGrid->addWidget(m_morph, 0, 2);
-    animationGrid->addWidget(PanelForm::iconLabel(animation, QStringLiteral("label"), QStringLiteral(":/res/bus.svg")), 1, 0);
-    auto* labelProjector = new QLabel(formText("Bus"), animation);
+    animationGrid->addWidget(
+        PanelForm::iconLabel(animation, QStringLiteral("label"), QStringLiteral(":/res/bus.svg")), 1, 0);
+    auto* labelProjector = new QLabel(formText(QT_TRANSLATE_NOOP("TextParametersWidget", "Bus")), animation);
     labelProjector->setObjectName(QStringLiteral("labelProjector"));
     m_bus = new QComboBox(animation);
     m_bus->setObjectName(QStringLiteral("comboProjector"));
@@ -191,16 +208,20 @@ TextParametersWidget::TextParametersWidget(ShowFileModel* model, const PanelHost
     // model's rows under no root are the document's sections, which a list must not lay out.
 
     connect(m_textEdit, &QTextEdit::textChanged, this, &TextParametersWidget::commentChanged);
-    connect(m_bus, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &TextParametersWidget::projectorChanged);
+    connect(m_bus, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &TextParametersWidget::projectorChanged);
     connect(m_alignment, &QButtonGroup::idPressed, this, &TextParametersWidget::textAlign);
     connect(m_style[Underline], &QToolButton::toggled, this, &TextParametersWidget::textUnderline);
     connect(m_style[Italic], &QToolButton::toggled, this, &TextParametersWidget::textItalic);
     connect(m_style[Strike], &QToolButton::toggled, this, &TextParametersWidget::textStrike);
     connect(m_style[Bold], &QToolButton::toggled, this, &TextParametersWidget::textBold);
     connect(m_heightSlider, &QSlider::valueChanged, this, &TextParametersWidget::sliderTextHeightChanged);
-    connect(m_spacingSlider, &QSlider::valueChanged, this, &TextParametersWidget::sliderCharacterSpacingChanged);
-    connect(m_spacingSpin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &TextParametersWidget::textSpacing);
-    connect(m_heightSpin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &TextParametersWidget::textHeight);
+    connect(m_spacingSlider, &QSlider::valueChanged, this,
+            &TextParametersWidget::sliderCharacterSpacingChanged);
+    connect(m_spacingSpin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+            &TextParametersWidget::textSpacing);
+    connect(m_heightSpin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+            &TextParametersWidget::textHeight);
     connect(m_font, &LaserFontComboBox::currentFontChanged, this, &TextParametersWidget::fontChanged);
     watchRows(model);
 }
@@ -235,7 +256,8 @@ void TextParametersWidget::watchRows(ShowFileModel* model)
         m_bus->blockSignals(m_busSignalsWereBlocked);
         // Later: removed items are not deleted yet, and their links not cut.
         QMetaObject::invokeMethod(
-            this, [this] {
+            this,
+            [this] {
                 if (m_item && m_foreignRowChanges == 0)
                     refresh();
             },
@@ -379,8 +401,9 @@ void TextParametersWidget::textBold(bool b)
 
 void TextParametersWidget::showAlignment(int a)
 {
-    const Qt::Alignment alignment =
-        a == 1 ? Qt::AlignLeft | Qt::AlignAbsolute : a == 2 ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignHCenter;
+    const Qt::Alignment alignment = a == 1   ? Qt::AlignLeft | Qt::AlignAbsolute
+                                    : a == 2 ? Qt::AlignRight | Qt::AlignAbsolute
+                                             : Qt::AlignHCenter;
     // The whole text takes the alignment, not only the paragraph at the cursor.
     QTextCursor cursor = m_textEdit->textCursor();
     m_textEdit->selectAll();
@@ -433,7 +456,8 @@ void TextParametersWidget::projectorChanged(int index)
         KX::ShowFileItem::WriteLocker lock(text);
         text->setBus(bus);
     }
-    commitChange(m_model.data(), copy, text, tr("Set Bus of Text Clip to %1").arg(QString::fromStdString(bus->name())));
+    commitChange(m_model.data(), copy, text,
+                 tr("Set Bus of Text Clip to %1").arg(QString::fromStdString(bus->name())));
 }
 
 void TextParametersWidget::setItem(KX::ShowFileItem* item)
