@@ -367,36 +367,39 @@ void TextParametersWidget::fontChanged(const QString& name, bool laserFont)
     enableSystemStyles(!laserFont);
 }
 
-void TextParametersWidget::textUnderline(bool b)
+void TextParametersWidget::setStyle(bool KX::TextClip::*field, bool b)
 {
     QFont font = m_textEdit->document()->defaultFont();
-    font.setUnderline(b);
+    if (field == &KX::TextClip::underline)
+        font.setUnderline(b);
+    else if (field == &KX::TextClip::italic)
+        font.setItalic(b);
+    else if (field == &KX::TextClip::strike)
+        font.setStrikeOut(b);
+    else
+        font.setWeight(b ? 75 : 50);
     m_textEdit->document()->setDefaultFont(font);
-    write([b](KX::TextClip& c) { c.underline = b; });
+    write([field, b](KX::TextClip& c) { c.*field = b; });
+}
+
+void TextParametersWidget::textUnderline(bool b)
+{
+    setStyle(&KX::TextClip::underline, b);
 }
 
 void TextParametersWidget::textItalic(bool b)
 {
-    QFont font = m_textEdit->document()->defaultFont();
-    font.setItalic(b);
-    m_textEdit->document()->setDefaultFont(font);
-    write([b](KX::TextClip& c) { c.italic = b; });
+    setStyle(&KX::TextClip::italic, b);
 }
 
 void TextParametersWidget::textStrike(bool b)
 {
-    QFont font = m_textEdit->document()->defaultFont();
-    font.setStrikeOut(b);
-    m_textEdit->document()->setDefaultFont(font);
-    write([b](KX::TextClip& c) { c.strike = b; });
+    setStyle(&KX::TextClip::strike, b);
 }
 
 void TextParametersWidget::textBold(bool b)
 {
-    QFont font = m_textEdit->document()->defaultFont();
-    font.setWeight(b ? 75 : 50);
-    m_textEdit->document()->setDefaultFont(font);
-    write([b](KX::TextClip& c) { c.bold = b; });
+    setStyle(&KX::TextClip::bold, b);
 }
 
 void TextParametersWidget::showAlignment(int a)

@@ -78,6 +78,8 @@ class TextParametersWidget : public ParametersWidget
     // Writes into the live clip under the tree's write lock, notifies and regenerates.
     template <class Change> void write(Change change);
     void showFont(const QString& family, bool laserFont);
+    // The style flag in the text box's font and in the clip.
+    void setStyle(bool KX::TextClip::*field, bool b);
     void enableSystemStyles(bool on);
     void showAlignment(int a);
     bool isInsideClip(const QModelIndex& parent) const;
