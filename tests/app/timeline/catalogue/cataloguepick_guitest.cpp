@@ -7,6 +7,8 @@
 #include "engine/effects/kinds/effectkindstypes.h"
 
 #include <QMenu>
+#include <QContextMenuEvent>
+#include <QTest>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -59,6 +61,37 @@ TEST(CataloguePick, TheMenuInsertsANamelessCloneThatUndoRemoves)
 
     f.stack()->undo();
     EXPECT_EQ(f.w.c->childCount(), before);
+}
+
+// The same through the items view's own right-click menu, driven from the keyboard.
+TEST(CataloguePick, TheRightClickMenuOffersTheCatalogue)
+{
+    KX::registerEffectKindTypes();
+    ItemsFixture f(60 * KXTimelineTest::s, false);
+    // New Item... > Intensity... (the sixth group) > Fade Out (its second entry).
+    QList<int> keys = {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
+                       Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return};
+    QTimer typist;
+    QObject::connect(&typist, &QTimer::timeout, [&] {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup)
+            return;
+        QTest::keyClick(popup, static_cast<Qt::Key>(keys.isEmpty() ? Qt::Key_Escape : keys.takeFirst()));
+    });
+    typist.start(30);
+    const QPoint at(500, 20);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, f.view->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(f.view->viewport(), &event);
+    typist.stop();
+    EXPECT_TRUE(keys.isEmpty());
+    ASSERT_EQ(f.w.a->childCount(), 1u);
+    const KX::ShowFileItem* placed = f.w.a->child(0);
+    EXPECT_EQ(placed->typeId(), KX::IntensityEffect::kTypeId);
+    EXPECT_EQ(placed->storedName(), "");
+    ASSERT_EQ(f.stack()->count(), 1);
+    EXPECT_EQ(f.stack()->text(0), QStringLiteral("Create New TimeLine Item"));
+    f.stack()->undo();
+    EXPECT_EQ(f.w.a->childCount(), 0u);
 }
 
 } // namespace
