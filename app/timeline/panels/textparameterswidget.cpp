@@ -21,6 +21,8 @@
 #include <QIcon>
 #include <QLabel>
 #include <QSlider>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -338,6 +340,21 @@ void TextParametersWidget::showFont(const QString& family, bool laserFont)
     QFont font = m_textEdit->document()->defaultFont();
     font.setFamily(laserFont ? QStringLiteral("Arial") : family);
     m_textEdit->document()->setDefaultFont(font);
+    m_laserPreview = laserFont;
+    colourText();
+}
+
+void TextParametersWidget::colourText()
+{
+    // The characters carry their colour themselves (the program's style sheet would override the
+    // palette): the text there is and the text still to be typed.
+    const QColor colour = m_laserPreview ? QColor(255, 255, 0) : QColor(Qt::white);
+    QTextCharFormat format;
+    format.setForeground(colour);
+    QTextCursor all(m_textEdit->document());
+    all.select(QTextCursor::Document);
+    all.mergeCharFormat(format);
+    m_textEdit->setTextColor(colour);
 }
 
 void TextParametersWidget::enableSystemStyles(bool on)
@@ -495,6 +512,7 @@ void TextParametersWidget::setItem(KX::ShowFileItem* item)
     m_style[Strike]->setChecked(strike && !laserFont);
     enableSystemStyles(!laserFont);
     m_textEdit->setPlainText(QString::fromStdString(text->text));
+    colourText();
     KX::ShowFileItem* busses = KX::lookupFolder(text, KX::TypeId::Show, KX::TypeId::ProjectionBusses);
     ShowItemCombo::setFolder(m_bus, m_model, busses);
     ShowItemCombo::showItem(m_bus, m_model, text->bus());

@@ -78,6 +78,7 @@ class TextParametersWidget : public ParametersWidget
     // Writes into the live clip under the tree's write lock, notifies and regenerates.
     template <class Change> void write(Change change);
     void showFont(const QString& family, bool laserFont);
+    void colourText();
     // The style flag in the text box's font and in the clip.
     void setStyle(bool KX::TextClip::*field, bool b);
     void enableSystemStyles(bool on);
@@ -89,6 +90,7 @@ class TextParametersWidget : public ParametersWidget
     const PanelHost* m_editor;
     bool m_updating = false;
     int m_foreignRowChanges = 0;
+    bool m_laserPreview = false;
     bool m_busSignalsWereBlocked = false;
     std::unique_ptr<KX::ShowFileItem> m_pending;
     std::shared_ptr<const bool> m_itemPresent;

@@ -112,6 +112,13 @@ TEST(TextParametersWidget, LaserFontsTakeNoSystemStyles)
     f.panel->styleButton(Style::Strike)->setChecked(true);
     EXPECT_TRUE(f.clip->bold && f.clip->underline && f.clip->strike);
     f.panel->fontChanged(QStringLiteral("future"), true);
+    // The text box shows laser text in yellow, whatever style sheet the program has.
+    const auto firstColour = [&f] {
+        QTextCursor cursor(f.panel->textEdit()->document());
+        cursor.movePosition(QTextCursor::NextCharacter);
+        return cursor.charFormat().foreground().color();
+    };
+    EXPECT_EQ(firstColour(), QColor(255, 255, 0));
     EXPECT_TRUE(f.clip->laserFont);
     EXPECT_EQ(f.clip->fontName, "future");
     EXPECT_FALSE(f.clip->bold || f.clip->underline || f.clip->strike);
@@ -121,6 +128,7 @@ TEST(TextParametersWidget, LaserFontsTakeNoSystemStyles)
     }
     EXPECT_TRUE(f.panel->styleButton(Style::Italic)->isEnabled());
     f.panel->fontChanged(QStringLiteral("DejaVu Sans"), false);
+    EXPECT_EQ(firstColour(), QColor(Qt::white));
     EXPECT_FALSE(f.clip->laserFont);
     for (Style style : {Style::Bold, Style::Underline, Style::Strike})
         EXPECT_TRUE(f.panel->styleButton(style)->isEnabled());
