@@ -7,8 +7,8 @@
 #include "app/timeline/editor/editorservices.h"
 #include "app/timeline/items/timelinescroll.h"
 #include "app/timeline/items/trackinfo.h"
-#include "app/timeline/stage/effectlistview.h"
-#include "app/timeline/stage/effecttree.h"
+#include "app/timeline/catalogue/effectlistview.h"
+#include "app/timeline/catalogue/effecttree.h"
 #include "engine/model/projectionbus.h"
 
 #include <QAction>

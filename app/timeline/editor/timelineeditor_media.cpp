@@ -8,7 +8,7 @@
 #include "app/timeline/export/videoexport.h"
 #include "app/timeline/editor/editorservices.h"
 #include "app/timeline/items/timelinescroll.h"
-#include "app/timeline/stage/effectlistview.h"
+#include "app/timeline/catalogue/effectlistview.h"
 #include "engine/model/show.h"
 #include "engine/model/timeline/act.h"
 #include "engine/model/typeids.h"

@@ -4,7 +4,7 @@
 
 #include "app/timeline/items/timelinescroll.h"
 #include "app/timeline/panels/parameterswidget.h"
-#include "app/timeline/stage/effectlistview.h"
+#include "app/timeline/catalogue/effectlistview.h"
 #include "app/timeline/stage/timelinescene.h"
 
 #include <QAbstractItemView>

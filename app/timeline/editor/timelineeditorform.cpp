@@ -1,8 +1,8 @@
 #include "app/timeline/editor/timelineeditorform.h"
 
 #include "app/timeline/stage/animateview.h"
-#include "app/timeline/stage/effectlistview.h"
-#include "app/timeline/stage/effecttree.h"
+#include "app/timeline/catalogue/effectlistview.h"
+#include "app/timeline/catalogue/effecttree.h"
 
 #include <QAction>
 #include <QCoreApplication>

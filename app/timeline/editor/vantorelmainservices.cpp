@@ -1,6 +1,7 @@
 #include "app/timeline/editor/vantorelmainservices.h"
 
 #include "app/shell/vantorelmain.h"
+#include "app/timeline/catalogue/textcliplayout.h"
 #include "app/timeline/editor/timelineeditor.h"
 #include "app/timeline/transport/timecodecontrollerstatus.h"
 
@@ -9,7 +10,14 @@
 
 namespace TimeLine {
 
-VantorelMainServices::VantorelMainServices(VantorelMain& controller) : m_controller(controller) {}
+VantorelMainServices::VantorelMainServices(VantorelMain& controller) : m_controller(controller)
+{
+    // The text clips take their laser fonts from the controller's library, while there is one.
+    setLaserFontLibrarySource([](bool builtInOnly) -> KX::ShowFileItem* {
+        VantorelMain* main = VantorelMain::instance();
+        return main ? main->laserFontLibrary(builtInOnly) : nullptr;
+    });
+}
 
 VantorelMainServices::~VantorelMainServices() = default;
 

@@ -8,7 +8,7 @@
 #include "app/timeline/items/actrows.h"
 #include "app/timeline/items/itemsviewhost.h"
 #include "app/timeline/ruler/cursor.h"
-#include "app/timeline/stage/timelineeffectlist.h"
+#include "app/timeline/catalogue/timelineeffectlist.h"
 #include "engine/base/saturating.h"
 #include "engine/geometry/frames/frames.h"
 #include "engine/geometry/frames/sequence.h"

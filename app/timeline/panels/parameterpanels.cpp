@@ -17,6 +17,7 @@
 #include "app/timeline/panels/scaleparameterswidget.h"
 #include "app/timeline/panels/shearparameterswidget.h"
 #include "app/timeline/panels/subpathparameterswidget.h"
+#include "app/timeline/panels/textparameterswidget.h"
 #include "app/timeline/panels/trackitemsummarywidget.h"
 #include "engine/model/showfileitem.h"
 #include "engine/model/typeids.h"
@@ -60,7 +61,7 @@ const std::vector<KindPanel>& ParameterPanels::kindPanels()
         {CueListClip, "TimeLine::CueListParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Cue List"), ":/res/preset.svg", makePanel<CueListParametersWidget>},
         {CommentClip, "TimeLine::CommentParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Comment"), ":/res/comment.svg", makePanel<CommentParametersWidget>},
         {MediaClip, "TimeLine::MediaClipParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Media Clip"), ":/res/media.svg", makePanel<MediaClipParametersWidget>},
-        {TextClip, "TimeLine::TextParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Text"), ":/res/tool-text.svg", nullptr},
+        {TextClip, "TimeLine::TextParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Text"), ":/res/tool-text.svg", makePanel<TextParametersWidget>},
         {ShearEffect, "TimeLine::ShearParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Shear"), ":/res/tool-shear.svg", makePanel<ShearParametersWidget>},
         {CameraEffect, "TimeLine::CameraParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Camera"), ":/res/camera.svg", makePanel<CameraParametersWidget>},
         {ColorParametersEffect, "TimeLine::HueShiftParametersWidget", QT_TRANSLATE_NOOP("TimeLine::ParametersWidget", "Color Parameters"), ":/res/colorize-parameters.svg", makePanel<HueShiftParametersWidget>},

@@ -7,7 +7,7 @@
 #include "app/showtree/showfileitemmimedata.h"
 #include "app/timeline/items/timelinescroll.h"
 #include "app/timeline/items/trackinfo.h"
-#include "app/timeline/stage/effectlistview.h"
+#include "app/timeline/catalogue/effectlistview.h"
 #include "engine/model/projectionbus.h"
 #include "engine/model/timeline/act.h"
 #include "engine/model/timeline/track.h"

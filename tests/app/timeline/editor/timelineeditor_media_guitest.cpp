@@ -9,7 +9,7 @@
 #include "app/timeline/composition/collections.h"
 #include "app/timeline/composition/medialoader.h"
 #include "app/timeline/items/timelinescroll.h"
-#include "app/timeline/stage/effectlistview.h"
+#include "app/timeline/catalogue/effectlistview.h"
 #include "engine/geometry/frames/sequence.h"
 #include "engine/io/audio/audiobuffer.h"
 #include "engine/model/container/blockfile.h"

@@ -55,7 +55,7 @@ TEST(ParametersWidget, TheFactoryTableListsTheTwentyOneKinds)
         {0xB479E4, "TimeLine::CueListParametersWidget", "Cue List", ":/res/preset.svg", true},
         {0xB479E5, "TimeLine::CommentParametersWidget", "Comment", ":/res/comment.svg", true},
         {0xB479E9, "TimeLine::MediaClipParametersWidget", "Media Clip", ":/res/media.svg", true},
-        {0xB479F8, "TimeLine::TextParametersWidget", "Text", ":/res/tool-text.svg", false},
+        {0xB479F8, "TimeLine::TextParametersWidget", "Text", ":/res/tool-text.svg", true},
         {0xB479FF, "TimeLine::ShearParametersWidget", "Shear", ":/res/tool-shear.svg", true},
         {0xB47A01, "TimeLine::CameraParametersWidget", "Camera", ":/res/camera.svg", true},
         {0xB47A06, "TimeLine::HueShiftParametersWidget", "Color Parameters", ":/res/colorize-parameters.svg", true},

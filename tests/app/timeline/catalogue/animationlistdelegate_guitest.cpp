@@ -1,5 +1,5 @@
-#include "app/timeline/stage/animationlistdelegate.h"
-#include "app/timeline/stage/effectlistview.h"
+#include "app/timeline/catalogue/animationlistdelegate.h"
+#include "app/timeline/catalogue/effectlistview.h"
 
 #include "tests/app/timeline/stage/support/stagefixtures.h"
 

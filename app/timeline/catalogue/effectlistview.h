@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/timeline/stage/hoverpreviewclock.h"
+#include "app/timeline/catalogue/hoverpreviewclock.h"
 
 #include <QListView>
 
@@ -43,7 +43,7 @@ class EffectListView : public QListView
     void startDrag(Qt::DropActions supportedActions) override;
 
   private:
-    HoverPreviewClock m_previewClock{this};
+    HoverPreviewClock m_previewClock;
 };
 
 } // namespace TimeLine

@@ -23,7 +23,8 @@ class EffectTreeDelegate : public QStyledItemDelegate
     explicit EffectTreeDelegate(EffectTree* tree);
     ~EffectTreeDelegate() override;
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
   private:

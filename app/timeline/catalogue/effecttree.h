@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/timeline/stage/hoverpreviewclock.h"
+#include "app/timeline/catalogue/hoverpreviewclock.h"
 
 #include <QModelIndex>
 #include <QTreeWidget>

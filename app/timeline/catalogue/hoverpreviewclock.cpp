@@ -1,6 +1,8 @@
-#include "app/timeline/stage/hoverpreviewclock.h"
+#include "app/timeline/catalogue/hoverpreviewclock.h"
 
 #include <QAbstractItemView>
+
+#include <utility>
 
 namespace TimeLine {
 
@@ -8,7 +10,8 @@ namespace {
 constexpr int kPreviewTickMs = 25;
 }
 
-HoverPreviewClock::HoverPreviewClock(QAbstractItemView* view) : QObject(view), m_view(view)
+HoverPreviewClock::HoverPreviewClock(QAbstractItemView* view, RepaintIndex repaintIndex)
+    : QObject(view), m_view(view), m_repaintIndex(std::move(repaintIndex))
 {
     connect(&m_timer, &QTimer::timeout, this, &HoverPreviewClock::tick);
 }
@@ -26,8 +29,11 @@ void HoverPreviewClock::enter(const QModelIndex& index)
 void HoverPreviewClock::tick()
 {
     m_time += static_cast<int64_t>(m_timer.interval()) * 1000;
-    if (m_hovered.isValid())
-        m_view->viewport()->update(m_view->visualRect(m_hovered));
+    if (!m_hovered.isValid())
+        return;
+    const QModelIndex index = m_repaintIndex ? m_repaintIndex(m_hovered) : QModelIndex(m_hovered);
+    if (index.isValid())
+        m_view->viewport()->update(m_view->visualRect(index));
 }
 
 void HoverPreviewClock::leave()

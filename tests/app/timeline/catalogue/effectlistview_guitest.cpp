@@ -1,4 +1,4 @@
-#include "app/timeline/stage/effectlistview.h"
+#include "app/timeline/catalogue/effectlistview.h"
 
 #include "tests/app/timeline/support/guienvironment.h"
 

@@ -1,6 +1,7 @@
-#include "app/timeline/stage/timelineeffectlist.h"
+#include "app/timeline/catalogue/timelineeffectlist.h"
 
 #include "app/showtree/showfilemodel.h"
+#include "app/timeline/catalogue/textcliplayout.h"
 #include "engine/effects/kinds/axistransformeffect.h"
 #include "engine/effects/kinds/colorkeyframeseffect.h"
 #include "engine/effects/kinds/cropeffect.h"
@@ -148,6 +149,9 @@ void buildClips(KX::ShowFileItem* root)
         clip.fontName = "future";
         clip.laserFont = true;
     });
+    // The prototype carries the drawn text, set in the built-in fonts only.
+    if (auto* clip = dynamic_cast<KX::TextClip*>(text))
+        buildTextClipPaths(*clip, laserFontLibrary(true));
     g.add(text, QT_TRANSLATE_NOOP("TimeLine::TimeLineEffectList", "Text Clip"), true);
     g.add(newEntry(kPatternClip), QT_TRANSLATE_NOOP("TimeLine::TimeLineEffectList", "Pattern Clip"), true);
     g.add(newEntry(kMediaClip), QT_TRANSLATE_NOOP("TimeLine::TimeLineEffectList", "Media Clip"), true);

@@ -1,18 +1,23 @@
-#include "app/timeline/stage/effectlistview.h"
+#include "app/timeline/catalogue/effectlistview.h"
 
-#include "app/timeline/stage/effectlistdelegate.h"
+#include "app/timeline/catalogue/effectlistdelegate.h"
+#include "app/timeline/catalogue/itemdrag.h"
 
 #include "app/showtree/showfiledroprules.h"
 #include "app/showtree/showfilemodel.h"
 
-#include <QDrag>
 #include <QDragMoveEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 
 namespace TimeLine {
 
-EffectListView::EffectListView(QWidget* parent) : QListView(parent)
+EffectListView::EffectListView(QWidget* parent)
+    : QListView(parent),
+      // The hovered row is looked up under the root index: without one nothing is repainted.
+      m_previewClock(this, [this](const QPersistentModelIndex& hovered) {
+          return rootIndex().isValid() && model() ? model()->index(hovered.row(), 0, rootIndex()) : QModelIndex();
+      })
 {
     setItemDelegate(new EffectListDelegate(this));
     connect(this, &QListView::entered, this, &EffectListView::effectEntered);
@@ -73,35 +78,10 @@ void EffectListView::dragMoveEvent(QDragMoveEvent* event)
 
 void EffectListView::startDrag(Qt::DropActions supportedActions)
 {
-    QModelIndexList indexes;
-    for (const QModelIndex& index : selectionModel()->selectedIndexes())
-        if (model()->flags(index) & Qt::ItemIsDragEnabled)
-            indexes << index;
+    const QModelIndexList indexes = selectedDraggableIndexes(*this);
     if (indexes.isEmpty())
         return;
-    QMimeData* mime = model()->mimeData(indexes);
-    if (!mime)
-        return;
-    auto* drag = new QDrag(this);
-    drag->setMimeData(mime);
-    const Qt::DropAction defaultAction =
-        (supportedActions & Qt::CopyAction) && dragDropMode() != QAbstractItemView::InternalMove ? Qt::CopyAction
-                                                                                               : Qt::IgnoreAction;
-    if (drag->exec(supportedActions, defaultAction) != Qt::MoveAction)
-        return;
-    if (dragDropOverwriteMode()) {
-        for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
-            QMap<int, QVariant> roles = model()->itemData(index);
-            for (auto it = roles.begin(); it != roles.end(); ++it)
-                it.value() = QVariant();
-            model()->setItemData(index, roles);
-        }
-        return;
-    }
-    const QItemSelection selection = selectionModel()->selection();
-    for (auto range = selection.crbegin(); range != selection.crend(); ++range)
-        if (range->left() == 0 && range->right() == model()->columnCount(range->parent()) - 1)
-            model()->removeRows(range->top(), range->bottom() - range->top() + 1, range->parent());
+    runItemDrag(*this, model()->mimeData(indexes), supportedActions);
 }
 
 } // namespace TimeLine

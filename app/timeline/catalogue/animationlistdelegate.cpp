@@ -1,8 +1,8 @@
-#include "app/timeline/stage/animationlistdelegate.h"
+#include "app/timeline/catalogue/animationlistdelegate.h"
 
 #include "app/showtree/showfileitempainter.h"
 #include "app/showtree/showfilemodel.h"
-#include "app/timeline/stage/effectlistview.h"
+#include "app/timeline/catalogue/effectlistview.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/sequence.h"
 #include "engine/model/show.h"

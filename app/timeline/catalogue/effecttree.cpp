@@ -1,10 +1,10 @@
-#include "app/timeline/stage/effecttree.h"
+#include "app/timeline/catalogue/effecttree.h"
 
 #include "app/showtree/showfileitemmimedata.h"
 #include "app/showtree/showfilemodel.h"
-#include "app/timeline/stage/effecttreedelegate.h"
+#include "app/timeline/catalogue/effecttreedelegate.h"
+#include "app/timeline/catalogue/itemdrag.h"
 
-#include <QDrag>
 #include <QMouseEvent>
 
 EffectTree::EffectTree(QWidget* parent) : QTreeWidget(parent)
@@ -31,12 +31,9 @@ KX::ShowFileItem* EffectTree::prototypeOf(const QTreeWidgetItem* item)
 std::vector<KX::ShowFileItem*> EffectTree::selectedPrototypes() const
 {
     std::vector<KX::ShowFileItem*> prototypes;
-    for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
-        if (!(model()->flags(index) & Qt::ItemIsDragEnabled))
-            continue;
+    for (const QModelIndex& index : TimeLine::selectedDraggableIndexes(*this))
         if (KX::ShowFileItem* prototype = prototypeOf(itemFromIndex(index)))
             prototypes.push_back(prototype);
-    }
     return prototypes;
 }
 
@@ -51,13 +48,7 @@ void EffectTree::startDrag(Qt::DropActions supportedActions)
     QMimeData* mime = createDragMimeData();
     if (!mime)
         return;
-    auto* drag = new QDrag(this);
-    drag->setMimeData(mime);
-    const Qt::DropAction defaultAction =
-        (supportedActions & Qt::CopyAction) && dragDropMode() != QAbstractItemView::InternalMove ? Qt::CopyAction
-                                                                                               : Qt::IgnoreAction;
-    // The catalogue only hands out copies: a target that reports a move removes nothing here.
-    drag->exec(supportedActions, defaultAction);
+    TimeLine::runItemDrag(*this, mime, supportedActions);
 }
 
 void EffectTree::effectEntered(const QModelIndex& index)

@@ -15,7 +15,8 @@ class EffectListDelegate : public QStyledItemDelegate
   public:
     explicit EffectListDelegate(EffectListView* view);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
 
   private:
     EffectListView* m_view;

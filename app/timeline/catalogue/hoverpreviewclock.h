@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <functional>
 
 class QAbstractItemView;
 
@@ -18,7 +19,10 @@ class HoverPreviewClock : public QObject
     Q_OBJECT
 
   public:
-    explicit HoverPreviewClock(QAbstractItemView* view);
+    // Which index a tick repaints for the hovered one; by default the hovered index itself.
+    using RepaintIndex = std::function<QModelIndex(const QPersistentModelIndex& hovered)>;
+
+    explicit HoverPreviewClock(QAbstractItemView* view, RepaintIndex repaintIndex = {});
 
     // Microseconds since the pointer came onto the hovered row (0 while none is hovered).
     int64_t time() const { return m_time; }
@@ -32,6 +36,7 @@ class HoverPreviewClock : public QObject
 
   private:
     QAbstractItemView* m_view;
+    RepaintIndex m_repaintIndex;
     QTimer m_timer;
     QPersistentModelIndex m_hovered;
     int64_t m_time = 0;

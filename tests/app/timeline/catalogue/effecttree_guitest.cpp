@@ -1,5 +1,5 @@
-#include "app/timeline/stage/effecttree.h"
-#include "app/timeline/stage/timelineeffectlist.h"
+#include "app/timeline/catalogue/effecttree.h"
+#include "app/timeline/catalogue/timelineeffectlist.h"
 
 #include "tests/app/timeline/stage/support/stagefixtures.h"
 
@@ -65,6 +65,20 @@ TEST_F(EffectTreeTest, HoverClockStartsAtZeroThenAtOneTick)
     EXPECT_EQ(tree.previewTime(), 0);
     EXPECT_FALSE(tree.hoveredIndex().isValid());
     tree.effectEntered(index);
+    EXPECT_EQ(tree.previewTime(), 25000);
+    tree.effectLeft();
+}
+
+// Rows leave the tree only after a move drop: the hovered one must not be used afterwards.
+TEST_F(EffectTreeTest, ARemovedHoveredRowIsLetGo)
+{
+    QTreeWidgetItem* move = tree.topLevelItem(1);
+    const QModelIndex vertical = tree.model()->index(1, 0, tree.model()->index(1, 0));
+    tree.effectEntered(vertical);
+    ASSERT_TRUE(tree.hoveredIndex().isValid());
+    delete move->takeChild(1);
+    EXPECT_FALSE(tree.hoveredIndex().isValid());
+    tree.effectTimerTimeout();
     EXPECT_EQ(tree.previewTime(), 25000);
     tree.effectLeft();
 }
