@@ -2,8 +2,8 @@
 
 #include "app/timeline/panels/panelform.h"
 #include "app/timeline/panels/showitemcombo.h"
-#include "app/timeline/stage/animationlistdelegate.h"
-#include "app/timeline/stage/effectlistview.h"
+#include "app/timeline/catalogue/animationlistdelegate.h"
+#include "app/timeline/catalogue/effectlistview.h"
 #include "engine/geometry/frames/sequence.h"
 #include "engine/model/timeline/linklookup.h"
 #include "engine/model/typeids.h"
