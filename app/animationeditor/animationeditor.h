@@ -22,6 +22,7 @@ class QLabel;
 class QMenu;
 class QPrinter;
 class QShortcut;
+class UserPrompt;
 
 namespace KX {
 class ColorOperation;
@@ -128,6 +129,10 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     void booleanOperation(int kind);
 
     Ui_EditorWindow& form() { return ui; }
+    UserPrompt& prompt() const;
+    // The preview target box lists the projection busses of the show holding the animation.
+    void setPreviewTargets(KX::ShowFileItem* animation);
+    QComboBox* previewTargetBox() const { return m_previewProjectorCombo; }
     AnimationEditorItemView* itemView() const { return m_itemView; }
     QLabel* frameLabel() const { return m_frameLabel; }
     QComboBox* gridCombo() const { return m_gridCombo; }
@@ -200,7 +205,7 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     bool fileSave(bool) { return false; }
     bool fileSaveAs() { return false; }
     void fileImport() {}
-    void sequenceSettings() {}
+    void sequenceSettings();
     void clearFrame() {}
     void print(QPrinter*) {}
     void fileExport() {}
@@ -213,7 +218,7 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     void removeAccents();
     void removeGradients();
     void flatten();
-    void pathExplorer() {}
+    void pathExplorer();
     void optimize() {}
     void traceBitmap() {}
     void wrapAroundSphere();
