@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QSpinBox>
+#include <QTest>
 #include <QUndoStack>
 
 namespace {
@@ -142,6 +143,49 @@ TEST(FrameListDelegateTest, BlankingJoinsPathsAndReturnsDotted)
     for (int i = 20; i < 80; ++i)
         changed += blanked.pixelColor(i, i) != plain.pixelColor(i, i);
     EXPECT_GT(changed, 5);
+}
+
+TEST(FrameListDelegateTest, CachedThumbnailFollowsEditsAndHiddenLayers)
+{
+    FramesEditor e(2);
+    AnimationEditor::AnimationEditorFrameList& list = e.list();
+    const QModelIndex first = e.f.model->index(0, 0, list.rootIndex());
+    auto paintRow = [&] {
+        QImage image(100, 100, QImage::Format_ARGB32);
+        QPainter p(&image);
+        QStyleOptionViewItem option;
+        option.initFrom(&list);
+        option.rect = QRect(0, 0, 100, 100);
+        list.frameDelegate()->paint(&p, option, first);
+        return image;
+    };
+    auto greenPixels = [](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixelColor(x, y).green() > 150 && image.pixelColor(x, y).red() < 80;
+        return n;
+    };
+    const QImage before = paintRow();
+    ASSERT_GT(greenPixels(before), 10);
+    EXPECT_EQ(paintRow(), before);
+    EXPECT_GE(list.frameDelegate()->cachedThumbnails(), 1);
+
+    // A recoloured path shows at the next paint.
+    auto* frame = static_cast<KX::Frame*>(e.animation->frames()->child(0));
+    KX::Path* path = static_cast<KX::VectorObject*>(frame->child(0))->paths()[0];
+    KX::PathNodeList nodes = path->nodes();
+    for (KX::PathNode& node : nodes)
+        node.colourIn = node.colourOut = 0xffff0000u;
+    path->setNodeList(nodes);
+    EXPECT_EQ(greenPixels(paintRow()), 0);
+
+    // Objects on a hidden layer leave the thumbnail.
+    auto* layer = static_cast<KX::Layer*>(e.animation->layers()->child(0));
+    static_cast<KX::LaserObject*>(frame->child(0))->setLayer(layer);
+    const QImage shown = paintRow();
+    layer->setVisible(false);
+    EXPECT_NE(paintRow(), shown);
 }
 
 TEST(FrameListDelegateTest, SizeHintsFollowAspectAndSwatchRows)
@@ -277,6 +321,28 @@ TEST(AnimationEditorFrameListTest, PreviewOrderRateAndEndPoll)
     EXPECT_FALSE(ui.actionLaserPreview->isChecked());
     EXPECT_FALSE(e.list().previewCheckRunning());
     EXPECT_FALSE(e.list().previewPlayer().isRunning());
+}
+
+TEST(AnimationEditorFrameListTest, PingPongRunEndsAndUnchecksThePreview)
+{
+    FramesEditor e(3);
+    Ui_EditorWindow& ui = e.w->form();
+    ui.actionPreviewAllFrames->setChecked(true);
+    ui.actionPreviewPingPong->setChecked(true);
+    ui.actionPreviewLoop->setChecked(false);
+    ui.actionLaserPreview->setChecked(true);
+    ASSERT_TRUE(e.list().previewCheckRunning());
+    KX::FramePlayer& player = e.list().previewPlayer();
+    const int64_t period = int64_t(player.framePeriod());
+    std::vector<int> rows;
+    for (int step = 0; step < 5; ++step) {
+        KX::Frame* frame = player.frameDue(1 + step * period);
+        rows.push_back(frame ? int(frame->index()) : -1);
+    }
+    EXPECT_EQ(rows, (std::vector<int>{0, 1, 2, 1, -1}));
+    EXPECT_TRUE(player.finished);
+    QTRY_VERIFY_WITH_TIMEOUT(!ui.actionLaserPreview->isChecked(), 2000);
+    EXPECT_FALSE(e.list().previewCheckRunning());
 }
 
 TEST(SequenceSettingsDialogTest, RescaleIsOneStepAndTitleRules)
