@@ -7,6 +7,7 @@
 #include "app/animationeditor/lists/framelist.h"
 #include "app/animationeditor/lists/framelistdelegate.h"
 #include "app/showtree/showfilemodel.h"
+#include "bench/wanderingobject.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/frames.h"
 #include "engine/geometry/frames/path.h"
@@ -22,8 +23,8 @@
 #include <QScrollBar>
 
 #include <algorithm>
-#include <memory>
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -34,27 +35,6 @@ constexpr int kFrames = 10000;
 constexpr int kObjectsPerFrame = 20;
 constexpr int kNodesPerObject = 50;
 constexpr int kSteps = 200;
-
-KX::VectorObject* wanderingObject(std::mt19937& random)
-{
-    std::uniform_real_distribution<double> start(-30000, 30000), step(-1500, 1500);
-    const uint32_t colours[] = {0xffff0000u, 0xff00ff00u, 0xff0000ffu, 0xffffff00u, 0xff00ffffu};
-    auto path = std::make_unique<KX::Path>();
-    double x = start(random), y = start(random);
-    const uint32_t colour = colours[random() % 5];
-    for (int i = 0; i < kNodesPerObject; ++i) {
-        KX::PathNode node;
-        node.x = x;
-        node.y = y;
-        node.colourIn = node.colourOut = i % 10 == 0 ? 0xff000000u : colour;
-        path->appendNode(node);
-        x = std::clamp(x + step(random), -32000.0, 32000.0);
-        y = std::clamp(y + step(random), -32000.0, 32000.0);
-    }
-    auto* object = new KX::VectorObject;
-    object->appendPath(std::move(path));
-    return object;
-}
 
 double median(std::vector<double> v)
 {
@@ -81,7 +61,9 @@ int main(int argc, char** argv)
     for (int f = 0; f < kFrames; ++f) {
         auto* frame = new KX::Frame;
         for (int i = 0; i < kObjectsPerFrame; ++i)
-            frame->appendChild(wanderingObject(random));
+            frame->appendChild(
+                wanderingObject(random, kNodesPerObject, 1500, 10,
+                                {0xffff0000u, 0xff00ff00u, 0xff0000ffu, 0xffffff00u, 0xff00ffffu}));
         animation->frames()->appendChild(frame);
     }
     collection->appendChild(animation);
@@ -117,11 +99,12 @@ int main(int argc, char** argv)
     const int startRow = kFrames / 2;
     const double uncached = median(stepTimes(startRow));
     const double cached = median(stepTimes(startRow));
-    std::printf("frame list, %d frames of %d objects with %d nodes, 220 x 900, rows %d px, %d thumbnails cached\n",
-                kFrames, kObjectsPerFrame, kNodesPerObject, rowHeight, delegate->cachedThumbnails());
+    std::printf(
+        "frame list, %d frames of %d objects with %d nodes, 220 x 900, rows %d px, %d thumbnails cached\n",
+        kFrames, kObjectsPerFrame, kNodesPerObject, rowHeight, delegate->cachedThumbnails());
     std::printf("scroll step, thumbnails drawn: %.2f ms\n", uncached);
-    std::printf("scroll step, thumbnails cached: %.2f ms (aim %.0f ms, ratio %.2f)\n", cached, kAimCachedStepMs,
-                cached / kAimCachedStepMs);
+    std::printf("scroll step, thumbnails cached: %.2f ms (aim %.0f ms, ratio %.2f)\n", cached,
+                kAimCachedStepMs, cached / kAimCachedStepMs);
     std::fflush(stdout);
     list.setModel(nullptr);
     // The tree goes while its model still hears it.

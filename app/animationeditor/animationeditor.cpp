@@ -4,6 +4,7 @@
 #include "app/animationeditor/animationeditorservices.h"
 #include "app/animationeditor/editorwidgets.h"
 #include "app/animationeditor/lists/coloritemdelegate.h"
+#include "app/animationeditor/lists/layerlockdelegate.h"
 #include "app/animationeditor/view/animationeditoritemview.h"
 #include "app/animationeditor/view/animationeditorscene.h"
 #include "app/animationeditor/view/animationeditorview.h"

@@ -24,13 +24,6 @@
 
 namespace AnimationEditor {
 
-namespace {
-KX::ShowFileItem* itemOf(const QModelIndex& index)
-{
-    return index.isValid() ? index.data(Qt::UserRole).value<KX::ShowFileItem*>() : nullptr;
-}
-} // namespace
-
 AnimationEditorFrameList::AnimationEditorFrameList(QWidget* parent) : FrameList(parent)
 {
     m_delegate = new FrameListDelegate(this);
@@ -86,8 +79,8 @@ void AnimationEditorFrameList::setAspect(double aspect)
 void AnimationEditorFrameList::setRootIndex(const QModelIndex& root)
 {
     // The drawing area follows the animation's ratio as the thumbnails do.
-    if (const KX::ShowFileItem* item = itemOf(root); item && uint32_t(item->typeId()) == KX::TypeId::Frames &&
-                                                      m_editor && m_editor->itemView())
+    if (const KX::ShowFileItem* item = itemAt(root);
+        item && uint32_t(item->typeId()) == KX::TypeId::Frames && m_editor && m_editor->itemView())
         m_editor->itemView()->scene()->setAspectRatio(static_cast<const KX::Frames*>(item)->aspectRatio());
     const bool changed = root != rootIndex();
     FrameList::setRootIndex(root);
@@ -106,7 +99,8 @@ void AnimationEditorFrameList::currentChanged(const QModelIndex& current, const 
         updateFrameCounter();
 }
 
-void AnimationEditorFrameList::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+void AnimationEditorFrameList::selectionChanged(const QItemSelection& selected,
+                                                const QItemSelection& deselected)
 {
     FrameList::selectionChanged(selected, deselected);
     if (m_editor) {
@@ -130,7 +124,7 @@ void AnimationEditorFrameList::dataChanged(const QModelIndex& topLeft, const QMo
         updateWindowTitle(animation);
     // A ratio changed by undo or by the settings reaches the drawing area and the thumbnails.
     if (topLeft.parent() == root.parent() && root.row() >= topLeft.row() && root.row() <= bottomRight.row()) {
-        if (const auto* frames = dynamic_cast<const KX::Frames*>(itemOf(root)))
+        if (const auto* frames = dynamic_cast<const KX::Frames*>(itemAt(root)))
             setAspect(frames->aspectRatio());
     }
 }
@@ -172,7 +166,7 @@ void AnimationEditorFrameList::updateWindowTitle(const QModelIndex& animation)
         return;
     // The product's initial is shown in its circled form.
     QString title = QString(QChar(0x24CB)) + tr("antorel Animation Editor");
-    const KX::ShowFileItem* item = itemOf(animation);
+    const KX::ShowFileItem* item = itemAt(animation);
     if (item && !item->name().empty())
         title += tr(" - %1").arg(QString::fromStdString(item->name()));
     m_editor->setWindowTitle(title);
@@ -197,7 +191,8 @@ void AnimationEditorFrameList::updateFrameCounter()
     const int r = hasCurrent ? current.row() : -1;
     if (QLabel* label = m_editor->frameLabel())
         label->setText(positionText());
-    for (QAction* action : {ui.actionDuplicateFrame, ui.actionClearFrame, ui.actionDeleteFrame, ui.actionNameFrame})
+    for (QAction* action :
+         {ui.actionDuplicateFrame, ui.actionClearFrame, ui.actionDeleteFrame, ui.actionNameFrame})
         action->setEnabled(hasCurrent);
     ui.actionGotoFirstFrame->setEnabled(hasCurrent ? r > 0 : n > 0);
     ui.actionPreviousFrame->setEnabled(hasCurrent && r > 0);
@@ -255,7 +250,8 @@ void AnimationEditorFrameList::sliderPictureChange(const QModelIndex& frame)
 void AnimationEditorFrameList::insertFrame(KX::Frame* frame)
 {
     auto* showModel = qobject_cast<ShowFileModel*>(model());
-    KX::ShowFileItem* folder = showModel && rootIndex().isValid() ? showModel->itemFromIndexOrNull(rootIndex()) : nullptr;
+    KX::ShowFileItem* folder =
+        showModel && rootIndex().isValid() ? showModel->itemFromIndexOrNull(rootIndex()) : nullptr;
     if (!folder) {
         delete frame;
         return;
@@ -279,7 +275,7 @@ void AnimationEditorFrameList::insertNewFrame()
 
 void AnimationEditorFrameList::duplicateFrame()
 {
-    const auto* frame = dynamic_cast<const KX::Frame*>(itemOf(currentIndex()));
+    const auto* frame = dynamic_cast<const KX::Frame*>(itemAt(currentIndex()));
     if (frame)
         insertFrame(static_cast<KX::Frame*>(frame->clone()));
 }
@@ -287,7 +283,7 @@ void AnimationEditorFrameList::duplicateFrame()
 void AnimationEditorFrameList::deleteFrame()
 {
     const QModelIndex current = currentIndex();
-    if (!model() || !itemOf(current))
+    if (!model() || !itemAt(current))
         return;
     model()->removeRows(current.row(), 1, current.parent());
     setCurrentIndex(currentIndex());
@@ -296,7 +292,7 @@ void AnimationEditorFrameList::deleteFrame()
 void AnimationEditorFrameList::setFrameName()
 {
     const QModelIndex current = currentIndex();
-    const KX::ShowFileItem* frame = itemOf(current);
+    const KX::ShowFileItem* frame = itemAt(current);
     if (!frame || !model())
         return;
     QInputDialog dialog(this);
@@ -313,12 +309,12 @@ void AnimationEditorFrameList::setFrameName()
 void AnimationEditorFrameList::reverseSelectedFrames()
 {
     auto* showModel = qobject_cast<ShowFileModel*>(model());
-    const KX::ShowFileItem* root = itemOf(rootIndex());
+    const KX::ShowFileItem* root = itemAt(rootIndex());
     if (!showModel || !root || !selectionModel())
         return;
     std::vector<KX::ShowFileItem*> frames, copies;
     for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
-        KX::ShowFileItem* item = itemOf(index);
+        KX::ShowFileItem* item = itemAt(index);
         if (!item || item->parent() != root)
             continue;
         frames.push_back(item);
@@ -349,7 +345,7 @@ void AnimationEditorFrameList::reverseSelectedFrames()
 void AnimationEditorFrameList::morphSelectedFrames()
 {
     auto* showModel = qobject_cast<ShowFileModel*>(model());
-    KX::ShowFileItem* root = itemOf(rootIndex());
+    KX::ShowFileItem* root = itemAt(rootIndex());
     if (!showModel || !root || !selectionModel())
         return;
     QInputDialog dialog(this);
@@ -366,7 +362,7 @@ void AnimationEditorFrameList::morphSelectedFrames()
 
     std::vector<KX::Frame*> frames;
     for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
-        KX::ShowFileItem* item = itemOf(index);
+        KX::ShowFileItem* item = itemAt(index);
         if (item && item->parent() == root && uint32_t(item->typeId()) == KX::TypeId::Frame)
             frames.push_back(static_cast<KX::Frame*>(item));
     }
@@ -420,7 +416,7 @@ void AnimationEditorFrameList::updatePreview()
         for (int i = 0; i < n; ++i)
             m_previewOrder.push_back(uint32_t(i));
     }
-    auto* animation = dynamic_cast<KX::Sequence*>(itemOf(root.parent()));
+    auto* animation = dynamic_cast<KX::Sequence*>(itemAt(root.parent()));
     m_previewPlayer.setSequence(animation, m_previewOrder);
     m_previewPlayer.start();
     if (m_previewPlayer.loop)
@@ -463,9 +459,10 @@ void AnimationEditorFrameList::updatePreviewProjector()
     std::string name;
     if (m_previewTargetBox && m_previewTargetBox->model()) {
         const QModelIndex root = m_previewTargetBox->rootModelIndex();
-        const QModelIndex at = m_previewTargetBox->model()->index(m_previewTargetBox->currentIndex(), 0, root);
+        const QModelIndex at =
+            m_previewTargetBox->model()->index(m_previewTargetBox->currentIndex(), 0, root);
         if (root.isValid() && at.isValid()) {
-            if (const KX::ShowFileItem* bus = itemOf(at))
+            if (const KX::ShowFileItem* bus = itemAt(at))
                 name = bus->name();
         }
     }

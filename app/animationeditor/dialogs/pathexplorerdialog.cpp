@@ -54,7 +54,8 @@ int channel(uint32_t c, int which)
 } // namespace
 
 PathExplorerDialog::PathExplorerDialog(QWidget* parent, QAbstractItemView* itemView, KX::Frame* frame)
-    : QDialog(parent), m_itemView(itemView), m_model(qobject_cast<ShowFileModel*>(itemView->model())), m_frame(frame)
+    : QDialog(parent), m_itemView(itemView), m_model(qobject_cast<ShowFileModel*>(itemView->model())),
+      m_frame(frame)
 {
     setObjectName(QStringLiteral("PathExplorerDialog"));
     setWindowTitle(tr("Numeric Edit"));
@@ -169,7 +170,8 @@ PathExplorerDialog::PathExplorerDialog(QWidget* parent, QAbstractItemView* itemV
     pathLayout->addLayout(flags);
     layout->addWidget(pathBox, 10);
 
-    auto* buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
+    auto* buttonBox =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
     buttonBox->setObjectName(QStringLiteral("buttonBox"));
     layout->addWidget(buttonBox);
 
@@ -181,7 +183,8 @@ PathExplorerDialog::PathExplorerDialog(QWidget* parent, QAbstractItemView* itemV
 
     connect(comboBoxObject, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &PathExplorerDialog::objectChanged);
-    connect(comboBoxPath, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &PathExplorerDialog::pathChanged);
+    connect(comboBoxPath, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &PathExplorerDialog::pathChanged);
     connect(spinBoxNode, QOverload<int>::of(&QSpinBox::valueChanged), this, &PathExplorerDialog::nodeChanged);
     connect(spinBoxNode, QOverload<int>::of(&QSpinBox::valueChanged), scrollBarNode, &QScrollBar::setValue);
     connect(scrollBarNode, &QScrollBar::valueChanged, spinBoxNode, &QSpinBox::setValue);
@@ -375,14 +378,38 @@ void PathExplorerDialog::spinToSlider(QSlider* slider, double value)
     setNode();
 }
 
-void PathExplorerDialog::sliderPosXChanged(int v) { sliderToSpin(doubleSpinBoxPosX, v); }
-void PathExplorerDialog::spinBoxPosXChanged(double v) { spinToSlider(horizontalSliderPosX, v); }
-void PathExplorerDialog::sliderPosYChanged(int v) { sliderToSpin(doubleSpinBoxPosY, v); }
-void PathExplorerDialog::spinBoxPosYChanged(double v) { spinToSlider(horizontalSliderPosY, v); }
-void PathExplorerDialog::sliderPosZChanged(int v) { sliderToSpin(doubleSpinBoxPosZ, v); }
-void PathExplorerDialog::spinBoxPosZChanged(double v) { spinToSlider(horizontalSliderPosZ, v); }
-void PathExplorerDialog::sliderAccentIntensityChanged(int v) { sliderToSpin(doubleSpinBoxAccentInt, v); }
-void PathExplorerDialog::spinBoxAccentIntensityChanged(double v) { spinToSlider(horizontalSliderAccentInt, v); }
+void PathExplorerDialog::sliderPosXChanged(int v)
+{
+    sliderToSpin(doubleSpinBoxPosX, v);
+}
+void PathExplorerDialog::spinBoxPosXChanged(double v)
+{
+    spinToSlider(horizontalSliderPosX, v);
+}
+void PathExplorerDialog::sliderPosYChanged(int v)
+{
+    sliderToSpin(doubleSpinBoxPosY, v);
+}
+void PathExplorerDialog::spinBoxPosYChanged(double v)
+{
+    spinToSlider(horizontalSliderPosY, v);
+}
+void PathExplorerDialog::sliderPosZChanged(int v)
+{
+    sliderToSpin(doubleSpinBoxPosZ, v);
+}
+void PathExplorerDialog::spinBoxPosZChanged(double v)
+{
+    spinToSlider(horizontalSliderPosZ, v);
+}
+void PathExplorerDialog::sliderAccentIntensityChanged(int v)
+{
+    sliderToSpin(doubleSpinBoxAccentInt, v);
+}
+void PathExplorerDialog::spinBoxAccentIntensityChanged(double v)
+{
+    spinToSlider(horizontalSliderAccentInt, v);
+}
 
 void PathExplorerDialog::accept()
 {

@@ -6,12 +6,10 @@
 
 namespace AnimationEditor {
 
-namespace {
-KX::ShowFileItem* itemOf(const QModelIndex& index)
+KX::ShowFileItem* FrameList::itemAt(const QModelIndex& index)
 {
     return index.isValid() ? index.data(Qt::UserRole).value<KX::ShowFileItem*>() : nullptr;
 }
-} // namespace
 
 FrameList::FrameList(QWidget* parent) : FilteredListView(parent)
 {
@@ -44,8 +42,10 @@ void FrameList::setModel(QAbstractItemModel* model)
         connect(model, &QAbstractItemModel::dataChanged, this, &FrameList::modelDataChanged);
         connect(model, &QAbstractItemModel::rowsInserted, this,
                 [this](const QModelIndex& parent) { modelRowsChanged(parent); });
-        connect(model, &QAbstractItemModel::rowsRemoved, this,
-                [this](const QModelIndex& parent) { modelRowsChanged(parent); updateEnabled(); });
+        connect(model, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex& parent) {
+            modelRowsChanged(parent);
+            updateEnabled();
+        });
         connect(model, &QAbstractItemModel::rowsMoved, this, [this] { invalidateThumbnails(); });
         connect(model, &QAbstractItemModel::modelReset, this, [this] { invalidateThumbnails(); });
         connect(model, &QAbstractItemModel::layoutChanged, this, [this] { invalidateThumbnails(); });
@@ -59,7 +59,7 @@ void FrameList::setRootIndex(const QModelIndex& root)
 {
     FilteredListView::setRootIndex(root);
     invalidateThumbnails();
-    const KX::ShowFileItem* item = itemOf(root);
+    const KX::ShowFileItem* item = itemAt(root);
     if (item && uint32_t(item->typeId()) == KX::TypeId::Frames)
         setAspect(static_cast<const KX::Frames*>(item)->aspectRatio());
     else if (!root.isValid())
@@ -86,7 +86,7 @@ void FrameList::updateEnabled()
 
 const KX::ShowFileItem* FrameList::rootItem() const
 {
-    return itemOf(rootIndex());
+    return itemAt(rootIndex());
 }
 
 const KX::ShowFileItem* FrameList::frameHolding(const KX::ShowFileItem* item) const
@@ -108,7 +108,7 @@ void FrameList::modelDataChanged(const QModelIndex& topLeft, const QModelIndex& 
         return;
     const QModelIndex parent = topLeft.parent();
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
-        const KX::ShowFileItem* item = itemOf(topLeft.sibling(row, 0));
+        const KX::ShowFileItem* item = itemAt(topLeft.sibling(row, 0));
         if (const KX::ShowFileItem* frame = frameHolding(item)) {
             ++m_revisions[frame];
             continue;
@@ -127,7 +127,7 @@ void FrameList::modelDataChanged(const QModelIndex& topLeft, const QModelIndex& 
 
 void FrameList::modelRowsChanged(const QModelIndex& parent)
 {
-    const KX::ShowFileItem* item = itemOf(parent);
+    const KX::ShowFileItem* item = itemAt(parent);
     if (!item)
         return;
     if (item == rootItem()) {

@@ -27,6 +27,9 @@ class FrameList : public FilteredListView
     void setHorizontal(bool horizontal);
     double aspect() const { return m_aspect; }
 
+    // The show item of a row (the user role), or null.
+    static KX::ShowFileItem* itemAt(const QModelIndex& index);
+
     void setModel(QAbstractItemModel* model) override;
     void setRootIndex(const QModelIndex& root) override;
 

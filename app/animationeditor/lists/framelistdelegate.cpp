@@ -108,12 +108,10 @@ void FrameListDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
 
     const bool selected = option.state & QStyle::State_Selected;
     const bool focus = option.state & QStyle::State_HasFocus;
-    const QPalette::ColorGroup group = option.state & QStyle::State_Enabled
-                                           ? (option.state & QStyle::State_Active ? QPalette::Active
-                                                                                  : QPalette::Inactive)
-                                           : QPalette::Disabled;
+    const QPalette::ColorGroup group = colourGroup(option);
     p->fillRect(r, option.palette.brush(group, selected ? QPalette::Highlight : QPalette::Base));
-    const bool current = m_list && m_list->selectionModel() && m_list->selectionModel()->currentIndex() == index;
+    const bool current =
+        m_list && m_list->selectionModel() && m_list->selectionModel()->currentIndex() == index;
 
     p->save();
     if (uint32_t(item->typeId()) == KX::TypeId::Frame) {
@@ -131,8 +129,8 @@ void FrameListDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
         p->setPen(Qt::white);
         p->setBrush(Qt::NoBrush);
         p->setClipRect(QRect(QPoint(2, 2), QPoint(w - 2, h - 2)));
-        p->drawText(QRectF(3, 2, w - 4, h - 3),
-                    rowLabel(index.row(), QString::fromStdString(item->name())), QTextOption());
+        p->drawText(QRectF(3, 2, w - 4, h - 3), rowLabel(index.row(), QString::fromStdString(item->name())),
+                    QTextOption());
     }
     p->restore();
 }
@@ -239,7 +237,8 @@ void FrameListDelegate::drawLine(const KX::Vector& p0, const KX::Vector& p1, con
             for (int i = 0; i <= n; ++i) {
                 const double u = double(i) / n;
                 const KX::Vector at(p0.x + u * d.x, p0.y + u * d.y, p0.z + u * d.z);
-                gradient.setColorAt(u, argb(KX::blendOver(KX::blendColor(p0.colour, p1.colour, u), fill->colorAt(at))));
+                gradient.setColorAt(
+                    u, argb(KX::blendOver(KX::blendColor(p0.colour, p1.colour, u), fill->colorAt(at))));
             }
         }
         painter->setPen(piecePen(QBrush(gradient), 0));
@@ -304,7 +303,8 @@ void FrameListDelegate::drawCubic(const KX::Vector& p0, const KX::Vector& c1, co
 }
 
 void FrameListDelegate::splitCubic(const KX::Vector& p0, const KX::Vector& c1, const KX::Vector& c2,
-                                   const KX::Vector& p1, const KX::GradientFill* fill, double width, int depth)
+                                   const KX::Vector& p1, const KX::GradientFill* fill, double width,
+                                   int depth)
 {
     const double ux = 3 * c1.x - 2 * p0.x - p1.x, uy = 3 * c1.y - 2 * p0.y - p1.y;
     const double vx = 3 * c2.x - 2 * p1.x - p0.x, vy = 3 * c2.y - 2 * p1.y - p0.y;

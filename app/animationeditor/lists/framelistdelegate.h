@@ -30,7 +30,8 @@ class FrameListDelegate : public NameEditDelegate, public KX::Paintable
   public:
     explicit FrameListDelegate(FrameList* parent);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     bool showBlanking = false;
@@ -58,7 +59,10 @@ class FrameListDelegate : public NameEditDelegate, public KX::Paintable
         int w, h;
         bool operator==(const CacheKey& o) const { return frame == o.frame && w == o.w && h == o.h; }
     };
-    friend uint qHash(const CacheKey& key, uint seed) { return qHash(key.frame, seed) ^ uint(key.w * 31 + key.h); }
+    friend uint qHash(const CacheKey& key, uint seed)
+    {
+        return qHash(key.frame, seed) ^ uint(key.w * 31 + key.h);
+    }
     struct CachedThumbnail
     {
         QPixmap pixmap;

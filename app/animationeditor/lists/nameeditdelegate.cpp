@@ -13,9 +13,17 @@ bool NameEditDelegate::editsName(const QModelIndex& index)
     return index.data(Qt::EditRole).canConvert<QString>();
 }
 
+QPalette::ColorGroup NameEditDelegate::colourGroup(const QStyleOptionViewItem& option)
+{
+    if (!(option.state & QStyle::State_Enabled))
+        return QPalette::Disabled;
+    return option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+}
+
 QString NameEditDelegate::rowLabel(int row, const QString& name)
 {
-    return name.isEmpty() ? QStringLiteral("%1").arg(row + 1) : QStringLiteral("%1 %2").arg(row + 1).arg(name);
+    return name.isEmpty() ? QStringLiteral("%1").arg(row + 1)
+                          : QStringLiteral("%1 %2").arg(row + 1).arg(name);
 }
 
 QWidget* NameEditDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -38,7 +46,8 @@ void NameEditDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
     line->setText(index.data(Qt::EditRole).toString());
 }
 
-void NameEditDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+void NameEditDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                    const QModelIndex& index) const
 {
     auto* line = qobject_cast<QLineEdit*>(editor);
     if (!line || !editsName(index)) {

@@ -29,6 +29,8 @@ class NameEditDelegate : public QStyledItemDelegate
 
   protected:
     static bool editsName(const QModelIndex& index);
+    // The palette group the row is painted in: disabled, active or inactive.
+    static QPalette::ColorGroup colourGroup(const QStyleOptionViewItem& option);
 };
 
 } // namespace AnimationEditor

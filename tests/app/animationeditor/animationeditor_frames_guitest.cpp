@@ -50,7 +50,8 @@ struct FramesEditor
     {
         list().selectionModel()->clearSelection();
         for (int r : rows)
-            list().selectionModel()->select(f.model->index(r, 0, list().rootIndex()), QItemSelectionModel::Select);
+            list().selectionModel()->select(f.model->index(r, 0, list().rootIndex()),
+                                            QItemSelectionModel::Select);
     }
     void answerDialog(int value)
     {
@@ -62,6 +63,22 @@ struct FramesEditor
     }
 };
 
+// One row painted by the list's delegate into an image of the given size.
+QImage paintThumbnail(AnimationEditor::AnimationEditorFrameList& list, const QModelIndex& index, int size,
+                      QStyle::State state = QStyle::State_Enabled)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    QPainter p(&image);
+    p.setFont(list.font());
+    QStyleOptionViewItem option;
+    option.initFrom(&list);
+    option.rect = QRect(0, 0, size, size);
+    option.state = state;
+    list.frameDelegate()->paint(&p, option, index);
+    return image;
+}
+
 TEST(FrameListDelegateTest, ThumbnailShowsLabelBorderAndDottedReturn)
 {
     EditorFixture f;
@@ -69,30 +86,17 @@ TEST(FrameListDelegateTest, ThumbnailShowsLabelBorderAndDottedReturn)
     KX::Sequence* animation = f.addAnimation(3, 0);
     animation->frames()->child(2)->setName("Intro");
     auto* open = new KX::VectorObject;
-    open->appendPath(KX::Path::fromBox(KX::BoundingBox::fromCorners(KX::Vector(-20000, -20000), KX::Vector(20000, 20000)),
-                                       0xffff0000u));
+    open->appendPath(KX::Path::fromBox(
+        KX::BoundingBox::fromCorners(KX::Vector(-20000, -20000), KX::Vector(20000, 20000)), 0xffff0000u));
     static_cast<KX::Frame*>(animation->frames()->child(2))->appendChild(open);
     w.openSequence(f.model->indexOfItem(animation));
     AnimationEditor::AnimationEditorFrameList& list = *w.form().frameList;
-    EXPECT_EQ(AnimationEditor::NameEditDelegate::rowLabel(2, QStringLiteral("Intro")), QStringLiteral("3 Intro"));
+    EXPECT_EQ(AnimationEditor::NameEditDelegate::rowLabel(2, QStringLiteral("Intro")),
+              QStringLiteral("3 Intro"));
     EXPECT_EQ(AnimationEditor::NameEditDelegate::rowLabel(2, QString()), QStringLiteral("3"));
 
     const QModelIndex third = f.model->index(2, 0, list.rootIndex());
-    auto paintRow = [&](bool blanking) {
-        list.frameDelegate()->showBlanking = blanking;
-        QImage image(120, 120, QImage::Format_ARGB32);
-        image.fill(Qt::blue);
-        QPainter p(&image);
-        p.setFont(list.font());
-        QStyleOptionViewItem option;
-        option.initFrom(&list);
-        option.rect = QRect(0, 0, 120, 120);
-        option.state = QStyle::State_Enabled | QStyle::State_HasFocus;
-        list.frameDelegate()->paint(&p, option, third);
-        p.end();
-        return image;
-    };
-    const QImage plain = paintRow(false);
+    const QImage plain = paintThumbnail(list, third, 120, QStyle::State_Enabled | QStyle::State_HasFocus);
     plain.save(screenshotPath(QStringLiteral("framelist-thumbnail")));
     // Inside black, the frame's red rectangle drawn, the label white.
     EXPECT_EQ(plain.pixelColor(60, 100), QColor(Qt::black));
@@ -116,7 +120,10 @@ TEST(FrameListDelegateTest, BlankingJoinsPathsAndReturnsDotted)
     auto* object = new KX::VectorObject;
     KX::Path line;
     KX::PathNode a, b;
-    a.x = -25000; a.y = 25000; b.x = 25000; b.y = -25000;
+    a.x = -25000;
+    a.y = 25000;
+    b.x = 25000;
+    b.y = -25000;
     line.appendNode(a);
     line.appendNode(b);
     object->appendPath(std::make_unique<KX::Path>(line));
@@ -124,18 +131,9 @@ TEST(FrameListDelegateTest, BlankingJoinsPathsAndReturnsDotted)
     w.openSequence(f.model->indexOfItem(animation));
     AnimationEditor::AnimationEditorFrameList& list = *w.form().frameList;
     const QModelIndex first = f.model->index(0, 0, list.rootIndex());
-    auto paintRow = [&](bool blanking) {
-        list.frameDelegate()->showBlanking = blanking;
-        QImage image(100, 100, QImage::Format_ARGB32);
-        QPainter p(&image);
-        QStyleOptionViewItem option;
-        option.initFrom(&list);
-        option.rect = QRect(0, 0, 100, 100);
-        list.frameDelegate()->paint(&p, option, first);
-        return image;
-    };
-    const QImage plain = paintRow(false);
-    const QImage blanked = paintRow(true);
+    const QImage plain = paintThumbnail(list, first, 100);
+    list.frameDelegate()->showBlanking = true;
+    const QImage blanked = paintThumbnail(list, first, 100);
     blanked.save(screenshotPath(QStringLiteral("framelist-blanking-return")));
     // The open path's return runs from its end (lower right) back to its start (upper left), on
     // the same diagonal: the path itself is black there (its nodes are black), the return grey.
@@ -150,15 +148,7 @@ TEST(FrameListDelegateTest, CachedThumbnailFollowsEditsAndHiddenLayers)
     FramesEditor e(2);
     AnimationEditor::AnimationEditorFrameList& list = e.list();
     const QModelIndex first = e.f.model->index(0, 0, list.rootIndex());
-    auto paintRow = [&] {
-        QImage image(100, 100, QImage::Format_ARGB32);
-        QPainter p(&image);
-        QStyleOptionViewItem option;
-        option.initFrom(&list);
-        option.rect = QRect(0, 0, 100, 100);
-        list.frameDelegate()->paint(&p, option, first);
-        return image;
-    };
+    auto paintRow = [&] { return paintThumbnail(list, first, 100); };
     auto greenPixels = [](const QImage& image) {
         int n = 0;
         for (int y = 0; y < image.height(); ++y)
@@ -203,7 +193,11 @@ TEST(FrameListDelegateTest, SizeHintsFollowAspectAndSwatchRows)
     EXPECT_EQ(list.frameDelegate()->sizeHint(option, first), QSize(50, 25));
 
     AnimationEditor::ColorItemDelegate swatches;
-    struct Case { int width; QSize expected; };
+    struct Case
+    {
+        int width;
+        QSize expected;
+    };
     for (const Case& c : {Case{250, QSize(62, 30)}, Case{99, QSize(49, 30)}}) {
         option.rect = QRect(0, 0, c.width, 10);
         EXPECT_EQ(swatches.sizeHint(option, first), c.expected) << c.width;
@@ -226,7 +220,8 @@ TEST(AnimationEditorFrameListTest, CounterAndActionStates)
     };
     for (const Case& c : cases) {
         FramesEditor e(c.frames);
-        e.list().setCurrentIndex(c.current < 0 ? QModelIndex() : e.f.model->index(c.current, 0, e.list().rootIndex()));
+        e.list().setCurrentIndex(c.current < 0 ? QModelIndex()
+                                               : e.f.model->index(c.current, 0, e.list().rootIndex()));
         Ui_EditorWindow& ui = e.w->form();
         EXPECT_EQ(e.w->frameLabel()->text(), QString::fromLatin1(c.label));
         EXPECT_EQ(ui.actionGotoFirstFrame->isEnabled(), c.first) << c.label;
@@ -305,7 +300,11 @@ TEST(AnimationEditorFrameListTest, PreviewOrderRateAndEndPoll)
     EXPECT_FALSE(e.list().previewCheckRunning());
     ui.actionPreviewAllFrames->trigger();
     EXPECT_EQ(e.list().previewOrder().size(), 9u);
-    struct Rate { double fps; uint64_t period; };
+    struct Rate
+    {
+        double fps;
+        uint64_t period;
+    };
     for (const Rate& r : {Rate{4, 250000}, Rate{0.1, 10000000}, Rate{100, 10000}}) {
         e.list().setPreviewFps(r.fps);
         EXPECT_EQ(e.list().previewPlayer().framePeriod(), r.period) << r.fps;
