@@ -369,7 +369,8 @@ void AnimationEditorFrameList::morphSelectedFrames()
     std::sort(frames.begin(), frames.end(),
               [](const KX::Frame* a, const KX::Frame* b) { return a->index() < b->index(); });
     QUndoStack* stack = showModel->undoStack(showModel->undoStackIndexFor(root));
-    if (!stack)
+    // Fewer than two frames have no pair to blend: no (empty) step either.
+    if (!stack || frames.size() < 2)
         return;
     stack->beginMacro(tr("Morph selected Frames"));
     const int n = morphInbetweens;

@@ -101,6 +101,7 @@ PathExplorerDialog::PathExplorerDialog(QWidget* parent, QAbstractItemView* itemV
     int row = 0;
     grid->addWidget(sectionLabel(tr("Position"), nodeBox), row++, 0, 1, 3);
     const QString axes[3] = {tr("X"), tr("Y"), tr("Z")};
+    const char* axisNames[3] = {"PosX", "PosY", "PosZ"};
     QSlider** sliders[3] = {&horizontalSliderPosX, &horizontalSliderPosY, &horizontalSliderPosZ};
     QDoubleSpinBox** spins[3] = {&doubleSpinBoxPosX, &doubleSpinBoxPosY, &doubleSpinBoxPosZ};
     for (int a = 0; a < 3; ++a) {
@@ -115,20 +116,26 @@ PathExplorerDialog::PathExplorerDialog(QWidget* parent, QAbstractItemView* itemV
         grid->addWidget(new QLabel(axes[a], nodeBox), row, 0);
         grid->addWidget(slider, row, 1);
         grid->addWidget(spin, row++, 2);
+        slider->setObjectName(QStringLiteral("horizontalSlider") + QLatin1String(axisNames[a]));
+        spin->setObjectName(QStringLiteral("doubleSpinBox") + QLatin1String(axisNames[a]));
         *sliders[a] = slider;
         *spins[a] = spin;
     }
     const QString sections[3] = {tr("Color Left"), tr("Accent"), tr("Color Right")};
     const QString rgb[3] = {tr("R"), tr("G"), tr("B")};
+    const char* sectionNames[3] = {"ColorLeft", "AccentColor", "ColorRight"};
+    const char* channelNames[3] = {"Red", "Green", "Blue"};
     for (int s = 0; s < 3; ++s) {
         grid->addWidget(line(nodeBox), row++, 0, 1, 3);
         grid->addWidget(sectionLabel(sections[s], nodeBox), row++, 0, 1, 3);
         if (s == 1) {
             horizontalSliderAccentInt = new QSlider(Qt::Horizontal, nodeBox);
+            horizontalSliderAccentInt->setObjectName(QStringLiteral("horizontalSliderAccentInt"));
             horizontalSliderAccentInt->setRange(0, 100);
             horizontalSliderAccentInt->setSingleStep(1);
             horizontalSliderAccentInt->setPageStep(10);
             doubleSpinBoxAccentInt = new QDoubleSpinBox(nodeBox);
+            doubleSpinBoxAccentInt->setObjectName(QStringLiteral("doubleSpinBoxAccentInt"));
             doubleSpinBoxAccentInt->setRange(0, 100);
             doubleSpinBoxAccentInt->setSingleStep(1);
             grid->addWidget(new QLabel(tr("Intensity"), nodeBox), row, 0);
@@ -146,6 +153,9 @@ PathExplorerDialog::PathExplorerDialog(QWidget* parent, QAbstractItemView* itemV
             grid->addWidget(new QLabel(rgb[c], nodeBox), row, 0);
             grid->addWidget(slider, row, 1);
             grid->addWidget(spin, row++, 2);
+            const QString suffix = QLatin1String(sectionNames[s]) + QLatin1String(channelNames[c]);
+            slider->setObjectName(QStringLiteral("horizontalSlider") + suffix);
+            spin->setObjectName(QStringLiteral("spinBox") + suffix);
             colourSlider[s][c] = slider;
             colourSpin[s][c] = spin;
         }

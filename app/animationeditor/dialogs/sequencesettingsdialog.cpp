@@ -17,6 +17,17 @@
 
 namespace AnimationEditor {
 
+namespace {
+// The information text comes from the show file: its HTML may name images or other files, which
+// are never loaded.
+class InfoTextEdit : public QTextEdit
+{
+  public:
+    using QTextEdit::QTextEdit;
+    QVariant loadResource(int, const QUrl&) override { return QVariant(); }
+};
+} // namespace
+
 SequenceSettingsDialog::SequenceSettingsDialog(QWidget* parent, KX::Sequence* animation, ShowFileModel* model)
     : QDialog(parent), m_animation(animation), m_model(model)
 {
@@ -34,15 +45,18 @@ SequenceSettingsDialog::SequenceSettingsDialog(QWidget* parent, KX::Sequence* an
     lineEditTitle->setObjectName(QStringLiteral("lineEditTitle"));
     lineEditAuthor = new QLineEdit(tabInfo);
     lineEditAuthor->setObjectName(QStringLiteral("lineEditAuthor"));
-    textEditInfo = new QTextEdit(tabInfo);
+    textEditInfo = new InfoTextEdit(tabInfo);
     textEditInfo->setObjectName(QStringLiteral("textEditInfo"));
-    // Document HTML never loads outside resources.
-    textEditInfo->setAcceptRichText(true);
-    grid->addWidget(new QLabel(tr("Title"), tabInfo), 0, 0);
+    auto label = [](const QString& text, const char* name, QWidget* parent) {
+        auto* l = new QLabel(text, parent);
+        l->setObjectName(QLatin1String(name));
+        return l;
+    };
+    grid->addWidget(label(tr("Title"), "labelTitle", tabInfo), 0, 0);
     grid->addWidget(lineEditTitle, 0, 1);
-    grid->addWidget(new QLabel(tr("Created by"), tabInfo), 1, 0);
+    grid->addWidget(label(tr("Created by"), "labelAuthor", tabInfo), 1, 0);
     grid->addWidget(lineEditAuthor, 1, 1);
-    grid->addWidget(new QLabel(tr("Info"), tabInfo), 2, 0, Qt::AlignTop);
+    grid->addWidget(label(tr("Info"), "labelInfo", tabInfo), 2, 0, Qt::AlignTop);
     grid->addWidget(textEditInfo, 2, 1);
     tabWidgetSettings->addTab(tabInfo, tr("Information"));
 
@@ -52,7 +66,7 @@ SequenceSettingsDialog::SequenceSettingsDialog(QWidget* parent, KX::Sequence* an
     auto* groupBox = new QGroupBox(tr("Aspect Ratio"), tabSettings);
     groupBox->setObjectName(QStringLiteral("groupBox"));
     auto* row = new QHBoxLayout(groupBox);
-    row->addWidget(new QLabel(tr("aspect ratio"), groupBox));
+    row->addWidget(label(tr("aspect ratio"), "labelAspectRatio", groupBox));
     doubleSpinBoxAspect = new QDoubleSpinBox(groupBox);
     doubleSpinBoxAspect->setObjectName(QStringLiteral("doubleSpinBoxAspect"));
     doubleSpinBoxAspect->setRange(0.1, 10.0);

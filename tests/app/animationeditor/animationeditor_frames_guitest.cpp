@@ -22,7 +22,10 @@
 #include <QPainter>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QUndoStack>
+#include <QUrl>
 
 namespace {
 
@@ -268,6 +271,13 @@ TEST(AnimationEditorFrameListTest, MorphInsertsInbetweensInOneStep)
     EXPECT_EQ(e.list().morphInbetweens, 2);
     e.stack()->undo();
     EXPECT_EQ(e.rows(), 3);
+
+    // One selected frame has no pair: nothing is inserted and no step is recorded.
+    e.select({1});
+    const int single = e.stack()->count();
+    e.list().morphSelectedFrames();
+    EXPECT_EQ(e.rows(), 3);
+    EXPECT_EQ(e.stack()->count(), single);
 }
 
 TEST(AnimationEditorFrameListTest, ReverseInOneStepAndSelectionOrder)
@@ -363,6 +373,15 @@ TEST(SequenceSettingsDialogTest, RescaleIsOneStepAndTitleRules)
     const int unchanged = e.stack()->count();
     again.accept();
     EXPECT_EQ(e.stack()->count(), unchanged);
+
+    // The information text's HTML loads no file it names.
+    const QString image = e.f.folder.filePath(QStringLiteral("dot.png"));
+    QImage(4, 4, QImage::Format_ARGB32).save(image);
+    e.animation->setInfo(
+        ("<p>x<img src=\"" + QUrl::fromLocalFile(image).toString() + "\"></p>").toStdString());
+    AnimationEditor::SequenceSettingsDialog info(e.w, e.animation, e.f.model.get());
+    EXPECT_TRUE(
+        info.textEditInfo->loadResource(QTextDocument::ImageResource, QUrl::fromLocalFile(image)).isNull());
 }
 
 TEST(PathExplorerDialogTest, CancelRestoresFrameAndLayersOkIsOneStep)
