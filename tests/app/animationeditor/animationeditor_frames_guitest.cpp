@@ -20,6 +20,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QSpinBox>
 #include <QTest>
 #include <QTextDocument>
@@ -234,6 +235,29 @@ TEST(AnimationEditorFrameListTest, CounterAndActionStates)
         EXPECT_EQ(ui.actionDuplicateFrame->isEnabled(), c.duplicate) << c.label;
         EXPECT_EQ(ui.actionDeleteFrame->isEnabled(), c.duplicate) << c.label;
     }
+}
+
+TEST(AnimationEditorFrameListTest, StripWhenWideAndDisabledWhenTheAnimationGoes)
+{
+    FramesEditor e(3);
+    AnimationEditor::AnimationEditorFrameList& list = e.list();
+    EXPECT_TRUE(list.isEnabled());
+    // The window is not shown: the viewport's resize is delivered as a shown list gets it.
+    auto resize = [&list](int w, int h) {
+        list.resize(w, h);
+        QResizeEvent event(list.viewport()->size(), QSize());
+        QApplication::sendEvent(list.viewport(), &event);
+    };
+    resize(400, 100);
+    EXPECT_TRUE(list.horizontal());
+    EXPECT_EQ(list.flow(), QListView::LeftToRight);
+    resize(100, 400);
+    EXPECT_FALSE(list.horizontal());
+    EXPECT_EQ(list.flow(), QListView::TopToBottom);
+
+    const QModelIndex animation = e.f.model->indexOfItem(e.animation);
+    e.f.model->removeRows(animation.row(), 1, animation.parent());
+    EXPECT_FALSE(list.isEnabled());
 }
 
 TEST(AnimationEditorFrameListTest, DuplicateDeleteAndTitle)
