@@ -17,6 +17,7 @@
 #include "engine/model/showfile.h"
 #include "engine/model/typeids.h"
 #include "tests/model/timeline/support/timelinefixtures.h"
+#include "bench/wanderingobject.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -69,29 +70,6 @@ class Host : public AnimationEditor::EditorHost
     KX::Matrix4 m_identity;
 };
 
-// A wandering open polyline of 100 nodes in one of a few laser colours, some segments blanked.
-KX::VectorObject* wanderingObject(std::mt19937& random)
-{
-    std::uniform_real_distribution<double> start(-30000, 30000), step(-900, 900);
-    const uint32_t colours[] = {0xffff0000u, 0xff00ff00u, 0xff0000ffu, 0xffffff00u, 0xff00ffffu, 0xffffffffu};
-    auto path = std::make_unique<KX::Path>();
-    double x = start(random), y = start(random);
-    const uint32_t colour = colours[random() % 6];
-    for (int i = 0; i < kNodesPerObject; ++i) {
-        KX::PathNode node;
-        node.x = x;
-        node.y = y;
-        const bool blanked = i % 25 == 0;
-        node.colourIn = node.colourOut = blanked ? 0xff000000u : colour;
-        path->appendNode(node);
-        x = std::clamp(x + step(random), -32000.0, 32000.0);
-        y = std::clamp(y + step(random), -32000.0, 32000.0);
-    }
-    auto* object = new KX::VectorObject;
-    object->appendPath(std::move(path));
-    return object;
-}
-
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -121,7 +99,7 @@ int main(int argc, char** argv)
     auto* frame = new KX::Frame;
     std::mt19937 random(7);
     for (int i = 0; i < kObjects; ++i)
-        frame->appendChild(wanderingObject(random));
+        frame->appendChild(wanderingObject(random, kNodesPerObject, 900, 25, {0xffff0000u, 0xff00ff00u, 0xff0000ffu, 0xffffff00u, 0xff00ffffu, 0xffffffffu}));
     animation->frames()->appendChild(frame);
     show->appendChild(animation);
     auto model = std::make_unique<ShowFileModel>(root.get());

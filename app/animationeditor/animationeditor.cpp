@@ -3,6 +3,8 @@
 #include "app/animationeditor/animationeditorframelist.h"
 #include "app/animationeditor/animationeditorservices.h"
 #include "app/animationeditor/editorwidgets.h"
+#include "app/animationeditor/lists/coloritemdelegate.h"
+#include "app/animationeditor/lists/layerlockdelegate.h"
 #include "app/animationeditor/view/animationeditoritemview.h"
 #include "app/animationeditor/view/blankingitem.h"
 #include "app/animationeditor/view/animationeditorscene.h"
@@ -194,6 +196,14 @@ AnimationEditor::AnimationEditor(AnimationEditorServices& services, QWidget* par
             [this] { setEditingEnabled(m_itemView->selectionModel()->hasSelection()); });
     ui.frameList->setModel(m_services.model());
     ui.frameList->setRootIndex(QModelIndex());
+    ui.frameList->setPreviewProjectorManager(m_services.projectorManager());
+    ui.frameList->setPreviewTargetBox(m_previewProjectorCombo);
+    ui.frameList->updatePreviewProjector();
+    ui.frameList->setPreviewFps(m_previewFpsSpin->value());
+    ui.colorList->setItemDelegate(new ColorItemDelegate(ui.colorList));
+    ui.gradientList->setItemDelegate(new ColorItemDelegate(ui.gradientList));
+    ui.layerList->setItemDelegateForColumn(0, new LayerLockDelegate(ui.layerList, true));
+    ui.layerList->setItemDelegateForColumn(1, new LayerLockDelegate(ui.layerList, false));
     ui.layerList->setModel(m_services.model());
     ui.layerList->setRootIndex(QModelIndex());
     ui.layerList->setColumnWidth(0, 32);
@@ -533,22 +543,11 @@ void AnimationEditor::disableUnbuiltActions()
                             ui.actionLoadBitmap,
                             ui.actionClearFrame,
                             ui.actionRaster,
-                            ui.actionPathExplorer,
-                            ui.actionDuplicateFrame,
-                            ui.actionDeleteFrame,
-                            ui.actionNameFrame,
                             ui.actionPolygonNumberOfEdges,
                             ui.actionStarNumberOfProngs,
                             ui.actionBusMappings,
                             ui.actionLayerClear,
                             ui.actionDelete,
-                            ui.actionPreviewCurrentFrame,
-                            ui.actionPreviewSelectedFrames,
-                            ui.actionPreviewAllFrames,
-                            ui.actionPreviewForward,
-                            ui.actionPreviewBackward,
-                            ui.actionPreviewLoop,
-                            ui.actionPreviewPingPong,
                             ui.actionDistributeAccents})
         action->setEnabled(false);
     ui.actionProjectorSettings->setEnabled(m_services.opensMappingDialog());
@@ -717,9 +716,10 @@ void AnimationEditor::setFrameActionsEnabled(bool on)
     // Save, settings, palettes, layers, the preview and the eyedropper need their own parts;
     // they follow the shown frame once those are built.
     for (QAction* action :
-         {ui.actionSave, ui.actionAnimationSettings, ui.actionPaletteLoad, ui.actionPaletteSaveAs,
-          ui.actionLaserPreview, ui.actionEyedropper})
+         {ui.actionSave, ui.actionPaletteLoad, ui.actionPaletteSaveAs, ui.actionEyedropper})
         action->setEnabled(false);
+    ui.actionAnimationSettings->setEnabled(ui.frameList->rootIndex().isValid());
+    ui.actionLaserPreview->setEnabled(ui.frameList->rootIndex().isValid());
     ui.actionNewLayer->setEnabled(on || ui.layerList->rootIndex().isValid());
     ui.actionInsertFrame->setEnabled(on || ui.frameList->rootIndex().isValid());
     ui.actionOptimize->setEnabled(on);
@@ -807,8 +807,7 @@ void AnimationEditor::toggleShowBlanking(bool on)
 {
     if (m_blankingItem)
         m_blankingItem->setVisible(on);
-    ui.frameList->showBlanking = on;
-    ui.frameList->viewport()->update();
+    ui.frameList->setShowBlanking(on);
 }
 
 // --- Views --------------------------------------------------------------------------------------------
@@ -957,7 +956,9 @@ void AnimationEditor::openSequence(const QModelIndex& index)
         ui.layerList->setCurrentIndex(model->index(0, 0, layers));
     }
     if (animation && animation->frames())
-        ui.frameList->setAspectRatio(animation->frames()->aspectRatio());
+        ui.frameList->setAspect(animation->frames()->aspectRatio());
+    if (animation)
+        setPreviewTargets(animation);
     if (uint32_t(item->typeId()) == KX::TypeId::Sequence) {
         if (!animation->frames())
             return;

@@ -22,6 +22,7 @@ class QLabel;
 class QMenu;
 class QPrinter;
 class QShortcut;
+class UserPrompt;
 
 namespace KX {
 class ColorOperation;
@@ -129,6 +130,10 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     void booleanOperation(int kind);
 
     Ui_EditorWindow& form() { return ui; }
+    UserPrompt& prompt() const;
+    // The preview target box lists the projection busses of the show holding the animation.
+    void setPreviewTargets(KX::ShowFileItem* animation);
+    QComboBox* previewTargetBox() const { return m_previewProjectorCombo; }
     AnimationEditorItemView* itemView() const { return m_itemView; }
     QLabel* frameLabel() const { return m_frameLabel; }
     QComboBox* gridCombo() const { return m_gridCombo; }
@@ -202,7 +207,7 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     bool fileSave(bool) { return false; }
     bool fileSaveAs() { return false; }
     void fileImport() {}
-    void sequenceSettings() {}
+    void sequenceSettings();
     void clearFrame() {}
     void print(QPrinter*) {}
     void fileExport() {}
@@ -215,7 +220,7 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     void removeAccents();
     void removeGradients();
     void flatten();
-    void pathExplorer() {}
+    void pathExplorer();
     void optimize();
     void traceBitmap() {}
     void wrapAroundSphere();

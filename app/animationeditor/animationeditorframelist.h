@@ -1,68 +1,107 @@
 #pragma once
 
-#include "app/animationeditor/editorwidgets.h"
+#include "app/animationeditor/lists/framelist.h"
+#include "engine/output/playback/frameplayer.h"
+
+#include <QTimer>
+
+#include <cstdint>
+#include <vector>
 
 class QAction;
+class QComboBox;
+class UserPrompt;
 
 namespace KX {
 class Frame;
-}
+class ProjectorManager;
+} // namespace KX
 
 namespace AnimationEditor {
 
 class AnimationEditor;
+class FrameListDelegate;
 
-// The frame list of the editor: the frames of the shown animation (its "Frames" folder is the
-// root), the current one being the frame shown in the drawing view. Navigation and inserting
-// work here; duplicating, deleting, reversing, morphing, naming and the laser preview are
-// declared for the frame tools and their actions stay disabled until those land.
-class AnimationEditorFrameList : public FilteredListView
+// The frame list docked in the editor: the frames of the shown animation (its "Frames" folder is
+// the root), the current one being the frame shown in the drawing view. It keeps the window's
+// title, frame counter and frame actions in step, carries the frame edits (each one undo step)
+// and plays frames on the projectors through its own frame player. Main thread only; the player
+// is read by the projector threads through its own lock.
+class AnimationEditorFrameList : public FrameList
 {
     Q_OBJECT
 
   public:
     explicit AnimationEditorFrameList(QWidget* parent = nullptr);
+    ~AnimationEditorFrameList() override;
 
-    void setEditor(AnimationEditor* editor) { m_editor = editor; }
+    void setEditor(AnimationEditor* editor);
     AnimationEditor* editor() const { return m_editor; }
     int morphInbetweens = 10;
-    bool showBlanking = false;
 
-    double aspectRatio() const { return m_aspectRatio; }
-    virtual void setAspectRatio(double ratio);
+    FrameListDelegate* frameDelegate() const { return m_delegate; }
+    void setShowBlanking(bool on);
 
     void setModel(QAbstractItemModel* model) override;
+    void setRootIndex(const QModelIndex& root) override;
     // Inserts the frame (taken over) after the current one, or first, as one undo step, and makes
     // it current.
     void insertFrame(KX::Frame* frame);
-    // The frame label's text for the current position.
+    // The frame counter's text for the current position.
     QString positionText() const;
 
+    // --- Preview ---
+    KX::FramePlayer& previewPlayer() { return m_previewPlayer; }
+    const std::vector<uint32_t>& previewOrder() const { return m_previewOrder; }
+    bool previewCheckRunning() const { return m_previewCheckTimer.isActive(); }
+    void setPreviewProjectorManager(KX::ProjectorManager* manager);
+    void setPreviewTargetBox(QComboBox* box) { m_previewTargetBox = box; }
+
   public slots:
+    void setAspect(double aspect) override;
     void insertNewFrame();
-    void duplicateFrame() {}
-    void deleteFrame() {}
-    void reverseSelectedFrames() {}
-    void morphSelectedFrames() {}
-    void setFrameName() {}
+    void duplicateFrame();
+    void deleteFrame();
+    void reverseSelectedFrames();
+    void morphSelectedFrames();
+    void setFrameName();
     void gotoFirstFrame();
     void gotoLastFrame();
     void gotoNextFrame();
     void gotoPreviousFrame();
-    void setPreviewDirection(QAction*) {}
-    void setPreviewSelectionMode(QAction*) {}
-    void setPreviewLoop(bool) {}
-    void setPreviewPingPong(bool) {}
-    void updatePreview() {}
-    void updatePreviewProjector() {}
-    void setPreviewFps(double) {}
+    void sliderPictureChange(const QModelIndex& frame);
+    void setPreviewDirection(QAction* action);
+    void setPreviewSelectionMode(QAction* action);
+    void setPreviewLoop(bool loop);
+    void setPreviewPingPong(bool pingPong);
+    void updatePreview();
+    void updatePreviewProjector();
+    void setPreviewFps(double fps);
+    void checkPreviewFinished();
+
+  protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QVector<int>& roles = QVector<int>()) override;
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
-    void gotoRow(int row);
-    void currentFrameMoved();
+    void rowsRemovedFromModel(const QModelIndex& parent);
+    void show(const QModelIndex& index);
+    void updateWindowTitle(const QModelIndex& animation);
+    void updateFrameCounter();
+    UserPrompt* prompt() const;
 
     AnimationEditor* m_editor = nullptr;
-    double m_aspectRatio = 1.0;
+    FrameListDelegate* m_delegate = nullptr;
+    KX::FramePlayer m_previewPlayer;
+    std::vector<uint32_t> m_previewOrder;
+    QTimer m_previewCheckTimer;
+    QComboBox* m_previewTargetBox = nullptr;
+    QAbstractItemModel* m_removalsWatched = nullptr;
 };
 
 } // namespace AnimationEditor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/animationeditor/lists/filteredlistview.h"
+
 #include <QColor>
 #include <QFrame>
 #include <QListView>
@@ -11,14 +13,6 @@
 // panels get their full behaviour with the palette and colour controls; until then they show
 // and hold what the window gives them.
 namespace AnimationEditor {
-
-class FilteredListView : public QListView
-{
-    Q_OBJECT
-
-  public:
-    explicit FilteredListView(QWidget* parent = nullptr) : QListView(parent) {}
-};
 
 // A colour swatch of the path or accent colour.
 class ColorPanel : public QFrame

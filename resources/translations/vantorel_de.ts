@@ -249,6 +249,30 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <source>Insert Frame</source>
         <translation>Bild einfügen</translation>
     </message>
+    <message>
+        <source>antorel Animation Editor</source>
+        <translation>antorel Animationseditor</translation>
+    </message>
+    <message>
+        <source> - %1</source>
+        <translation> - %1</translation>
+    </message>
+    <message>
+        <source>Set Frame Name</source>
+        <translation>Bildnamen festlegen</translation>
+    </message>
+    <message>
+        <source>Frame name:</source>
+        <translation>Bildname:</translation>
+    </message>
+    <message>
+        <source>Reverse selected Frames</source>
+        <translation>Ausgewählte Bilder umkehren</translation>
+    </message>
+    <message>
+        <source>Morph selected Frames</source>
+        <translation>Ausgewählte Bilder überblenden</translation>
+    </message>
 </context>
 <context>
     <name>AnimationEditor::AnimationEditorScene</name>
@@ -293,6 +317,136 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     <message>
         <source>Color: R%2 G%3 B%4</source>
         <translation>Farbe: R%2 G%3 B%4</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationEditor::PathExplorerDialog</name>
+    <message>
+        <source>Numeric Edit</source>
+        <translation>Numerisch bearbeiten</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Select Node</source>
+        <translation>Knoten wählen</translation>
+    </message>
+    <message>
+        <source>Node</source>
+        <translation>Knoten</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Color Left</source>
+        <translation>Farbe links</translation>
+    </message>
+    <message>
+        <source>Accent</source>
+        <translation>Akzent</translation>
+    </message>
+    <message>
+        <source>Color Right</source>
+        <translation>Farbe rechts</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Merkmale</translation>
+    </message>
+    <message>
+        <source>Control Point</source>
+        <translation>Kontrollpunkt</translation>
+    </message>
+    <message>
+        <source>Close Path</source>
+        <translation>Pfad schließen</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Remove Gradient</source>
+        <translation>Verlauf entfernen</translation>
+    </message>
+    <message>
+        <source>Path Explorer</source>
+        <translation>Pfad-Explorer</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationEditor::SequenceSettingsDialog</name>
+    <message>
+        <source>Animation Settings</source>
+        <translation>Animationseinstellungen</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Created by</source>
+        <translation>Erstellt von</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Seitenverhältnis</translation>
+    </message>
+    <message>
+        <source>aspect ratio</source>
+        <translation>Seitenverhältnis</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Change Aspect Ratio</source>
+        <translation>Seitenverhältnis ändern</translation>
     </message>
 </context>
 <context>

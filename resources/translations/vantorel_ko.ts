@@ -249,6 +249,30 @@ Please choose another layer name.</source>
         <source>Insert Frame</source>
         <translation>프레임 삽입</translation>
     </message>
+    <message>
+        <source>antorel Animation Editor</source>
+        <translation>antorel 애니메이션 편집기</translation>
+    </message>
+    <message>
+        <source> - %1</source>
+        <translation> - %1</translation>
+    </message>
+    <message>
+        <source>Set Frame Name</source>
+        <translation>프레임 이름 설정</translation>
+    </message>
+    <message>
+        <source>Frame name:</source>
+        <translation>프레임 이름:</translation>
+    </message>
+    <message>
+        <source>Reverse selected Frames</source>
+        <translation>선택한 프레임 뒤집기</translation>
+    </message>
+    <message>
+        <source>Morph selected Frames</source>
+        <translation>선택한 프레임 모핑</translation>
+    </message>
 </context>
 <context>
     <name>AnimationEditor::AnimationEditorScene</name>
@@ -293,6 +317,136 @@ Please choose another layer name.</source>
     <message>
         <source>Color: R%2 G%3 B%4</source>
         <translation>색: R%2 G%3 B%4</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationEditor::PathExplorerDialog</name>
+    <message>
+        <source>Numeric Edit</source>
+        <translation>숫자 편집</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>개체</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>경로</translation>
+    </message>
+    <message>
+        <source>Select Node</source>
+        <translation>노드 선택</translation>
+    </message>
+    <message>
+        <source>Node</source>
+        <translation>노드</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>위치</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Color Left</source>
+        <translation>왼쪽 색</translation>
+    </message>
+    <message>
+        <source>Accent</source>
+        <translation>악센트</translation>
+    </message>
+    <message>
+        <source>Color Right</source>
+        <translation>오른쪽 색</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>강도</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>플래그</translation>
+    </message>
+    <message>
+        <source>Control Point</source>
+        <translation>제어점</translation>
+    </message>
+    <message>
+        <source>Close Path</source>
+        <translation>경로 닫기</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>그라디언트</translation>
+    </message>
+    <message>
+        <source>Remove Gradient</source>
+        <translation>그라디언트 제거</translation>
+    </message>
+    <message>
+        <source>Path Explorer</source>
+        <translation>경로 탐색기</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationEditor::SequenceSettingsDialog</name>
+    <message>
+        <source>Animation Settings</source>
+        <translation>애니메이션 설정</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>제목</translation>
+    </message>
+    <message>
+        <source>Created by</source>
+        <translation>만든 사람</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>화면 비율</translation>
+    </message>
+    <message>
+        <source>aspect ratio</source>
+        <translation>화면 비율</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Change Aspect Ratio</source>
+        <translation>화면 비율 변경</translation>
     </message>
 </context>
 <context>

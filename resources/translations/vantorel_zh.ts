@@ -249,6 +249,30 @@ Please choose another layer name.</source>
         <source>Insert Frame</source>
         <translation>插入帧</translation>
     </message>
+    <message>
+        <source>antorel Animation Editor</source>
+        <translation>antorel 动画编辑器</translation>
+    </message>
+    <message>
+        <source> - %1</source>
+        <translation> - %1</translation>
+    </message>
+    <message>
+        <source>Set Frame Name</source>
+        <translation>设置帧名称</translation>
+    </message>
+    <message>
+        <source>Frame name:</source>
+        <translation>帧名称：</translation>
+    </message>
+    <message>
+        <source>Reverse selected Frames</source>
+        <translation>反转所选帧</translation>
+    </message>
+    <message>
+        <source>Morph selected Frames</source>
+        <translation>变形所选帧</translation>
+    </message>
 </context>
 <context>
     <name>AnimationEditor::AnimationEditorScene</name>
@@ -293,6 +317,136 @@ Please choose another layer name.</source>
     <message>
         <source>Color: R%2 G%3 B%4</source>
         <translation>颜色：R%2 G%3 B%4</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationEditor::PathExplorerDialog</name>
+    <message>
+        <source>Numeric Edit</source>
+        <translation>数值编辑</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>对象</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>路径</translation>
+    </message>
+    <message>
+        <source>Select Node</source>
+        <translation>选择节点</translation>
+    </message>
+    <message>
+        <source>Node</source>
+        <translation>节点</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Color Left</source>
+        <translation>左侧颜色</translation>
+    </message>
+    <message>
+        <source>Accent</source>
+        <translation>强调点</translation>
+    </message>
+    <message>
+        <source>Color Right</source>
+        <translation>右侧颜色</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>强度</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>标志</translation>
+    </message>
+    <message>
+        <source>Control Point</source>
+        <translation>控制点</translation>
+    </message>
+    <message>
+        <source>Close Path</source>
+        <translation>闭合路径</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>渐变</translation>
+    </message>
+    <message>
+        <source>Remove Gradient</source>
+        <translation>移除渐变</translation>
+    </message>
+    <message>
+        <source>Path Explorer</source>
+        <translation>路径浏览器</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationEditor::SequenceSettingsDialog</name>
+    <message>
+        <source>Animation Settings</source>
+        <translation>动画设置</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Created by</source>
+        <translation>创建者</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>宽高比</translation>
+    </message>
+    <message>
+        <source>aspect ratio</source>
+        <translation>宽高比</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Change Aspect Ratio</source>
+        <translation>更改宽高比</translation>
     </message>
 </context>
 <context>
