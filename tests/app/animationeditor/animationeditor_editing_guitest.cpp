@@ -6,6 +6,7 @@
 
 #include "app/animationeditor/animationeditorframelist.h"
 #include "app/animationeditor/dialogs/changecolorsdialog.h"
+#include "app/animationeditor/lists/framelistdelegate.h"
 #include "app/animationeditor/dialogs/shiftcolorsdialog.h"
 #include "app/animationeditor/layernewdialog.h"
 #include "app/animationeditor/view/animationeditoritemview.h"
@@ -806,7 +807,7 @@ TEST(AnimationEditorEditingTest, BlankingOverlayShowsTheDarkMovesBetweenPaths)
     EXPECT_TRUE(e.w->form().actionShowBlanking->isEnabled());
     e.w->form().actionShowBlanking->setChecked(true);
     EXPECT_TRUE(e.w->blankingItem()->isVisible());
-    EXPECT_TRUE(e.w->form().frameList->showBlanking);
+    EXPECT_TRUE(e.w->form().frameList->frameDelegate()->showBlanking);
     e.w->show();
     QCoreApplication::processEvents();
     e.w->form().editorView->grab().save(screenshotPath(QStringLiteral("blanking-overlay")));
