@@ -8,6 +8,7 @@
 #include <QModelIndex>
 #include <QRectF>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -22,9 +23,13 @@ class QLabel;
 class QMenu;
 class QPrinter;
 class QShortcut;
+class QSize;
 
 namespace KX {
 class ColorOperation;
+class ColorPalette;
+class GradientCollection;
+class Sequence;
 class LaserObject;
 class Path;
 class ShowFileItem;
@@ -127,6 +132,18 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     void mirrorSelection(bool horizontal, bool vertical);
     void booleanOperation(int kind);
 
+    // --- Files, palettes and gradients ---
+    // The animation whose "Frames" folder the frame list shows; null when none.
+    KX::Sequence* shownAnimation() const;
+    // The file the shown animation was opened from or last saved to; empty when it has none.
+    QString animationFileName() const;
+    std::unique_ptr<KX::ColorPalette> defaultPalette();
+    std::unique_ptr<KX::GradientCollection> defaultGradients();
+    void setPalette(const KX::ColorPalette& source);
+    void setGradients(const KX::GradientCollection& source);
+    // Where the default palette and gradient collection files are looked for.
+    static QString defaultsFolder();
+
     Ui_EditorWindow& form() { return ui; }
     AnimationEditorItemView* itemView() const { return m_itemView; }
     QLabel* frameLabel() const { return m_frameLabel; }
@@ -171,12 +188,14 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     void undoAbort() override;
 
     // --- Background image ---
-    void loadBackgroundImage() {}
+    void loadBackgroundImage();
+    void loadBackgroundImageFile(const QString& bgImageName);
+    void advanceBackgroundImg(int offset);
     void dropBackgroundImage(const QString& bgImageName) override;
     void dropBackgroundImage(const QImage& img) override;
     void toggleBackgroundImage(bool on);
     void checkBoxDrawLastPictureClick(bool on);
-    void recolorFromBackground() {}
+    void recolorFromBackground();
 
     // --- Declared for the commands still to come; their actions are disabled ---
     void colorMenu() {}
@@ -195,16 +214,16 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     void editSelectAll();
     void deleteSelectedLayers();
     void layerDisabledMessage();
-    void fileOpen() {}
-    bool fileSave() { return false; }
-    bool fileSave(bool) { return false; }
-    bool fileSaveAs() { return false; }
-    void fileImport() {}
+    void fileOpen();
+    bool fileSave() { return fileSave(false); }
+    bool fileSave(bool ask);
+    bool fileSaveAs() { return fileSave(true); }
+    void fileImport();
     void sequenceSettings() {}
-    void clearFrame() {}
-    void print(QPrinter*) {}
+    void clearFrame();
+    void print(QPrinter* printer);
     void fileExport() {}
-    void filePrint() {}
+    void filePrint();
     void layerNew();
     void layerChanged();
     void layerClicked(const QModelIndex& index);
@@ -241,23 +260,23 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     void changeColors() {}
     void shiftColors() {}
     void invertColors();
-    void createRaster() {}
-    void paletteLoad() {}
-    void paletteSaveAs() {}
-    void paletteImport() {}
+    void createRaster();
+    void paletteLoad();
+    void paletteSaveAs();
+    void paletteImport();
     void paletteExport() {}
     void saveDefaultPalette() {}
-    void paletteSetToDefault() {}
-    void paletteSetToVantorel() {}
-    void paletteSetToILDA() {}
-    void paletteSetToILDAStandard() {}
-    void gradientsLoad() {}
-    void gradientsSaveAs() {}
+    void paletteSetToDefault();
+    void paletteSetToVantorel();
+    void paletteSetToILDA();
+    void paletteSetToILDAStandard();
+    void gradientsLoad();
+    void gradientsSaveAs();
     void saveDefaultGradients() {}
-    void gradientsSetToDefault() {}
-    void gradientsSetToVantorel() {}
-    void gradientLoad() {}
-    void gradientSaveAs() {}
+    void gradientsSetToDefault();
+    void gradientsSetToVantorel();
+    void gradientLoad();
+    void gradientSaveAs();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -281,6 +300,20 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     std::unique_ptr<KX::Path> areaPath(const QRectF& rect) const;
     bool insideDrawingArea(const KX::LaserObject& object) const;
     void dropSnapshots();
+    // Asks for an animation title that no other child of the collection carries; empty when
+    // the dialog is cancelled or emptied.
+    QString askAnimationTitle(KX::ShowFileItem* collection, QString proposal, const QString& caption,
+                              const QString& label, const QString& takenText);
+    // Appends the animation (taken over) to the collection as one step and shows it.
+    KX::ShowFileItem* addAnimation(KX::ShowFileItem* collection, KX::ShowFileItem* animation, const QString& text);
+    void wireFileActions();
+    // The file, palette and gradient commands follow whether an animation is shown.
+    void updateFileActions();
+    void forgetRemovedAnimationFiles(const QModelIndex& parent, int first, int last);
+    KX::ShowFileItem* shownPalette() const;
+    KX::ShowFileItem* shownGradients() const;
+    void replaceListRoot(KX::ShowFileItem* root, KX::ShowFileItem* replacement, const QString& text);
+    void setAnimationAspectRatio(double ratio);
 
     Ui_EditorWindow ui;
     AnimationEditorServices& m_services;
@@ -346,6 +379,9 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     Tool* m_currentTool = nullptr;
     QGraphicsRectItem* m_mouseGrabItem = nullptr;
     QString m_lastSaveFile;
+    // The file of each animation opened from or saved to one; Save without a dialog writes only
+    // there, so that it never puts one animation into another's file.
+    std::map<const KX::ShowFileItem*, QString> m_animationFiles;
     bool m_gridRestoring = false;
 };
 

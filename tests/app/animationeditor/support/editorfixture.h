@@ -23,6 +23,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QSettings>
@@ -64,6 +67,46 @@ class FakeServices : public AnimationEditor::AnimationEditorServices
     QSettings& settings() override { return m_settings; }
     UserPrompt& prompt() override { return userPrompt; }
     KX::ShowFileItem* currentAnimationCollection() override { return m_collection; }
+    // As the controller's: the dialog's answer from the prompt, the item's bytes written whole.
+    bool saveItemToFile(KX::ShowFileItem* item, uint32_t kind, QString& fileName, bool ask, QWidget*) override
+    {
+        saves.push_back({QString::fromStdString(item->name()), fileName, ask});
+        QString name = fileName;
+        if (name.isEmpty() || ask) {
+            name = userPrompt.saveFileName(nullptr, QStringLiteral("Save"), fileName, QString());
+            if (name.isEmpty())
+                return false;
+        }
+        if (uint32_t(item->typeId()) != kind)
+            return false;
+        QSaveFile file(name);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        file.write(ShowFileModel::serializeItems({item}));
+        if (!file.commit())
+            return false;
+        fileName = name;
+        return true;
+    }
+    KX::ShowFileItem* openItemFile(uint32_t kind, QString& fileName, QWidget*) override
+    {
+        const QString name = userPrompt.openFileName(nullptr, QStringLiteral("Open"), fileName, QString());
+        if (name.isEmpty())
+            return nullptr;
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly))
+            return nullptr;
+        std::vector<KX::ShowFileItem*> items = ShowFileModel::readItemsFromBytes(file.readAll());
+        KX::ShowFileItem* item = items.size() == 1 ? items.front() : nullptr;
+        if (!item || uint32_t(item->typeId()) != kind) {
+            for (KX::ShowFileItem* each : items)
+                delete each;
+            userPrompt.critical(nullptr, QStringLiteral("Error loading"), QStringLiteral("Could not read file!"));
+            return nullptr;
+        }
+        fileName = QFileInfo(name).canonicalFilePath();
+        return item;
+    }
     void quit() override { calls.push_back("quit"); }
     void about(QWidget*) override { calls.push_back("about"); }
     void goHelp(const QString& page) override { calls.push_back("help " + page.toStdString()); }
@@ -74,6 +117,13 @@ class FakeServices : public AnimationEditor::AnimationEditorServices
     QAction other;
     KXTest::RecordingPrompt userPrompt;
     std::vector<std::string> calls;
+    struct Save
+    {
+        QString itemName;
+        QString fileName;
+        bool ask;
+    };
+    std::vector<Save> saves;
 
   private:
     ShowFileModel* m_model;
