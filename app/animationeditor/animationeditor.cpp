@@ -226,6 +226,8 @@ AnimationEditor::AnimationEditor(AnimationEditorServices& services, QWidget* par
 
 AnimationEditor::~AnimationEditor()
 {
+    // The view outlives this part of the window and may still hear a focus change.
+    ui.editorView->setHost(nullptr);
     // An open change leaves the document as it is now.
     discardSelectionSnapshot();
     delete m_currentTool;
