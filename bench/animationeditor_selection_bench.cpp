@@ -56,6 +56,8 @@ class Services : public AnimationEditor::AnimationEditorServices
     QSettings& settings() override { return m_settings; }
     UserPrompt& prompt() override { return m_prompt; }
     KX::ShowFileItem* currentAnimationCollection() override { return m_collection; }
+    bool saveItemToFile(KX::ShowFileItem*, uint32_t, QString&, bool, QWidget*) override { return false; }
+    KX::ShowFileItem* openItemFile(uint32_t, QString&, QWidget*) override { return nullptr; }
     void quit() override {}
     void about(QWidget*) override {}
     void goHelp(const QString&) override {}

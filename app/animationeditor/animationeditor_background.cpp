@@ -34,6 +34,7 @@
 #include <QSpinBox>
 
 #include <cmath>
+#include <utility>
 
 namespace AnimationEditor {
 
@@ -79,7 +80,7 @@ void AnimationEditor::setAnimationAspectRatio(double ratio)
 
 void AnimationEditor::loadBackgroundImageFile(const QString& bgImageName)
 {
-    const QImage image = readImage(bgImageName);
+    QImage image = readImage(bgImageName);
     if (image.isNull()) {
         ui.actionToggleBitmap->setEnabled(false);
         ui.actionToggleBitmap->setChecked(false);
@@ -105,7 +106,7 @@ void AnimationEditor::loadBackgroundImageFile(const QString& bgImageName)
             }
         }
     }
-    ui.editorView->setBackgroundImage(image);
+    ui.editorView->setBackgroundImage(std::move(image));
     ui.actionToggleBitmap->setEnabled(true);
     ui.actionToggleBitmap->setChecked(true);
     ui.actionRecolorFromBackground->setEnabled(true);

@@ -497,6 +497,16 @@ TEST(AnimationEditorFilesTest, NegativeOpacityDrawsTheImageInverted)
         if (c.opacity == -100)
             w.grab().save(screenshotPath(QStringLiteral("background-inverted")));
     }
+    // Monochrome: red drawn as its grey, brighter than the empty area.
+    const QPoint centre = view->mapFromScene(QPointF(3000, 3000));
+    const QRgb empty = view->viewport()->grab().toImage().pixel(centre);
+    w.form().actionBackgroundImageMonochrome->setChecked(true);
+    view->setBgImageOpacity(100);
+    settle();
+    const QRgb grey = view->viewport()->grab().toImage().pixel(centre);
+    EXPECT_LE(std::abs(qRed(grey) - qGreen(grey)), 2) << std::hex << grey;
+    EXPECT_LE(std::abs(qGreen(grey) - qBlue(grey)), 2) << std::hex << grey;
+    EXPECT_GT(qRed(grey), qRed(empty) + 10) << std::hex << grey;
 }
 
 TEST(AnimationEditorFilesTest, RasterAndRecolourComeFromTheImage)
