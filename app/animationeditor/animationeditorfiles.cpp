@@ -24,25 +24,25 @@ QString translated(const char* text)
 
 QStringList animationImportFilters()
 {
-    return {translated("All  Import Formats (*.cat *.svg *.pic *.ani *.ild *.heb *.fra)"),
-            translated("LDS Frame Catalog (*.cat)"),
-            translated("SVG File (*.svg)"),
-            translated("LDS Picture (*.pic)"),
-            translated("LDS Animation (*.ani)"),
-            translated("ILDA Files (*.ild)"),
-            translated("HE Files (*.heb)"),
-            translated("FRA Files (*.fra)"),
-            translated("WAV Files (*.wav)")};
+    return {translated(QT_TRANSLATE_NOOP("AnimationEditor::AnimationEditor", "All  Import Formats (*.cat *.svg *.pic *.ani *.ild *.heb *.fra)")),
+            translated(QT_TRANSLATE_NOOP("AnimationEditor::AnimationEditor", "LDS Frame Catalog (*.cat)")),
+            translated(QT_TRANSLATE_NOOP("AnimationEditor::AnimationEditor", "SVG File (*.svg)")),
+            translated(QT_TRANSLATE_NOOP("AnimationEditor::AnimationEditor", "LDS Picture (*.pic)")),
+            translated(QT_TRANSLATE_NOOP("AnimationEditor::AnimationEditor", "LDS Animation (*.ani)")),
+            translated(QT_TRANSLATE_NOOP("AnimationEditor::AnimationEditor", "ILDA Files (*.ild)")),
+            translated(QT_TRANSLATE_NOOP("AnimationEditor::AnimationEditor", "HE Files (*.heb)")),
+            translated(QT_TRANSLATE_NOOP("AnimationEditor::AnimationEditor", "FRA Files (*.fra)")),
+            translated(QT_TRANSLATE_NOOP("AnimationEditor::AnimationEditor", "WAV Files (*.wav)"))};
 }
 
 QStringList paletteImportFilters()
 {
-    return {translated("All supported palette formats (*.ild;*.rgb;*.pal;*.rcb;*.hep)"),
-            translated("ILDA Palette (*.ild)"),
-            translated("RGB Palette (*.rgb)"),
-            translated("LDS Palette (*.pal)"),
-            translated("LDS Color Buffer (*.rcb)"),
-            translated("HE Palette (*.hep)")};
+    return {translated(QT_TRANSLATE_NOOP("AnimationEditor::AnimationEditor", "All supported palette formats (*.ild;*.rgb;*.pal;*.rcb;*.hep)")),
+            translated(QT_TRANSLATE_NOOP("AnimationEditor::AnimationEditor", "ILDA Palette (*.ild)")),
+            translated(QT_TRANSLATE_NOOP("AnimationEditor::AnimationEditor", "RGB Palette (*.rgb)")),
+            translated(QT_TRANSLATE_NOOP("AnimationEditor::AnimationEditor", "LDS Palette (*.pal)")),
+            translated(QT_TRANSLATE_NOOP("AnimationEditor::AnimationEditor", "LDS Color Buffer (*.rcb)")),
+            translated(QT_TRANSLATE_NOOP("AnimationEditor::AnimationEditor", "HE Palette (*.hep)"))};
 }
 
 QString preselectedFilter(const QStringList& filters, const QString& remembered)
