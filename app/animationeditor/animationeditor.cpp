@@ -511,8 +511,6 @@ void AnimationEditor::disableUnbuiltActions()
     }
     for (QAction* action : {ui.actionExport,
                             ui.actionPaletteExport,
-                            ui.actionPaletteSaveAsDefault,
-                            ui.actionGradientsSaveAsDefault,
                             ui.actionOptimize,
                             ui.actionPathExplorer,
                             ui.actionDuplicateFrame,

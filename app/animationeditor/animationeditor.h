@@ -265,14 +265,14 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     void paletteSaveAs();
     void paletteImport();
     void paletteExport() {}
-    void saveDefaultPalette() {}
+    void saveDefaultPalette();
     void paletteSetToDefault();
     void paletteSetToVantorel();
     void paletteSetToILDA();
     void paletteSetToILDAStandard();
     void gradientsLoad();
     void gradientsSaveAs();
-    void saveDefaultGradients() {}
+    void saveDefaultGradients();
     void gradientsSetToDefault();
     void gradientsSetToVantorel();
     void gradientLoad();
@@ -314,6 +314,9 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     KX::ShowFileItem* shownGradients() const;
     void replaceListRoot(KX::ShowFileItem* root, KX::ShowFileItem* replacement, const QString& text);
     void setAnimationAspectRatio(double ratio);
+    // Writes the palette or collection as the default new animations receive.
+    void saveAsDefault(KX::ShowFileItem* item, uint32_t type, const QString& file, const QString& title,
+                       const QString& emptyText);
 
     Ui_EditorWindow ui;
     AnimationEditorServices& m_services;

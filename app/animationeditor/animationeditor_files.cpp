@@ -113,7 +113,7 @@ void AnimationEditor::updateFileActions()
           ui.actionPaletteSetToDefault, ui.actionPaletteSetToVantorel, ui.actionPaletteSetToILDA,
           ui.actionPaletteSetToILDAStandard, ui.actionGradientsLoad, ui.actionGradientsSaveAs,
           ui.actionGradientsSetToDefault, ui.actionGradientsSetToVantorel, ui.actionLoadGradient,
-          ui.actionSaveCurrentGradient})
+          ui.actionSaveCurrentGradient, ui.actionPaletteSaveAsDefault, ui.actionGradientsSaveAsDefault})
         action->setEnabled(shown);
     ui.actionClearFrame->setEnabled(currentFrame() != nullptr || shown);
     ui.actionPrint->setEnabled(currentFrame() != nullptr);

@@ -248,6 +248,36 @@ void AnimationEditor::gradientsSaveAs()
     m_services.saveItemToFile(gradients, KX::TypeId::GradientCollection, fileName, true, this);
 }
 
+void AnimationEditor::saveAsDefault(KX::ShowFileItem* item, uint32_t type, const QString& file, const QString& title,
+                                    const QString& emptyText)
+{
+    if (!item)
+        return;
+    if (item->childCount() == 0) {
+        m_services.prompt().critical(this, title, emptyText);
+        return;
+    }
+    const QString folder = defaultsFolder();
+    if (!QDir().mkpath(folder)) {
+        m_services.prompt().critical(this, title, tr("Could not create the folder %1.").arg(folder));
+        return;
+    }
+    QString path = folder + QDir::separator() + file;
+    m_services.saveItemToFile(item, type, path, false, this);
+}
+
+void AnimationEditor::saveDefaultPalette()
+{
+    saveAsDefault(shownPalette(), KX::TypeId::ColorPalette, QStringLiteral("default.kxp"), tr("Save Palette Error"),
+                  tr("Palette is empty."));
+}
+
+void AnimationEditor::saveDefaultGradients()
+{
+    saveAsDefault(shownGradients(), KX::TypeId::GradientCollection, QStringLiteral("default.kgc"),
+                  tr("Save Gradient Collection Error"), tr("Gradient Collection is empty."));
+}
+
 void AnimationEditor::gradientLoad()
 {
     KX::ShowFileItem* gradients = shownGradients();

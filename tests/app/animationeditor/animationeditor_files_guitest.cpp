@@ -134,6 +134,49 @@ TEST(AnimationEditorFilesTest, NewProposesUntitledThenNumberedAndIsOneStep)
     EXPECT_EQ(f.collection->childCount(), 1u);
 }
 
+TEST(AnimationEditorFilesTest, SavedDefaultsGoToNewAnimations)
+{
+    EditorFixture f;
+    const QString folder = AnimationEditor::AnimationEditor::defaultsFolder();
+    QDir(folder).removeRecursively();
+    KX::Sequence* animation = f.addAnimation(1, 0);
+    AnimationEditor::AnimationEditor& w = f.open();
+    w.openSequence(f.model->indexOfItem(animation));
+    w.form().actionPaletteSetToILDA->trigger();
+    w.form().actionPaletteSaveAsDefault->trigger();
+    ASSERT_FALSE(f.services->saves.empty());
+    EXPECT_FALSE(f.services->saves.back().ask);
+    EXPECT_TRUE(QFile::exists(folder + "/default.kxp"));
+
+    std::unique_ptr<KX::ColorPalette> palette = w.defaultPalette();
+    EXPECT_EQ(palette->childCount(), 64u);
+    EXPECT_EQ(palette->name(), "Palette");
+    w.form().actionPaletteSetToDefault->trigger();
+    EXPECT_EQ(topText(f.model->undoStack(0)), QStringLiteral("Set Palette to default"));
+    EXPECT_EQ(childOfType(animation, KX::TypeId::ColorPalette)->childCount(), 64u);
+    // An unreadable default file falls back to the built-in palette.
+    {
+        QFile broken(folder + "/default.kxp");
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("broken");
+    }
+    EXPECT_EQ(w.defaultPalette()->childCount(), 15u);
+    QDir(folder).removeRecursively();
+}
+
+TEST(AnimationEditorFilesTest, AnAnimationWithoutFramesLeavesNoFrameShown)
+{
+    EditorFixture f;
+    KX::Sequence* full = f.addAnimation(2, 1);
+    KX::Sequence* empty = f.addAnimation(0, 0);
+    AnimationEditor::AnimationEditor& w = f.open();
+    w.openSequence(f.model->indexOfItem(full));
+    ASSERT_NE(w.currentFrame(), nullptr);
+    w.openSequence(f.model->indexOfItem(empty));
+    EXPECT_EQ(w.currentFrame(), nullptr);
+    EXPECT_EQ(w.shownAnimation(), empty);
+}
+
 TEST(AnimationEditorFilesTest, SaveWritesOnlyTheShownAnimationsOwnFile)
 {
     EditorFixture f;
@@ -153,11 +196,7 @@ TEST(AnimationEditorFilesTest, SaveWritesOnlyTheShownAnimationsOwnFile)
     other->setName("Test");
     other->frames()->appendNewChild(KX::TypeId::Frame);
     const QString bPath = f.folder.filePath("b.kxa");
-    {
-        QFile b(bPath);
-        ASSERT_TRUE(b.open(QIODevice::WriteOnly));
-        b.write(ShowFileModel::serializeItems({other.get()}));
-    }
+    ASSERT_TRUE(FakeServices::writeDocument(*other, KX::TypeId::Sequence, bPath));
     const QByteArray bBytes = fileBytes(bPath);
     f.services->userPrompt.names.push_back(bPath);
     answerTitles(*f.services, {});
@@ -182,11 +221,7 @@ TEST(AnimationEditorFilesTest, SaveWritesOnlyTheShownAnimationsOwnFile)
 
     // Opened with a free title: inserted at once, and bound to its file.
     other->setName("Other");
-    {
-        QFile b(bPath);
-        ASSERT_TRUE(b.open(QIODevice::WriteOnly));
-        b.write(ShowFileModel::serializeItems({other.get()}));
-    }
+    ASSERT_TRUE(FakeServices::writeDocument(*other, KX::TypeId::Sequence, bPath));
     f.services->userPrompt.names.push_back(bPath);
     w.fileOpen();
     ASSERT_EQ(f.collection->childCount(), 3u);
@@ -200,12 +235,8 @@ TEST(AnimationEditorFilesTest, OpeningAnotherKindIsRefused)
     EditorFixture f;
     AnimationEditor::AnimationEditor& w = f.open();
     std::unique_ptr<KX::ColorPalette> palette = KX::ColorPalette::loadIldaDefault();
-    const QString path = f.folder.filePath("p.kxa");
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(ShowFileModel::serializeItems({palette.get()}));
-    }
+    const QString path = f.folder.filePath("p.kxp");
+    ASSERT_TRUE(FakeServices::writeDocument(*palette, KX::TypeId::ColorPalette, path));
     f.services->userPrompt.names.push_back(path);
     w.fileOpen();
     EXPECT_EQ(f.collection->childCount(), 0u);
@@ -379,12 +410,8 @@ TEST(AnimationEditorFilesTest, PalettePresetsLoadsAndImports)
     ui.actionGradientsSetToVantorel->trigger();
     EXPECT_EQ(topText(stack), QStringLiteral("Set Gradients to Gradients"));
     ASSERT_EQ(gradients->childCount(), 20u);
-    const QString gradientPath = f.folder.filePath("g.kgr");
-    {
-        QFile file(gradientPath);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(ShowFileModel::serializeItems({gradients->child(3)}));
-    }
+    const QString gradientPath = f.folder.filePath("g.kxg");
+    ASSERT_TRUE(FakeServices::writeDocument(*gradients->child(3), KX::TypeId::Gradient, gradientPath));
     f.services->userPrompt.names.push_back(gradientPath);
     ui.actionLoadGradient->trigger();
     EXPECT_EQ(topText(stack), QStringLiteral("Load Gradient"));
@@ -393,11 +420,7 @@ TEST(AnimationEditorFilesTest, PalettePresetsLoadsAndImports)
 
     // A palette file offered as a gradient collection leaves the collection as it is.
     const QString wrong = f.folder.filePath("wrong.kgc");
-    {
-        QFile file(wrong);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(ShowFileModel::serializeItems({palette}));
-    }
+    ASSERT_TRUE(FakeServices::writeDocument(*palette, KX::TypeId::ColorPalette, wrong));
     const int index = stack->index();
     f.services->userPrompt.names.push_back(wrong);
     ui.actionGradientsLoad->trigger();

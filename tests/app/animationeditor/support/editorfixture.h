@@ -10,7 +10,10 @@
 
 #include "app/animationeditor/animationeditor.h"
 #include "app/animationeditor/animationeditorservices.h"
+#include "app/shell/containerkeys.h"
+#include "app/shell/vantorelmain.h"
 #include "app/showtree/showfilemodel.h"
+#include "engine/model/container/blockfile.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/frames.h"
 #include "engine/geometry/frames/path.h"
@@ -25,7 +28,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QSettings>
@@ -67,7 +69,8 @@ class FakeServices : public AnimationEditor::AnimationEditorServices
     QSettings& settings() override { return m_settings; }
     UserPrompt& prompt() override { return userPrompt; }
     KX::ShowFileItem* currentAnimationCollection() override { return m_collection; }
-    // As the controller's: the dialog's answer from the prompt, the item's bytes written whole.
+    // As the controller's: the dialog's answer from the prompt, the document written in its
+    // kind's container; the open reads through the model's loader and refuses other kinds.
     bool saveItemToFile(KX::ShowFileItem* item, uint32_t kind, QString& fileName, bool ask, QWidget*) override
     {
         saves.push_back({QString::fromStdString(item->name()), fileName, ask});
@@ -77,13 +80,7 @@ class FakeServices : public AnimationEditor::AnimationEditorServices
             if (name.isEmpty())
                 return false;
         }
-        if (uint32_t(item->typeId()) != kind)
-            return false;
-        QSaveFile file(name);
-        if (!file.open(QIODevice::WriteOnly))
-            return false;
-        file.write(ShowFileModel::serializeItems({item}));
-        if (!file.commit())
+        if (!writeDocument(*item, kind, name))
             return false;
         fileName = name;
         return true;
@@ -93,19 +90,27 @@ class FakeServices : public AnimationEditor::AnimationEditorServices
         const QString name = userPrompt.openFileName(nullptr, QStringLiteral("Open"), fileName, QString());
         if (name.isEmpty())
             return nullptr;
-        QFile file(name);
-        if (!file.open(QIODevice::ReadOnly))
-            return nullptr;
-        std::vector<KX::ShowFileItem*> items = ShowFileModel::readItemsFromBytes(file.readAll());
-        KX::ShowFileItem* item = items.size() == 1 ? items.front() : nullptr;
+        std::unique_ptr<KX::ShowFileItem> item(m_model->loadFile(name, true));
         if (!item || uint32_t(item->typeId()) != kind) {
-            for (KX::ShowFileItem* each : items)
-                delete each;
             userPrompt.critical(nullptr, QStringLiteral("Error loading"), QStringLiteral("Could not read file!"));
             return nullptr;
         }
         fileName = QFileInfo(name).canonicalFilePath();
-        return item;
+        return item.release();
+    }
+    // The item as a document of the kind, as the program writes one.
+    static bool writeDocument(const KX::ShowFileItem& item, uint32_t kind, const QString& path)
+    {
+        QString folderKey, defaultFolder, label, extension;
+        std::string magic;
+        uint32_t stored = kind;
+        if (!VantorelMain::fileKindInfo(stored, folderKey, defaultFolder, label, extension, magic, QString()))
+            return false;
+        KX::BlockFile file;
+        if (file.create(KX::nativePath(path), magic, ContainerKeys::provider()) < 0)
+            return false;
+        item.write(file);
+        return file.close() == 0;
     }
     void quit() override { calls.push_back("quit"); }
     void about(QWidget*) override { calls.push_back("about"); }
