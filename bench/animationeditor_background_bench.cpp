@@ -4,7 +4,7 @@
 // under 300 ms). Runs on the offscreen platform.
 
 #include "app/animationeditor/animationeditor.h"
-#include "app/animationeditor/animationeditorservices.h"
+#include "bench/animationeditorbenchservices.h"
 #include "app/animationeditor/editorwindowform.h"
 #include "app/animationeditor/view/animationeditoritemview.h"
 #include "app/animationeditor/view/animationeditorview.h"
@@ -44,34 +44,7 @@ constexpr double kAimLookupNs = 1000.0;
 constexpr double kAimRecolourMs = 300.0;
 constexpr int kRuns = 5;
 
-class Services : public AnimationEditor::AnimationEditorServices
-{
-  public:
-    Services(ShowFileModel* model, KX::ShowFileItem* collection, const QString& settingsPath)
-        : m_model(model), m_collection(collection), m_settings(settingsPath, QSettings::IniFormat)
-    {
-    }
-    ShowFileModel* model() override { return m_model; }
-    KX::ProjectorManager* projectorManager() override { return nullptr; }
-    QList<QAction*> windowActions() override { return {}; }
-    QAction* laserEnableAction() override { return nullptr; }
-    QSettings& settings() override { return m_settings; }
-    UserPrompt& prompt() override { return m_prompt; }
-    KX::ShowFileItem* currentAnimationCollection() override { return m_collection; }
-    bool saveItemToFile(KX::ShowFileItem*, uint32_t, QString&, bool, QWidget*) override { return false; }
-    KX::ShowFileItem* openItemFile(uint32_t, QString&, QWidget*) override { return nullptr; }
-    void quit() override {}
-    void about(QWidget*) override {}
-    void goHelp(const QString&) override {}
-    bool opensMappingDialog() override { return false; }
-    void showMappingDialog() override {}
-
-  private:
-    ShowFileModel* m_model;
-    KX::ShowFileItem* m_collection;
-    QSettings m_settings;
-    KXTest::RecordingPrompt m_prompt;
-};
+using Services = KXBench::AnimationEditorBenchServices;
 
 double median(std::vector<double> v)
 {

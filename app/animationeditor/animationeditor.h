@@ -314,9 +314,19 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     KX::ShowFileItem* shownGradients() const;
     void replaceListRoot(KX::ShowFileItem* root, KX::ShowFileItem* replacement, const QString& text);
     void setAnimationAspectRatio(double ratio);
-    // Writes the palette or collection as the default new animations receive.
-    void saveAsDefault(KX::ShowFileItem* item, uint32_t type, const QString& file, const QString& title,
-                       const QString& emptyText);
+    // Hands a palette or collection with entries to the controller's save; an empty one is
+    // refused with the message.
+    void saveListRoot(KX::ShowFileItem* item, uint32_t type, QString fileName, bool ask, const QString& title,
+                      const QString& emptyText);
+    void loadListRoot(KX::ShowFileItem* root, uint32_t type, const QString& name, const QString& text);
+    // The import dialog started on the remembered folder and format; empty when cancelled or
+    // when the file chosen is not there (told under `errorTitle`).
+    QString askImportPath(const QString& key, const QStringList& filters, const QString& caption,
+                          const QString& errorTitle);
+    // The item's name when no other animation carries it, else one the user chose; empty when
+    // the question was cancelled.
+    QString freeAnimationTitle(KX::ShowFileItem* collection, const KX::ShowFileItem& item, const QString& label,
+                               const QString& takenText);
 
     Ui_EditorWindow ui;
     AnimationEditorServices& m_services;

@@ -142,6 +142,32 @@ QString AnimationEditor::askAnimationTitle(KX::ShowFileItem* collection, QString
     }
 }
 
+QString AnimationEditor::freeAnimationTitle(KX::ShowFileItem* collection, const KX::ShowFileItem& item,
+                                            const QString& label, const QString& takenText)
+{
+    const QString name = QString::fromStdString(item.name());
+    if (!titleTaken(collection, name))
+        return name;
+    return askAnimationTitle(collection, uniqueVariant(collection, name), tr("Animation Title"), label, takenText);
+}
+
+QString AnimationEditor::askImportPath(const QString& key, const QStringList& filters, const QString& caption,
+                                       const QString& errorTitle)
+{
+    UserPrompt& prompt = m_services.prompt();
+    const QString remembered = m_services.settings().value(key).toString();
+    const QString path = prompt.openFileNameSelecting(this, caption, QFileInfo(remembered).absolutePath(),
+                                                      filters.join(QStringLiteral(";;")),
+                                                      preselectedFilter(filters, remembered));
+    if (path.isEmpty())
+        return QString();
+    if (!QFileInfo::exists(path)) {
+        prompt.critical(this, errorTitle, tr("File not found!"));
+        return QString();
+    }
+    return path;
+}
+
 KX::ShowFileItem* AnimationEditor::addAnimation(KX::ShowFileItem* collection, KX::ShowFileItem* animation,
                                                 const QString& text)
 {
@@ -197,14 +223,11 @@ void AnimationEditor::fileOpen()
         m_services.prompt().critical(this, tr("Open Animation Error"), tr("The file holds no animation."));
         return;
     }
-    QString title = QString::fromStdString(item->name());
-    if (titleTaken(collection, title)) {
-        title = askAnimationTitle(collection, uniqueVariant(collection, title), tr("Animation Title"),
-                                  tr("Please select a title for the opened animation:"),
-                                  tr("An animation titled \"%1\" already exists.\n Please select another title."));
-        if (title.isEmpty())
-            return;
-    }
+    const QString title =
+        freeAnimationTitle(collection, *item, tr("Please select a title for the opened animation:"),
+                           tr("An animation titled \"%1\" already exists.\n Please select another title."));
+    if (title.isEmpty())
+        return;
     item->setName(title.toStdString());
     if (KX::ShowFileItem* added =
             addAnimation(collection, item.release(), tr("Open animation named \"%1\"").arg(title))) {
@@ -220,17 +243,11 @@ void AnimationEditor::fileImport()
     if (!model || !collection || !askSave())
         return;
     UserPrompt& prompt = m_services.prompt();
-    const QString remembered = m_services.settings().value(QStringLiteral("animationeditor/ImportExportDir")).toString();
-    const QStringList filters = animationImportFilters();
-    const QString path = prompt.openFileNameSelecting(this, tr("Import Animation"), QFileInfo(remembered).path(),
-                                                      filters.join(QStringLiteral(";;")),
-                                                      preselectedFilter(filters, remembered));
+    const QString key = QStringLiteral("animationeditor/ImportExportDir");
+    const QString path =
+        askImportPath(key, animationImportFilters(), tr("Import Animation"), tr("Import Animation Error"));
     if (path.isEmpty())
         return;
-    if (!QFileInfo::exists(path)) {
-        prompt.critical(this, tr("Import Animation Error"), tr("File not found!"));
-        return;
-    }
     std::unique_ptr<KX::ShowFileItem> item;
     prompt.setWaitCursor(true);
     item.reset(model->loadFile(path, false));
@@ -239,16 +256,13 @@ void AnimationEditor::fileImport()
         prompt.critical(this, tr("Import Animation Error"), tr("Could not read file!"));
         return;
     }
-    m_services.settings().setValue(QStringLiteral("animationeditor/ImportExportDir"), rememberedImportPath(path));
+    m_services.settings().setValue(key, rememberedImportPath(path));
     auto* animation = static_cast<KX::Sequence*>(item.get());
-    QString title = QString::fromStdString(animation->name());
-    if (titleTaken(collection, title)) {
-        title = askAnimationTitle(collection, uniqueVariant(collection, title), tr("Animation Title"),
-                                  tr("Please choose a title for the imported animation:"),
-                                  tr("An animation named \"%1\" already exists.\n Please choose another name."));
-        if (title.isEmpty())
-            return;
-    }
+    const QString title =
+        freeAnimationTitle(collection, *animation, tr("Please choose a title for the imported animation:"),
+                           tr("An animation named \"%1\" already exists.\n Please choose another name."));
+    if (title.isEmpty())
+        return;
     animation->setName(title.toStdString());
     KX::ShowFileItem* palette = animation->firstChildOfType(KX::TypeId::ColorPalette);
     if (palette && palette->childCount() == 0)

@@ -156,30 +156,39 @@ void AnimationEditor::gradientsSetToVantorel()
     setGradients(*KX::GradientCollection::createDefaults());
 }
 
-void AnimationEditor::paletteLoad()
+void AnimationEditor::loadListRoot(KX::ShowFileItem* root, uint32_t type, const QString& name, const QString& text)
 {
-    KX::ShowFileItem* palette = shownPalette();
-    if (!palette)
+    if (!root)
         return;
     QString fileName;
-    KX::ShowFileItem* loaded = m_services.openItemFile(KX::TypeId::ColorPalette, fileName, this);
+    KX::ShowFileItem* loaded = m_services.openItemFile(type, fileName, this);
     if (!loaded)
         return;
-    loaded->setName(tr("Palette").toStdString());
-    replaceListRoot(palette, loaded, tr("Load Palette from file"));
+    loaded->setName(name.toStdString());
+    replaceListRoot(root, loaded, text);
+}
+
+void AnimationEditor::saveListRoot(KX::ShowFileItem* item, uint32_t type, QString fileName, bool ask,
+                                   const QString& title, const QString& emptyText)
+{
+    if (!item)
+        return;
+    if (item->childCount() == 0) {
+        m_services.prompt().critical(this, title, emptyText);
+        return;
+    }
+    m_services.saveItemToFile(item, type, fileName, ask, this);
+}
+
+void AnimationEditor::paletteLoad()
+{
+    loadListRoot(shownPalette(), KX::TypeId::ColorPalette, tr("Palette"), tr("Load Palette from file"));
 }
 
 void AnimationEditor::paletteSaveAs()
 {
-    KX::ShowFileItem* palette = shownPalette();
-    if (!palette)
-        return;
-    if (palette->childCount() == 0) {
-        m_services.prompt().critical(this, tr("Save Palette Error"), tr("Palette is empty."));
-        return;
-    }
-    QString fileName;
-    m_services.saveItemToFile(palette, KX::TypeId::ColorPalette, fileName, true, this);
+    saveListRoot(shownPalette(), KX::TypeId::ColorPalette, QString(), true, tr("Save Palette Error"),
+                 tr("Palette is empty."));
 }
 
 void AnimationEditor::paletteImport()
@@ -187,19 +196,10 @@ void AnimationEditor::paletteImport()
     KX::ShowFileItem* palette = shownPalette();
     if (!palette)
         return;
-    UserPrompt& prompt = m_services.prompt();
     const QString key = QStringLiteral("AnimationEditor/PaletteImportExportDir");
-    const QString remembered = m_services.settings().value(key).toString();
-    const QStringList filters = paletteImportFilters();
-    const QString path = prompt.openFileNameSelecting(this, tr("Import Palette"), QFileInfo(remembered).absolutePath(),
-                                                      filters.join(QStringLiteral(";;")),
-                                                      preselectedFilter(filters, remembered));
+    const QString path = askImportPath(key, paletteImportFilters(), tr("Import Palette"), tr("Import Palette Error"));
     if (path.isEmpty())
         return;
-    if (!QFileInfo::exists(path)) {
-        prompt.critical(this, tr("Import Palette Error"), tr("File not found!"));
-        return;
-    }
     std::unique_ptr<KX::ShowFileItem> imported;
     {
         std::unique_ptr<KX::ShowFileItem> item(showModel()->loadFile(path, false));
@@ -215,7 +215,7 @@ void AnimationEditor::paletteImport()
         }
     }
     if (!imported) {
-        prompt.critical(this, tr("Import Palette Error"), tr("Could not read file!"));
+        m_services.prompt().critical(this, tr("Import Palette Error"), tr("Could not read file!"));
         return;
     }
     replaceListRoot(palette, imported.release(), tr("Import Palette from file"));
@@ -224,58 +224,40 @@ void AnimationEditor::paletteImport()
 
 void AnimationEditor::gradientsLoad()
 {
-    KX::ShowFileItem* gradients = shownGradients();
-    if (!gradients)
-        return;
-    QString fileName;
-    KX::ShowFileItem* loaded = m_services.openItemFile(KX::TypeId::GradientCollection, fileName, this);
-    if (!loaded)
-        return;
-    loaded->setName(tr("Gradients").toStdString());
-    replaceListRoot(gradients, loaded, tr("Load Gradient Collection from file"));
+    loadListRoot(shownGradients(), KX::TypeId::GradientCollection, tr("Gradients"),
+                 tr("Load Gradient Collection from file"));
 }
 
 void AnimationEditor::gradientsSaveAs()
 {
-    KX::ShowFileItem* gradients = shownGradients();
-    if (!gradients)
-        return;
-    if (gradients->childCount() == 0) {
-        m_services.prompt().critical(this, tr("Save Gradient Collection Error"), tr("Gradient Collection is empty."));
-        return;
-    }
-    QString fileName;
-    m_services.saveItemToFile(gradients, KX::TypeId::GradientCollection, fileName, true, this);
+    saveListRoot(shownGradients(), KX::TypeId::GradientCollection, QString(), true,
+                 tr("Save Gradient Collection Error"), tr("Gradient Collection is empty."));
 }
 
-void AnimationEditor::saveAsDefault(KX::ShowFileItem* item, uint32_t type, const QString& file, const QString& title,
-                                    const QString& emptyText)
+namespace {
+
+// The path of a default file, its folder made first; empty when the folder cannot be made.
+QString defaultFilePath(const QString& file)
 {
-    if (!item)
-        return;
-    if (item->childCount() == 0) {
-        m_services.prompt().critical(this, title, emptyText);
-        return;
-    }
-    const QString folder = defaultsFolder();
-    if (!QDir().mkpath(folder)) {
-        m_services.prompt().critical(this, title, tr("Could not create the folder %1.").arg(folder));
-        return;
-    }
-    QString path = folder + QDir::separator() + file;
-    m_services.saveItemToFile(item, type, path, false, this);
+    const QString folder = AnimationEditor::defaultsFolder();
+    return QDir().mkpath(folder) ? folder + QDir::separator() + file : QString();
 }
 
+} // namespace
+
+// Without a folder for the defaults the save dialog asks where to write.
 void AnimationEditor::saveDefaultPalette()
 {
-    saveAsDefault(shownPalette(), KX::TypeId::ColorPalette, QStringLiteral("default.kxp"), tr("Save Palette Error"),
-                  tr("Palette is empty."));
+    const QString path = defaultFilePath(QStringLiteral("default.kxp"));
+    saveListRoot(shownPalette(), KX::TypeId::ColorPalette, path, path.isEmpty(), tr("Save Palette Error"),
+                 tr("Palette is empty."));
 }
 
 void AnimationEditor::saveDefaultGradients()
 {
-    saveAsDefault(shownGradients(), KX::TypeId::GradientCollection, QStringLiteral("default.kgc"),
-                  tr("Save Gradient Collection Error"), tr("Gradient Collection is empty."));
+    const QString path = defaultFilePath(QStringLiteral("default.kgc"));
+    saveListRoot(shownGradients(), KX::TypeId::GradientCollection, path, path.isEmpty(),
+                 tr("Save Gradient Collection Error"), tr("Gradient Collection is empty."));
 }
 
 void AnimationEditor::gradientLoad()

@@ -446,10 +446,6 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <source>HE Palette (*.hep)</source>
         <translation>HE-Palette (*.hep)</translation>
     </message>
-    <message>
-        <source>Could not create the folder %1.</source>
-        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
-    </message>
 </context>
 <context>
     <name>AnimationEditor::AnimationEditorFrameList</name>

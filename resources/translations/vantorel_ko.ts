@@ -446,10 +446,6 @@ Please choose another layer name.</source>
         <source>HE Palette (*.hep)</source>
         <translation>HE 팔레트 (*.hep)</translation>
     </message>
-    <message>
-        <source>Could not create the folder %1.</source>
-        <translation>%1 폴더를 만들 수 없습니다.</translation>
-    </message>
 </context>
 <context>
     <name>AnimationEditor::AnimationEditorFrameList</name>

@@ -446,10 +446,6 @@ Please choose another layer name.</source>
         <source>HE Palette (*.hep)</source>
         <translation>HE 调色板 (*.hep)</translation>
     </message>
-    <message>
-        <source>Could not create the folder %1.</source>
-        <translation>无法创建文件夹 %1。</translation>
-    </message>
 </context>
 <context>
     <name>AnimationEditor::AnimationEditorFrameList</name>

@@ -276,8 +276,9 @@ TEST(AnimationEditorFilesTest, ImportedDrawingsBecomeAnimations)
     const QString text = QString::fromUtf8(svg.readAll());
     const QRegularExpression box("viewBox=\"([-\\d.]+)[ ,]+([-\\d.]+)[ ,]+([\\d.]+)[ ,]+([\\d.]+)\"");
     const QRegularExpressionMatch m = box.match(text);
-    if (m.hasMatch())
+    if (m.hasMatch()) {
         EXPECT_NEAR(still->frames()->aspectRatio(), m.captured(3).toDouble() / m.captured(4).toDouble(), 1e-6);
+    }
     EXPECT_EQ(w.currentFrame(), still->frames()->child(0));
     EXPECT_EQ(f.services->settings().value("animationeditor/ImportExportDir").toString(),
               QFileInfo(icon).absolutePath() + "/A.svg");
