@@ -126,7 +126,6 @@ void AnimationEditor::dropBackgroundImage(const QImage& img)
     ui.editorView->setBackgroundImage(img);
     ui.actionToggleBitmap->setEnabled(true);
     ui.actionToggleBitmap->setChecked(true);
-    ui.actionRecolorFromBackground->setEnabled(true);
 }
 
 void AnimationEditor::advanceBackgroundImg(int offset)

@@ -248,7 +248,9 @@ TEST(AnimationEditorFilesTest, ImportedDrawingsBecomeAnimations)
 {
     // A still drawing of the icon theme: one frame at its view box's aspect ratio.
     QString icon;
-    for (const char* candidate : {"/usr/share/icons/Adwaita/scalable/places/folder-symbolic.svg",
+    // The first is a little taller than wide, so its ratio is not the default one.
+    for (const char* candidate : {"/usr/share/icons/Adwaita/scalable/status/rotation-locked-symbolic.svg",
+                                  "/usr/share/icons/Adwaita/scalable/places/folder-symbolic.svg",
                                   "/usr/share/icons/Adwaita/scalable/actions/edit-copy-symbolic.svg"}) {
         if (QFile::exists(candidate)) {
             icon = candidate;
@@ -553,8 +555,14 @@ TEST(AnimationEditorFilesTest, RasterAndRecolourComeFromTheImage)
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 10; ++x)
             image.setPixel(x, y, x < 5 ? 0xffff0000u : 0xff0000ffu);
+    // Dropped image data leaves the colouring command as it was; a file enables it.
     w.dropBackgroundImage(image);
+    EXPECT_FALSE(w.form().actionRecolorFromBackground->isEnabled());
+    const QString path = f.folder.filePath("halves.png");
+    ASSERT_TRUE(image.save(path));
+    w.loadBackgroundImageFile(path);
     EXPECT_TRUE(w.form().actionRecolorFromBackground->isEnabled());
+    EXPECT_TRUE(f.services->userPrompt.messages.empty()) << "same proportions: no question";
 
     // Cancel changes nothing, not even the options.
     f.services->userPrompt.dialogScript = [](QDialog& dialog) {
