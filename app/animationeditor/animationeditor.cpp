@@ -667,8 +667,8 @@ void AnimationEditor::setEditingEnabled(bool on)
 
 void AnimationEditor::setFrameActionsEnabled(bool on)
 {
-    // Save, settings, palettes, layers, the preview and the eyedropper need their own parts;
-    // they follow the shown frame once those are built.
+    // The settings, the preview and the eyedropper need their own parts; they follow the shown
+    // frame once those are built. The file commands follow the shown animation.
     for (QAction* action :
          {ui.actionAnimationSettings, ui.actionLaserPreview, ui.actionEyedropper})
         action->setEnabled(false);
