@@ -4,7 +4,7 @@
 // the offscreen platform.
 
 #include "app/animationeditor/animationeditor.h"
-#include "app/animationeditor/animationeditorservices.h"
+#include "bench/animationeditorbenchservices.h"
 #include "app/animationeditor/view/animationeditoritemview.h"
 #include "app/showtree/showfilemodel.h"
 #include "engine/geometry/frames/frame.h"
@@ -42,32 +42,7 @@ constexpr int kObjects = 500;
 constexpr int kNodesPerObject = 100;
 constexpr int kMoves = 200;
 
-class Services : public AnimationEditor::AnimationEditorServices
-{
-  public:
-    Services(ShowFileModel* model, KX::ShowFileItem* collection, const QString& settingsPath)
-        : m_model(model), m_collection(collection), m_settings(settingsPath, QSettings::IniFormat)
-    {
-    }
-    ShowFileModel* model() override { return m_model; }
-    KX::ProjectorManager* projectorManager() override { return nullptr; }
-    QList<QAction*> windowActions() override { return {}; }
-    QAction* laserEnableAction() override { return nullptr; }
-    QSettings& settings() override { return m_settings; }
-    UserPrompt& prompt() override { return m_prompt; }
-    KX::ShowFileItem* currentAnimationCollection() override { return m_collection; }
-    void quit() override {}
-    void about(QWidget*) override {}
-    void goHelp(const QString&) override {}
-    bool opensMappingDialog() override { return false; }
-    void showMappingDialog() override {}
-
-  private:
-    ShowFileModel* m_model;
-    KX::ShowFileItem* m_collection;
-    QSettings m_settings;
-    KXTest::RecordingPrompt m_prompt;
-};
+using Services = KXBench::AnimationEditorBenchServices;
 
 KX::VectorObject* ringObject(int i)
 {

@@ -15,6 +15,7 @@ packages=(
   qttranslations5-l10n  # the toolkit's own texts (OK, Cancel, key names) in the interface language
   xvfb xauth libgl1-mesa-dri
   laserboy-indep gimp-data colord-data locales
+  adwaita-icon-theme  # SVG drawings for the animation import tests
   liblo-tools python3-liblo
   python3-dbusmock dbus-daemon  # a private login manager for the sleep and idle-lock tests
   jackd2 libjack-jackd2-dev

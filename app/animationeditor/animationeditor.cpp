@@ -231,6 +231,7 @@ AnimationEditor::AnimationEditor(AnimationEditorServices& services, QWidget* par
     ui.centralwidget = nullptr;
 
     disableUnbuiltActions();
+    wireFileActions();
     layerChanged();
     readSettings();
     setEditingEnabled(false);
@@ -239,6 +240,8 @@ AnimationEditor::AnimationEditor(AnimationEditorServices& services, QWidget* par
 
 AnimationEditor::~AnimationEditor()
 {
+    // The view outlives this part of the window and may still hear a focus change.
+    ui.editorView->setHost(nullptr);
     // An open change leaves the document as it is now.
     discardSelectionSnapshot();
     delete m_currentTool;
@@ -520,29 +523,8 @@ void AnimationEditor::disableUnbuiltActions()
         if (action != ui.actionSelect)
             action->setEnabled(false);
     }
-    for (QAction* action : {ui.actionNew,
-                            ui.actionOpen,
-                            ui.actionSaveAs,
-                            ui.actionImport,
-                            ui.actionExport,
-                            ui.actionPrint,
-                            ui.actionPaletteImport,
+    for (QAction* action : {ui.actionExport,
                             ui.actionPaletteExport,
-                            ui.actionPaletteSaveAsDefault,
-                            ui.actionPaletteSetToDefault,
-                            ui.actionPaletteSetToVantorel,
-                            ui.actionPaletteSetToILDA,
-                            ui.actionPaletteSetToILDAStandard,
-                            ui.actionGradientsLoad,
-                            ui.actionGradientsSaveAs,
-                            ui.actionGradientsSaveAsDefault,
-                            ui.actionGradientsSetToDefault,
-                            ui.actionGradientsSetToVantorel,
-                            ui.actionLoadGradient,
-                            ui.actionSaveCurrentGradient,
-                            ui.actionLoadBitmap,
-                            ui.actionClearFrame,
-                            ui.actionRaster,
                             ui.actionPolygonNumberOfEdges,
                             ui.actionStarNumberOfProngs,
                             ui.actionBusMappings,
@@ -644,34 +626,6 @@ void AnimationEditor::dropColor(const QColor& colour)
     ui.colortriangle->setColor(colour);
 }
 
-void AnimationEditor::dropBackgroundImage(const QImage& img)
-{
-    if (!img.isNull()) {
-        ui.editorView->setBackgroundImage(img);
-        ui.actionToggleBitmap->setChecked(true);
-    }
-}
-
-void AnimationEditor::dropBackgroundImage(const QString& bgImageName)
-{
-    QImageReader reader(bgImageName);
-    // An image file far beyond any screen is refused rather than decoded into gigabytes.
-    const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > qint64(16384) * 16384)
-        return;
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        setStatusText(tr("Could not read image file %1.").arg(bgImageName));
-        return;
-    }
-    dropBackgroundImage(image);
-}
-
-void AnimationEditor::toggleBackgroundImage(bool on)
-{
-    ui.editorView->setBackgroundImageShown(on);
-}
-
 void AnimationEditor::checkBoxDrawLastPictureClick(bool)
 {
     updatePreviousFrameOverlay(0);
@@ -697,7 +651,6 @@ void AnimationEditor::setEditingEnabled(bool on)
                             ui.actionRotateSelection,
                             ui.actionGradient,
                             ui.actionAccentize,
-                            ui.actionRecolorFromBackground,
                             ui.actionGradientPad,
                             ui.actionGradientRepeat,
                             ui.actionGradientReflect,
@@ -713,13 +666,14 @@ void AnimationEditor::setEditingEnabled(bool on)
 
 void AnimationEditor::setFrameActionsEnabled(bool on)
 {
-    // Save, settings, palettes, layers, the preview and the eyedropper need their own parts;
-    // they follow the shown frame once those are built.
+    // The settings, the preview and the eyedropper need their own parts; they follow the shown
+    // frame once those are built. The file commands follow the shown animation.
     for (QAction* action :
-         {ui.actionSave, ui.actionPaletteLoad, ui.actionPaletteSaveAs, ui.actionEyedropper})
+         {ui.actionEyedropper})
         action->setEnabled(false);
     ui.actionAnimationSettings->setEnabled(ui.frameList->rootIndex().isValid());
     ui.actionLaserPreview->setEnabled(ui.frameList->rootIndex().isValid());
+    updateFileActions();
     ui.actionNewLayer->setEnabled(on || ui.layerList->rootIndex().isValid());
     ui.actionInsertFrame->setEnabled(on || ui.frameList->rootIndex().isValid());
     ui.actionOptimize->setEnabled(on);
@@ -833,8 +787,9 @@ void AnimationEditor::currentFrameChanged(const QModelIndex& previous, const QMo
 {
     if (m_currentTool)
         m_currentTool->reset();
-    (void)previous;
-    (void)current;
+    // A numbered background image follows the frames of one animation.
+    if (previous.isValid() && current.isValid() && previous.parent() == current.parent())
+        advanceBackgroundImg(current.row() - previous.row());
     updateStatusLine();
     updatePreviousFrameOverlay(0);
 }
@@ -903,82 +858,12 @@ void AnimationEditor::shownAnimationRemoved()
     ui.frameList->setCurrentIndex(QModelIndex());
     ui.layerList->setRootIndex(QModelIndex());
     ui.layerList->setCurrentIndex(QModelIndex());
+    ui.colorList->setRootIndex(QModelIndex());
+    ui.gradientList->setRootIndex(QModelIndex());
     ui.actionLaserPreview->setChecked(false);
     ui.actionInsertFrame->setEnabled(false);
     m_frameLabel->setText(ui.frameList->positionText());
-}
-
-// --- Shell interface -----------------------------------------------------------------------------------
-
-void AnimationEditor::fileNew()
-{
-    ShowFileModel* model = showModel();
-    KX::ShowFileItem* collection = m_services.currentAnimationCollection();
-    if (!model || !collection)
-        return;
-    QString title = tr("Untitled Animation");
-    const std::string proposed = title.toStdString();
-    if (collection->findChild(proposed))
-        title = QString::fromStdString(KX::ShowFileItem::uniqueChildName(collection, nullptr, proposed));
-    auto* animation = new KX::Sequence;
-    animation->frames()->appendNewChild(KX::TypeId::Frame);
-    animation->setName(title.toStdString());
-    if (!model->insertItem(collection, int(collection->childCount()), animation,
-                           tr("Create new animation named \"%1\"").arg(title)))
-        return;
-    openSequence(model->indexOfItem(collection->child(collection->childCount() - 1)));
-    m_lastSaveFile.clear();
-}
-
-void AnimationEditor::openSequence(const QModelIndex& index)
-{
-    ShowFileModel* model = showModel();
-    KX::ShowFileItem* item = model && index.isValid() ? model->itemFromIndexOrNull(index) : nullptr;
-    if (!item)
-        return;
-    KX::Sequence* animation = nullptr;
-    QModelIndex framesIndex;
-    if (uint32_t(item->typeId()) == KX::TypeId::Frame) {
-        KX::ShowFileItem* folder = item->parent();
-        if (folder && folder->parent() && uint32_t(folder->parent()->typeId()) == KX::TypeId::Sequence) {
-            animation = static_cast<KX::Sequence*>(folder->parent());
-            framesIndex = model->indexOfItem(folder);
-        }
-    } else if (uint32_t(item->typeId()) == KX::TypeId::Sequence) {
-        animation = static_cast<KX::Sequence*>(item);
-    } else {
-        return;
-    }
-    if (animation && animation->layers()) {
-        const QModelIndex layers = model->indexOfItem(animation->layers());
-        ui.layerList->setRootIndex(layers);
-        ui.layerList->resizeColumnsToContents();
-        ui.layerList->setCurrentIndex(model->index(0, 0, layers));
-    }
-    if (animation && animation->frames())
-        ui.frameList->setAspect(animation->frames()->aspectRatio());
-    if (animation)
-        setPreviewTargets(animation);
-    if (uint32_t(item->typeId()) == KX::TypeId::Sequence) {
-        if (!animation->frames())
-            return;
-        const QModelIndex frames = model->indexOfItem(animation->frames());
-        ui.frameList->setRootIndex(frames);
-        const QModelIndex first = model->index(0, 0, frames);
-        ui.frameList->setCurrentIndex(first);
-        if (first.isValid())
-            m_itemView->setRootIndex(first);
-    } else {
-        if (framesIndex.isValid()) {
-            ui.frameList->setRootIndex(framesIndex);
-            ui.frameList->setCurrentIndex(index);
-        } else {
-            ui.frameList->setRootIndex(QModelIndex());
-        }
-        m_itemView->setRootIndex(index);
-    }
-    m_frameLabel->setText(ui.frameList->positionText());
-    ui.actionInsertFrame->setEnabled(ui.frameList->rootIndex().isValid());
+    updateFileActions();
 }
 
 // --- Selection and undo -------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <QModelIndex>
 #include <QRectF>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -23,9 +24,13 @@ class QMenu;
 class QPrinter;
 class QShortcut;
 class UserPrompt;
+class QSize;
 
 namespace KX {
 class ColorOperation;
+class ColorPalette;
+class GradientCollection;
+class Sequence;
 class LaserObject;
 class Path;
 class ShowFileItem;
@@ -129,6 +134,18 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     void mirrorSelection(bool horizontal, bool vertical);
     void booleanOperation(int kind);
 
+    // --- Files, palettes and gradients ---
+    // The animation whose "Frames" folder the frame list shows; null when none.
+    KX::Sequence* shownAnimation() const;
+    // The file the shown animation was opened from or last saved to; empty when it has none.
+    QString animationFileName() const;
+    std::unique_ptr<KX::ColorPalette> defaultPalette();
+    std::unique_ptr<KX::GradientCollection> defaultGradients();
+    void setPalette(const KX::ColorPalette& source);
+    void setGradients(const KX::GradientCollection& source);
+    // Where the default palette and gradient collection files are looked for.
+    static QString defaultsFolder();
+
     Ui_EditorWindow& form() { return ui; }
     UserPrompt& prompt() const;
     // The preview target box lists the projection busses of the show holding the animation.
@@ -178,12 +195,14 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     void undoAbort() override;
 
     // --- Background image ---
-    void loadBackgroundImage() {}
+    void loadBackgroundImage();
+    void loadBackgroundImageFile(const QString& bgImageName);
+    void advanceBackgroundImg(int offset);
     void dropBackgroundImage(const QString& bgImageName) override;
     void dropBackgroundImage(const QImage& img) override;
     void toggleBackgroundImage(bool on);
     void checkBoxDrawLastPictureClick(bool on);
-    void recolorFromBackground() {}
+    void recolorFromBackground();
 
     // --- Declared for the commands still to come; their actions are disabled ---
     void colorMenu() {}
@@ -202,16 +221,16 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     void editSelectAll();
     void deleteSelectedLayers();
     void layerDisabledMessage();
-    void fileOpen() {}
-    bool fileSave() { return false; }
-    bool fileSave(bool) { return false; }
-    bool fileSaveAs() { return false; }
-    void fileImport() {}
+    void fileOpen();
+    bool fileSave() { return fileSave(false); }
+    bool fileSave(bool ask);
+    bool fileSaveAs() { return fileSave(true); }
+    void fileImport();
     void sequenceSettings();
-    void clearFrame() {}
-    void print(QPrinter*) {}
+    void clearFrame();
+    void print(QPrinter* printer);
     void fileExport() {}
-    void filePrint() {}
+    void filePrint();
     void layerNew();
     void layerChanged();
     void layerClicked(const QModelIndex& index);
@@ -248,23 +267,23 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     void changeColors();
     void shiftColors();
     void invertColors();
-    void createRaster() {}
-    void paletteLoad() {}
-    void paletteSaveAs() {}
-    void paletteImport() {}
+    void createRaster();
+    void paletteLoad();
+    void paletteSaveAs();
+    void paletteImport();
     void paletteExport() {}
-    void saveDefaultPalette() {}
-    void paletteSetToDefault() {}
-    void paletteSetToVantorel() {}
-    void paletteSetToILDA() {}
-    void paletteSetToILDAStandard() {}
-    void gradientsLoad() {}
-    void gradientsSaveAs() {}
-    void saveDefaultGradients() {}
-    void gradientsSetToDefault() {}
-    void gradientsSetToVantorel() {}
-    void gradientLoad() {}
-    void gradientSaveAs() {}
+    void saveDefaultPalette();
+    void paletteSetToDefault();
+    void paletteSetToVantorel();
+    void paletteSetToILDA();
+    void paletteSetToILDAStandard();
+    void gradientsLoad();
+    void gradientsSaveAs();
+    void saveDefaultGradients();
+    void gradientsSetToDefault();
+    void gradientsSetToVantorel();
+    void gradientLoad();
+    void gradientSaveAs();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -288,6 +307,33 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     std::unique_ptr<KX::Path> areaPath(const QRectF& rect) const;
     bool insideDrawingArea(const KX::LaserObject& object) const;
     void dropSnapshots();
+    // Asks for an animation title that no other child of the collection carries; empty when
+    // the dialog is cancelled or emptied.
+    QString askAnimationTitle(KX::ShowFileItem* collection, QString proposal, const QString& caption,
+                              const QString& label, const QString& takenText);
+    // Appends the animation (taken over) to the collection as one step and shows it.
+    KX::ShowFileItem* addAnimation(KX::ShowFileItem* collection, KX::ShowFileItem* animation, const QString& text);
+    void wireFileActions();
+    // The file, palette and gradient commands follow whether an animation is shown.
+    void updateFileActions();
+    void forgetRemovedAnimationFiles(const QModelIndex& parent, int first, int last);
+    KX::ShowFileItem* shownPalette() const;
+    KX::ShowFileItem* shownGradients() const;
+    void replaceListRoot(KX::ShowFileItem* root, KX::ShowFileItem* replacement, const QString& text);
+    void setAnimationAspectRatio(double ratio);
+    // Hands a palette or collection with entries to the controller's save; an empty one is
+    // refused with the message.
+    void saveListRoot(KX::ShowFileItem* item, uint32_t type, QString fileName, bool ask, const QString& title,
+                      const QString& emptyText);
+    void loadListRoot(KX::ShowFileItem* root, uint32_t type, const QString& name, const QString& text);
+    // The import dialog started on the remembered folder and format; empty when cancelled or
+    // when the file chosen is not there (told under `errorTitle`).
+    QString askImportPath(const QString& key, const QStringList& filters, const QString& caption,
+                          const QString& errorTitle);
+    // The item's name when no other animation carries it, else one the user chose; empty when
+    // the question was cancelled.
+    QString freeAnimationTitle(KX::ShowFileItem* collection, const KX::ShowFileItem& item, const QString& label,
+                               const QString& takenText);
 
     Ui_EditorWindow ui;
     AnimationEditorServices& m_services;
@@ -354,6 +400,9 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     Tool* m_currentTool = nullptr;
     QGraphicsRectItem* m_mouseGrabItem = nullptr;
     QString m_lastSaveFile;
+    // The file of each animation opened from or saved to one; Save without a dialog writes only
+    // there, so that it never puts one animation into another's file.
+    std::map<const KX::ShowFileItem*, QString> m_animationFiles;
     bool m_gridRestoring = false;
 };
 

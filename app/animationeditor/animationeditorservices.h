@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 
 class QAction;
@@ -39,6 +40,12 @@ class AnimationEditorServices
     virtual UserPrompt& prompt() = 0;
     // The animation folder of the current show; null without one.
     virtual KX::ShowFileItem* currentAnimationCollection() = 0;
+    // The controller's document save (written beside the target, renamed over it only when whole)
+    // and open: true only when written, `fileName` then the path; the item read, owned by the
+    // caller and of the kind asked for, or null after the controller told the user why.
+    virtual bool saveItemToFile(KX::ShowFileItem* item, uint32_t kind, QString& fileName, bool ask,
+                                QWidget* parent) = 0;
+    virtual KX::ShowFileItem* openItemFile(uint32_t kind, QString& fileName, QWidget* parent) = 0;
 
     virtual void quit() = 0;
     virtual void about(QWidget* parent) = 0;

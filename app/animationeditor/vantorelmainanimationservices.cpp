@@ -27,6 +27,15 @@ class VantorelMainAnimationServices : public AnimationEditorServices
     {
         return m_controller.currentAnimationCollection();
     }
+    bool saveItemToFile(KX::ShowFileItem* item, uint32_t kind, QString& fileName, bool ask,
+                        QWidget* parent) override
+    {
+        return m_controller.saveItemToFile(item, kind, fileName, ask, parent);
+    }
+    KX::ShowFileItem* openItemFile(uint32_t kind, QString& fileName, QWidget* parent) override
+    {
+        return m_controller.openItemFile(kind, fileName, parent);
+    }
     void quit() override { m_controller.quit(); }
     void about(QWidget*) override { m_controller.aboutVantorelClick(); }
     void goHelp(const QString& page) override { m_controller.goHelp(page); }

@@ -42,6 +42,18 @@ QString DialogPrompt::openFileName(QWidget* parent, const QString& title, const 
     return QFileDialog::getOpenFileName(parent, title, folder, filter);
 }
 
+QString DialogPrompt::openFileNameSelecting(QWidget* parent, const QString& title, const QString& folder,
+                                            const QString& filter, const QString& selectedFilter)
+{
+    QString selected = selectedFilter;
+    return QFileDialog::getOpenFileName(parent, title, folder, filter, &selected);
+}
+
+void DialogPrompt::warning(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox::warning(parent, title, text, QMessageBox::Ok);
+}
+
 QStringList DialogPrompt::openFileNames(QWidget* parent, const QString& title, const QString& folder,
                                              const QString& filter)
 {

@@ -19,6 +19,9 @@ class DialogPrompt : public UserPrompt
                          const QString& filter) override;
     QStringList openFileNames(QWidget* parent, const QString& title, const QString& folder,
                               const QString& filter) override;
+    QString openFileNameSelecting(QWidget* parent, const QString& title, const QString& folder,
+                                  const QString& filter, const QString& selectedFilter) override;
+    void warning(QWidget* parent, const QString& title, const QString& text) override;
     QColor chooseColor(const QColor& initial) override;
     int runDialog(QDialog& dialog) override;
     void openUrl(const QUrl& url) override;

@@ -35,6 +35,18 @@ class UserPrompt
                                  const QString& filter) = 0;
     virtual QStringList openFileNames(QWidget* parent, const QString& title, const QString& folder,
                                       const QString& filter) = 0;
+    // An open dialog whose filter list starts on `selectedFilter` (one of the ";;" entries).
+    virtual QString openFileNameSelecting(QWidget* parent, const QString& title, const QString& folder,
+                                          const QString& filter, const QString& selectedFilter)
+    {
+        (void)selectedFilter;
+        return openFileName(parent, title, folder, filter);
+    }
+    // A warning box with the Ok button alone.
+    virtual void warning(QWidget* parent, const QString& title, const QString& text)
+    {
+        information(parent, title, text);
+    }
     // The colour chosen, starting from `initial`; an invalid colour when cancelled.
     virtual QColor chooseColor(const QColor& initial) = 0;
     // Runs a modal dialog; its result.

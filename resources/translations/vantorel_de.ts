@@ -71,10 +71,6 @@
         <translation>0.0 / 0.0 / 0.0</translation>
     </message>
     <message>
-        <source>Could not read image file %1.</source>
-        <translation>Die Bilddatei %1 konnte nicht gelesen werden.</translation>
-    </message>
-    <message>
         <source>No Objects</source>
         <translation>Keine Objekte</translation>
     </message>
@@ -233,6 +229,226 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     <message>
         <source>Optimize Frame</source>
         <translation>Frame optimieren</translation>
+    </message>
+    <message>
+        <source>All supported image types</source>
+        <translation>Alle unterstützten Bildformate</translation>
+    </message>
+    <message>
+        <source>Load Image</source>
+        <translation>Bild laden</translation>
+    </message>
+    <message>
+        <source>Image aspect ratio (%1:1) is different from current animation aspect ratio (%2:1). Set Animation aspect ratio to image aspect ratio?</source>
+        <translation>Das Seitenverhältnis des Bildes (%1:1) weicht vom Seitenverhältnis der Animation (%2:1) ab. Seitenverhältnis der Animation auf das des Bildes setzen?</translation>
+    </message>
+    <message>
+        <source>Vantorel</source>
+        <translation>Vantorel</translation>
+    </message>
+    <message>
+        <source>Auto-advance background image to %1?</source>
+        <translation>Hintergrundbild automatisch auf %1 weiterschalten?</translation>
+    </message>
+    <message>
+        <source>Recolor from Background Image</source>
+        <translation>Aus Hintergrundbild einfärben</translation>
+    </message>
+    <message>
+        <source>Create Raster</source>
+        <translation>Raster erstellen</translation>
+    </message>
+    <message>
+        <source>Animation Title</source>
+        <translation>Animationstitel</translation>
+    </message>
+    <message>
+        <source>File not found!</source>
+        <translation>Datei nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>New animation title</source>
+        <translation>Titel der neuen Animation</translation>
+    </message>
+    <message>
+        <source>Please select a title for the new animation:</source>
+        <translation>Bitte einen Titel für die neue Animation wählen:</translation>
+    </message>
+    <message>
+        <source>An animation titled "%1" already exists.
+ Please select another title.</source>
+        <translation>Eine Animation mit dem Titel „%1“ gibt es bereits.
+ Bitte einen anderen Titel wählen.</translation>
+    </message>
+    <message>
+        <source>Open Animation Error</source>
+        <translation>Fehler beim Öffnen der Animation</translation>
+    </message>
+    <message>
+        <source>The file holds no animation.</source>
+        <translation>Die Datei enthält keine Animation.</translation>
+    </message>
+    <message>
+        <source>Please select a title for the opened animation:</source>
+        <translation>Bitte einen Titel für die geöffnete Animation wählen:</translation>
+    </message>
+    <message>
+        <source>Open animation named "%1"</source>
+        <translation>Animation „%1“ öffnen</translation>
+    </message>
+    <message>
+        <source>Import Animation</source>
+        <translation>Animation importieren</translation>
+    </message>
+    <message>
+        <source>Import Animation Error</source>
+        <translation>Fehler beim Importieren der Animation</translation>
+    </message>
+    <message>
+        <source>Could not read file!</source>
+        <translation>Datei konnte nicht gelesen werden!</translation>
+    </message>
+    <message>
+        <source>Please choose a title for the imported animation:</source>
+        <translation>Bitte einen Titel für die importierte Animation wählen:</translation>
+    </message>
+    <message>
+        <source>An animation named "%1" already exists.
+ Please choose another name.</source>
+        <translation>Eine Animation namens „%1“ gibt es bereits.
+ Bitte einen anderen Namen wählen.</translation>
+    </message>
+    <message>
+        <source>Imported from file %1.</source>
+        <translation>Importiert aus Datei %1.</translation>
+    </message>
+    <message>
+        <source>Add new animation named "%1"</source>
+        <translation>Neue Animation „%1“ hinzufügen</translation>
+    </message>
+    <message>
+        <source>Clear selected Frames.</source>
+        <translation>Ausgewählte Frames leeren.</translation>
+    </message>
+    <message>
+        <source>Print Frame</source>
+        <translation>Frame drucken</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Gradients</source>
+        <translation>Verläufe</translation>
+    </message>
+    <message>
+        <source>Set Palette to </source>
+        <translation>Palette setzen auf </translation>
+    </message>
+    <message>
+        <source>Set Gradients to </source>
+        <translation>Verläufe setzen auf </translation>
+    </message>
+    <message>
+        <source>Load Palette from file</source>
+        <translation>Palette aus Datei laden</translation>
+    </message>
+    <message>
+        <source>Save Palette Error</source>
+        <translation>Fehler beim Speichern der Palette</translation>
+    </message>
+    <message>
+        <source>Palette is empty.</source>
+        <translation>Die Palette ist leer.</translation>
+    </message>
+    <message>
+        <source>Import Palette</source>
+        <translation>Palette importieren</translation>
+    </message>
+    <message>
+        <source>Import Palette Error</source>
+        <translation>Fehler beim Importieren der Palette</translation>
+    </message>
+    <message>
+        <source>Import Palette from file</source>
+        <translation>Palette aus Datei importieren</translation>
+    </message>
+    <message>
+        <source>Load Gradient Collection from file</source>
+        <translation>Verlaufssammlung aus Datei laden</translation>
+    </message>
+    <message>
+        <source>Save Gradient Collection Error</source>
+        <translation>Fehler beim Speichern der Verlaufssammlung</translation>
+    </message>
+    <message>
+        <source>Gradient Collection is empty.</source>
+        <translation>Die Verlaufssammlung ist leer.</translation>
+    </message>
+    <message>
+        <source>Load Gradient</source>
+        <translation>Verlauf laden</translation>
+    </message>
+    <message>
+        <source>All  Import Formats (*.cat *.svg *.pic *.ani *.ild *.heb *.fra)</source>
+        <translation>Alle  Importformate (*.cat *.svg *.pic *.ani *.ild *.heb *.fra)</translation>
+    </message>
+    <message>
+        <source>LDS Frame Catalog (*.cat)</source>
+        <translation>LDS-Frame-Katalog (*.cat)</translation>
+    </message>
+    <message>
+        <source>SVG File (*.svg)</source>
+        <translation>SVG-Datei (*.svg)</translation>
+    </message>
+    <message>
+        <source>LDS Picture (*.pic)</source>
+        <translation>LDS-Bild (*.pic)</translation>
+    </message>
+    <message>
+        <source>LDS Animation (*.ani)</source>
+        <translation>LDS-Animation (*.ani)</translation>
+    </message>
+    <message>
+        <source>ILDA Files (*.ild)</source>
+        <translation>ILDA-Dateien (*.ild)</translation>
+    </message>
+    <message>
+        <source>HE Files (*.heb)</source>
+        <translation>HE-Dateien (*.heb)</translation>
+    </message>
+    <message>
+        <source>FRA Files (*.fra)</source>
+        <translation>FRA-Dateien (*.fra)</translation>
+    </message>
+    <message>
+        <source>WAV Files (*.wav)</source>
+        <translation>WAV-Dateien (*.wav)</translation>
+    </message>
+    <message>
+        <source>All supported palette formats (*.ild;*.rgb;*.pal;*.rcb;*.hep)</source>
+        <translation>Alle unterstützten Palettenformate (*.ild;*.rgb;*.pal;*.rcb;*.hep)</translation>
+    </message>
+    <message>
+        <source>ILDA Palette (*.ild)</source>
+        <translation>ILDA-Palette (*.ild)</translation>
+    </message>
+    <message>
+        <source>RGB Palette (*.rgb)</source>
+        <translation>RGB-Palette (*.rgb)</translation>
+    </message>
+    <message>
+        <source>LDS Palette (*.pal)</source>
+        <translation>LDS-Palette (*.pal)</translation>
+    </message>
+    <message>
+        <source>LDS Color Buffer (*.rcb)</source>
+        <translation>LDS-Farbpuffer (*.rcb)</translation>
+    </message>
+    <message>
+        <source>HE Palette (*.hep)</source>
+        <translation>HE-Palette (*.hep)</translation>
     </message>
 </context>
 <context>
@@ -2424,6 +2640,25 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     <message>
         <source>HEB Import Error</source>
         <translation>Fehler beim HEB-Import</translation>
+    </message>
+</context>
+<context>
+    <name>RasterOptionsDialog</name>
+    <message>
+        <source>Raster Options</source>
+        <translation>Rasteroptionen</translation>
+    </message>
+    <message>
+        <source>Raster Size:</source>
+        <translation>Rastergröße:</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>unidirectional</source>
+        <translation>in einer Richtung</translation>
     </message>
 </context>
 <context>

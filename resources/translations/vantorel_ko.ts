@@ -71,10 +71,6 @@
         <translation>0.0 / 0.0 / 0.0</translation>
     </message>
     <message>
-        <source>Could not read image file %1.</source>
-        <translation>이미지 파일 %1을(를) 읽을 수 없습니다.</translation>
-    </message>
-    <message>
         <source>No Objects</source>
         <translation>객체 없음</translation>
     </message>
@@ -233,6 +229,226 @@ Please choose another layer name.</source>
     <message>
         <source>Optimize Frame</source>
         <translation>프레임 최적화</translation>
+    </message>
+    <message>
+        <source>All supported image types</source>
+        <translation>지원되는 모든 이미지 형식</translation>
+    </message>
+    <message>
+        <source>Load Image</source>
+        <translation>이미지 불러오기</translation>
+    </message>
+    <message>
+        <source>Image aspect ratio (%1:1) is different from current animation aspect ratio (%2:1). Set Animation aspect ratio to image aspect ratio?</source>
+        <translation>이미지 화면 비율(%1:1)이 현재 애니메이션 화면 비율(%2:1)과 다릅니다. 애니메이션 화면 비율을 이미지 화면 비율로 설정할까요?</translation>
+    </message>
+    <message>
+        <source>Vantorel</source>
+        <translation>Vantorel</translation>
+    </message>
+    <message>
+        <source>Auto-advance background image to %1?</source>
+        <translation>배경 이미지를 %1(으)로 자동으로 넘길까요?</translation>
+    </message>
+    <message>
+        <source>Recolor from Background Image</source>
+        <translation>배경 이미지로 다시 칠하기</translation>
+    </message>
+    <message>
+        <source>Create Raster</source>
+        <translation>래스터 만들기</translation>
+    </message>
+    <message>
+        <source>Animation Title</source>
+        <translation>애니메이션 제목</translation>
+    </message>
+    <message>
+        <source>File not found!</source>
+        <translation>파일을 찾을 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>New animation title</source>
+        <translation>새 애니메이션 제목</translation>
+    </message>
+    <message>
+        <source>Please select a title for the new animation:</source>
+        <translation>새 애니메이션의 제목을 선택하십시오:</translation>
+    </message>
+    <message>
+        <source>An animation titled "%1" already exists.
+ Please select another title.</source>
+        <translation>"%1" 제목의 애니메이션이 이미 있습니다.
+ 다른 제목을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Open Animation Error</source>
+        <translation>애니메이션 열기 오류</translation>
+    </message>
+    <message>
+        <source>The file holds no animation.</source>
+        <translation>파일에 애니메이션이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Please select a title for the opened animation:</source>
+        <translation>연 애니메이션의 제목을 선택하십시오:</translation>
+    </message>
+    <message>
+        <source>Open animation named "%1"</source>
+        <translation>"%1" 애니메이션 열기</translation>
+    </message>
+    <message>
+        <source>Import Animation</source>
+        <translation>애니메이션 가져오기</translation>
+    </message>
+    <message>
+        <source>Import Animation Error</source>
+        <translation>애니메이션 가져오기 오류</translation>
+    </message>
+    <message>
+        <source>Could not read file!</source>
+        <translation>파일을 읽을 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Please choose a title for the imported animation:</source>
+        <translation>가져온 애니메이션의 제목을 고르십시오:</translation>
+    </message>
+    <message>
+        <source>An animation named "%1" already exists.
+ Please choose another name.</source>
+        <translation>"%1" 이름의 애니메이션이 이미 있습니다.
+ 다른 이름을 고르십시오.</translation>
+    </message>
+    <message>
+        <source>Imported from file %1.</source>
+        <translation>%1 파일에서 가져옴.</translation>
+    </message>
+    <message>
+        <source>Add new animation named "%1"</source>
+        <translation>"%1" 새 애니메이션 추가</translation>
+    </message>
+    <message>
+        <source>Clear selected Frames.</source>
+        <translation>선택한 프레임 비우기.</translation>
+    </message>
+    <message>
+        <source>Print Frame</source>
+        <translation>프레임 인쇄</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>팔레트</translation>
+    </message>
+    <message>
+        <source>Gradients</source>
+        <translation>그라데이션</translation>
+    </message>
+    <message>
+        <source>Set Palette to </source>
+        <translation>팔레트 설정: </translation>
+    </message>
+    <message>
+        <source>Set Gradients to </source>
+        <translation>그라데이션 설정: </translation>
+    </message>
+    <message>
+        <source>Load Palette from file</source>
+        <translation>파일에서 팔레트 불러오기</translation>
+    </message>
+    <message>
+        <source>Save Palette Error</source>
+        <translation>팔레트 저장 오류</translation>
+    </message>
+    <message>
+        <source>Palette is empty.</source>
+        <translation>팔레트가 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>Import Palette</source>
+        <translation>팔레트 가져오기</translation>
+    </message>
+    <message>
+        <source>Import Palette Error</source>
+        <translation>팔레트 가져오기 오류</translation>
+    </message>
+    <message>
+        <source>Import Palette from file</source>
+        <translation>파일에서 팔레트 가져오기</translation>
+    </message>
+    <message>
+        <source>Load Gradient Collection from file</source>
+        <translation>파일에서 그라데이션 모음 불러오기</translation>
+    </message>
+    <message>
+        <source>Save Gradient Collection Error</source>
+        <translation>그라데이션 모음 저장 오류</translation>
+    </message>
+    <message>
+        <source>Gradient Collection is empty.</source>
+        <translation>그라데이션 모음이 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>Load Gradient</source>
+        <translation>그라데이션 불러오기</translation>
+    </message>
+    <message>
+        <source>All  Import Formats (*.cat *.svg *.pic *.ani *.ild *.heb *.fra)</source>
+        <translation>모든  가져오기 형식 (*.cat *.svg *.pic *.ani *.ild *.heb *.fra)</translation>
+    </message>
+    <message>
+        <source>LDS Frame Catalog (*.cat)</source>
+        <translation>LDS 프레임 카탈로그 (*.cat)</translation>
+    </message>
+    <message>
+        <source>SVG File (*.svg)</source>
+        <translation>SVG 파일 (*.svg)</translation>
+    </message>
+    <message>
+        <source>LDS Picture (*.pic)</source>
+        <translation>LDS 그림 (*.pic)</translation>
+    </message>
+    <message>
+        <source>LDS Animation (*.ani)</source>
+        <translation>LDS 애니메이션 (*.ani)</translation>
+    </message>
+    <message>
+        <source>ILDA Files (*.ild)</source>
+        <translation>ILDA 파일 (*.ild)</translation>
+    </message>
+    <message>
+        <source>HE Files (*.heb)</source>
+        <translation>HE 파일 (*.heb)</translation>
+    </message>
+    <message>
+        <source>FRA Files (*.fra)</source>
+        <translation>FRA 파일 (*.fra)</translation>
+    </message>
+    <message>
+        <source>WAV Files (*.wav)</source>
+        <translation>WAV 파일 (*.wav)</translation>
+    </message>
+    <message>
+        <source>All supported palette formats (*.ild;*.rgb;*.pal;*.rcb;*.hep)</source>
+        <translation>지원되는 모든 팔레트 형식 (*.ild;*.rgb;*.pal;*.rcb;*.hep)</translation>
+    </message>
+    <message>
+        <source>ILDA Palette (*.ild)</source>
+        <translation>ILDA 팔레트 (*.ild)</translation>
+    </message>
+    <message>
+        <source>RGB Palette (*.rgb)</source>
+        <translation>RGB 팔레트 (*.rgb)</translation>
+    </message>
+    <message>
+        <source>LDS Palette (*.pal)</source>
+        <translation>LDS 팔레트 (*.pal)</translation>
+    </message>
+    <message>
+        <source>LDS Color Buffer (*.rcb)</source>
+        <translation>LDS 색상 버퍼 (*.rcb)</translation>
+    </message>
+    <message>
+        <source>HE Palette (*.hep)</source>
+        <translation>HE 팔레트 (*.hep)</translation>
     </message>
 </context>
 <context>
@@ -2424,6 +2640,25 @@ Please choose another layer name.</source>
     <message>
         <source>HEB Import Error</source>
         <translation>HEB 가져오기 오류</translation>
+    </message>
+</context>
+<context>
+    <name>RasterOptionsDialog</name>
+    <message>
+        <source>Raster Options</source>
+        <translation>래스터 옵션</translation>
+    </message>
+    <message>
+        <source>Raster Size:</source>
+        <translation>래스터 크기:</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>unidirectional</source>
+        <translation>단방향</translation>
     </message>
 </context>
 <context>

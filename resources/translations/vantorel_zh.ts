@@ -71,10 +71,6 @@
         <translation>0.0 / 0.0 / 0.0</translation>
     </message>
     <message>
-        <source>Could not read image file %1.</source>
-        <translation>无法读取图像文件 %1。</translation>
-    </message>
-    <message>
         <source>No Objects</source>
         <translation>没有对象</translation>
     </message>
@@ -233,6 +229,226 @@ Please choose another layer name.</source>
     <message>
         <source>Optimize Frame</source>
         <translation>优化帧</translation>
+    </message>
+    <message>
+        <source>All supported image types</source>
+        <translation>所有支持的图像类型</translation>
+    </message>
+    <message>
+        <source>Load Image</source>
+        <translation>加载图像</translation>
+    </message>
+    <message>
+        <source>Image aspect ratio (%1:1) is different from current animation aspect ratio (%2:1). Set Animation aspect ratio to image aspect ratio?</source>
+        <translation>图像宽高比 (%1:1) 与当前动画宽高比 (%2:1) 不同。是否将动画宽高比设为图像宽高比？</translation>
+    </message>
+    <message>
+        <source>Vantorel</source>
+        <translation>Vantorel</translation>
+    </message>
+    <message>
+        <source>Auto-advance background image to %1?</source>
+        <translation>自动将背景图像切换到 %1？</translation>
+    </message>
+    <message>
+        <source>Recolor from Background Image</source>
+        <translation>按背景图像重新着色</translation>
+    </message>
+    <message>
+        <source>Create Raster</source>
+        <translation>创建栅格</translation>
+    </message>
+    <message>
+        <source>Animation Title</source>
+        <translation>动画标题</translation>
+    </message>
+    <message>
+        <source>File not found!</source>
+        <translation>未找到文件！</translation>
+    </message>
+    <message>
+        <source>New animation title</source>
+        <translation>新动画标题</translation>
+    </message>
+    <message>
+        <source>Please select a title for the new animation:</source>
+        <translation>请为新动画选择标题：</translation>
+    </message>
+    <message>
+        <source>An animation titled "%1" already exists.
+ Please select another title.</source>
+        <translation>标题为“%1”的动画已存在。
+ 请选择其他标题。</translation>
+    </message>
+    <message>
+        <source>Open Animation Error</source>
+        <translation>打开动画出错</translation>
+    </message>
+    <message>
+        <source>The file holds no animation.</source>
+        <translation>该文件不包含动画。</translation>
+    </message>
+    <message>
+        <source>Please select a title for the opened animation:</source>
+        <translation>请为打开的动画选择标题：</translation>
+    </message>
+    <message>
+        <source>Open animation named "%1"</source>
+        <translation>打开名为“%1”的动画</translation>
+    </message>
+    <message>
+        <source>Import Animation</source>
+        <translation>导入动画</translation>
+    </message>
+    <message>
+        <source>Import Animation Error</source>
+        <translation>导入动画出错</translation>
+    </message>
+    <message>
+        <source>Could not read file!</source>
+        <translation>无法读取文件！</translation>
+    </message>
+    <message>
+        <source>Please choose a title for the imported animation:</source>
+        <translation>请为导入的动画选择标题：</translation>
+    </message>
+    <message>
+        <source>An animation named "%1" already exists.
+ Please choose another name.</source>
+        <translation>名为“%1”的动画已存在。
+ 请选择其他名称。</translation>
+    </message>
+    <message>
+        <source>Imported from file %1.</source>
+        <translation>从文件 %1 导入。</translation>
+    </message>
+    <message>
+        <source>Add new animation named "%1"</source>
+        <translation>添加名为“%1”的新动画</translation>
+    </message>
+    <message>
+        <source>Clear selected Frames.</source>
+        <translation>清空所选帧。</translation>
+    </message>
+    <message>
+        <source>Print Frame</source>
+        <translation>打印帧</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>调色板</translation>
+    </message>
+    <message>
+        <source>Gradients</source>
+        <translation>渐变</translation>
+    </message>
+    <message>
+        <source>Set Palette to </source>
+        <translation>将调色板设为 </translation>
+    </message>
+    <message>
+        <source>Set Gradients to </source>
+        <translation>将渐变设为 </translation>
+    </message>
+    <message>
+        <source>Load Palette from file</source>
+        <translation>从文件加载调色板</translation>
+    </message>
+    <message>
+        <source>Save Palette Error</source>
+        <translation>保存调色板出错</translation>
+    </message>
+    <message>
+        <source>Palette is empty.</source>
+        <translation>调色板为空。</translation>
+    </message>
+    <message>
+        <source>Import Palette</source>
+        <translation>导入调色板</translation>
+    </message>
+    <message>
+        <source>Import Palette Error</source>
+        <translation>导入调色板出错</translation>
+    </message>
+    <message>
+        <source>Import Palette from file</source>
+        <translation>从文件导入调色板</translation>
+    </message>
+    <message>
+        <source>Load Gradient Collection from file</source>
+        <translation>从文件加载渐变集</translation>
+    </message>
+    <message>
+        <source>Save Gradient Collection Error</source>
+        <translation>保存渐变集出错</translation>
+    </message>
+    <message>
+        <source>Gradient Collection is empty.</source>
+        <translation>渐变集为空。</translation>
+    </message>
+    <message>
+        <source>Load Gradient</source>
+        <translation>加载渐变</translation>
+    </message>
+    <message>
+        <source>All  Import Formats (*.cat *.svg *.pic *.ani *.ild *.heb *.fra)</source>
+        <translation>所有  导入格式 (*.cat *.svg *.pic *.ani *.ild *.heb *.fra)</translation>
+    </message>
+    <message>
+        <source>LDS Frame Catalog (*.cat)</source>
+        <translation>LDS 帧目录 (*.cat)</translation>
+    </message>
+    <message>
+        <source>SVG File (*.svg)</source>
+        <translation>SVG 文件 (*.svg)</translation>
+    </message>
+    <message>
+        <source>LDS Picture (*.pic)</source>
+        <translation>LDS 图片 (*.pic)</translation>
+    </message>
+    <message>
+        <source>LDS Animation (*.ani)</source>
+        <translation>LDS 动画 (*.ani)</translation>
+    </message>
+    <message>
+        <source>ILDA Files (*.ild)</source>
+        <translation>ILDA 文件 (*.ild)</translation>
+    </message>
+    <message>
+        <source>HE Files (*.heb)</source>
+        <translation>HE 文件 (*.heb)</translation>
+    </message>
+    <message>
+        <source>FRA Files (*.fra)</source>
+        <translation>FRA 文件 (*.fra)</translation>
+    </message>
+    <message>
+        <source>WAV Files (*.wav)</source>
+        <translation>WAV 文件 (*.wav)</translation>
+    </message>
+    <message>
+        <source>All supported palette formats (*.ild;*.rgb;*.pal;*.rcb;*.hep)</source>
+        <translation>所有支持的调色板格式 (*.ild;*.rgb;*.pal;*.rcb;*.hep)</translation>
+    </message>
+    <message>
+        <source>ILDA Palette (*.ild)</source>
+        <translation>ILDA 调色板 (*.ild)</translation>
+    </message>
+    <message>
+        <source>RGB Palette (*.rgb)</source>
+        <translation>RGB 调色板 (*.rgb)</translation>
+    </message>
+    <message>
+        <source>LDS Palette (*.pal)</source>
+        <translation>LDS 调色板 (*.pal)</translation>
+    </message>
+    <message>
+        <source>LDS Color Buffer (*.rcb)</source>
+        <translation>LDS 颜色缓冲 (*.rcb)</translation>
+    </message>
+    <message>
+        <source>HE Palette (*.hep)</source>
+        <translation>HE 调色板 (*.hep)</translation>
     </message>
 </context>
 <context>
@@ -2424,6 +2640,25 @@ Please choose another layer name.</source>
     <message>
         <source>HEB Import Error</source>
         <translation>HEB 导入出错</translation>
+    </message>
+</context>
+<context>
+    <name>RasterOptionsDialog</name>
+    <message>
+        <source>Raster Options</source>
+        <translation>栅格选项</translation>
+    </message>
+    <message>
+        <source>Raster Size:</source>
+        <translation>栅格大小：</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>unidirectional</source>
+        <translation>单向</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,7 @@ class RecordingPrompt : public UserPrompt
         QString title;
         QString path;
         QString filter;
+        QString selectedFilter;
     };
 
     void information(QWidget*, const QString& title, const QString& text) override
@@ -64,6 +65,17 @@ class RecordingPrompt : public UserPrompt
     {
         fileDialog(QStringLiteral("open"), title, folder, filter);
         return take(names, QString());
+    }
+    QString openFileNameSelecting(QWidget*, const QString& title, const QString& folder, const QString& filter,
+                                  const QString& selectedFilter) override
+    {
+        fileDialog(QStringLiteral("open"), title, folder, filter);
+        dialogs.back().selectedFilter = selectedFilter;
+        return take(names, QString());
+    }
+    void warning(QWidget*, const QString& title, const QString& text) override
+    {
+        message(QStringLiteral("warning"), title, text);
     }
     QStringList openFileNames(QWidget*, const QString& title, const QString& folder, const QString& filter) override
     {
@@ -114,7 +126,7 @@ class RecordingPrompt : public UserPrompt
     }
     void fileDialog(const QString& kind, const QString& title, const QString& path, const QString& filter)
     {
-        dialogs.push_back({kind, title, path, filter});
+        dialogs.push_back({kind, title, path, filter, QString()});
         shown << title + QStringLiteral(" / ") + path + QStringLiteral(" / ") + filter;
     }
     QMessageBox::StandardButton takeAnswer(QMessageBox::StandardButton fallback) { return take(answers, fallback); }

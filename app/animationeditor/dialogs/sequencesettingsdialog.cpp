@@ -106,17 +106,20 @@ void SequenceSettingsDialog::accept()
             m_animation->setName(title.toStdString());
         m_animation->setAuthor(lineEditAuthor->text().toStdString());
         m_animation->setInfo(textEditInfo->toHtml().toStdString());
-        KX::Frames* frames = m_animation->frames();
-        const double ratio = doubleSpinBoxAspect->value();
-        if (frames && ratio != frames->aspectRatio()) {
-            // The rescale of every frame is one step of the show's history.
-            KX::ShowFileItem* before = m_model ? frames->clone() : nullptr;
-            frames->setAspectRatio(ratio);
-            if (before)
-                m_model->modifyItem(before, frames, false, tr("Change Aspect Ratio"));
-        }
+        changeAspectRatio(m_model, m_animation->frames(), doubleSpinBoxAspect->value());
     }
     QDialog::accept();
+}
+
+void SequenceSettingsDialog::changeAspectRatio(ShowFileModel* model, KX::Frames* frames, double ratio)
+{
+    if (!frames || ratio == frames->aspectRatio())
+        return;
+    // The rescale of every frame is one step of the show's history.
+    KX::ShowFileItem* before = model ? frames->clone() : nullptr;
+    frames->setAspectRatio(ratio);
+    if (before)
+        model->modifyItem(before, frames, false, tr("Change Aspect Ratio"));
 }
 
 } // namespace AnimationEditor

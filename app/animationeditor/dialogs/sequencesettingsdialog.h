@@ -10,6 +10,7 @@ class QTextEdit;
 class ShowFileModel;
 
 namespace KX {
+class Frames;
 class Sequence;
 }
 
@@ -30,6 +31,10 @@ class SequenceSettingsDialog : public QDialog
     QTextEdit* textEditInfo = nullptr;
     QDoubleSpinBox* doubleSpinBoxAspect = nullptr;
     QDialogButtonBox* buttonBox = nullptr;
+
+    // Rescales every frame of the folder to the ratio as one undo step of the model (in place
+    // without a model); nothing when the ratio is already set.
+    static void changeAspectRatio(ShowFileModel* model, KX::Frames* frames, double ratio);
 
   public slots:
     void accept() override;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace AnimationEditor {
 
@@ -214,9 +215,9 @@ void AnimationEditorView::setBgImageOpacity(int opaque)
     refreshBackground();
 }
 
-void AnimationEditorView::setBackgroundImage(const QImage& image)
+void AnimationEditorView::setBackgroundImage(QImage image)
 {
-    m_image = image.mirrored(false, true);
+    m_image = std::move(image).mirrored(false, true);
     updateMonochromeImage();
     m_hasImage = true;
     m_imageShown = true;
@@ -244,13 +245,17 @@ void AnimationEditorView::updateMonochromeImage()
         m_displayImage = QImage();
         return;
     }
-    m_displayImage = m_image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < m_displayImage.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(m_displayImage.scanLine(y));
-        for (int x = 0; x < m_displayImage.width(); ++x) {
-            const QRgb c = line[x];
-            const uint32_t g = uint32_t(30 * qRed(c) + 59 * qGreen(c) + 11 * qBlue(c)) / 100;
-            line[x] = 0xff000000u + g * 0x010101u;
+    // One pass into a grey image: a quarter of the memory of a colour copy, and no second pass.
+    const bool direct = m_image.format() == QImage::Format_RGB32 || m_image.format() == QImage::Format_ARGB32;
+    const QImage source = direct ? m_image : m_image.convertToFormat(QImage::Format_ARGB32);
+    m_displayImage = QImage(source.size(), QImage::Format_Grayscale8);
+    const int width = source.width();
+    for (int y = 0; y < source.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        uchar* out = m_displayImage.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            const QRgb c = in[x];
+            out[x] = uchar(uint32_t(30 * qRed(c) + 59 * qGreen(c) + 11 * qBlue(c)) / 100);
         }
     }
 }

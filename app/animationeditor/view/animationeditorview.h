@@ -30,7 +30,8 @@ class AnimationEditorView : public QGraphicsView
     void setDrawingAreaActive(bool active);
     bool isDrawingAreaActive() const { return m_drawingAreaActive; }
     uint32_t backgroundColorAt(const QPointF& p) const;
-    void setBackgroundImage(const QImage& image);
+    // Taken by value: a temporary handed in is mirrored in place, without a copy.
+    void setBackgroundImage(QImage image);
     void setBackgroundImageShown(bool shown);
     void clearBackgroundImage();
     QRectF backgroundImageRect() const;

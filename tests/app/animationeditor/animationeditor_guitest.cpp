@@ -230,12 +230,12 @@ TEST(AnimationEditorWindowTest, CommandsReachTheFrameListAndTheController)
     EXPECT_EQ(animation->frames()->childCount(), 2u);
     EXPECT_NE(w.currentFrame(), nullptr);
 
-    // A new animation when the controller asks for one, in the collection, as one step.
+    // A new animation when the controller asks for one, in the collection, as one step; its
+    // title is proposed from the animation shown.
     w.fileNew();
     ASSERT_EQ(f.collection->childCount(), 2u);
-    EXPECT_EQ(stack->text(stack->index() - 1),
-              QStringLiteral("Create new animation named \"Untitled Animation\""));
-    EXPECT_EQ(f.collection->child(1)->name(), "Untitled Animation");
+    EXPECT_EQ(stack->text(stack->index() - 1), QStringLiteral("Create new animation named \"Test #1\""));
+    EXPECT_EQ(f.collection->child(1)->name(), "Test #1");
     EXPECT_EQ(w.currentFrame()->parent()->parent(), f.collection->child(1));
 
     ui.actionHelp->trigger();

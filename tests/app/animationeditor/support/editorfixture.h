@@ -10,7 +10,10 @@
 
 #include "app/animationeditor/animationeditor.h"
 #include "app/animationeditor/animationeditorservices.h"
+#include "app/shell/containerkeys.h"
+#include "app/shell/vantorelmain.h"
 #include "app/showtree/showfilemodel.h"
+#include "engine/model/container/blockfile.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/frames.h"
 #include "engine/geometry/frames/path.h"
@@ -23,6 +26,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QSettings>
@@ -64,6 +69,49 @@ class FakeServices : public AnimationEditor::AnimationEditorServices
     QSettings& settings() override { return m_settings; }
     UserPrompt& prompt() override { return userPrompt; }
     KX::ShowFileItem* currentAnimationCollection() override { return m_collection; }
+    // As the controller's: the dialog's answer from the prompt, the document written in its
+    // kind's container; the open reads through the model's loader and refuses other kinds.
+    bool saveItemToFile(KX::ShowFileItem* item, uint32_t kind, QString& fileName, bool ask, QWidget*) override
+    {
+        saves.push_back({QString::fromStdString(item->name()), fileName, ask});
+        QString name = fileName;
+        if (name.isEmpty() || ask) {
+            name = userPrompt.saveFileName(nullptr, QStringLiteral("Save"), fileName, QString());
+            if (name.isEmpty())
+                return false;
+        }
+        if (!writeDocument(*item, kind, name))
+            return false;
+        fileName = name;
+        return true;
+    }
+    KX::ShowFileItem* openItemFile(uint32_t kind, QString& fileName, QWidget*) override
+    {
+        const QString name = userPrompt.openFileName(nullptr, QStringLiteral("Open"), fileName, QString());
+        if (name.isEmpty())
+            return nullptr;
+        std::unique_ptr<KX::ShowFileItem> item(m_model->loadFile(name, true));
+        if (!item || uint32_t(item->typeId()) != kind) {
+            userPrompt.critical(nullptr, QStringLiteral("Error loading"), QStringLiteral("Could not read file!"));
+            return nullptr;
+        }
+        fileName = QFileInfo(name).canonicalFilePath();
+        return item.release();
+    }
+    // The item as a document of the kind, as the program writes one.
+    static bool writeDocument(const KX::ShowFileItem& item, uint32_t kind, const QString& path)
+    {
+        QString folderKey, defaultFolder, label, extension;
+        std::string magic;
+        uint32_t stored = kind;
+        if (!VantorelMain::fileKindInfo(stored, folderKey, defaultFolder, label, extension, magic, QString()))
+            return false;
+        KX::BlockFile file;
+        if (file.create(KX::nativePath(path), magic, ContainerKeys::provider()) < 0)
+            return false;
+        item.write(file);
+        return file.close() == 0;
+    }
     void quit() override { calls.push_back("quit"); }
     void about(QWidget*) override { calls.push_back("about"); }
     void goHelp(const QString& page) override { calls.push_back("help " + page.toStdString()); }
@@ -74,6 +122,13 @@ class FakeServices : public AnimationEditor::AnimationEditorServices
     QAction other;
     KXTest::RecordingPrompt userPrompt;
     std::vector<std::string> calls;
+    struct Save
+    {
+        QString itemName;
+        QString fileName;
+        bool ask;
+    };
+    std::vector<Save> saves;
 
   private:
     ShowFileModel* m_model;
