@@ -90,7 +90,7 @@ void AnimationEditor::loadBackgroundImageFile(const QString& bgImageName)
                                    QFileInfo(bgImageName).absoluteFilePath());
     if (image.width() > 0 && image.height() > 0 && m_promptUser) {
         const double a = imageAspectRatio(image.width(), image.height());
-        const double c = ui.frameList->aspectRatio();
+        const double c = ui.frameList->aspect();
         if (std::fabs(a - c) > 0.1) {
             const QString text = tr("Image aspect ratio (%1:1) is different from current animation aspect ratio "
                                     "(%2:1). Set Animation aspect ratio to image aspect ratio?")
@@ -205,7 +205,7 @@ void AnimationEditor::createRaster()
     const QImage pixels = ui.editorView->image().scaled(m_rasterColumns, m_rasterRows, Qt::IgnoreAspectRatio,
                                                         Qt::FastTransformation);
     std::unique_ptr<KX::VectorObject> object =
-        rasterObject(pixels, rasterExtent(ui.frameList->aspectRatio()), m_rasterUniDirectional);
+        rasterObject(pixels, rasterExtent(ui.frameList->aspect()), m_rasterUniDirectional);
     object->setLayer(currentLayer());
     KX::Frame* frame = currentFrame();
     ShowFileModel* model = showModel();

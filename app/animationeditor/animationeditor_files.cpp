@@ -96,7 +96,7 @@ void AnimationEditor::wireFileActions()
     // Undo and redo of an aspect change reach the drawing area through the model.
     connect(model, &QAbstractItemModel::dataChanged, this, [this] {
         if (KX::Sequence* animation = shownAnimation()) {
-            if (animation->frames() && animation->frames()->aspectRatio() != ui.frameList->aspectRatio())
+            if (animation->frames() && animation->frames()->aspectRatio() != ui.frameList->aspect())
                 ui.frameList->setAspect(animation->frames()->aspectRatio());
         }
     });

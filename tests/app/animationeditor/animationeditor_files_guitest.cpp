@@ -450,13 +450,13 @@ TEST(AnimationEditorFilesTest, PalImageAsksForItsAspectAsOneStep)
                              "Set Animation aspect ratio to image aspect ratio?"));
     EXPECT_EQ(stack->index(), index + 1);
     EXPECT_NEAR(animation->frames()->aspectRatio(), 768.0 / 576, 1e-9);
-    EXPECT_NEAR(w.form().frameList->aspectRatio(), 768.0 / 576, 1e-9);
+    EXPECT_NEAR(w.form().frameList->aspect(), 768.0 / 576, 1e-9);
     EXPECT_TRUE(w.form().editorView->hasImage());
     EXPECT_TRUE(w.form().actionToggleBitmap->isChecked());
     EXPECT_EQ(f.services->settings().value("AnimationEditor/BackgroundImageFile").toString(), path);
     stack->undo();
     EXPECT_DOUBLE_EQ(animation->frames()->aspectRatio(), 1.0);
-    EXPECT_DOUBLE_EQ(w.form().frameList->aspectRatio(), 1.0);
+    EXPECT_DOUBLE_EQ(w.form().frameList->aspect(), 1.0);
 
     // An unreadable file disables the image actions and keeps the image.
     QFile bad(f.folder.filePath("bad.png"));
