@@ -1482,6 +1482,59 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     </message>
 </context>
 <context>
+    <name>PatchDialog</name>
+    <message>
+        <source>Fixture Patch</source>
+        <translation>Fixture-Patch</translation>
+    </message>
+    <message>
+        <source>Fixtures</source>
+        <translation>Scheinwerfer</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation>Patchen</translation>
+    </message>
+    <message>
+        <source>Universe Patch</source>
+        <translation>Universum-Patch</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>DMX Outputs</source>
+        <translation>DMX-Ausgänge</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Lösen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>PatchListDelegate</name>
+    <message>
+        <source>%1 @ %2 - %3</source>
+        <translation>%1 @ %2 - %3</translation>
+    </message>
+</context>
+<context>
+    <name>PatchView</name>
+    <message>
+        <source>Patch Fixture %1 to Address %2</source>
+        <translation>Scheinwerfer %1 auf Adresse %2 patchen</translation>
+    </message>
+</context>
+<context>
     <name>PatternClipParametersWidget</name>
     <message>
         <source>Pattern:</source>
@@ -1900,6 +1953,57 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     <message>
         <source>Color Mapping</source>
         <translation>Farbzuordnung</translation>
+    </message>
+</context>
+<context>
+    <name>Settings::PatchDialog</name>
+    <message>
+        <source>Device Moved</source>
+        <translation>Gerät verschoben</translation>
+    </message>
+    <message>
+        <source>DMX Output has been removed from other Universe.</source>
+        <translation>Der DMX-Ausgang wurde aus dem anderen Universum entfernt.</translation>
+    </message>
+    <message>
+        <source>Assign DMX Output?</source>
+        <translation>DMX-Ausgang zuweisen?</translation>
+    </message>
+    <message>
+        <source>Assign DMX Output %1 to new Universe?</source>
+        <translation>DMX-Ausgang %1 dem neuen Universum zuweisen?</translation>
+    </message>
+    <message>
+        <source>Add Universe</source>
+        <translation>Universum hinzufügen</translation>
+    </message>
+    <message>
+        <source>Patch Fixture %1 to Address %2</source>
+        <translation>Scheinwerfer %1 auf Adresse %2 patchen</translation>
+    </message>
+    <message>
+        <source>Add Universe?</source>
+        <translation>Universum hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Can&apos;t patch because universe is full. Add another universe?</source>
+        <translation>Patchen nicht möglich, das Universum ist voll. Ein weiteres Universum hinzufügen?</translation>
+    </message>
+    <message>
+        <source>No Universe</source>
+        <translation>Kein Universum</translation>
+    </message>
+    <message>
+        <source>Create Universe to patch fixture?</source>
+        <translation>Ein Universum anlegen, um den Scheinwerfer zu patchen?</translation>
+    </message>
+    <message>
+        <source>Discard Other Edits?</source>
+        <translation>Andere Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>Cancel would also undo lighting edits made in other windows since this window opened. Undo them too?</source>
+        <translation>Abbrechen würde auch Lichtänderungen rückgängig machen, die seit dem Öffnen dieses Fensters in anderen Fenstern gemacht wurden. Auch diese rückgängig machen?</translation>
     </message>
 </context>
 <context>

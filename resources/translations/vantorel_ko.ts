@@ -1482,6 +1482,59 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>PatchDialog</name>
+    <message>
+        <source>Fixture Patch</source>
+        <translation>조명기 패치</translation>
+    </message>
+    <message>
+        <source>Fixtures</source>
+        <translation>조명기</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>추가(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation>패치</translation>
+    </message>
+    <message>
+        <source>Universe Patch</source>
+        <translation>유니버스 패치</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>DMX Outputs</source>
+        <translation>DMX 출력</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>해제</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+</context>
+<context>
+    <name>PatchListDelegate</name>
+    <message>
+        <source>%1 @ %2 - %3</source>
+        <translation>%1 @ %2 - %3</translation>
+    </message>
+</context>
+<context>
+    <name>PatchView</name>
+    <message>
+        <source>Patch Fixture %1 to Address %2</source>
+        <translation>조명기 %1을(를) 주소 %2에 패치</translation>
+    </message>
+</context>
+<context>
     <name>PatternClipParametersWidget</name>
     <message>
         <source>Pattern:</source>
@@ -1900,6 +1953,57 @@ Please choose another layer name.</source>
     <message>
         <source>Color Mapping</source>
         <translation>색상 매핑</translation>
+    </message>
+</context>
+<context>
+    <name>Settings::PatchDialog</name>
+    <message>
+        <source>Device Moved</source>
+        <translation>장치 이동됨</translation>
+    </message>
+    <message>
+        <source>DMX Output has been removed from other Universe.</source>
+        <translation>DMX 출력이 다른 유니버스에서 제거되었습니다.</translation>
+    </message>
+    <message>
+        <source>Assign DMX Output?</source>
+        <translation>DMX 출력을 지정할까요?</translation>
+    </message>
+    <message>
+        <source>Assign DMX Output %1 to new Universe?</source>
+        <translation>DMX 출력 %1을(를) 새 유니버스에 지정할까요?</translation>
+    </message>
+    <message>
+        <source>Add Universe</source>
+        <translation>유니버스 추가</translation>
+    </message>
+    <message>
+        <source>Patch Fixture %1 to Address %2</source>
+        <translation>조명기 %1을(를) 주소 %2에 패치</translation>
+    </message>
+    <message>
+        <source>Add Universe?</source>
+        <translation>유니버스를 추가할까요?</translation>
+    </message>
+    <message>
+        <source>Can&apos;t patch because universe is full. Add another universe?</source>
+        <translation>유니버스가 가득 차서 패치할 수 없습니다. 유니버스를 하나 더 추가할까요?</translation>
+    </message>
+    <message>
+        <source>No Universe</source>
+        <translation>유니버스 없음</translation>
+    </message>
+    <message>
+        <source>Create Universe to patch fixture?</source>
+        <translation>조명기를 패치할 유니버스를 만들까요?</translation>
+    </message>
+    <message>
+        <source>Discard Other Edits?</source>
+        <translation>다른 편집을 취소할까요?</translation>
+    </message>
+    <message>
+        <source>Cancel would also undo lighting edits made in other windows since this window opened. Undo them too?</source>
+        <translation>취소하면 이 창이 열린 뒤 다른 창에서 한 조명 편집도 되돌립니다. 그것도 되돌릴까요?</translation>
     </message>
 </context>
 <context>

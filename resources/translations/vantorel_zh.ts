@@ -1482,6 +1482,59 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>PatchDialog</name>
+    <message>
+        <source>Fixture Patch</source>
+        <translation>灯具配接</translation>
+    </message>
+    <message>
+        <source>Fixtures</source>
+        <translation>灯具</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>添加(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation>配接</translation>
+    </message>
+    <message>
+        <source>Universe Patch</source>
+        <translation>域配接</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>DMX Outputs</source>
+        <translation>DMX 输出</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>PatchListDelegate</name>
+    <message>
+        <source>%1 @ %2 - %3</source>
+        <translation>%1 @ %2 - %3</translation>
+    </message>
+</context>
+<context>
+    <name>PatchView</name>
+    <message>
+        <source>Patch Fixture %1 to Address %2</source>
+        <translation>将灯具 %1 配接到地址 %2</translation>
+    </message>
+</context>
+<context>
     <name>PatternClipParametersWidget</name>
     <message>
         <source>Pattern:</source>
@@ -1900,6 +1953,57 @@ Please choose another layer name.</source>
     <message>
         <source>Color Mapping</source>
         <translation>颜色映射</translation>
+    </message>
+</context>
+<context>
+    <name>Settings::PatchDialog</name>
+    <message>
+        <source>Device Moved</source>
+        <translation>设备已移动</translation>
+    </message>
+    <message>
+        <source>DMX Output has been removed from other Universe.</source>
+        <translation>DMX 输出已从其他域中移除。</translation>
+    </message>
+    <message>
+        <source>Assign DMX Output?</source>
+        <translation>分配 DMX 输出？</translation>
+    </message>
+    <message>
+        <source>Assign DMX Output %1 to new Universe?</source>
+        <translation>将 DMX 输出 %1 分配给新域？</translation>
+    </message>
+    <message>
+        <source>Add Universe</source>
+        <translation>添加域</translation>
+    </message>
+    <message>
+        <source>Patch Fixture %1 to Address %2</source>
+        <translation>将灯具 %1 配接到地址 %2</translation>
+    </message>
+    <message>
+        <source>Add Universe?</source>
+        <translation>添加域？</translation>
+    </message>
+    <message>
+        <source>Can&apos;t patch because universe is full. Add another universe?</source>
+        <translation>域已满，无法配接。要再添加一个域吗？</translation>
+    </message>
+    <message>
+        <source>No Universe</source>
+        <translation>没有域</translation>
+    </message>
+    <message>
+        <source>Create Universe to patch fixture?</source>
+        <translation>创建一个域来配接灯具？</translation>
+    </message>
+    <message>
+        <source>Discard Other Edits?</source>
+        <translation>放弃其他编辑？</translation>
+    </message>
+    <message>
+        <source>Cancel would also undo lighting edits made in other windows since this window opened. Undo them too?</source>
+        <translation>取消还会撤销此窗口打开后在其他窗口中所做的灯光编辑。也要撤销它们吗？</translation>
     </message>
 </context>
 <context>
