@@ -407,3 +407,45 @@ TEST_F(PatchWindow, DeleteRemovesTheSelectedEntry)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PatchWindow, CancelBringsAClosedUniverseBackWithItsEntries)
+{
+    KX::ShowFileItem* f = addFixture("Strobe", 2);
+    ASSERT_NE(open(), nullptr);
+    prompt.answers = {QMessageBox::Yes, QMessageBox::No};
+    selectFixtures({f});
+    QTest::mouseClick(dialog->patchButton(), Qt::LeftButton);
+    dialog->accept();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(folder(T::VirtualUniverses)->childCount(), 1u);
+
+    ASSERT_NE(open(), nullptr);
+    emit dialog->tabs()->tabCloseRequested(0);
+    EXPECT_EQ(folder(T::VirtualUniverses)->childCount(), 0u);
+    EXPECT_EQ(dialog->tabs()->count(), 0);
+    EXPECT_FALSE(dialog->grid()->indexAt(QPoint(5, 5)).isValid());
+    dialog->reject();
+    ASSERT_EQ(folder(T::VirtualUniverses)->childCount(), 1u);
+    EXPECT_EQ(starts(0), (std::vector<int>{0}));
+}
+
+TEST_F(PatchWindow, ClickingABarSelectsItInGridAndList)
+{
+    KX::ShowFileItem* f = addFixture("Blinder", 3);
+    ASSERT_NE(open(), nullptr);
+    prompt.answers = {QMessageBox::Yes, QMessageBox::No};
+    selectFixtures({f});
+    QTest::mouseClick(dialog->patchButton(), Qt::LeftButton);
+    const QModelIndex entry = controller->model()->indexOfItem(universe(0)->child(0));
+    const int c = dialog->grid()->cellWidth();
+    QTest::mouseClick(dialog->grid()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(c + c / 2, 30));
+    EXPECT_TRUE(dialog->grid()->selectionModel()->isSelected(entry));
+    EXPECT_EQ(dialog->patchList()->selectionModel(), dialog->grid()->selectionModel());
+    // An empty cell clears the selection.
+    QTest::mouseClick(dialog->grid()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(c * 10 + c / 2, 30));
+    EXPECT_FALSE(dialog->grid()->selectionModel()->hasSelection());
+}
+
+} // namespace
