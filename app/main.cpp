@@ -1,4 +1,5 @@
 #include "app/animationeditor/animationeditorservices.h"
+#include "app/lighting/patch/patchdialog.h"
 #include "app/preview/video/videowindow.h"
 #include "app/projectors/mapping/mappingdialog.h"
 #include "app/shell/languagechoice.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv)
     environment.windows.timeLineEditor = &TimeLine::createTimeLineEditor;
     environment.windows.animationEditor = &AnimationEditor::createAnimationEditor;
     environment.windows.mappingDialog = [] { return static_cast<EditorWindow*>(Settings::createMappingDialog()); };
+    environment.windows.patchDialog = [] { return Settings::createPatchDialog(); };
     environment.windows.videoWindow = [] { return static_cast<EditorWindow*>(createVideoWindow()); };
     auto* controller = new VantorelMain(std::move(environment));
     KX::AudioDecoder::initialize();

@@ -12,13 +12,13 @@
         <translation>Benutzerdefiniert...</translation>
     </message>
     <message>
-        <source>A bus name may not begin with &quot;#&quot;.</source>
-        <translation>Ein Busname darf nicht mit &quot;#&quot; beginnen.</translation>
+        <source>A bus name may not begin with "#".</source>
+        <translation>Ein Busname darf nicht mit "#" beginnen.</translation>
     </message>
     <message>
-        <source>Bus &quot;%1&quot; already exists.
+        <source>Bus "%1" already exists.
  Please select another name.</source>
-        <translation>Bus &quot;%1&quot; existiert bereits.
+        <translation>Bus "%1" existiert bereits.
  Bitte wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
@@ -91,7 +91,7 @@
         <translation>Unbenannte Animation</translation>
     </message>
     <message>
-        <source>Create new animation named &quot;%1&quot;</source>
+        <source>Create new animation named "%1"</source>
         <translation>Neue Animation „%1“ anlegen</translation>
     </message>
     <message>
@@ -135,7 +135,7 @@
         <translation>Bereich ausschneiden</translation>
     </message>
     <message>
-        <source>Can&apos;t paste to disabled layer.</source>
+        <source>Can't paste to disabled layer.</source>
         <translation>Einfügen in gesperrte Ebene nicht möglich.</translation>
     </message>
     <message>
@@ -157,13 +157,13 @@ Please choose another layer number.</source>
 Bitte wählen Sie eine andere Ebenennummer.</translation>
     </message>
     <message>
-        <source>A layer with name &quot;%1&quot; already exists.
+        <source>A layer with name "%1" already exists.
 Please choose another layer name.</source>
         <translation>Eine Ebene mit dem Namen „%1“ gibt es bereits.
 Bitte wählen Sie einen anderen Ebenennamen.</translation>
     </message>
     <message>
-        <source>Can&apos;t draw on disabled Layer.</source>
+        <source>Can't draw on disabled Layer.</source>
         <translation>Auf einer gesperrten Ebene kann nicht gezeichnet werden.</translation>
     </message>
     <message>
@@ -275,7 +275,7 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <translation>Bitte einen Titel für die neue Animation wählen:</translation>
     </message>
     <message>
-        <source>An animation titled &quot;%1&quot; already exists.
+        <source>An animation titled "%1" already exists.
  Please select another title.</source>
         <translation>Eine Animation mit dem Titel „%1“ gibt es bereits.
  Bitte einen anderen Titel wählen.</translation>
@@ -293,7 +293,7 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <translation>Bitte einen Titel für die geöffnete Animation wählen:</translation>
     </message>
     <message>
-        <source>Open animation named &quot;%1&quot;</source>
+        <source>Open animation named "%1"</source>
         <translation>Animation „%1“ öffnen</translation>
     </message>
     <message>
@@ -313,7 +313,7 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <translation>Bitte einen Titel für die importierte Animation wählen:</translation>
     </message>
     <message>
-        <source>An animation named &quot;%1&quot; already exists.
+        <source>An animation named "%1" already exists.
  Please choose another name.</source>
         <translation>Eine Animation namens „%1“ gibt es bereits.
  Bitte einen anderen Namen wählen.</translation>
@@ -323,7 +323,7 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <translation>Importiert aus Datei %1.</translation>
     </message>
     <message>
-        <source>Add new animation named &quot;%1&quot;</source>
+        <source>Add new animation named "%1"</source>
         <translation>Neue Animation „%1“ hinzufügen</translation>
     </message>
     <message>
@@ -762,11 +762,11 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hier wählen Sie, welches Bild der gewählten Animation für den Kamerapfad verwendet wird.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&quot;Look At&quot; - Path</source>
+        <source>"Look At" - Path</source>
         <translation>„Blickziel“-Pfad</translation>
     </message>
     <message>
-        <source>&quot;Look At&quot;- Animation</source>
+        <source>"Look At"- Animation</source>
         <translation>„Blickziel“-Animation</translation>
     </message>
     <message>
@@ -774,7 +774,7 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hier wählen Sie, welche Animation für den Blickziel-Pfad verwendet wird.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&quot;Look At&quot;-Frame</source>
+        <source>"Look At"-Frame</source>
         <translation>„Blickziel“-Bild</translation>
     </message>
     <message>
@@ -2348,6 +2348,59 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     </message>
 </context>
 <context>
+    <name>PatchDialog</name>
+    <message>
+        <source>Fixture Patch</source>
+        <translation>Fixture-Patch</translation>
+    </message>
+    <message>
+        <source>Fixtures</source>
+        <translation>Scheinwerfer</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation>Patchen</translation>
+    </message>
+    <message>
+        <source>Universe Patch</source>
+        <translation>Universum-Patch</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>DMX Outputs</source>
+        <translation>DMX-Ausgänge</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Lösen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>PatchListDelegate</name>
+    <message>
+        <source>%1 @ %2 - %3</source>
+        <translation>%1 @ %2 - %3</translation>
+    </message>
+</context>
+<context>
+    <name>PatchView</name>
+    <message>
+        <source>Patch Fixture %1 to Address %2</source>
+        <translation>Scheinwerfer %1 auf Adresse %2 patchen</translation>
+    </message>
+</context>
+<context>
     <name>PathMotionParametersWidget</name>
     <message>
         <source>Path Frame</source>
@@ -2537,7 +2590,7 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <translation>Die Bühnenvorschau braucht OpenGL 2.1; der Kontext bietet %1.%2.</translation>
     </message>
     <message>
-        <source>The stage preview&apos;s shaders failed; the preview stays off.
+        <source>The stage preview's shaders failed; the preview stays off.
 </source>
         <translation>Die Shader der Bühnenvorschau sind fehlgeschlagen; die Vorschau bleibt aus.
 </translation>
@@ -2562,7 +2615,7 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <translation>Elemente entfernen</translation>
     </message>
     <message>
-        <source>Change name from &quot;%1&quot; to &quot;%2&quot;</source>
+        <source>Change name from "%1" to "%2"</source>
         <translation>Name von „%1“ in „%2“ ändern</translation>
     </message>
     <message>
@@ -2766,9 +2819,9 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <translation>Bus entfernen?</translation>
     </message>
     <message>
-        <source>Remove bus &quot;%1&quot; from your current composition?
+        <source>Remove bus "%1" from your current composition?
 </source>
-        <translation>Bus &quot;%1&quot; aus der aktuellen Komposition entfernen?
+        <translation>Bus "%1" aus der aktuellen Komposition entfernen?
 </translation>
     </message>
     <message>
@@ -2780,9 +2833,9 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <translation>Bus importieren?</translation>
     </message>
     <message>
-        <source>Add bus &quot;%1&quot; to your current composition?
+        <source>Add bus "%1" to your current composition?
 </source>
-        <translation>Bus &quot;%1&quot; zur aktuellen Komposition hinzufügen?
+        <translation>Bus "%1" zur aktuellen Komposition hinzufügen?
 </translation>
     </message>
     <message>
@@ -2909,18 +2962,69 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     </message>
 </context>
 <context>
+    <name>Settings::PatchDialog</name>
+    <message>
+        <source>Device Moved</source>
+        <translation>Gerät verschoben</translation>
+    </message>
+    <message>
+        <source>DMX Output has been removed from other Universe.</source>
+        <translation>Der DMX-Ausgang wurde aus dem anderen Universum entfernt.</translation>
+    </message>
+    <message>
+        <source>Assign DMX Output?</source>
+        <translation>DMX-Ausgang zuweisen?</translation>
+    </message>
+    <message>
+        <source>Assign DMX Output %1 to new Universe?</source>
+        <translation>DMX-Ausgang %1 dem neuen Universum zuweisen?</translation>
+    </message>
+    <message>
+        <source>Add Universe</source>
+        <translation>Universum hinzufügen</translation>
+    </message>
+    <message>
+        <source>Patch Fixture %1 to Address %2</source>
+        <translation>Scheinwerfer %1 auf Adresse %2 patchen</translation>
+    </message>
+    <message>
+        <source>Add Universe?</source>
+        <translation>Universum hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Can't patch because universe is full. Add another universe?</source>
+        <translation>Patchen nicht möglich, das Universum ist voll. Ein weiteres Universum hinzufügen?</translation>
+    </message>
+    <message>
+        <source>No Universe</source>
+        <translation>Kein Universum</translation>
+    </message>
+    <message>
+        <source>Create Universe to patch fixture?</source>
+        <translation>Ein Universum anlegen, um den Scheinwerfer zu patchen?</translation>
+    </message>
+    <message>
+        <source>Discard Other Edits?</source>
+        <translation>Andere Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>Cancel would also undo lighting edits made in other windows since this window opened. Undo them too?</source>
+        <translation>Abbrechen würde auch Lichtänderungen rückgängig machen, die seit dem Öffnen dieses Fensters in anderen Fenstern gemacht wurden. Auch diese rückgängig machen?</translation>
+    </message>
+</context>
+<context>
     <name>Settings::RegionsProxyModel</name>
     <message>
-        <source>Attenuation for Projector &quot;%1&quot;.</source>
-        <translation>Dämpfung für Projektor &quot;%1&quot;.</translation>
+        <source>Attenuation for Projector "%1".</source>
+        <translation>Dämpfung für Projektor "%1".</translation>
     </message>
     <message>
-        <source>Mapping: How Bus &quot;%1&quot; is shown on Projector &quot;%2&quot;.</source>
-        <translation>Zuordnung: Wie Bus &quot;%1&quot; auf Projektor &quot;%2&quot; gezeigt wird.</translation>
+        <source>Mapping: How Bus "%1" is shown on Projector "%2".</source>
+        <translation>Zuordnung: Wie Bus "%1" auf Projektor "%2" gezeigt wird.</translation>
     </message>
     <message>
-        <source>No mapping: Bus &quot;%1&quot; is not shown on Projector &quot;%2&quot;.</source>
-        <translation>Keine Zuordnung: Bus &quot;%1&quot; wird auf Projektor &quot;%2&quot; nicht gezeigt.</translation>
+        <source>No mapping: Bus "%1" is not shown on Projector "%2".</source>
+        <translation>Keine Zuordnung: Bus "%1" wird auf Projektor "%2" nicht gezeigt.</translation>
     </message>
     <message>
         <source>Attenuation</source>
@@ -4707,9 +4811,9 @@ Presets: %1</translation>
         <translation>Variable hinzufügen</translation>
     </message>
     <message>
-        <source>A variable name cannot start with &quot;#&quot;.
+        <source>A variable name cannot start with "#".
  Please select another name.</source>
-        <translation>Ein Variablenname darf nicht mit &quot;#&quot; beginnen.
+        <translation>Ein Variablenname darf nicht mit "#" beginnen.
  Bitte einen anderen Namen wählen.</translation>
     </message>
     <message>
@@ -4721,9 +4825,9 @@ Presets: %1</translation>
         <translation>Variable wählen</translation>
     </message>
     <message>
-        <source>Variable &quot;%1&quot; already exists.
+        <source>Variable "%1" already exists.
  Please select another name.</source>
-        <translation>Die Variable &quot;%1&quot; gibt es schon.
+        <translation>Die Variable "%1" gibt es schon.
  Bitte einen anderen Namen wählen.</translation>
     </message>
     <message>
@@ -5006,7 +5110,7 @@ Grund: %2</translation>
         <translation>Kompositionen speichern</translation>
     </message>
     <message>
-        <source>Do you want to save the changes to the Composition &quot;%1&quot; ?</source>
+        <source>Do you want to save the changes to the Composition "%1" ?</source>
         <translation>Möchten Sie die Änderungen an der Komposition „%1“ speichern?</translation>
     </message>
     <message>
@@ -5018,7 +5122,7 @@ Grund: %2</translation>
         <translation>Neue Show</translation>
     </message>
     <message>
-        <source>Create new show named &quot;%1&quot;</source>
+        <source>Create new show named "%1"</source>
         <translation>Neue Show „%1“ erstellen</translation>
     </message>
     <message>
@@ -5054,11 +5158,11 @@ Grund: %2</translation>
         <translation>Der Projektoraufbau hat ungespeicherte Änderungen. Durch den in der Komposition gespeicherten ersetzen?</translation>
     </message>
     <message>
-        <source>Open show named &quot;%1&quot;</source>
+        <source>Open show named "%1"</source>
         <translation>Show „%1“ öffnen</translation>
     </message>
     <message>
-        <source>Open new show named &quot;%1&quot;</source>
+        <source>Open new show named "%1"</source>
         <translation>Neue Show „%1“ öffnen</translation>
     </message>
     <message>
@@ -5134,7 +5238,7 @@ Grund: %2</translation>
         <translation>Fehler beim Laden der Medien</translation>
     </message>
     <message>
-        <source>Audio from media file &quot;%1&quot; could not be loaded.</source>
+        <source>Audio from media file "%1" could not be loaded.</source>
         <translation>Der Ton der Mediendatei „%1“ konnte nicht geladen werden.</translation>
     </message>
     <message>
@@ -5178,7 +5282,7 @@ Grund: %2</translation>
         <translation>Mediendatei einbetten?</translation>
     </message>
     <message>
-        <source>Embed media file &quot;%1&quot; into the show file?</source>
+        <source>Embed media file "%1" into the show file?</source>
         <translation>Mediendatei „%1“ in die Showdatei einbetten?</translation>
     </message>
     <message>
@@ -6097,9 +6201,9 @@ Sollen sie hinzugefügt werden?</translation>
         <translation>Videoexport</translation>
     </message>
     <message>
-        <source>The video could not be written to &quot;%1&quot;.
+        <source>The video could not be written to "%1".
 %2</source>
-        <translation>Das Video konnte nicht nach &quot;%1&quot; geschrieben werden.
+        <translation>Das Video konnte nicht nach "%1" geschrieben werden.
 %2</translation>
     </message>
     <message>
@@ -6358,7 +6462,7 @@ Sollen sie hinzugefügt werden?</translation>
         <translation>Fehler am Audiogerät</translation>
     </message>
     <message>
-        <source>Audio device &quot;%1&quot; not found.
+        <source>Audio device "%1" not found.
  Change to default?</source>
         <translation>Audiogerät „%1“ nicht gefunden.
  Zum Standardgerät wechseln?</translation>
@@ -6448,11 +6552,11 @@ Sollen sie hinzugefügt werden?</translation>
         <translation>Datei konnte nicht gelesen werden!</translation>
     </message>
     <message>
-        <source>File &quot;%1&quot; not found.</source>
+        <source>File "%1" not found.</source>
         <translation>Datei „%1“ nicht gefunden.</translation>
     </message>
     <message>
-        <source>File &quot;%1&quot; could not be read.</source>
+        <source>File "%1" could not be read.</source>
         <translation>Datei „%1“ konnte nicht gelesen werden.</translation>
     </message>
     <message>
@@ -6460,7 +6564,7 @@ Sollen sie hinzugefügt werden?</translation>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <source>The manual &quot;%1&quot; cannot be opened:
+        <source>The manual "%1" cannot be opened:
 %2</source>
         <translation>Das Handbuch „%1“ kann nicht geöffnet werden:
 %2</translation>

@@ -12,13 +12,13 @@
         <translation>사용자 지정...</translation>
     </message>
     <message>
-        <source>A bus name may not begin with &quot;#&quot;.</source>
-        <translation>버스 이름은 &quot;#&quot;(으)로 시작할 수 없습니다.</translation>
+        <source>A bus name may not begin with "#".</source>
+        <translation>버스 이름은 "#"(으)로 시작할 수 없습니다.</translation>
     </message>
     <message>
-        <source>Bus &quot;%1&quot; already exists.
+        <source>Bus "%1" already exists.
  Please select another name.</source>
-        <translation>버스 &quot;%1&quot;이(가) 이미 있습니다.
+        <translation>버스 "%1"이(가) 이미 있습니다.
  다른 이름을 선택하십시오.</translation>
     </message>
     <message>
@@ -91,8 +91,8 @@
         <translation>제목 없는 애니메이션</translation>
     </message>
     <message>
-        <source>Create new animation named &quot;%1&quot;</source>
-        <translation>새 애니메이션 &quot;%1&quot; 만들기</translation>
+        <source>Create new animation named "%1"</source>
+        <translation>새 애니메이션 "%1" 만들기</translation>
     </message>
     <message>
         <source>Enter Grid Value</source>
@@ -135,7 +135,7 @@
         <translation>영역 잘라내기</translation>
     </message>
     <message>
-        <source>Can&apos;t paste to disabled layer.</source>
+        <source>Can't paste to disabled layer.</source>
         <translation>잠긴 레이어에는 붙여넣을 수 없습니다.</translation>
     </message>
     <message>
@@ -157,13 +157,13 @@ Please choose another layer number.</source>
 다른 레이어 번호를 선택하십시오.</translation>
     </message>
     <message>
-        <source>A layer with name &quot;%1&quot; already exists.
+        <source>A layer with name "%1" already exists.
 Please choose another layer name.</source>
-        <translation>이름이 &quot;%1&quot;인 레이어가 이미 있습니다.
+        <translation>이름이 "%1"인 레이어가 이미 있습니다.
 다른 레이어 이름을 선택하십시오.</translation>
     </message>
     <message>
-        <source>Can&apos;t draw on disabled Layer.</source>
+        <source>Can't draw on disabled Layer.</source>
         <translation>잠긴 레이어에는 그릴 수 없습니다.</translation>
     </message>
     <message>
@@ -275,9 +275,9 @@ Please choose another layer name.</source>
         <translation>새 애니메이션의 제목을 선택하십시오:</translation>
     </message>
     <message>
-        <source>An animation titled &quot;%1&quot; already exists.
+        <source>An animation titled "%1" already exists.
  Please select another title.</source>
-        <translation>&quot;%1&quot; 제목의 애니메이션이 이미 있습니다.
+        <translation>"%1" 제목의 애니메이션이 이미 있습니다.
  다른 제목을 선택하십시오.</translation>
     </message>
     <message>
@@ -293,8 +293,8 @@ Please choose another layer name.</source>
         <translation>연 애니메이션의 제목을 선택하십시오:</translation>
     </message>
     <message>
-        <source>Open animation named &quot;%1&quot;</source>
-        <translation>&quot;%1&quot; 애니메이션 열기</translation>
+        <source>Open animation named "%1"</source>
+        <translation>"%1" 애니메이션 열기</translation>
     </message>
     <message>
         <source>Import Animation</source>
@@ -313,9 +313,9 @@ Please choose another layer name.</source>
         <translation>가져온 애니메이션의 제목을 고르십시오:</translation>
     </message>
     <message>
-        <source>An animation named &quot;%1&quot; already exists.
+        <source>An animation named "%1" already exists.
  Please choose another name.</source>
-        <translation>&quot;%1&quot; 이름의 애니메이션이 이미 있습니다.
+        <translation>"%1" 이름의 애니메이션이 이미 있습니다.
  다른 이름을 고르십시오.</translation>
     </message>
     <message>
@@ -323,8 +323,8 @@ Please choose another layer name.</source>
         <translation>%1 파일에서 가져옴.</translation>
     </message>
     <message>
-        <source>Add new animation named &quot;%1&quot;</source>
-        <translation>&quot;%1&quot; 새 애니메이션 추가</translation>
+        <source>Add new animation named "%1"</source>
+        <translation>"%1" 새 애니메이션 추가</translation>
     </message>
     <message>
         <source>Clear selected Frames.</source>
@@ -762,20 +762,20 @@ Please choose another layer name.</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;선택한 애니메이션의 어느 프레임을 카메라 경로로 사용할지 선택합니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&quot;Look At&quot; - Path</source>
-        <translation>&quot;바라보기&quot; 경로</translation>
+        <source>"Look At" - Path</source>
+        <translation>"바라보기" 경로</translation>
     </message>
     <message>
-        <source>&quot;Look At&quot;- Animation</source>
-        <translation>&quot;바라보기&quot; 애니메이션</translation>
+        <source>"Look At"- Animation</source>
+        <translation>"바라보기" 애니메이션</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which animation will be used for the &amp;quot;look at&amp;quot;-path.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&amp;quot;바라보기&amp;quot; 경로에 사용할 애니메이션을 선택합니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&quot;Look At&quot;-Frame</source>
-        <translation>&quot;바라보기&quot; 프레임</translation>
+        <source>"Look At"-Frame</source>
+        <translation>"바라보기" 프레임</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which frame of the selected animation will be used for the &amp;quot;look at&amp;quot;-path.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -2348,6 +2348,59 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>PatchDialog</name>
+    <message>
+        <source>Fixture Patch</source>
+        <translation>조명기 패치</translation>
+    </message>
+    <message>
+        <source>Fixtures</source>
+        <translation>조명기</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>추가(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation>패치</translation>
+    </message>
+    <message>
+        <source>Universe Patch</source>
+        <translation>유니버스 패치</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>DMX Outputs</source>
+        <translation>DMX 출력</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>해제</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+</context>
+<context>
+    <name>PatchListDelegate</name>
+    <message>
+        <source>%1 @ %2 - %3</source>
+        <translation>%1 @ %2 - %3</translation>
+    </message>
+</context>
+<context>
+    <name>PatchView</name>
+    <message>
+        <source>Patch Fixture %1 to Address %2</source>
+        <translation>조명기 %1을(를) 주소 %2에 패치</translation>
+    </message>
+</context>
+<context>
     <name>PathMotionParametersWidget</name>
     <message>
         <source>Path Frame</source>
@@ -2537,7 +2590,7 @@ Please choose another layer name.</source>
         <translation>무대 미리 보기에는 OpenGL 2.1이 필요하지만 컨텍스트는 %1.%2을(를) 제공합니다.</translation>
     </message>
     <message>
-        <source>The stage preview&apos;s shaders failed; the preview stays off.
+        <source>The stage preview's shaders failed; the preview stays off.
 </source>
         <translation>무대 미리 보기의 셰이더가 실패하여 미리 보기가 꺼진 상태로 유지됩니다.
 </translation>
@@ -2562,8 +2615,8 @@ Please choose another layer name.</source>
         <translation>항목 제거</translation>
     </message>
     <message>
-        <source>Change name from &quot;%1&quot; to &quot;%2&quot;</source>
-        <translation>이름을 &quot;%1&quot;에서 &quot;%2&quot;(으)로 변경</translation>
+        <source>Change name from "%1" to "%2"</source>
+        <translation>이름을 "%1"에서 "%2"(으)로 변경</translation>
     </message>
     <message>
         <source>Drop Track Item on Track</source>
@@ -2766,9 +2819,9 @@ Please choose another layer name.</source>
         <translation>버스를 제거하시겠습니까?</translation>
     </message>
     <message>
-        <source>Remove bus &quot;%1&quot; from your current composition?
+        <source>Remove bus "%1" from your current composition?
 </source>
-        <translation>현재 컴포지션에서 버스 &quot;%1&quot;을(를) 제거하시겠습니까?
+        <translation>현재 컴포지션에서 버스 "%1"을(를) 제거하시겠습니까?
 </translation>
     </message>
     <message>
@@ -2780,9 +2833,9 @@ Please choose another layer name.</source>
         <translation>버스를 가져오시겠습니까?</translation>
     </message>
     <message>
-        <source>Add bus &quot;%1&quot; to your current composition?
+        <source>Add bus "%1" to your current composition?
 </source>
-        <translation>현재 컴포지션에 버스 &quot;%1&quot;을(를) 추가하시겠습니까?
+        <translation>현재 컴포지션에 버스 "%1"을(를) 추가하시겠습니까?
 </translation>
     </message>
     <message>
@@ -2909,18 +2962,69 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>Settings::PatchDialog</name>
+    <message>
+        <source>Device Moved</source>
+        <translation>장치 이동됨</translation>
+    </message>
+    <message>
+        <source>DMX Output has been removed from other Universe.</source>
+        <translation>DMX 출력이 다른 유니버스에서 제거되었습니다.</translation>
+    </message>
+    <message>
+        <source>Assign DMX Output?</source>
+        <translation>DMX 출력을 지정할까요?</translation>
+    </message>
+    <message>
+        <source>Assign DMX Output %1 to new Universe?</source>
+        <translation>DMX 출력 %1을(를) 새 유니버스에 지정할까요?</translation>
+    </message>
+    <message>
+        <source>Add Universe</source>
+        <translation>유니버스 추가</translation>
+    </message>
+    <message>
+        <source>Patch Fixture %1 to Address %2</source>
+        <translation>조명기 %1을(를) 주소 %2에 패치</translation>
+    </message>
+    <message>
+        <source>Add Universe?</source>
+        <translation>유니버스를 추가할까요?</translation>
+    </message>
+    <message>
+        <source>Can't patch because universe is full. Add another universe?</source>
+        <translation>유니버스가 가득 차서 패치할 수 없습니다. 유니버스를 하나 더 추가할까요?</translation>
+    </message>
+    <message>
+        <source>No Universe</source>
+        <translation>유니버스 없음</translation>
+    </message>
+    <message>
+        <source>Create Universe to patch fixture?</source>
+        <translation>조명기를 패치할 유니버스를 만들까요?</translation>
+    </message>
+    <message>
+        <source>Discard Other Edits?</source>
+        <translation>다른 편집을 취소할까요?</translation>
+    </message>
+    <message>
+        <source>Cancel would also undo lighting edits made in other windows since this window opened. Undo them too?</source>
+        <translation>취소하면 이 창이 열린 뒤 다른 창에서 한 조명 편집도 되돌립니다. 그것도 되돌릴까요?</translation>
+    </message>
+</context>
+<context>
     <name>Settings::RegionsProxyModel</name>
     <message>
-        <source>Attenuation for Projector &quot;%1&quot;.</source>
-        <translation>프로젝터 &quot;%1&quot;의 감쇠.</translation>
+        <source>Attenuation for Projector "%1".</source>
+        <translation>프로젝터 "%1"의 감쇠.</translation>
     </message>
     <message>
-        <source>Mapping: How Bus &quot;%1&quot; is shown on Projector &quot;%2&quot;.</source>
-        <translation>매핑: 버스 &quot;%1&quot;이(가) 프로젝터 &quot;%2&quot;에 표시되는 방식.</translation>
+        <source>Mapping: How Bus "%1" is shown on Projector "%2".</source>
+        <translation>매핑: 버스 "%1"이(가) 프로젝터 "%2"에 표시되는 방식.</translation>
     </message>
     <message>
-        <source>No mapping: Bus &quot;%1&quot; is not shown on Projector &quot;%2&quot;.</source>
-        <translation>매핑 없음: 버스 &quot;%1&quot;은(는) 프로젝터 &quot;%2&quot;에 표시되지 않습니다.</translation>
+        <source>No mapping: Bus "%1" is not shown on Projector "%2".</source>
+        <translation>매핑 없음: 버스 "%1"은(는) 프로젝터 "%2"에 표시되지 않습니다.</translation>
     </message>
     <message>
         <source>Attenuation</source>
@@ -4707,9 +4811,9 @@ Presets: %1</source>
         <translation>변수 추가</translation>
     </message>
     <message>
-        <source>A variable name cannot start with &quot;#&quot;.
+        <source>A variable name cannot start with "#".
  Please select another name.</source>
-        <translation>변수 이름은 &quot;#&quot;로 시작할 수 없습니다.
+        <translation>변수 이름은 "#"로 시작할 수 없습니다.
  다른 이름을 선택하십시오.</translation>
     </message>
     <message>
@@ -4721,9 +4825,9 @@ Presets: %1</source>
         <translation>변수 선택</translation>
     </message>
     <message>
-        <source>Variable &quot;%1&quot; already exists.
+        <source>Variable "%1" already exists.
  Please select another name.</source>
-        <translation>변수 &quot;%1&quot;이(가) 이미 있습니다.
+        <translation>변수 "%1"이(가) 이미 있습니다.
  다른 이름을 선택하십시오.</translation>
     </message>
     <message>
@@ -5006,8 +5110,8 @@ Reason: %2</source>
         <translation>컴포지션 저장</translation>
     </message>
     <message>
-        <source>Do you want to save the changes to the Composition &quot;%1&quot; ?</source>
-        <translation>컴포지션 &quot;%1&quot;의 변경 내용을 저장하시겠습니까?</translation>
+        <source>Do you want to save the changes to the Composition "%1" ?</source>
+        <translation>컴포지션 "%1"의 변경 내용을 저장하시겠습니까?</translation>
     </message>
     <message>
         <source>New Composition</source>
@@ -5018,8 +5122,8 @@ Reason: %2</source>
         <translation>새 쇼</translation>
     </message>
     <message>
-        <source>Create new show named &quot;%1&quot;</source>
-        <translation>새 쇼 &quot;%1&quot; 만들기</translation>
+        <source>Create new show named "%1"</source>
+        <translation>새 쇼 "%1" 만들기</translation>
     </message>
     <message>
         <source>Open Composition</source>
@@ -5054,12 +5158,12 @@ Reason: %2</source>
         <translation>프로젝터 설정에 저장하지 않은 변경 내용이 있습니다. 컴포지션에 저장된 설정으로 바꾸시겠습니까?</translation>
     </message>
     <message>
-        <source>Open show named &quot;%1&quot;</source>
-        <translation>쇼 &quot;%1&quot; 열기</translation>
+        <source>Open show named "%1"</source>
+        <translation>쇼 "%1" 열기</translation>
     </message>
     <message>
-        <source>Open new show named &quot;%1&quot;</source>
-        <translation>새 쇼 &quot;%1&quot; 열기</translation>
+        <source>Open new show named "%1"</source>
+        <translation>새 쇼 "%1" 열기</translation>
     </message>
     <message>
         <source>Show Load Options</source>
@@ -5134,8 +5238,8 @@ Reason: %2</source>
         <translation>미디어 불러오기 오류</translation>
     </message>
     <message>
-        <source>Audio from media file &quot;%1&quot; could not be loaded.</source>
-        <translation>미디어 파일 &quot;%1&quot;의 오디오를 불러올 수 없습니다.</translation>
+        <source>Audio from media file "%1" could not be loaded.</source>
+        <translation>미디어 파일 "%1"의 오디오를 불러올 수 없습니다.</translation>
     </message>
     <message>
         <source>Load Audio File</source>
@@ -5178,8 +5282,8 @@ Reason: %2</source>
         <translation>미디어 파일을 포함할까요?</translation>
     </message>
     <message>
-        <source>Embed media file &quot;%1&quot; into the show file?</source>
-        <translation>미디어 파일 &quot;%1&quot;을(를) 쇼 파일에 포함할까요?</translation>
+        <source>Embed media file "%1" into the show file?</source>
+        <translation>미디어 파일 "%1"을(를) 쇼 파일에 포함할까요?</translation>
     </message>
     <message>
         <source>Media can not be played!</source>
@@ -6097,9 +6201,9 @@ Should they be added?</source>
         <translation>비디오 내보내기</translation>
     </message>
     <message>
-        <source>The video could not be written to &quot;%1&quot;.
+        <source>The video could not be written to "%1".
 %2</source>
-        <translation>비디오를 &quot;%1&quot;에 쓸 수 없습니다.
+        <translation>비디오를 "%1"에 쓸 수 없습니다.
 %2</translation>
     </message>
     <message>
@@ -6350,9 +6454,9 @@ Should they be added?</source>
         <translation>오디오 장치 오류</translation>
     </message>
     <message>
-        <source>Audio device &quot;%1&quot; not found.
+        <source>Audio device "%1" not found.
  Change to default?</source>
-        <translation>오디오 장치 &quot;%1&quot;을(를) 찾을 수 없습니다.
+        <translation>오디오 장치 "%1"을(를) 찾을 수 없습니다.
  기본 장치로 바꾸시겠습니까?</translation>
     </message>
     <message>
@@ -6448,21 +6552,21 @@ Should they be added?</source>
         <translation>파일을 읽을 수 없습니다!</translation>
     </message>
     <message>
-        <source>File &quot;%1&quot; not found.</source>
-        <translation>파일 &quot;%1&quot;을(를) 찾을 수 없습니다.</translation>
+        <source>File "%1" not found.</source>
+        <translation>파일 "%1"을(를) 찾을 수 없습니다.</translation>
     </message>
     <message>
-        <source>File &quot;%1&quot; could not be read.</source>
-        <translation>파일 &quot;%1&quot;을(를) 읽을 수 없습니다.</translation>
+        <source>File "%1" could not be read.</source>
+        <translation>파일 "%1"을(를) 읽을 수 없습니다.</translation>
     </message>
     <message>
         <source>Help</source>
         <translation>도움말</translation>
     </message>
     <message>
-        <source>The manual &quot;%1&quot; cannot be opened:
+        <source>The manual "%1" cannot be opened:
 %2</source>
-        <translation>설명서 &quot;%1&quot;을(를) 열 수 없습니다:
+        <translation>설명서 "%1"을(를) 열 수 없습니다:
 %2</translation>
     </message>
     <message>

@@ -12,13 +12,13 @@
         <translation>自定义...</translation>
     </message>
     <message>
-        <source>A bus name may not begin with &quot;#&quot;.</source>
-        <translation>总线名称不能以&quot;#&quot;开头。</translation>
+        <source>A bus name may not begin with "#".</source>
+        <translation>总线名称不能以"#"开头。</translation>
     </message>
     <message>
-        <source>Bus &quot;%1&quot; already exists.
+        <source>Bus "%1" already exists.
  Please select another name.</source>
-        <translation>总线&quot;%1&quot;已存在。
+        <translation>总线"%1"已存在。
  请选择其他名称。</translation>
     </message>
     <message>
@@ -91,7 +91,7 @@
         <translation>未命名动画</translation>
     </message>
     <message>
-        <source>Create new animation named &quot;%1&quot;</source>
+        <source>Create new animation named "%1"</source>
         <translation>新建名为“%1”的动画</translation>
     </message>
     <message>
@@ -135,7 +135,7 @@
         <translation>剪切区域</translation>
     </message>
     <message>
-        <source>Can&apos;t paste to disabled layer.</source>
+        <source>Can't paste to disabled layer.</source>
         <translation>无法粘贴到已锁定的图层。</translation>
     </message>
     <message>
@@ -157,13 +157,13 @@ Please choose another layer number.</source>
 请选择其他图层编号。</translation>
     </message>
     <message>
-        <source>A layer with name &quot;%1&quot; already exists.
+        <source>A layer with name "%1" already exists.
 Please choose another layer name.</source>
         <translation>名为“%1”的图层已存在。
 请选择其他图层名称。</translation>
     </message>
     <message>
-        <source>Can&apos;t draw on disabled Layer.</source>
+        <source>Can't draw on disabled Layer.</source>
         <translation>无法在已锁定的图层上绘制。</translation>
     </message>
     <message>
@@ -275,7 +275,7 @@ Please choose another layer name.</source>
         <translation>请为新动画选择标题：</translation>
     </message>
     <message>
-        <source>An animation titled &quot;%1&quot; already exists.
+        <source>An animation titled "%1" already exists.
  Please select another title.</source>
         <translation>标题为“%1”的动画已存在。
  请选择其他标题。</translation>
@@ -293,7 +293,7 @@ Please choose another layer name.</source>
         <translation>请为打开的动画选择标题：</translation>
     </message>
     <message>
-        <source>Open animation named &quot;%1&quot;</source>
+        <source>Open animation named "%1"</source>
         <translation>打开名为“%1”的动画</translation>
     </message>
     <message>
@@ -313,7 +313,7 @@ Please choose another layer name.</source>
         <translation>请为导入的动画选择标题：</translation>
     </message>
     <message>
-        <source>An animation named &quot;%1&quot; already exists.
+        <source>An animation named "%1" already exists.
  Please choose another name.</source>
         <translation>名为“%1”的动画已存在。
  请选择其他名称。</translation>
@@ -323,7 +323,7 @@ Please choose another layer name.</source>
         <translation>从文件 %1 导入。</translation>
     </message>
     <message>
-        <source>Add new animation named &quot;%1&quot;</source>
+        <source>Add new animation named "%1"</source>
         <translation>添加名为“%1”的新动画</translation>
     </message>
     <message>
@@ -762,11 +762,11 @@ Please choose another layer name.</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;在此选择所选动画中用于摄像机路径的帧。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&quot;Look At&quot; - Path</source>
+        <source>"Look At" - Path</source>
         <translation>“注视”路径</translation>
     </message>
     <message>
-        <source>&quot;Look At&quot;- Animation</source>
+        <source>"Look At"- Animation</source>
         <translation>“注视”动画</translation>
     </message>
     <message>
@@ -774,7 +774,7 @@ Please choose another layer name.</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;在此选择用于“注视”路径的动画。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&quot;Look At&quot;-Frame</source>
+        <source>"Look At"-Frame</source>
         <translation>“注视”帧</translation>
     </message>
     <message>
@@ -2348,6 +2348,59 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>PatchDialog</name>
+    <message>
+        <source>Fixture Patch</source>
+        <translation>灯具配接</translation>
+    </message>
+    <message>
+        <source>Fixtures</source>
+        <translation>灯具</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>添加(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation>配接</translation>
+    </message>
+    <message>
+        <source>Universe Patch</source>
+        <translation>域配接</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>DMX Outputs</source>
+        <translation>DMX 输出</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>PatchListDelegate</name>
+    <message>
+        <source>%1 @ %2 - %3</source>
+        <translation>%1 @ %2 - %3</translation>
+    </message>
+</context>
+<context>
+    <name>PatchView</name>
+    <message>
+        <source>Patch Fixture %1 to Address %2</source>
+        <translation>将灯具 %1 配接到地址 %2</translation>
+    </message>
+</context>
+<context>
     <name>PathMotionParametersWidget</name>
     <message>
         <source>Path Frame</source>
@@ -2537,7 +2590,7 @@ Please choose another layer name.</source>
         <translation>舞台预览需要 OpenGL 2.1；该上下文仅提供 %1.%2。</translation>
     </message>
     <message>
-        <source>The stage preview&apos;s shaders failed; the preview stays off.
+        <source>The stage preview's shaders failed; the preview stays off.
 </source>
         <translation>舞台预览的着色器失败，预览保持关闭。
 </translation>
@@ -2562,7 +2615,7 @@ Please choose another layer name.</source>
         <translation>删除项目</translation>
     </message>
     <message>
-        <source>Change name from &quot;%1&quot; to &quot;%2&quot;</source>
+        <source>Change name from "%1" to "%2"</source>
         <translation>将名称从“%1”改为“%2”</translation>
     </message>
     <message>
@@ -2766,9 +2819,9 @@ Please choose another layer name.</source>
         <translation>移除总线？</translation>
     </message>
     <message>
-        <source>Remove bus &quot;%1&quot; from your current composition?
+        <source>Remove bus "%1" from your current composition?
 </source>
-        <translation>从当前作品中移除总线&quot;%1&quot;？
+        <translation>从当前作品中移除总线"%1"？
 </translation>
     </message>
     <message>
@@ -2780,9 +2833,9 @@ Please choose another layer name.</source>
         <translation>导入总线？</translation>
     </message>
     <message>
-        <source>Add bus &quot;%1&quot; to your current composition?
+        <source>Add bus "%1" to your current composition?
 </source>
-        <translation>将总线&quot;%1&quot;添加到当前作品？
+        <translation>将总线"%1"添加到当前作品？
 </translation>
     </message>
     <message>
@@ -2909,18 +2962,69 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>Settings::PatchDialog</name>
+    <message>
+        <source>Device Moved</source>
+        <translation>设备已移动</translation>
+    </message>
+    <message>
+        <source>DMX Output has been removed from other Universe.</source>
+        <translation>DMX 输出已从其他域中移除。</translation>
+    </message>
+    <message>
+        <source>Assign DMX Output?</source>
+        <translation>分配 DMX 输出？</translation>
+    </message>
+    <message>
+        <source>Assign DMX Output %1 to new Universe?</source>
+        <translation>将 DMX 输出 %1 分配给新域？</translation>
+    </message>
+    <message>
+        <source>Add Universe</source>
+        <translation>添加域</translation>
+    </message>
+    <message>
+        <source>Patch Fixture %1 to Address %2</source>
+        <translation>将灯具 %1 配接到地址 %2</translation>
+    </message>
+    <message>
+        <source>Add Universe?</source>
+        <translation>添加域？</translation>
+    </message>
+    <message>
+        <source>Can't patch because universe is full. Add another universe?</source>
+        <translation>域已满，无法配接。要再添加一个域吗？</translation>
+    </message>
+    <message>
+        <source>No Universe</source>
+        <translation>没有域</translation>
+    </message>
+    <message>
+        <source>Create Universe to patch fixture?</source>
+        <translation>创建一个域来配接灯具？</translation>
+    </message>
+    <message>
+        <source>Discard Other Edits?</source>
+        <translation>放弃其他编辑？</translation>
+    </message>
+    <message>
+        <source>Cancel would also undo lighting edits made in other windows since this window opened. Undo them too?</source>
+        <translation>取消还会撤销此窗口打开后在其他窗口中所做的灯光编辑。也要撤销它们吗？</translation>
+    </message>
+</context>
+<context>
     <name>Settings::RegionsProxyModel</name>
     <message>
-        <source>Attenuation for Projector &quot;%1&quot;.</source>
-        <translation>投影仪&quot;%1&quot;的衰减。</translation>
+        <source>Attenuation for Projector "%1".</source>
+        <translation>投影仪"%1"的衰减。</translation>
     </message>
     <message>
-        <source>Mapping: How Bus &quot;%1&quot; is shown on Projector &quot;%2&quot;.</source>
-        <translation>映射：总线&quot;%1&quot;在投影仪&quot;%2&quot;上的显示方式。</translation>
+        <source>Mapping: How Bus "%1" is shown on Projector "%2".</source>
+        <translation>映射：总线"%1"在投影仪"%2"上的显示方式。</translation>
     </message>
     <message>
-        <source>No mapping: Bus &quot;%1&quot; is not shown on Projector &quot;%2&quot;.</source>
-        <translation>无映射：总线&quot;%1&quot;不在投影仪&quot;%2&quot;上显示。</translation>
+        <source>No mapping: Bus "%1" is not shown on Projector "%2".</source>
+        <translation>无映射：总线"%1"不在投影仪"%2"上显示。</translation>
     </message>
     <message>
         <source>Attenuation</source>
@@ -4707,9 +4811,9 @@ Presets: %1</source>
         <translation>添加变量</translation>
     </message>
     <message>
-        <source>A variable name cannot start with &quot;#&quot;.
+        <source>A variable name cannot start with "#".
  Please select another name.</source>
-        <translation>变量名不能以&quot;#&quot;开头。
+        <translation>变量名不能以"#"开头。
  请选择其他名称。</translation>
     </message>
     <message>
@@ -4721,9 +4825,9 @@ Presets: %1</source>
         <translation>选择变量</translation>
     </message>
     <message>
-        <source>Variable &quot;%1&quot; already exists.
+        <source>Variable "%1" already exists.
  Please select another name.</source>
-        <translation>变量&quot;%1&quot;已存在。
+        <translation>变量"%1"已存在。
  请选择其他名称。</translation>
     </message>
     <message>
@@ -5006,7 +5110,7 @@ Reason: %2</source>
         <translation>保存合成</translation>
     </message>
     <message>
-        <source>Do you want to save the changes to the Composition &quot;%1&quot; ?</source>
+        <source>Do you want to save the changes to the Composition "%1" ?</source>
         <translation>是否保存对合成“%1”的更改？</translation>
     </message>
     <message>
@@ -5018,7 +5122,7 @@ Reason: %2</source>
         <translation>新演出</translation>
     </message>
     <message>
-        <source>Create new show named &quot;%1&quot;</source>
+        <source>Create new show named "%1"</source>
         <translation>新建名为“%1”的演出</translation>
     </message>
     <message>
@@ -5054,11 +5158,11 @@ Reason: %2</source>
         <translation>投影仪设置有未保存的更改。要用合成中保存的设置替换吗？</translation>
     </message>
     <message>
-        <source>Open show named &quot;%1&quot;</source>
+        <source>Open show named "%1"</source>
         <translation>打开名为“%1”的演出</translation>
     </message>
     <message>
-        <source>Open new show named &quot;%1&quot;</source>
+        <source>Open new show named "%1"</source>
         <translation>打开名为“%1”的新演出</translation>
     </message>
     <message>
@@ -5134,7 +5238,7 @@ Reason: %2</source>
         <translation>加载媒体出错</translation>
     </message>
     <message>
-        <source>Audio from media file &quot;%1&quot; could not be loaded.</source>
+        <source>Audio from media file "%1" could not be loaded.</source>
         <translation>无法加载媒体文件“%1”中的音频。</translation>
     </message>
     <message>
@@ -5178,7 +5282,7 @@ Reason: %2</source>
         <translation>嵌入媒体文件？</translation>
     </message>
     <message>
-        <source>Embed media file &quot;%1&quot; into the show file?</source>
+        <source>Embed media file "%1" into the show file?</source>
         <translation>将媒体文件“%1”嵌入演出文件吗？</translation>
     </message>
     <message>
@@ -6097,7 +6201,7 @@ Should they be added?</source>
         <translation>视频导出</translation>
     </message>
     <message>
-        <source>The video could not be written to &quot;%1&quot;.
+        <source>The video could not be written to "%1".
 %2</source>
         <translation>无法将视频写入“%1”。
 %2</translation>
@@ -6350,7 +6454,7 @@ Should they be added?</source>
         <translation>音频设备错误</translation>
     </message>
     <message>
-        <source>Audio device &quot;%1&quot; not found.
+        <source>Audio device "%1" not found.
  Change to default?</source>
         <translation>找不到音频设备“%1”。
  改用默认设备？</translation>
@@ -6448,11 +6552,11 @@ Should they be added?</source>
         <translation>无法读取文件！</translation>
     </message>
     <message>
-        <source>File &quot;%1&quot; not found.</source>
+        <source>File "%1" not found.</source>
         <translation>找不到文件“%1”。</translation>
     </message>
     <message>
-        <source>File &quot;%1&quot; could not be read.</source>
+        <source>File "%1" could not be read.</source>
         <translation>无法读取文件“%1”。</translation>
     </message>
     <message>
@@ -6460,7 +6564,7 @@ Should they be added?</source>
         <translation>帮助</translation>
     </message>
     <message>
-        <source>The manual &quot;%1&quot; cannot be opened:
+        <source>The manual "%1" cannot be opened:
 %2</source>
         <translation>无法打开手册“%1”：
 %2</translation>

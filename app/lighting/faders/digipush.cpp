@@ -1,0 +1,2 @@
+#include "app/lighting/faders/digipush.h"
+#include "app/lighting/faders/digicheck.h"

@@ -1,0 +1,671 @@
+#include "app/lighting/patch/patchdialog.h"
+
+#include "app/lighting/faders/attributepixmap.h"
+#include "app/lighting/faders/digipush.h"
+#include "app/lighting/faders/vertlabel.h"
+#include "app/lighting/patch/patchlistdelegate.h"
+#include "app/lighting/patch/patchview.h"
+#include "app/shell/vantorelmain.h"
+#include "app/showtree/showfilemodel.h"
+#include "app/showtree/userprompt.h"
+#include "engine/lighting/fixture.h"
+#include "engine/lighting/lightingsetup.h"
+#include "engine/lighting/output/fixturemanager.h"
+#include "engine/lighting/patchentry.h"
+#include "engine/model/typeids.h"
+#include "engine/model/universe.h"
+#include "engine/model/virtualuniverses.h"
+#include "engine/output/devices/deviceregistry.h"
+#include "engine/output/devices/dmxdevice.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QSplitter>
+#include <QStandardItemModel>
+#include <QTabBar>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <string>
+
+namespace T = KX::TypeId;
+
+namespace {
+
+constexpr int DeviceNameRole = Qt::UserRole;
+
+const char* const GridStyleSheet =
+    "PatchView { selection-background-color: transparent; }\n"
+    "PatchView::item:enabled:!selected { border: 1px outset #606060; border-radius: 5px; "
+    "background-color: #70707030; margin: 4px; }\n"
+    "PatchView::item:enabled:selected { border: 1px outset #600000; border-radius: 5px; "
+    "background-color: #70303030; margin: 4px; }\n"
+    "PatchView::item:disabled:!selected { border: none; background-color: transparent; }\n"
+    "PatchView::item:disabled:selected { border: 1px outset #600000; border-radius: 5px; "
+    "background-color: transparent; margin: 4px; }\n";
+
+UserPrompt* promptOf(VantorelMain* shell)
+{
+    return shell && shell->model() ? shell->model()->prompt() : nullptr;
+}
+
+// The output ports the patch window offers, in the registry's name order.
+std::vector<KX::DmxDevice*> offeredOutputs()
+{
+    std::vector<KX::DmxDevice*> outputs;
+    if (KX::DeviceRegistry* registry = KX::DeviceRegistry::instance()) {
+        for (KX::DmxDevice* device : registry->dmxDevicesOfKind(true)) {
+            if (device->direction() == 1)
+                outputs.push_back(device);
+        }
+    }
+    return outputs;
+}
+
+DigiPush* makeKey(const QString& text, const char* name, QWidget* parent)
+{
+    auto* key = new DigiPush(text, parent);
+    key->setObjectName(QString::fromLatin1(name));
+    key->setFixedSize(50, 70);
+    return key;
+}
+
+VertLabel* makeTitle(const QString& text, const char* name, QWidget* parent)
+{
+    auto* label = new VertLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setText(text);
+    label->setMinimumSize(20, 0);
+    label->setMaximumSize(20, QWIDGETSIZE_MAX);
+    QFont font = label->font();
+    font.setPointSize(11);
+    font.setWeight(75);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+namespace Settings {
+
+PatchDialog::PatchDialog(VantorelMain& shell, QWidget* parent)
+    : QDialog(parent), m_shell(shell), m_model(shell.model())
+{
+    registerLightingResources();
+    buildForm();
+    setAttribute(Qt::WA_DeleteOnClose);
+    deviceModel = new QStandardItemModel(0, 1, this);
+
+    listViewFixtures->setModel(m_model);
+    if (KX::ShowFileItem* fixtures = fixturesFolder())
+        listViewFixtures->setRootIndex(m_model->indexOfItem(fixtures));
+    listViewDevices->setModel(deviceModel);
+    patchView->setModel(m_model);
+    listViewPatch->setModel(m_model);
+    listViewPatch->setSelectionModel(patchView->selectionModel());
+    listViewPatch->setItemDelegate(new PatchListDelegate(listViewPatch));
+    patchView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    patchView->setFixtureManager(m_shell.fixtureManager());
+    patchView->setEditScope([this](bool begin) { begin ? beginOwnEdit() : endOwnEdit(); });
+    addAction(actionDelete);
+
+    connect(actionDelete, &QAction::triggered, this, &PatchDialog::deletePatch);
+    connect(pushButtonAdd, &QPushButton::clicked, this, &PatchDialog::addFixtures);
+    connect(pushButtonPatch, &QPushButton::clicked, this, qOverload<>(&PatchDialog::autoPatch));
+    connect(tabBar, &QTabBar::tabCloseRequested, this, &PatchDialog::closeTab);
+    connect(tabBar, &QTabBar::currentChanged, this, &PatchDialog::changeTab);
+    connect(tabBar, &QTabBar::tabBarDoubleClicked, this, &PatchDialog::renameTab);
+    if (KX::FixtureManager* manager = m_shell.fixtureManager())
+        connect(manager, &KX::FixtureManager::universeUpdate, patchView->viewport(), qOverload<>(&QWidget::update));
+    connect(listViewDevices->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &PatchDialog::setDeviceSelection);
+    // Unbinds every output of the current universe.
+    connect(pushButtonClearOutput, &QPushButton::clicked, listViewDevices, &QAbstractItemView::clearSelection);
+    updateDevicesList();
+    updateTabs();
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &PatchDialog::rowsRemoved);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &PatchDialog::rowsRemoved);
+    connect(m_model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& tl, const QModelIndex& br) { dataChanged(tl, br); });
+    connect(pushButtonAddUniverse, &QPushButton::clicked, this, &PatchDialog::addUniverse);
+    changeTab(0);
+    if (QUndoStack* stack = lightingStack()) {
+        undoIndex = stack->index();
+        connect(stack, &QUndoStack::indexChanged, this, &PatchDialog::stackIndexChanged);
+    }
+}
+
+PatchDialog::~PatchDialog()
+{
+    // The child widgets go after this part of the window; what they signal on the way must not
+    // reach it.
+    tabBar->disconnect(this);
+    if (renameEdit)
+        renameEdit->disconnect(this);
+    listViewDevices->selectionModel()->disconnect(this);
+    m_model->disconnect(this);
+    if (QUndoStack* stack = lightingStack())
+        stack->disconnect(this);
+}
+
+void PatchDialog::buildForm()
+{
+    setObjectName(QStringLiteral("PatchDialog"));
+    setWindowIcon(QIcon(QStringLiteral(":/res/patch.svg")));
+    resize(1221, 733);
+    setWindowTitle(QCoreApplication::translate("PatchDialog", "Fixture Patch"));
+
+    auto* verticalLayout_4 = new QVBoxLayout(this);
+    auto* gridLayout = new QGridLayout;
+    verticalLayout_4->addLayout(gridLayout);
+
+    labelFixtures = makeTitle(QCoreApplication::translate("PatchDialog", "Fixtures"), "labelFixtures", this);
+    gridLayout->addWidget(labelFixtures, 0, 0);
+    listViewFixtures = new QListView(this);
+    listViewFixtures->setObjectName(QStringLiteral("listViewFixtures"));
+    listViewFixtures->setDragEnabled(true);
+    listViewFixtures->setDragDropMode(QAbstractItemView::DragDrop);
+    listViewFixtures->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    listViewFixtures->setFlow(QListView::LeftToRight);
+    listViewFixtures->setWrapping(true);
+    listViewFixtures->setWordWrap(true);
+    gridLayout->addWidget(listViewFixtures, 0, 1);
+    auto* verticalLayout_2 = new QVBoxLayout;
+    pushButtonAdd = makeKey(QCoreApplication::translate("PatchDialog", "&Add..."), "pushButtonAdd", this);
+    pushButtonAdd->setCheckable(true);
+    pushButtonPatch = makeKey(QCoreApplication::translate("PatchDialog", "Patch"), "pushButtonPatch", this);
+    verticalLayout_2->addWidget(pushButtonAdd);
+    verticalLayout_2->addWidget(pushButtonPatch);
+    verticalLayout_2->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    gridLayout->addLayout(verticalLayout_2, 0, 2);
+
+    tabBar = new QTabBar(this);
+    tabBar->setObjectName(QStringLiteral("tabBar"));
+    tabBar->setFixedHeight(30);
+    tabBar->setTabsClosable(true);
+    tabBar->setExpanding(false);
+    gridLayout->addWidget(tabBar, 1, 1);
+
+    labelUniverse = makeTitle(QCoreApplication::translate("PatchDialog", "Universe Patch"), "labelUniverse", this);
+    gridLayout->addWidget(labelUniverse, 2, 0);
+    splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("splitter"));
+    splitter->setStyleSheet(QStringLiteral("QSplitter#splitter { background: transparent; }"));
+    patchView = new PatchView(splitter);
+    patchView->setObjectName(QStringLiteral("patchView"));
+    QSizePolicy gridPolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    gridPolicy.setHorizontalStretch(3);
+    patchView->setSizePolicy(gridPolicy);
+    patchView->setMinimumHeight(200);
+    patchView->setStyleSheet(QString::fromLatin1(GridStyleSheet));
+    patchView->setSelectionMode(QAbstractItemView::SingleSelection);
+    listViewPatch = new QListView(splitter);
+    listViewPatch->setObjectName(QStringLiteral("listViewPatch"));
+    QSizePolicy listPolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    listPolicy.setHorizontalStretch(1);
+    listViewPatch->setSizePolicy(listPolicy);
+    listViewPatch->setMinimumWidth(200);
+    listViewPatch->setBaseSize(200, 0);
+    splitter->addWidget(patchView);
+    splitter->addWidget(listViewPatch);
+    gridLayout->addWidget(splitter, 2, 1);
+    auto* verticalLayout_3 = new QVBoxLayout;
+    pushButtonAddUniverse = makeKey(QCoreApplication::translate("PatchDialog", "Add"), "pushButtonAddUniverse", this);
+    verticalLayout_3->addWidget(pushButtonAddUniverse);
+    verticalLayout_3->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    gridLayout->addLayout(verticalLayout_3, 2, 2);
+
+    labelOutputs = makeTitle(QCoreApplication::translate("PatchDialog", "DMX Outputs"), "labelOutputs", this);
+    labelOutputs->setMinimumHeight(120);
+    gridLayout->addWidget(labelOutputs, 3, 0);
+    listViewDevices = new QListView(this);
+    listViewDevices->setObjectName(QStringLiteral("listViewDevices"));
+    listViewDevices->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    listViewDevices->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    listViewDevices->setFlow(QListView::LeftToRight);
+    listViewDevices->setWrapping(true);
+    listViewDevices->setWordWrap(true);
+    gridLayout->addWidget(listViewDevices, 3, 1);
+    auto* verticalLayout = new QVBoxLayout;
+    pushButtonClearOutput =
+        makeKey(QCoreApplication::translate("PatchDialog", "Clear"), "pushButtonClearOutput", this);
+    verticalLayout->addWidget(pushButtonClearOutput);
+    verticalLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    gridLayout->addLayout(verticalLayout, 3, 2);
+
+    gridLayout->setRowStretch(0, 1);
+    gridLayout->setRowStretch(2, 10);
+    gridLayout->setRowStretch(3, 1);
+
+    buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
+    buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    verticalLayout_4->addWidget(buttonBox);
+    connect(buttonBox, &QDialogButtonBox::accepted, this, &PatchDialog::accept);
+    connect(buttonBox, &QDialogButtonBox::rejected, this, &PatchDialog::reject);
+
+    actionDelete = new QAction(QCoreApplication::translate("PatchDialog", "Delete"), this);
+    actionDelete->setObjectName(QStringLiteral("actionDelete"));
+    actionDelete->setShortcut(QKeySequence(QStringLiteral("Del")));
+    actionDelete->setShortcutContext(Qt::WindowShortcut);
+
+    // The fixture library window does not exist yet: its key stays, disabled.
+    pushButtonAdd->setEnabled(false);
+}
+
+// --- The setup ---------------------------------------------------------------------------
+
+KX::ShowFileItem* PatchDialog::setup() const
+{
+    return m_shell.lightingSetup();
+}
+
+KX::ShowFileItem* PatchDialog::fixturesFolder() const
+{
+    KX::ShowFileItem* s = setup();
+    return s ? s->firstChildOfType(T::Fixtures) : nullptr;
+}
+
+KX::ShowFileItem* PatchDialog::universesFolder() const
+{
+    KX::ShowFileItem* s = setup();
+    return s ? s->firstChildOfType(T::VirtualUniverses) : nullptr;
+}
+
+KX::ShowFileItem* PatchDialog::universeAt(int idx) const
+{
+    KX::ShowFileItem* folder = universesFolder();
+    if (!folder || idx < 0 || unsigned(idx) >= folder->childCount())
+        return nullptr;
+    KX::ShowFileItem* item = folder->child(unsigned(idx));
+    return item && item->typeId() == T::Universe ? item : nullptr;
+}
+
+QUndoStack* PatchDialog::lightingStack() const
+{
+    return m_model ? m_model->undoStack(LightingStack) : nullptr;
+}
+
+void PatchDialog::stackIndexChanged(int index)
+{
+    QUndoStack* stack = lightingStack();
+    if (recording > 0 && stack && index > 0 && index == stack->count())
+        ownCommands.insert(stack->command(index - 1));
+}
+
+// --- Devices -----------------------------------------------------------------------------
+
+void PatchDialog::updateDevicesList()
+{
+    m_shell.updateDevices();
+    int n = 0;
+    auto setRow = [this, &n](const std::string& name, bool available) {
+        const QString text = QString::fromStdString(name);
+        const QIcon icon(available ? QStringLiteral(":/res/universe-g.svg") : QStringLiteral(":/res/universe-r.svg"));
+        QStandardItem* item = deviceModel->item(n);
+        if (!item) {
+            item = new QStandardItem;
+            deviceModel->setItem(n, item);
+        }
+        item->setText(text);
+        item->setData(text, DeviceNameRole);
+        item->setIcon(icon);
+        ++n;
+    };
+    for (KX::DmxDevice* device : offeredOutputs())
+        setRow(device->name(), device->isAvailable() != 0);
+    KX::DeviceRegistry* registry = KX::DeviceRegistry::instance();
+    if (KX::ShowFileItem* folder = universesFolder()) {
+        for (KX::ShowFileItem* child : folder->children()) {
+            auto* universe = dynamic_cast<KX::Lighting::Universe*>(child);
+            if (!universe)
+                continue;
+            for (const std::string& name : universe->outputs()) {
+                if (!registry || !registry->findDmxDevice(name))
+                    setRow(name, false);
+            }
+        }
+    }
+    deviceModel->setRowCount(n);
+}
+
+void PatchDialog::updateDeviceSelection()
+{
+    updating = true;
+    QItemSelectionModel* selection = listViewDevices->selectionModel();
+    selection->clearSelection();
+    if (auto* universe = dynamic_cast<KX::Lighting::Universe*>(universeAt(tabBar->currentIndex()))) {
+        for (const std::string& name : universe->outputs()) {
+            const QString text = QString::fromStdString(name);
+            for (int row = 0; row < deviceModel->rowCount(); ++row) {
+                if (deviceModel->item(row)->data(DeviceNameRole).toString() == text) {
+                    selection->select(deviceModel->index(row, 0), QItemSelectionModel::Select);
+                    break;
+                }
+            }
+        }
+    }
+    updating = false;
+}
+
+void PatchDialog::setDeviceSelection()
+{
+    if (updating)
+        return;
+    std::vector<std::string> names;
+    for (const QItemSelectionRange& range : listViewDevices->selectionModel()->selection()) {
+        for (const QModelIndex& index : range.indexes())
+            names.push_back(index.data(DeviceNameRole).toString().toStdString());
+    }
+    auto* current = dynamic_cast<KX::Lighting::Universe*>(universeAt(tabBar->currentIndex()));
+    if (!current)
+        return;
+    bool moved = false;
+    for (const std::string& name : names) {
+        KX::Lighting::Universe* holder = KX::Lighting::LightingSetup::universeForOutput(universesFolder(), name);
+        if (holder) {
+            holder->removeOutput(name);
+            if (holder != current)
+                moved = true;
+        }
+    }
+    if (moved) {
+        if (UserPrompt* prompt = promptOf(&m_shell))
+            prompt->information(this, tr("Device Moved"), tr("DMX Output has been removed from other Universe."));
+    }
+    current->setOutputs(names);
+    current->changed();
+}
+
+// --- Tabs --------------------------------------------------------------------------------
+
+void PatchDialog::updateTabs()
+{
+    KX::ShowFileItem* folder = universesFolder();
+    const int count = folder ? int(folder->childCount()) : 0;
+    while (tabBar->count() > count)
+        tabBar->removeTab(tabBar->count() - 1);
+    for (int i = 0; i < count; ++i) {
+        KX::ShowFileItem* universe = folder->child(unsigned(i));
+        if (i >= tabBar->count())
+            tabBar->addTab(QString());
+        tabBar->setTabIcon(i, m_model->data(m_model->indexOfItem(universe), Qt::DecorationRole).value<QIcon>());
+        const QString name = QString::fromStdString(universe->name());
+        tabBar->setTabText(i, name);
+        tabBar->setTabToolTip(i, QStringLiteral("Connection: %1").arg(name));
+    }
+}
+
+void PatchDialog::changeTab(int idx)
+{
+    dropRenameEditor();
+    if (KX::ShowFileItem* universe = universeAt(idx)) {
+        const QModelIndex root = m_model->indexOfItem(universe);
+        patchView->setRootIndex(root);
+        listViewPatch->setRootIndex(root);
+        for (int row = 0; row < int(universe->childCount()); ++row)
+            listViewPatch->setRowHidden(row, false);
+        updateDeviceSelection();
+    } else {
+        // The universe folder with every row hidden: the list shows nothing.
+        patchView->setRootIndex(QModelIndex());
+        KX::ShowFileItem* folder = universesFolder();
+        listViewPatch->setRootIndex(folder ? m_model->indexOfItem(folder) : QModelIndex());
+        for (int row = 0; folder && row < int(folder->childCount()); ++row)
+            listViewPatch->setRowHidden(row, true);
+        updateDeviceSelection();
+    }
+    patchView->viewport()->update();
+}
+
+void PatchDialog::dropRenameEditor()
+{
+    if (!renameEdit)
+        return;
+    // Its focus loss while it goes must not apply it.
+    renameEdit->disconnect(this);
+    renameEdit->deleteLater();
+    renameEdit = nullptr;
+}
+
+void PatchDialog::renameTab(int idx)
+{
+    if (!universeAt(idx) || renameEdit)
+        return;
+    QRect rect = tabBar->tabRect(idx);
+    rect.setLeft(rect.left() + tabBar->iconSize().width() + 12);
+    rect.setRight(rect.right() - 30);
+    renameEdit = new QLineEdit(tabBar);
+    renameEdit->setGeometry(rect);
+    renameEdit->setText(QString::fromStdString(universeAt(idx)->name()));
+    renameIndex = idx;
+    connect(renameEdit, &QLineEdit::editingFinished, this, &PatchDialog::renameTabCommit);
+    renameEdit->show();
+    renameEdit->setFocus();
+}
+
+void PatchDialog::renameTabCommit()
+{
+    if (!renameEdit)
+        return;
+    QLineEdit* editor = renameEdit;
+    editor->disconnect(this);
+    renameEdit = nullptr;
+    if (KX::ShowFileItem* universe = universeAt(renameIndex)) {
+        if (editor->text().toStdString() != universe->name()) {
+            beginOwnEdit();
+            m_model->setData(m_model->indexOfItem(universe), editor->text(), Qt::EditRole);
+            endOwnEdit();
+        }
+    }
+    editor->deleteLater();
+}
+
+void PatchDialog::closeTab(int idx)
+{
+    if (KX::ShowFileItem* universe = universeAt(idx)) {
+        beginOwnEdit();
+        m_model->removeRows(idx, 1, m_model->indexOfItem(universesFolder()));
+        endOwnEdit();
+        (void)universe;
+    }
+    dropRenameEditor();
+}
+
+// --- Universes and patching --------------------------------------------------------------
+
+void PatchDialog::addUniverseS()
+{
+    VantorelMain* shell = VantorelMain::instance();
+    ShowFileModel* model = shell ? shell->model() : nullptr;
+    KX::ShowFileItem* lighting = shell ? shell->lightingSetup() : nullptr;
+    KX::ShowFileItem* folder = lighting ? lighting->firstChildOfType(T::VirtualUniverses) : nullptr;
+    if (!model || !folder)
+        return;
+    auto universe = std::make_unique<KX::Lighting::Universe>();
+    universe->setName("Universe 1");
+    for (KX::DmxDevice* device : offeredOutputs()) {
+        if (KX::Lighting::LightingSetup::universeForOutput(folder, device->name()))
+            continue;
+        UserPrompt* prompt = promptOf(shell);
+        const QString name = QString::fromStdString(device->name());
+        if (prompt && prompt->question(nullptr, tr("Assign DMX Output?"),
+                                       tr("Assign DMX Output %1 to new Universe?").arg(name),
+                                       QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton) == QMessageBox::Yes) {
+            universe->setOutputs({device->name()});
+            universe->changed();
+        }
+        break;
+    }
+    model->insertItem(folder, -1, universe.release(), tr("Add Universe"));
+}
+
+void PatchDialog::autoPatch(std::vector<KX::Lighting::Fixture*>& fixtures, unsigned universeStart,
+                            KX::Lighting::VirtualUniverses* universes)
+{
+    VantorelMain* shell = VantorelMain::instance();
+    ShowFileModel* model = shell ? shell->model() : nullptr;
+    UserPrompt* prompt = promptOf(shell);
+    if (!model || !universes)
+        return;
+    unsigned u = universeStart;
+    size_t i = 0;
+    while (i < fixtures.size()) {
+        KX::Lighting::Fixture* fixture = fixtures[i];
+        const int span = fixture ? fixture->channelSpan() : 0;
+        if (span <= 0) {
+            ++i;
+            continue;
+        }
+        QString title;
+        QString text;
+        auto* universe = u < universes->childCount() ? dynamic_cast<KX::Lighting::Universe*>(universes->child(u))
+                                                     : nullptr;
+        if (universe) {
+            const uint32_t addr = universe->findFreeAddress(0, uint32_t(span));
+            if (addr != KX::Lighting::Universe::NoAddress) {
+                auto entry = std::make_unique<KX::Lighting::PatchEntry>();
+                entry->setFixture(fixture, int(addr), span);
+                model->insertItem(universe, -1, entry.release(),
+                                  tr("Patch Fixture %1 to Address %2")
+                                      .arg(QString::fromStdString(fixture->name()))
+                                      .arg(qint64(addr) + 1));
+                ++i;
+                continue;
+            }
+            if (u + 1 < universes->childCount()) {
+                ++u;
+                continue;
+            }
+            title = tr("Add Universe?");
+            text = tr("Can't patch because universe is full. Add another universe?");
+        } else {
+            title = tr("No Universe");
+            text = tr("Create Universe to patch fixture?");
+        }
+        if (!prompt || prompt->question(nullptr, title, text, QMessageBox::Yes | QMessageBox::No,
+                                        QMessageBox::NoButton) != QMessageBox::Yes)
+            return;
+        const unsigned before = universes->childCount();
+        addUniverseS();
+        // A universe that could not be added would ask the same question for ever.
+        if (universes->childCount() == before)
+            return;
+        u = universes->childCount() - 1;
+    }
+}
+
+void PatchDialog::autoPatch()
+{
+    QItemSelectionModel* selection = listViewFixtures->selectionModel();
+    if (!selection || !selection->hasSelection())
+        return;
+    std::vector<KX::Lighting::Fixture*> fixtures;
+    for (const QModelIndex& index : selection->selectedIndexes()) {
+        KX::ShowFileItem* item = m_model->itemFromIndexOrNull(index);
+        if (item && item->typeId() == T::Fixture)
+            fixtures.push_back(static_cast<KX::Lighting::Fixture*>(item));
+    }
+    const unsigned start = tabBar->currentIndex() < 0 ? 0u : unsigned(tabBar->currentIndex());
+    beginOwnEdit();
+    autoPatch(fixtures, start, dynamic_cast<KX::Lighting::VirtualUniverses*>(universesFolder()));
+    endOwnEdit();
+    tabBar->setCurrentIndex(tabBar->count() - 1);
+}
+
+void PatchDialog::addUniverse()
+{
+    beginOwnEdit();
+    addUniverseS();
+    endOwnEdit();
+    KX::ShowFileItem* folder = universesFolder();
+    const int last = folder ? int(folder->childCount()) - 1 : -1;
+    tabBar->setCurrentIndex(last);
+    renameTab(last);
+}
+
+void PatchDialog::addFixtures()
+{
+    // Opens the fixture library once that window exists; the key is disabled until then.
+}
+
+void PatchDialog::deletePatch()
+{
+    beginOwnEdit();
+    if (listViewFixtures->hasFocus())
+        m_model->removeSelected(LightingStack, listViewFixtures->selectionModel());
+    else
+        m_model->removeSelected(LightingStack, patchView->selectionModel());
+    endOwnEdit();
+}
+
+// --- Model changes -----------------------------------------------------------------------
+
+void PatchDialog::rowsRemoved(const QModelIndex& idx, int, int)
+{
+    KX::ShowFileItem* folder = universesFolder();
+    if (folder && m_model->itemFromIndexOrNull(idx) == folder)
+        updateTabs();
+}
+
+void PatchDialog::dataChanged(const QModelIndex& tl, const QModelIndex&)
+{
+    KX::ShowFileItem* item = m_model->itemFromIndexOrNull(tl);
+    KX::ShowFileItem* folder = universesFolder();
+    if (item && folder && item->parent() == folder) {
+        updateTabs();
+        updateDeviceSelection();
+    }
+}
+
+// --- Closing -----------------------------------------------------------------------------
+
+void PatchDialog::accept()
+{
+    QDialog::accept();
+    close();
+}
+
+void PatchDialog::reject()
+{
+    if (QUndoStack* stack = lightingStack()) {
+        int target = stack->index();
+        while (target > undoIndex && ownCommands.count(stack->command(target - 1)))
+            --target;
+        if (target > undoIndex) {
+            // Another window's step lies between this window's steps and the top.
+            UserPrompt* prompt = promptOf(&m_shell);
+            if (prompt &&
+                prompt->question(this, tr("Discard Other Edits?"),
+                                 tr("Cancel would also undo lighting edits made in other windows since this "
+                                    "window opened. Undo them too?"),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
+                target = undoIndex;
+        }
+        stack->setIndex(target);
+    }
+    QDialog::reject();
+    close();
+}
+
+void PatchDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+EditorWindow* createPatchDialog()
+{
+    VantorelMain* controller = VantorelMain::instance();
+    return controller ? new PatchDialog(*controller) : nullptr;
+}
+
+} // namespace Settings

@@ -1,0 +1,343 @@
+#include "app/lighting/patch/patchview.h"
+
+#include "app/lighting/faders/attributepixmap.h"
+#include "app/lighting/patch/patchgrid.h"
+#include "app/showtree/showfileitemmimedata.h"
+#include "app/showtree/showfilemodel.h"
+#include "engine/lighting/attribute.h"
+#include "engine/lighting/fixture.h"
+#include "engine/lighting/lightingsetup.h"
+#include "engine/lighting/output/fixturemanager.h"
+#include "engine/lighting/patchentry.h"
+#include "engine/model/typeids.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace T = KX::TypeId;
+
+PatchView::PatchView(QWidget* parent) : QAbstractItemView(parent), rowHeight(PatchGrid::RowHeight)
+{
+    setDragEnabled(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setIconSize(QSize(32, 32));
+    viewport()->resize(viewport()->width(), PatchGrid::ContentHeight);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setDefaultDropAction(Qt::MoveAction);
+}
+
+ShowFileModel* PatchView::showModel() const
+{
+    return qobject_cast<ShowFileModel*>(model());
+}
+
+KX::ShowFileItem* PatchView::rootUniverse() const
+{
+    ShowFileModel* m = showModel();
+    KX::ShowFileItem* item = m && rootIndex().isValid() ? m->itemFromIndexOrNull(rootIndex()) : nullptr;
+    return item && item->typeId() == T::Universe ? item : nullptr;
+}
+
+int PatchView::cellWidth() const
+{
+    return viewport()->width() / PatchGrid::Columns;
+}
+
+KX::ShowFileItem* PatchView::fixtureOf(const KX::Lighting::PatchEntry& entry) const
+{
+    KX::ShowFileItem* fixtures = KX::Lighting::LightingSetup::setupFolder(&entry, T::Fixtures);
+    KX::ShowFileItem* found = fixtures ? fixtures->findChild(entry.fixtureName()) : nullptr;
+    return found && found->typeId() == T::Fixture ? found : nullptr;
+}
+
+QRegion PatchView::entryRegion(const KX::Lighting::PatchEntry& entry) const
+{
+    const auto* fixture = dynamic_cast<const KX::Lighting::Fixture*>(fixtureOf(entry));
+    QRegion region;
+    if (!fixture)
+        return region;
+    for (const QRect& rect : PatchGrid::entryRects(entry.address(), fixture->channelSpan(), cellWidth()))
+        region += rect;
+    return region;
+}
+
+QRegion PatchView::entryRegion(const QModelIndex& index) const
+{
+    ShowFileModel* m = showModel();
+    const auto* entry =
+        m ? dynamic_cast<const KX::Lighting::PatchEntry*>(m->itemFromIndexOrNull(index)) : nullptr;
+    return entry ? entryRegion(*entry) : QRegion();
+}
+
+QString PatchView::cellValueText(int address) const
+{
+    const KX::ShowFileItem* universe = rootUniverse();
+    const std::vector<uint8_t>* buffer =
+        universe && m_fixtureManager ? m_fixtureManager->bufferForUniverse(universe) : nullptr;
+    if (buffer && address >= 0 && buffer->size() > size_t(address))
+        return QString::number((*buffer)[size_t(address)]);
+    return QStringLiteral("-");
+}
+
+QModelIndex PatchView::indexAt(const QPoint& point) const
+{
+    KX::ShowFileItem* universe = rootUniverse();
+    if (!universe)
+        return QModelIndex();
+    const QPoint p = point + QPoint(horizontalOffset(), verticalOffset());
+    for (unsigned i = 0; i < universe->childCount(); ++i) {
+        const auto* entry = dynamic_cast<const KX::Lighting::PatchEntry*>(universe->child(i));
+        if (entry && entryRegion(*entry).contains(p))
+            return model()->index(int(i), 0, rootIndex());
+    }
+    return rootIndex();
+}
+
+QRect PatchView::visualRect(const QModelIndex& index) const
+{
+    if (!rootUniverse() || index.parent() != rootIndex())
+        return QRect();
+    return entryRegion(index).boundingRect().translated(-horizontalOffset(), -verticalOffset());
+}
+
+void PatchView::scrollTo(const QModelIndex&, ScrollHint) {}
+
+QModelIndex PatchView::moveCursor(CursorAction, Qt::KeyboardModifiers)
+{
+    return QModelIndex();
+}
+
+int PatchView::horizontalOffset() const
+{
+    return horizontalScrollBar()->value();
+}
+
+int PatchView::verticalOffset() const
+{
+    return verticalScrollBar()->value();
+}
+
+bool PatchView::isIndexHidden(const QModelIndex&) const
+{
+    return false;
+}
+
+QItemSelection PatchView::selectionForRect(const QRect& contentRect) const
+{
+    QItemSelection selection;
+    KX::ShowFileItem* universe = rootUniverse();
+    if (!universe)
+        return selection;
+    for (unsigned i = 0; i < universe->childCount(); ++i) {
+        const auto* entry = dynamic_cast<const KX::Lighting::PatchEntry*>(universe->child(i));
+        if (entry && entryRegion(*entry).intersects(contentRect)) {
+            const QModelIndex index = model()->index(int(i), 0, rootIndex());
+            selection.select(index, index);
+        }
+    }
+    return selection;
+}
+
+void PatchView::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command)
+{
+    // A click gives a rectangle of no size; it still means the cell under it.
+    const QRect content = rect.normalized().translated(horizontalOffset(), verticalOffset());
+    selectionModel()->select(selectionForRect(content.isEmpty() ? QRect(content.topLeft(), QSize(1, 1)) : content),
+                             command);
+}
+
+QRegion PatchView::visualRegionForSelection(const QItemSelection& selection) const
+{
+    QRegion region;
+    if (!rootUniverse())
+        return region;
+    for (const QModelIndex& index : selection.indexes()) {
+        if (index.parent() == rootIndex())
+            region += entryRegion(index);
+    }
+    return region.translated(-horizontalOffset(), -verticalOffset());
+}
+
+void PatchView::rowsInserted(const QModelIndex& parent, int start, int end)
+{
+    if (parent != rootIndex() || !rootUniverse())
+        return;
+    for (int row = start; row <= end; ++row)
+        viewport()->update(entryRegion(model()->index(row, 0, parent)).translated(-horizontalOffset(),
+                                                                                -verticalOffset()));
+    QAbstractItemView::rowsInserted(parent, start, end);
+}
+
+void PatchView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractItemView::resizeEvent(event);
+    verticalScrollBar()->setPageStep(PatchGrid::ContentHeight);
+    horizontalScrollBar()->setPageStep(viewport()->width());
+    verticalScrollBar()->setRange(0, std::max(0, PatchGrid::ContentHeight - viewport()->height()));
+    horizontalScrollBar()->setRange(0, 0);
+}
+
+void PatchView::scrollContentsBy(int dx, int dy)
+{
+    viewport()->scroll(dx, dy);
+}
+
+void PatchView::paintEvent(QPaintEvent*)
+{
+    QStyleOptionViewItem option = viewOptions();
+    const QStyle::State state = option.state;
+    KX::ShowFileItem* universe = rootUniverse();
+    ShowFileModel* m = showModel();
+    if (!universe || !m)
+        return;
+    const int c = cellWidth();
+    QPainter painter(viewport());
+    painter.translate(-horizontalOffset(), -verticalOffset());
+    const QFont font = painter.font();
+
+    for (unsigned i = 0; i < universe->childCount(); ++i) {
+        const auto* entry = dynamic_cast<const KX::Lighting::PatchEntry*>(universe->child(i));
+        auto* fixture = entry ? dynamic_cast<KX::Lighting::Fixture*>(fixtureOf(*entry)) : nullptr;
+        const int n = fixture ? fixture->channelSpan() : 0;
+        if (n <= 0)
+            continue;
+        const int s = entry->address();
+        QFont small(font);
+        small.setPointSize(7);
+        painter.setFont(small);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        // Only the cells of the grid can show anything.
+        const int firstVisible = std::max(s, 0);
+        const int lastVisible = std::min(s + std::min(n, 512) - 1, 511);
+        for (int a = firstVisible; a <= lastVisible; ++a) {
+            char part = '\0';
+            const KX::Lighting::Attribute* attribute = fixture->attributeAtChannel(a - s, part);
+            if (!attribute)
+                continue;
+            const int r = a / PatchGrid::Columns;
+            const int k = a % PatchGrid::Columns;
+            const QRect middle(k * c + viewport()->width() / 64, r * rowHeight + rowHeight / 4,
+                               viewport()->width() / 32, rowHeight / 2);
+            const QPixmap icon = attributePixmap(attribute->name());
+            if (!icon.isNull())
+                painter.drawPixmap(middle, icon);
+            const QRect nameBand(k * c, r * rowHeight + rowHeight / 2, c, rowHeight - rowHeight / 2);
+            painter.drawText(nameBand, Qt::AlignCenter | Qt::TextWordWrap,
+                             QStringLiteral("%1").arg(QString::fromStdString(attribute->name())));
+        }
+        option.state = state;
+        const QModelIndex entryIndex = m->index(int(i), 0, rootIndex());
+        if (selectionModel() && selectionModel()->isSelected(entryIndex))
+            option.state |= QStyle::State_Selected;
+        const QModelIndex fixtureIndex = m->indexOfItem(fixture);
+        const long long lastAddress = static_cast<long long>(s) + std::min(n, 512) - 1;
+        for (long long row = std::max(0, s) / PatchGrid::Columns;
+             row <= lastAddress / PatchGrid::Columns && row < PatchGrid::Rows; ++row) {
+            const long long rowStart = row * PatchGrid::Columns;
+            option.rect = QRect(QPoint(int((s - rowStart) * c), int(row * rowHeight)),
+                                QPoint(int((s - rowStart) * c + n * c - 1), int(row * rowHeight + rowHeight - 1)));
+            itemDelegate()->paint(&painter, option, fixtureIndex);
+        }
+    }
+
+    painter.setFont(font);
+    for (int r = 0; r < PatchGrid::Rows; ++r) {
+        for (int k = 0; k < PatchGrid::Columns; ++k) {
+            const int a = r * PatchGrid::Columns + k;
+            painter.drawText(QRect(k * c, r * rowHeight, c, rowHeight / 3), Qt::AlignCenter, QString::number(a + 1));
+            painter.drawText(QRect(k * c + viewport()->width() / 64, r * rowHeight + rowHeight / 4,
+                                   viewport()->width() / 32, rowHeight / 2),
+                             Qt::AlignCenter, cellValueText(a));
+        }
+    }
+}
+
+bool PatchView::acceptsDrag(const QMimeData* data) const
+{
+    const auto* own = dynamic_cast<const ShowFileItemMimeData*>(data);
+    return rootUniverse() && own && own->hasFormat(QString::fromLatin1(ShowFileItemMimeData::ItemsFormat)) &&
+           (!own->itemsOfType(T::Fixture).empty() || !own->itemsOfType(T::PatchEntry).empty());
+}
+
+void PatchView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (acceptsDrag(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void PatchView::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (acceptsDrag(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void PatchView::dropEvent(QDropEvent* event)
+{
+    event->acceptProposedAction();
+    const QPoint at = event->posF().toPoint();
+    const int c = std::max(1, cellWidth());
+    const int row = (at.y() + verticalOffset()) / rowHeight;
+    const int column = (at.x() + horizontalOffset()) / c;
+    KX::ShowFileItem* universe = rootUniverse();
+    ShowFileModel* m = showModel();
+    const auto* data = dynamic_cast<const ShowFileItemMimeData*>(event->mimeData());
+    if (!universe || !m || !data || !data->hasFormat(QString::fromLatin1(ShowFileItemMimeData::ItemsFormat)))
+        return;
+
+    std::vector<std::unique_ptr<KX::Lighting::PatchEntry>> entries;
+    uint32_t base = 20000000;
+    const std::vector<KX::ShowFileItem*> fixtures = data->itemsOfType(T::Fixture);
+    if (!fixtures.empty()) {
+        int offset = 0;
+        for (KX::ShowFileItem* item : fixtures) {
+            const int span = static_cast<const KX::Lighting::Fixture*>(item)->channelSpan();
+            auto entry = std::make_unique<KX::Lighting::PatchEntry>();
+            entry->setFixture(item, offset, span);
+            // The carried fixture is a copy: the entry keeps its name and finds the real one by it.
+            entry->unresolveLinks();
+            entries.push_back(std::move(entry));
+            offset += span;
+        }
+        base = 0;
+    }
+    for (KX::ShowFileItem* item : data->itemsOfType(T::PatchEntry)) {
+        std::unique_ptr<KX::Lighting::PatchEntry> copy(static_cast<KX::Lighting::PatchEntry*>(item->clone()));
+        copy->unresolveLinks();
+        base = std::min(base, uint32_t(copy->address()));
+        entries.push_back(std::move(copy));
+    }
+    if (entries.empty())
+        return;
+    const int shift = row * PatchGrid::Columns + column - int(base);
+    if (m_editScope)
+        m_editScope(true);
+    for (std::unique_ptr<KX::Lighting::PatchEntry>& entry : entries) {
+        entry->setAddress(entry->address() + shift);
+        const QString text = tr("Patch Fixture %1 to Address %2")
+                                 .arg(QString::fromStdString(entry->fixtureName()))
+                                 .arg(entry->address() + 1);
+        m->insertItem(universe, -1, entry.release(), text);
+    }
+    if (m_editScope)
+        m_editScope(false);
+}
+
+void PatchView::startDrag(Qt::DropActions supportedActions)
+{
+    // A move ends with the removal of the dragged entries: an edit of this view, too.
+    if (m_editScope)
+        m_editScope(true);
+    QAbstractItemView::startDrag(supportedActions);
+    if (m_editScope)
+        m_editScope(false);
+}
