@@ -1,8 +1,10 @@
 #include "app/projectors/pages/settingspagehost.h"
 
 #include "app/projectors/pages/settingspage.h"
+#include "app/projectors/pages/settingspageattenuation.h"
 #include "app/projectors/pages/settingspagegeometry.h"
 #include "app/projectors/pages/settingspagelistener.h"
+#include "engine/output/projector/attenuation.h"
 #include "app/projectors/pages/settingspageprojectorlaser.h"
 #include "app/projectors/pages/settingspageprojectorlasers.h"
 #include "app/showtree/showfilemodel.h"
@@ -45,6 +47,19 @@ SettingsPage* makeLaserPage(QWidget* parent, KX::ShowFileItem* item, SettingsPag
     return page;
 }
 
+SettingsPage* makeAttenuationPage(QWidget* parent, KX::ShowFileItem* item, SettingsPageListener& listener,
+                                  ShowFileModel* model)
+{
+    if (!item || item->typeId() != int(KX::TypeId::Attenuation))
+        return nullptr;
+    auto* page = new SettingsPageAttenuation(parent, static_cast<KX::Attenuation*>(item), model);
+    QObject::connect(page, &SettingsPageAttenuation::testFrame, page,
+                     [&listener](KX::Projector* pro, KX::Sequence* s, const std::string& bus, bool disableGeometry) {
+                         listener.testFrame(pro, s, bus, disableGeometry);
+                     });
+    return page;
+}
+
 } // namespace
 
 const std::array<SettingsPageHost::PageRow, PageKindCount>& SettingsPageHost::pageTable()
@@ -53,7 +68,7 @@ const std::array<SettingsPageHost::PageRow, PageKindCount>& SettingsPageHost::pa
     // In the order of PageKind. A page, once built, puts its factory into its row.
     static const std::array<PageRow, PageKindCount> rows = {{
         {PageKind::Geometry, 0, &makeGeometryPage},
-        {PageKind::Attenuation, T::Attenuation, nullptr},
+        {PageKind::Attenuation, T::Attenuation, &makeAttenuationPage},
         {PageKind::ColorMapping, T::ColorSettings, &makeLaserPage<SettingsPageProjectorLasers>},
         {PageKind::Curves, T::ColorSettings, &makeLaserPage<SettingsPageProjectorLaser>},
         {PageKind::Scanning, T::ScannerSettings, nullptr},
