@@ -5,8 +5,10 @@
 #include "app/projectors/pages/settingspagegeometry.h"
 #include "app/projectors/pages/settingspagelistener.h"
 #include "engine/output/projector/attenuation.h"
+#include "engine/output/projector/scannersettings.h"
 #include "app/projectors/pages/settingspageprojectorlaser.h"
 #include "app/projectors/pages/settingspageprojectorlasers.h"
+#include "app/projectors/pages/settingspageprojectorscanners.h"
 #include "app/showtree/showfilemodel.h"
 #include "engine/model/projectionregion.h"
 #include "engine/model/showfileitem.h"
@@ -60,6 +62,13 @@ SettingsPage* makeAttenuationPage(QWidget* parent, KX::ShowFileItem* item, Setti
     return page;
 }
 
+SettingsPage* makeScannerPage(QWidget* parent, KX::ShowFileItem* item, SettingsPageListener&, ShowFileModel*)
+{
+    if (!item || item->typeId() != int(KX::TypeId::ScannerSettings))
+        return nullptr;
+    return new SettingsPageProjectorScanners(parent, static_cast<KX::ScannerSettings*>(item));
+}
+
 } // namespace
 
 const std::array<SettingsPageHost::PageRow, PageKindCount>& SettingsPageHost::pageTable()
@@ -71,7 +80,7 @@ const std::array<SettingsPageHost::PageRow, PageKindCount>& SettingsPageHost::pa
         {PageKind::Attenuation, T::Attenuation, &makeAttenuationPage},
         {PageKind::ColorMapping, T::ColorSettings, &makeLaserPage<SettingsPageProjectorLasers>},
         {PageKind::Curves, T::ColorSettings, &makeLaserPage<SettingsPageProjectorLaser>},
-        {PageKind::Scanning, T::ScannerSettings, nullptr},
+        {PageKind::Scanning, T::ScannerSettings, &makeScannerPage},
         {PageKind::Universes, T::Universes, nullptr},
         {PageKind::Projector, 0, nullptr},
     }};
