@@ -6,6 +6,7 @@
 #include "app/projectors/pages/settingspagelistener.h"
 #include "engine/output/projector/attenuation.h"
 #include "engine/output/projector/scannersettings.h"
+#include "app/projectors/pages/settingspageprojector.h"
 #include "app/projectors/pages/settingspageprojectorlaser.h"
 #include "app/projectors/pages/settingspageprojectorlasers.h"
 #include "app/projectors/pages/settingspageprojectorscanners.h"
@@ -69,6 +70,13 @@ SettingsPage* makeScannerPage(QWidget* parent, KX::ShowFileItem* item, SettingsP
     return new SettingsPageProjectorScanners(parent, static_cast<KX::ScannerSettings*>(item));
 }
 
+SettingsPage* makeProjectorPage(QWidget* parent, KX::ShowFileItem* item, SettingsPageListener&, ShowFileModel* model)
+{
+    if (!item || item->typeId() != int(KX::TypeId::Projector))
+        return nullptr;
+    return new SettingsPageProjector(parent, static_cast<KX::Projector*>(item), model ? model->prompt() : nullptr);
+}
+
 } // namespace
 
 const std::array<SettingsPageHost::PageRow, PageKindCount>& SettingsPageHost::pageTable()
@@ -82,7 +90,7 @@ const std::array<SettingsPageHost::PageRow, PageKindCount>& SettingsPageHost::pa
         {PageKind::Curves, T::ColorSettings, &makeLaserPage<SettingsPageProjectorLaser>},
         {PageKind::Scanning, T::ScannerSettings, &makeScannerPage},
         {PageKind::Universes, T::Universes, nullptr},
-        {PageKind::Projector, 0, nullptr},
+        {PageKind::Projector, 0, &makeProjectorPage},
     }};
     return rows;
 }
