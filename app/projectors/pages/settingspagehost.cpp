@@ -10,6 +10,7 @@
 #include "app/projectors/pages/settingspageprojectorlaser.h"
 #include "app/projectors/pages/settingspageprojectorlasers.h"
 #include "app/projectors/pages/settingspageprojectorscanners.h"
+#include "app/projectors/pages/settingspageprojectoruniverse.h"
 #include "app/showtree/showfilemodel.h"
 #include "engine/model/projectionregion.h"
 #include "engine/model/showfileitem.h"
@@ -77,6 +78,13 @@ SettingsPage* makeProjectorPage(QWidget* parent, KX::ShowFileItem* item, Setting
     return new SettingsPageProjector(parent, static_cast<KX::Projector*>(item), model ? model->prompt() : nullptr);
 }
 
+SettingsPage* makeUniversePage(QWidget* parent, KX::ShowFileItem* item, SettingsPageListener&, ShowFileModel* model)
+{
+    if (!item || item->typeId() != int(KX::TypeId::Universes))
+        return nullptr;
+    return new SettingsPageProjectorUniverse(parent, item, model);
+}
+
 } // namespace
 
 const std::array<SettingsPageHost::PageRow, PageKindCount>& SettingsPageHost::pageTable()
@@ -89,7 +97,7 @@ const std::array<SettingsPageHost::PageRow, PageKindCount>& SettingsPageHost::pa
         {PageKind::ColorMapping, T::ColorSettings, &makeLaserPage<SettingsPageProjectorLasers>},
         {PageKind::Curves, T::ColorSettings, &makeLaserPage<SettingsPageProjectorLaser>},
         {PageKind::Scanning, T::ScannerSettings, &makeScannerPage},
-        {PageKind::Universes, T::Universes, nullptr},
+        {PageKind::Universes, T::Universes, &makeUniversePage},
         {PageKind::Projector, 0, &makeProjectorPage},
     }};
     return rows;
