@@ -118,7 +118,7 @@ void SettingsPageProjector::setupUi()
     auto* versions = new QHBoxLayout;
     labelNoText = plainLabel(QString(), this, "labelNoText");
     labelHardwareVersion = plainLabel(tr("Hardware Version:"), this, "labelHardwareVersion");
-    labelFirmwareVersion = plainLabel(tr("Firmware Version:"), this, "labelFirmwareVersion");
+    labelFirmwareVersion = plainLabel(tr("Fimware Version:"), this, "labelFirmwareVersion");
     labelBootloaderVersion = plainLabel(tr("Bootloader Version:"), this, "labelBootloaderVersion");
     for (QLabel* l : {labelNoText, labelHardwareVersion, labelFirmwareVersion, labelBootloaderVersion})
         versions->addWidget(l);
@@ -146,7 +146,7 @@ void SettingsPageProjector::setupUi()
 
     buttonUpdateFirmware = new QPushButton(tr("Update Firmware..."), this);
     buttonUpdateFirmware->setObjectName(QStringLiteral("buttonUpdateFirmware"));
-    buttonWebInterface = new QPushButton(tr("Open Web Interface..."), this);
+    buttonWebInterface = new QPushButton(tr("Open Web Inteface..."), this);
     buttonWebInterface->setObjectName(QStringLiteral("buttonWebInterface"));
     for (QPushButton* b : {buttonUpdateFirmware, buttonWebInterface}) {
         auto* row = new QHBoxLayout;

@@ -2,13 +2,12 @@
 // a real Art-Net node on loopback.
 #include "app/projectors/pages/settingspagehost.h"
 #include "app/projectors/pages/settingspageprojectoruniverse.h"
-#include "engine/io/artnet/artnetnode.h"
-#include "engine/io/artnet/artnetport.h"
 #include "engine/model/universeinfo.h"
 #include "engine/output/devices/deviceregistry.h"
 
 #include "tests/app/projectors/pages/laserpagesfixture.h"
 #include "engine/output/devices/virtualdmxport.h"
+#include "tests/support/artnetloopback.h"
 #include "tests/support/scopedcoreapplication.h"
 
 #include <QGridLayout>
@@ -17,7 +16,6 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QToolTip>
-#include <QUdpSocket>
 
 extern "C" __attribute__((used)) const char* __lsan_default_suppressions()
 {
@@ -144,53 +142,17 @@ TEST_F(DmxMonitor, ChangedValuesFlashAndFade)
 
 TEST_F(DmxMonitor, ShowsAUniverseSentOverArtNet)
 {
-    const QHostAddress receiverAddress(QStringLiteral("127.0.0.1"));
-    const QHostAddress senderAddress(QStringLiteral("127.0.0.2"));
-    quint16 port = 0;
-    for (int attempt = 0; attempt < 20 && port == 0; ++attempt) {
-        QUdpSocket a, b;
-        if (a.bind(receiverAddress, 0) && b.bind(senderAddress, a.localPort()))
-            port = a.localPort();
-    }
-    ASSERT_NE(port, 0) << "no free UDP port on 127.0.0.1 and 127.0.0.2";
-    KX::ArtNet::ArtNetSettings settings;
-    settings.setEnabled(true);
-    settings.setOutputEnabled(0, true);
-    // The sender's first port sends the universe the receiver's first port takes.
-    settings.setOutputUniverse(0, settings.inputUniverse(0));
-
-    KX::ArtNet::ArtNetNode::Options receiving;
-    receiving.bindAddress = receiverAddress;
-    receiving.port = port;
-    receiving.broadcastTargets = [] { return std::vector<QHostAddress>(); };
-    receiving.localAddresses = [receiverAddress] { return std::vector<QHostAddress>{receiverAddress}; };
-    receiving.log = [](const std::string&) {};
-    KX::ArtNet::ArtNetNode receiver(&registry, receiving);
-    receiver.setSettings(settings);
-    receiver.setEnabled(true);
-
-    KX::DeviceRegistry senderRegistry;
-    KX::ArtNet::ArtNetNode::Options sending = receiving;
-    sending.bindAddress = senderAddress;
-    sending.broadcastTargets = [receiverAddress] { return std::vector<QHostAddress>{receiverAddress}; };
-    sending.localAddresses = [senderAddress] { return std::vector<QHostAddress>{senderAddress}; };
-    KX::ArtNet::ArtNetNode sender(&senderRegistry, sending);
-    sender.setSettings(settings);
-    sender.setEnabled(true);
-    ASSERT_TRUE(receiver.hasSocket());
-    ASSERT_TRUE(sender.hasSocket());
-
-    addUniverse("DMX Input", receiver.input(0)->name(), true, 512);
+    KXTest::ArtNetLoopback artnet(registry);
+    ASSERT_TRUE(artnet.ready()) << artnet.error;
+    addUniverse("DMX Input", artnet.input()->name(), true, 512);
     // Goes before the nodes and their ports.
     auto monitor = std::make_unique<Page>(nullptr, folder, model.get());
     Page& p = *monitor;
-    ASSERT_EQ(p.currentPort(), receiver.input(0));
+    ASSERT_EQ(p.currentPort(), artnet.input());
     EXPECT_EQ(p.labelStatus->text(), QStringLiteral("Status: No Signal"));
 
-    KX::ArtNet::ArtNetPort* out = sender.output(0);
-    out->writeChannel(0, 255);
     const bool arrived = KXTest::ScopedCoreApplication::processUntil([&] {
-        out->send();
+        artnet.send(0, 255);
         p.updateChannels();
         return p.state().values[0] == 255;
     }, 5000);
