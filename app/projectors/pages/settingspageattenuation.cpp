@@ -1,6 +1,7 @@
 #include "app/projectors/pages/settingspageattenuation.h"
 
 #include "app/projectors/pages/attenuationscene.h"
+#include "app/projectors/pages/pageheading.h"
 #include "app/projectors/pages/qsingleitemsquarelayout.h"
 #include "app/showtree/showfilemodel.h"
 #include "engine/geometry/frames/frame.h"
@@ -19,7 +20,6 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
-#include <QPixmap>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpacerItem>
@@ -109,23 +109,13 @@ void SettingsPageAttenuation::setupUi()
     setStyleSheet(QStringLiteral("background: transparent;"));
     auto* verticalLayout_4 = new QVBoxLayout(this);
     verticalLayout_4->setObjectName(QStringLiteral("verticalLayout_4"));
-    auto* horizontalLayout_7 = new QHBoxLayout;
-    horizontalLayout_7->setObjectName(QStringLiteral("horizontalLayout_7"));
-    label_2 = new QLabel(this);
-    label_2->setObjectName(QStringLiteral("label_2"));
+    const PageHeading heading =
+        makePageHeading(this, QStringLiteral(":/res/attenuations.svg"), tr("Attenuation"), "label_2", "label_7");
+    heading.layout->setObjectName(QStringLiteral("horizontalLayout_7"));
+    label_2 = heading.icon;
     label_2->setMinimumSize(31, 32);
-    label_2->setMaximumSize(32, 32);
-    label_2->setPixmap(QPixmap(QStringLiteral(":/res/attenuations.svg")));
-    label_2->setScaledContents(true);
-    horizontalLayout_7->addWidget(label_2);
-    label_7 = new QLabel(tr("Attenuation"), this);
-    label_7->setObjectName(QStringLiteral("label_7"));
-    QFont font = label_7->font();
-    font.setPointSize(13);
-    font.setBold(true);
-    label_7->setFont(font);
-    horizontalLayout_7->addWidget(label_7);
-    verticalLayout_4->addLayout(horizontalLayout_7);
+    label_7 = heading.title;
+    verticalLayout_4->addLayout(heading.layout);
 
     auto* horizontalLayout_6 = new QHBoxLayout;
     horizontalLayout_6->setObjectName(QStringLiteral("horizontalLayout_6"));

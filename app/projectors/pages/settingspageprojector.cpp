@@ -1,5 +1,6 @@
 #include "app/projectors/pages/settingspageprojector.h"
 
+#include "app/projectors/pages/pageheading.h"
 #include "app/showtree/userprompt.h"
 #include "engine/output/devices/deviceregistry.h"
 #include "engine/output/devices/laserdevice.h"
@@ -16,7 +17,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QPixmap>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QSslConfiguration>
@@ -89,20 +89,10 @@ void SettingsPageProjector::setupUi()
     resize(1006, 854);
     setWindowTitle(tr("Projector"));
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QHBoxLayout;
-    auto* icon = new QLabel(this);
-    icon->setObjectName(QStringLiteral("label"));
-    icon->setFixedSize(32, 32);
-    icon->setPixmap(QPixmap(QStringLiteral(":/res/projector-off.svg")));
-    icon->setScaledContents(true);
-    heading->addWidget(icon);
-    labelProjector = plainLabel(tr("Projector"), this, "labelProjector");
-    QFont title = labelProjector->font();
-    title.setPointSize(13);
-    title.setBold(true);
-    labelProjector->setFont(title);
-    heading->addWidget(labelProjector, 1);
-    layout->addLayout(heading);
+    const PageHeading heading =
+        makePageHeading(this, QStringLiteral(":/res/projector-off.svg"), tr("Projector"), "label", "labelProjector");
+    labelProjector = heading.title;
+    layout->addLayout(heading.layout);
 
     auto* device = new QHBoxLayout;
     labelName = plainLabel(QString(), this, "labelName");

@@ -1,5 +1,6 @@
 #include "app/projectors/pages/settingspageprojectorscanners.h"
 
+#include "app/projectors/pages/pageheading.h"
 #include "app/projectors/widgets/multislider.h"
 #include "engine/output/projector/projector.h"
 #include "engine/output/projector/scannersettings.h"
@@ -11,7 +12,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPixmap>
 #include <QSpacerItem>
 #include <QSpinBox>
 #include <QToolButton>
@@ -127,22 +127,11 @@ void SettingsPageProjectorScanners::setupUi()
     resize(1089, 659);
     setMinimumHeight(400);
     auto* verticalLayout = new QVBoxLayout(this);
-    auto* heading = new QHBoxLayout;
-    label_3 = new QLabel(this);
-    label_3->setObjectName(QStringLiteral("label_3"));
-    label_3->setFixedSize(32, 32);
-    label_3->setPixmap(QPixmap(QStringLiteral(":/res/scanners.svg")));
-    label_3->setScaledContents(true);
-    heading->addWidget(label_3);
-    label_7 = new QLabel(tr("Scanner Settings"), this);
-    label_7->setObjectName(QStringLiteral("label_7"));
-    QFont font = label_7->font();
-    font.setPointSize(13);
-    font.setBold(true);
-    label_7->setFont(font);
-    heading->addWidget(label_7);
-    heading->addStretch(1);
-    verticalLayout->addLayout(heading);
+    const PageHeading heading =
+        makePageHeading(this, QStringLiteral(":/res/scanners.svg"), tr("Scanner Settings"), "label_3", "label_7");
+    label_3 = heading.icon;
+    label_7 = heading.title;
+    verticalLayout->addLayout(heading.layout);
 
     auto* row = new QHBoxLayout;
     groupBoxScannerSignals = new QGroupBox(tr("Scanner Signals"), this);

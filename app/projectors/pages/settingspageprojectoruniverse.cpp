@@ -1,5 +1,6 @@
 #include "app/projectors/pages/settingspageprojectoruniverse.h"
 
+#include "app/projectors/pages/pageheading.h"
 #include "app/showtree/showfilemodel.h"
 #include "engine/model/universeinfo.h"
 #include "engine/output/devices/deviceregistry.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPixmap>
 #include <QScrollArea>
 #include <QSpacerItem>
 #include <QTabBar>
@@ -93,21 +93,10 @@ void SettingsPageProjectorUniverse::setupUi()
     resize(992, 529);
     setWindowTitle(tr("DMX Monitor"));
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QHBoxLayout;
-    auto* icon = new QLabel(this);
-    icon->setObjectName(QStringLiteral("label"));
-    icon->setFixedSize(32, 32);
-    icon->setPixmap(QPixmap(QStringLiteral(":/res/universes.svg")));
-    icon->setScaledContents(true);
-    heading->addWidget(icon);
-    auto* title = new QLabel(tr("DMX Monitor"), this);
-    title->setObjectName(QStringLiteral("label_7"));
-    QFont font = title->font();
-    font.setPointSize(13);
-    font.setBold(true);
-    title->setFont(font);
-    heading->addWidget(title, 1);
-    layout->addLayout(heading);
+    const PageHeading heading =
+        makePageHeading(this, QStringLiteral(":/res/universes.svg"), tr("DMX Monitor"), "label", "label_7");
+    layout->addLayout(heading.layout);
+    const QFont font = heading.title->font();
     universesTab = new QTabBar(this);
     universesTab->setObjectName(QStringLiteral("universesTab"));
     universesTab->setFixedHeight(30);
