@@ -17,6 +17,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QSslConfiguration>
@@ -266,11 +267,17 @@ QByteArray SettingsPageProjector::download(const char* path, qint64 limit)
     m_timer->setSingleShot(true);
     QEventLoop loop;
     connect(m_reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    // Its stall timer goes with the page, so the page's end ends the wait.
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &SettingsPageProjector::downloadProgress);
     connect(m_timer, &QTimer::timeout, this, &SettingsPageProjector::downloadTimeout);
     m_timer->start(m_firmware.stallTimeoutMs);
+    // The page may be closed while the download runs; the manager still owns the reply then.
+    const QPointer<SettingsPageProjector> alive(this);
     if (!m_reply->isFinished())
         loop.exec();
+    if (!alive)
+        return QByteArray();
     m_timer->stop();
     delete m_timer;
     m_timer = nullptr;
@@ -361,7 +368,10 @@ void SettingsPageProjector::updateFirmware()
     };
 
     // Everything is fetched and checked before the device is touched.
+    const QPointer<SettingsPageProjector> alive(this);
     const QByteArray manifestBody = download(FirmwareSource::ManifestPath, MaxManifestBytes);
+    if (!alive)
+        return;
     if (manifestBody.isEmpty()) {
         endProgress();
         warn(downloadFailed);
@@ -374,6 +384,8 @@ void SettingsPageProjector::updateFirmware()
         return;
     }
     const QByteArray image = download(FirmwareSource::ImagePath, std::min(m_firmware.maxImageBytes, manifest.size));
+    if (!alive)
+        return;
     if (image.size() < FirmwareSource::MinImageBytes) {
         endProgress();
         warn(downloadFailed);
@@ -389,9 +401,12 @@ void SettingsPageProjector::updateFirmware()
                                 .arg(manifest.version, deviceName, QString::fromStdString(p->name()));
     if (!m_prompt || m_prompt->question(this, tr("Firmware Update"), confirm, QMessageBox::Yes | QMessageBox::No,
                                         QMessageBox::No) != QMessageBox::Yes) {
-        endProgress();
+        if (alive)
+            endProgress();
         return;
     }
+    if (!alive)
+        return;
     m_progress->show();
     const bool wasEnabled = p->outputEnabled();
     p->setOutputEnabled(false);
@@ -404,6 +419,11 @@ void SettingsPageProjector::updateFirmware()
     const std::vector<uint8_t> bytes(image.begin(), image.end());
     const int result = device->updateFirmware(bytes, device->isLocal() ? &verifyProgressCallback : &uploadProgressCallback,
                                               this);
+    if (!alive) {
+        // The page, and maybe its projector, went while events were processed.
+        device->close();
+        return;
+    }
     endProgress();
     device->close();
     p->setOutputEnabled(wasEnabled);

@@ -10,7 +10,9 @@
 
 #include <QCryptographicHash>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 extern "C" __attribute__((used)) const char* __lsan_default_suppressions()
 {
@@ -206,6 +208,21 @@ TEST_F(FirmwareUpdate, DeclinedOrFailedUpdates)
     EXPECT_EQ(device->calls, (std::vector<std::string>{"open", "updateFirmware", "close"}));
     EXPECT_EQ(lastText(), QStringLiteral("Programming firmware image failed for device Scanner.\nDevice may be unuseable."));
     EXPECT_EQ(projector->deviceInfo().firmwareVersion, 0x01030000u);
+}
+
+TEST_F(FirmwareUpdate, ClosingThePageDuringTheDownloadEndsTheUpdate)
+{
+    const QByteArray image = imageOf(10000);
+    serve(image, server->signedManifest(image, "1.3.0"));
+    server->routes[Settings::FirmwareSource::ImagePath].sendBytes = 5000;
+    page = std::make_unique<Page>(nullptr, projector, &prompt, source);
+    QPointer<Page> watched(page.get());
+    // The window replaces the page while the image is still coming.
+    QTimer::singleShot(300, [this] { page.reset(); });
+    watched->updateFirmware();
+    EXPECT_TRUE(watched.isNull());
+    EXPECT_TRUE(device->calls.empty());
+    EXPECT_TRUE(prompt.messages.empty());
 }
 
 TEST_F(FirmwareUpdate, ResultTexts)
