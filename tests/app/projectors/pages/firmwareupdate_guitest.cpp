@@ -225,6 +225,35 @@ TEST_F(FirmwareUpdate, ClosingThePageDuringTheDownloadEndsTheUpdate)
     EXPECT_TRUE(prompt.messages.empty());
 }
 
+TEST_F(FirmwareUpdate, ProgressLabelsFollowThePhases)
+{
+    struct Case
+    {
+        bool local;
+        std::vector<int> steps;
+        QStringList labels;
+    };
+    const Case cases[] = {
+        {true, {4999, 5000}, {"Verifying firmware image...", "Programming firmware..."}},
+        {false, {2999, 3000}, {"Uploading firmware image...", "Programming firmware..."}},
+    };
+    const QByteArray image = imageOf(10000);
+    serve(image, server->signedManifest(image, "1.3.0"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.local);
+        device->local = c.local;
+        device->progressSteps = c.steps;
+        QStringList seen;
+        device->afterProgress = [this, &seen](int progress) {
+            ASSERT_NE(page->progressDialog(), nullptr);
+            EXPECT_EQ(page->progressDialog()->value(), progress);
+            seen << page->progressDialog()->labelText();
+        };
+        update();
+        EXPECT_EQ(seen, c.labels);
+    }
+}
+
 TEST_F(FirmwareUpdate, ResultTexts)
 {
     struct Case

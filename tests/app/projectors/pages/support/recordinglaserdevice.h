@@ -4,6 +4,7 @@
 
 #include "engine/output/devices/laserdevice.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,11 @@ class RecordingLaserDevice : public KX::LaserDevice
     {
         calls.push_back("updateFirmware");
         programmed = image;
-        for (int p : {0, 5000, 10000})
+        for (int p : progressSteps) {
             progress(context, p);
+            if (afterProgress)
+                afterProgress(p);
+        }
         record = afterUpdate;
         return firmwareResult;
     }
@@ -52,6 +56,9 @@ class RecordingLaserDevice : public KX::LaserDevice
     KX::ProjectorInfoRecord record;
     KX::ProjectorInfoRecord afterUpdate;
     std::vector<uint8_t> programmed;
+    std::vector<int> progressSteps{0, 5000, 10000};
+    // Called after each progress report, while the update runs.
+    std::function<void(int)> afterProgress;
     std::vector<std::string> calls;
 };
 
