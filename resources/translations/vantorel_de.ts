@@ -2777,6 +2777,13 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     </message>
 </context>
 <context>
+    <name>Settings::FirmwareProgressDialog</name>
+    <message>
+        <source>Firmware update</source>
+        <translation>Firmware-Aktualisierung</translation>
+    </message>
+</context>
+<context>
     <name>Settings::MappingDialog</name>
     <message>
         <source>Not Connected</source>
@@ -3032,6 +3039,77 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     </message>
 </context>
 <context>
+    <name>Settings::SettingsPageAttenuation</name>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Rectangle, solid</source>
+        <translation>Rechteck, gleichmäßig</translation>
+    </message>
+    <message>
+        <source>Rectangle, linear fade</source>
+        <translation>Rechteck, linearer Verlauf</translation>
+    </message>
+    <message>
+        <source>Rectangle, radial fade</source>
+        <translation>Rechteck, radialer Verlauf</translation>
+    </message>
+    <message>
+        <source>Ellipse, solid</source>
+        <translation>Ellipse, gleichmäßig</translation>
+    </message>
+    <message>
+        <source>Ellipse, linear fade</source>
+        <translation>Ellipse, linearer Verlauf</translation>
+    </message>
+    <message>
+        <source>Ellipse, radial fade</source>
+        <translation>Ellipse, radialer Verlauf</translation>
+    </message>
+    <message>
+        <source>Attenuation</source>
+        <translation>Abschwächung</translation>
+    </message>
+    <message>
+        <source>Attenuation Zones</source>
+        <translation>Abschwächungszonen</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>R&amp;eset</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Master Intensity</source>
+        <translation>Gesamtintensität</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>Fade to</source>
+        <translation>Verlauf bis</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>Attenuation 1</source>
+        <translation>Abschwächung 1</translation>
+    </message>
+</context>
+<context>
     <name>Settings::SettingsPageGeometryDot</name>
     <message>
         <source>Top Right : (%1 %2)</source>
@@ -3257,6 +3335,167 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     </message>
 </context>
 <context>
+    <name>Settings::SettingsPageProjector</name>
+    <message>
+        <source>Projector</source>
+        <translation>Projektor</translation>
+    </message>
+    <message>
+        <source>Hardware Version:</source>
+        <translation>Hardwareversion:</translation>
+    </message>
+    <message>
+        <source>Fimware Version:</source>
+        <translation>Firmwareversion:</translation>
+    </message>
+    <message>
+        <source>Bootloader Version:</source>
+        <translation>Bootloader-Version:</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Update Firmware...</source>
+        <translation>Firmware aktualisieren...</translation>
+    </message>
+    <message>
+        <source>Open Web Inteface...</source>
+        <translation>Weboberfläche öffnen...</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Name: %1</translation>
+    </message>
+    <message>
+        <source>Maximum Sampling Rate: %1</source>
+        <translation>Maximale Abtastrate: %1</translation>
+    </message>
+    <message>
+        <source>Number of Color Channels: %1</source>
+        <translation>Anzahl der Farbkanäle: %1</translation>
+    </message>
+    <message>
+        <source>Firmware Version: %1</source>
+        <translation>Firmwareversion: %1</translation>
+    </message>
+    <message>
+        <source>Bootloader Version: %1</source>
+        <translation>Bootloader-Version: %1</translation>
+    </message>
+    <message>
+        <source>Hardware Version: %1.%2</source>
+        <translation>Hardwareversion: %1.%2</translation>
+    </message>
+    <message>
+        <source>Connection: %1</source>
+        <translation>Verbindung: %1</translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation>lokal</translation>
+    </message>
+    <message>
+        <source>remote</source>
+        <translation>entfernt</translation>
+    </message>
+    <message>
+        <source>Also set device label for device %1 to "%2"?</source>
+        <translation>Auch die Gerätebezeichnung von Gerät %1 auf "%2" setzen?</translation>
+    </message>
+    <message>
+        <source>Set device label?</source>
+        <translation>Gerätebezeichnung setzen?</translation>
+    </message>
+    <message>
+        <source>Error setting device label</source>
+        <translation>Fehler beim Setzen der Gerätebezeichnung</translation>
+    </message>
+    <message>
+        <source>Error: could not set device label.</source>
+        <translation>Fehler: Die Gerätebezeichnung konnte nicht gesetzt werden.</translation>
+    </message>
+    <message>
+        <source>Firmware update successsful for device %1.</source>
+        <translation>Firmware-Aktualisierung für Gerät %1 erfolgreich.</translation>
+    </message>
+    <message>
+        <source>Uploading firmware image to device %1 failed.
+Please check if microSD memory card is present and writeable.</source>
+        <translation>Das Hochladen des Firmware-Abbilds auf Gerät %1 ist fehlgeschlagen.
+Bitte prüfen Sie, ob eine beschreibbare microSD-Speicherkarte eingesetzt ist.</translation>
+    </message>
+    <message>
+        <source>Programming firmware image failed for device %1.
+Device may be unuseable.</source>
+        <translation>Das Programmieren des Firmware-Abbilds für Gerät %1 ist fehlgeschlagen.
+Das Gerät ist möglicherweise unbrauchbar.</translation>
+    </message>
+    <message>
+        <source>Verifying firmware image failed for device %1.</source>
+        <translation>Die Prüfung des Firmware-Abbilds für Gerät %1 ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Invalid firmware update file.
+ Can't update firmware for %1.</source>
+        <translation>Ungültige Firmware-Datei.
+ Die Firmware von %1 kann nicht aktualisiert werden.</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Firmware-Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Verifying firmware image...</source>
+        <translation>Firmware-Abbild wird geprüft...</translation>
+    </message>
+    <message>
+        <source>Programming firmware...</source>
+        <translation>Firmware wird programmiert...</translation>
+    </message>
+    <message>
+        <source>Uploading firmware image...</source>
+        <translation>Firmware-Abbild wird hochgeladen...</translation>
+    </message>
+    <message>
+        <source>Device %1 is not connected.</source>
+        <translation>Gerät %1 ist nicht verbunden.</translation>
+    </message>
+    <message>
+        <source>Firmware updates need a secure (https) server address; device %1 was not updated.</source>
+        <translation>Firmware-Aktualisierungen brauchen eine sichere (https-)Serveradresse; Gerät %1 wurde nicht aktualisiert.</translation>
+    </message>
+    <message>
+        <source>Could not download firmware for device %1.
+Please check your Internet connection.</source>
+        <translation>Die Firmware für Gerät %1 konnte nicht heruntergeladen werden.
+Bitte prüfen Sie Ihre Internetverbindung.</translation>
+    </message>
+    <message>
+        <source>The firmware image for device %1 could not be verified and was not installed.</source>
+        <translation>Das Firmware-Abbild für Gerät %1 konnte nicht überprüft werden und wurde nicht installiert.</translation>
+    </message>
+    <message>
+        <source>Downloading firmware image...</source>
+        <translation>Firmware-Abbild wird heruntergeladen...</translation>
+    </message>
+    <message>
+        <source>Install firmware version %1 on device %2?
+Output of projector %3 stops for the update.</source>
+        <translation>Firmware-Version %1 auf Gerät %2 installieren?
+Die Ausgabe von Projektor %3 hält für die Aktualisierung an.</translation>
+    </message>
+    <message>
+        <source>Device %1 could not be opened.</source>
+        <translation>Gerät %1 konnte nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
     <name>Settings::SettingsPageProjectorLaser</name>
     <message>
         <source>Laser</source>
@@ -3396,6 +3635,128 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     <message>
         <source>Color Mapping:</source>
         <translation>Farbzuordnung:</translation>
+    </message>
+</context>
+<context>
+    <name>Settings::SettingsPageProjectorScanners</name>
+    <message>
+        <source>Scanner Settings</source>
+        <translation>Scanner-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Scanner Signals</source>
+        <translation>Scannersignale</translation>
+    </message>
+    <message>
+        <source>Swap Horizontal and Vertical</source>
+        <translation>Horizontal und vertikal tauschen</translation>
+    </message>
+    <message>
+        <source>Swap Horizontal &amp; Vertical</source>
+        <translation>Horizontal &amp; vertikal tauschen</translation>
+    </message>
+    <message>
+        <source>X Axis</source>
+        <translation>X-Achse</translation>
+    </message>
+    <message>
+        <source>Y Axis</source>
+        <translation>Y-Achse</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Versatz</translation>
+    </message>
+    <message>
+        <source>Mirror Horizontally</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Mirror Vertically</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Scanning</source>
+        <translation>Abtastung</translation>
+    </message>
+    <message>
+        <source>Sampling</source>
+        <translation>Abtastrate</translation>
+    </message>
+    <message>
+        <source> pps(Hz)</source>
+        <translation> pps (Hz)</translation>
+    </message>
+    <message>
+        <source>Interpolation</source>
+        <translation>Interpolation</translation>
+    </message>
+    <message>
+        <source>Return to Center</source>
+        <translation>Zur Mitte zurückkehren</translation>
+    </message>
+</context>
+<context>
+    <name>Settings::SettingsPageProjectorUniverse</name>
+    <message>
+        <source>Channel %1: %2 %3% 0x%4</source>
+        <translation>Kanal %1: %2 %3% 0x%4</translation>
+    </message>
+    <message>
+        <source>DMX Monitor</source>
+        <translation>DMX-Monitor</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Status: Active</source>
+        <translation>Status: Aktiv</translation>
+    </message>
+    <message>
+        <source>Refresh Rate:</source>
+        <translation>Wiederholrate:</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanäle</translation>
+    </message>
+    <message>
+        <source>Refresh Rate: - Hz (- ms)</source>
+        <translation>Wiederholrate: - Hz (- ms)</translation>
+    </message>
+    <message>
+        <source>Refresh Rate: %1 Hz (%2 ms)</source>
+        <translation>Wiederholrate: %1 Hz (%2 ms)</translation>
+    </message>
+    <message>
+        <source>DMX Input</source>
+        <translation>DMX-Eingang</translation>
+    </message>
+    <message>
+        <source>DMX Output</source>
+        <translation>DMX-Ausgang</translation>
+    </message>
+    <message>
+        <source>Channels Received: %1 of %2 </source>
+        <translation>Empfangene Kanäle: %1 von %2 </translation>
+    </message>
+    <message>
+        <source>Channels Transmitted: %1 of %2 </source>
+        <translation>Gesendete Kanäle: %1 von %2 </translation>
+    </message>
+    <message>
+        <source>Status: No Signal</source>
+        <translation>Status: Kein Signal</translation>
+    </message>
+    <message>
+        <source>Status: Not Active</source>
+        <translation>Status: Nicht aktiv</translation>
     </message>
 </context>
 <context>

@@ -2777,6 +2777,13 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>Settings::FirmwareProgressDialog</name>
+    <message>
+        <source>Firmware update</source>
+        <translation>펌웨어 업데이트</translation>
+    </message>
+</context>
+<context>
     <name>Settings::MappingDialog</name>
     <message>
         <source>Not Connected</source>
@@ -3032,6 +3039,77 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>Settings::SettingsPageAttenuation</name>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Rectangle, solid</source>
+        <translation>직사각형, 단색</translation>
+    </message>
+    <message>
+        <source>Rectangle, linear fade</source>
+        <translation>직사각형, 선형 페이드</translation>
+    </message>
+    <message>
+        <source>Rectangle, radial fade</source>
+        <translation>직사각형, 방사형 페이드</translation>
+    </message>
+    <message>
+        <source>Ellipse, solid</source>
+        <translation>타원, 단색</translation>
+    </message>
+    <message>
+        <source>Ellipse, linear fade</source>
+        <translation>타원, 선형 페이드</translation>
+    </message>
+    <message>
+        <source>Ellipse, radial fade</source>
+        <translation>타원, 방사형 페이드</translation>
+    </message>
+    <message>
+        <source>Attenuation</source>
+        <translation>감쇠</translation>
+    </message>
+    <message>
+        <source>Attenuation Zones</source>
+        <translation>감쇠 영역</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>추가(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>제거(&amp;R)</translation>
+    </message>
+    <message>
+        <source>R&amp;eset</source>
+        <translation>초기화(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Master Intensity</source>
+        <translation>마스터 강도</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>강도</translation>
+    </message>
+    <message>
+        <source>Fade to</source>
+        <translation>페이드 대상</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>방향</translation>
+    </message>
+    <message>
+        <source>Attenuation 1</source>
+        <translation>감쇠 1</translation>
+    </message>
+</context>
+<context>
     <name>Settings::SettingsPageGeometryDot</name>
     <message>
         <source>Top Right : (%1 %2)</source>
@@ -3257,6 +3335,167 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>Settings::SettingsPageProjector</name>
+    <message>
+        <source>Projector</source>
+        <translation>프로젝터</translation>
+    </message>
+    <message>
+        <source>Hardware Version:</source>
+        <translation>하드웨어 버전:</translation>
+    </message>
+    <message>
+        <source>Fimware Version:</source>
+        <translation>펌웨어 버전:</translation>
+    </message>
+    <message>
+        <source>Bootloader Version:</source>
+        <translation>부트로더 버전:</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>레이블</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>설명</translation>
+    </message>
+    <message>
+        <source>Update Firmware...</source>
+        <translation>펌웨어 업데이트...</translation>
+    </message>
+    <message>
+        <source>Open Web Inteface...</source>
+        <translation>웹 인터페이스 열기...</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>이름: %1</translation>
+    </message>
+    <message>
+        <source>Maximum Sampling Rate: %1</source>
+        <translation>최대 샘플링 속도: %1</translation>
+    </message>
+    <message>
+        <source>Number of Color Channels: %1</source>
+        <translation>색상 채널 수: %1</translation>
+    </message>
+    <message>
+        <source>Firmware Version: %1</source>
+        <translation>펌웨어 버전: %1</translation>
+    </message>
+    <message>
+        <source>Bootloader Version: %1</source>
+        <translation>부트로더 버전: %1</translation>
+    </message>
+    <message>
+        <source>Hardware Version: %1.%2</source>
+        <translation>하드웨어 버전: %1.%2</translation>
+    </message>
+    <message>
+        <source>Connection: %1</source>
+        <translation>연결: %1</translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation>로컬</translation>
+    </message>
+    <message>
+        <source>remote</source>
+        <translation>원격</translation>
+    </message>
+    <message>
+        <source>Also set device label for device %1 to "%2"?</source>
+        <translation>장치 %1의 장치 레이블도 "%2"(으)로 설정하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Set device label?</source>
+        <translation>장치 레이블을 설정하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Error setting device label</source>
+        <translation>장치 레이블 설정 오류</translation>
+    </message>
+    <message>
+        <source>Error: could not set device label.</source>
+        <translation>오류: 장치 레이블을 설정할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Firmware update successsful for device %1.</source>
+        <translation>장치 %1의 펌웨어 업데이트에 성공했습니다.</translation>
+    </message>
+    <message>
+        <source>Uploading firmware image to device %1 failed.
+Please check if microSD memory card is present and writeable.</source>
+        <translation>장치 %1(으)로 펌웨어 이미지를 업로드하지 못했습니다.
+microSD 메모리 카드가 있고 쓸 수 있는지 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>Programming firmware image failed for device %1.
+Device may be unuseable.</source>
+        <translation>장치 %1의 펌웨어 이미지를 기록하지 못했습니다.
+장치를 사용할 수 없을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Verifying firmware image failed for device %1.</source>
+        <translation>장치 %1의 펌웨어 이미지 검증에 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>Invalid firmware update file.
+ Can't update firmware for %1.</source>
+        <translation>잘못된 펌웨어 업데이트 파일입니다.
+ %1의 펌웨어를 업데이트할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>펌웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>Verifying firmware image...</source>
+        <translation>펌웨어 이미지 검증 중...</translation>
+    </message>
+    <message>
+        <source>Programming firmware...</source>
+        <translation>펌웨어 기록 중...</translation>
+    </message>
+    <message>
+        <source>Uploading firmware image...</source>
+        <translation>펌웨어 이미지 업로드 중...</translation>
+    </message>
+    <message>
+        <source>Device %1 is not connected.</source>
+        <translation>장치 %1이(가) 연결되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Firmware updates need a secure (https) server address; device %1 was not updated.</source>
+        <translation>펌웨어 업데이트에는 보안(https) 서버 주소가 필요합니다. 장치 %1은(는) 업데이트되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Could not download firmware for device %1.
+Please check your Internet connection.</source>
+        <translation>장치 %1의 펌웨어를 다운로드할 수 없습니다.
+인터넷 연결을 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>The firmware image for device %1 could not be verified and was not installed.</source>
+        <translation>장치 %1의 펌웨어 이미지를 확인할 수 없어 설치하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Downloading firmware image...</source>
+        <translation>펌웨어 이미지 다운로드 중...</translation>
+    </message>
+    <message>
+        <source>Install firmware version %1 on device %2?
+Output of projector %3 stops for the update.</source>
+        <translation>장치 %2에 펌웨어 버전 %1을(를) 설치하시겠습니까?
+업데이트 동안 프로젝터 %3의 출력이 중지됩니다.</translation>
+    </message>
+    <message>
+        <source>Device %1 could not be opened.</source>
+        <translation>장치 %1을(를) 열 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>Settings::SettingsPageProjectorLaser</name>
     <message>
         <source>Laser</source>
@@ -3396,6 +3635,128 @@ Please choose another layer name.</source>
     <message>
         <source>Color Mapping:</source>
         <translation>색상 매핑:</translation>
+    </message>
+</context>
+<context>
+    <name>Settings::SettingsPageProjectorScanners</name>
+    <message>
+        <source>Scanner Settings</source>
+        <translation>스캐너 설정</translation>
+    </message>
+    <message>
+        <source>Scanner Signals</source>
+        <translation>스캐너 신호</translation>
+    </message>
+    <message>
+        <source>Swap Horizontal and Vertical</source>
+        <translation>가로와 세로 바꾸기</translation>
+    </message>
+    <message>
+        <source>Swap Horizontal &amp; Vertical</source>
+        <translation>가로 &amp; 세로 바꾸기</translation>
+    </message>
+    <message>
+        <source>X Axis</source>
+        <translation>X축</translation>
+    </message>
+    <message>
+        <source>Y Axis</source>
+        <translation>Y축</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>진폭</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>오프셋</translation>
+    </message>
+    <message>
+        <source>Mirror Horizontally</source>
+        <translation>가로 대칭</translation>
+    </message>
+    <message>
+        <source>Mirror Vertically</source>
+        <translation>세로 대칭</translation>
+    </message>
+    <message>
+        <source>Scanning</source>
+        <translation>스캐닝</translation>
+    </message>
+    <message>
+        <source>Sampling</source>
+        <translation>샘플링</translation>
+    </message>
+    <message>
+        <source> pps(Hz)</source>
+        <translation> pps(Hz)</translation>
+    </message>
+    <message>
+        <source>Interpolation</source>
+        <translation>보간</translation>
+    </message>
+    <message>
+        <source>Return to Center</source>
+        <translation>중앙으로 복귀</translation>
+    </message>
+</context>
+<context>
+    <name>Settings::SettingsPageProjectorUniverse</name>
+    <message>
+        <source>Channel %1: %2 %3% 0x%4</source>
+        <translation>채널 %1: %2 %3% 0x%4</translation>
+    </message>
+    <message>
+        <source>DMX Monitor</source>
+        <translation>DMX 모니터</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>레이블</translation>
+    </message>
+    <message>
+        <source>Status: Active</source>
+        <translation>상태: 활성</translation>
+    </message>
+    <message>
+        <source>Refresh Rate:</source>
+        <translation>갱신 빈도:</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>채널</translation>
+    </message>
+    <message>
+        <source>Refresh Rate: - Hz (- ms)</source>
+        <translation>갱신 빈도: - Hz (- ms)</translation>
+    </message>
+    <message>
+        <source>Refresh Rate: %1 Hz (%2 ms)</source>
+        <translation>갱신 빈도: %1 Hz (%2 ms)</translation>
+    </message>
+    <message>
+        <source>DMX Input</source>
+        <translation>DMX 입력</translation>
+    </message>
+    <message>
+        <source>DMX Output</source>
+        <translation>DMX 출력</translation>
+    </message>
+    <message>
+        <source>Channels Received: %1 of %2 </source>
+        <translation>수신 채널: %2개 중 %1개 </translation>
+    </message>
+    <message>
+        <source>Channels Transmitted: %1 of %2 </source>
+        <translation>송신 채널: %2개 중 %1개 </translation>
+    </message>
+    <message>
+        <source>Status: No Signal</source>
+        <translation>상태: 신호 없음</translation>
+    </message>
+    <message>
+        <source>Status: Not Active</source>
+        <translation>상태: 비활성</translation>
     </message>
 </context>
 <context>

@@ -2777,6 +2777,13 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>Settings::FirmwareProgressDialog</name>
+    <message>
+        <source>Firmware update</source>
+        <translation>固件更新</translation>
+    </message>
+</context>
+<context>
     <name>Settings::MappingDialog</name>
     <message>
         <source>Not Connected</source>
@@ -3032,6 +3039,77 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>Settings::SettingsPageAttenuation</name>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Rectangle, solid</source>
+        <translation>矩形，均匀</translation>
+    </message>
+    <message>
+        <source>Rectangle, linear fade</source>
+        <translation>矩形，线性渐变</translation>
+    </message>
+    <message>
+        <source>Rectangle, radial fade</source>
+        <translation>矩形，径向渐变</translation>
+    </message>
+    <message>
+        <source>Ellipse, solid</source>
+        <translation>椭圆，均匀</translation>
+    </message>
+    <message>
+        <source>Ellipse, linear fade</source>
+        <translation>椭圆，线性渐变</translation>
+    </message>
+    <message>
+        <source>Ellipse, radial fade</source>
+        <translation>椭圆，径向渐变</translation>
+    </message>
+    <message>
+        <source>Attenuation</source>
+        <translation>衰减</translation>
+    </message>
+    <message>
+        <source>Attenuation Zones</source>
+        <translation>衰减区域</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>添加(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>删除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>R&amp;eset</source>
+        <translation>重置(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Master Intensity</source>
+        <translation>主强度</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>强度</translation>
+    </message>
+    <message>
+        <source>Fade to</source>
+        <translation>渐变到</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Attenuation 1</source>
+        <translation>衰减 1</translation>
+    </message>
+</context>
+<context>
     <name>Settings::SettingsPageGeometryDot</name>
     <message>
         <source>Top Right : (%1 %2)</source>
@@ -3257,6 +3335,167 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>Settings::SettingsPageProjector</name>
+    <message>
+        <source>Projector</source>
+        <translation>投影仪</translation>
+    </message>
+    <message>
+        <source>Hardware Version:</source>
+        <translation>硬件版本：</translation>
+    </message>
+    <message>
+        <source>Fimware Version:</source>
+        <translation>固件版本：</translation>
+    </message>
+    <message>
+        <source>Bootloader Version:</source>
+        <translation>引导程序版本：</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Update Firmware...</source>
+        <translation>更新固件...</translation>
+    </message>
+    <message>
+        <source>Open Web Inteface...</source>
+        <translation>打开网页界面...</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>名称：%1</translation>
+    </message>
+    <message>
+        <source>Maximum Sampling Rate: %1</source>
+        <translation>最大采样率：%1</translation>
+    </message>
+    <message>
+        <source>Number of Color Channels: %1</source>
+        <translation>颜色通道数：%1</translation>
+    </message>
+    <message>
+        <source>Firmware Version: %1</source>
+        <translation>固件版本：%1</translation>
+    </message>
+    <message>
+        <source>Bootloader Version: %1</source>
+        <translation>引导程序版本：%1</translation>
+    </message>
+    <message>
+        <source>Hardware Version: %1.%2</source>
+        <translation>硬件版本：%1.%2</translation>
+    </message>
+    <message>
+        <source>Connection: %1</source>
+        <translation>连接：%1</translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation>本地</translation>
+    </message>
+    <message>
+        <source>remote</source>
+        <translation>远程</translation>
+    </message>
+    <message>
+        <source>Also set device label for device %1 to "%2"?</source>
+        <translation>是否也将设备 %1 的设备标签设为“%2”？</translation>
+    </message>
+    <message>
+        <source>Set device label?</source>
+        <translation>设置设备标签？</translation>
+    </message>
+    <message>
+        <source>Error setting device label</source>
+        <translation>设置设备标签时出错</translation>
+    </message>
+    <message>
+        <source>Error: could not set device label.</source>
+        <translation>错误：无法设置设备标签。</translation>
+    </message>
+    <message>
+        <source>Firmware update successsful for device %1.</source>
+        <translation>设备 %1 的固件更新成功。</translation>
+    </message>
+    <message>
+        <source>Uploading firmware image to device %1 failed.
+Please check if microSD memory card is present and writeable.</source>
+        <translation>向设备 %1 上传固件映像失败。
+请检查 microSD 存储卡是否存在且可写。</translation>
+    </message>
+    <message>
+        <source>Programming firmware image failed for device %1.
+Device may be unuseable.</source>
+        <translation>设备 %1 的固件映像写入失败。
+设备可能无法使用。</translation>
+    </message>
+    <message>
+        <source>Verifying firmware image failed for device %1.</source>
+        <translation>设备 %1 的固件映像校验失败。</translation>
+    </message>
+    <message>
+        <source>Invalid firmware update file.
+ Can't update firmware for %1.</source>
+        <translation>固件更新文件无效。
+ 无法更新 %1 的固件。</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>固件更新</translation>
+    </message>
+    <message>
+        <source>Verifying firmware image...</source>
+        <translation>正在校验固件映像...</translation>
+    </message>
+    <message>
+        <source>Programming firmware...</source>
+        <translation>正在写入固件...</translation>
+    </message>
+    <message>
+        <source>Uploading firmware image...</source>
+        <translation>正在上传固件映像...</translation>
+    </message>
+    <message>
+        <source>Device %1 is not connected.</source>
+        <translation>设备 %1 未连接。</translation>
+    </message>
+    <message>
+        <source>Firmware updates need a secure (https) server address; device %1 was not updated.</source>
+        <translation>固件更新需要安全的 (https) 服务器地址；设备 %1 未更新。</translation>
+    </message>
+    <message>
+        <source>Could not download firmware for device %1.
+Please check your Internet connection.</source>
+        <translation>无法下载设备 %1 的固件。
+请检查您的互联网连接。</translation>
+    </message>
+    <message>
+        <source>The firmware image for device %1 could not be verified and was not installed.</source>
+        <translation>无法验证设备 %1 的固件映像，未安装。</translation>
+    </message>
+    <message>
+        <source>Downloading firmware image...</source>
+        <translation>正在下载固件映像...</translation>
+    </message>
+    <message>
+        <source>Install firmware version %1 on device %2?
+Output of projector %3 stops for the update.</source>
+        <translation>是否在设备 %2 上安装固件版本 %1？
+更新期间投影仪 %3 的输出将停止。</translation>
+    </message>
+    <message>
+        <source>Device %1 could not be opened.</source>
+        <translation>无法打开设备 %1。</translation>
+    </message>
+</context>
+<context>
     <name>Settings::SettingsPageProjectorLaser</name>
     <message>
         <source>Laser</source>
@@ -3396,6 +3635,128 @@ Please choose another layer name.</source>
     <message>
         <source>Color Mapping:</source>
         <translation>颜色映射：</translation>
+    </message>
+</context>
+<context>
+    <name>Settings::SettingsPageProjectorScanners</name>
+    <message>
+        <source>Scanner Settings</source>
+        <translation>振镜设置</translation>
+    </message>
+    <message>
+        <source>Scanner Signals</source>
+        <translation>振镜信号</translation>
+    </message>
+    <message>
+        <source>Swap Horizontal and Vertical</source>
+        <translation>交换水平与垂直</translation>
+    </message>
+    <message>
+        <source>Swap Horizontal &amp; Vertical</source>
+        <translation>交换水平和垂直</translation>
+    </message>
+    <message>
+        <source>X Axis</source>
+        <translation>X 轴</translation>
+    </message>
+    <message>
+        <source>Y Axis</source>
+        <translation>Y 轴</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>幅度</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>偏移</translation>
+    </message>
+    <message>
+        <source>Mirror Horizontally</source>
+        <translation>水平镜像</translation>
+    </message>
+    <message>
+        <source>Mirror Vertically</source>
+        <translation>垂直镜像</translation>
+    </message>
+    <message>
+        <source>Scanning</source>
+        <translation>扫描</translation>
+    </message>
+    <message>
+        <source>Sampling</source>
+        <translation>采样</translation>
+    </message>
+    <message>
+        <source> pps(Hz)</source>
+        <translation> pps(Hz)</translation>
+    </message>
+    <message>
+        <source>Interpolation</source>
+        <translation>插值</translation>
+    </message>
+    <message>
+        <source>Return to Center</source>
+        <translation>返回中心</translation>
+    </message>
+</context>
+<context>
+    <name>Settings::SettingsPageProjectorUniverse</name>
+    <message>
+        <source>Channel %1: %2 %3% 0x%4</source>
+        <translation>通道 %1：%2 %3% 0x%4</translation>
+    </message>
+    <message>
+        <source>DMX Monitor</source>
+        <translation>DMX 监视器</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>Status: Active</source>
+        <translation>状态：活动</translation>
+    </message>
+    <message>
+        <source>Refresh Rate:</source>
+        <translation>刷新率：</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Refresh Rate: - Hz (- ms)</source>
+        <translation>刷新率：- Hz (- ms)</translation>
+    </message>
+    <message>
+        <source>Refresh Rate: %1 Hz (%2 ms)</source>
+        <translation>刷新率：%1 Hz (%2 ms)</translation>
+    </message>
+    <message>
+        <source>DMX Input</source>
+        <translation>DMX 输入</translation>
+    </message>
+    <message>
+        <source>DMX Output</source>
+        <translation>DMX 输出</translation>
+    </message>
+    <message>
+        <source>Channels Received: %1 of %2 </source>
+        <translation>已接收通道：%1 / %2 </translation>
+    </message>
+    <message>
+        <source>Channels Transmitted: %1 of %2 </source>
+        <translation>已发送通道：%1 / %2 </translation>
+    </message>
+    <message>
+        <source>Status: No Signal</source>
+        <translation>状态：无信号</translation>
+    </message>
+    <message>
+        <source>Status: Not Active</source>
+        <translation>状态：未激活</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,16 @@
 #include "app/projectors/pages/settingspagehost.h"
 
 #include "app/projectors/pages/settingspage.h"
+#include "app/projectors/pages/settingspageattenuation.h"
 #include "app/projectors/pages/settingspagegeometry.h"
 #include "app/projectors/pages/settingspagelistener.h"
+#include "engine/output/projector/attenuation.h"
+#include "engine/output/projector/scannersettings.h"
+#include "app/projectors/pages/settingspageprojector.h"
 #include "app/projectors/pages/settingspageprojectorlaser.h"
 #include "app/projectors/pages/settingspageprojectorlasers.h"
+#include "app/projectors/pages/settingspageprojectorscanners.h"
+#include "app/projectors/pages/settingspageprojectoruniverse.h"
 #include "app/showtree/showfilemodel.h"
 #include "engine/model/projectionregion.h"
 #include "engine/model/showfileitem.h"
@@ -45,6 +51,40 @@ SettingsPage* makeLaserPage(QWidget* parent, KX::ShowFileItem* item, SettingsPag
     return page;
 }
 
+SettingsPage* makeAttenuationPage(QWidget* parent, KX::ShowFileItem* item, SettingsPageListener& listener,
+                                  ShowFileModel* model)
+{
+    if (!item || item->typeId() != int(KX::TypeId::Attenuation))
+        return nullptr;
+    auto* page = new SettingsPageAttenuation(parent, static_cast<KX::Attenuation*>(item), model);
+    QObject::connect(page, &SettingsPageAttenuation::testFrame, page,
+                     [&listener](KX::Projector* pro, KX::Sequence* s, const std::string& bus, bool disableGeometry) {
+                         listener.testFrame(pro, s, bus, disableGeometry);
+                     });
+    return page;
+}
+
+SettingsPage* makeScannerPage(QWidget* parent, KX::ShowFileItem* item, SettingsPageListener&, ShowFileModel*)
+{
+    if (!item || item->typeId() != int(KX::TypeId::ScannerSettings))
+        return nullptr;
+    return new SettingsPageProjectorScanners(parent, static_cast<KX::ScannerSettings*>(item));
+}
+
+SettingsPage* makeProjectorPage(QWidget* parent, KX::ShowFileItem* item, SettingsPageListener&, ShowFileModel* model)
+{
+    if (!item || item->typeId() != int(KX::TypeId::Projector))
+        return nullptr;
+    return new SettingsPageProjector(parent, static_cast<KX::Projector*>(item), model ? model->prompt() : nullptr);
+}
+
+SettingsPage* makeUniversePage(QWidget* parent, KX::ShowFileItem* item, SettingsPageListener&, ShowFileModel* model)
+{
+    if (!item || item->typeId() != int(KX::TypeId::Universes))
+        return nullptr;
+    return new SettingsPageProjectorUniverse(parent, item, model);
+}
+
 } // namespace
 
 const std::array<SettingsPageHost::PageRow, PageKindCount>& SettingsPageHost::pageTable()
@@ -53,12 +93,12 @@ const std::array<SettingsPageHost::PageRow, PageKindCount>& SettingsPageHost::pa
     // In the order of PageKind. A page, once built, puts its factory into its row.
     static const std::array<PageRow, PageKindCount> rows = {{
         {PageKind::Geometry, 0, &makeGeometryPage},
-        {PageKind::Attenuation, T::Attenuation, nullptr},
+        {PageKind::Attenuation, T::Attenuation, &makeAttenuationPage},
         {PageKind::ColorMapping, T::ColorSettings, &makeLaserPage<SettingsPageProjectorLasers>},
         {PageKind::Curves, T::ColorSettings, &makeLaserPage<SettingsPageProjectorLaser>},
-        {PageKind::Scanning, T::ScannerSettings, nullptr},
-        {PageKind::Universes, T::Universes, nullptr},
-        {PageKind::Projector, 0, nullptr},
+        {PageKind::Scanning, T::ScannerSettings, &makeScannerPage},
+        {PageKind::Universes, T::Universes, &makeUniversePage},
+        {PageKind::Projector, 0, &makeProjectorPage},
     }};
     return rows;
 }

@@ -210,6 +210,18 @@ void Projector::setDeviceName(const std::string& name, DeviceRegistry* registry)
     changed();
 }
 
+void Projector::copyDeviceInfo(const ProjectorInfoRecord& info)
+{
+    // As setDeviceName: the projector thread reads the record and the lasers under the read lock.
+    WriteLocker lock(this);
+    const std::string name = m_deviceInfo.deviceName;
+    m_deviceInfo = info;
+    m_deviceInfo.deviceName = name;
+    if (ColorSettings* colors = colorSettings())
+        colors->syncChannels(m_deviceInfo);
+    changed();
+}
+
 // --- Standard children -------------------------------------------------------------------------
 
 ShowFileItem* Projector::previews() const

@@ -62,6 +62,8 @@ public:
     void setDeviceName(const std::string& name);
     // The same against a given registry (null: no device is found).
     void setDeviceName(const std::string& name, DeviceRegistry* registry);
+    // Takes the device's information again under the same name (after a firmware update).
+    void copyDeviceInfo(const ProjectorInfoRecord& info);
 
     // --- What the projector shows (caller's thread, the show's read lock held) ---
     // The act at the time, region by region through this projector's mappings; with

@@ -123,10 +123,17 @@ TEST_F(PageHost, APageNotBuiltLeavesTheAreaEmpty)
     QPointer<Settings::SettingsPage> page = install(first);
     ASSERT_EQ(host->currentPage(), page.data());
     EXPECT_EQ(area->layout()->count(), 1);
+    bool allBuilt = true;
     for (const Settings::SettingsPageHost::PageRow& row : Settings::SettingsPageHost::pageTable()) {
         if (row.factory)
             continue;
+        allBuilt = false;
         EXPECT_FALSE(host->show(row.kind, Settings::SettingsPageHost::projectorChild(row.kind, first)));
+        EXPECT_EQ(host->currentPage(), nullptr);
+    }
+    // With every page built, a projector lacking the page's object leaves the area empty too.
+    if (allBuilt) {
+        EXPECT_FALSE(host->show(Settings::PageKind::Scanning, nullptr));
         EXPECT_EQ(host->currentPage(), nullptr);
     }
     EXPECT_TRUE(page.isNull());
