@@ -91,7 +91,7 @@ void SettingsPageProjector::setupUi()
     setWindowTitle(tr("Projector"));
     auto* layout = new QVBoxLayout(this);
     const PageHeading heading =
-        makePageHeading(this, QStringLiteral(":/res/projector.svg"), tr("Projector"), "label", "labelProjector");
+        makePageHeading(this, QStringLiteral(":/res/projector-off.svg"), tr("Projector"), "label", "labelProjector");
     labelProjector = heading.title;
     layout->addLayout(heading.layout);
 

@@ -22,12 +22,21 @@
 #include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
 
 #include <fstream>
 
 namespace {
+
+// The defaults folder lies under the home folder, which every test program shares: this one gets a
+// home of its own, so that clearing its defaults never removes a file another program just wrote.
+struct PrivateHome
+{
+    QTemporaryDir dir;
+    PrivateHome() { qputenv("HOME", dir.path().toLocal8Bit()); }
+} privateHome;
 
 using namespace KXAnimationEditorTest;
 
