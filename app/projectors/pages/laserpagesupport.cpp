@@ -4,6 +4,7 @@
 #include "engine/output/projector/lasersettings.h"
 #include "engine/output/projector/projector.h"
 
+#include <QColor>
 #include <QIcon>
 #include <QTabBar>
 
@@ -41,11 +42,22 @@ void updateLaserTabBar(QTabBar* tabs, const KX::ShowFileItem* colorSettings, Sho
         KX::ShowFileItem* child = colorSettings->child(i);
         if (int(i) >= tabs->count())
             tabs->addTab(QString());
-        if (model)
-            tabs->setTabIcon(int(i), model->data(model->indexOfItem(child), Qt::DecorationRole).value<QIcon>());
+        const KX::LaserSettings* laser = laserAt(colorSettings, int(i));
+        if (laser) {
+            // The symbol in the laser's own colour tells the tabs apart at a glance. The tabs are
+            // refreshed at every change of a laser, a curve drag included: rendered on a new colour only.
+            const QVariant tint = QVariant::fromValue(laser->displayColor());
+            if (tabs->tabData(int(i)) != tint) {
+                tabs->setTabIcon(int(i), QIcon(ShowFileModel::laserIcon(QColor::fromRgba(laser->displayColor()))));
+                tabs->setTabData(int(i), tint);
+            }
+        } else {
+            tabs->setTabData(int(i), QVariant());
+            if (model)
+                tabs->setTabIcon(int(i), model->data(model->indexOfItem(child), Qt::DecorationRole).value<QIcon>());
+        }
         tabs->setTabText(int(i), QString::fromStdString(child->name()));
         if (connectionToolTips) {
-            const KX::LaserSettings* laser = laserAt(colorSettings, int(i));
             const QString connection = laser ? QString::fromStdString(laser->label()) : QString();
             // A fixed pattern: the connection names come from the device.
             tabs->setTabToolTip(int(i), QStringLiteral("Connection: %1").arg(connection));

@@ -66,6 +66,41 @@ TEST_F(LaserPage, LoadingAndSwitchingLasersWriteNothing)
     EXPECT_TRUE(emissions.empty());
 }
 
+// Every opaque pixel of the icon in one colour: the laser symbol tinted.
+QColor iconTint(const QIcon& icon)
+{
+    const QImage image = icon.pixmap(QSize(24, 24)).toImage().convertToFormat(QImage::Format_ARGB32);
+    QColor tint;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() < 255)
+                continue;
+            if (tint.isValid() && c.rgb() != tint.rgb())
+                return QColor();
+            tint = c;
+        }
+    return tint;
+}
+
+TEST_F(LaserPage, TabIconsShowEachLaserInItsColourAndFollowIt)
+{
+    setLaserCount(2);
+    laser(0)->setWavelength(532);
+    laser(1)->setWavelength(450);
+    std::unique_ptr<SettingsPageProjectorLaser> page = open();
+    for (unsigned i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const QColor tint = iconTint(page->lasersTab->tabIcon(int(i)));
+        ASSERT_TRUE(tint.isValid());
+        EXPECT_EQ(tint.rgb(), QColor::fromRgba(laser(i)->displayColor()).rgb());
+    }
+    EXPECT_NE(iconTint(page->lasersTab->tabIcon(0)).rgb(), iconTint(page->lasersTab->tabIcon(1)).rgb());
+    // A wavelength typed on the page recolours its tab.
+    page->waveLengthSpinBox->setValue(640);
+    EXPECT_EQ(iconTint(page->lasersTab->tabIcon(0)).rgb(), QColor::fromRgba(laser(0)->displayColor()).rgb());
+}
+
 TEST_F(LaserPage, AnEditStoresItsOwnFieldAloneAndSendsTheShiftFrame)
 {
     setLaserCount(3);
