@@ -6,6 +6,7 @@
 #include "engine/geometry/frames/gradient.h"
 #include "engine/geometry/frames/gradientcollection.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -122,6 +123,38 @@ TEST(GradientParametersWidget, FetchingAGradientCopiesItsColours)
     // Later changes of the animation's gradient stay there.
     warm->setStops({KX::ColorStop{0.0, 0xFF00FF00u}, KX::ColorStop{1.0, 0xFF00FF00u}});
     EXPECT_EQ(f.gradient->fill().gradient().colorAt(0.0), 0xFFFFFF00u);
+}
+
+TEST(GradientParametersWidget, TheGradientShownAfterChoosingAnAnimationCanBeFetchedFromTheList)
+{
+    GradientFixture f;
+    KX::ShowFileItem* collection = f.document.animation24->firstChildOfType(KX::TypeId::GradientCollection);
+    if (!collection)
+        collection = f.document.animation24->appendNewChild(KX::TypeId::GradientCollection);
+    ASSERT_NE(collection, nullptr);
+    auto* only = new KX::Gradient;
+    only->setName("Only");
+    ASSERT_EQ(only->setStops({KX::ColorStop{0.0, 0xFF00FF00u}, KX::ColorStop{1.0, 0xFFFF00FFu}}), 0);
+    collection->appendChild(only);
+    f.panel->sequenceCombo()->setCurrentIndex(static_cast<int>(f.document.animation24->index()));
+    QComboBox* gradients = f.panel->gradientCombo();
+    ASSERT_EQ(gradients->currentIndex(), 0);
+
+    // The user opens the list and takes the entry it shows: no index changes.
+    gradients->showPopup();
+    QAbstractItemView* list = gradients->view();
+    list->setCurrentIndex(gradients->model()->index(0, 0, gradients->rootModelIndex()));
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_EQ(f.document.stack()->count(), 1);
+    EXPECT_EQ(f.document.stack()->text(0), QStringLiteral("Change Gradient of Gradient Effect to Only"));
+    EXPECT_EQ(f.gradient->fill().gradient().colorAt(0.0), 0xFF00FF00u);
+    EXPECT_EQ(gradients->currentIndex(), -1);
+
+    // From no entry, taking one fetches it once.
+    gradients->showPopup();
+    list->setCurrentIndex(gradients->model()->index(0, 0, gradients->rootModelIndex()));
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(f.document.stack()->count(), 2);
 }
 
 TEST(GradientParametersWidget, ApplyToIsOneStepEachAndFillingRecordsNothing)
