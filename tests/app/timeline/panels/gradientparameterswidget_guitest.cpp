@@ -22,6 +22,24 @@ struct GradientFixture
     PanelDocument document;
     KX::GradientEffect* gradient = document.addItem<KX::GradientEffect>(12 * s, 20 * s);
     HostedPanel<TimeLine::GradientParametersWidget> panel{document, gradient};
+
+    // A gradient of two stops in the gradients of the 24-frame animation; null on failure.
+    KX::Gradient* addAnimationGradient(const char* name, uint32_t from, uint32_t to)
+    {
+        KX::ShowFileItem* collection = document.animation24->firstChildOfType(KX::TypeId::GradientCollection);
+        if (!collection)
+            collection = document.animation24->appendNewChild(KX::TypeId::GradientCollection);
+        if (!collection)
+            return nullptr;
+        auto* added = new KX::Gradient;
+        added->setName(name);
+        if (added->setStops({KX::ColorStop{0.0, from}, KX::ColorStop{1.0, to}}) != 0) {
+            delete added;
+            return nullptr;
+        }
+        collection->appendChild(added);
+        return added;
+    }
 };
 
 TEST(GradientParametersWidget, ANewEffectShowsItsPlacementAndFill)
@@ -96,14 +114,8 @@ TEST(GradientParametersWidget, ModeDrivesTheObjectFlags)
 TEST(GradientParametersWidget, FetchingAGradientCopiesItsColours)
 {
     GradientFixture f;
-    KX::ShowFileItem* collection = f.document.animation24->firstChildOfType(KX::TypeId::GradientCollection);
-    if (!collection)
-        collection = f.document.animation24->appendNewChild(KX::TypeId::GradientCollection);
-    ASSERT_NE(collection, nullptr);
-    auto* warm = new KX::Gradient;
-    warm->setName("Warm");
-    ASSERT_EQ(warm->setStops({KX::ColorStop{0.0, 0xFFFFFF00u}, KX::ColorStop{1.0, 0xFF0000FFu}}), 0);
-    collection->appendChild(warm);
+    KX::Gradient* warm = f.addAnimationGradient("Warm", 0xFFFFFF00u, 0xFF0000FFu);
+    ASSERT_NE(warm, nullptr);
     const int32_t spread = f.gradient->fill().spread();
 
     QComboBox* animations = f.panel->sequenceCombo();
@@ -128,14 +140,7 @@ TEST(GradientParametersWidget, FetchingAGradientCopiesItsColours)
 TEST(GradientParametersWidget, TheGradientShownAfterChoosingAnAnimationCanBeFetchedFromTheList)
 {
     GradientFixture f;
-    KX::ShowFileItem* collection = f.document.animation24->firstChildOfType(KX::TypeId::GradientCollection);
-    if (!collection)
-        collection = f.document.animation24->appendNewChild(KX::TypeId::GradientCollection);
-    ASSERT_NE(collection, nullptr);
-    auto* only = new KX::Gradient;
-    only->setName("Only");
-    ASSERT_EQ(only->setStops({KX::ColorStop{0.0, 0xFF00FF00u}, KX::ColorStop{1.0, 0xFFFF00FFu}}), 0);
-    collection->appendChild(only);
+    ASSERT_NE(f.addAnimationGradient("Only", 0xFF00FF00u, 0xFFFF00FFu), nullptr);
     f.panel->sequenceCombo()->setCurrentIndex(static_cast<int>(f.document.animation24->index()));
     QComboBox* gradients = f.panel->gradientCombo();
     ASSERT_EQ(gradients->currentIndex(), 0);
