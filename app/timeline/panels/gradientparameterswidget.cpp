@@ -130,6 +130,12 @@ GradientParametersWidget::GradientParametersWidget(ShowFileModel* model, const P
     }
     connect(m_sequence, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &GradientParametersWidget::sequenceChanged);
     connect(m_gradient, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &GradientParametersWidget::gradientSelected);
+    // The entry shown after choosing an animation, chosen in the list, changes no index: fetch
+    // it all the same. (A changed index has fetched already and left no entry current.)
+    connect(m_gradient, QOverload<int>::of(&QComboBox::activated), this, [this](int r) {
+        if (r >= 0 && r == m_gradient->currentIndex())
+            gradientSelected(r);
+    });
     connect(m_type, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &GradientParametersWidget::valuesChanged);
     connect(m_spread, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &GradientParametersWidget::valuesChanged);
     connect(m_mode, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &GradientParametersWidget::modeChanged);

@@ -178,6 +178,7 @@ void PathMotionParametersWidget::rotateAlongPathToggled(bool on)
 {
     if (auto* motion = effect<KX::PathMotionEffect>(); motion && !m_updating) {
         motion->setRotateAlongPath(on);
+        markChangedWithoutStep();
         numericKeyUpdate();
     }
 }
@@ -186,6 +187,7 @@ void PathMotionParametersWidget::rotateAlongPath3DToggled(bool on)
 {
     if (auto* motion = effect<KX::PathMotionEffect>(); motion && !m_updating) {
         motion->setRotateAlongPath3D(on);
+        markChangedWithoutStep();
         numericKeyUpdate();
     }
 }
@@ -194,6 +196,7 @@ void PathMotionParametersWidget::colorFromPathToggled(bool on)
 {
     if (auto* motion = effect<KX::PathMotionEffect>(); motion && !m_updating) {
         motion->setColorFromPath(on);
+        markChangedWithoutStep();
         numericKeyUpdate();
     }
 }

@@ -45,6 +45,10 @@ TransformParametersWidget::TransformParametersWidget(ShowFileModel* model, const
     }
     addRow(m_origin, ":/res/origin.svg", "labelOriginIcon", texts.origin,
            "doubleSpinBoxOrigin");
+    // Each live write refreshes the boxes: a number typed digit by digit would be reformatted
+    // under the cursor ("1" becomes "1.0" before the "." can follow).
+    for (QDoubleSpinBox* box : m_origin)
+        box->setKeyboardTracking(false);
     grid->addWidget(new QLabel(texts.mode, m_group), row, 1);
     m_mode = new QComboBox(m_group);
     m_mode->setObjectName(QStringLiteral("comboBoxMode"));

@@ -6,6 +6,7 @@
 #include "engine/geometry/frames/gradient.h"
 #include "engine/geometry/frames/gradientcollection.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -21,6 +22,24 @@ struct GradientFixture
     PanelDocument document;
     KX::GradientEffect* gradient = document.addItem<KX::GradientEffect>(12 * s, 20 * s);
     HostedPanel<TimeLine::GradientParametersWidget> panel{document, gradient};
+
+    // A gradient of two stops in the gradients of the 24-frame animation; null on failure.
+    KX::Gradient* addAnimationGradient(const char* name, uint32_t from, uint32_t to)
+    {
+        KX::ShowFileItem* collection = document.animation24->firstChildOfType(KX::TypeId::GradientCollection);
+        if (!collection)
+            collection = document.animation24->appendNewChild(KX::TypeId::GradientCollection);
+        if (!collection)
+            return nullptr;
+        auto* added = new KX::Gradient;
+        added->setName(name);
+        if (added->setStops({KX::ColorStop{0.0, from}, KX::ColorStop{1.0, to}}) != 0) {
+            delete added;
+            return nullptr;
+        }
+        collection->appendChild(added);
+        return added;
+    }
 };
 
 TEST(GradientParametersWidget, ANewEffectShowsItsPlacementAndFill)
@@ -95,14 +114,8 @@ TEST(GradientParametersWidget, ModeDrivesTheObjectFlags)
 TEST(GradientParametersWidget, FetchingAGradientCopiesItsColours)
 {
     GradientFixture f;
-    KX::ShowFileItem* collection = f.document.animation24->firstChildOfType(KX::TypeId::GradientCollection);
-    if (!collection)
-        collection = f.document.animation24->appendNewChild(KX::TypeId::GradientCollection);
-    ASSERT_NE(collection, nullptr);
-    auto* warm = new KX::Gradient;
-    warm->setName("Warm");
-    ASSERT_EQ(warm->setStops({KX::ColorStop{0.0, 0xFFFFFF00u}, KX::ColorStop{1.0, 0xFF0000FFu}}), 0);
-    collection->appendChild(warm);
+    KX::Gradient* warm = f.addAnimationGradient("Warm", 0xFFFFFF00u, 0xFF0000FFu);
+    ASSERT_NE(warm, nullptr);
     const int32_t spread = f.gradient->fill().spread();
 
     QComboBox* animations = f.panel->sequenceCombo();
@@ -122,6 +135,31 @@ TEST(GradientParametersWidget, FetchingAGradientCopiesItsColours)
     // Later changes of the animation's gradient stay there.
     warm->setStops({KX::ColorStop{0.0, 0xFF00FF00u}, KX::ColorStop{1.0, 0xFF00FF00u}});
     EXPECT_EQ(f.gradient->fill().gradient().colorAt(0.0), 0xFFFFFF00u);
+}
+
+TEST(GradientParametersWidget, TheGradientShownAfterChoosingAnAnimationCanBeFetchedFromTheList)
+{
+    GradientFixture f;
+    ASSERT_NE(f.addAnimationGradient("Only", 0xFF00FF00u, 0xFFFF00FFu), nullptr);
+    f.panel->sequenceCombo()->setCurrentIndex(static_cast<int>(f.document.animation24->index()));
+    QComboBox* gradients = f.panel->gradientCombo();
+    ASSERT_EQ(gradients->currentIndex(), 0);
+
+    // The user opens the list and takes the entry it shows: no index changes.
+    gradients->showPopup();
+    QAbstractItemView* list = gradients->view();
+    list->setCurrentIndex(gradients->model()->index(0, 0, gradients->rootModelIndex()));
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_EQ(f.document.stack()->count(), 1);
+    EXPECT_EQ(f.document.stack()->text(0), QStringLiteral("Change Gradient of Gradient Effect to Only"));
+    EXPECT_EQ(f.gradient->fill().gradient().colorAt(0.0), 0xFF00FF00u);
+    EXPECT_EQ(gradients->currentIndex(), -1);
+
+    // From no entry, taking one fetches it once.
+    gradients->showPopup();
+    list->setCurrentIndex(gradients->model()->index(0, 0, gradients->rootModelIndex()));
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(f.document.stack()->count(), 2);
 }
 
 TEST(GradientParametersWidget, ApplyToIsOneStepEachAndFillingRecordsNothing)

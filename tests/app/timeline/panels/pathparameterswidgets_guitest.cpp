@@ -115,6 +115,32 @@ TEST(PathMotionParametersWidget, TheCurrentValueFollowsThePlayheadAndTheSwitches
     EXPECT_EQ(f.document.stack()->count(), steps);
 }
 
+// A switch records no step, but the show must still count as changed, or closing it would
+// not offer to save the switch.
+TEST(PathMotionParametersWidget, ASwitchMarksTheShowChanged)
+{
+    struct Case
+    {
+        const char* name;
+        QCheckBox* (TimeLine::PathMotionParametersWidget::*box)() const;
+    };
+    const Case cases[] = {
+        {"rotate along path", &TimeLine::PathMotionParametersWidget::rotateBox},
+        {"in 3D", &TimeLine::PathMotionParametersWidget::rotate3DBox},
+        {"color from path", &TimeLine::PathMotionParametersWidget::colourBox},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MotionFixture f;
+        ASSERT_TRUE(f.panel->panel);
+        const int stack = f.document.model->undoStackIndexFor(f.motion);
+        ASSERT_FALSE(f.document.model->isModified(stack));
+        (f.ui().*c.box)()->setChecked(true);
+        EXPECT_TRUE(f.document.model->isModified(stack));
+        EXPECT_EQ(f.document.stack()->count(), 0);
+    }
+}
+
 TEST(CameraParametersWidget, EachPickerKeepsItsOwnAnimationAndFrame)
 {
     PanelDocument document;

@@ -82,6 +82,25 @@ TEST(RotateParametersWidget, FiveOriginStepsThenLeavingAreOneStep)
     EXPECT_EQ(PanelDocument::bytes(*f.rotate), after);
 }
 
+TEST(RotateParametersWidget, TypingANumberIntoAnOriginBoxIsOneStep)
+{
+    RotateFixture f;
+    ASSERT_TRUE(f.panel.panel);
+    f.panel->show();
+    QDoubleSpinBox* x = f.panel->originBox(0);
+    x->setFocus();
+    x->selectAll();
+    // The refresh each live write brings must not reformat the text under the cursor.
+    QTest::keyClicks(x, QStringLiteral("-12.5"));
+    KXPanelTest::leave(x);
+    EXPECT_EQ(f.rotate->origin().x, -12.5);
+    EXPECT_EQ(x->text(), QStringLiteral("-12.5"));
+    ASSERT_EQ(f.document.stack()->count(), 1);
+    EXPECT_EQ(f.document.stack()->text(0), QStringLiteral("Set Origin of Rotate Effect"));
+    f.document.stack()->undo();
+    EXPECT_EQ(f.rotate->origin().x, 0.0);
+}
+
 TEST(RotateParametersWidget, ModeListSetsBothFlagsInOneStep)
 {
     struct Case
