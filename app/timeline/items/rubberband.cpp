@@ -16,7 +16,7 @@ void RubberBand::paintEvent(QPaintEvent*)
     if (const QWidget* host = parentWidget())
         painter.setClipRect(host->contentsRect().translated(-pos()));
     painter.setPen(QPen(QBrush(Qt::white), 1.0, Qt::DotLine, Qt::SquareCap, Qt::BevelJoin));
-    painter.drawRect(QRect(QPoint(0, 0), QPoint(width() - 2, height() - 2)));
+    painter.drawRect(0, 0, width() - 2, height() - 2);
 }
 
 } // namespace TimeLine
