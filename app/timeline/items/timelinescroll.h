@@ -18,7 +18,6 @@
 #include <vector>
 
 class QMimeData;
-class QRubberBand;
 class ShowFileModel;
 
 namespace KX {
@@ -33,6 +32,7 @@ namespace TimeLine {
 
 class Cursor;
 class ItemsViewHost;
+class RubberBand;
 class Ruler;
 class TimeLineItemDelegate;
 class TrackInfo;
@@ -333,7 +333,7 @@ class TimeLineScroll : public QAbstractItemView, public RulerHost
     bool m_freePlacement = false;
     bool m_dragCollision = false;
     bool m_heldByPress = false;
-    QRubberBand* m_rubberBand = nullptr;
+    RubberBand* m_rubberBand = nullptr;
     QItemSelection m_pressSelection;
     // Live drag state.
     std::vector<DragRecord> m_dragRecords;

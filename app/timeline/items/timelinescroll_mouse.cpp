@@ -7,6 +7,7 @@
 #include "app/showtree/showfilemodel.h"
 #include "app/timeline/items/actrows.h"
 #include "app/timeline/items/itemsviewhost.h"
+#include "app/timeline/items/rubberband.h"
 #include "app/timeline/ruler/cursor.h"
 #include "app/timeline/catalogue/timelineeffectlist.h"
 #include "engine/base/saturating.h"
@@ -26,7 +27,6 @@
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QRubberBand>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -309,7 +309,7 @@ void TimeLineScroll::autoScrollTimerTimeOut()
 void TimeLineScroll::updateRubberBand(const QPoint& viewportPos, Qt::KeyboardModifiers modifiers)
 {
     if (!m_rubberBand) {
-        m_rubberBand = new QRubberBand(QRubberBand::Rectangle, this);
+        m_rubberBand = new RubberBand(this);
         m_rubberBand->show();
         m_playheadCursor->stackUnder(m_rubberBand);
     }

@@ -29,6 +29,8 @@ class TrackInfo : public QListView
     void setItemsView(TimeLineScroll* itemsView);
     TimeLineScroll* itemsView() const { return m_itemsView; }
     TrackStandardItemModel* headerModel() const { return m_model; }
+    // Whether the drag in progress points at the lower edge of a header (after its track).
+    bool dropsBelowHeader() const { return dropIndicatorPosition() == BelowItem; }
 
     // One header per row of the items view, in row order; clears selection and current row.
     void rebuildHeaders();

@@ -4,6 +4,7 @@
 #include "app/showtree/showfileitemmimedata.h"
 #include "app/showtree/showfilemodel.h"
 #include "app/timeline/items/timelinescroll.h"
+#include "app/timeline/items/trackinfo.h"
 #include "engine/model/timeline/track.h"
 
 #include <vector>
@@ -50,12 +51,14 @@ TrackStandardItemModel::DropTarget TrackStandardItemModel::dropTarget(int row, c
         KX::Track* track = trackOfRow(parent.row());
         return track ? DropTarget{model, -1, model->indexOfItem(track)} : DropTarget{};
     }
-    // Between headers: beside the track at that place; below the last one, after it.
+    // Between headers: beside the track the indicator marks; below a header that is after its
+    // track, which may sit in another group than the next header's. On the empty space under
+    // the headers (no row): after the last track.
     const int rows = m_view->rowCount();
-    if (rows == 0)
-        return {};
-    const bool after = row < 0 || row >= rows;
-    KX::Track* track = trackOfRow(after ? rows - 1 : row);
+    const bool below = m_view->trackInfo() && m_view->trackInfo()->dropsBelowHeader();
+    const bool after = below || row < 0;
+    const int b = row < 0 ? rows - 1 : below ? row - 1 : row;
+    KX::Track* track = b >= 0 && b < rows ? trackOfRow(b) : nullptr;
     if (!track || !track->parent())
         return {};
     return {model, int(track->index()) + (after ? 1 : 0), model->indexOfItem(track->parent())};

@@ -11,6 +11,7 @@
 
 #include "app/showtree/showfileitembytes.h"
 #include "app/showtree/showfileitemmimedata.h"
+#include "app/timeline/items/rubberband.h"
 #include "engine/model/container/blockfile.h"
 #include "engine/effects/keyframe.h"
 #include "engine/effects/keyframetrack.h"
@@ -26,6 +27,7 @@
 #include <QFile>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QImage>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -213,6 +215,34 @@ TEST(TimeLineScrollDrag, RubberBandSelectsTheItemsItCrosses)
     std::sort(got.begin(), got.end());
     EXPECT_EQ(got, expected);
     EXPECT_EQ(f.stack()->count(), 0);
+}
+
+// The frame while dragging: a dotted white outline with an empty inside, and the mouse goes
+// through it to the view.
+TEST(TimeLineScrollDrag, RubberBandIsADottedOutline)
+{
+    ItemsFixture f;
+    press(*f.view, QPoint(40, rowY(3)));
+    moveHeld(*f.view, QPoint(140, rowY(0)));
+    auto* band = f.view->findChild<TimeLine::RubberBand*>();
+    ASSERT_TRUE(band);
+    EXPECT_TRUE(band->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QImage image(band->size(), QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    band->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    const int w = image.width(), h = image.height();
+    ASSERT_GT(w, 20);
+    ASSERT_GT(h, 20);
+    EXPECT_EQ(image.pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(w / 2, h / 2), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(w - 1, h - 1), qRgb(0, 0, 0)); // the outline ends one pixel in
+    int lit = 0;
+    for (int x = 0; x < w - 1; ++x)
+        lit += image.pixel(x, 0) == qRgb(255, 255, 255);
+    EXPECT_GT(lit, 0);
+    EXPECT_LT(lit, w - 1); // dotted, not solid
+    release(*f.view, QPoint(140, rowY(0)));
+    EXPECT_FALSE(f.view->findChild<TimeLine::RubberBand*>());
 }
 
 TEST(TimeLineScrollDrag, HoldingTheMouseBeyondTheRightEdgeScrollsFasterAndFaster)

@@ -8,6 +8,8 @@
 #include "app/showtree/showfileitemmimedata.h"
 #include "app/timeline/items/trackstandarditemmodel.h"
 
+#include <QApplication>
+#include <QDropEvent>
 #include <QMimeData>
 
 #include <gtest/gtest.h>
@@ -184,6 +186,38 @@ TEST(TrackInfo, HeadersCarryTheirTracksAndTakeDrops)
     // A move out of the list leaves the headers alone: only the view's rows decide them.
     EXPECT_FALSE(headers->removeRows(0, 1));
     EXPECT_EQ(headers->rowCount(), 6);
+}
+
+// Dropped with the mouse between B and C: the drop indicator says which of the two tracks,
+// which live in different groups, the copy goes beside.
+TEST(TrackInfo, DropsBetweenHeadersFollowTheIndicator)
+{
+    ItemsFixture f;
+    f.headers->resize(200, 400);
+    f.headers->show();
+    TimeLine::TrackStandardItemModel* headers = f.headers->headerModel();
+    std::unique_ptr<QMimeData> data(headers->mimeData({headers->index(0, 0)}));
+    ASSERT_TRUE(data);
+    // Enter, move and drop as the drag manager delivers them (move and drop go to the entered view).
+    const auto dropAt = [&](const QPoint& pos) {
+        QDragEnterEvent enter(pos, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f.headers->viewport(), &enter);
+        QDragMoveEvent move(pos, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f.headers->viewport(), &move);
+        QDropEvent drop(pos, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        drop.setDropAction(Qt::CopyAction);
+        QApplication::sendEvent(f.headers->viewport(), &drop);
+    };
+    // Low on B's header: after B, in B's group.
+    QApplication::processEvents();
+    const QRect b = f.headers->visualRect(headers->index(1, 0));
+    dropAt(QPoint(b.center().x(), b.bottom() - 1));
+    EXPECT_EQ(childNames(*f.w.main), (Names{"A", "B", "A #1", "<group>", "D"}));
+    EXPECT_EQ(childNames(*f.w.nested), (Names{"C"}));
+    // High on C's header (now row 3): before C, in the nested group.
+    const QRect c = f.headers->visualRect(headers->index(3, 0));
+    dropAt(QPoint(c.center().x(), c.top() + 1));
+    EXPECT_EQ(childNames(*f.w.nested), (Names{"A", "C"}));
 }
 
 TEST(TrackInfo, DeeplyNestedHeadersKeepTheirNameInView)
