@@ -227,6 +227,11 @@ void KeyFramerWidget::buildForm()
 
 void KeyFramerWidget::setItem(KX::ShowFileItem* item)
 {
+    // The window refreshes its panels inside our own writes of the clip; clearing the flag then
+    // would let the refresh overwrite the fields that the running edit has still to read.
+    if (m_updating && !m_awaitingItem)
+        return;
+    m_awaitingItem = false;
     UpdatingScope scope(m_updating);
     auto* clip = dynamic_cast<KX::TrackItem*>(item);
     if (clip != m_clip) {

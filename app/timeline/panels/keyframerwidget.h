@@ -127,6 +127,8 @@ class KeyFramerWidget : public QWidget, public KeyFrameItemHost
     KX::TrackItem* m_clip = nullptr;
     int m_pickWidth = 3;
     bool m_updating = true;
+    // Cleared by the first setItem; from then on a set updating flag means an edit of ours runs.
+    bool m_awaitingItem = true;
     std::unique_ptr<KX::ShowFileItem> m_backup;
     KX::KeyFrameState m_dragStart;
     QGraphicsRectItem* m_rootItem = nullptr;
