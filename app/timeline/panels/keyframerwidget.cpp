@@ -460,6 +460,13 @@ void KeyFramerWidget::numericKeyUpdate()
 {
     if (m_updating || !track())
         return;
+    storeFieldsAtPlayhead();
+    // The window's refresh inside the write found us busy: show the key frame now.
+    showStateAt(playheadTime());
+}
+
+void KeyFramerWidget::storeFieldsAtPlayhead()
+{
     UpdatingScope scope(m_updating);
     const int index = keyFrameAtPlayhead(pickDuration(), true);
     if (!validIndex(index))

@@ -122,6 +122,8 @@ class KeyFramerWidget : public QWidget, public KeyFrameItemHost
     void seek(int64_t time) const;
     TimeLineScene* scene() const;
     void rebuildHandles();
+    // The fields into the key frame at the playhead (inserted when none is near), as one step.
+    void storeFieldsAtPlayhead();
     void removeItems();
 
     KX::TrackItem* m_clip = nullptr;

@@ -152,7 +152,6 @@ TEST(KeyFramerWidget, ATypedValueSurvivesTheRefreshOfTheInsertion)
     ASSERT_EQ(f.keys().count(), 3);
     EXPECT_EQ(f.keys().keyFrames()[1].state.point.x, 4000.0);
     ASSERT_EQ(f.steps(), 1);
-    f.keyFramer.syncToPlayhead();
     EXPECT_EQ(f.keyFramer.posX()->value(), 4000.0);
     EXPECT_TRUE(f.keyFramer.keyButton()->isChecked());
 }
