@@ -227,6 +227,11 @@ void KeyFramerWidget::buildForm()
 
 void KeyFramerWidget::setItem(KX::ShowFileItem* item)
 {
+    // The window refreshes its panels inside our own writes of the clip; clearing the flag then
+    // would let the refresh overwrite the fields that the running edit has still to read.
+    if (m_updating && !m_awaitingItem)
+        return;
+    m_awaitingItem = false;
     UpdatingScope scope(m_updating);
     auto* clip = dynamic_cast<KX::TrackItem*>(item);
     if (clip != m_clip) {
@@ -455,6 +460,13 @@ void KeyFramerWidget::numericKeyUpdate()
 {
     if (m_updating || !track())
         return;
+    storeFieldsAtPlayhead();
+    // The window's refresh inside the write found us busy: show the key frame now.
+    showStateAt(playheadTime());
+}
+
+void KeyFramerWidget::storeFieldsAtPlayhead()
+{
     UpdatingScope scope(m_updating);
     const int index = keyFrameAtPlayhead(pickDuration(), true);
     if (!validIndex(index))

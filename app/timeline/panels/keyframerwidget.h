@@ -122,11 +122,15 @@ class KeyFramerWidget : public QWidget, public KeyFrameItemHost
     void seek(int64_t time) const;
     TimeLineScene* scene() const;
     void rebuildHandles();
+    // The fields into the key frame at the playhead (inserted when none is near), as one step.
+    void storeFieldsAtPlayhead();
     void removeItems();
 
     KX::TrackItem* m_clip = nullptr;
     int m_pickWidth = 3;
     bool m_updating = true;
+    // Cleared by the first setItem; from then on a set updating flag means an edit of ours runs.
+    bool m_awaitingItem = true;
     std::unique_ptr<KX::ShowFileItem> m_backup;
     KX::KeyFrameState m_dragStart;
     QGraphicsRectItem* m_rootItem = nullptr;

@@ -136,6 +136,26 @@ TEST(KeyFramerWidget, ATypedValueInsertsAndSelectsAKeyFrame)
     EXPECT_NEAR(f.keys().keyFrames()[1].state.point.x, 500.7, 0.01);
 }
 
+// The window refreshes its panels inside every write of the clip, as the clip panel passes
+// on; a typed value must survive the refresh that the key frame's insertion causes.
+TEST(KeyFramerWidget, ATypedValueSurvivesTheRefreshOfTheInsertion)
+{
+    KeyFramerFixture f;
+    f.addKeyFrames({{0, 0.0}, {10 * s, 1000.0}});
+    f.host.position = 5 * s + 7 * ms;
+    f.keyFramer.syncToPlayhead();
+    QObject::connect(f.document.model.get(), &QAbstractItemModel::dataChanged, [&f] {
+        f.keyFramer.setItem(f.clip);
+        f.keyFramer.syncToPlayhead();
+    });
+    f.keyFramer.posX()->setValue(4000.0);
+    ASSERT_EQ(f.keys().count(), 3);
+    EXPECT_EQ(f.keys().keyFrames()[1].state.point.x, 4000.0);
+    ASSERT_EQ(f.steps(), 1);
+    EXPECT_EQ(f.keyFramer.posX()->value(), 4000.0);
+    EXPECT_TRUE(f.keyFramer.keyButton()->isChecked());
+}
+
 TEST(KeyFramerWidget, FieldsConvertDegreesPercentAndTheSlider)
 {
     KeyFramerFixture f;
