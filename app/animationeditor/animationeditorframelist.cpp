@@ -84,6 +84,7 @@ void AnimationEditorFrameList::setRootIndex(const QModelIndex& root)
         m_editor->itemView()->scene()->setAspectRatio(static_cast<const KX::Frames*>(item)->aspectRatio());
     const bool changed = root != rootIndex();
     FrameList::setRootIndex(root);
+    m_showsAnimation = root.isValid();
     updateWindowTitle(root.parent());
     // Updated on changes only: a new window's counter stays blank until an animation opens.
     if (changed)
@@ -132,14 +133,26 @@ void AnimationEditorFrameList::dataChanged(const QModelIndex& topLeft, const QMo
 void AnimationEditorFrameList::rowsInserted(const QModelIndex& parent, int start, int end)
 {
     FrameList::rowsInserted(parent, start, end);
-    if (parent.isValid() && parent == rootIndex())
+    if (parent.isValid() && parent == rootIndex()) {
         updateFrameCounter();
+    } else if (m_showsAnimation && !rootIndex().isValid()) {
+        // The shown animation was removed (or its insertion undone): its name must not stay.
+        m_showsAnimation = false;
+        updateWindowTitle(QModelIndex());
+        updateFrameCounter();
+    }
 }
 
 void AnimationEditorFrameList::rowsRemovedFromModel(const QModelIndex& parent)
 {
-    if (parent.isValid() && parent == rootIndex())
+    if (parent.isValid() && parent == rootIndex()) {
         updateFrameCounter();
+    } else if (m_showsAnimation && !rootIndex().isValid()) {
+        // The shown animation was removed (or its insertion undone): its name must not stay.
+        m_showsAnimation = false;
+        updateWindowTitle(QModelIndex());
+        updateFrameCounter();
+    }
 }
 
 void AnimationEditorFrameList::mousePressEvent(QMouseEvent* event)

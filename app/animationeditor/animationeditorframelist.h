@@ -102,6 +102,7 @@ class AnimationEditorFrameList : public FrameList
     QTimer m_previewCheckTimer;
     QComboBox* m_previewTargetBox = nullptr;
     QAbstractItemModel* m_removalsWatched = nullptr;
+    bool m_showsAnimation = false; // the root was valid when last set
 };
 
 } // namespace AnimationEditor

@@ -370,9 +370,11 @@ void AnimationEditor::booleanOperation(int kind)
             const bool toggle = kind == 2 || (kind == 1 && j == firstVector);
             if (toggle)
                 mask->setInverted(!mask->isInverted());
-            // No result leaves the object as it is.
+            // Nothing left under the mask empties the object; a hidden one keeps its paths.
             if (std::unique_ptr<KX::VectorObject> result = object->maskedBy(*mask))
                 assignKeepingLayer(object, *result);
+            else if (!object->isOnHiddenLayer())
+                assignKeepingLayer(object, KX::VectorObject());
         }
     }
     auto* target = static_cast<KX::VectorObject*>(m_changeObjects[firstVector]);

@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -321,6 +322,36 @@ TEST(AnimationEditorEditingTest, BooleanOfThreeLeavesTwoEmpty)
     EXPECT_NEAR(all.max.x, 4000, 1e-3);
     EXPECT_EQ(vectorAt(e.frame, 0)->layer(), e.defaultLayer());
     EXPECT_EQ(e.stack()->count(), 1);
+}
+
+// An object with nothing left after the cut contributes no paths to the result.
+TEST(AnimationEditorEditingTest, BooleanDropsWhatNothingOfRemains)
+{
+    struct Case
+    {
+        const char* name;
+        int kind;
+        double x0, y0, x1, y1; // the second rectangle; the first is -3000..3000
+        size_t paths;          // paths of the first object afterwards
+    };
+    const Case cases[] = {
+        {"union with an object inside", 0, -1000, -1000, 1000, 1000, 1},
+        {"exclusion with an object inside", 3, -1000, -1000, 1000, 1000, 1},
+        {"intersection of disjoint objects", 2, 5000, 5000, 7000, 7000, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditingFixture e({rectangleObject(-3000, -3000, 3000, 3000, 0xff00ff00u),
+                          rectangleObject(c.x0, c.y0, c.x1, c.y1, 0xff00ff00u)});
+        e.select({0, 1});
+        e.w->booleanOperation(c.kind);
+        ASSERT_EQ(e.frame->childCount(), 2u);
+        EXPECT_EQ(vectorAt(e.frame, 0)->paths().size(), c.paths);
+        EXPECT_TRUE(vectorAt(e.frame, 1)->paths().empty());
+        EXPECT_EQ(e.stack()->count(), 1);
+        e.stack()->undo();
+        EXPECT_EQ(vectorAt(e.frame, 1)->paths().size(), 1u);
+    }
 }
 
 TEST(AnimationEditorEditingTest, BooleanMergesIntoAVectorObjectNotARawOne)
@@ -811,6 +842,14 @@ TEST(AnimationEditorEditingTest, BlankingOverlayShowsTheDarkMovesBetweenPaths)
     e.w->show();
     QCoreApplication::processEvents();
     e.w->form().editorView->grab().save(screenshotPath(QStringLiteral("blanking-overlay")));
+    // Changing tools keeps the one overlay the button controls.
+    e.w->form().actionDrawRectangle->trigger();
+    e.w->form().actionSelect->trigger();
+    const QList<QGraphicsItem*> items = e.w->itemView()->scene()->items();
+    EXPECT_EQ(std::count_if(items.begin(), items.end(),
+                            [](QGraphicsItem* i) { return dynamic_cast<AnimationEditor::BlankingItem*>(i); }),
+              1);
+    EXPECT_TRUE(e.w->blankingItem()->isVisible());
     e.w->form().actionShowBlanking->setChecked(false);
     EXPECT_FALSE(e.w->blankingItem()->isVisible());
 }

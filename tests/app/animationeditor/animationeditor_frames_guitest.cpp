@@ -260,6 +260,23 @@ TEST(AnimationEditorFrameListTest, StripWhenWideAndDisabledWhenTheAnimationGoes)
     EXPECT_FALSE(list.isEnabled());
 }
 
+// Also an animation without frames, where no frame is drawn, leaves no trace when it goes.
+TEST(AnimationEditorFrameListTest, RemovedAnimationLeavesTheTitle)
+{
+    for (int frames : {2, 0}) {
+        SCOPED_TRACE(frames);
+        FramesEditor e(frames);
+        const QString bare = QString(QChar(0x24CB)) + QStringLiteral("antorel Animation Editor");
+        ASSERT_EQ(e.w->windowTitle(), bare + QStringLiteral(" - Test"));
+        const QModelIndex animation = e.f.model->indexOfItem(e.animation);
+        e.f.model->removeRows(animation.row(), 1, animation.parent());
+        EXPECT_EQ(e.w->windowTitle(), bare);
+        EXPECT_EQ(e.w->frameLabel()->text(), QStringLiteral("No Frame"));
+        EXPECT_FALSE(e.w->form().actionSave->isEnabled());
+        EXPECT_FALSE(e.w->form().actionGotoFirstFrame->isEnabled());
+    }
+}
+
 TEST(AnimationEditorFrameListTest, DuplicateDeleteAndTitle)
 {
     FramesEditor e(2);
