@@ -211,7 +211,8 @@ void AnimationEditorFrameList::updateFrameCounter()
     ui.actionPreviousFrame->setEnabled(hasCurrent && r > 0);
     ui.actionGotoLastFrame->setEnabled(hasCurrent ? r + 1 < n : n > 0);
     ui.actionNextFrame->setEnabled(hasCurrent && r + 1 < n);
-    ui.actionExport->setEnabled(n > 0);
+    // Export follows the frames once its formats are written; until then it stays disabled.
+    ui.actionExport->setEnabled(false);
     ui.actionSave->setEnabled(n > 0);
 }
 
