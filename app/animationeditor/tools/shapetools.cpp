@@ -1,0 +1,208 @@
+#include "app/animationeditor/tools/shapetools.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace AnimationEditor {
+
+namespace {
+
+// Bezier handle factor of a quarter ellipse as the saved files have always used it.
+constexpr double kCircleHandle = 0.551784;
+
+// Half the angle between the start ray and the pointer, folded into 0..pi/2.
+double foldedHalfAngle(const Node& centre, const Node& radius, const Node& third)
+{
+    const double a0 = std::atan2(radius.y - centre.y, radius.x - centre.x);
+    const double a3 = std::atan2(third.y - centre.y, third.x - centre.x);
+    const double m = std::fabs((a3 - a0) / 2);
+    return m > M_PI / 2 ? M_PI - m : m;
+}
+
+int threeClickThreshold()
+{
+    return 4 * QApplication::startDragDistance();
+}
+
+} // namespace
+
+// --- Circle -------------------------------------------------------------------------------------
+
+ToolCircle::ToolCircle(ToolHost& host) : ShapeTool(host, "Circle Object", "Circle Path")
+{
+    start();
+}
+
+void ToolCircle::colorChanged()
+{
+    if (state() == 0)
+        return;
+    setMovingColour(host().pathColor());
+    updatePreview();
+}
+
+KX::PathNodeList ToolCircle::buildNodes() const
+{
+    const Node& a = point(0);
+    const Node& b = point(1);
+    double rx = std::fabs(b.x - a.x), ry = std::fabs(b.y - a.y);
+    if (shift())
+        rx = ry = std::max(rx, ry);
+    double cx = a.x, cy = a.y;
+    if (!fromCentre()) {
+        cx = (a.x + b.x) / 2;
+        cy = (a.y + b.y) / 2;
+        rx /= 2;
+        ry /= 2;
+    }
+    const double k = kCircleHandle;
+    const double table[12][2] = {{-rx, 0},      {-rx, -k * ry}, {-k * rx, -ry}, {0, -ry},
+                                 {k * rx, -ry}, {rx, -k * ry},  {rx, 0},        {rx, k * ry},
+                                 {k * rx, ry},  {0, ry},        {-k * rx, ry},  {-rx, k * ry}};
+    KX::PathNodeList nodes;
+    for (int i = 0; i < 12; ++i) {
+        KX::PathNode n = anchor(cx + table[i][0], cy + table[i][1], false);
+        if (i % 3 == 0) {
+            n.flags = KX::PathNode::CurveStart;
+        } else {
+            n.colourIn = n.colourOut = 0xff000000u;
+            n.flags = KX::PathNode::Handle;
+        }
+        nodes.push_back(n);
+    }
+    return nodes;
+}
+
+QString ToolCircle::prompt() const
+{
+    if (state() == 0)
+        return fromCentre() ? tr("Select center of ellipse.") : tr("Select first corner of ellipse bounding rectangle.");
+    return fromCentre() ? tr("Select radius of ellipse.") : tr("Select second corner of ellipse bounding rectangle.");
+}
+
+// --- Rectangle ----------------------------------------------------------------------------------
+
+ToolRect::ToolRect(ToolHost& host) : ShapeTool(host, "Rectangle", "Rectangle")
+{
+    start();
+}
+
+KX::PathNodeList ToolRect::buildNodes() const
+{
+    const Node& f = point(0);
+    double dx = point(1).x - f.x, dy = point(1).y - f.y;
+    if (shift()) {
+        // A zero side takes the negative sign.
+        if (std::fabs(dx) > std::fabs(dy))
+            dy = dy > 0 ? std::fabs(dx) : -std::fabs(dx);
+        else if (std::fabs(dy) > std::fabs(dx))
+            dx = dx > 0 ? std::fabs(dy) : -std::fabs(dy);
+    }
+    const double ax = fromCentre() ? f.x - dx : f.x, ay = fromCentre() ? f.y - dy : f.y;
+    const double bx = f.x + dx, by = f.y + dy;
+    const double x0 = std::min(ax, bx), x1 = std::max(ax, bx), y0 = std::min(ay, by), y1 = std::max(ay, by);
+    return {anchor(x0, y0, true), anchor(x1, y0, true), anchor(x1, y1, true), anchor(x0, y1, true)};
+}
+
+QString ToolRect::prompt() const
+{
+    if (state() == 0)
+        return fromCentre() ? tr("Select center of rectangle.") : tr("Select first corner of rectangle.");
+    return fromCentre() ? tr("Select corner of rectangle.") : tr("Select second corner of rectangle.");
+}
+
+// --- Polygon ------------------------------------------------------------------------------------
+
+ToolPolygon::ToolPolygon(ToolHost& host) : ShapeTool(host, "Polygon Object", "Polygon Path")
+{
+    start();
+}
+
+int ToolPolygon::cornerCount() const
+{
+    if (state() < 2)
+        return 20;
+    const double g = foldedHalfAngle(point(0), point(1), point(2));
+    return std::max(3, int(M_PI / std::max(M_PI / 20, g) + 0.5));
+}
+
+KX::PathNodeList ToolPolygon::buildNodes() const
+{
+    const Node& m = point(0);
+    const double r = std::hypot(point(1).x - m.x, point(1).y - m.y);
+    const int n = cornerCount();
+    double angle = std::atan2(point(1).y - m.y, point(1).x - m.x);
+    KX::PathNodeList nodes;
+    for (int i = 0; i < n; ++i, angle += 2 * M_PI / n)
+        nodes.push_back(anchor(m.x + r * std::cos(angle), m.y + r * std::sin(angle), true));
+    return nodes;
+}
+
+QString ToolPolygon::prompt() const
+{
+    switch (state()) {
+    case 0:
+        return tr("Select center of polygon.");
+    case 1:
+        return tr("Select radius and start angle of polygon.");
+    default:
+        return tr("Select number of polygon vertices.");
+    }
+}
+
+int ToolPolygon::dragThreshold() const
+{
+    return threeClickThreshold();
+}
+
+// --- Star ---------------------------------------------------------------------------------------
+
+ToolStar::ToolStar(ToolHost& host) : ShapeTool(host, "Star Object", "Star Path")
+{
+    start();
+}
+
+int ToolStar::nodeCount() const
+{
+    if (state() < 2)
+        return 12;
+    const double g = foldedHalfAngle(point(0), point(1), point(2));
+    const int k = std::max(6, int(M_PI / std::max(M_PI / 40, g) + 0.5));
+    return k + (k & 1);
+}
+
+KX::PathNodeList ToolStar::buildNodes() const
+{
+    const Node& m = point(0);
+    const double outer = std::hypot(point(1).x - m.x, point(1).y - m.y);
+    const double inner = state() < 2 ? outer : std::hypot(point(2).x - m.x, point(2).y - m.y);
+    const int n = nodeCount();
+    double angle = std::atan2(point(1).y - m.y, point(1).x - m.x);
+    KX::PathNodeList nodes;
+    for (int i = 0; i < n; ++i, angle += 2 * M_PI / n) {
+        const double r = i % 2 ? inner : outer;
+        nodes.push_back(anchor(m.x + r * std::cos(angle), m.y + r * std::sin(angle), true));
+    }
+    return nodes;
+}
+
+QString ToolStar::prompt() const
+{
+    switch (state()) {
+    case 0:
+        return tr("Select center of star.");
+    case 1:
+        return tr("Select outer radius and end angle of star.");
+    default:
+        return tr("Select inner radius and number of prongs.");
+    }
+}
+
+int ToolStar::dragThreshold() const
+{
+    return threeClickThreshold();
+}
+
+} // namespace AnimationEditor
