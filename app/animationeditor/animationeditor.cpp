@@ -703,9 +703,6 @@ void AnimationEditor::selectTool(QAction* tool)
         ensureCurrentFrame();
         if (m_mouseGrabItem && m_itemView->scene()->mouseGrabberItem() != m_mouseGrabItem)
             m_mouseGrabItem->grabMouse();
-    m_blankingItem = new BlankingItem(this);
-    m_blankingItem->setVisible(false);
-    m_itemView->scene()->addItem(m_blankingItem);
         if (previous == 13)
             m_itemView->refreshItems();
     }

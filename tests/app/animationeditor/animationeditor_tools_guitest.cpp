@@ -4,6 +4,9 @@
 #include "tests/app/animationeditor/support/editorfixture.h"
 
 #include "app/animationeditor/view/animationeditoritemview.h"
+#include "app/animationeditor/view/animationeditorscene.h"
+#include "app/animationeditor/view/animationeditorview.h"
+#include "app/animationeditor/view/blankingitem.h"
 #include "app/animationeditor/view/tool.h"
 #include "engine/model/layer.h"
 #include "engine/model/layers.h"
@@ -91,6 +94,25 @@ TEST(AnimationEditorToolsTest, EscapeOnIdleToolSwitchesToSelectAfterTheHandler)
     EXPECT_EQ(w.currentTool(), circle);
     QCoreApplication::processEvents();
     EXPECT_TRUE(w.isSelectToolActive());
+}
+
+TEST(AnimationEditorToolsTest, SwitchingToolsKeepsOneBlankingItemAndTheViewTracksThePointer)
+{
+    EditorFixture f;
+    KX::Sequence* animation = f.addAnimation(1, 0);
+    AnimationEditor::AnimationEditor& w = f.open();
+    w.openSequence(f.model->indexOfItem(animation));
+    for (int i = 0; i < 3; ++i) {
+        w.form().actionDrawCircle->trigger();
+        w.form().actionSelect->trigger();
+    }
+    int blanking = 0;
+    for (QGraphicsItem* item : w.itemView()->scene()->items())
+        blanking += dynamic_cast<AnimationEditor::BlankingItem*>(item) != nullptr;
+    EXPECT_EQ(blanking, 1);
+    EXPECT_EQ(w.blankingItem()->scene(), w.itemView()->scene());
+    // Polygon and star take their last points from moves without a button held.
+    EXPECT_TRUE(w.form().editorView->viewport()->hasMouseTracking());
 }
 
 } // namespace
