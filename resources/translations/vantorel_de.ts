@@ -6242,6 +6242,25 @@ Sollen sie hinzugefügt werden?</translation>
     </message>
 </context>
 <context>
+    <name>ToolSpiral</name>
+    <message>
+        <source>Select center of spiral.</source>
+        <translation>Mittelpunkt der Spirale wählen.</translation>
+    </message>
+    <message>
+        <source>Select radius and end angle of spiral.</source>
+        <translation>Radius und Endwinkel der Spirale wählen.</translation>
+    </message>
+    <message>
+        <source>Select number of windings.</source>
+        <translation>Anzahl der Windungen wählen.</translation>
+    </message>
+    <message>
+        <source>Draw Spiral</source>
+        <translation>Spirale zeichnen</translation>
+    </message>
+</context>
+<context>
     <name>ToolStar</name>
     <message>
         <source>Select center of star.</source>

@@ -6242,6 +6242,25 @@ Should they be added?</source>
     </message>
 </context>
 <context>
+    <name>ToolSpiral</name>
+    <message>
+        <source>Select center of spiral.</source>
+        <translation>나선의 중심을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Select radius and end angle of spiral.</source>
+        <translation>나선의 반지름과 끝 각도를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Select number of windings.</source>
+        <translation>감은 횟수를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Draw Spiral</source>
+        <translation>나선 그리기</translation>
+    </message>
+</context>
+<context>
     <name>ToolStar</name>
     <message>
         <source>Select center of star.</source>

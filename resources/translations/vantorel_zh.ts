@@ -6242,6 +6242,25 @@ Should they be added?</source>
     </message>
 </context>
 <context>
+    <name>ToolSpiral</name>
+    <message>
+        <source>Select center of spiral.</source>
+        <translation>选择螺旋的中心。</translation>
+    </message>
+    <message>
+        <source>Select radius and end angle of spiral.</source>
+        <translation>选择螺旋的半径和终止角度。</translation>
+    </message>
+    <message>
+        <source>Select number of windings.</source>
+        <translation>选择圈数。</translation>
+    </message>
+    <message>
+        <source>Draw Spiral</source>
+        <translation>绘制螺旋</translation>
+    </message>
+</context>
+<context>
     <name>ToolStar</name>
     <message>
         <source>Select center of star.</source>

@@ -11,14 +11,14 @@
 
 namespace AnimationEditor {
 
-ShapeTool::ShapeTool(ToolHost& host, const char* objectName, const char* pathName)
+ShapeTool::ShapeTool(ToolHost& host, const char* objectName, const char* pathName, bool closed)
     : m_host(host), m_template(std::make_unique<KX::VectorObject>())
 {
     m_template->setName(objectName);
     m_templatePath = new KX::Path;
     m_template->appendChild(m_templatePath);
     m_templatePath->setName(pathName);
-    m_templatePath->setFlags(KX::Path::Closed);
+    m_templatePath->setFlags(closed ? KX::Path::Closed : 0);
 }
 
 ShapeTool::~ShapeTool()
@@ -209,6 +209,11 @@ void ShapeTool::commit()
     KX::VectorObject* drawn = m_preview;
     m_preview = nullptr;
     m_state = 0;
+    // A degenerate shape (no extent to draw) makes nothing.
+    if (drawn && m_templatePath->nodeCount() < 2) {
+        delete drawn;
+        drawn = nullptr;
+    }
     if (drawn) {
         frame->takeChild(drawn);
         m_host.addDrawnObject(frame, drawn, undoText());

@@ -24,7 +24,7 @@ namespace AnimationEditor {
 class ShapeTool : public Tool
 {
   public:
-    ShapeTool(ToolHost& host, const char* objectName, const char* pathName);
+    ShapeTool(ToolHost& host, const char* objectName, const char* pathName, bool closed = true);
     ~ShapeTool() override;
 
     void mousePressEvent(QGraphicsSceneMouseEvent* event, const Node& point) override;

@@ -205,4 +205,101 @@ int ToolStar::dragThreshold() const
     return threeClickThreshold();
 }
 
+// --- Spiral -------------------------------------------------------------------------------------
+
+namespace {
+// More windings than this cannot be told apart on a laser; it also bounds the node count.
+constexpr int kMaxSpiralQuarters = 4 * 100;
+} // namespace
+
+ToolSpiral::ToolSpiral(ToolHost& host) : ShapeTool(host, "Spiral", "Spiral", false)
+{
+    start();
+}
+
+int ToolSpiral::quarterTurns() const
+{
+    const double length = std::hypot(point(1).x - point(0).x, point(1).y - point(0).y);
+    if (length == 0)
+        return 0;
+    if (state() < 2)
+        return 8;
+    const double spacing = std::hypot(point(2).x - point(0).x, point(2).y - point(0).y);
+    if (spacing == 0)
+        return kMaxSpiralQuarters;
+    const double windings = std::min(length / spacing + 0.5, double(kMaxSpiralQuarters / 4));
+    return 4 * int(windings);
+}
+
+KX::PathNodeList ToolSpiral::buildNodes() const
+{
+    const int q = quarterTurns();
+    if (q == 0)
+        return {};
+    const Node& m = point(0);
+    const double ux = point(1).x - m.x, uy = point(1).y - m.y;
+    const double length = std::hypot(ux, uy);
+    // The spiral turns towards the side of the radius the third point lies on.
+    double d = 1;
+    if (state() >= 2 && ux * (point(2).y - m.y) - uy * (point(2).x - m.x) < 0)
+        d = -1;
+    double start = std::atan2(uy, ux);
+    if (d < 0)
+        start += M_PI;
+    const double a = length / (q * M_PI / 2);
+    auto anchorAt = [&](int i, double& x, double& y, double& tx, double& ty) {
+        const double phi = i * (M_PI / 2) * d;
+        const double rho = a * phi;
+        const double c = std::cos(start + phi), s = std::sin(start + phi);
+        x = m.x + rho * c;
+        y = m.y + rho * s;
+        tx = a * c - rho * s;
+        ty = a * s + rho * c;
+    };
+    const double k = kCircleHandle * d;
+    KX::PathNodeList nodes;
+    double x0, y0, tx0, ty0;
+    anchorAt(0, x0, y0, tx0, ty0);
+    for (int i = 0; i < q; ++i) {
+        double x1, y1, tx1, ty1;
+        anchorAt(i + 1, x1, y1, tx1, ty1);
+        const bool first = i == 0;
+        KX::PathNode a0 = anchor(x0, y0, first);
+        a0.flags = KX::PathNode::CurveStart;
+        KX::PathNode h1 = anchor(x0 + k * tx0, y0 + k * ty0, first);
+        h1.flags = KX::PathNode::CurveStart | KX::PathNode::Handle;
+        KX::PathNode h2 = anchor(x1 - k * tx1, y1 - k * ty1, first);
+        h2.colourIn = h2.colourOut = 0xff000000u;
+        h2.flags = KX::PathNode::CurveStart | KX::PathNode::Handle;
+        nodes.push_back(a0);
+        nodes.push_back(h1);
+        nodes.push_back(h2);
+        x0 = x1;
+        y0 = y1;
+        tx0 = tx1;
+        ty0 = ty1;
+    }
+    KX::PathNode last = anchor(x0, y0, true);
+    last.flags = KX::PathNode::CurveStart;
+    nodes.push_back(last);
+    return nodes;
+}
+
+QString ToolSpiral::prompt() const
+{
+    switch (state()) {
+    case 0:
+        return tr("Select center of spiral.");
+    case 1:
+        return tr("Select radius and end angle of spiral.");
+    default:
+        return tr("Select number of windings.");
+    }
+}
+
+int ToolSpiral::dragThreshold() const
+{
+    return threeClickThreshold();
+}
+
 } // namespace AnimationEditor

@@ -71,4 +71,23 @@ class ToolStar : public ShapeTool
     int dragThreshold() const override;
 };
 
+// Centre, then radius and end angle, then the winding spacing; an open Archimedean spiral.
+class ToolSpiral : public ShapeTool
+{
+    Q_DECLARE_TR_FUNCTIONS(ToolSpiral)
+
+  public:
+    explicit ToolSpiral(ToolHost& host);
+    int type() const override { return 15; }
+    // Quarter turns of the spiral as now placed; 0 when it has no extent.
+    int quarterTurns() const;
+
+  protected:
+    KX::PathNodeList buildNodes() const override;
+    QString undoText() const override { return tr("Draw Spiral"); }
+    QString prompt() const override;
+    int pointCount() const override { return 3; }
+    int dragThreshold() const override;
+};
+
 } // namespace AnimationEditor

@@ -129,7 +129,7 @@ TEST(ToolFactory, BuildsEachListedIdWithItsTypeAndNothingElse)
         if (tool)
             EXPECT_EQ(tool->type(), id);
     }
-    for (int id : {3, 4, 5, 6, 7, 13})
+    for (int id : {3, 4, 5, 6, 7, 13, 15})
         EXPECT_TRUE(toolIsBuilt(id)) << id;
     EXPECT_FALSE(toolIsBuilt(0));
     EXPECT_FALSE(toolIsBuilt(24));
@@ -191,7 +191,7 @@ TEST(ToolCircle, ShiftMakesCircleAndControlDrawsFromCentre)
 
 TEST(ShapeTools, DisabledLayerStartsNothing)
 {
-    for (int id : {3, 5, 6, 7}) {
+    for (int id : {3, 5, 6, 7, 15}) {
         FakeHost host;
         host.layer->setEnabled(false);
         std::unique_ptr<Tool> tool(createTool(host, id));
@@ -204,7 +204,7 @@ TEST(ShapeTools, DisabledLayerStartsNothing)
 
 TEST(ShapeTools, EscapeOrRightClickLeaveNoPreviewAndIdleOnesAskForSelectTool)
 {
-    for (int id : {3, 5, 6, 7}) {
+    for (int id : {3, 5, 6, 7, 15}) {
         for (bool rightClick : {false, true}) {
             FakeHost host;
             std::unique_ptr<Tool> tool(createTool(host, id));
@@ -314,6 +314,47 @@ TEST(ToolPolygon, DragFromCentreSetsRadiusThenClickFinishes)
     ASSERT_EQ(path.nodeCount(), 4u);
     EXPECT_NEAR(path.node(0).x, 1000, 1e-9);
     EXPECT_NEAR(path.node(1).y, 1000, 1e-9);
+}
+
+// Centre at the origin, radius point at (1000, 0), winding spacing set by the third point.
+TEST(ToolSpiral, WindingsFollowTheSpacingAndDegenerateOnesMakeNothing)
+{
+    const struct
+    {
+        QPointF third;
+        size_t nodes;
+    } cases[] = {
+        {QPointF(0, 500), 25},       // two windings
+        {QPointF(0, 1000.0 / 3), 37}, // three
+        {QPointF(0, 1000), 13},      // one
+        {QPointF(0, 2500), 0},       // rounds to none: nothing drawn
+        {QPointF(0, 0), 1201},       // at the centre: capped
+    };
+    for (const auto& c : cases) {
+        FakeHost host;
+        ToolSpiral tool(host);
+        click(tool, QPointF(0, 0));
+        click(tool, QPointF(1000, 0));
+        mouse(tool, QEvent::GraphicsSceneMouseMove, c.third.x(), c.third.y());
+        click(tool, c.third);
+        EXPECT_EQ(tool.preview(), nullptr);
+        if (c.nodes == 0) {
+            EXPECT_EQ(host.frame->childCount(), 0u);
+            EXPECT_TRUE(host.undoTexts.empty());
+            continue;
+        }
+        ASSERT_EQ(host.undoTexts, std::vector<QString>{QStringLiteral("Draw Spiral")}) << c.third.y();
+        const KX::Path& path = host.onlyPath();
+        EXPECT_FALSE(path.isClosed());
+        ASSERT_EQ(path.nodeCount(), c.nodes) << c.third.y();
+        // From the centre out to the radius point.
+        EXPECT_NEAR(path.node(0).x, 0, 1e-9);
+        EXPECT_NEAR(path.node(0).y, 0, 1e-9);
+        EXPECT_NEAR(path.node(c.nodes - 1).x, 1000, 1e-6);
+        EXPECT_NEAR(path.node(c.nodes - 1).y, 0, 1e-6);
+        EXPECT_EQ(path.node(1).flags, 9);
+        EXPECT_EQ(path.node(2).colourOut, 0xff000000u);
+    }
 }
 
 TEST(ToolZoom, ZoomsFromTwentyPixelsOfTravel)
