@@ -6280,6 +6280,25 @@ Sollen sie hinzugefügt werden?</translation>
     </message>
 </context>
 <context>
+    <name>ToolWave</name>
+    <message>
+        <source>Select first point for base line of wave.</source>
+        <translation>Ersten Punkt der Grundlinie der Welle wählen.</translation>
+    </message>
+    <message>
+        <source>Select second point for base line of wave.</source>
+        <translation>Zweiten Punkt der Grundlinie der Welle wählen.</translation>
+    </message>
+    <message>
+        <source>Select height and frequency of wave.</source>
+        <translation>Höhe und Frequenz der Welle wählen.</translation>
+    </message>
+    <message>
+        <source>Draw Wave</source>
+        <translation>Welle zeichnen</translation>
+    </message>
+</context>
+<context>
     <name>ToolZoomToSelection</name>
     <message>
         <source>Click Center</source>

@@ -6280,6 +6280,25 @@ Should they be added?</source>
     </message>
 </context>
 <context>
+    <name>ToolWave</name>
+    <message>
+        <source>Select first point for base line of wave.</source>
+        <translation>파동 기준선의 첫 번째 점을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Select second point for base line of wave.</source>
+        <translation>파동 기준선의 두 번째 점을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Select height and frequency of wave.</source>
+        <translation>파동의 높이와 주파수를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Draw Wave</source>
+        <translation>파동 그리기</translation>
+    </message>
+</context>
+<context>
     <name>ToolZoomToSelection</name>
     <message>
         <source>Click Center</source>

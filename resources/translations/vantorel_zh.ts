@@ -6280,6 +6280,25 @@ Should they be added?</source>
     </message>
 </context>
 <context>
+    <name>ToolWave</name>
+    <message>
+        <source>Select first point for base line of wave.</source>
+        <translation>选择波浪基线的第一个点。</translation>
+    </message>
+    <message>
+        <source>Select second point for base line of wave.</source>
+        <translation>选择波浪基线的第二个点。</translation>
+    </message>
+    <message>
+        <source>Select height and frequency of wave.</source>
+        <translation>选择波浪的高度和频率。</translation>
+    </message>
+    <message>
+        <source>Draw Wave</source>
+        <translation>绘制波浪</translation>
+    </message>
+</context>
+<context>
     <name>ToolZoomToSelection</name>
     <message>
         <source>Click Center</source>

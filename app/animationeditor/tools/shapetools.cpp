@@ -302,4 +302,92 @@ int ToolSpiral::dragThreshold() const
     return threeClickThreshold();
 }
 
+// --- Wave ---------------------------------------------------------------------------------------
+
+namespace {
+constexpr int kMaxWaveQuarters = 100;
+} // namespace
+
+ToolWave::ToolWave(ToolHost& host) : ShapeTool(host, "Wave Object", "Wave Path", false)
+{
+    start();
+}
+
+int ToolWave::quarters() const
+{
+    const double bx = point(1).x - point(0).x, by = point(1).y - point(0).y;
+    const double base = std::hypot(bx, by);
+    if (base == 0)
+        return 0;
+    if (state() < 2)
+        return 12;
+    // Distance along the base line from the first point to the foot of the third.
+    const double along = std::fabs((point(2).x - point(0).x) * bx + (point(2).y - point(0).y) * by) / base;
+    if (along == 0)
+        return 4;
+    return int(std::min(base * 4 / along + 0.5, double(kMaxWaveQuarters)));
+}
+
+KX::PathNodeList ToolWave::buildNodes() const
+{
+    const int k = quarters();
+    if (k == 0)
+        return {};
+    const Node& p1 = point(0);
+    const double bx = point(1).x - p1.x, by = point(1).y - p1.y;
+    const double base = std::hypot(bx, by);
+    // The base line turned by -90 degrees.
+    const double nx = by / base, ny = -bx / base;
+    double amplitude = 10000;
+    if (state() >= 2) {
+        const double cx = point(2).x - p1.x, cy = point(2).y - p1.y;
+        amplitude = std::fabs(bx * cy - by * cx) / base;
+        const double turn = (p1.x - point(1).x) * (point(2).y - point(1).y) - (p1.y - point(1).y) * (point(2).x - point(1).x);
+        if (turn > 0)
+            amplitude = -amplitude;
+    }
+    const double vx = amplitude * nx, vy = amplitude * ny, depthSwing = std::fabs(amplitude);
+    const double p = M_PI / 6;
+    const double S[4] = {0, 1, 0, -1}, C[4] = {1, 0, -1, 0};
+    const double S1[4] = {p, 1, -p, -1}, C1[4] = {1, -p, -1, p};
+    const double S2[4] = {1, p, -1, -p}, C2[4] = {p, -1, -p, 1};
+    const double sx = bx / k, sy = by / k, depth = host().drawingDepth();
+    auto node = [&](double x, double y, double z, int flags, bool accent) {
+        KX::PathNode n = anchor(x, y, accent);
+        n.z = z;
+        n.flags = flags;
+        return n;
+    };
+    KX::PathNodeList nodes;
+    for (int i = 0; i < k; ++i) {
+        const int j = i % 4;
+        const double x = p1.x + i * sx, y = p1.y + i * sy;
+        nodes.push_back(node(x + S[j] * vx, y + S[j] * vy, depth + depthSwing * C[j], KX::PathNode::CurveStart, i == 0));
+        nodes.push_back(node(x + sx / 3 + S1[j] * vx, y + sy / 3 + S1[j] * vy, depth + depthSwing * C1[j],
+                             KX::PathNode::Handle, false));
+        nodes.push_back(node(x + 2 * sx / 3 + S2[j] * vx, y + 2 * sy / 3 + S2[j] * vy, depth + depthSwing * C2[j],
+                             KX::PathNode::Handle, false));
+    }
+    const int j = k % 4;
+    nodes.push_back(node(p1.x + k * sx + S[j] * vx, p1.y + k * sy + S[j] * vy, depth + depthSwing * C[j], 0, true));
+    return nodes;
+}
+
+QString ToolWave::prompt() const
+{
+    switch (state()) {
+    case 0:
+        return tr("Select first point for base line of wave.");
+    case 1:
+        return tr("Select second point for base line of wave.");
+    default:
+        return tr("Select height and frequency of wave.");
+    }
+}
+
+int ToolWave::dragThreshold() const
+{
+    return threeClickThreshold();
+}
+
 } // namespace AnimationEditor

@@ -90,4 +90,24 @@ class ToolSpiral : public ShapeTool
     int dragThreshold() const override;
 };
 
+// Two base points, then height and frequency; a sine wave along the base line that swings in
+// depth too.
+class ToolWave : public ShapeTool
+{
+    Q_DECLARE_TR_FUNCTIONS(ToolWave)
+
+  public:
+    explicit ToolWave(ToolHost& host);
+    int type() const override { return 16; }
+    // Quarter waves as now placed; 0 when the wave has no extent.
+    int quarters() const;
+
+  protected:
+    KX::PathNodeList buildNodes() const override;
+    QString undoText() const override { return tr("Draw Wave"); }
+    QString prompt() const override;
+    int pointCount() const override { return 3; }
+    int dragThreshold() const override;
+};
+
 } // namespace AnimationEditor

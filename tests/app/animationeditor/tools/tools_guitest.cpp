@@ -129,7 +129,7 @@ TEST(ToolFactory, BuildsEachListedIdWithItsTypeAndNothingElse)
         if (tool)
             EXPECT_EQ(tool->type(), id);
     }
-    for (int id : {3, 4, 5, 6, 7, 13, 15})
+    for (int id : {3, 4, 5, 6, 7, 13, 15, 16})
         EXPECT_TRUE(toolIsBuilt(id)) << id;
     EXPECT_FALSE(toolIsBuilt(0));
     EXPECT_FALSE(toolIsBuilt(24));
@@ -191,7 +191,7 @@ TEST(ToolCircle, ShiftMakesCircleAndControlDrawsFromCentre)
 
 TEST(ShapeTools, DisabledLayerStartsNothing)
 {
-    for (int id : {3, 5, 6, 7, 15}) {
+    for (int id : {3, 5, 6, 7, 15, 16}) {
         FakeHost host;
         host.layer->setEnabled(false);
         std::unique_ptr<Tool> tool(createTool(host, id));
@@ -204,7 +204,7 @@ TEST(ShapeTools, DisabledLayerStartsNothing)
 
 TEST(ShapeTools, EscapeOrRightClickLeaveNoPreviewAndIdleOnesAskForSelectTool)
 {
-    for (int id : {3, 5, 6, 7, 15}) {
+    for (int id : {3, 5, 6, 7, 15, 16}) {
         for (bool rightClick : {false, true}) {
             FakeHost host;
             std::unique_ptr<Tool> tool(createTool(host, id));
@@ -354,6 +354,47 @@ TEST(ToolSpiral, WindingsFollowTheSpacingAndDegenerateOnesMakeNothing)
         EXPECT_NEAR(path.node(c.nodes - 1).y, 0, 1e-6);
         EXPECT_EQ(path.node(1).flags, 9);
         EXPECT_EQ(path.node(2).colourOut, 0xff000000u);
+    }
+}
+
+// Base line (0, 0) to (1000, 0); the third point's foot on it sets the quarter count.
+TEST(ToolWave, QuartersFollowTheFootOfTheThirdPoint)
+{
+    const struct
+    {
+        QPointF second, third;
+        size_t nodes;
+    } cases[] = {
+        {QPointF(1000, 0), QPointF(250, 300), 49}, // 16 quarters
+        {QPointF(1000, 0), QPointF(0, 300), 13},   // foot on the first point: 4
+        {QPointF(1000, 0), QPointF(1, 300), 301},  // very near it: capped at 100
+        {QPointF(0, 0), QPointF(250, 300), 0},     // no base line: nothing drawn
+    };
+    for (const auto& c : cases) {
+        FakeHost host;
+        ToolWave tool(host);
+        click(tool, QPointF(0, 0));
+        click(tool, c.second);
+        mouse(tool, QEvent::GraphicsSceneMouseMove, c.third.x(), c.third.y());
+        click(tool, c.third);
+        EXPECT_EQ(tool.preview(), nullptr);
+        if (c.nodes == 0) {
+            EXPECT_EQ(host.frame->childCount(), 0u);
+            continue;
+        }
+        ASSERT_EQ(host.undoTexts, std::vector<QString>{QStringLiteral("Draw Wave")});
+        const KX::Path& path = host.onlyPath();
+        ASSERT_EQ(path.nodeCount(), c.nodes) << c.third.x();
+        EXPECT_FALSE(path.isClosed());
+        // Starts on the first point, the amplitude is the third point's distance from the line.
+        EXPECT_NEAR(path.node(0).x, 0, 1e-9);
+        EXPECT_NEAR(path.node(0).y, 0, 1e-9);
+        EXPECT_NEAR(std::fabs(path.node(3).y), 300, 1e-9);
+        EXPECT_NEAR(path.node(0).z, 300, 1e-9);
+        EXPECT_EQ(path.node(1).flags, 8);
+        EXPECT_EQ(path.node(c.nodes - 1).flags, 0);
+        if (c.nodes == 49)
+            EXPECT_NEAR(path.node(48).x, 1000, 1e-9);
     }
 }
 
