@@ -70,16 +70,22 @@ void ShapeTool::placePoint(const Node& point)
         m_points[i] = point;
 }
 
+// Right button or Escape: drops the drawing, or leaves the tool when there is none.
+void ShapeTool::abandon()
+{
+    const bool wasIdle = m_state == 0;
+    m_host.endDrawing();
+    reset();
+    if (wasIdle)
+        m_host.requestSelectTool();
+}
+
 void ShapeTool::mousePressEvent(QGraphicsSceneMouseEvent* event, const Node& point)
 {
     readModifiers(event->modifiers());
     event->accept();
     if (event->button() == Qt::RightButton) {
-        const bool wasIdle = m_state == 0;
-        m_host.endDrawing();
-        reset();
-        if (wasIdle)
-            m_host.requestSelectTool();
+        abandon();
         return;
     }
     if (m_state > 0) {
@@ -149,11 +155,7 @@ void ShapeTool::keyPressEvent(QKeyEvent* event)
     readModifiers(event->modifiers());
     if (event->key() == Qt::Key_Escape) {
         event->accept();
-        const bool wasIdle = m_state == 0;
-        m_host.endDrawing();
-        reset();
-        if (wasIdle)
-            m_host.requestSelectTool();
+        abandon();
         return;
     }
     showPrompt();

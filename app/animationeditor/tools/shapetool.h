@@ -65,6 +65,7 @@ class ShapeTool : public Tool
   private:
     void readModifiers(Qt::KeyboardModifiers modifiers);
     void placePoint(const Node& point);
+    void abandon();
 
     ToolHost& m_host;
     std::unique_ptr<KX::VectorObject> m_template;
