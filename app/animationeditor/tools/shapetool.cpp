@@ -74,7 +74,6 @@ void ShapeTool::placePoint(const Node& point)
 void ShapeTool::abandon()
 {
     const bool wasIdle = m_state == 0;
-    m_host.endDrawing();
     reset();
     if (wasIdle)
         m_host.requestSelectTool();
@@ -175,6 +174,9 @@ void ShapeTool::keyReleaseEvent(QKeyEvent* event)
 
 void ShapeTool::reset()
 {
+    // The lists take the keyboard again, so Edit commands reach them.
+    if (m_state > 0)
+        m_host.endDrawing();
     delete m_preview;
     m_preview = nullptr;
     m_state = 0;

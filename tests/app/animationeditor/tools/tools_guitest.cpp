@@ -42,8 +42,8 @@ class FakeHost : public ToolHost
     void setStatusText(const QString& text) override { status = text; }
     void clearSelection() override {}
     void layerDisabledMessage() override { status = QStringLiteral("Can't draw on disabled Layer."); }
-    void startDrawing() override {}
-    void endDrawing() override {}
+    void startDrawing() override { drawing = true; }
+    void endDrawing() override { drawing = false; }
     void clipToDrawingArea(KX::VectorObject*) override {}
     void addDrawnObject(KX::Frame* f, KX::ShowFileItem* object, const QString& text) override
     {
@@ -69,6 +69,7 @@ class FakeHost : public ToolHost
     std::vector<QString> undoTexts;
     std::vector<QRectF> zooms;
     int selectRequests = 0;
+    bool drawing = false;
 };
 
 void mouse(Tool& tool, QEvent::Type type, double x, double y, Qt::KeyboardModifiers mods = Qt::NoModifier,
@@ -222,6 +223,19 @@ TEST(ShapeTools, EscapeOrRightClickLeaveNoPreviewAndIdleOnesAskForSelectTool)
             key(*tool, Qt::Key_Escape);
             EXPECT_EQ(host.selectRequests, 1) << id;
         }
+    }
+}
+
+TEST(ShapeTools, ResetFromTheWindowEndsTheDrawing)
+{
+    for (int id : {3, 5, 6, 7, 15, 16}) {
+        FakeHost host;
+        std::unique_ptr<Tool> tool(createTool(host, id));
+        mouse(*tool, QEvent::GraphicsSceneMousePress, 0, 0);
+        EXPECT_TRUE(host.drawing) << id;
+        tool->reset();
+        EXPECT_FALSE(host.drawing) << id;
+        EXPECT_EQ(host.frame->childCount(), 0u) << id;
     }
 }
 
