@@ -1,4 +1,5 @@
 #include "app/animationeditor/animationeditor.h"
+#include "app/animationeditor/tools/toolfactory.h"
 
 #include "app/animationeditor/animationeditorframelist.h"
 #include "app/animationeditor/animationeditorservices.h"
@@ -519,10 +520,8 @@ void AnimationEditor::disableUnbuiltActions()
 {
     // Every tool but the select tool comes with the drawing tools; the commands below with the
     // file, colour, palette, gradient, layer, object and background-image parts of the editor.
-    for (QAction* action : m_toolGroup->actions()) {
-        if (action != ui.actionSelect)
-            action->setEnabled(false);
-    }
+    for (QAction* action : m_toolGroup->actions())
+        action->setEnabled(toolIsBuilt(action->data().toInt()));
     for (QAction* action : {ui.actionExport,
                             ui.actionPaletteExport,
                             ui.actionPolygonNumberOfEdges,
@@ -887,7 +886,7 @@ void AnimationEditor::clearSelection()
 void AnimationEditor::undoAbort()
 {
     if (m_currentTool)
-        m_currentTool->reset();
+        m_currentTool->cancel();
     if (m_itemView->selectionModel())
         m_itemView->selectionModel()->clearSelection();
     revertSelectionChange();

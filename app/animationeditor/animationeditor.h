@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/animationeditor/editorwindowform.h"
+#include "app/animationeditor/tools/toolhost.h"
 #include "app/animationeditor/view/editorhost.h"
 #include "app/shell/editorwindows.h"
 
@@ -59,7 +60,7 @@ struct TextOptions
 // context that the scene, the view, the item view and the tools ask (EditorHost). Drawing tools,
 // palettes, gradients, layers, object commands, the file commands and the background image
 // commands are declared and wired here; those not built yet keep their actions disabled.
-class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, public EditorHost
+class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, public EditorHost, public ToolHost
 {
     Q_OBJECT
 
@@ -92,13 +93,20 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     void currentFrameChanged(const QModelIndex& previous, const QModelIndex& current) override;
     void setEditingEnabled(bool on) override;
 
-    void setStatusText(const QString& text);
+    void setStatusText(const QString& text) override;
     void ensureCurrentFrame();
     bool isSelectToolActive() const;
     void updatePreviousFrameOverlay(int skip) override;
     void updateStatusLine() override;
     void shownAnimationRemoved() override;
-    void zoomToArea(const QPointF& a, const QPointF& b);
+    void zoomToArea(const QPointF& a, const QPointF& b) override;
+
+    // --- Drawing tools (ToolHost) ---
+    uint32_t accentColor() const override { return m_accentColor; }
+    double accentIntensity() const override { return m_accentIntensity; }
+    QGraphicsScene* drawingScene() const override;
+    void addDrawnObject(KX::Frame* frame, KX::ShowFileItem* object, const QString& text) override;
+    void requestSelectTool() override;
 
     // --- Selection change: begin, any number of live edits, then one of commit, revert, discard ---
     bool hasSelection() const;
@@ -112,7 +120,7 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     void commitSelectionChange(const QString& text);
     void revertSelectionChange();
     void discardSelectionSnapshot();
-    void clipToDrawingArea(KX::VectorObject* object);
+    void clipToDrawingArea(KX::VectorObject* object) override;
     KX::BoundingBox selectionBoundingRect() const;
     void updateSelectionFrame();
     void setSelectionArea(const QRectF& rect, bool inverted);
@@ -157,8 +165,8 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     int gridStep() const { return m_gridStep; }
     int gridKind() const { return m_gridKind; }
     int gridStyle() const { return m_gridStyle; }
-    double drawingDepth() const { return m_drawingDepth; }
-    uint32_t pathColor() const { return m_pathColor; }
+    double drawingDepth() const override { return m_drawingDepth; }
+    uint32_t pathColor() const override { return m_pathColor; }
     PathObject* previousFrameOverlay() const { return m_previousFrameOverlay; }
     BlankingItem* blankingItem() const { return m_blankingItem; }
     QGraphicsRectItem* mouseGrabItem() const { return m_mouseGrabItem; }
@@ -170,8 +178,8 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     // --- Tools, views, drawing ---
     void selectTool(QAction* tool);
     void setView(QAction* action);
-    void startDrawing();
-    void endDrawing();
+    void startDrawing() override;
+    void endDrawing() override;
     void toggleShowBlanking(bool on);
     void polygonNumberOfCorners();
     void starNumberOfProngs();
@@ -190,7 +198,7 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
 
     // --- Selection ---
     void editClearSelection() override;
-    void clearSelection();
+    void clearSelection() override;
     void editInvertSelection();
     void undoAbort() override;
 
@@ -220,7 +228,7 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     void editDelete();
     void editSelectAll();
     void deleteSelectedLayers();
-    void layerDisabledMessage();
+    void layerDisabledMessage() override;
     void fileOpen();
     bool fileSave() { return fileSave(false); }
     bool fileSave(bool ask);

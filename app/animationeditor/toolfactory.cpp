@@ -1,30 +1,50 @@
 #include "app/animationeditor/animationeditor.h"
+#include "app/animationeditor/tools/toolfactory.h"
+#include "app/animationeditor/view/animationeditoritemview.h"
+#include "app/animationeditor/view/animationeditorscene.h"
 #include "app/animationeditor/view/tool.h"
+#include "app/showtree/showfilemodel.h"
+#include "engine/geometry/frames/frame.h"
+
+#include <QAction>
+#include <QItemSelectionModel>
+#include <QTimer>
 
 namespace AnimationEditor {
 
-namespace {
-
-// The select tool as far as this window has it: it takes no event itself, so the scene selects
-// and moves items by its own handling and an empty-space drag pans the view.
-class ToolSelect : public Tool
-{
-  public:
-    explicit ToolSelect(AnimationEditor*) {}
-    int type() const override { return 13; }
-};
-
-} // namespace
-
 Tool* Tool::create(AnimationEditor* window, int id)
 {
-    switch (id) {
-    case 13:
-        return new ToolSelect(window);
-    default:
-        // The drawing and transform tools are not built in yet: their actions are disabled.
-        return nullptr;
+    return window ? createTool(*window, id) : nullptr;
+}
+
+QGraphicsScene* AnimationEditor::drawingScene() const
+{
+    return m_itemView->scene();
+}
+
+void AnimationEditor::addDrawnObject(KX::Frame* frame, KX::ShowFileItem* object, const QString& text)
+{
+    ShowFileModel* model = showModel();
+    if (!model || !frame) {
+        delete object;
+        return;
     }
+    const int row = int(frame->childCount());
+    if (!model->insertItem(frame, row, object, text))
+        return;
+    if (QItemSelectionModel* selection = m_itemView->selectionModel()) {
+        if (KX::ShowFileItem* drawn = frame->child(unsigned(row)))
+            selection->select(model->indexOfItem(drawn), QItemSelectionModel::SelectCurrent);
+    }
+}
+
+void AnimationEditor::requestSelectTool()
+{
+    // Queued: the tool asking is still inside its own event handler.
+    QTimer::singleShot(0, this, [this] {
+        if (!isSelectToolActive())
+            ui.actionSelect->trigger();
+    });
 }
 
 } // namespace AnimationEditor

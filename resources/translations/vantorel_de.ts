@@ -6642,6 +6642,135 @@ Sollen sie hinzugefügt werden?</translation>
     </message>
 </context>
 <context>
+    <name>ToolCircle</name>
+    <message>
+        <source>Select center of ellipse.</source>
+        <translation>Mittelpunkt der Ellipse wählen.</translation>
+    </message>
+    <message>
+        <source>Select first corner of ellipse bounding rectangle.</source>
+        <translation>Erste Ecke des umschließenden Rechtecks der Ellipse wählen.</translation>
+    </message>
+    <message>
+        <source>Select radius of ellipse.</source>
+        <translation>Radius der Ellipse wählen.</translation>
+    </message>
+    <message>
+        <source>Select second corner of ellipse bounding rectangle.</source>
+        <translation>Zweite Ecke des umschließenden Rechtecks der Ellipse wählen.</translation>
+    </message>
+    <message>
+        <source>Draw Circle</source>
+        <translation>Kreis zeichnen</translation>
+    </message>
+</context>
+<context>
+    <name>ToolPolygon</name>
+    <message>
+        <source>Select center of polygon.</source>
+        <translation>Mittelpunkt des Vielecks wählen.</translation>
+    </message>
+    <message>
+        <source>Select radius and start angle of polygon.</source>
+        <translation>Radius und Startwinkel des Vielecks wählen.</translation>
+    </message>
+    <message>
+        <source>Select number of polygon vertices.</source>
+        <translation>Anzahl der Ecken des Vielecks wählen.</translation>
+    </message>
+    <message>
+        <source>Draw polygon</source>
+        <translation>Vieleck zeichnen</translation>
+    </message>
+</context>
+<context>
+    <name>ToolRect</name>
+    <message>
+        <source>Select center of rectangle.</source>
+        <translation>Mittelpunkt des Rechtecks wählen.</translation>
+    </message>
+    <message>
+        <source>Select first corner of rectangle.</source>
+        <translation>Erste Ecke des Rechtecks wählen.</translation>
+    </message>
+    <message>
+        <source>Select corner of rectangle.</source>
+        <translation>Ecke des Rechtecks wählen.</translation>
+    </message>
+    <message>
+        <source>Select second corner of rectangle.</source>
+        <translation>Zweite Ecke des Rechtecks wählen.</translation>
+    </message>
+    <message>
+        <source>Draw Rectangle</source>
+        <translation>Rechteck zeichnen</translation>
+    </message>
+</context>
+<context>
+    <name>ToolSpiral</name>
+    <message>
+        <source>Select center of spiral.</source>
+        <translation>Mittelpunkt der Spirale wählen.</translation>
+    </message>
+    <message>
+        <source>Select radius and end angle of spiral.</source>
+        <translation>Radius und Endwinkel der Spirale wählen.</translation>
+    </message>
+    <message>
+        <source>Select number of windings.</source>
+        <translation>Anzahl der Windungen wählen.</translation>
+    </message>
+    <message>
+        <source>Draw Spiral</source>
+        <translation>Spirale zeichnen</translation>
+    </message>
+</context>
+<context>
+    <name>ToolStar</name>
+    <message>
+        <source>Select center of star.</source>
+        <translation>Mittelpunkt des Sterns wählen.</translation>
+    </message>
+    <message>
+        <source>Select outer radius and end angle of star.</source>
+        <translation>Außenradius und Endwinkel des Sterns wählen.</translation>
+    </message>
+    <message>
+        <source>Select inner radius and number of prongs.</source>
+        <translation>Innenradius und Anzahl der Zacken wählen.</translation>
+    </message>
+    <message>
+        <source>Draw star</source>
+        <translation>Stern zeichnen</translation>
+    </message>
+</context>
+<context>
+    <name>ToolWave</name>
+    <message>
+        <source>Select first point for base line of wave.</source>
+        <translation>Ersten Punkt der Grundlinie der Welle wählen.</translation>
+    </message>
+    <message>
+        <source>Select second point for base line of wave.</source>
+        <translation>Zweiten Punkt der Grundlinie der Welle wählen.</translation>
+    </message>
+    <message>
+        <source>Select height and frequency of wave.</source>
+        <translation>Höhe und Frequenz der Welle wählen.</translation>
+    </message>
+    <message>
+        <source>Draw Wave</source>
+        <translation>Welle zeichnen</translation>
+    </message>
+</context>
+<context>
+    <name>ToolZoomToSelection</name>
+    <message>
+        <source>Click Center</source>
+        <translation>Mittelpunkt anklicken</translation>
+    </message>
+</context>
+<context>
     <name>TrackItemTimeWidget</name>
     <message>
         <source>Start Time</source>

@@ -6642,6 +6642,135 @@ Should they be added?</source>
     </message>
 </context>
 <context>
+    <name>ToolCircle</name>
+    <message>
+        <source>Select center of ellipse.</source>
+        <translation>타원의 중심을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Select first corner of ellipse bounding rectangle.</source>
+        <translation>타원 경계 사각형의 첫 번째 모서리를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Select radius of ellipse.</source>
+        <translation>타원의 반지름을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Select second corner of ellipse bounding rectangle.</source>
+        <translation>타원 경계 사각형의 두 번째 모서리를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Draw Circle</source>
+        <translation>원 그리기</translation>
+    </message>
+</context>
+<context>
+    <name>ToolPolygon</name>
+    <message>
+        <source>Select center of polygon.</source>
+        <translation>다각형의 중심을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Select radius and start angle of polygon.</source>
+        <translation>다각형의 반지름과 시작 각도를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Select number of polygon vertices.</source>
+        <translation>다각형 꼭짓점의 수를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Draw polygon</source>
+        <translation>다각형 그리기</translation>
+    </message>
+</context>
+<context>
+    <name>ToolRect</name>
+    <message>
+        <source>Select center of rectangle.</source>
+        <translation>사각형의 중심을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Select first corner of rectangle.</source>
+        <translation>사각형의 첫 번째 모서리를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Select corner of rectangle.</source>
+        <translation>사각형의 모서리를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Select second corner of rectangle.</source>
+        <translation>사각형의 두 번째 모서리를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Draw Rectangle</source>
+        <translation>사각형 그리기</translation>
+    </message>
+</context>
+<context>
+    <name>ToolSpiral</name>
+    <message>
+        <source>Select center of spiral.</source>
+        <translation>나선의 중심을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Select radius and end angle of spiral.</source>
+        <translation>나선의 반지름과 끝 각도를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Select number of windings.</source>
+        <translation>감은 횟수를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Draw Spiral</source>
+        <translation>나선 그리기</translation>
+    </message>
+</context>
+<context>
+    <name>ToolStar</name>
+    <message>
+        <source>Select center of star.</source>
+        <translation>별의 중심을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Select outer radius and end angle of star.</source>
+        <translation>별의 바깥 반지름과 끝 각도를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Select inner radius and number of prongs.</source>
+        <translation>별의 안쪽 반지름과 꼭지 수를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Draw star</source>
+        <translation>별 그리기</translation>
+    </message>
+</context>
+<context>
+    <name>ToolWave</name>
+    <message>
+        <source>Select first point for base line of wave.</source>
+        <translation>파동 기준선의 첫 번째 점을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Select second point for base line of wave.</source>
+        <translation>파동 기준선의 두 번째 점을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Select height and frequency of wave.</source>
+        <translation>파동의 높이와 주파수를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Draw Wave</source>
+        <translation>파동 그리기</translation>
+    </message>
+</context>
+<context>
+    <name>ToolZoomToSelection</name>
+    <message>
+        <source>Click Center</source>
+        <translation>중심을 클릭하세요</translation>
+    </message>
+</context>
+<context>
     <name>TrackItemTimeWidget</name>
     <message>
         <source>Start Time</source>

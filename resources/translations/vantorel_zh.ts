@@ -6642,6 +6642,135 @@ Should they be added?</source>
     </message>
 </context>
 <context>
+    <name>ToolCircle</name>
+    <message>
+        <source>Select center of ellipse.</source>
+        <translation>选择椭圆的中心。</translation>
+    </message>
+    <message>
+        <source>Select first corner of ellipse bounding rectangle.</source>
+        <translation>选择椭圆外接矩形的第一个角。</translation>
+    </message>
+    <message>
+        <source>Select radius of ellipse.</source>
+        <translation>选择椭圆的半径。</translation>
+    </message>
+    <message>
+        <source>Select second corner of ellipse bounding rectangle.</source>
+        <translation>选择椭圆外接矩形的第二个角。</translation>
+    </message>
+    <message>
+        <source>Draw Circle</source>
+        <translation>绘制圆</translation>
+    </message>
+</context>
+<context>
+    <name>ToolPolygon</name>
+    <message>
+        <source>Select center of polygon.</source>
+        <translation>选择多边形的中心。</translation>
+    </message>
+    <message>
+        <source>Select radius and start angle of polygon.</source>
+        <translation>选择多边形的半径和起始角度。</translation>
+    </message>
+    <message>
+        <source>Select number of polygon vertices.</source>
+        <translation>选择多边形的顶点数。</translation>
+    </message>
+    <message>
+        <source>Draw polygon</source>
+        <translation>绘制多边形</translation>
+    </message>
+</context>
+<context>
+    <name>ToolRect</name>
+    <message>
+        <source>Select center of rectangle.</source>
+        <translation>选择矩形的中心。</translation>
+    </message>
+    <message>
+        <source>Select first corner of rectangle.</source>
+        <translation>选择矩形的第一个角。</translation>
+    </message>
+    <message>
+        <source>Select corner of rectangle.</source>
+        <translation>选择矩形的一个角。</translation>
+    </message>
+    <message>
+        <source>Select second corner of rectangle.</source>
+        <translation>选择矩形的第二个角。</translation>
+    </message>
+    <message>
+        <source>Draw Rectangle</source>
+        <translation>绘制矩形</translation>
+    </message>
+</context>
+<context>
+    <name>ToolSpiral</name>
+    <message>
+        <source>Select center of spiral.</source>
+        <translation>选择螺旋的中心。</translation>
+    </message>
+    <message>
+        <source>Select radius and end angle of spiral.</source>
+        <translation>选择螺旋的半径和终止角度。</translation>
+    </message>
+    <message>
+        <source>Select number of windings.</source>
+        <translation>选择圈数。</translation>
+    </message>
+    <message>
+        <source>Draw Spiral</source>
+        <translation>绘制螺旋</translation>
+    </message>
+</context>
+<context>
+    <name>ToolStar</name>
+    <message>
+        <source>Select center of star.</source>
+        <translation>选择星形的中心。</translation>
+    </message>
+    <message>
+        <source>Select outer radius and end angle of star.</source>
+        <translation>选择星形的外半径和终止角度。</translation>
+    </message>
+    <message>
+        <source>Select inner radius and number of prongs.</source>
+        <translation>选择星形的内半径和尖角数。</translation>
+    </message>
+    <message>
+        <source>Draw star</source>
+        <translation>绘制星形</translation>
+    </message>
+</context>
+<context>
+    <name>ToolWave</name>
+    <message>
+        <source>Select first point for base line of wave.</source>
+        <translation>选择波浪基线的第一个点。</translation>
+    </message>
+    <message>
+        <source>Select second point for base line of wave.</source>
+        <translation>选择波浪基线的第二个点。</translation>
+    </message>
+    <message>
+        <source>Select height and frequency of wave.</source>
+        <translation>选择波浪的高度和频率。</translation>
+    </message>
+    <message>
+        <source>Draw Wave</source>
+        <translation>绘制波浪</translation>
+    </message>
+</context>
+<context>
+    <name>ToolZoomToSelection</name>
+    <message>
+        <source>Click Center</source>
+        <translation>点击中心</translation>
+    </message>
+</context>
+<context>
     <name>TrackItemTimeWidget</name>
     <message>
         <source>Start Time</source>

@@ -57,6 +57,9 @@ AnimationEditorView::AnimationEditorView(QWidget* parent) : QGraphicsView(parent
     setTransformationAnchor(NoAnchor);
     setResizeAnchor(NoAnchor);
     viewport()->setCursor(Qt::CrossCursor);
+    // Click-move-click drawing needs the pointer without a button held; the view tracks it on
+    // its own only while some item takes hover events.
+    viewport()->setMouseTracking(true);
 }
 
 QString AnimationEditorView::viewDirectionName(int direction)

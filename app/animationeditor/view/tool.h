@@ -22,8 +22,12 @@ class Tool
     static Tool* create(AnimationEditor* window, int id);
 
     virtual int type() const = 0;
-    // Drops an operation in progress.
-    virtual void reset() {}
+    // Ends an operation in progress; whether it is kept is the tool's choice.
+    virtual void reset() = 0;
+    // Drops an operation in progress without keeping anything.
+    virtual void cancel() { reset(); }
+    // The window's drawing colour changed.
+    virtual void colorChanged() {}
     // The tool became current.
     virtual void activated() {}
 

@@ -175,7 +175,8 @@ TEST(AnimationEditorWindowTest, ConstructionFillsToolBarsGroupsAndGrid)
     EXPECT_EQ(w.pasteToolAction()->data().toInt(), 8);
     ASSERT_NE(w.currentTool(), nullptr);
     EXPECT_TRUE(w.isSelectToolActive());
-    EXPECT_FALSE(ui.actionDrawCircle->isEnabled());
+    EXPECT_TRUE(ui.actionDrawCircle->isEnabled());
+    EXPECT_FALSE(ui.actionDrawText->isEnabled());
     EXPECT_NE(w.itemView()->scene()->mouseGrabberItem(), w.mouseGrabItem());
     EXPECT_EQ(ui.actionLaserPreview->menu()->actions().size(), 9);
     EXPECT_NE(qobject_cast<QWidgetAction*>(ui.actionToggleBitmap->menu()->actions().last()), nullptr);

@@ -1,0 +1,393 @@
+#include "app/animationeditor/tools/shapetools.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace AnimationEditor {
+
+namespace {
+
+// Bezier handle factor of a quarter ellipse as the saved files have always used it.
+constexpr double kCircleHandle = 0.551784;
+
+// Half the angle between the start ray and the pointer, folded into 0..pi/2.
+double foldedHalfAngle(const Node& centre, const Node& radius, const Node& third)
+{
+    const double a0 = std::atan2(radius.y - centre.y, radius.x - centre.x);
+    const double a3 = std::atan2(third.y - centre.y, third.x - centre.x);
+    const double m = std::fabs((a3 - a0) / 2);
+    return m > M_PI / 2 ? M_PI - m : m;
+}
+
+int threeClickThreshold()
+{
+    return 4 * QApplication::startDragDistance();
+}
+
+} // namespace
+
+// --- Circle -------------------------------------------------------------------------------------
+
+ToolCircle::ToolCircle(ToolHost& host) : ShapeTool(host, "Circle Object", "Circle Path")
+{
+    start();
+}
+
+void ToolCircle::colorChanged()
+{
+    if (state() == 0)
+        return;
+    setMovingColour(host().pathColor());
+    updatePreview();
+}
+
+KX::PathNodeList ToolCircle::buildNodes() const
+{
+    const Node& a = point(0);
+    const Node& b = point(1);
+    double rx = std::fabs(b.x - a.x), ry = std::fabs(b.y - a.y);
+    if (shift())
+        rx = ry = std::max(rx, ry);
+    double cx = a.x, cy = a.y;
+    if (!fromCentre()) {
+        cx = (a.x + b.x) / 2;
+        cy = (a.y + b.y) / 2;
+        rx /= 2;
+        ry /= 2;
+    }
+    const double k = kCircleHandle;
+    const double table[12][2] = {{-rx, 0},      {-rx, -k * ry}, {-k * rx, -ry}, {0, -ry},
+                                 {k * rx, -ry}, {rx, -k * ry},  {rx, 0},        {rx, k * ry},
+                                 {k * rx, ry},  {0, ry},        {-k * rx, ry},  {-rx, k * ry}};
+    KX::PathNodeList nodes;
+    for (int i = 0; i < 12; ++i) {
+        KX::PathNode n = anchor(cx + table[i][0], cy + table[i][1], false);
+        if (i % 3 == 0) {
+            n.flags = KX::PathNode::CurveStart;
+        } else {
+            n.colourIn = n.colourOut = 0xff000000u;
+            n.flags = KX::PathNode::Handle;
+        }
+        nodes.push_back(n);
+    }
+    return nodes;
+}
+
+QString ToolCircle::prompt() const
+{
+    if (state() == 0)
+        return fromCentre() ? tr("Select center of ellipse.") : tr("Select first corner of ellipse bounding rectangle.");
+    return fromCentre() ? tr("Select radius of ellipse.") : tr("Select second corner of ellipse bounding rectangle.");
+}
+
+// --- Rectangle ----------------------------------------------------------------------------------
+
+ToolRect::ToolRect(ToolHost& host) : ShapeTool(host, "Rectangle", "Rectangle")
+{
+    start();
+}
+
+KX::PathNodeList ToolRect::buildNodes() const
+{
+    const Node& f = point(0);
+    double dx = point(1).x - f.x, dy = point(1).y - f.y;
+    if (shift()) {
+        // A zero side takes the negative sign.
+        if (std::fabs(dx) > std::fabs(dy))
+            dy = dy > 0 ? std::fabs(dx) : -std::fabs(dx);
+        else if (std::fabs(dy) > std::fabs(dx))
+            dx = dx > 0 ? std::fabs(dy) : -std::fabs(dy);
+    }
+    const double ax = fromCentre() ? f.x - dx : f.x, ay = fromCentre() ? f.y - dy : f.y;
+    const double bx = f.x + dx, by = f.y + dy;
+    const double x0 = std::min(ax, bx), x1 = std::max(ax, bx), y0 = std::min(ay, by), y1 = std::max(ay, by);
+    return {anchor(x0, y0, true), anchor(x1, y0, true), anchor(x1, y1, true), anchor(x0, y1, true)};
+}
+
+QString ToolRect::prompt() const
+{
+    if (state() == 0)
+        return fromCentre() ? tr("Select center of rectangle.") : tr("Select first corner of rectangle.");
+    return fromCentre() ? tr("Select corner of rectangle.") : tr("Select second corner of rectangle.");
+}
+
+// --- Polygon ------------------------------------------------------------------------------------
+
+ToolPolygon::ToolPolygon(ToolHost& host) : ShapeTool(host, "Polygon Object", "Polygon Path")
+{
+    start();
+}
+
+int ToolPolygon::cornerCount() const
+{
+    if (state() < 2)
+        return 20;
+    const double g = foldedHalfAngle(point(0), point(1), point(2));
+    return std::max(3, int(M_PI / std::max(M_PI / 20, g) + 0.5));
+}
+
+KX::PathNodeList ToolPolygon::buildNodes() const
+{
+    const Node& m = point(0);
+    const double r = std::hypot(point(1).x - m.x, point(1).y - m.y);
+    const int n = cornerCount();
+    double angle = std::atan2(point(1).y - m.y, point(1).x - m.x);
+    KX::PathNodeList nodes;
+    for (int i = 0; i < n; ++i, angle += 2 * M_PI / n)
+        nodes.push_back(anchor(m.x + r * std::cos(angle), m.y + r * std::sin(angle), true));
+    return nodes;
+}
+
+QString ToolPolygon::prompt() const
+{
+    switch (state()) {
+    case 0:
+        return tr("Select center of polygon.");
+    case 1:
+        return tr("Select radius and start angle of polygon.");
+    default:
+        return tr("Select number of polygon vertices.");
+    }
+}
+
+int ToolPolygon::dragThreshold() const
+{
+    return threeClickThreshold();
+}
+
+// --- Star ---------------------------------------------------------------------------------------
+
+ToolStar::ToolStar(ToolHost& host) : ShapeTool(host, "Star Object", "Star Path")
+{
+    start();
+}
+
+int ToolStar::nodeCount() const
+{
+    if (state() < 2)
+        return 12;
+    const double g = foldedHalfAngle(point(0), point(1), point(2));
+    const int k = std::max(6, int(M_PI / std::max(M_PI / 40, g) + 0.5));
+    return k + (k & 1);
+}
+
+KX::PathNodeList ToolStar::buildNodes() const
+{
+    const Node& m = point(0);
+    const double outer = std::hypot(point(1).x - m.x, point(1).y - m.y);
+    const double inner = state() < 2 ? outer : std::hypot(point(2).x - m.x, point(2).y - m.y);
+    const int n = nodeCount();
+    double angle = std::atan2(point(1).y - m.y, point(1).x - m.x);
+    KX::PathNodeList nodes;
+    for (int i = 0; i < n; ++i, angle += 2 * M_PI / n) {
+        const double r = i % 2 ? inner : outer;
+        nodes.push_back(anchor(m.x + r * std::cos(angle), m.y + r * std::sin(angle), true));
+    }
+    return nodes;
+}
+
+QString ToolStar::prompt() const
+{
+    switch (state()) {
+    case 0:
+        return tr("Select center of star.");
+    case 1:
+        return tr("Select outer radius and end angle of star.");
+    default:
+        return tr("Select inner radius and number of prongs.");
+    }
+}
+
+int ToolStar::dragThreshold() const
+{
+    return threeClickThreshold();
+}
+
+// --- Spiral -------------------------------------------------------------------------------------
+
+namespace {
+// More windings than this cannot be told apart on a laser; it also bounds the node count.
+constexpr int kMaxSpiralQuarters = 4 * 100;
+} // namespace
+
+ToolSpiral::ToolSpiral(ToolHost& host) : ShapeTool(host, "Spiral", "Spiral", false)
+{
+    start();
+}
+
+int ToolSpiral::quarterTurns() const
+{
+    const double length = std::hypot(point(1).x - point(0).x, point(1).y - point(0).y);
+    if (length == 0)
+        return 0;
+    if (state() < 2)
+        return 8;
+    const double spacing = std::hypot(point(2).x - point(0).x, point(2).y - point(0).y);
+    if (spacing == 0)
+        return kMaxSpiralQuarters;
+    const double windings = std::min(length / spacing + 0.5, double(kMaxSpiralQuarters / 4));
+    return 4 * int(windings);
+}
+
+KX::PathNodeList ToolSpiral::buildNodes() const
+{
+    const int q = quarterTurns();
+    if (q == 0)
+        return {};
+    const Node& m = point(0);
+    const double ux = point(1).x - m.x, uy = point(1).y - m.y;
+    const double length = std::hypot(ux, uy);
+    // The spiral turns towards the side of the radius the third point lies on.
+    double d = 1;
+    if (state() >= 2 && ux * (point(2).y - m.y) - uy * (point(2).x - m.x) < 0)
+        d = -1;
+    double start = std::atan2(uy, ux);
+    if (d < 0)
+        start += M_PI;
+    const double a = length / (q * M_PI / 2);
+    auto anchorAt = [&](int i, double& x, double& y, double& tx, double& ty) {
+        const double phi = i * (M_PI / 2) * d;
+        const double rho = a * phi;
+        const double c = std::cos(start + phi), s = std::sin(start + phi);
+        x = m.x + rho * c;
+        y = m.y + rho * s;
+        tx = a * c - rho * s;
+        ty = a * s + rho * c;
+    };
+    const double k = kCircleHandle * d;
+    KX::PathNodeList nodes;
+    double x0, y0, tx0, ty0;
+    anchorAt(0, x0, y0, tx0, ty0);
+    for (int i = 0; i < q; ++i) {
+        double x1, y1, tx1, ty1;
+        anchorAt(i + 1, x1, y1, tx1, ty1);
+        const bool first = i == 0;
+        KX::PathNode a0 = anchor(x0, y0, first);
+        a0.flags = KX::PathNode::CurveStart;
+        KX::PathNode h1 = anchor(x0 + k * tx0, y0 + k * ty0, first);
+        h1.flags = KX::PathNode::CurveStart | KX::PathNode::Handle;
+        KX::PathNode h2 = anchor(x1 - k * tx1, y1 - k * ty1, first);
+        h2.colourIn = h2.colourOut = 0xff000000u;
+        h2.flags = KX::PathNode::CurveStart | KX::PathNode::Handle;
+        nodes.push_back(a0);
+        nodes.push_back(h1);
+        nodes.push_back(h2);
+        x0 = x1;
+        y0 = y1;
+        tx0 = tx1;
+        ty0 = ty1;
+    }
+    KX::PathNode last = anchor(x0, y0, true);
+    last.flags = KX::PathNode::CurveStart;
+    nodes.push_back(last);
+    return nodes;
+}
+
+QString ToolSpiral::prompt() const
+{
+    switch (state()) {
+    case 0:
+        return tr("Select center of spiral.");
+    case 1:
+        return tr("Select radius and end angle of spiral.");
+    default:
+        return tr("Select number of windings.");
+    }
+}
+
+int ToolSpiral::dragThreshold() const
+{
+    return threeClickThreshold();
+}
+
+// --- Wave ---------------------------------------------------------------------------------------
+
+namespace {
+constexpr int kMaxWaveQuarters = 100;
+} // namespace
+
+ToolWave::ToolWave(ToolHost& host) : ShapeTool(host, "Wave Object", "Wave Path", false)
+{
+    start();
+}
+
+int ToolWave::quarters() const
+{
+    const double bx = point(1).x - point(0).x, by = point(1).y - point(0).y;
+    const double base = std::hypot(bx, by);
+    if (base == 0)
+        return 0;
+    if (state() < 2)
+        return 12;
+    // Distance along the base line from the first point to the foot of the third.
+    const double along = std::fabs((point(2).x - point(0).x) * bx + (point(2).y - point(0).y) * by) / base;
+    if (along == 0)
+        return 4;
+    return int(std::min(base * 4 / along + 0.5, double(kMaxWaveQuarters)));
+}
+
+KX::PathNodeList ToolWave::buildNodes() const
+{
+    const int k = quarters();
+    if (k == 0)
+        return {};
+    const Node& p1 = point(0);
+    const double bx = point(1).x - p1.x, by = point(1).y - p1.y;
+    const double base = std::hypot(bx, by);
+    // The base line turned by -90 degrees.
+    const double nx = by / base, ny = -bx / base;
+    double amplitude = 10000;
+    if (state() >= 2) {
+        const double cx = point(2).x - p1.x, cy = point(2).y - p1.y;
+        amplitude = std::fabs(bx * cy - by * cx) / base;
+        const double turn = (p1.x - point(1).x) * (point(2).y - point(1).y) - (p1.y - point(1).y) * (point(2).x - point(1).x);
+        if (turn > 0)
+            amplitude = -amplitude;
+    }
+    const double vx = amplitude * nx, vy = amplitude * ny, depthSwing = std::fabs(amplitude);
+    const double p = M_PI / 6;
+    const double S[4] = {0, 1, 0, -1}, C[4] = {1, 0, -1, 0};
+    const double S1[4] = {p, 1, -p, -1}, C1[4] = {1, -p, -1, p};
+    const double S2[4] = {1, p, -1, -p}, C2[4] = {p, -1, -p, 1};
+    const double sx = bx / k, sy = by / k, depth = host().drawingDepth();
+    auto node = [&](double x, double y, double z, int flags, bool accent) {
+        KX::PathNode n = anchor(x, y, accent);
+        n.z = z;
+        n.flags = flags;
+        return n;
+    };
+    KX::PathNodeList nodes;
+    for (int i = 0; i < k; ++i) {
+        const int j = i % 4;
+        const double x = p1.x + i * sx, y = p1.y + i * sy;
+        nodes.push_back(node(x + S[j] * vx, y + S[j] * vy, depth + depthSwing * C[j], KX::PathNode::CurveStart, i == 0));
+        nodes.push_back(node(x + sx / 3 + S1[j] * vx, y + sy / 3 + S1[j] * vy, depth + depthSwing * C1[j],
+                             KX::PathNode::Handle, false));
+        nodes.push_back(node(x + 2 * sx / 3 + S2[j] * vx, y + 2 * sy / 3 + S2[j] * vy, depth + depthSwing * C2[j],
+                             KX::PathNode::Handle, false));
+    }
+    const int j = k % 4;
+    nodes.push_back(node(p1.x + k * sx + S[j] * vx, p1.y + k * sy + S[j] * vy, depth + depthSwing * C[j], 0, true));
+    return nodes;
+}
+
+QString ToolWave::prompt() const
+{
+    switch (state()) {
+    case 0:
+        return tr("Select first point for base line of wave.");
+    case 1:
+        return tr("Select second point for base line of wave.");
+    default:
+        return tr("Select height and frequency of wave.");
+    }
+}
+
+int ToolWave::dragThreshold() const
+{
+    return threeClickThreshold();
+}
+
+} // namespace AnimationEditor

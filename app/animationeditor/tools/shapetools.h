@@ -1,0 +1,113 @@
+#pragma once
+
+#include "app/animationeditor/tools/shapetool.h"
+
+namespace AnimationEditor {
+
+// An ellipse of four cubic Bezier segments; Shift makes a circle, Control draws from the centre.
+class ToolCircle : public ShapeTool
+{
+    Q_DECLARE_TR_FUNCTIONS(ToolCircle)
+
+  public:
+    explicit ToolCircle(ToolHost& host);
+    int type() const override { return 3; }
+    void colorChanged() override;
+
+  protected:
+    KX::PathNodeList buildNodes() const override;
+    QString undoText() const override { return tr("Draw Circle"); }
+    QString prompt() const override;
+};
+
+// Shift makes a square, Control draws from the centre.
+class ToolRect : public ShapeTool
+{
+    Q_DECLARE_TR_FUNCTIONS(ToolRect)
+
+  public:
+    explicit ToolRect(ToolHost& host);
+    int type() const override { return 5; }
+
+  protected:
+    KX::PathNodeList buildNodes() const override;
+    QString undoText() const override { return tr("Draw Rectangle"); }
+    QString prompt() const override;
+};
+
+// Centre, then radius and start angle, then the angle to the next corner sets the corner count.
+class ToolPolygon : public ShapeTool
+{
+    Q_DECLARE_TR_FUNCTIONS(ToolPolygon)
+
+  public:
+    explicit ToolPolygon(ToolHost& host);
+    int type() const override { return 6; }
+    int cornerCount() const;
+
+  protected:
+    KX::PathNodeList buildNodes() const override;
+    QString undoText() const override { return tr("Draw polygon"); }
+    QString prompt() const override;
+    int pointCount() const override { return 3; }
+    int dragThreshold() const override;
+};
+
+// Centre, then outer radius and start angle, then inner radius and the angle to the next prong.
+class ToolStar : public ShapeTool
+{
+    Q_DECLARE_TR_FUNCTIONS(ToolStar)
+
+  public:
+    explicit ToolStar(ToolHost& host);
+    int type() const override { return 7; }
+    int nodeCount() const;
+
+  protected:
+    KX::PathNodeList buildNodes() const override;
+    QString undoText() const override { return tr("Draw star"); }
+    QString prompt() const override;
+    int pointCount() const override { return 3; }
+    int dragThreshold() const override;
+};
+
+// Centre, then radius and end angle, then the winding spacing; an open Archimedean spiral.
+class ToolSpiral : public ShapeTool
+{
+    Q_DECLARE_TR_FUNCTIONS(ToolSpiral)
+
+  public:
+    explicit ToolSpiral(ToolHost& host);
+    int type() const override { return 15; }
+    // Quarter turns of the spiral as now placed; 0 when it has no extent.
+    int quarterTurns() const;
+
+  protected:
+    KX::PathNodeList buildNodes() const override;
+    QString undoText() const override { return tr("Draw Spiral"); }
+    QString prompt() const override;
+    int pointCount() const override { return 3; }
+    int dragThreshold() const override;
+};
+
+// Two base points, then height and frequency; a sine wave along the base line that swings in
+// depth too.
+class ToolWave : public ShapeTool
+{
+    Q_DECLARE_TR_FUNCTIONS(ToolWave)
+
+  public:
+    explicit ToolWave(ToolHost& host);
+    int type() const override { return 16; }
+    // Quarter waves as now placed; 0 when the wave has no extent.
+    int quarters() const;
+
+  protected:
+    KX::PathNodeList buildNodes() const override;
+    QString undoText() const override { return tr("Draw Wave"); }
+    QString prompt() const override;
+    int pointCount() const override { return 3; }
+    int dragThreshold() const override;
+};
+
+} // namespace AnimationEditor

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/animationeditor/grid/drawinggrid.h"
+
+#include <cstdint>
+
+class QGraphicsScene;
+class QPointF;
+class QString;
+
+namespace KX {
+class Frame;
+class Layer;
+class ShowFileItem;
+class VectorObject;
+struct Matrix4;
+} // namespace KX
+
+namespace AnimationEditor {
+
+// The part of the editor window a drawing tool sees. The window implements it; tests fake it.
+// Main thread only.
+class ToolHost
+{
+  public:
+    virtual ~ToolHost() = default;
+
+    virtual KX::Frame* currentFrame() const = 0;
+    virtual KX::Layer* currentLayer() const = 0;
+    // Scene to frame coordinates.
+    virtual const KX::Matrix4& inverseViewMatrix() const = 0;
+    virtual double drawingDepth() const = 0;
+    virtual uint32_t pathColor() const = 0;
+    virtual uint32_t accentColor() const = 0;
+    virtual double accentIntensity() const = 0;
+    // The scene the tool's rubber bands and guides go into.
+    virtual QGraphicsScene* drawingScene() const = 0;
+
+    virtual void setStatusText(const QString& text) = 0;
+    virtual void clearSelection() = 0;
+    virtual void layerDisabledMessage() = 0;
+    // Keyboard focus goes to the drawing while a shape is under way.
+    virtual void startDrawing() = 0;
+    virtual void endDrawing() = 0;
+    virtual void clipToDrawingArea(KX::VectorObject* object) = 0;
+    // Inserts `object` (taken over) as the frame's last child as one undo step and selects it.
+    virtual void addDrawnObject(KX::Frame* frame, KX::ShowFileItem* object, const QString& text) = 0;
+    virtual void zoomToArea(const QPointF& a, const QPointF& b) = 0;
+    // Makes the select tool current once the running event handler has returned, so a tool is
+    // never deleted inside its own handler.
+    virtual void requestSelectTool() = 0;
+};
+
+} // namespace AnimationEditor

@@ -1,0 +1,118 @@
+// The drawing tools inside the window: chosen from their actions, a shape is one undo step on
+// the show's stack and selected, and leaving an idle tool is queued until its handler returned.
+
+#include "tests/app/animationeditor/support/editorfixture.h"
+
+#include "app/animationeditor/view/animationeditoritemview.h"
+#include "app/animationeditor/view/animationeditorscene.h"
+#include "app/animationeditor/view/animationeditorview.h"
+#include "app/animationeditor/view/blankingitem.h"
+#include "app/animationeditor/view/tool.h"
+#include "engine/model/layer.h"
+#include "engine/model/layers.h"
+
+#include <QCoreApplication>
+#include <QGraphicsSceneMouseEvent>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QUndoStack>
+
+namespace {
+
+using namespace KXAnimationEditorTest;
+
+void send(AnimationEditor::AnimationEditor& w, QEvent::Type type, double x, double y)
+{
+    QGraphicsSceneMouseEvent e(type);
+    e.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
+    e.setScenePos(QPointF(x, y));
+    e.setScreenPos(QPoint(int(x / 100), int(y / 100)));
+    const AnimationEditor::Node p = w.constrainPoint(x, y);
+    AnimationEditor::Tool* tool = w.currentTool();
+    if (type == QEvent::GraphicsSceneMousePress)
+        tool->mousePressEvent(&e, p);
+    else if (type == QEvent::GraphicsSceneMouseMove)
+        tool->mouseMoveEvent(&e, p);
+    else
+        tool->mouseReleaseEvent(&e, p);
+}
+
+TEST(AnimationEditorToolsTest, ShapesAreOneSelectedUndoStepEach)
+{
+    EditorFixture f;
+    KX::Sequence* animation = f.addAnimation(1, 0);
+    AnimationEditor::AnimationEditor& w = f.open();
+    w.openSequence(f.model->indexOfItem(animation));
+    KX::Frame* frame = w.currentFrame();
+    ASSERT_NE(frame, nullptr);
+    QUndoStack* stack = f.model->undoStack(0);
+    const struct
+    {
+        QAction* action;
+        int type;
+        const char* text;
+    } shapes[] = {{w.form().actionDrawCircle, 3, "Draw Circle"}, {w.form().actionDrawRectangle, 5, "Draw Rectangle"}};
+    for (const auto& s : shapes) {
+        s.action->trigger();
+        ASSERT_NE(w.currentTool(), nullptr);
+        ASSERT_EQ(w.currentTool()->type(), s.type);
+        const int before = stack->index();
+        send(w, QEvent::GraphicsSceneMousePress, -10000, -5000);
+        send(w, QEvent::GraphicsSceneMouseMove, 10000, 5000);
+        EXPECT_EQ(stack->index(), before) << s.text;
+        send(w, QEvent::GraphicsSceneMouseRelease, 10000, 5000);
+        ASSERT_EQ(stack->index(), before + 1) << s.text;
+        EXPECT_EQ(stack->text(before), QString::fromLatin1(s.text));
+        ASSERT_EQ(frame->childCount(), 1u) << s.text;
+        const QModelIndexList selected = w.itemView()->selectionModel()->selectedRows();
+        ASSERT_EQ(selected.size(), 1);
+        EXPECT_EQ(f.model->itemFromIndexOrNull(selected.first()), frame->child(0));
+        stack->undo();
+        EXPECT_EQ(frame->childCount(), 0u) << s.text;
+    }
+}
+
+TEST(AnimationEditorToolsTest, EscapeOnIdleToolSwitchesToSelectAfterTheHandler)
+{
+    EditorFixture f;
+    KX::Sequence* animation = f.addAnimation(1, 0);
+    AnimationEditor::AnimationEditor& w = f.open();
+    w.openSequence(f.model->indexOfItem(animation));
+    w.form().actionDrawCircle->trigger();
+    // Mid-drawing, Escape only drops the preview.
+    send(w, QEvent::GraphicsSceneMousePress, 0, 0);
+    send(w, QEvent::GraphicsSceneMouseMove, 3000, 3000);
+    EXPECT_EQ(w.currentFrame()->childCount(), 1u);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    w.currentTool()->keyPressEvent(&escape);
+    EXPECT_EQ(w.currentFrame()->childCount(), 0u);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.currentTool()->type(), 3);
+    // Idle, it asks for the select tool; the circle tool is still alive inside its handler.
+    AnimationEditor::Tool* circle = w.currentTool();
+    circle->keyPressEvent(&escape);
+    EXPECT_EQ(w.currentTool(), circle);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.isSelectToolActive());
+}
+
+TEST(AnimationEditorToolsTest, SwitchingToolsKeepsOneBlankingItemAndTheViewTracksThePointer)
+{
+    EditorFixture f;
+    KX::Sequence* animation = f.addAnimation(1, 0);
+    AnimationEditor::AnimationEditor& w = f.open();
+    w.openSequence(f.model->indexOfItem(animation));
+    for (int i = 0; i < 3; ++i) {
+        w.form().actionDrawCircle->trigger();
+        w.form().actionSelect->trigger();
+    }
+    int blanking = 0;
+    for (QGraphicsItem* item : w.itemView()->scene()->items())
+        blanking += dynamic_cast<AnimationEditor::BlankingItem*>(item) != nullptr;
+    EXPECT_EQ(blanking, 1);
+    EXPECT_EQ(w.blankingItem()->scene(), w.itemView()->scene());
+    // Polygon and star take their last points from moves without a button held.
+    EXPECT_TRUE(w.form().editorView->viewport()->hasMouseTracking());
+}
+
+} // namespace

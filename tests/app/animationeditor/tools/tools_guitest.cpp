@@ -1,0 +1,444 @@
+// The drawing tools against a fake host: the nodes each shape ends with, that a shape is one
+// insert, and that a cancelled gesture leaves nothing in the frame.
+
+#include "tests/support/widgetapplication.h"
+
+#include "app/animationeditor/tools/shapetools.h"
+#include "app/animationeditor/tools/toolfactory.h"
+#include "app/animationeditor/tools/zoomtool.h"
+#include "engine/geometry/frames/frame.h"
+#include "engine/geometry/frames/path.h"
+#include "engine/geometry/frames/vectorobject.h"
+#include "engine/geometry/kernel/matrix4.h"
+#include "engine/model/layer.h"
+
+#include <QApplication>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace AnimationEditor;
+
+class FakeHost : public ToolHost
+{
+  public:
+    FakeHost() : frame(std::make_unique<KX::Frame>()), layer(std::make_unique<KX::Layer>()) {}
+
+    KX::Frame* currentFrame() const override { return frame.get(); }
+    KX::Layer* currentLayer() const override { return layer.get(); }
+    const KX::Matrix4& inverseViewMatrix() const override { return inverse; }
+    double drawingDepth() const override { return depth; }
+    uint32_t pathColor() const override { return colour; }
+    uint32_t accentColor() const override { return 0; }
+    double accentIntensity() const override { return 0; }
+    QGraphicsScene* drawingScene() const override { return const_cast<QGraphicsScene*>(&scene); }
+    void setStatusText(const QString& text) override { status = text; }
+    void clearSelection() override {}
+    void layerDisabledMessage() override { status = QStringLiteral("Can't draw on disabled Layer."); }
+    void startDrawing() override { drawing = true; }
+    void endDrawing() override { drawing = false; }
+    void clipToDrawingArea(KX::VectorObject*) override {}
+    void addDrawnObject(KX::Frame* f, KX::ShowFileItem* object, const QString& text) override
+    {
+        undoTexts.push_back(text);
+        f->appendChild(object);
+    }
+    void zoomToArea(const QPointF& a, const QPointF& b) override { zooms.push_back(QRectF(a, b)); }
+    void requestSelectTool() override { ++selectRequests; }
+
+    const KX::Path& onlyPath() const
+    {
+        const auto* object = static_cast<const KX::VectorObject*>(frame->child(0));
+        return *object->paths().at(0);
+    }
+
+    std::unique_ptr<KX::Frame> frame;
+    std::unique_ptr<KX::Layer> layer;
+    KX::Matrix4 inverse;
+    QGraphicsScene scene;
+    double depth = 0;
+    uint32_t colour = 0xff00ff00u;
+    QString status;
+    std::vector<QString> undoTexts;
+    std::vector<QRectF> zooms;
+    int selectRequests = 0;
+    bool drawing = false;
+};
+
+void mouse(Tool& tool, QEvent::Type type, double x, double y, Qt::KeyboardModifiers mods = Qt::NoModifier,
+           Qt::MouseButton button = Qt::LeftButton, QPoint screen = QPoint(-1, -1))
+{
+    QGraphicsSceneMouseEvent e(type);
+    e.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : button);
+    e.setModifiers(mods);
+    e.setScenePos(QPointF(x, y));
+    e.setScreenPos(screen == QPoint(-1, -1) ? QPoint(int(x), int(y)) : screen);
+    const Node point(x, y, 0, 0xff00ff00u);
+    if (type == QEvent::GraphicsSceneMousePress)
+        tool.mousePressEvent(&e, point);
+    else if (type == QEvent::GraphicsSceneMouseMove)
+        tool.mouseMoveEvent(&e, point);
+    else
+        tool.mouseReleaseEvent(&e, point);
+}
+
+// Press at a, move to b, release at b: one drag.
+void drag(Tool& tool, QPointF a, QPointF b, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    mouse(tool, QEvent::GraphicsSceneMousePress, a.x(), a.y(), mods);
+    mouse(tool, QEvent::GraphicsSceneMouseMove, b.x(), b.y(), mods);
+    mouse(tool, QEvent::GraphicsSceneMouseRelease, b.x(), b.y(), mods);
+}
+
+void click(Tool& tool, QPointF p)
+{
+    mouse(tool, QEvent::GraphicsSceneMousePress, p.x(), p.y());
+    mouse(tool, QEvent::GraphicsSceneMouseRelease, p.x(), p.y());
+}
+
+void key(Tool& tool, int k)
+{
+    QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+    tool.keyPressEvent(&e);
+}
+
+QRectF boxOf(const KX::Path& path)
+{
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (const KX::PathNode& n : path.nodes()) {
+        x0 = std::min(x0, n.x);
+        y0 = std::min(y0, n.y);
+        x1 = std::max(x1, n.x);
+        y1 = std::max(y1, n.y);
+    }
+    return QRectF(QPointF(x0, y0), QPointF(x1, y1));
+}
+
+TEST(ToolFactory, BuildsEachListedIdWithItsTypeAndNothingElse)
+{
+    FakeHost host;
+    for (int id = -1; id <= 24; ++id) {
+        std::unique_ptr<Tool> tool(createTool(host, id));
+        EXPECT_EQ(tool != nullptr, toolIsBuilt(id)) << id;
+        if (tool)
+            EXPECT_EQ(tool->type(), id);
+    }
+    for (int id : {3, 4, 5, 6, 7, 13, 15, 16})
+        EXPECT_TRUE(toolIsBuilt(id)) << id;
+    EXPECT_FALSE(toolIsBuilt(0));
+    EXPECT_FALSE(toolIsBuilt(24));
+}
+
+TEST(ToolCircle, DragGivesTwelveNodeClosedEllipseAsOneStep)
+{
+    FakeHost host;
+    ToolCircle tool(host);
+    drag(tool, QPointF(-10000, -5000), QPointF(10000, 5000));
+    ASSERT_EQ(host.undoTexts, std::vector<QString>{QStringLiteral("Draw Circle")});
+    ASSERT_EQ(host.frame->childCount(), 1u);
+    const KX::Path& path = host.onlyPath();
+    EXPECT_TRUE(path.isClosed());
+    ASSERT_EQ(path.nodeCount(), 12u);
+    const double k = 0.551784;
+    const double expected[12][2] = {{-10000, 0},        {-10000, -k * 5000}, {-k * 10000, -5000}, {0, -5000},
+                                    {k * 10000, -5000}, {10000, -k * 5000},  {10000, 0},          {10000, k * 5000},
+                                    {k * 10000, 5000},  {0, 5000},           {-k * 10000, 5000},  {-10000, k * 5000}};
+    for (int i = 0; i < 12; ++i) {
+        const KX::PathNode& n = path.node(i);
+        EXPECT_DOUBLE_EQ(n.x, expected[i][0]) << i;
+        EXPECT_DOUBLE_EQ(n.y, expected[i][1]) << i;
+        EXPECT_EQ(n.flags, i % 3 == 0 ? 1 : 8) << i;
+        EXPECT_EQ(n.colourOut, i % 3 == 0 ? 0xff00ff00u : 0xff000000u) << i;
+    }
+    EXPECT_EQ(tool.state(), 0);
+    EXPECT_EQ(tool.preview(), nullptr);
+}
+
+TEST(ToolCircle, ShiftMakesCircleAndControlDrawsFromCentre)
+{
+    struct Case
+    {
+        Qt::KeyboardModifiers mods;
+        QRectF box;
+    } cases[] = {
+        {Qt::ShiftModifier, QRectF(QPointF(-100, -100), QPointF(300, 300))},
+        {Qt::ControlModifier, QRectF(QPointF(-400, -200), QPointF(400, 200))},
+        {Qt::ShiftModifier | Qt::ControlModifier, QRectF(QPointF(-400, -400), QPointF(400, 400))},
+    };
+    for (const Case& c : cases) {
+        FakeHost host;
+        ToolCircle tool(host);
+        drag(tool, QPointF(0, 0), QPointF(400, 200), c.mods);
+        ASSERT_EQ(host.frame->childCount(), 1u);
+        const QRectF box = boxOf(host.onlyPath());
+        if (c.mods == Qt::ShiftModifier) {
+            // Corner-to-corner circle: centre between the points, radius half the larger side.
+            EXPECT_DOUBLE_EQ(box.width(), 400);
+            EXPECT_DOUBLE_EQ(box.height(), 400);
+            EXPECT_DOUBLE_EQ(box.center().x(), 200);
+            EXPECT_DOUBLE_EQ(box.center().y(), 100);
+        } else {
+            EXPECT_EQ(box, c.box);
+        }
+    }
+}
+
+TEST(ShapeTools, DisabledLayerStartsNothing)
+{
+    for (int id : {3, 5, 6, 7, 15, 16}) {
+        FakeHost host;
+        host.layer->setEnabled(false);
+        std::unique_ptr<Tool> tool(createTool(host, id));
+        drag(*tool, QPointF(0, 0), QPointF(500, 500));
+        EXPECT_EQ(host.status, QStringLiteral("Can't draw on disabled Layer.")) << id;
+        EXPECT_EQ(host.frame->childCount(), 0u) << id;
+        EXPECT_TRUE(host.undoTexts.empty()) << id;
+    }
+}
+
+TEST(ShapeTools, EscapeOrRightClickLeaveNoPreviewAndIdleOnesAskForSelectTool)
+{
+    for (int id : {3, 5, 6, 7, 15, 16}) {
+        for (bool rightClick : {false, true}) {
+            FakeHost host;
+            std::unique_ptr<Tool> tool(createTool(host, id));
+            mouse(*tool, QEvent::GraphicsSceneMousePress, 0, 0);
+            mouse(*tool, QEvent::GraphicsSceneMouseMove, 2, 2);
+            ASSERT_EQ(host.frame->childCount(), 1u) << id;
+            if (rightClick)
+                mouse(*tool, QEvent::GraphicsSceneMousePress, 2, 2, Qt::NoModifier, Qt::RightButton);
+            else
+                key(*tool, Qt::Key_Escape);
+            EXPECT_EQ(host.frame->childCount(), 0u) << id;
+            EXPECT_TRUE(host.undoTexts.empty()) << id;
+            EXPECT_EQ(host.selectRequests, 0) << id;
+            // Idle now: the same gesture leaves the tool, queued by the host.
+            key(*tool, Qt::Key_Escape);
+            EXPECT_EQ(host.selectRequests, 1) << id;
+        }
+    }
+}
+
+TEST(ShapeTools, ResetFromTheWindowEndsTheDrawing)
+{
+    for (int id : {3, 5, 6, 7, 15, 16}) {
+        FakeHost host;
+        std::unique_ptr<Tool> tool(createTool(host, id));
+        mouse(*tool, QEvent::GraphicsSceneMousePress, 0, 0);
+        EXPECT_TRUE(host.drawing) << id;
+        tool->reset();
+        EXPECT_FALSE(host.drawing) << id;
+        EXPECT_EQ(host.frame->childCount(), 0u) << id;
+    }
+}
+
+TEST(ShapeTools, ShortDragWaitsForSecondClick)
+{
+    FakeHost host;
+    ToolRect tool(host);
+    const int near = QApplication::startDragDistance() - 1;
+    mouse(tool, QEvent::GraphicsSceneMousePress, 0, 0);
+    mouse(tool, QEvent::GraphicsSceneMouseRelease, near, 0);
+    EXPECT_TRUE(host.undoTexts.empty());
+    EXPECT_EQ(tool.state(), 1);
+    mouse(tool, QEvent::GraphicsSceneMousePress, 100, 50);
+    EXPECT_EQ(host.undoTexts, std::vector<QString>{QStringLiteral("Draw Rectangle")});
+    EXPECT_EQ(boxOf(host.onlyPath()), QRectF(0, 0, 100, 50));
+}
+
+TEST(ToolRect, ShiftAndControlTable)
+{
+    struct Case
+    {
+        QPointF to;
+        Qt::KeyboardModifiers mods;
+        QRectF box;
+    } cases[] = {
+        {QPointF(300, -100), Qt::NoModifier, QRectF(QPointF(0, -100), QPointF(300, 0))},
+        {QPointF(300, -100), Qt::ShiftModifier, QRectF(QPointF(0, -300), QPointF(300, 0))},
+        {QPointF(300, -100), Qt::ShiftModifier | Qt::ControlModifier, QRectF(QPointF(-300, -300), QPointF(300, 300))},
+        {QPointF(300, -100), Qt::ControlModifier, QRectF(QPointF(-300, -100), QPointF(300, 100))},
+        // A zero side counts as negative.
+        {QPointF(0, 50), Qt::ShiftModifier, QRectF(QPointF(-50, 0), QPointF(0, 50))},
+    };
+    for (const Case& c : cases) {
+        FakeHost host;
+        ToolRect tool(host);
+        drag(tool, QPointF(0, 0), c.to, c.mods);
+        ASSERT_EQ(host.frame->childCount(), 1u);
+        const KX::Path& path = host.onlyPath();
+        ASSERT_EQ(path.nodeCount(), 4u);
+        EXPECT_TRUE(path.isClosed());
+        EXPECT_EQ(boxOf(path), c.box) << c.to.x() << "," << c.to.y() << " mods " << int(c.mods);
+        // First node at (xmin, ymin), then clockwise in y-down order.
+        EXPECT_EQ(path.node(0).x, c.box.left());
+        EXPECT_EQ(path.node(0).y, c.box.top());
+        EXPECT_EQ(path.node(1).x, c.box.right());
+        EXPECT_EQ(host.undoTexts.size(), 1u);
+    }
+}
+
+// Centre at the origin, radius point at (1000, 0), third point at `degrees` around.
+size_t threeClickNodes(int id, double degrees)
+{
+    FakeHost host;
+    std::unique_ptr<Tool> tool(createTool(host, id));
+    click(*tool, QPointF(0, 0));
+    click(*tool, QPointF(1000, 0));
+    const double a = degrees * M_PI / 180;
+    const QPointF third(500 * std::cos(a), 500 * std::sin(a));
+    mouse(*tool, QEvent::GraphicsSceneMouseMove, third.x(), third.y());
+    click(*tool, third);
+    if (host.frame->childCount() != 1 || host.undoTexts.size() != 1)
+        return 0;
+    return host.onlyPath().nodeCount();
+}
+
+TEST(ToolPolygon, AngleToNextCornerGivesCount)
+{
+    const std::pair<double, size_t> cases[] = {{90, 4}, {60, 6}, {45, 8}, {120, 3}, {180, 3},
+                                               {18, 20}, {5, 20}, {270, 4}};
+    for (const auto& c : cases)
+        EXPECT_EQ(threeClickNodes(6, c.first), c.second) << c.first;
+}
+
+TEST(ToolStar, AngleToNextProngGivesEvenCount)
+{
+    const std::pair<double, size_t> cases[] = {{50, 8}, {180, 6}, {1, 40}};
+    for (const auto& c : cases)
+        EXPECT_EQ(threeClickNodes(7, c.first), c.second) << c.first;
+}
+
+TEST(ToolPolygon, DragFromCentreSetsRadiusThenClickFinishes)
+{
+    FakeHost host;
+    ToolPolygon tool(host);
+    drag(tool, QPointF(0, 0), QPointF(1000, 0));
+    EXPECT_EQ(tool.state(), 2);
+    click(tool, QPointF(0, 700));
+    ASSERT_EQ(host.undoTexts, std::vector<QString>{QStringLiteral("Draw polygon")});
+    const KX::Path& path = host.onlyPath();
+    ASSERT_EQ(path.nodeCount(), 4u);
+    EXPECT_NEAR(path.node(0).x, 1000, 1e-9);
+    EXPECT_NEAR(path.node(1).y, 1000, 1e-9);
+}
+
+// Centre at the origin, radius point at (1000, 0), winding spacing set by the third point.
+TEST(ToolSpiral, WindingsFollowTheSpacingAndDegenerateOnesMakeNothing)
+{
+    const struct
+    {
+        QPointF third;
+        size_t nodes;
+    } cases[] = {
+        {QPointF(0, 500), 25},       // two windings
+        {QPointF(0, 1000.0 / 3), 37}, // three
+        {QPointF(0, 1000), 13},      // one
+        {QPointF(0, 2500), 0},       // rounds to none: nothing drawn
+        {QPointF(0, 0), 1201},       // at the centre: capped
+    };
+    for (const auto& c : cases) {
+        FakeHost host;
+        ToolSpiral tool(host);
+        click(tool, QPointF(0, 0));
+        click(tool, QPointF(1000, 0));
+        mouse(tool, QEvent::GraphicsSceneMouseMove, c.third.x(), c.third.y());
+        click(tool, c.third);
+        EXPECT_EQ(tool.preview(), nullptr);
+        if (c.nodes == 0) {
+            EXPECT_EQ(host.frame->childCount(), 0u);
+            EXPECT_TRUE(host.undoTexts.empty());
+            continue;
+        }
+        ASSERT_EQ(host.undoTexts, std::vector<QString>{QStringLiteral("Draw Spiral")}) << c.third.y();
+        const KX::Path& path = host.onlyPath();
+        EXPECT_FALSE(path.isClosed());
+        ASSERT_EQ(path.nodeCount(), c.nodes) << c.third.y();
+        // From the centre out to the radius point.
+        EXPECT_NEAR(path.node(0).x, 0, 1e-9);
+        EXPECT_NEAR(path.node(0).y, 0, 1e-9);
+        EXPECT_NEAR(path.node(c.nodes - 1).x, 1000, 1e-6);
+        EXPECT_NEAR(path.node(c.nodes - 1).y, 0, 1e-6);
+        EXPECT_EQ(path.node(1).flags, 9);
+        EXPECT_EQ(path.node(2).colourOut, 0xff000000u);
+    }
+}
+
+// Base line (0, 0) to (1000, 0); the third point's foot on it sets the quarter count.
+TEST(ToolWave, QuartersFollowTheFootOfTheThirdPoint)
+{
+    const struct
+    {
+        QPointF second, third;
+        size_t nodes;
+    } cases[] = {
+        {QPointF(1000, 0), QPointF(250, 300), 49}, // 16 quarters
+        {QPointF(1000, 0), QPointF(0, 300), 13},   // foot on the first point: 4
+        {QPointF(1000, 0), QPointF(1, 300), 301},  // very near it: capped at 100
+        {QPointF(0, 0), QPointF(250, 300), 0},     // no base line: nothing drawn
+    };
+    for (const auto& c : cases) {
+        FakeHost host;
+        ToolWave tool(host);
+        click(tool, QPointF(0, 0));
+        click(tool, c.second);
+        mouse(tool, QEvent::GraphicsSceneMouseMove, c.third.x(), c.third.y());
+        click(tool, c.third);
+        EXPECT_EQ(tool.preview(), nullptr);
+        if (c.nodes == 0) {
+            EXPECT_EQ(host.frame->childCount(), 0u);
+            continue;
+        }
+        ASSERT_EQ(host.undoTexts, std::vector<QString>{QStringLiteral("Draw Wave")});
+        const KX::Path& path = host.onlyPath();
+        ASSERT_EQ(path.nodeCount(), c.nodes) << c.third.x();
+        EXPECT_FALSE(path.isClosed());
+        // Starts on the first point, the amplitude is the third point's distance from the line.
+        EXPECT_NEAR(path.node(0).x, 0, 1e-9);
+        EXPECT_NEAR(path.node(0).y, 0, 1e-9);
+        EXPECT_NEAR(std::fabs(path.node(3).y), 300, 1e-9);
+        EXPECT_NEAR(path.node(0).z, 300, 1e-9);
+        EXPECT_EQ(path.node(1).flags, 8);
+        EXPECT_EQ(path.node(c.nodes - 1).flags, 0);
+        if (c.nodes == 49)
+            EXPECT_NEAR(path.node(48).x, 1000, 1e-9);
+    }
+}
+
+TEST(ToolZoom, ZoomsFromTwentyPixelsOfTravel)
+{
+    for (int travel : {19, 20}) {
+        FakeHost host;
+        ToolZoomToSelection tool(host);
+        mouse(tool, QEvent::GraphicsSceneMousePress, 0, 0, Qt::NoModifier, Qt::LeftButton, QPoint(100, 100));
+        ASSERT_NE(tool.rubberBand(), nullptr);
+        EXPECT_EQ(tool.rubberBand()->scene(), &host.scene);
+        mouse(tool, QEvent::GraphicsSceneMouseMove, 500, 300, Qt::NoModifier, Qt::LeftButton, QPoint(100, 100));
+        // Split over both axes: the Manhattan length counts.
+        mouse(tool, QEvent::GraphicsSceneMouseRelease, 500, 300, Qt::NoModifier, Qt::LeftButton,
+              QPoint(100 + travel - 5, 105));
+        EXPECT_EQ(host.zooms.size(), travel >= 20 ? 1u : 0u) << travel;
+        EXPECT_EQ(tool.rubberBand(), nullptr);
+        EXPECT_TRUE(host.scene.items().isEmpty());
+    }
+}
+
+TEST(SelectionAreaItem, OutsideModeWithoutSceneIsEmpty)
+{
+    SelectionAreaItem item(10, 20);
+    item.secondCorner = QPointF(-30, 5);
+    item.updatePath();
+    EXPECT_EQ(item.path().boundingRect(), QRectF(QPointF(-30, 5), QPointF(10, 20)));
+    item.outside = true;
+    item.updatePath();
+    EXPECT_TRUE(item.path().isEmpty());
+}
+
+} // namespace
