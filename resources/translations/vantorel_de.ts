@@ -2039,6 +2039,26 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <source>Number of Positions:</source>
         <translation>Anzahl der Positionen:</translation>
     </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
 </context>
 <context>
     <name>FixtureEditor</name>
