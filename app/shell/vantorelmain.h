@@ -153,6 +153,9 @@ class VantorelMain : public QObject
     bool saveItemToFile(KX::ShowFileItem* item, uint32_t kind, QString& fileName, bool forceDialog,
                         QWidget* parent);
     KX::ShowFileItem* openItemFile(uint32_t kind, QString& fileName, QWidget* parent);
+    // The checked save of one object into a container: the old file stays on any failure.
+    enum class WriteResult { Written, NotCreated, WriteFailed };
+    WriteResult writeItem(const KX::ShowFileItem& item, const QString& path, const std::string& magic);
     std::vector<KX::ShowFileItem*> openItemFiles(uint32_t kind, QString& fileName, QWidget* parent);
 
     // A new object read from a file by the show tree model's loader, or null; messages about the
@@ -226,8 +229,6 @@ class VantorelMain : public QObject
     void wireAnimationEditor(EditorWindow& window);
     void wireProgrammer(EditorWindow& window);
     void attachVideoSurface(EditorWindow& window);
-    enum class WriteResult { Written, NotCreated, WriteFailed };
-    WriteResult writeItem(const KX::ShowFileItem& item, const QString& path, const std::string& magic);
     QString rememberedFolder(const QString& key, const QString& defaultFolder) const;
     KX::ShowFileItem* modelItem(const QModelIndex& index) const;
 

@@ -1966,6 +1966,388 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     </message>
 </context>
 <context>
+    <name>FixtureAttributeRangeEditor</name>
+    <message>
+        <source>Edit Fixture Attribute Ranges</source>
+        <translation>Bereiche des Geräteattributs bearbeiten</translation>
+    </message>
+    <message>
+        <source>Ranges</source>
+        <translation>Bereiche</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>Einheit:</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>8 Bit</source>
+        <translation>8 Bit</translation>
+    </message>
+    <message>
+        <source>16 Bit</source>
+        <translation>16 Bit</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Image &amp; Color</source>
+        <translation>Bild &amp; Farbe</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Anfang</translation>
+    </message>
+    <message>
+        <source>Mid</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove </source>
+        <translation>&amp;Entfernen </translation>
+    </message>
+    <message>
+        <source>&amp;Auto Create...</source>
+        <translation>&amp;Automatisch erzeugen...</translation>
+    </message>
+    <message>
+        <source>Current Range</source>
+        <translation>Aktueller Bereich</translation>
+    </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>Slot %1</translation>
+    </message>
+    <message>
+        <source>Create Fixture Ranges</source>
+        <translation>Gerätebereiche erzeugen</translation>
+    </message>
+    <message>
+        <source>Number of Positions:</source>
+        <translation>Anzahl der Positionen:</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+</context>
+<context>
+    <name>FixtureEditor</name>
+    <message>
+        <source>Pan</source>
+        <translation>Pan</translation>
+    </message>
+    <message>
+        <source>Color Wheel</source>
+        <translation>Farbrad</translation>
+    </message>
+    <message>
+        <source>Gobo Wheel</source>
+        <translation>Goborad</translation>
+    </message>
+    <message>
+        <source>Gobo Rotation</source>
+        <translation>Gobo-Rotation</translation>
+    </message>
+    <message>
+        <source>Tilt</source>
+        <translation>Tilt</translation>
+    </message>
+    <message>
+        <source>Fan</source>
+        <translation>Lüfter</translation>
+    </message>
+    <message>
+        <source>Fog</source>
+        <translation>Nebel</translation>
+    </message>
+    <message>
+        <source>Dimmer</source>
+        <translation>Dimmer</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation>Shutter</translation>
+    </message>
+    <message>
+        <source>Prism</source>
+        <translation>Prisma</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Fixture Editor</source>
+        <translation>Geräte-Editor</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>&amp;Load Image...</source>
+        <translation>Bild &amp;laden...</translation>
+    </message>
+    <message>
+        <source>Personality</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Personality</source>
+        <translation>Modus hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove current personality</source>
+        <translation>Aktuellen Modus entfernen</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>Hervorhebung</translation>
+    </message>
+    <message>
+        <source>Offset Coarse</source>
+        <translation>Kanal grob</translation>
+    </message>
+    <message>
+        <source>Offset Fine</source>
+        <translation>Kanal fein</translation>
+    </message>
+    <message>
+        <source>Offset Finer</source>
+        <translation>Kanal feiner</translation>
+    </message>
+    <message>
+        <source>MIB</source>
+        <translation>MIB</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Invertiert</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Schalter</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove </source>
+        <translation>&amp;Entfernen </translation>
+    </message>
+    <message>
+        <source>Ranges...</source>
+        <translation>Bereiche...</translation>
+    </message>
+    <message>
+        <source>Manufacturer name missing</source>
+        <translation>Herstellername fehlt</translation>
+    </message>
+    <message>
+        <source>Please provided the manufacturer name.</source>
+        <translation>Bitte geben Sie den Herstellernamen an.</translation>
+    </message>
+    <message>
+        <source>Type missing</source>
+        <translation>Typ fehlt</translation>
+    </message>
+    <message>
+        <source>Please provided the fixture type.</source>
+        <translation>Bitte geben Sie den Gerätetyp an.</translation>
+    </message>
+    <message>
+        <source>All supported Image Types</source>
+        <translation>Alle unterstützten Bildformate</translation>
+    </message>
+    <message>
+        <source>Load Image</source>
+        <translation>Bild laden</translation>
+    </message>
+    <message>
+        <source>Custom...</source>
+        <translation>Eigene...</translation>
+    </message>
+</context>
+<context>
+    <name>FixtureEditorDelegate</name>
+    <message>
+        <source>Custom Attribute Name</source>
+        <translation>Eigener Attributname</translation>
+    </message>
+    <message>
+        <source>Attribute Name:</source>
+        <translation>Attributname:</translation>
+    </message>
+    <message>
+        <source>Slot %1 is currently used by %2.
+Reassign it?</source>
+        <translation>Kanal %1 wird zurzeit von %2 belegt.
+Neu zuweisen?</translation>
+    </message>
+    <message>
+        <source>Reassign slot?</source>
+        <translation>Kanal neu zuweisen?</translation>
+    </message>
+</context>
+<context>
+    <name>FixtureLibrarySelector</name>
+    <message>
+        <source>Save File Error</source>
+        <translation>Fehler beim Speichern</translation>
+    </message>
+    <message>
+        <source>Could not open file for writing.</source>
+        <translation>Die Datei konnte nicht zum Schreiben geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Fixture Library</source>
+        <translation>Gerätebibliothek</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Fixture</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Neu...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Load...</source>
+        <translation>Laden...</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Speichern...</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Bibliothek</translation>
+    </message>
+    <message>
+        <source>Load Fixture Error</source>
+        <translation>Fehler beim Laden des Geräts</translation>
+    </message>
+    <message>
+        <source>Could not read file!</source>
+        <translation>Die Datei konnte nicht gelesen werden!</translation>
+    </message>
+    <message>
+        <source>Load Fixture Library Error</source>
+        <translation>Fehler beim Laden der Gerätebibliothek</translation>
+    </message>
+    <message>
+        <source>Patch Fixtures?</source>
+        <translation>Geräte patchen?</translation>
+    </message>
+    <message>
+        <source>Would you like to patch the added fixtures?</source>
+        <translation>Möchten Sie die hinzugefügten Geräte patchen?</translation>
+    </message>
+    <message>
+        <source>Add Fixtures</source>
+        <translation>Geräte hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>GradientParametersWidget</name>
     <message>
         <source>Color Gradient</source>

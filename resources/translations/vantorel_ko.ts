@@ -1966,6 +1966,388 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>FixtureAttributeRangeEditor</name>
+    <message>
+        <source>Edit Fixture Attribute Ranges</source>
+        <translation>장치 속성 범위 편집</translation>
+    </message>
+    <message>
+        <source>Ranges</source>
+        <translation>범위</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>단위:</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>퍼센트</translation>
+    </message>
+    <message>
+        <source>8 Bit</source>
+        <translation>8비트</translation>
+    </message>
+    <message>
+        <source>16 Bit</source>
+        <translation>16비트</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Image &amp; Color</source>
+        <translation>이미지 및 색상</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>시작</translation>
+    </message>
+    <message>
+        <source>Mid</source>
+        <translation>중간</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>끝</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>추가(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove </source>
+        <translation>제거(&amp;R) </translation>
+    </message>
+    <message>
+        <source>&amp;Auto Create...</source>
+        <translation>자동 생성(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Current Range</source>
+        <translation>현재 범위</translation>
+    </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>슬롯 %1</translation>
+    </message>
+    <message>
+        <source>Create Fixture Ranges</source>
+        <translation>장치 범위 생성</translation>
+    </message>
+    <message>
+        <source>Number of Positions:</source>
+        <translation>위치 수:</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>색상</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+</context>
+<context>
+    <name>FixtureEditor</name>
+    <message>
+        <source>Pan</source>
+        <translation>팬</translation>
+    </message>
+    <message>
+        <source>Color Wheel</source>
+        <translation>컬러 휠</translation>
+    </message>
+    <message>
+        <source>Gobo Wheel</source>
+        <translation>고보 휠</translation>
+    </message>
+    <message>
+        <source>Gobo Rotation</source>
+        <translation>고보 회전</translation>
+    </message>
+    <message>
+        <source>Tilt</source>
+        <translation>틸트</translation>
+    </message>
+    <message>
+        <source>Fan</source>
+        <translation>팬 속도</translation>
+    </message>
+    <message>
+        <source>Fog</source>
+        <translation>포그</translation>
+    </message>
+    <message>
+        <source>Dimmer</source>
+        <translation>디머</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>빨강</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>초록</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>파랑</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation>셔터</translation>
+    </message>
+    <message>
+        <source>Prism</source>
+        <translation>프리즘</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>포커스</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>시안</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>마젠타</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>노랑</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>줌</translation>
+    </message>
+    <message>
+        <source>Fixture Editor</source>
+        <translation>장치 편집기</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>제조사</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>유형</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>설명</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>이미지</translation>
+    </message>
+    <message>
+        <source>&amp;Load Image...</source>
+        <translation>이미지 불러오기(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>Personality</source>
+        <translation>모드</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Add Personality</source>
+        <translation>모드 추가</translation>
+    </message>
+    <message>
+        <source>Remove current personality</source>
+        <translation>현재 모드 제거</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>종류</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>강조</translation>
+    </message>
+    <message>
+        <source>Offset Coarse</source>
+        <translation>채널 (상위)</translation>
+    </message>
+    <message>
+        <source>Offset Fine</source>
+        <translation>채널 (하위)</translation>
+    </message>
+    <message>
+        <source>Offset Finer</source>
+        <translation>채널 (최하위)</translation>
+    </message>
+    <message>
+        <source>MIB</source>
+        <translation>MIB</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>반전</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>스위치</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>삽입(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove </source>
+        <translation>제거(&amp;R) </translation>
+    </message>
+    <message>
+        <source>Ranges...</source>
+        <translation>범위...</translation>
+    </message>
+    <message>
+        <source>Manufacturer name missing</source>
+        <translation>제조사 이름 없음</translation>
+    </message>
+    <message>
+        <source>Please provided the manufacturer name.</source>
+        <translation>제조사 이름을 입력하세요.</translation>
+    </message>
+    <message>
+        <source>Type missing</source>
+        <translation>유형 없음</translation>
+    </message>
+    <message>
+        <source>Please provided the fixture type.</source>
+        <translation>장치 유형을 입력하세요.</translation>
+    </message>
+    <message>
+        <source>All supported Image Types</source>
+        <translation>지원되는 모든 이미지 형식</translation>
+    </message>
+    <message>
+        <source>Load Image</source>
+        <translation>이미지 불러오기</translation>
+    </message>
+    <message>
+        <source>Custom...</source>
+        <translation>사용자 정의...</translation>
+    </message>
+</context>
+<context>
+    <name>FixtureEditorDelegate</name>
+    <message>
+        <source>Custom Attribute Name</source>
+        <translation>사용자 정의 속성 이름</translation>
+    </message>
+    <message>
+        <source>Attribute Name:</source>
+        <translation>속성 이름:</translation>
+    </message>
+    <message>
+        <source>Slot %1 is currently used by %2.
+Reassign it?</source>
+        <translation>채널 %1은(는) 현재 %2이(가) 사용 중입니다.
+다시 지정할까요?</translation>
+    </message>
+    <message>
+        <source>Reassign slot?</source>
+        <translation>채널을 다시 지정할까요?</translation>
+    </message>
+</context>
+<context>
+    <name>FixtureLibrarySelector</name>
+    <message>
+        <source>Save File Error</source>
+        <translation>파일 저장 오류</translation>
+    </message>
+    <message>
+        <source>Could not open file for writing.</source>
+        <translation>파일을 쓰기용으로 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Fixture Library</source>
+        <translation>장치 라이브러리</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>가져오기</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>개수</translation>
+    </message>
+    <message>
+        <source>Fixture</source>
+        <translation>장치</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>새로 만들기(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>편집(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Load...</source>
+        <translation>불러오기...</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>저장...</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>라이브러리</translation>
+    </message>
+    <message>
+        <source>Load Fixture Error</source>
+        <translation>장치 불러오기 오류</translation>
+    </message>
+    <message>
+        <source>Could not read file!</source>
+        <translation>파일을 읽을 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Load Fixture Library Error</source>
+        <translation>장치 라이브러리 불러오기 오류</translation>
+    </message>
+    <message>
+        <source>Patch Fixtures?</source>
+        <translation>장치를 패치할까요?</translation>
+    </message>
+    <message>
+        <source>Would you like to patch the added fixtures?</source>
+        <translation>추가된 장치를 패치하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Add Fixtures</source>
+        <translation>장치 추가</translation>
+    </message>
+</context>
+<context>
     <name>GradientParametersWidget</name>
     <message>
         <source>Color Gradient</source>

@@ -1966,6 +1966,388 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>FixtureAttributeRangeEditor</name>
+    <message>
+        <source>Edit Fixture Attribute Ranges</source>
+        <translation>编辑灯具属性范围</translation>
+    </message>
+    <message>
+        <source>Ranges</source>
+        <translation>范围</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>单位：</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>百分比</translation>
+    </message>
+    <message>
+        <source>8 Bit</source>
+        <translation>8 位</translation>
+    </message>
+    <message>
+        <source>16 Bit</source>
+        <translation>16 位</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Image &amp; Color</source>
+        <translation>图像和颜色</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>起点</translation>
+    </message>
+    <message>
+        <source>Mid</source>
+        <translation>中点</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>终点</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>添加(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove </source>
+        <translation>移除(&amp;R) </translation>
+    </message>
+    <message>
+        <source>&amp;Auto Create...</source>
+        <translation>自动创建(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Current Range</source>
+        <translation>当前范围</translation>
+    </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>槽位 %1</translation>
+    </message>
+    <message>
+        <source>Create Fixture Ranges</source>
+        <translation>创建灯具范围</translation>
+    </message>
+    <message>
+        <source>Number of Positions:</source>
+        <translation>位置数量：</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+</context>
+<context>
+    <name>FixtureEditor</name>
+    <message>
+        <source>Pan</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>Color Wheel</source>
+        <translation>颜色轮</translation>
+    </message>
+    <message>
+        <source>Gobo Wheel</source>
+        <translation>图案轮</translation>
+    </message>
+    <message>
+        <source>Gobo Rotation</source>
+        <translation>图案旋转</translation>
+    </message>
+    <message>
+        <source>Tilt</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>Fan</source>
+        <translation>风扇</translation>
+    </message>
+    <message>
+        <source>Fog</source>
+        <translation>烟雾</translation>
+    </message>
+    <message>
+        <source>Dimmer</source>
+        <translation>调光</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation>频闪</translation>
+    </message>
+    <message>
+        <source>Prism</source>
+        <translation>棱镜</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>聚焦</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>品红</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>变焦</translation>
+    </message>
+    <message>
+        <source>Fixture Editor</source>
+        <translation>灯具编辑器</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>制造商</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图像</translation>
+    </message>
+    <message>
+        <source>&amp;Load Image...</source>
+        <translation>加载图像(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>Personality</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Add Personality</source>
+        <translation>添加模式</translation>
+    </message>
+    <message>
+        <source>Remove current personality</source>
+        <translation>移除当前模式</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>高亮</translation>
+    </message>
+    <message>
+        <source>Offset Coarse</source>
+        <translation>通道（粗）</translation>
+    </message>
+    <message>
+        <source>Offset Fine</source>
+        <translation>通道（细）</translation>
+    </message>
+    <message>
+        <source>Offset Finer</source>
+        <translation>通道（更细）</translation>
+    </message>
+    <message>
+        <source>MIB</source>
+        <translation>MIB</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>反转</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>开关</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>插入(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove </source>
+        <translation>移除(&amp;R) </translation>
+    </message>
+    <message>
+        <source>Ranges...</source>
+        <translation>范围...</translation>
+    </message>
+    <message>
+        <source>Manufacturer name missing</source>
+        <translation>缺少制造商名称</translation>
+    </message>
+    <message>
+        <source>Please provided the manufacturer name.</source>
+        <translation>请输入制造商名称。</translation>
+    </message>
+    <message>
+        <source>Type missing</source>
+        <translation>缺少型号</translation>
+    </message>
+    <message>
+        <source>Please provided the fixture type.</source>
+        <translation>请输入灯具型号。</translation>
+    </message>
+    <message>
+        <source>All supported Image Types</source>
+        <translation>所有支持的图像类型</translation>
+    </message>
+    <message>
+        <source>Load Image</source>
+        <translation>加载图像</translation>
+    </message>
+    <message>
+        <source>Custom...</source>
+        <translation>自定义...</translation>
+    </message>
+</context>
+<context>
+    <name>FixtureEditorDelegate</name>
+    <message>
+        <source>Custom Attribute Name</source>
+        <translation>自定义属性名称</translation>
+    </message>
+    <message>
+        <source>Attribute Name:</source>
+        <translation>属性名称：</translation>
+    </message>
+    <message>
+        <source>Slot %1 is currently used by %2.
+Reassign it?</source>
+        <translation>通道 %1 当前被 %2 使用。
+要重新分配吗？</translation>
+    </message>
+    <message>
+        <source>Reassign slot?</source>
+        <translation>重新分配通道？</translation>
+    </message>
+</context>
+<context>
+    <name>FixtureLibrarySelector</name>
+    <message>
+        <source>Save File Error</source>
+        <translation>保存文件错误</translation>
+    </message>
+    <message>
+        <source>Could not open file for writing.</source>
+        <translation>无法打开文件进行写入。</translation>
+    </message>
+    <message>
+        <source>Fixture Library</source>
+        <translation>灯具库</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Fixture</source>
+        <translation>灯具</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>新建(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>编辑(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Load...</source>
+        <translation>加载...</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>保存...</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>库</translation>
+    </message>
+    <message>
+        <source>Load Fixture Error</source>
+        <translation>加载灯具错误</translation>
+    </message>
+    <message>
+        <source>Could not read file!</source>
+        <translation>无法读取文件！</translation>
+    </message>
+    <message>
+        <source>Load Fixture Library Error</source>
+        <translation>加载灯具库错误</translation>
+    </message>
+    <message>
+        <source>Patch Fixtures?</source>
+        <translation>配接灯具？</translation>
+    </message>
+    <message>
+        <source>Would you like to patch the added fixtures?</source>
+        <translation>是否配接已添加的灯具？</translation>
+    </message>
+    <message>
+        <source>Add Fixtures</source>
+        <translation>添加灯具</translation>
+    </message>
+</context>
+<context>
     <name>GradientParametersWidget</name>
     <message>
         <source>Color Gradient</source>

@@ -3,6 +3,7 @@
 #include "app/lighting/faders/attributepixmap.h"
 #include "app/lighting/faders/digipush.h"
 #include "app/lighting/faders/vertlabel.h"
+#include "app/lighting/fixtures/fixturelibraryselector.h"
 #include "app/lighting/patch/patchlistdelegate.h"
 #include "app/lighting/patch/patchview.h"
 #include "app/shell/vantorelmain.h"
@@ -253,9 +254,6 @@ void PatchDialog::buildForm()
     actionDelete->setObjectName(QStringLiteral("actionDelete"));
     actionDelete->setShortcut(QKeySequence(QStringLiteral("Del")));
     actionDelete->setShortcutContext(Qt::WindowShortcut);
-
-    // The fixture library window does not exist yet: its key stays, disabled.
-    pushButtonAdd->setEnabled(false);
 }
 
 // --- The setup ---------------------------------------------------------------------------
@@ -591,7 +589,15 @@ void PatchDialog::addUniverse()
 
 void PatchDialog::addFixtures()
 {
-    // Opens the fixture library once that window exists; the key is disabled until then.
+    pushButtonAdd->setChecked(false);
+    std::unique_ptr<FixtureLibrarySelector> selector(new FixtureLibrarySelector(nullptr));
+    selector->setAutoPatch([this](std::vector<KX::Lighting::Fixture*>& fixtures) {
+        autoPatch(fixtures, 0, dynamic_cast<KX::Lighting::VirtualUniverses*>(universesFolder()));
+    });
+    // The selector's steps are this window's own: its Cancel takes them back too.
+    beginOwnEdit();
+    selector->exec();
+    endOwnEdit();
 }
 
 void PatchDialog::deletePatch()
