@@ -2059,6 +2059,34 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <source>A</source>
         <translation>A</translation>
     </message>
+    <message>
+        <source>&amp;Select...</source>
+        <translation>&amp;Auswählen...</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>&amp;Load...</source>
+        <translation>&amp;Laden...</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>All supported Types Image Types</source>
+        <translation>Alle unterstützten Bildtypen</translation>
+    </message>
+    <message>
+        <source>Load Image</source>
+        <translation>Bild laden</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read as an image, or it is too large.</source>
+        <translation>Die Datei %1 konnte nicht als Bild gelesen werden oder ist zu groß.</translation>
+    </message>
 </context>
 <context>
     <name>FixtureEditor</name>

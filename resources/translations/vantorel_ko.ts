@@ -2059,6 +2059,34 @@ Please choose another layer name.</source>
         <source>A</source>
         <translation>A</translation>
     </message>
+    <message>
+        <source>&amp;Select...</source>
+        <translation>선택(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>이미지</translation>
+    </message>
+    <message>
+        <source>&amp;Load...</source>
+        <translation>불러오기(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>지우기(&amp;C)</translation>
+    </message>
+    <message>
+        <source>All supported Types Image Types</source>
+        <translation>지원되는 모든 이미지 형식</translation>
+    </message>
+    <message>
+        <source>Load Image</source>
+        <translation>이미지 불러오기</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read as an image, or it is too large.</source>
+        <translation>파일 %1을(를) 이미지로 읽을 수 없거나 너무 큽니다.</translation>
+    </message>
 </context>
 <context>
     <name>FixtureEditor</name>

@@ -2059,6 +2059,34 @@ Please choose another layer name.</source>
         <source>A</source>
         <translation>A</translation>
     </message>
+    <message>
+        <source>&amp;Select...</source>
+        <translation>选择(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图像</translation>
+    </message>
+    <message>
+        <source>&amp;Load...</source>
+        <translation>加载(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>清除(&amp;C)</translation>
+    </message>
+    <message>
+        <source>All supported Types Image Types</source>
+        <translation>所有支持的图像类型</translation>
+    </message>
+    <message>
+        <source>Load Image</source>
+        <translation>加载图像</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read as an image, or it is too large.</source>
+        <translation>无法将文件 %1 读取为图像，或者文件太大。</translation>
+    </message>
 </context>
 <context>
     <name>FixtureEditor</name>
