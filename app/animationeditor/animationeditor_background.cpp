@@ -3,6 +3,7 @@
 
 #include "app/animationeditor/animationeditor.h"
 #include "app/animationeditor/dialogs/sequencesettingsdialog.h"
+#include "app/showtree/imagefiles.h"
 #include "app/animationeditor/animationeditorfiles.h"
 #include "app/animationeditor/animationeditorservices.h"
 #include "app/animationeditor/animationeditorframelist.h"
@@ -29,7 +30,6 @@
 #include <QTableView>
 #include <QCheckBox>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QItemSelectionModel>
 #include <QSettings>
 #include <QSpinBox>
@@ -39,26 +39,9 @@
 
 namespace AnimationEditor {
 
-namespace {
-
-// An image file far beyond any screen is refused rather than decoded into gigabytes.
-QImage readImage(const QString& path)
-{
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > qint64(16384) * 16384)
-        return QImage();
-    return reader.read();
-}
-
-} // namespace
-
 void AnimationEditor::loadBackgroundImage()
 {
-    QString filter = tr("All supported image types") + QStringLiteral(" (");
-    for (const QByteArray& format : QImageReader::supportedImageFormats())
-        filter += QStringLiteral("*.") + QString::fromLatin1(format) + QStringLiteral(" ");
-    filter += QStringLiteral(")");
+    const QString filter = imageFileFilter(tr("All supported image types"));
     const QString name = m_services.prompt().openFileName(this, tr("Load Image"), m_backgroundImagePath, filter);
     if (name.isEmpty())
         return;
@@ -78,7 +61,7 @@ void AnimationEditor::setAnimationAspectRatio(double ratio)
 
 void AnimationEditor::loadBackgroundImageFile(const QString& bgImageName)
 {
-    QImage image = readImage(bgImageName);
+    QImage image = readBoundedImage(bgImageName);
     if (image.isNull()) {
         ui.actionToggleBitmap->setEnabled(false);
         ui.actionToggleBitmap->setChecked(false);

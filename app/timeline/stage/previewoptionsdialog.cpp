@@ -1,6 +1,7 @@
 #include "app/timeline/stage/previewoptionsdialog.h"
 
 #include "app/preview/previewpainter.h"
+#include "app/showtree/imagefiles.h"
 #include "app/showtree/dialogprompt.h"
 #include "app/showtree/showfilemodel.h"
 
@@ -389,10 +390,7 @@ void PreviewOptionsDialog::setIconImage(const QImage& picture)
 
 void PreviewOptionsDialog::loadImage()
 {
-    QString filter = tr("All supported Image Types") + QStringLiteral(" (");
-    for (const QByteArray& format : QImageReader::supportedImageFormats())
-        filter += QStringLiteral("*.") + QString::fromLatin1(format) + QLatin1Char(' ');
-    filter += QLatin1Char(')');
+    const QString filter = imageFileFilter(tr("All supported Image Types"));
     QSettings settings;
     const QString folder = settings.value(QLatin1String(kImageDirKey), QString()).toString();
     DialogPrompt fallback;
