@@ -7024,6 +7024,25 @@ Sollen sie hinzugefügt werden?</translation>
     </message>
 </context>
 <context>
+    <name>ToolCircularArc</name>
+    <message>
+        <source>Select start point of circular arc.</source>
+        <translation>Startpunkt des Kreisbogens wählen.</translation>
+    </message>
+    <message>
+        <source>Select second point of circular arc.</source>
+        <translation>Zweiten Punkt des Kreisbogens wählen.</translation>
+    </message>
+    <message>
+        <source>Select end point of circular arc.</source>
+        <translation>Endpunkt des Kreisbogens wählen.</translation>
+    </message>
+    <message>
+        <source>Draw CircularArc</source>
+        <translation>Kreisbogen zeichnen</translation>
+    </message>
+</context>
+<context>
     <name>ToolCircle</name>
     <message>
         <source>Select center of ellipse.</source>

@@ -7024,6 +7024,25 @@ Should they be added?</source>
     </message>
 </context>
 <context>
+    <name>ToolCircularArc</name>
+    <message>
+        <source>Select start point of circular arc.</source>
+        <translation>원호의 시작점을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Select second point of circular arc.</source>
+        <translation>원호의 두 번째 점을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Select end point of circular arc.</source>
+        <translation>원호의 끝점을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Draw CircularArc</source>
+        <translation>원호 그리기</translation>
+    </message>
+</context>
+<context>
     <name>ToolCircle</name>
     <message>
         <source>Select center of ellipse.</source>

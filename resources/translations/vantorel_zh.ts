@@ -7024,6 +7024,25 @@ Should they be added?</source>
     </message>
 </context>
 <context>
+    <name>ToolCircularArc</name>
+    <message>
+        <source>Select start point of circular arc.</source>
+        <translation>选择圆弧的起点。</translation>
+    </message>
+    <message>
+        <source>Select second point of circular arc.</source>
+        <translation>选择圆弧的第二个点。</translation>
+    </message>
+    <message>
+        <source>Select end point of circular arc.</source>
+        <translation>选择圆弧的终点。</translation>
+    </message>
+    <message>
+        <source>Draw CircularArc</source>
+        <translation>绘制圆弧</translation>
+    </message>
+</context>
+<context>
     <name>ToolCircle</name>
     <message>
         <source>Select center of ellipse.</source>

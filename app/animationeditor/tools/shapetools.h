@@ -110,4 +110,22 @@ class ToolWave : public ShapeTool
     int dragThreshold() const override;
 };
 
+// Start, a point on the way and the end; a circular arc through the three, or a straight line
+// when they lie on one line.
+class ToolCircularArc : public ShapeTool
+{
+    Q_DECLARE_TR_FUNCTIONS(ToolCircularArc)
+
+  public:
+    explicit ToolCircularArc(ToolHost& host);
+    int type() const override { return 17; }
+
+  protected:
+    KX::PathNodeList buildNodes() const override;
+    QString undoText() const override { return tr("Draw CircularArc"); }
+    QString prompt() const override;
+    int pointCount() const override { return 3; }
+    int dragThreshold() const override;
+};
+
 } // namespace AnimationEditor
