@@ -7083,6 +7083,14 @@ Sollen sie hinzugefügt werden?</translation>
         <source>Draw polygon</source>
         <translation>Vieleck zeichnen</translation>
     </message>
+    <message>
+        <source>Draw Polygon</source>
+        <translation>Polygon zeichnen</translation>
+    </message>
+    <message>
+        <source>Corners</source>
+        <translation>Ecken</translation>
+    </message>
 </context>
 <context>
     <name>ToolRect</name>
@@ -7143,6 +7151,18 @@ Sollen sie hinzugefügt werden?</translation>
     <message>
         <source>Draw star</source>
         <translation>Stern zeichnen</translation>
+    </message>
+    <message>
+        <source>Select inner radius.</source>
+        <translation>Innenradius wählen.</translation>
+    </message>
+    <message>
+        <source>Draw Star</source>
+        <translation>Stern zeichnen</translation>
+    </message>
+    <message>
+        <source>Prongs</source>
+        <translation>Zacken</translation>
     </message>
 </context>
 <context>

@@ -7083,6 +7083,14 @@ Should they be added?</source>
         <source>Draw polygon</source>
         <translation>다각형 그리기</translation>
     </message>
+    <message>
+        <source>Draw Polygon</source>
+        <translation>다각형 그리기</translation>
+    </message>
+    <message>
+        <source>Corners</source>
+        <translation>꼭짓점</translation>
+    </message>
 </context>
 <context>
     <name>ToolRect</name>
@@ -7143,6 +7151,18 @@ Should they be added?</source>
     <message>
         <source>Draw star</source>
         <translation>별 그리기</translation>
+    </message>
+    <message>
+        <source>Select inner radius.</source>
+        <translation>안쪽 반지름을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Draw Star</source>
+        <translation>별 그리기</translation>
+    </message>
+    <message>
+        <source>Prongs</source>
+        <translation>뾰족점</translation>
     </message>
 </context>
 <context>

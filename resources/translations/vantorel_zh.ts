@@ -7083,6 +7083,14 @@ Should they be added?</source>
         <source>Draw polygon</source>
         <translation>绘制多边形</translation>
     </message>
+    <message>
+        <source>Draw Polygon</source>
+        <translation>绘制多边形</translation>
+    </message>
+    <message>
+        <source>Corners</source>
+        <translation>角数</translation>
+    </message>
 </context>
 <context>
     <name>ToolRect</name>
@@ -7143,6 +7151,18 @@ Should they be added?</source>
     <message>
         <source>Draw star</source>
         <translation>绘制星形</translation>
+    </message>
+    <message>
+        <source>Select inner radius.</source>
+        <translation>选择内半径。</translation>
+    </message>
+    <message>
+        <source>Draw Star</source>
+        <translation>绘制星形</translation>
+    </message>
+    <message>
+        <source>Prongs</source>
+        <translation>尖角数</translation>
     </message>
 </context>
 <context>

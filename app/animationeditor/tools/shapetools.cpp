@@ -1,6 +1,7 @@
 #include "app/animationeditor/tools/shapetools.h"
 
 #include <QApplication>
+#include <QInputDialog>
 
 #include <algorithm>
 #include <cmath>
@@ -120,10 +121,27 @@ ToolPolygon::ToolPolygon(ToolHost& host) : ShapeTool(host, "Polygon Object", "Po
     start();
 }
 
+void ToolPolygon::chooseCornerCount(int corners)
+{
+    m_chosenCount = std::clamp(corners, 3, 40);
+    m_countChosen = true;
+}
+
+void ToolPolygon::askNumberOfCorners(QWidget* parent, int& stored)
+{
+    reset();
+    bool ok = false;
+    const int corners = QInputDialog::getInt(parent, tr("Draw Polygon"), tr("Corners"), stored, 3, 40, 1, &ok);
+    if (!ok)
+        return;
+    chooseCornerCount(corners);
+    stored = m_chosenCount;
+}
+
 int ToolPolygon::cornerCount() const
 {
     if (state() < 2)
-        return 20;
+        return m_countChosen ? m_chosenCount : 20;
     const double g = foldedHalfAngle(point(0), point(1), point(2));
     return std::max(3, int(M_PI / std::max(M_PI / 20, g) + 0.5));
 }
@@ -164,8 +182,27 @@ ToolStar::ToolStar(ToolHost& host) : ShapeTool(host, "Star Object", "Star Path")
     start();
 }
 
+void ToolStar::chooseProngCount(int prongs)
+{
+    m_chosenCount = 2 * std::clamp(prongs, 3, 40);
+    m_countChosen = true;
+}
+
+void ToolStar::askNumberOfProngs(QWidget* parent, int& stored)
+{
+    reset();
+    bool ok = false;
+    const int prongs = QInputDialog::getInt(parent, tr("Draw Star"), tr("Prongs"), stored, 3, 40, 1, &ok);
+    if (!ok)
+        return;
+    chooseProngCount(prongs);
+    stored = m_chosenCount / 2;
+}
+
 int ToolStar::nodeCount() const
 {
+    if (m_countChosen)
+        return m_chosenCount;
     if (state() < 2)
         return 12;
     const double g = foldedHalfAngle(point(0), point(1), point(2));
@@ -196,7 +233,7 @@ QString ToolStar::prompt() const
     case 1:
         return tr("Select outer radius and end angle of star.");
     default:
-        return tr("Select inner radius and number of prongs.");
+        return m_countChosen ? tr("Select inner radius.") : tr("Select inner radius and number of prongs.");
     }
 }
 

@@ -330,6 +330,49 @@ TEST(ToolPolygon, DragFromCentreSetsRadiusThenClickFinishes)
     EXPECT_NEAR(path.node(1).y, 1000, 1e-9);
 }
 
+TEST(ToolPolygon, ChosenCornerCountFinishesTheNextPolygonOnlyAtItsSecondClick)
+{
+    FakeHost host;
+    ToolPolygon tool(host);
+    tool.chooseCornerCount(8);
+    click(tool, QPointF(0, 0));
+    // A cancelled drawing keeps the choice for the next one.
+    key(tool, Qt::Key_Escape);
+    click(tool, QPointF(0, 0));
+    click(tool, QPointF(1000, 0));
+    ASSERT_EQ(host.undoTexts.size(), 1u);
+    EXPECT_EQ(host.onlyPath().nodeCount(), 8u);
+    EXPECT_EQ(tool.state(), 0);
+    // The one after that takes three clicks and reads its count from the angle again.
+    click(tool, QPointF(0, 0));
+    click(tool, QPointF(1000, 0));
+    EXPECT_EQ(tool.state(), 2);
+    click(tool, QPointF(0, 700));
+    ASSERT_EQ(host.undoTexts.size(), 2u);
+    EXPECT_EQ(static_cast<const KX::VectorObject*>(host.frame->child(1))->paths().at(0)->nodeCount(), 4u);
+}
+
+TEST(ToolStar, ChosenProngCountHoldsForTheNextStarOnly)
+{
+    FakeHost host;
+    ToolStar tool(host);
+    tool.chooseProngCount(5);
+    click(tool, QPointF(0, 0));
+    click(tool, QPointF(1000, 0));
+    EXPECT_EQ(host.status, QStringLiteral("Select inner radius."));
+    // An angle that alone would give 8 nodes.
+    const double a = 50 * M_PI / 180;
+    click(tool, QPointF(400 * std::cos(a), 400 * std::sin(a)));
+    ASSERT_EQ(host.undoTexts.size(), 1u);
+    const KX::Path& path = host.onlyPath();
+    ASSERT_EQ(path.nodeCount(), 10u);
+    EXPECT_NEAR(std::hypot(path.node(1).x, path.node(1).y), 400, 1e-6);
+    EXPECT_EQ(threeClickNodes(7, 50), 8u);
+    click(tool, QPointF(0, 0));
+    click(tool, QPointF(1000, 0));
+    EXPECT_EQ(host.status, QStringLiteral("Select inner radius and number of prongs."));
+}
+
 // Centre at the origin, radius point at (1000, 0), winding spacing set by the third point.
 TEST(ToolSpiral, WindingsFollowTheSpacingAndDegenerateOnesMakeNothing)
 {
