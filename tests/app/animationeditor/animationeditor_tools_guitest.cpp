@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QInputDialog>
+#include <QPixmap>
 #include <QTimer>
 #include <QGraphicsSceneMouseEvent>
 #include <QItemSelectionModel>
@@ -175,6 +176,37 @@ TEST(AnimationEditorToolsTest, CountDialogsChooseTheToolAndItsNextCount)
         const auto* object = static_cast<const KX::VectorObject*>(frame->child(before));
         EXPECT_EQ(object->paths().at(0)->nodeCount(), c.nodes);
     }
+}
+
+TEST(AnimationEditorToolsTest, ArcShowsInTheFrameMidDragAndIsOneStep)
+{
+    EditorFixture f;
+    KX::Sequence* animation = f.addAnimation(1, 0);
+    AnimationEditor::AnimationEditor& w = f.open();
+    w.openSequence(f.model->indexOfItem(animation));
+    KX::Frame* frame = w.currentFrame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(w.form().actionDrawCircularArc->isEnabled());
+    w.form().actionDrawCircularArc->trigger();
+    ASSERT_EQ(w.currentTool()->type(), 17);
+    QUndoStack* stack = f.model->undoStack(0);
+    const int before = stack->index();
+    send(w, QEvent::GraphicsSceneMousePress, 10000, 0);
+    send(w, QEvent::GraphicsSceneMouseRelease, 10000, 0);
+    send(w, QEvent::GraphicsSceneMousePress, 0, 10000);
+    send(w, QEvent::GraphicsSceneMouseRelease, 0, 10000);
+    send(w, QEvent::GraphicsSceneMouseMove, -10000, 0);
+    EXPECT_EQ(frame->childCount(), 1u) << "the preview is in the frame";
+    const QByteArray screens = qgetenv("KX_SCREENS_DIR");
+    if (!screens.isEmpty())
+        w.grab().save(QString::fromLocal8Bit(screens) + QStringLiteral("/arc-mid-drag.png"));
+    send(w, QEvent::GraphicsSceneMousePress, -10000, 0);
+    send(w, QEvent::GraphicsSceneMouseRelease, -10000, 0);
+    EXPECT_EQ(frame->childCount(), 1u);
+    EXPECT_EQ(stack->index(), before + 1);
+    EXPECT_EQ(stack->text(stack->index() - 1), QStringLiteral("Draw CircularArc"));
+    stack->undo();
+    EXPECT_EQ(frame->childCount(), 0u);
 }
 
 } // namespace
