@@ -1,5 +1,6 @@
 #include "app/animationeditor/animationeditor.h"
 #include "app/animationeditor/tools/toolfactory.h"
+#include "app/animationeditor/tools/shapetools.h"
 
 #include "app/animationeditor/animationeditorframelist.h"
 #include "app/animationeditor/animationeditorservices.h"
@@ -524,8 +525,6 @@ void AnimationEditor::disableUnbuiltActions()
         action->setEnabled(toolIsBuilt(action->data().toInt()));
     for (QAction* action : {ui.actionExport,
                             ui.actionPaletteExport,
-                            ui.actionPolygonNumberOfEdges,
-                            ui.actionStarNumberOfProngs,
                             ui.actionBusMappings,
                             ui.actionLayerClear,
                             ui.actionDelete,
@@ -723,11 +722,15 @@ void AnimationEditor::ensureCurrentFrame()
 void AnimationEditor::polygonNumberOfCorners()
 {
     ui.actionDrawPolygon->trigger();
+    if (m_currentTool && m_currentTool->type() == 6)
+        static_cast<ToolPolygon*>(m_currentTool)->askNumberOfCorners(this, polygonCorners);
 }
 
 void AnimationEditor::starNumberOfProngs()
 {
     ui.actionDrawStar->trigger();
+    if (m_currentTool && m_currentTool->type() == 7)
+        static_cast<ToolStar*>(m_currentTool)->askNumberOfProngs(this, starProngs);
 }
 
 void AnimationEditor::rotatedCopiesNumberOfCopies()

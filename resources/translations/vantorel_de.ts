@@ -7052,6 +7052,25 @@ Sollen sie hinzugefügt werden?</translation>
     </message>
 </context>
 <context>
+    <name>ToolCircularArc</name>
+    <message>
+        <source>Select start point of circular arc.</source>
+        <translation>Startpunkt des Kreisbogens wählen.</translation>
+    </message>
+    <message>
+        <source>Select second point of circular arc.</source>
+        <translation>Zweiten Punkt des Kreisbogens wählen.</translation>
+    </message>
+    <message>
+        <source>Select end point of circular arc.</source>
+        <translation>Endpunkt des Kreisbogens wählen.</translation>
+    </message>
+    <message>
+        <source>Draw CircularArc</source>
+        <translation>Kreisbogen zeichnen</translation>
+    </message>
+</context>
+<context>
     <name>ToolCircle</name>
     <message>
         <source>Select center of ellipse.</source>
@@ -7091,6 +7110,14 @@ Sollen sie hinzugefügt werden?</translation>
     <message>
         <source>Draw polygon</source>
         <translation>Vieleck zeichnen</translation>
+    </message>
+    <message>
+        <source>Draw Polygon</source>
+        <translation>Polygon zeichnen</translation>
+    </message>
+    <message>
+        <source>Corners</source>
+        <translation>Ecken</translation>
     </message>
 </context>
 <context>
@@ -7152,6 +7179,18 @@ Sollen sie hinzugefügt werden?</translation>
     <message>
         <source>Draw star</source>
         <translation>Stern zeichnen</translation>
+    </message>
+    <message>
+        <source>Select inner radius.</source>
+        <translation>Innenradius wählen.</translation>
+    </message>
+    <message>
+        <source>Draw Star</source>
+        <translation>Stern zeichnen</translation>
+    </message>
+    <message>
+        <source>Prongs</source>
+        <translation>Zacken</translation>
     </message>
 </context>
 <context>

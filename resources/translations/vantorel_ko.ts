@@ -7052,6 +7052,25 @@ Should they be added?</source>
     </message>
 </context>
 <context>
+    <name>ToolCircularArc</name>
+    <message>
+        <source>Select start point of circular arc.</source>
+        <translation>원호의 시작점을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Select second point of circular arc.</source>
+        <translation>원호의 두 번째 점을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Select end point of circular arc.</source>
+        <translation>원호의 끝점을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Draw CircularArc</source>
+        <translation>원호 그리기</translation>
+    </message>
+</context>
+<context>
     <name>ToolCircle</name>
     <message>
         <source>Select center of ellipse.</source>
@@ -7091,6 +7110,14 @@ Should they be added?</source>
     <message>
         <source>Draw polygon</source>
         <translation>다각형 그리기</translation>
+    </message>
+    <message>
+        <source>Draw Polygon</source>
+        <translation>다각형 그리기</translation>
+    </message>
+    <message>
+        <source>Corners</source>
+        <translation>꼭짓점</translation>
     </message>
 </context>
 <context>
@@ -7152,6 +7179,18 @@ Should they be added?</source>
     <message>
         <source>Draw star</source>
         <translation>별 그리기</translation>
+    </message>
+    <message>
+        <source>Select inner radius.</source>
+        <translation>안쪽 반지름을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Draw Star</source>
+        <translation>별 그리기</translation>
+    </message>
+    <message>
+        <source>Prongs</source>
+        <translation>뾰족점</translation>
     </message>
 </context>
 <context>

@@ -7052,6 +7052,25 @@ Should they be added?</source>
     </message>
 </context>
 <context>
+    <name>ToolCircularArc</name>
+    <message>
+        <source>Select start point of circular arc.</source>
+        <translation>选择圆弧的起点。</translation>
+    </message>
+    <message>
+        <source>Select second point of circular arc.</source>
+        <translation>选择圆弧的第二个点。</translation>
+    </message>
+    <message>
+        <source>Select end point of circular arc.</source>
+        <translation>选择圆弧的终点。</translation>
+    </message>
+    <message>
+        <source>Draw CircularArc</source>
+        <translation>绘制圆弧</translation>
+    </message>
+</context>
+<context>
     <name>ToolCircle</name>
     <message>
         <source>Select center of ellipse.</source>
@@ -7091,6 +7110,14 @@ Should they be added?</source>
     <message>
         <source>Draw polygon</source>
         <translation>绘制多边形</translation>
+    </message>
+    <message>
+        <source>Draw Polygon</source>
+        <translation>绘制多边形</translation>
+    </message>
+    <message>
+        <source>Corners</source>
+        <translation>角数</translation>
     </message>
 </context>
 <context>
@@ -7152,6 +7179,18 @@ Should they be added?</source>
     <message>
         <source>Draw star</source>
         <translation>绘制星形</translation>
+    </message>
+    <message>
+        <source>Select inner radius.</source>
+        <translation>选择内半径。</translation>
+    </message>
+    <message>
+        <source>Draw Star</source>
+        <translation>绘制星形</translation>
+    </message>
+    <message>
+        <source>Prongs</source>
+        <translation>尖角数</translation>
     </message>
 </context>
 <context>

@@ -222,6 +222,7 @@ void ShapeTool::commit()
         frame->takeChild(drawn);
         m_host.addDrawnObject(frame, drawn, undoText());
     }
+    committed();
     showPrompt();
     m_host.endDrawing();
 }

@@ -53,6 +53,8 @@ class ShapeTool : public Tool
     void updatePreview();
     void commit();
     void showPrompt();
+    // Runs after every commit, drawn or not.
+    virtual void committed() {}
 
     const Node& point(int i) const { return m_points[i]; }
     bool shift() const { return m_shift; }

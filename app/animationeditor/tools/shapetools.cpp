@@ -1,6 +1,7 @@
 #include "app/animationeditor/tools/shapetools.h"
 
 #include <QApplication>
+#include <QInputDialog>
 
 #include <algorithm>
 #include <cmath>
@@ -120,10 +121,27 @@ ToolPolygon::ToolPolygon(ToolHost& host) : ShapeTool(host, "Polygon Object", "Po
     start();
 }
 
+void ToolPolygon::chooseCornerCount(int corners)
+{
+    m_chosenCount = std::clamp(corners, 3, 40);
+    m_countChosen = true;
+}
+
+void ToolPolygon::askNumberOfCorners(QWidget* parent, int& stored)
+{
+    reset();
+    bool ok = false;
+    const int corners = QInputDialog::getInt(parent, tr("Draw Polygon"), tr("Corners"), stored, 3, 40, 1, &ok);
+    if (!ok)
+        return;
+    chooseCornerCount(corners);
+    stored = m_chosenCount;
+}
+
 int ToolPolygon::cornerCount() const
 {
     if (state() < 2)
-        return 20;
+        return m_countChosen ? m_chosenCount : 20;
     const double g = foldedHalfAngle(point(0), point(1), point(2));
     return std::max(3, int(M_PI / std::max(M_PI / 20, g) + 0.5));
 }
@@ -164,8 +182,27 @@ ToolStar::ToolStar(ToolHost& host) : ShapeTool(host, "Star Object", "Star Path")
     start();
 }
 
+void ToolStar::chooseProngCount(int prongs)
+{
+    m_chosenCount = 2 * std::clamp(prongs, 3, 40);
+    m_countChosen = true;
+}
+
+void ToolStar::askNumberOfProngs(QWidget* parent, int& stored)
+{
+    reset();
+    bool ok = false;
+    const int prongs = QInputDialog::getInt(parent, tr("Draw Star"), tr("Prongs"), stored, 3, 40, 1, &ok);
+    if (!ok)
+        return;
+    chooseProngCount(prongs);
+    stored = m_chosenCount / 2;
+}
+
 int ToolStar::nodeCount() const
 {
+    if (m_countChosen)
+        return m_chosenCount;
     if (state() < 2)
         return 12;
     const double g = foldedHalfAngle(point(0), point(1), point(2));
@@ -196,7 +233,7 @@ QString ToolStar::prompt() const
     case 1:
         return tr("Select outer radius and end angle of star.");
     default:
-        return tr("Select inner radius and number of prongs.");
+        return m_countChosen ? tr("Select inner radius.") : tr("Select inner radius and number of prongs.");
     }
 }
 
@@ -386,6 +423,86 @@ QString ToolWave::prompt() const
 }
 
 int ToolWave::dragThreshold() const
+{
+    return threeClickThreshold();
+}
+
+// --- Circular arc -------------------------------------------------------------------------------
+
+ToolCircularArc::ToolCircularArc(ToolHost& host) : ShapeTool(host, "Circular Arc", "Circular Arc", false)
+{
+    start();
+}
+
+KX::PathNodeList ToolCircularArc::buildNodes() const
+{
+    const Node& a = point(0);
+    const Node& b = point(1);
+    const Node& c = point(2);
+    const double det = a.x * b.y + b.x * c.y + c.x * a.y - a.x * c.y - b.x * a.y - c.x * b.y;
+    KX::PathNodeList nodes;
+    if (state() < 2 || det == 0) {
+        const Node& end = state() < 2 ? b : c;
+        KX::PathNode first = anchor(a.x, a.y, true);
+        first.flags = 0;
+        KX::PathNode last = anchor(end.x, end.y, false);
+        last.flags = 0;
+        nodes.push_back(first);
+        nodes.push_back(last);
+        return nodes;
+    }
+    const double a2 = a.x * a.x + a.y * a.y, b2 = b.x * b.x + b.y * b.y, c2 = c.x * c.x + c.y * c.y;
+    const double mx = (a2 * (b.y - c.y) + b2 * (c.y - a.y) + c2 * (a.y - b.y)) / (2 * det);
+    const double my = (a2 * (c.x - b.x) + b2 * (a.x - c.x) + c2 * (b.x - a.x)) / (2 * det);
+    const double r = std::hypot(a.x - mx, a.y - my);
+    auto angle = [&](const Node& p) {
+        const double t = std::atan2(p.y - my, p.x - mx);
+        return t < 0 ? t + 2 * M_PI : t;
+    };
+    const double alpha = angle(a), beta = angle(b), gamma = angle(c);
+    double sweep = gamma - alpha;
+    // The arc must pass through the second point; otherwise it goes the other way round.
+    const bool through = sweep >= 0 ? (alpha <= beta && beta <= gamma) : (gamma <= beta && beta <= alpha);
+    if (!through)
+        sweep = sweep > 0 ? sweep - 2 * M_PI : sweep + 2 * M_PI;
+    const int n = std::clamp(int(std::fabs(sweep) * 2 / M_PI + 1), 1, 4);
+    const double step = sweep / n;
+    const double h = step * kCircleHandle / (M_PI / 2);
+    for (int j = 0; j < n; ++j) {
+        const double t0 = alpha + j * step, t1 = alpha + (j + 1) * step;
+        const double x0 = mx + r * std::cos(t0), y0 = my + r * std::sin(t0);
+        const double x1 = mx + r * std::cos(t1), y1 = my + r * std::sin(t1);
+        const bool first = j == 0;
+        KX::PathNode p0 = anchor(x0, y0, first);
+        p0.flags = KX::PathNode::CurveStart;
+        KX::PathNode h1 = anchor(x0 - h * r * std::sin(t0), y0 + h * r * std::cos(t0), first);
+        h1.flags = KX::PathNode::CurveStart | KX::PathNode::Handle;
+        KX::PathNode h2 = anchor(x1 + h * r * std::sin(t1), y1 - h * r * std::cos(t1), first);
+        h2.flags = KX::PathNode::CurveStart | KX::PathNode::Handle;
+        nodes.push_back(p0);
+        nodes.push_back(h1);
+        nodes.push_back(h2);
+    }
+    const double te = alpha + sweep;
+    KX::PathNode last = anchor(mx + r * std::cos(te), my + r * std::sin(te), true);
+    last.flags = KX::PathNode::CurveStart;
+    nodes.push_back(last);
+    return nodes;
+}
+
+QString ToolCircularArc::prompt() const
+{
+    switch (state()) {
+    case 0:
+        return tr("Select start point of circular arc.");
+    case 1:
+        return tr("Select second point of circular arc.");
+    default:
+        return tr("Select end point of circular arc.");
+    }
+}
+
+int ToolCircularArc::dragThreshold() const
 {
     return threeClickThreshold();
 }

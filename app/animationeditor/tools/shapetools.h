@@ -2,6 +2,8 @@
 
 #include "app/animationeditor/tools/shapetool.h"
 
+class QWidget;
+
 namespace AnimationEditor {
 
 // An ellipse of four cubic Bezier segments; Shift makes a circle, Control draws from the centre.
@@ -44,13 +46,22 @@ class ToolPolygon : public ShapeTool
     explicit ToolPolygon(ToolHost& host);
     int type() const override { return 6; }
     int cornerCount() const;
+    // The next polygon gets `corners` corners and is finished by its second click.
+    void chooseCornerCount(int corners);
+    // Asks for the corner count, starting from `stored`; on OK it is chosen and stored.
+    void askNumberOfCorners(QWidget* parent, int& stored);
 
   protected:
     KX::PathNodeList buildNodes() const override;
     QString undoText() const override { return tr("Draw polygon"); }
     QString prompt() const override;
-    int pointCount() const override { return 3; }
+    int pointCount() const override { return m_countChosen ? 2 : 3; }
     int dragThreshold() const override;
+    void committed() override { m_countChosen = false; }
+
+  private:
+    int m_chosenCount = 5;
+    bool m_countChosen = false;
 };
 
 // Centre, then outer radius and start angle, then inner radius and the angle to the next prong.
@@ -62,6 +73,10 @@ class ToolStar : public ShapeTool
     explicit ToolStar(ToolHost& host);
     int type() const override { return 7; }
     int nodeCount() const;
+    // The next star gets `prongs` prongs; its third click sets only the inner radius.
+    void chooseProngCount(int prongs);
+    // Asks for the prong count, starting from `stored`; on OK it is chosen and stored.
+    void askNumberOfProngs(QWidget* parent, int& stored);
 
   protected:
     KX::PathNodeList buildNodes() const override;
@@ -69,6 +84,11 @@ class ToolStar : public ShapeTool
     QString prompt() const override;
     int pointCount() const override { return 3; }
     int dragThreshold() const override;
+    void committed() override { m_countChosen = false; }
+
+  private:
+    int m_chosenCount = 6; // nodes, twice the prongs
+    bool m_countChosen = false;
 };
 
 // Centre, then radius and end angle, then the winding spacing; an open Archimedean spiral.
@@ -105,6 +125,24 @@ class ToolWave : public ShapeTool
   protected:
     KX::PathNodeList buildNodes() const override;
     QString undoText() const override { return tr("Draw Wave"); }
+    QString prompt() const override;
+    int pointCount() const override { return 3; }
+    int dragThreshold() const override;
+};
+
+// Start, a point on the way and the end; a circular arc through the three, or a straight line
+// when they lie on one line.
+class ToolCircularArc : public ShapeTool
+{
+    Q_DECLARE_TR_FUNCTIONS(ToolCircularArc)
+
+  public:
+    explicit ToolCircularArc(ToolHost& host);
+    int type() const override { return 17; }
+
+  protected:
+    KX::PathNodeList buildNodes() const override;
+    QString undoText() const override { return tr("Draw CircularArc"); }
     QString prompt() const override;
     int pointCount() const override { return 3; }
     int dragThreshold() const override;

@@ -35,7 +35,7 @@ struct ToolEntry
 const ToolEntry kTools[] = {
     {3, &make<ToolCircle>},  {4, &make<ToolZoomToSelection>}, {5, &make<ToolRect>},
     {6, &make<ToolPolygon>}, {7, &make<ToolStar>},            {13, &make<ToolSelect>},
-    {15, &make<ToolSpiral>}, {16, &make<ToolWave>},
+    {15, &make<ToolSpiral>}, {16, &make<ToolWave>},  {17, &make<ToolCircularArc>},
 };
 
 const ToolEntry* entryFor(int id)

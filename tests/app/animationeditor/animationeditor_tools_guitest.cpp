@@ -11,7 +11,11 @@
 #include "engine/model/layer.h"
 #include "engine/model/layers.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QInputDialog>
+#include <QPixmap>
+#include <QTimer>
 #include <QGraphicsSceneMouseEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -113,6 +117,96 @@ TEST(AnimationEditorToolsTest, SwitchingToolsKeepsOneBlankingItemAndTheViewTrack
     EXPECT_EQ(w.blankingItem()->scene(), w.itemView()->scene());
     // Polygon and star take their last points from moves without a button held.
     EXPECT_TRUE(w.form().editorView->viewport()->hasMouseTracking());
+}
+
+// Answers the next modal input dialog with `value` (or cancels it when value is 0).
+void answerCountDialog(int value, QString* title)
+{
+    QTimer::singleShot(0, [value, title] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        *title = dialog->windowTitle();
+        if (value == 0) {
+            dialog->reject();
+            return;
+        }
+        dialog->setIntValue(value);
+        dialog->accept();
+    });
+}
+
+TEST(AnimationEditorToolsTest, CountDialogsChooseTheToolAndItsNextCount)
+{
+    EditorFixture f;
+    KX::Sequence* animation = f.addAnimation(1, 0);
+    AnimationEditor::AnimationEditor& w = f.open();
+    w.openSequence(f.model->indexOfItem(animation));
+    KX::Frame* frame = w.currentFrame();
+    ASSERT_NE(frame, nullptr);
+    const struct
+    {
+        QAction* action;
+        int type, value;
+        const char* title;
+        size_t nodes;
+    } cases[] = {{w.form().actionPolygonNumberOfEdges, 6, 8, "Draw Polygon", 8},
+                 {w.form().actionStarNumberOfProngs, 7, 0, "Draw Star", 0},
+                 {w.form().actionStarNumberOfProngs, 7, 5, "Draw Star", 10}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.action->isEnabled());
+        QString title;
+        answerCountDialog(c.value, &title);
+        c.action->trigger();
+        EXPECT_EQ(title, QString::fromLatin1(c.title));
+        ASSERT_NE(w.currentTool(), nullptr);
+        ASSERT_EQ(w.currentTool()->type(), c.type);
+        if (c.nodes == 0)
+            continue;
+        const size_t before = frame->childCount();
+        send(w, QEvent::GraphicsSceneMousePress, 0, 0);
+        send(w, QEvent::GraphicsSceneMouseRelease, 0, 0);
+        send(w, QEvent::GraphicsSceneMousePress, 10000, 0);
+        send(w, QEvent::GraphicsSceneMouseRelease, 10000, 0);
+        if (c.type == 7) {
+            send(w, QEvent::GraphicsSceneMousePress, 0, 5000);
+            send(w, QEvent::GraphicsSceneMouseRelease, 0, 5000);
+        }
+        ASSERT_EQ(frame->childCount(), before + 1);
+        const auto* object = static_cast<const KX::VectorObject*>(frame->child(before));
+        EXPECT_EQ(object->paths().at(0)->nodeCount(), c.nodes);
+    }
+}
+
+TEST(AnimationEditorToolsTest, ArcShowsInTheFrameMidDragAndIsOneStep)
+{
+    EditorFixture f;
+    KX::Sequence* animation = f.addAnimation(1, 0);
+    AnimationEditor::AnimationEditor& w = f.open();
+    w.openSequence(f.model->indexOfItem(animation));
+    KX::Frame* frame = w.currentFrame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(w.form().actionDrawCircularArc->isEnabled());
+    w.form().actionDrawCircularArc->trigger();
+    ASSERT_EQ(w.currentTool()->type(), 17);
+    QUndoStack* stack = f.model->undoStack(0);
+    const int before = stack->index();
+    send(w, QEvent::GraphicsSceneMousePress, 10000, 0);
+    send(w, QEvent::GraphicsSceneMouseRelease, 10000, 0);
+    send(w, QEvent::GraphicsSceneMousePress, 0, 10000);
+    send(w, QEvent::GraphicsSceneMouseRelease, 0, 10000);
+    send(w, QEvent::GraphicsSceneMouseMove, -10000, 0);
+    EXPECT_EQ(frame->childCount(), 1u) << "the preview is in the frame";
+    const QByteArray screens = qgetenv("KX_SCREENS_DIR");
+    if (!screens.isEmpty())
+        w.grab().save(QString::fromLocal8Bit(screens) + QStringLiteral("/arc-mid-drag.png"));
+    send(w, QEvent::GraphicsSceneMousePress, -10000, 0);
+    send(w, QEvent::GraphicsSceneMouseRelease, -10000, 0);
+    EXPECT_EQ(frame->childCount(), 1u);
+    EXPECT_EQ(stack->index(), before + 1);
+    EXPECT_EQ(stack->text(stack->index() - 1), QStringLiteral("Draw CircularArc"));
+    stack->undo();
+    EXPECT_EQ(frame->childCount(), 0u);
 }
 
 } // namespace

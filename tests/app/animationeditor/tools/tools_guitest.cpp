@@ -130,7 +130,7 @@ TEST(ToolFactory, BuildsEachListedIdWithItsTypeAndNothingElse)
         if (tool)
             EXPECT_EQ(tool->type(), id);
     }
-    for (int id : {3, 4, 5, 6, 7, 13, 15, 16})
+    for (int id : {3, 4, 5, 6, 7, 13, 15, 16, 17})
         EXPECT_TRUE(toolIsBuilt(id)) << id;
     EXPECT_FALSE(toolIsBuilt(0));
     EXPECT_FALSE(toolIsBuilt(24));
@@ -330,6 +330,49 @@ TEST(ToolPolygon, DragFromCentreSetsRadiusThenClickFinishes)
     EXPECT_NEAR(path.node(1).y, 1000, 1e-9);
 }
 
+TEST(ToolPolygon, ChosenCornerCountFinishesTheNextPolygonOnlyAtItsSecondClick)
+{
+    FakeHost host;
+    ToolPolygon tool(host);
+    tool.chooseCornerCount(8);
+    click(tool, QPointF(0, 0));
+    // A cancelled drawing keeps the choice for the next one.
+    key(tool, Qt::Key_Escape);
+    click(tool, QPointF(0, 0));
+    click(tool, QPointF(1000, 0));
+    ASSERT_EQ(host.undoTexts.size(), 1u);
+    EXPECT_EQ(host.onlyPath().nodeCount(), 8u);
+    EXPECT_EQ(tool.state(), 0);
+    // The one after that takes three clicks and reads its count from the angle again.
+    click(tool, QPointF(0, 0));
+    click(tool, QPointF(1000, 0));
+    EXPECT_EQ(tool.state(), 2);
+    click(tool, QPointF(0, 700));
+    ASSERT_EQ(host.undoTexts.size(), 2u);
+    EXPECT_EQ(static_cast<const KX::VectorObject*>(host.frame->child(1))->paths().at(0)->nodeCount(), 4u);
+}
+
+TEST(ToolStar, ChosenProngCountHoldsForTheNextStarOnly)
+{
+    FakeHost host;
+    ToolStar tool(host);
+    tool.chooseProngCount(5);
+    click(tool, QPointF(0, 0));
+    click(tool, QPointF(1000, 0));
+    EXPECT_EQ(host.status, QStringLiteral("Select inner radius."));
+    // An angle that alone would give 8 nodes.
+    const double a = 50 * M_PI / 180;
+    click(tool, QPointF(400 * std::cos(a), 400 * std::sin(a)));
+    ASSERT_EQ(host.undoTexts.size(), 1u);
+    const KX::Path& path = host.onlyPath();
+    ASSERT_EQ(path.nodeCount(), 10u);
+    EXPECT_NEAR(std::hypot(path.node(1).x, path.node(1).y), 400, 1e-6);
+    EXPECT_EQ(threeClickNodes(7, 50), 8u);
+    click(tool, QPointF(0, 0));
+    click(tool, QPointF(1000, 0));
+    EXPECT_EQ(host.status, QStringLiteral("Select inner radius and number of prongs."));
+}
+
 // Centre at the origin, radius point at (1000, 0), winding spacing set by the third point.
 TEST(ToolSpiral, WindingsFollowTheSpacingAndDegenerateOnesMakeNothing)
 {
@@ -410,6 +453,74 @@ TEST(ToolWave, QuartersFollowTheFootOfTheThirdPoint)
         if (c.nodes == 49)
             EXPECT_NEAR(path.node(48).x, 1000, 1e-9);
     }
+}
+
+// Start (1000, 0); the second and end points on the unit-1000 circle or on one line.
+TEST(ToolCircularArc, RunsFromStartThroughSecondToEnd)
+{
+    const struct
+    {
+        QPointF second, end;
+        size_t nodes;
+        double midY; // sign of y at the middle anchor: the side the arc bulges to
+    } cases[] = {
+        {QPointF(0, 1000), QPointF(-1000, 0), 10, 1},  // upper half, counter-clockwise
+        {QPointF(0, -1000), QPointF(-1000, 0), 10, -1}, // lower half, clockwise
+        {QPointF(500 * std::sqrt(3.0), 500), QPointF(500, 500 * std::sqrt(3.0)), 4, 1}, // 60 degrees
+        {QPointF(500, 500 * std::sqrt(3.0)), QPointF(-500, 500 * std::sqrt(3.0)), 7, 1}, // 120 degrees
+        {QPointF(0, 1000), QPointF(0, -1000), 13, 1},   // 270 degrees
+        {QPointF(2000, 0), QPointF(3000, 0), 2, 0},      // collinear: straight
+    };
+    for (const auto& c : cases) {
+        FakeHost host;
+        ToolCircularArc tool(host);
+        click(tool, QPointF(1000, 0));
+        EXPECT_EQ(host.status, QStringLiteral("Select second point of circular arc."));
+        click(tool, c.second);
+        mouse(tool, QEvent::GraphicsSceneMouseMove, c.end.x(), c.end.y());
+        click(tool, c.end);
+        EXPECT_EQ(tool.preview(), nullptr);
+        ASSERT_EQ(host.undoTexts, std::vector<QString>{QStringLiteral("Draw CircularArc")});
+        const KX::Path& path = host.onlyPath();
+        EXPECT_FALSE(path.isClosed());
+        ASSERT_EQ(path.nodeCount(), c.nodes) << c.end.x();
+        EXPECT_NEAR(path.node(0).x, 1000, 1e-6);
+        EXPECT_NEAR(path.node(0).y, 0, 1e-6);
+        EXPECT_NEAR(path.node(c.nodes - 1).x, c.end.x(), 1e-6);
+        EXPECT_NEAR(path.node(c.nodes - 1).y, c.end.y(), 1e-6);
+        if (c.nodes == 2) {
+            EXPECT_EQ(path.node(0).flags, 0);
+            EXPECT_EQ(path.node(1).flags, 0);
+            continue;
+        }
+        for (size_t i = 0; i < c.nodes; i += 3) {
+            EXPECT_NEAR(std::hypot(path.node(i).x, path.node(i).y), 1000, 1e-6) << i;
+            EXPECT_EQ(path.node(i).flags, 1) << i;
+        }
+        EXPECT_EQ(path.node(1).flags, 9);
+        EXPECT_EQ(path.node(2).flags, 9);
+        // The first handle points along the direction of travel.
+        EXPECT_GT(path.node(1).y * c.midY, 0);
+        if (c.nodes == 10) {
+            EXPECT_NEAR(path.node(3).x, 500, 1e-6);
+            EXPECT_NEAR(path.node(3).y, c.midY * 500 * std::sqrt(3.0), 1e-6);
+        }
+    }
+}
+
+TEST(ToolCircularArc, EscapeMidArcLeavesNothing)
+{
+    FakeHost host;
+    ToolCircularArc tool(host);
+    click(tool, QPointF(1000, 0));
+    click(tool, QPointF(0, 1000));
+    mouse(tool, QEvent::GraphicsSceneMouseMove, -1000, 0);
+    ASSERT_NE(tool.preview(), nullptr);
+    key(tool, Qt::Key_Escape);
+    EXPECT_EQ(tool.preview(), nullptr);
+    EXPECT_EQ(host.frame->childCount(), 0u);
+    EXPECT_TRUE(host.undoTexts.empty());
+    EXPECT_EQ(host.selectRequests, 0);
 }
 
 TEST(ToolZoom, ZoomsFromTwentyPixelsOfTravel)
