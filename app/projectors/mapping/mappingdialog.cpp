@@ -130,6 +130,11 @@ MappingDialog::MappingDialog(VantorelMain& shell, QWidget* parent)
     restoreSettings();
 }
 
+UserPrompt& MappingDialog::prompt() const
+{
+    return m_shell.prompt();
+}
+
 MappingDialog::~MappingDialog()
 {
     // A page's destructor may still send its clearing pattern: the window is whole here.

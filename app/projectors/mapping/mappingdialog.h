@@ -16,6 +16,7 @@
 #include <vector>
 
 class QStandardItemModel;
+class UserPrompt;
 class VantorelMain;
 
 namespace KX {
@@ -51,6 +52,8 @@ class MappingDialog : public QMainWindow, public MappingDialogWindow, public Set
     ~MappingDialog() override;
 
     QWidget* widget() override { return this; }
+    // The controller's prompt, through which every box of the window goes.
+    UserPrompt& prompt() const;
 
     // The setup document, or null.
     KX::Projectors* projectors() const;

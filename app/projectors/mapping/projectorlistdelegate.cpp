@@ -3,6 +3,7 @@
 #include "app/projectors/mapping/mappingdialog.h"
 #include "app/projectors/mapping/mappingheadericons.h"
 #include "app/projectors/mapping/projectorwidget.h"
+#include "app/projectors/pages/settingspageprojector.h"
 #include "app/showtree/showfilemodel.h"
 #include "engine/model/projectors.h"
 #include "engine/model/typeids.h"
@@ -246,8 +247,11 @@ void MappingHeaderWidget::closeLabelEditor()
     editor->deleteLater();
     const std::string name = editor->text().trimmed().toStdString();
     // Renaming is a direct edit; an empty name keeps the old one.
-    if (m_projector && !name.empty() && name != m_projector->name())
+    if (m_projector && !name.empty() && name != m_projector->name()) {
         m_projector->setName(name);
+        // Offers to write the new name into the device's own label.
+        SettingsPageProjector::updateDeviceLabel(this, m_projector, &m_dialog.prompt());
+    }
     if (m_projector)
         labelProjector->setText(QString::fromStdString(m_projector->pathName()));
 }
