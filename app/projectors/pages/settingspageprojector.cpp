@@ -312,8 +312,9 @@ void SettingsPageProjector::downloadTimeout()
 
 void SettingsPageProjector::verifyProgressCallback(void* context, int progress)
 {
-    auto* page = static_cast<SettingsPageProjector*>(context);
-    if (!page->m_progress)
+    // The context guards the page: events processed during the upload may close it.
+    SettingsPageProjector* page = *static_cast<QPointer<SettingsPageProjector>*>(context);
+    if (!page || !page->m_progress)
         return;
     page->m_progress->setValue(progress);
     page->m_progress->setLabelText(progress <= 4999 ? tr("Verifying firmware image...") : tr("Programming firmware..."));
@@ -321,8 +322,9 @@ void SettingsPageProjector::verifyProgressCallback(void* context, int progress)
 
 void SettingsPageProjector::uploadProgressCallback(void* context, int progress)
 {
-    auto* page = static_cast<SettingsPageProjector*>(context);
-    if (!page->m_progress)
+    // The context guards the page: events processed during the upload may close it.
+    SettingsPageProjector* page = *static_cast<QPointer<SettingsPageProjector>*>(context);
+    if (!page || !page->m_progress)
         return;
     page->m_progress->setValue(progress);
     if (progress <= 2999) {
@@ -417,8 +419,9 @@ void SettingsPageProjector::updateFirmware()
         return;
     }
     const std::vector<uint8_t> bytes(image.begin(), image.end());
+    QPointer<SettingsPageProjector> progressContext(this);
     const int result = device->updateFirmware(bytes, device->isLocal() ? &verifyProgressCallback : &uploadProgressCallback,
-                                              this);
+                                              &progressContext);
     if (!alive) {
         // The page, and maybe its projector, went while events were processed.
         device->close();

@@ -254,6 +254,24 @@ TEST_F(FirmwareUpdate, ProgressLabelsFollowThePhases)
     }
 }
 
+TEST_F(FirmwareUpdate, ClosingThePageWhileTheDeviceProgramsIsSafe)
+{
+    const QByteArray image = imageOf(10000);
+    serve(image, server->signedManifest(image, "1.3.0"));
+    device->local = false;
+    device->progressSteps = {1000, 2000, 3000};
+    prompt.answers = {QMessageBox::Yes};
+    // The upload processes events: the user may close the page before the device is done.
+    QPointer<Page> watched(new Page(nullptr, projector, &prompt, source));
+    device->afterProgress = [&watched](int progress) {
+        if (progress == 1000 && watched)
+            delete watched.data();
+    };
+    watched->buttonUpdateFirmware->click();
+    EXPECT_TRUE(watched.isNull());
+    EXPECT_EQ(device->calls, (std::vector<std::string>{"open", "updateFirmware", "close"}));
+}
+
 TEST_F(FirmwareUpdate, ResultTexts)
 {
     struct Case
