@@ -2,6 +2,7 @@
 
 #include "app/projectors/pages/colormappingwidget.h"
 #include "app/projectors/pages/laserpagesupport.h"
+#include "app/projectors/pages/pageheading.h"
 #include "app/projectors/pages/testframeframe.h"
 #include "app/projectors/pages/whitemappingwidget.h"
 #include "app/projectors/testframes/lasertestframes.h"
@@ -69,23 +70,12 @@ void SettingsPageProjectorLasers::setupUi()
     auto* verticalLayout = new QVBoxLayout(this);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
 
-    auto* heading = new QHBoxLayout;
-    heading->setObjectName(QStringLiteral("horizontalLayout_3"));
-    label = new QLabel(this);
-    label->setObjectName(QStringLiteral("label"));
-    label->setFixedSize(32, 32);
-    label->setPixmap(QPixmap(QStringLiteral(":/res/tool-gradient.svg")));
-    label->setScaledContents(true);
-    heading->addWidget(label);
-    label_7 = new QLabel(tr("Color Mapping"), this);
-    label_7->setObjectName(QStringLiteral("label_7"));
-    QFont font = label_7->font();
-    font.setPointSize(13);
-    font.setBold(true);
-    font.setWeight(75);
-    label_7->setFont(font);
-    heading->addWidget(label_7);
-    verticalLayout->addLayout(heading);
+    const PageHeading heading =
+        makePageHeading(this, QStringLiteral(":/res/tool-gradient.svg"), tr("Color Mapping"), "label", "label_7");
+    heading.layout->setObjectName(QStringLiteral("horizontalLayout_3"));
+    label = heading.icon;
+    label_7 = heading.title;
+    verticalLayout->addLayout(heading.layout);
 
     auto* buttons = new QHBoxLayout;
     buttons->setObjectName(QStringLiteral("horizontalLayout_2"));
