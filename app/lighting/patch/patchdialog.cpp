@@ -29,6 +29,7 @@
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QTabBar>
+#include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -139,6 +140,11 @@ PatchDialog::PatchDialog(VantorelMain& shell, QWidget* parent)
     if (QUndoStack* stack = lightingStack()) {
         undoIndex = stack->index();
         connect(stack, &QUndoStack::indexChanged, this, &PatchDialog::stackIndexChanged);
+        connect(m_model, &ShowFileModel::undoExecuted, this, [this] {
+            replaying = true;
+            // An undo on another stack changes no index here.
+            QTimer::singleShot(0, this, [this] { replaying = false; });
+        });
     }
 }
 
@@ -292,8 +298,16 @@ QUndoStack* PatchDialog::lightingStack() const
 void PatchDialog::stackIndexChanged(int index)
 {
     QUndoStack* stack = lightingStack();
-    if (recording > 0 && stack && index > 0 && index == stack->count())
-        ownCommands.insert(stack->command(index - 1));
+    const bool replay = replaying;
+    replaying = false;
+    // Only a push puts a new step on top; undo and redo move over known ones.
+    if (replay || !stack || index <= 0 || index != stack->count())
+        return;
+    const QUndoCommand* top = stack->command(index - 1);
+    if (recording > 0)
+        ownCommands.insert(top);
+    else
+        ownCommands.erase(top);
 }
 
 // --- Devices -----------------------------------------------------------------------------

@@ -133,6 +133,10 @@ class PatchDialog : public QDialog, public EditorWindow
     bool updating = false;
     int undoIndex = 0;
     int recording = 0;
+    // Set between the model's notice of an undo or redo and the stack's index change it makes.
+    bool replaying = false;
+    // Steps of this window still on the stack. A step dropped by a later push frees its address,
+    // so every push decides anew whose its top step is.
     std::set<const QUndoCommand*> ownCommands;
 };
 

@@ -331,6 +331,28 @@ TEST_F(PatchWindow, OwnStepAboveAnotherWindowsIsUndoneAndTheOtherKept)
     EXPECT_EQ(prompt.messages[0].title, QStringLiteral("Discard Other Edits?"));
 }
 
+// An undone own step is freed by the next push; another window's step pushed then may get its
+// address, and must still count as the other window's.
+TEST_F(PatchWindow, AnotherWindowsStepInAFreedOwnStepsPlaceIsNotUndoneUnasked)
+{
+    addFixture("Base", 4);
+    ASSERT_NE(open(), nullptr);
+    prompt.answers = {QMessageBox::No};
+    QTest::mouseClick(dialog->addUniverseButton(), Qt::LeftButton);
+    ASSERT_EQ(folder(T::VirtualUniverses)->childCount(), 1u);
+    stack()->undo();
+    ASSERT_EQ(folder(T::VirtualUniverses)->childCount(), 0u);
+    auto* other = new KX::Lighting::Fixture;
+    other->setName("Other");
+    ASSERT_TRUE(controller->model()->insertItem(folder(T::Fixtures), -1, other, QStringLiteral("Other")));
+    prompt.messages.clear();
+    prompt.answers = {QMessageBox::No};
+    dialog->reject();
+    EXPECT_EQ(folder(T::Fixtures)->childCount(), 2u);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].title, QStringLiteral("Discard Other Edits?"));
+}
+
 TEST_F(PatchWindow, ReturnNeverClosesTheWindow)
 {
     ASSERT_NE(open(), nullptr);
