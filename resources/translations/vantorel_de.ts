@@ -7651,4 +7651,23 @@ Sollen sie hinzugefügt werden?</translation>
         <translation>Professionelle Lasershow-Software</translation>
     </message>
 </context>
+<context>
+    <name>TimeLine::PlayClipParametersWidget</name>
+    <message>
+        <source>Set Play Mode of Clip to %1</source>
+        <translation>Wiedergabeart des Clips auf %1 setzen</translation>
+    </message>
+    <message>
+        <source>Set Scale Factor of Clip to %1</source>
+        <translation>Skalierungsfaktor des Clips auf %1 setzen</translation>
+    </message>
+    <message>
+        <source>Scale Clip</source>
+        <translation>Clip skalieren</translation>
+    </message>
+    <message>
+        <source>Do not Scale Clip</source>
+        <translation>Clip nicht skalieren</translation>
+    </message>
+</context>
 </TS>

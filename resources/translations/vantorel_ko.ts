@@ -7651,4 +7651,23 @@ Should they be added?</source>
         <translation>전문 레이저 쇼 소프트웨어</translation>
     </message>
 </context>
+<context>
+    <name>TimeLine::PlayClipParametersWidget</name>
+    <message>
+        <source>Set Play Mode of Clip to %1</source>
+        <translation>클립 재생 방식을 %1(으)로 설정</translation>
+    </message>
+    <message>
+        <source>Set Scale Factor of Clip to %1</source>
+        <translation>클립 배율을 %1(으)로 설정</translation>
+    </message>
+    <message>
+        <source>Scale Clip</source>
+        <translation>클립 배율 적용</translation>
+    </message>
+    <message>
+        <source>Do not Scale Clip</source>
+        <translation>클립 배율 적용 안 함</translation>
+    </message>
+</context>
 </TS>

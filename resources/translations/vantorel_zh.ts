@@ -7651,4 +7651,23 @@ Should they be added?</source>
         <translation>专业激光表演软件</translation>
     </message>
 </context>
+<context>
+    <name>TimeLine::PlayClipParametersWidget</name>
+    <message>
+        <source>Set Play Mode of Clip to %1</source>
+        <translation>将片段的播放方式设为 %1</translation>
+    </message>
+    <message>
+        <source>Set Scale Factor of Clip to %1</source>
+        <translation>将片段的缩放系数设为 %1</translation>
+    </message>
+    <message>
+        <source>Scale Clip</source>
+        <translation>缩放片段</translation>
+    </message>
+    <message>
+        <source>Do not Scale Clip</source>
+        <translation>不缩放片段</translation>
+    </message>
+</context>
 </TS>

@@ -70,6 +70,8 @@ PlayClipParametersWidget::PlayClipParametersWidget(ShowFileModel* model, const P
     m_scaleFactor->setObjectName(QStringLiteral("doubleSpinBoxScale"));
     m_scaleFactor->setRange(0.01, 100.0);
     m_scaleFactor->setDecimals(2);
+    // A typed factor is one step when it is finished, not one per key.
+    m_scaleFactor->setKeyboardTracking(false);
     grid->addWidget(m_scale, 2, 1);
     grid->addWidget(m_scaleFactor, 2, 2);
     grid->setColumnStretch(1, 1);
@@ -133,12 +135,16 @@ void PlayClipParametersWidget::sourceChanged(int index)
     commitChange(m_model, m_backup, item, undoText(QString::fromStdString(chosen->name())));
 }
 
+// Each change is an undo step: the document counts as changed only through its undo stack, so a
+// change without one would be lost on close without a question.
 void PlayClipParametersWidget::playModeChanged(int type)
 {
     KX::TrackItem* item = clip();
-    if (m_updating || !item || type < 0)
+    if (m_updating || !item || type < 0 || playMode(*item) == type + 1)
         return;
+    m_backup.reset(item->clone());
     setPlayMode(*item, type + 1);
+    commitChange(m_model, m_backup, item, tr("Set Play Mode of Clip to %1").arg(m_playMode->itemText(type)));
 }
 
 // The spin box keeps two decimals: filling it must not round the stored factor.
@@ -147,7 +153,9 @@ void PlayClipParametersWidget::scaleFactorChanged(double v)
     KX::TrackItem* item = clip();
     if (m_updating || !item)
         return;
+    m_backup.reset(item->clone());
     setScaleFactor(*item, v);
+    commitChange(m_model, m_backup, item, tr("Set Scale Factor of Clip to %1").arg(m_scaleFactor->textFromValue(v)));
 }
 
 void PlayClipParametersWidget::scaleToggled(bool on)
@@ -155,7 +163,9 @@ void PlayClipParametersWidget::scaleToggled(bool on)
     KX::TrackItem* item = clip();
     if (m_updating || !item)
         return;
+    m_backup.reset(item->clone());
     setScale(*item, on);
+    commitChange(m_model, m_backup, item, on ? tr("Scale Clip") : tr("Do not Scale Clip"));
 }
 
 } // namespace TimeLine

@@ -94,8 +94,8 @@ TEST(PatternClipParametersWidget, PatternsComingAndGoingChooseNothing)
     EXPECT_EQ(document.stack()->index(), 1);
 }
 
-// Filling shows the values and writes none back; the user's changes apply at once, unrecorded.
-TEST(PatternClipParametersWidget, PlayModeAndScaleAreWrittenWithoutStep)
+// Filling shows the values and writes none back; each change of the user's is one undo step.
+TEST(PatternClipParametersWidget, PlayModeAndScaleChangesAreUndoSteps)
 {
     struct Case
     {
@@ -129,15 +129,28 @@ TEST(PatternClipParametersWidget, PlayModeAndScaleAreWrittenWithoutStep)
     KXPanelTest::FakePanelHost host;
     TimeLine::PatternClipParametersWidget panel(document.model.get(), &host);
     panel.setItem(clip);
+    const std::string original = PanelDocument::bytes(*clip);
     panel.playModeCombo()->setCurrentIndex(2);
     EXPECT_EQ(clip->playMode(), 3);
     panel.scaleSpinBox()->setValue(100.5);
     EXPECT_DOUBLE_EQ(clip->speed(), 100.0);
     panel.scaleSpinBox()->setValue(0.001);
     EXPECT_DOUBLE_EQ(clip->speed(), 0.01);
-    panel.scaleCheckBox()->setChecked(false);
-    EXPECT_FALSE(clip->fitToClip());
-    EXPECT_EQ(document.stack()->count(), 0);
+    panel.scaleCheckBox()->setChecked(!clip->fitToClip());
+    const bool scaled = clip->fitToClip();
+    ASSERT_EQ(document.stack()->count(), 4);
+    EXPECT_EQ(document.stack()->text(0), QStringLiteral("Set Play Mode of Clip to Reflect"));
+    EXPECT_EQ(document.stack()->text(1), QStringLiteral("Set Scale Factor of Clip to 100.00"));
+    EXPECT_EQ(document.stack()->text(2), QStringLiteral("Set Scale Factor of Clip to 0.01"));
+    EXPECT_EQ(document.stack()->text(3), scaled ? QStringLiteral("Scale Clip") : QStringLiteral("Do not Scale Clip"));
+    EXPECT_TRUE(document.model->isModified(0));
+    while (document.stack()->canUndo())
+        document.stack()->undo();
+    EXPECT_EQ(PanelDocument::bytes(*clip), original);
+    // Choosing the mode the clip has records nothing.
+    panel.refresh();
+    panel.playModeCombo()->setCurrentIndex(panel.playModeCombo()->currentIndex());
+    EXPECT_EQ(document.stack()->index(), 0);
 }
 
 } // namespace
