@@ -11,8 +11,11 @@
 #include "engine/lighting/patchentry.h"
 #include "engine/model/typeids.h"
 
+#include <QCursor>
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -334,10 +337,47 @@ void PatchView::dropEvent(QDropEvent* event)
 
 void PatchView::startDrag(Qt::DropActions supportedActions)
 {
-    // A move ends with the removal of the dragged entries: an edit of this view, too.
+    QModelIndexList indexes;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes())
+        if (model()->flags(index) & Qt::ItemIsDragEnabled)
+            indexes << index;
+    if (indexes.isEmpty())
+        return;
+    QMimeData* data = model()->mimeData(indexes);
+    if (!data)
+        return;
+    QRegion region;
+    for (const QModelIndex& index : indexes)
+        region += entryRegion(index);
+    std::vector<QPersistentModelIndex> dragged(indexes.begin(), indexes.end());
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    const QRect box = region.boundingRect() & viewport()->rect();
+    if (!box.isEmpty()) {
+        drag->setPixmap(viewport()->grab(box));
+        drag->setHotSpot(viewport()->mapFromGlobal(QCursor::pos()) - box.topLeft());
+    }
+    const Qt::DropAction action = drag->exec(supportedActions, defaultDropAction());
+    if (action != Qt::MoveAction)
+        return;
+    // A move ends with the removal of the dragged entries: that removal is this view's edit, what
+    // the drop target did during the drag is the target's.
+    std::sort(dragged.begin(), dragged.end(), [](const QPersistentModelIndex& a, const QPersistentModelIndex& b) {
+        return a.row() > b.row();
+    });
     if (m_editScope)
         m_editScope(true);
-    QAbstractItemView::startDrag(supportedActions);
+    // Runs of neighbouring rows go in one removal each, bottom first.
+    for (size_t k = 0; k < dragged.size();) {
+        const QPersistentModelIndex& last = dragged[k];
+        size_t n = k + 1;
+        while (n < dragged.size() && dragged[n].isValid() && dragged[n].parent() == last.parent() &&
+               dragged[n].row() == dragged[n - 1].row() - 1)
+            ++n;
+        if (last.isValid())
+            model()->removeRows(dragged[n - 1].row(), int(n - k), last.parent());
+        k = n;
+    }
     if (m_editScope)
         m_editScope(false);
 }
