@@ -49,7 +49,7 @@ struct Context
 int wrapNodeIndex(int count, bool closed, int index);
 int wrapNodeIndex(const KX::Path& path, int index);
 
-// --- Drops and double clicks (point: the scene position in frame units, z 0) --------------
+// --- Drops and double clicks (point: the scene position, z 0) ----------------------------
 // Each returns true when it recorded an undo step.
 bool setPathColorAt(const Context& context, const KX::Vector& point, uint32_t colour);
 bool insertPathNode(const Context& context, const KX::Vector& point);
