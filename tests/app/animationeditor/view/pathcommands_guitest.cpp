@@ -31,6 +31,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -345,5 +346,229 @@ const MenuCase menuCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(PathCommands, MenuCommandTest, ::testing::ValuesIn(menuCases),
                          [](const ::testing::TestParamInfo<MenuCase>& info) { return std::string(info.param.name); });
+
+// Commands that find nothing to do record nothing and leave the tree as it was.
+TEST(PathCommandsTest, RefusalsRecordNothing)
+{
+    struct Case
+    {
+        const char* name;
+        const char* objects;
+        int answer; // for the index dialogs; 0 cancels
+        std::function<bool(const PC::Context&)> run;
+    };
+    const KX::Vector p(500, 0, 0);
+    const Case cases[] = {
+        {"control node on points", "A: 0,0 1000,0 p", 0,
+         [&](const PC::Context& c) { return PC::insertControlNode(c, p); }},
+        {"masking already none", "A: 0,0 1000,0", 0,
+         [](const PC::Context& c) { return PC::setMasking(c, KX::VectorObject::NoMask); }},
+        {"own layer", "A: 0,0 1000,0", 0, [](const PC::Context& c) { return PC::setLayer(c, 0); }},
+        {"layer row outside", "A: 0,0 1000,0", 0, [](const PC::Context& c) { return PC::setLayer(c, 7); }},
+        {"path index cancelled", "A: 0,0 1000,0 | 0,3000 1000,3000", 0,
+         [&](const PC::Context& c) { return PC::setPathIndex(c, p); }},
+        {"path index unchanged", "A: 0,0 1000,0 | 0,3000 1000,3000", 1,
+         [&](const PC::Context& c) { return PC::setPathIndex(c, p); }},
+        {"object index unchanged", "A: 0,0 1000,0; B: 0,0 1000,0", 1,
+         [](const PC::Context& c) { return PC::setObjectIndex(c); }},
+        {"object without paths", "A:", 0, [&](const PC::Context& c) { return PC::insertPathNode(c, p); }},
+        {"not a vector object", "raw", 0, [&](const PC::Context& c) { return PC::reversePath(c, p); }},
+        {"removal, path outside", "A: 0,0 1000,0", 0, [](const PC::Context& c) { return PC::removeNode(c, 1, 0); }},
+        {"removal, node outside", "A: 0,0 1000,0", 0, [](const PC::Context& c) { return PC::removeNode(c, 0, 2); }},
+        {"move, node outside", "A: 0,0 1000,0", 0,
+         [](const PC::Context& c) { return PC::moveNode(c, 0, -1, KX::Vector(5, 5, 0), false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f(c.objects);
+        f.answerIndex(c.answer);
+        const std::string before = f.bytes();
+        EXPECT_FALSE(c.run(f.context()));
+        EXPECT_EQ(f.stack()->count(), 0);
+        EXPECT_EQ(f.bytes(), before);
+    }
+}
+
+TEST(PathCommandsTest, DropColoursTheNearestPartOfTheNearestPath)
+{
+    struct Case
+    {
+        double x;
+        const char* after;
+    };
+    const Case cases[] = {
+        {100, "A@0: 0,0>ff0000 1000,0 | 0,3000 1000,3000"},
+        {900, "A@0: 0,0 1000,0<ff0000 | 0,3000 1000,3000"},
+        {500, "A@0: 0,0>ff0000 1000,0<ff0000 | 0,3000 1000,3000"},
+    };
+    for (const Case& c : cases) {
+        Fixture f("A: 0,0 1000,0 | 0,3000 1000,3000");
+        const std::string before = f.bytes();
+        EXPECT_TRUE(PC::setPathColorAt(f.context(), KX::Vector(c.x, 200, 0), 0xffff0000u));
+        EXPECT_EQ(f.describe(), c.after);
+        ASSERT_EQ(f.stack()->count(), 1);
+        EXPECT_EQ(f.stack()->text(0), QStringLiteral("Set Path Color"));
+        f.stack()->undo();
+        EXPECT_EQ(f.bytes(), before);
+    }
+}
+
+// The point is a scene point: the nearest path is found through the view transform.
+TEST(PathCommandsTest, DoubleClickInsertsAPathNodeWhereTheViewShowsThePath)
+{
+    Fixture f("A: 0,0 1000,0 | 0,3000 1000,3000");
+    PC::Context c = f.context();
+    c.viewMatrix = KX::Matrix4::scaling(KX::Vector(2, 2, 1));
+    EXPECT_TRUE(PC::insertPathNode(c, KX::Vector(1000, 6000, 0)));
+    EXPECT_EQ(f.describe(), "A@0: 0,0 1000,0 | 0,3000 500,3000 1000,3000");
+    ASSERT_EQ(f.stack()->count(), 1);
+    EXPECT_EQ(f.stack()->text(0), QStringLiteral("Insert Path Node"));
+}
+
+TEST(PathCommandsTest, ContextMenuOffersTheObjectsEntries)
+{
+    Fixture f("A: 0,0 1000,0 | 0,3000 1000,3000 | 0,6000 1000,6000; B: 0,0 1000,0");
+    f.object(0)->setMasking(KX::VectorObject::EvenOddMask);
+    f.object(0)->setInverted(true);
+    std::unique_ptr<QMenu> menu = PC::buildContextMenu(f.context(), KX::Vector(500, 3000, 0));
+    ASSERT_TRUE(menu);
+    QStringList top;
+    for (QAction* a : menu->actions())
+        top << a->text();
+    EXPECT_EQ(top, QStringList({"Insert Vector", "Insert Control", "Split", "Reverse", "Remove Segment",
+                                "Extract Segment", "To Polygon", "Object Index: 1 / 2", "Ungroup Path",
+                                "Path Index: 2 / 3", "Masking", "Layer"}));
+    QStringList masking;
+    for (QAction* a : menu->actions()[10]->menu()->actions())
+        masking << (a->isSeparator() ? QStringLiteral("-") : a->text() + (a->isChecked() ? "*" : ""));
+    EXPECT_EQ(masking, QStringList({"None", "Odd/Even*", "Non Zero Winding Order", "-", "Invert*"}));
+    QStringList layers;
+    for (QAction* a : menu->actions()[11]->menu()->actions())
+        layers << a->text() + (a->isChecked() ? "*" : "") + (a->isEnabled() ? "" : " (off)") +
+                      QString::number(a->property("layerNumber").toInt());
+    EXPECT_EQ(layers, QStringList({"Default Layer*1", "Second2", "Hidden (off)3"}));
+
+    // A lone object with one path: no index entries and no ungrouping.
+    Fixture g("A: 0,0 1000,0");
+    menu = PC::buildContextMenu(g.context(), KX::Vector(500, 0, 0));
+    ASSERT_TRUE(menu);
+    top.clear();
+    for (QAction* a : menu->actions())
+        top << a->text();
+    EXPECT_EQ(top, QStringList({"Insert Vector", "Insert Control", "Split", "Reverse", "Remove Segment",
+                                "Extract Segment", "To Polygon", "Masking", "Layer"}));
+
+    Fixture raw("raw");
+    EXPECT_FALSE(PC::buildContextMenu(raw.context(), KX::Vector()));
+}
+
+TEST(PathCommandsTest, WrapNodeIndex)
+{
+    struct Case
+    {
+        int count;
+        bool closed;
+        int index;
+        int expected;
+    };
+    const Case cases[] = {
+        {0, true, 0, -1}, {3, false, 1, 1}, {3, false, -1, -1}, {3, false, 3, -1},
+        {3, true, -1, 2}, {3, true, 3, 0},  {3, true, -4, 2},   {3, true, 7, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PC::wrapNodeIndex(c.count, c.closed, c.index), c.expected)
+            << c.count << (c.closed ? " closed " : " open ") << c.index;
+}
+
+struct RemoveCase
+{
+    const char* name;
+    const char* path;
+    int node;
+    const char* after; // the object afterwards
+};
+
+class RemoveNodeTest : public ::testing::TestWithParam<RemoveCase>
+{
+};
+
+TEST_P(RemoveNodeTest, IsOneRemoveVectorStepThatUndoReverts)
+{
+    const RemoveCase& c = GetParam();
+    Fixture f(std::string("A: ") + c.path);
+    const std::string before = f.bytes();
+    EXPECT_TRUE(PC::removeNode(f.context(), 0, c.node));
+    EXPECT_EQ(f.describe(), c.after);
+    ASSERT_EQ(f.stack()->count(), 1);
+    EXPECT_EQ(f.stack()->text(0), QStringLiteral("Remove Vector"));
+    f.stack()->undo();
+    EXPECT_EQ(f.describe(), std::string("A@0: ") + c.path);
+    EXPECT_EQ(f.bytes(), before);
+    f.stack()->redo();
+    EXPECT_EQ(f.describe(), c.after);
+}
+
+const RemoveCase removeCases[] = {
+    {"MiddleAnchorOfLine", "0,0 1000,0 2000,0", 1, "A@0: 0,0 2000,0"},
+    {"LastNodeOfPath", "500,500", 0, "A@0:"},
+    {"CubicCubicJunction", "0,0 c0,1000 c1000,1000 1000,0 c1000,-1000 c2000,-1000 2000,0", 3,
+     "A@0: 0,0 c0,1000 c2000,-1000 2000,0"},
+    {"CubicThenLine", "0,0 c0,1000 c1000,1000 1000,0 2000,0", 3, "A@0: 0,0 c0,1000 c1000,1000 2000,0"},
+    {"ControlNode", "0,0 c0,1000 c1000,1000 1000,0", 1, "A@0: 0,0 c1000,1000 1000,0"},
+    {"ControlNodeLeavingTwo", "0,0 c500,500 1000,0", 1, "A@0: 0,0 1000,0"},
+    {"FirstAnchorOfOpenPath", "0,0 c0,1000 c1000,1000 1000,0 2000,0", 0, "A@0: 1000,0 2000,0"},
+    {"LastAnchorOfOpenPath", "0,0 1000,0 c1000,1000 c2000,1000 2000,0", 4, "A@0: 0,0 1000,0"},
+    {"FirstOfClosedRotatesControls", "0,0 c0,1000 c1000,1000 1000,0 2000,0 2000,-1000 z", 0,
+     "A@0: 1000,0 2000,0 2000,-1000 c0,1000 c1000,1000 z"},
+    {"ClosedBecomesOpen", "0,0 1000,0 1000,1000 z", 0, "A@0: 1000,0 1000,1000"},
+    {"OtherAnchorOfClosedStaysClosed", "0,0 1000,0 1000,1000 z", 1, "A@0: 0,0 1000,1000 z"},
+};
+
+INSTANTIATE_TEST_SUITE_P(PathCommands, RemoveNodeTest, ::testing::ValuesIn(removeCases),
+                         [](const ::testing::TestParamInfo<RemoveCase>& info) { return std::string(info.param.name); });
+
+// Removing the only node of the second path removes that path; undo brings the node back.
+TEST(PathCommandsTest, RemovingTheLastNodeRemovesThePathAndUndoBringsItBack)
+{
+    Fixture f("A: 0,0 1000,0 | 300,300");
+    const std::string before = f.bytes();
+    EXPECT_TRUE(PC::removeNode(f.context(), 1, 0));
+    EXPECT_EQ(f.describe(), "A@0: 0,0 1000,0");
+    ASSERT_EQ(f.stack()->count(), 1);
+    EXPECT_EQ(f.stack()->text(0), QStringLiteral("Remove Vector"));
+    f.stack()->undo();
+    EXPECT_EQ(f.describe(), "A@0: 0,0 1000,0 | 300,300");
+    EXPECT_EQ(f.bytes(), before);
+}
+
+TEST(PathCommandsTest, MovingANodeMovesOrMirrorsItsNeighbourControls)
+{
+    struct Case
+    {
+        const char* name;
+        const char* path;
+        int node;
+        bool shift;
+        const char* after;
+    };
+    const char* smooth = "0,0 c500,500 1000,1000 c1500,1500 2000,0";
+    const Case cases[] = {
+        {"anchor takes its controls", smooth, 2, false, "A@0: 0,0 c600,400 1100,900 c1600,1400 2000,0"},
+        {"control mirrors across the anchor", smooth, 1, false, "A@0: 0,0 c600,400 1000,1000 c1400,1600 2000,0"},
+        {"control mirrors forward", smooth, 3, false, "A@0: 0,0 c400,600 1000,1000 c1600,1400 2000,0"},
+        {"shift moves the control alone", smooth, 1, true, "A@0: 0,0 c600,400 1000,1000 c1500,1500 2000,0"},
+        {"end anchor of open path", "0,0 1000,0", 0, false, "A@0: 100,-100 1000,0"},
+        {"closed path wraps", "0,0 1000,0 1000,1000 c0,1000 z", 0, false,
+         "A@0: 100,-100 1000,0 1000,1000 c100,900 z"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f(std::string("A: ") + c.path);
+        EXPECT_TRUE(PC::moveNode(f.context(), 0, c.node, KX::Vector(100, -100, 0), c.shift));
+        EXPECT_EQ(f.describe(), c.after);
+        // The node handle records the drag when it ends.
+        EXPECT_EQ(f.stack()->count(), 0);
+    }
+}
 
 } // namespace
