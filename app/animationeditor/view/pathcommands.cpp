@@ -25,13 +25,7 @@ namespace PathCommands {
 
 namespace {
 
-const char* const Context_ = "AnimationEditor::PathObject";
 const char* const LayerNumberProperty = "layerNumber";
-
-QString text(const char* source)
-{
-    return QCoreApplication::translate(Context_, source);
-}
 
 KX::VectorObject* vectorObject(const Context& context)
 {
@@ -93,8 +87,8 @@ bool removeFromParent(ShowFileModel* model, KX::ShowFileItem* item)
     return parent && model->removeRows(int(item->index()), 1, model->indexOfItem(parent));
 }
 
-void appendPieces(ShowFileModel* model, KX::ShowFileItem* object, std::vector<std::unique_ptr<KX::Path>>& pieces,
-                  size_t from, const QString& undoText)
+void appendPieces(ShowFileModel* model, KX::ShowFileItem* object,
+                  std::vector<std::unique_ptr<KX::Path>>& pieces, size_t from, const QString& undoText)
 {
     for (size_t i = from; i < pieces.size(); ++i)
         model->insertItem(object, int(object->childCount()), pieces[i].release(), undoText);
@@ -130,7 +124,7 @@ int askIndex(const Context& context, const QString& title, int value, int maximu
 {
     QInputDialog dialog(context.window);
     dialog.setWindowTitle(title);
-    dialog.setLabelText(text("Index"));
+    dialog.setLabelText(QCoreApplication::translate("AnimationEditor::PathObject", "Index"));
     dialog.setInputMode(QInputDialog::IntInput);
     dialog.setIntRange(1, maximum);
     dialog.setIntStep(1);
@@ -233,7 +227,8 @@ bool setPathColorAt(const Context& context, const KX::Vector& point, uint32_t co
         return false;
     KX::Path* copy = pathCopy(*path);
     copy->setColorAt(colour, t);
-    return context.model->modifyItem(path, copy, true, text("Set Path Color"));
+    return context.model->modifyItem(
+        path, copy, true, QCoreApplication::translate("AnimationEditor::PathObject", "Set Path Color"));
 }
 
 bool insertPathNode(const Context& context, const KX::Vector& point)
@@ -245,7 +240,9 @@ bool insertPathNode(const Context& context, const KX::Vector& point)
     std::unique_ptr<KX::Path> copy(pathCopy(*path));
     if (copy->insertNodeAt(t) == -1)
         return false;
-    return context.model->modifyItem(path, copy.release(), true, text("Insert Path Node"));
+    return context.model->modifyItem(
+        path, copy.release(), true,
+        QCoreApplication::translate("AnimationEditor::PathObject", "Insert Path Node"));
 }
 
 bool insertControlNode(const Context& context, const KX::Vector& point)
@@ -257,7 +254,9 @@ bool insertControlNode(const Context& context, const KX::Vector& point)
     std::unique_ptr<KX::Path> copy(pathCopy(*path));
     if (!copy->insertControlNodeAt(t))
         return false;
-    return context.model->modifyItem(path, copy.release(), true, text("Insert Control Node"));
+    return context.model->modifyItem(
+        path, copy.release(), true,
+        QCoreApplication::translate("AnimationEditor::PathObject", "Insert Control Node"));
 }
 
 bool reversePath(const Context& context, const KX::Vector& point)
@@ -268,7 +267,8 @@ bool reversePath(const Context& context, const KX::Vector& point)
         return false;
     KX::Path* copy = pathCopy(*path);
     copy->reverse();
-    return context.model->modifyItem(path, copy, true, text("Reverse Path"));
+    return context.model->modifyItem(
+        path, copy, true, QCoreApplication::translate("AnimationEditor::PathObject", "Reverse Path"));
 }
 
 bool pathToPolygon(const Context& context, const KX::Vector& point)
@@ -277,7 +277,9 @@ bool pathToPolygon(const Context& context, const KX::Vector& point)
     KX::Path* path = nearestPath(context, point, t);
     if (!path)
         return false;
-    return context.model->modifyItem(path, path->toPolygon(2048.0).release(), true, text("Path to Polygon"));
+    return context.model->modifyItem(
+        path, path->toPolygon(2048.0).release(), true,
+        QCoreApplication::translate("AnimationEditor::PathObject", "Path to Polygon"));
 }
 
 bool splitPath(const Context& context, const KX::Vector& point)
@@ -290,8 +292,9 @@ bool splitPath(const Context& context, const KX::Vector& point)
     if (pieces.empty())
         return false;
     KX::VectorObject* object = vectorObject(context);
-    Macro macro(context.model, text("Split Path"));
-    context.model->modifyItem(path, pieces[0].release(), true, text("Split Path"));
+    Macro macro(context.model, QCoreApplication::translate("AnimationEditor::PathObject", "Split Path"));
+    context.model->modifyItem(path, pieces[0].release(), true,
+                              QCoreApplication::translate("AnimationEditor::PathObject", "Split Path"));
     if (pieces.size() > 1) {
         std::unique_ptr<KX::VectorObject> made = objectLike(*object, false);
         for (size_t i = 1; i < pieces.size(); ++i)
@@ -310,7 +313,7 @@ bool removeSegment(const Context& context, const KX::Vector& point)
     KX::VectorObject* object = vectorObject(context);
     const int32_t segment = path->segmentIndexAt(t);
     std::vector<std::unique_ptr<KX::Path>> rest = path->removeSegment(uint32_t(std::max(segment, 0)));
-    Macro macro(context.model, text("Remove Segment"));
+    Macro macro(context.model, QCoreApplication::translate("AnimationEditor::PathObject", "Remove Segment"));
     if (rest.empty()) {
         if (object->paths().size() < 2)
             removeFromParent(context.model, object);
@@ -318,7 +321,8 @@ bool removeSegment(const Context& context, const KX::Vector& point)
             removeFromParent(context.model, path);
         return true;
     }
-    context.model->modifyItem(path, rest[0].release(), true, text("Remove Segment"));
+    context.model->modifyItem(path, rest[0].release(), true,
+                              QCoreApplication::translate("AnimationEditor::PathObject", "Remove Segment"));
     appendPieces(context.model, object, rest, 1, QStringLiteral("add split path"));
     return true;
 }
@@ -334,11 +338,13 @@ bool extractSegment(const Context& context, const KX::Vector& point)
     std::vector<std::unique_ptr<KX::Path>> pieces = path->extractSegment(uint32_t(std::max(segment, 0)));
     if (pieces.empty())
         return false;
-    Macro macro(context.model, text("Extract Segment"));
+    Macro macro(context.model, QCoreApplication::translate("AnimationEditor::PathObject", "Extract Segment"));
     if (pieces.size() < 2) {
         removeFromParent(context.model, path);
     } else {
-        context.model->modifyItem(path, pieces[1].release(), true, text("Extract Segment"));
+        context.model->modifyItem(
+            path, pieces[1].release(), true,
+            QCoreApplication::translate("AnimationEditor::PathObject", "Extract Segment"));
         appendPieces(context.model, object, pieces, 2, QStringLiteral("add Extract Segment"));
     }
     std::unique_ptr<KX::VectorObject> made = objectLike(*object, true);
@@ -355,7 +361,7 @@ bool ungroupPath(const Context& context, const KX::Vector& point)
         return false;
     KX::VectorObject* object = vectorObject(context);
     std::unique_ptr<KX::Path> copy(pathCopy(*path));
-    Macro macro(context.model, text("Ungroup Path"));
+    Macro macro(context.model, QCoreApplication::translate("AnimationEditor::PathObject", "Ungroup Path"));
     removeFromParent(context.model, path);
     std::unique_ptr<KX::VectorObject> made = objectLike(*object, true);
     made->appendPath(std::move(copy));
@@ -371,11 +377,13 @@ bool setPathIndex(const Context& context, const KX::Vector& point)
         return false;
     KX::VectorObject* object = vectorObject(context);
     const int row = int(path->index());
-    const int answer = askIndex(context, text("Set Path Index"), row + 1, int(object->paths().size()));
+    const int answer =
+        askIndex(context, QCoreApplication::translate("AnimationEditor::PathObject", "Set Path Index"),
+                 row + 1, int(object->paths().size()));
     if (answer == 0 || answer == row + 1)
         return false;
     KX::Path* copy = pathCopy(*path);
-    Macro macro(context.model, text("Set Path Index"));
+    Macro macro(context.model, QCoreApplication::translate("AnimationEditor::PathObject", "Set Path Index"));
     removeFromParent(context.model, path);
     context.model->insertItem(object, answer - 1, copy, QStringLiteral("Set Path Index"));
     return true;
@@ -388,11 +396,14 @@ bool setObjectIndex(const Context& context)
         return false;
     KX::ShowFileItem* frame = object->parent();
     const int row = int(object->index());
-    const int answer = askIndex(context, text("Set Object Index"), row + 1, int(frame->childCount()));
+    const int answer =
+        askIndex(context, QCoreApplication::translate("AnimationEditor::PathObject", "Set Object Index"),
+                 row + 1, int(frame->childCount()));
     if (answer == 0 || answer == row + 1)
         return false;
     KX::ShowFileItem* copy = object->clone();
-    Macro macro(context.model, text("Set Object Index"));
+    Macro macro(context.model,
+                QCoreApplication::translate("AnimationEditor::PathObject", "Set Object Index"));
     removeFromParent(context.model, object);
     context.model->insertItem(frame, answer - 1, copy, QStringLiteral("Set Object Index"));
     return true;
@@ -403,16 +414,20 @@ bool setMasking(const Context& context, int32_t mode)
     KX::VectorObject* object = vectorObject(context);
     if (!object || object->masking() == mode)
         return false;
-    const QString undoText = mode == KX::VectorObject::NoMask        ? text("disable masking")
-                             : mode == KX::VectorObject::EvenOddMask ? text("set masking to odd even")
-                                                                     : text("set masking to non zero");
+    const QString undoText =
+        mode == KX::VectorObject::NoMask
+            ? QCoreApplication::translate("AnimationEditor::PathObject", "disable masking")
+        : mode == KX::VectorObject::EvenOddMask
+            ? QCoreApplication::translate("AnimationEditor::PathObject", "set masking to odd even")
+            : QCoreApplication::translate("AnimationEditor::PathObject", "set masking to non zero");
     return modifyObjectCopy(context, undoText, [mode](KX::VectorObject& copy) { copy.setMasking(mode); });
 }
 
 bool toggleMaskingInverted(const Context& context)
 {
-    return modifyObjectCopy(context, text("toggle masking inverted"),
-                            [](KX::VectorObject& copy) { copy.setInverted(!copy.isInverted()); });
+    return modifyObjectCopy(
+        context, QCoreApplication::translate("AnimationEditor::PathObject", "toggle masking inverted"),
+        [](KX::VectorObject& copy) { copy.setInverted(!copy.isInverted()); });
 }
 
 bool setLayer(const Context& context, int layerRow)
@@ -429,7 +444,9 @@ bool setLayer(const Context& context, int layerRow)
     if (object->layer() == layer)
         return false;
     const QString undoText =
-        text("Set layer of object to %1 (%2)").arg(index.data().toString()).arg(layer->layerId());
+        QCoreApplication::translate("AnimationEditor::PathObject", "Set layer of object to %1 (%2)")
+            .arg(index.data().toString())
+            .arg(layer->layerId());
     return modifyObjectCopy(context, undoText, [layer](KX::VectorObject& copy) { copy.setLayer(layer); });
 }
 
@@ -444,13 +461,16 @@ bool removeNode(const Context& context, int pathIndex, int nodeIndex)
     removeNodeFrom(nodes, closed, nodeIndex);
     if (nodes.empty()) {
         // The path goes whole; it leaves as it was so that undo brings the node back.
-        Macro macro(context.model, text("Remove Vector"));
+        Macro macro(context.model,
+                    QCoreApplication::translate("AnimationEditor::PathObject", "Remove Vector"));
         return removeFromParent(context.model, path);
     }
     path->setNodeList(nodes);
     if (closed != path->isClosed())
         path->setFlags(closed ? path->flags() | KX::Path::Closed : path->flags() & ~KX::Path::Closed);
-    return context.model->modifyItem(before.release(), path, false, text("Remove Vector"));
+    return context.model->modifyItem(
+        before.release(), path, false,
+        QCoreApplication::translate("AnimationEditor::PathObject", "Remove Vector"));
 }
 
 bool moveNode(const Context& context, int pathIndex, int nodeIndex, const KX::Vector& offset, bool shiftHeld)
@@ -510,44 +530,58 @@ std::unique_ptr<QMenu> buildContextMenu(const Context& context, const KX::Vector
         action->setData(int(command));
         return action;
     };
-    add(menu.get(), text("Insert Vector"), MenuCommand::InsertVector);
-    add(menu.get(), text("Insert Control"), MenuCommand::InsertControl);
-    add(menu.get(), text("Split"), MenuCommand::Split);
-    add(menu.get(), text("Reverse"), MenuCommand::Reverse);
-    add(menu.get(), text("Remove Segment"), MenuCommand::RemoveSegment);
-    add(menu.get(), text("Extract Segment"), MenuCommand::ExtractSegment);
-    add(menu.get(), text("To Polygon"), MenuCommand::ToPolygon);
+    add(menu.get(), QCoreApplication::translate("AnimationEditor::PathObject", "Insert Vector"),
+        MenuCommand::InsertVector);
+    add(menu.get(), QCoreApplication::translate("AnimationEditor::PathObject", "Insert Control"),
+        MenuCommand::InsertControl);
+    add(menu.get(), QCoreApplication::translate("AnimationEditor::PathObject", "Split"), MenuCommand::Split);
+    add(menu.get(), QCoreApplication::translate("AnimationEditor::PathObject", "Reverse"),
+        MenuCommand::Reverse);
+    add(menu.get(), QCoreApplication::translate("AnimationEditor::PathObject", "Remove Segment"),
+        MenuCommand::RemoveSegment);
+    add(menu.get(), QCoreApplication::translate("AnimationEditor::PathObject", "Extract Segment"),
+        MenuCommand::ExtractSegment);
+    add(menu.get(), QCoreApplication::translate("AnimationEditor::PathObject", "To Polygon"),
+        MenuCommand::ToPolygon);
 
     KX::ShowFileItem* frame = object->parent();
     if (frame && frame->childCount() > 1)
         add(menu.get(),
-            text("Object Index: %1 / %2").arg(object->index() + 1).arg(frame->childCount()),
+            QCoreApplication::translate("AnimationEditor::PathObject", "Object Index: %1 / %2")
+                .arg(object->index() + 1)
+                .arg(frame->childCount()),
             MenuCommand::ObjectIndex);
     const std::vector<KX::Path*> paths = object->paths();
     if (paths.size() >= 2) {
-        add(menu.get(), text("Ungroup Path"), MenuCommand::UngroupPath);
+        add(menu.get(), QCoreApplication::translate("AnimationEditor::PathObject", "Ungroup Path"),
+            MenuCommand::UngroupPath);
         double t = 0.0;
         if (const KX::Path* nearest = nearestPath(context, point, t))
-            add(menu.get(), text("Path Index: %1 / %2").arg(nearest->index() + 1).arg(paths.size()),
+            add(menu.get(),
+                QCoreApplication::translate("AnimationEditor::PathObject", "Path Index: %1 / %2")
+                    .arg(nearest->index() + 1)
+                    .arg(paths.size()),
                 MenuCommand::PathIndex);
     }
 
-    QMenu* masking = menu->addMenu(text("Masking"));
+    QMenu* masking = menu->addMenu(QCoreApplication::translate("AnimationEditor::PathObject", "Masking"));
     auto addCheck = [&](QMenu* into, const QString& label, MenuCommand command, bool checked) {
         QAction* action = add(into, label, command);
         action->setCheckable(true);
         action->setChecked(checked);
         return action;
     };
-    addCheck(masking, text("None"), MenuCommand::MaskingNone, object->masking() == KX::VectorObject::NoMask);
-    addCheck(masking, text("Odd/Even"), MenuCommand::MaskingOddEven,
-             object->masking() == KX::VectorObject::EvenOddMask);
-    addCheck(masking, text("Non Zero Winding Order"), MenuCommand::MaskingNonZero,
-             object->masking() == KX::VectorObject::NonZeroMask);
+    addCheck(masking, QCoreApplication::translate("AnimationEditor::PathObject", "None"),
+             MenuCommand::MaskingNone, object->masking() == KX::VectorObject::NoMask);
+    addCheck(masking, QCoreApplication::translate("AnimationEditor::PathObject", "Odd/Even"),
+             MenuCommand::MaskingOddEven, object->masking() == KX::VectorObject::EvenOddMask);
+    addCheck(masking, QCoreApplication::translate("AnimationEditor::PathObject", "Non Zero Winding Order"),
+             MenuCommand::MaskingNonZero, object->masking() == KX::VectorObject::NonZeroMask);
     masking->addSeparator();
-    addCheck(masking, text("Invert"), MenuCommand::MaskingInvert, object->isInverted());
+    addCheck(masking, QCoreApplication::translate("AnimationEditor::PathObject", "Invert"),
+             MenuCommand::MaskingInvert, object->isInverted());
 
-    QMenu* layers = menu->addMenu(text("Layer"));
+    QMenu* layers = menu->addMenu(QCoreApplication::translate("AnimationEditor::PathObject", "Layer"));
     if (context.layerRoot.isValid()) {
         const int rows = context.model->rowCount(context.layerRoot);
         for (int row = 0; row < rows; ++row) {
@@ -556,7 +590,8 @@ std::unique_ptr<QMenu> buildContextMenu(const Context& context, const KX::Vector
             if (!item || uint32_t(item->typeId()) != KX::TypeId::Layer)
                 continue;
             const auto* layer = static_cast<const KX::Layer*>(item);
-            QAction* action = addCheck(layers, index.data().toString(), MenuCommand::Layer, object->layer() == layer);
+            QAction* action =
+                addCheck(layers, index.data().toString(), MenuCommand::Layer, object->layer() == layer);
             action->setProperty(LayerNumberProperty, row + 1);
             action->setEnabled(layer->isVisible() && layer->isEnabled());
         }
