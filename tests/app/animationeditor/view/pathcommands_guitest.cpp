@@ -22,6 +22,9 @@
 #include "tests/support/widgetapplication.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFontMetrics>
+#include <QImage>
 #include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QMenu>
@@ -565,6 +568,24 @@ TEST(PathCommandsTest, ContextMenuOffersTheObjectsEntries)
 
     Fixture raw("raw");
     EXPECT_FALSE(PC::buildContextMenu(raw.context(), KX::Vector()));
+}
+
+// The menu as the user sees it, saved for a look.
+TEST(PathCommandsTest, ContextMenuPicture)
+{
+    Fixture f("A: 0,0 1000,0 | 0,3000 1000,3000; B: 0,0 1000,0");
+    std::unique_ptr<QMenu> menu = PC::buildContextMenu(f.context(), KX::Vector(500, 0, 0));
+    ASSERT_TRUE(menu);
+    menu->adjustSize();
+    const QImage picture = menu->grab().toImage();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_GT(picture.height(), 10 * picture.devicePixelRatio() * QFontMetrics(menu->font()).height());
+    QDir().mkpath(QStringLiteral("animationeditor-screenshots"));
+    EXPECT_TRUE(picture.save(QStringLiteral("animationeditor-screenshots/pathcommands-menu.png")));
+    QMenu* layers = menu->actions().back()->menu();
+    layers->adjustSize();
+    EXPECT_TRUE(
+        layers->grab().toImage().save(QStringLiteral("animationeditor-screenshots/pathcommands-layers.png")));
 }
 
 TEST(PathCommandsTest, WrapNodeIndex)
