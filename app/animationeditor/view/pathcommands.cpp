@@ -517,6 +517,74 @@ bool moveNode(const Context& context, int pathIndex, int nodeIndex, const KX::Ve
     return true;
 }
 
+namespace {
+
+bool isOpenEnd(const KX::Path& path, int node)
+{
+    return !path.isClosed() && path.nodeCount() > 0 && (node == 0 || size_t(node) + 1 == path.nodeCount());
+}
+
+// The path's last node gives way to the other path's nodes, starting at its end `otherNode`.
+void appendAtLastNode(KX::Path& path, const KX::Path& other, int otherNode)
+{
+    KX::PathNodeList nodes = path.nodes();
+    const uint32_t colour = nodes.back().colourIn;
+    nodes.pop_back();
+    const size_t joint = nodes.size();
+    std::unique_ptr<KX::Path> ordered(pathCopy(other));
+    if (otherNode != 0)
+        ordered->reverse();
+    nodes.insert(nodes.end(), ordered->nodes().begin(), ordered->nodes().end());
+    nodes[joint].colourIn = colour;
+    path.setNodeList(nodes);
+}
+
+} // namespace
+
+bool joinPathEnds(const Context& context, KX::ShowFileItem* snapshot, int pathIndex, int nodeIndex,
+                  KX::ShowFileItem* targetObject, int targetPathIndex, int targetNodeIndex)
+{
+    std::unique_ptr<KX::ShowFileItem> before(snapshot);
+    KX::VectorObject* object = vectorObject(context);
+    KX::Path* path = pathAt(context, pathIndex);
+    if (!object || !path || !before)
+        return false;
+    const QString undoText = QCoreApplication::translate("AnimationEditor::PathObject", "Move Vector");
+    Context targetContext = context;
+    targetContext.object = targetObject;
+    KX::Path* other = pathAt(targetContext, targetPathIndex);
+    const bool joinable = isOpenEnd(*path, nodeIndex) && other && isOpenEnd(*other, targetNodeIndex);
+    if (joinable && other == path) {
+        if (nodeIndex != targetNodeIndex && path->nodeCount() >= 4) {
+            KX::PathNodeList nodes = path->nodes();
+            nodes.front().colourIn = nodes.back().colourIn;
+            nodes.pop_back();
+            path->setNodeList(nodes);
+            path->setFlags(path->flags() | KX::Path::Closed);
+        }
+    } else if (joinable) {
+        std::unique_ptr<KX::Path> joined(pathCopy(*path));
+        const bool fromStart = nodeIndex == 0 && path->nodeCount() > 1;
+        if (fromStart)
+            joined->reverse();
+        appendAtLastNode(*joined, *other, targetNodeIndex);
+        if (fromStart)
+            joined->reverse();
+        path->setNodeList(joined->nodes());
+        if (targetObject == object) {
+            // The snapshot holds the other path too: removing it inside the change keeps undo
+            // from bringing it back twice.
+            object->deleteChild(other);
+        } else {
+            Macro macro(context.model, undoText);
+            const bool onlyPath = static_cast<KX::VectorObject*>(targetObject)->paths().size() < 2;
+            removeFromParent(context.model, onlyPath ? targetObject : static_cast<KX::ShowFileItem*>(other));
+            return context.model->modifyItem(before.release(), object, false, undoText);
+        }
+    }
+    return context.model->modifyItem(before.release(), object, false, undoText);
+}
+
 // --- Context menu ---------------------------------------------------------------------------
 
 std::unique_ptr<QMenu> buildContextMenu(const Context& context, const KX::Vector& point)

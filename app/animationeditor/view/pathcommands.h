@@ -78,6 +78,15 @@ bool setLayer(const Context& context, int layerRow);
 // drag when it ends).
 bool removeNode(const Context& context, int pathIndex, int nodeIndex);
 bool moveNode(const Context& context, int pathIndex, int nodeIndex, const KX::Vector& offset, bool shiftHeld);
+// Ends the drag of the end node (pathIndex, nodeIndex) of an open path dropped onto the end node
+// (targetPathIndex, targetNodeIndex) of an open path of `targetObject` (another object, this
+// one, or the same path, which closes it when it has four nodes or more), and records the drag
+// as "Move Vector" from `snapshot` (the object before the drag; taken over). A path joined from
+// another object leaves it (the object goes when that was its only path) in the same macro; one
+// joined from this object leaves it inside the recorded change, so that undo restores each path
+// once. Anything else that does not join still records the move. True when recorded.
+bool joinPathEnds(const Context& context, KX::ShowFileItem* snapshot, int pathIndex, int nodeIndex,
+                  KX::ShowFileItem* targetObject, int targetPathIndex, int targetNodeIndex);
 
 // --- Context menu ------------------------------------------------------------------------
 // The menu entries; an entry's QAction carries its command in data() (a layer entry: Layer,

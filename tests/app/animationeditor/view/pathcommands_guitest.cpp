@@ -669,6 +669,104 @@ TEST(PathCommandsTest, RemovingTheLastNodeRemovesThePathAndUndoBringsItBack)
     EXPECT_EQ(f.bytes(), before);
 }
 
+// A dragged end node dropped on an end node: one step "Move Vector" that undo reverts to the
+// tree's exact bytes, each path once.
+TEST(PathCommandsTest, JoiningEndsIsOneStepThatUndoReverts)
+{
+    struct Case
+    {
+        const char* name;
+        const char* objects;
+        int path, node;    // the dragged end node
+        KX::Vector offset; // of the drag
+        int targetObject, targetPath, targetNode;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"closing",
+         "A: 0,0<ff0000 1000,0 1000,1000 0,1000<00ff00",
+         0,
+         3,
+         {0, -1000, 0},
+         0,
+         0,
+         0,
+         "A@0: 0,0<00ff00 1000,0 1000,1000 z"},
+        {"too short to close",
+         "A: 0,0 1000,0 1000,1000",
+         0,
+         2,
+         {-1000, -1000, 0},
+         0,
+         0,
+         0,
+         "A@0: 0,0 1000,0 0,0"},
+        {"last onto first, same object",
+         "A: 0,0 1000,0 | 2000,0 3000,0",
+         0,
+         1,
+         {1000, 0, 0},
+         0,
+         1,
+         0,
+         "A@0: 0,0 2000,0 3000,0"},
+        {"last onto last, same object",
+         "A: 0,0 1000,0 | 3000,0 2000,0",
+         0,
+         1,
+         {1000, 0, 0},
+         0,
+         1,
+         1,
+         "A@0: 0,0 2000,0 3000,0"},
+        {"first onto last, same object",
+         "A: 1000,0 2000,0 | 0,0 500,0",
+         0,
+         0,
+         {-500, 0, 0},
+         0,
+         1,
+         1,
+         "A@0: 0,0 500,0 2000,0"},
+        {"other object keeps its other path",
+         "A: 0,0 1000,0; B: 2000,0 3000,0 | 0,5000 1000,5000",
+         0,
+         1,
+         {1000, 0, 0},
+         1,
+         0,
+         0,
+         "A@0: 0,0 2000,0 3000,0; B@0: 0,5000 1000,5000"},
+        {"other object goes with its only path",
+         "A: 0,0 1000,0; B: 2000,0 3000,0",
+         0,
+         1,
+         {1000, 0, 0},
+         1,
+         0,
+         0,
+         "A@0: 0,0 2000,0 3000,0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f(c.objects);
+        const std::string before = f.bytes();
+        const std::string described = f.describe();
+        KX::ShowFileItem* snapshot = f.object(0)->clone();
+        ASSERT_TRUE(PC::moveNode(f.context(), c.path, c.node, c.offset, false));
+        EXPECT_TRUE(PC::joinPathEnds(f.context(), snapshot, c.path, c.node,
+                                     f.object(unsigned(c.targetObject)), c.targetPath, c.targetNode));
+        EXPECT_EQ(f.describe(), c.after);
+        ASSERT_EQ(f.stack()->count(), 1);
+        EXPECT_EQ(f.stack()->text(0), QStringLiteral("Move Vector"));
+        f.stack()->undo();
+        EXPECT_EQ(f.describe(), described);
+        EXPECT_EQ(f.bytes(), before);
+        f.stack()->redo();
+        EXPECT_EQ(f.describe(), c.after);
+    }
+}
+
 TEST(PathCommandsTest, MovingANodeMovesOrMirrorsItsNeighbourControls)
 {
     struct Case
