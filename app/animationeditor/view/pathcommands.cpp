@@ -59,6 +59,21 @@ KX::Path* pathCopy(const KX::Path& path)
     return static_cast<KX::Path*>(path.clone());
 }
 
+// Records an edit of a copy of the path nearest to the point; `edit` (copy, fraction) returns
+// false when the path refuses it.
+template <class Edit>
+bool editNearestPathCopy(const Context& context, const KX::Vector& point, const QString& undoText, Edit edit)
+{
+    double t = 0.0;
+    KX::Path* path = nearestPath(context, point, t);
+    if (!path)
+        return false;
+    std::unique_ptr<KX::Path> copy(pathCopy(*path));
+    if (!edit(*copy, t))
+        return false;
+    return context.model->modifyItem(path, copy.release(), true, undoText);
+}
+
 // Opens a macro on stack 0 for as long as it lives.
 class Macro
 {
@@ -221,54 +236,36 @@ int wrapNodeIndex(const KX::Path& path, int index)
 
 bool setPathColorAt(const Context& context, const KX::Vector& point, uint32_t colour)
 {
-    double t = 0.0;
-    KX::Path* path = nearestPath(context, point, t);
-    if (!path)
-        return false;
-    KX::Path* copy = pathCopy(*path);
-    copy->setColorAt(colour, t);
-    return context.model->modifyItem(
-        path, copy, true, QCoreApplication::translate("AnimationEditor::PathObject", "Set Path Color"));
+    return editNearestPathCopy(context, point,
+                               QCoreApplication::translate("AnimationEditor::PathObject", "Set Path Color"),
+                               [colour](KX::Path& copy, double t) {
+                                   copy.setColorAt(colour, t);
+                                   return true;
+                               });
 }
 
 bool insertPathNode(const Context& context, const KX::Vector& point)
 {
-    double t = 0.0;
-    KX::Path* path = nearestPath(context, point, t);
-    if (!path)
-        return false;
-    std::unique_ptr<KX::Path> copy(pathCopy(*path));
-    if (copy->insertNodeAt(t) == -1)
-        return false;
-    return context.model->modifyItem(
-        path, copy.release(), true,
-        QCoreApplication::translate("AnimationEditor::PathObject", "Insert Path Node"));
+    return editNearestPathCopy(context, point,
+                               QCoreApplication::translate("AnimationEditor::PathObject", "Insert Path Node"),
+                               [](KX::Path& copy, double t) { return copy.insertNodeAt(t) != -1; });
 }
 
 bool insertControlNode(const Context& context, const KX::Vector& point)
 {
-    double t = 0.0;
-    KX::Path* path = nearestPath(context, point, t);
-    if (!path)
-        return false;
-    std::unique_ptr<KX::Path> copy(pathCopy(*path));
-    if (!copy->insertControlNodeAt(t))
-        return false;
-    return context.model->modifyItem(
-        path, copy.release(), true,
-        QCoreApplication::translate("AnimationEditor::PathObject", "Insert Control Node"));
+    return editNearestPathCopy(
+        context, point, QCoreApplication::translate("AnimationEditor::PathObject", "Insert Control Node"),
+        [](KX::Path& copy, double t) { return copy.insertControlNodeAt(t); });
 }
 
 bool reversePath(const Context& context, const KX::Vector& point)
 {
-    double t = 0.0;
-    KX::Path* path = nearestPath(context, point, t);
-    if (!path)
-        return false;
-    KX::Path* copy = pathCopy(*path);
-    copy->reverse();
-    return context.model->modifyItem(
-        path, copy, true, QCoreApplication::translate("AnimationEditor::PathObject", "Reverse Path"));
+    return editNearestPathCopy(context, point,
+                               QCoreApplication::translate("AnimationEditor::PathObject", "Reverse Path"),
+                               [](KX::Path& copy, double) {
+                                   copy.reverse();
+                                   return true;
+                               });
 }
 
 bool pathToPolygon(const Context& context, const KX::Vector& point)
