@@ -752,6 +752,10 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <source>Layer</source>
         <translation>Ebene</translation>
     </message>
+    <message>
+        <source>Move Vector</source>
+        <translation>Knoten verschieben</translation>
+    </message>
 </context>
 <context>
     <name>AnimationEditor::SequenceSettingsDialog</name>

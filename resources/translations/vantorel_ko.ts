@@ -752,6 +752,10 @@ Please choose another layer name.</source>
         <source>Layer</source>
         <translation>레이어</translation>
     </message>
+    <message>
+        <source>Move Vector</source>
+        <translation>노드 이동</translation>
+    </message>
 </context>
 <context>
     <name>AnimationEditor::SequenceSettingsDialog</name>

@@ -752,6 +752,10 @@ Please choose another layer name.</source>
         <source>Layer</source>
         <translation>图层</translation>
     </message>
+    <message>
+        <source>Move Vector</source>
+        <translation>移动节点</translation>
+    </message>
 </context>
 <context>
     <name>AnimationEditor::SequenceSettingsDialog</name>
