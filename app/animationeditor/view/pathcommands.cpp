@@ -8,7 +8,6 @@
 #include "engine/model/typeids.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QCoreApplication>
 #include <QInputDialog>
 #include <QItemSelectionModel>
