@@ -627,6 +627,137 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     </message>
 </context>
 <context>
+    <name>AnimationEditor::PathObject</name>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Set Path Color</source>
+        <translation>Pfadfarbe setzen</translation>
+    </message>
+    <message>
+        <source>Insert Path Node</source>
+        <translation>Pfadknoten einfügen</translation>
+    </message>
+    <message>
+        <source>Insert Control Node</source>
+        <translation>Kontrollknoten einfügen</translation>
+    </message>
+    <message>
+        <source>Reverse Path</source>
+        <translation>Pfad umkehren</translation>
+    </message>
+    <message>
+        <source>Path to Polygon</source>
+        <translation>Pfad in Polygon umwandeln</translation>
+    </message>
+    <message>
+        <source>Split Path</source>
+        <translation>Pfad teilen</translation>
+    </message>
+    <message>
+        <source>Remove Segment</source>
+        <translation>Segment entfernen</translation>
+    </message>
+    <message>
+        <source>Extract Segment</source>
+        <translation>Segment herauslösen</translation>
+    </message>
+    <message>
+        <source>Ungroup Path</source>
+        <translation>Pfad aus Gruppe lösen</translation>
+    </message>
+    <message>
+        <source>Set Path Index</source>
+        <translation>Pfadindex setzen</translation>
+    </message>
+    <message>
+        <source>Set Object Index</source>
+        <translation>Objektindex setzen</translation>
+    </message>
+    <message>
+        <source>disable masking</source>
+        <translation>Maskierung ausschalten</translation>
+    </message>
+    <message>
+        <source>set masking to odd even</source>
+        <translation>Maskierung auf gerade/ungerade setzen</translation>
+    </message>
+    <message>
+        <source>set masking to non zero</source>
+        <translation>Maskierung auf Nicht-Null setzen</translation>
+    </message>
+    <message>
+        <source>toggle masking inverted</source>
+        <translation>Maskierung umkehren ein/aus</translation>
+    </message>
+    <message>
+        <source>Set layer of object to %1 (%2)</source>
+        <translation>Ebene des Objekts auf %1 (%2) setzen</translation>
+    </message>
+    <message>
+        <source>Remove Vector</source>
+        <translation>Knoten entfernen</translation>
+    </message>
+    <message>
+        <source>Insert Vector</source>
+        <translation>Knoten einfügen</translation>
+    </message>
+    <message>
+        <source>Insert Control</source>
+        <translation>Kontrollpunkt einfügen</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Umkehren</translation>
+    </message>
+    <message>
+        <source>To Polygon</source>
+        <translation>In Polygon umwandeln</translation>
+    </message>
+    <message>
+        <source>Object Index: %1 / %2</source>
+        <translation>Objektindex: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Path Index: %1 / %2</source>
+        <translation>Pfadindex: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Masking</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Odd/Even</source>
+        <translation>Gerade/Ungerade</translation>
+    </message>
+    <message>
+        <source>Non Zero Winding Order</source>
+        <translation>Nicht-Null-Umlaufregel</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Umkehren</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>Ebene</translation>
+    </message>
+    <message>
+        <source>Move Vector</source>
+        <translation>Knoten verschieben</translation>
+    </message>
+</context>
+<context>
     <name>AnimationEditor::SequenceSettingsDialog</name>
     <message>
         <source>Animation Settings</source>

@@ -627,6 +627,137 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>AnimationEditor::PathObject</name>
+    <message>
+        <source>Index</source>
+        <translation>인덱스</translation>
+    </message>
+    <message>
+        <source>Set Path Color</source>
+        <translation>경로 색상 설정</translation>
+    </message>
+    <message>
+        <source>Insert Path Node</source>
+        <translation>경로 노드 삽입</translation>
+    </message>
+    <message>
+        <source>Insert Control Node</source>
+        <translation>제어 노드 삽입</translation>
+    </message>
+    <message>
+        <source>Reverse Path</source>
+        <translation>경로 뒤집기</translation>
+    </message>
+    <message>
+        <source>Path to Polygon</source>
+        <translation>경로를 다각형으로</translation>
+    </message>
+    <message>
+        <source>Split Path</source>
+        <translation>경로 분할</translation>
+    </message>
+    <message>
+        <source>Remove Segment</source>
+        <translation>세그먼트 제거</translation>
+    </message>
+    <message>
+        <source>Extract Segment</source>
+        <translation>세그먼트 추출</translation>
+    </message>
+    <message>
+        <source>Ungroup Path</source>
+        <translation>경로 그룹 해제</translation>
+    </message>
+    <message>
+        <source>Set Path Index</source>
+        <translation>경로 인덱스 설정</translation>
+    </message>
+    <message>
+        <source>Set Object Index</source>
+        <translation>개체 인덱스 설정</translation>
+    </message>
+    <message>
+        <source>disable masking</source>
+        <translation>마스킹 끄기</translation>
+    </message>
+    <message>
+        <source>set masking to odd even</source>
+        <translation>마스킹을 홀짝 규칙으로 설정</translation>
+    </message>
+    <message>
+        <source>set masking to non zero</source>
+        <translation>마스킹을 0이 아닌 규칙으로 설정</translation>
+    </message>
+    <message>
+        <source>toggle masking inverted</source>
+        <translation>마스킹 반전 전환</translation>
+    </message>
+    <message>
+        <source>Set layer of object to %1 (%2)</source>
+        <translation>개체의 레이어를 %1 (%2)(으)로 설정</translation>
+    </message>
+    <message>
+        <source>Remove Vector</source>
+        <translation>노드 제거</translation>
+    </message>
+    <message>
+        <source>Insert Vector</source>
+        <translation>노드 삽입</translation>
+    </message>
+    <message>
+        <source>Insert Control</source>
+        <translation>제어점 삽입</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>분할</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>뒤집기</translation>
+    </message>
+    <message>
+        <source>To Polygon</source>
+        <translation>다각형으로</translation>
+    </message>
+    <message>
+        <source>Object Index: %1 / %2</source>
+        <translation>개체 인덱스: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Path Index: %1 / %2</source>
+        <translation>경로 인덱스: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Masking</source>
+        <translation>마스킹</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Odd/Even</source>
+        <translation>홀수/짝수</translation>
+    </message>
+    <message>
+        <source>Non Zero Winding Order</source>
+        <translation>0이 아닌 감기 규칙</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>반전</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>레이어</translation>
+    </message>
+    <message>
+        <source>Move Vector</source>
+        <translation>노드 이동</translation>
+    </message>
+</context>
+<context>
     <name>AnimationEditor::SequenceSettingsDialog</name>
     <message>
         <source>Animation Settings</source>

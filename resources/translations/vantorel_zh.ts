@@ -627,6 +627,137 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>AnimationEditor::PathObject</name>
+    <message>
+        <source>Index</source>
+        <translation>索引</translation>
+    </message>
+    <message>
+        <source>Set Path Color</source>
+        <translation>设置路径颜色</translation>
+    </message>
+    <message>
+        <source>Insert Path Node</source>
+        <translation>插入路径节点</translation>
+    </message>
+    <message>
+        <source>Insert Control Node</source>
+        <translation>插入控制节点</translation>
+    </message>
+    <message>
+        <source>Reverse Path</source>
+        <translation>反转路径</translation>
+    </message>
+    <message>
+        <source>Path to Polygon</source>
+        <translation>路径转为多边形</translation>
+    </message>
+    <message>
+        <source>Split Path</source>
+        <translation>拆分路径</translation>
+    </message>
+    <message>
+        <source>Remove Segment</source>
+        <translation>删除线段</translation>
+    </message>
+    <message>
+        <source>Extract Segment</source>
+        <translation>提取线段</translation>
+    </message>
+    <message>
+        <source>Ungroup Path</source>
+        <translation>取消路径编组</translation>
+    </message>
+    <message>
+        <source>Set Path Index</source>
+        <translation>设置路径索引</translation>
+    </message>
+    <message>
+        <source>Set Object Index</source>
+        <translation>设置对象索引</translation>
+    </message>
+    <message>
+        <source>disable masking</source>
+        <translation>禁用遮罩</translation>
+    </message>
+    <message>
+        <source>set masking to odd even</source>
+        <translation>将遮罩设为奇偶规则</translation>
+    </message>
+    <message>
+        <source>set masking to non zero</source>
+        <translation>将遮罩设为非零规则</translation>
+    </message>
+    <message>
+        <source>toggle masking inverted</source>
+        <translation>切换遮罩反转</translation>
+    </message>
+    <message>
+        <source>Set layer of object to %1 (%2)</source>
+        <translation>将对象的图层设为 %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Remove Vector</source>
+        <translation>删除节点</translation>
+    </message>
+    <message>
+        <source>Insert Vector</source>
+        <translation>插入节点</translation>
+    </message>
+    <message>
+        <source>Insert Control</source>
+        <translation>插入控制点</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>拆分</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>反转</translation>
+    </message>
+    <message>
+        <source>To Polygon</source>
+        <translation>转为多边形</translation>
+    </message>
+    <message>
+        <source>Object Index: %1 / %2</source>
+        <translation>对象索引：%1 / %2</translation>
+    </message>
+    <message>
+        <source>Path Index: %1 / %2</source>
+        <translation>路径索引：%1 / %2</translation>
+    </message>
+    <message>
+        <source>Masking</source>
+        <translation>遮罩</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Odd/Even</source>
+        <translation>奇偶</translation>
+    </message>
+    <message>
+        <source>Non Zero Winding Order</source>
+        <translation>非零环绕规则</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>反转</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>图层</translation>
+    </message>
+    <message>
+        <source>Move Vector</source>
+        <translation>移动节点</translation>
+    </message>
+</context>
+<context>
     <name>AnimationEditor::SequenceSettingsDialog</name>
     <message>
         <source>Animation Settings</source>
