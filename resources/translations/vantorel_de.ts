@@ -867,6 +867,17 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     </message>
 </context>
 <context>
+    <name>AttributeSlider</name>
+    <message>
+        <source>Flash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
     <name>CameraParametersWidget</name>
     <message>
         <source>Camera Path</source>
@@ -993,6 +1004,37 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     <message>
         <source>Intensity</source>
         <translation>Intensität</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSlider</name>
+    <message>
+        <source>Sliders</source>
+        <translation>Schieberegler</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <translation>Pad</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
@@ -2716,6 +2758,33 @@ Neu zuweisen?</translation>
     <message>
         <source>Load Lighting Setup</source>
         <translation>Lichtaufbau laden</translation>
+    </message>
+</context>
+<context>
+    <name>PanTiltSlider</name>
+    <message>
+        <source>Pan</source>
+        <translation>Pan</translation>
+    </message>
+    <message>
+        <source>Tilt</source>
+        <translation>Tilt</translation>
+    </message>
+    <message>
+        <source>Sliders</source>
+        <translation>Schieberegler</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <translation>Pad</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>

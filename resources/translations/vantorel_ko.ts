@@ -867,6 +867,17 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>AttributeSlider</name>
+    <message>
+        <source>Flash</source>
+        <translation>플래시</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>저장</translation>
+    </message>
+</context>
+<context>
     <name>CameraParametersWidget</name>
     <message>
         <source>Camera Path</source>
@@ -993,6 +1004,37 @@ Please choose another layer name.</source>
     <message>
         <source>Intensity</source>
         <translation>강도</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSlider</name>
+    <message>
+        <source>Sliders</source>
+        <translation>슬라이더</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <translation>패드</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>빨강</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>초록</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>파랑</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>플래시</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>저장</translation>
     </message>
 </context>
 <context>
@@ -2716,6 +2758,33 @@ Reassign it?</source>
     <message>
         <source>Load Lighting Setup</source>
         <translation>조명 설정 불러오기</translation>
+    </message>
+</context>
+<context>
+    <name>PanTiltSlider</name>
+    <message>
+        <source>Pan</source>
+        <translation>팬</translation>
+    </message>
+    <message>
+        <source>Tilt</source>
+        <translation>틸트</translation>
+    </message>
+    <message>
+        <source>Sliders</source>
+        <translation>슬라이더</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <translation>패드</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>플래시</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>저장</translation>
     </message>
 </context>
 <context>

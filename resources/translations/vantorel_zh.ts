@@ -867,6 +867,17 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>AttributeSlider</name>
+    <message>
+        <source>Flash</source>
+        <translation>快闪</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>存储</translation>
+    </message>
+</context>
+<context>
     <name>CameraParametersWidget</name>
     <message>
         <source>Camera Path</source>
@@ -993,6 +1004,37 @@ Please choose another layer name.</source>
     <message>
         <source>Intensity</source>
         <translation>强度</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSlider</name>
+    <message>
+        <source>Sliders</source>
+        <translation>推子</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <translation>触控板</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>快闪</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>存储</translation>
     </message>
 </context>
 <context>
@@ -2716,6 +2758,33 @@ Reassign it?</source>
     <message>
         <source>Load Lighting Setup</source>
         <translation>加载灯光设置</translation>
+    </message>
+</context>
+<context>
+    <name>PanTiltSlider</name>
+    <message>
+        <source>Pan</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>Tilt</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>Sliders</source>
+        <translation>推子</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <translation>触控板</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>快闪</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>存储</translation>
     </message>
 </context>
 <context>
