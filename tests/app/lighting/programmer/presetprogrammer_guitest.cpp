@@ -137,6 +137,8 @@ class Programmer : public KXShellTest::ShellFixture
     {
         const QString dir = QDir::temp().filePath(QStringLiteral("vantorel-programmer-tests"));
         QDir().mkpath(dir);
+        // Widgets added to a shown layout are shown from the event loop.
+        QCoreApplication::processEvents();
         widget->grab().save(QDir(dir).filePath(QString::fromLatin1(name)));
     }
 
@@ -210,6 +212,37 @@ TEST_F(Programmer, ClosingFullScreenLeavesFullScreenFirstAndClosesLater)
     QTest::qWait(600);
     EXPECT_FALSE(window.isNull());
     QTRY_VERIFY_WITH_TIMEOUT(window.isNull() || !window->isVisible(), 3000);
+}
+
+TEST_F(Programmer, PatchedRigShowsItsFadersAtTheFormSize)
+{
+    auto* universe = new KX::Lighting::Universe;
+    universe->setName("Stage");
+    universe->setOutputs({"ArtNET Output 1"});
+    section(T::VirtualUniverses)->appendChild(universe);
+    std::vector<KX::ShowFileItem*> heads;
+    for (int i = 0; i < 4; ++i) {
+        KX::Lighting::Fixture* head =
+            addFixture("Spot " + std::to_string(i + 1), {{"Pan", 0}, {"Tilt", 0}, {"Dimmer", 0}, {"Red", 1},
+                                                         {"Green", 1}, {"Blue", 1}, {"Gobo", 0}, {"Zoom", 0}});
+        auto* entry = new KX::Lighting::PatchEntry;
+        entry->setFixture(head, 1 + 8 * i, 8);
+        universe->appendChild(entry);
+        heads.push_back(head);
+    }
+    KX::ShowFileItem* group = addGroup("Front", {heads[0], heads[1]});
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(window->size(), QSize(1184, 706));
+    select({heads[2], heads[3]});
+    window->updatePreset("Dimmer", 0.8);
+    window->updatePreset("Zoom", 0.3);
+    select({heads[2], heads[3], group});
+    EXPECT_EQ(faderNames(), std::vector<std::string>({"Pan+Tilt", "Colour", "Dimmer", "Gobo", "Zoom"}));
+    EXPECT_EQ(window->checkBoxStoreAll->checkState(), Qt::Checked);
+    savePng(window, "programmer-rig.png");
+    // The rig as a file, for opening it in the program.
+    prompt.names.push_back(QDir::temp().filePath(QStringLiteral("vantorel-programmer-tests/programmer-rig.kls")));
+    EXPECT_TRUE(window->fileSaveAs());
 }
 
 // --- Programming and the live output ---------------------------------------------------------------
