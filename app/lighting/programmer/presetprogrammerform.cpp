@@ -239,7 +239,8 @@ void Ui_PresetProgrammer::setupUi(QMainWindow* window)
     sliderMaster->setRange(0, 1000000);
     sliderMaster->setSingleStep(50000);
     sliderMaster->setPageStep(100000);
-    verticalLayout->addWidget(sliderMaster, 0, Qt::AlignHCenter);
+    // The fader takes the column's spare height.
+    verticalLayout->addWidget(sliderMaster, 1, Qt::AlignHCenter);
     pushButtonBlackout = new DigiPush(centralwidget);
     pushButtonBlackout->setObjectName(QStringLiteral("pushButtonBlackout"));
     pushButtonBlackout->setCheckable(true);
