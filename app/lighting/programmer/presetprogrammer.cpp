@@ -58,7 +58,7 @@ PresetProgrammer::PresetProgrammer(VantorelMain& shell, QWidget* parent)
     // 2. The form.
     setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    panTiltPadShown = true;
+    m_panTiltPadShown = true;
 
     // 3. The output source: the fixture manager asks it for the live state every tick.
     outputSource = std::make_unique<KX::PresetOutputSource>();

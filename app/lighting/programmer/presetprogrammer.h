@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/lighting/attributefaders/faderhost.h"
 #include "app/lighting/programmer/presetprogrammerform.h"
 #include "app/shell/editorwindows.h"
 #include "engine/lighting/preset.h"
@@ -40,7 +41,10 @@ class CueList;
 // Every change of the lighting setup is an undo step on the lighting-setup stack (2), except New
 // and Open, which replace the setup in place and clear that stack (its steps address items by
 // position). Main thread only.
-class PresetProgrammer : public QMainWindow, public ProgrammerWindow, public Ui_PresetProgrammer
+class PresetProgrammer : public QMainWindow,
+                         public ProgrammerWindow,
+                         public FaderHost,
+                         public Ui_PresetProgrammer
 {
     Q_OBJECT
 
@@ -77,8 +81,10 @@ class PresetProgrammer : public QMainWindow, public ProgrammerWindow, public Ui_
     Qt::CheckState storeState(const std::string& name, std::vector<double>& values);
 
     // Which tab a new pan/tilt or colour fader opens on; the faders write them back.
-    bool panTiltPadShown = true;
-    bool colorPadShown = true;
+    bool panTiltPadShown() const override { return m_panTiltPadShown; }
+    void setPanTiltPadShown(bool shown) override { m_panTiltPadShown = shown; }
+    bool colorPadShown() const override { return m_colorPadShown; }
+    void setColorPadShown(bool shown) override { m_colorPadShown = shown; }
 
   signals:
     void storeAll(bool on);
@@ -106,8 +112,8 @@ class PresetProgrammer : public QMainWindow, public ProgrammerWindow, public Ui_
     void editRemove(QAbstractItemView* view);
 
     // --- Programmer state --------------------------------------------------------------------
-    void updatePreset(const std::string& name, double value);
-    void clearPreset(const std::string& name);
+    void updatePreset(const std::string& name, double value) override;
+    void clearPreset(const std::string& name) override;
     void clearPreset();
     void storeAllToggled(bool on);
     void masterSliderChanged(int v);
@@ -191,6 +197,8 @@ class PresetProgrammer : public QMainWindow, public ProgrammerWindow, public Ui_
     KX::Lighting::Preset outputPreset;
     std::unique_ptr<KX::PresetOutputSource> outputSource;
     double masterBeforeBlackout = 100.0;
+    bool m_panTiltPadShown = true;
+    bool m_colorPadShown = true;
 
     // Presets, groups, cue lists and cues.
     KX::Lighting::CueList* currentCueList = nullptr;

@@ -2,6 +2,9 @@
 // faders to the attributes of the selection.
 #include "app/lighting/programmer/presetprogrammer.h"
 
+#include "app/lighting/attributefaders/attributeslider.h"
+#include "app/lighting/attributefaders/colorslider.h"
+#include "app/lighting/attributefaders/pantiltslider.h"
 #include "app/lighting/faders/digicheck.h"
 #include "app/lighting/faders/digipush.h"
 #include "app/lighting/programmer/faderbinding.h"
@@ -291,8 +294,28 @@ void PresetProgrammer::updateAttributes()
 QWidget* PresetProgrammer::makeFader(const FaderBinding::Fader& planned, std::vector<Qt::CheckState>& states,
                                      const std::vector<std::vector<double>>& values)
 {
-    (void)planned;
-    (void)states;
-    (void)values;
+    const auto& a = planned.attributes;
+    switch (planned.kind) {
+    case FaderBinding::Kind::PanTilt: {
+        auto* fader = new PanTiltSlider(this, scrollAreaAttributesContents);
+        fader->setAttributes(*a[0], *a[1], states[0], states[1], values[0], values[1]);
+        connect(this, &PresetProgrammer::storeAll, fader->storeKeyPan(), &QAbstractButton::setChecked);
+        connect(this, &PresetProgrammer::storeAll, fader->storeKeyTilt(), &QAbstractButton::setChecked);
+        return fader;
+    }
+    case FaderBinding::Kind::Color: {
+        auto* fader = new ColorSlider(this, scrollAreaAttributesContents);
+        fader->setAttributes(*a[0], *a[1], *a[2], states[0], states[1], states[2], values[0], values[1], values[2]);
+        for (int channel = 0; channel < 3; ++channel)
+            connect(this, &PresetProgrammer::storeAll, fader->storeKey(channel), &QAbstractButton::setChecked);
+        return fader;
+    }
+    case FaderBinding::Kind::Attribute: {
+        auto* fader = new AttributeSlider(this, scrollAreaAttributesContents);
+        fader->setAttribute(*a[0], states[0], values[0]);
+        connect(this, &PresetProgrammer::storeAll, fader->storeKey(), &QAbstractButton::setChecked);
+        return fader;
+    }
+    }
     return nullptr;
 }

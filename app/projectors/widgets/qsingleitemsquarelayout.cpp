@@ -1,4 +1,4 @@
-#include "app/projectors/pages/qsingleitemsquarelayout.h"
+#include "app/projectors/widgets/qsingleitemsquarelayout.h"
 
 #include <QWidget>
 
