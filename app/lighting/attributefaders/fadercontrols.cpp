@@ -1,0 +1,158 @@
+#include "app/lighting/attributefaders/fadercontrols.h"
+
+#include "app/lighting/faders/digicheck.h"
+#include "app/lighting/faders/digipush.h"
+#include "app/projectors/widgets/multislider.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QTabWidget>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Truncation toward zero, kept inside int so an odd stored value cannot make it undefined.
+int truncatedToInt(double x)
+{
+    if (!(x == x))
+        return 0;
+    if (x >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (x <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return int(std::trunc(x));
+}
+
+const QString kNoBackground = QStringLiteral("background-color: none;");
+
+}  // namespace
+
+int faderPosition(double value)
+{
+    return truncatedToInt((value * 100.0) * 10000.0);
+}
+
+int faderPositionFromPercent(double percent)
+{
+    return truncatedToInt(10000.0 * percent);
+}
+
+std::vector<int> faderPositions(const std::vector<double>& values)
+{
+    std::vector<int> positions;
+    positions.reserve(values.size());
+    for (double v : values)
+        positions.push_back(faderPosition(v));
+    return positions;
+}
+
+void showFaderValues(MultiSlider* fader, const std::vector<double>& values)
+{
+    if (values.empty())
+        return;
+    fader->setValue(faderPosition(values.front()));
+    fader->marks = faderPositions(values);
+    fader->update();
+}
+
+QLabel* makeNameLabel(QWidget* parent, const QString& objectName, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setFixedHeight(45);
+    QFont font = label->font();
+    font.setPointSize(12);
+    font.setBold(true);
+    label->setFont(font);
+    label->setStyleSheet(kNoBackground);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLabel* makeImageLabel(QWidget* parent, const QString& objectName)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setMinimumSize(50, 50);
+    label->setMaximumSize(200, 50);
+    label->setStyleSheet(kNoBackground);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QDoubleSpinBox* makeValueSpinBox(QWidget* parent, const QString& objectName)
+{
+    auto* box = new QDoubleSpinBox(parent);
+    box->setObjectName(objectName);
+    box->setRange(0.0, 100.0);
+    box->setDecimals(2);
+    box->setSuffix(QStringLiteral(" %"));
+    return box;
+}
+
+QComboBox* makeNamedValueBox(QWidget* parent, const QString& objectName)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(objectName);
+    box->setIconSize(QSize(32, 32));
+    return box;
+}
+
+MultiSlider* makeFader(QWidget* parent, const QString& objectName)
+{
+    auto* fader = new MultiSlider(parent);
+    fader->setObjectName(objectName);
+    fader->setOrientation(Qt::Vertical);
+    fader->setRange(0, 1000000);
+    fader->setSingleStep(50000);
+    fader->setPageStep(100000);
+    fader->setValue(0);
+    fader->setTickInterval(50000);
+    fader->setTickPosition(QSlider::NoTicks);
+    return fader;
+}
+
+DigiPush* makeFlashKey(QWidget* parent, const QString& objectName, const QString& text)
+{
+    auto* key = new DigiPush(text, parent);
+    key->setObjectName(objectName);
+    key->setFixedSize(50, 70);
+    key->setBaseSize(50, 70);
+    return key;
+}
+
+DigiCheck* makeStoreKey(QWidget* parent, const QString& objectName, const QString& text)
+{
+    auto* key = new DigiCheck(text, parent);
+    key->setObjectName(objectName);
+    key->setFixedSize(50, 70);
+    key->setBaseSize(50, 70);
+    key->setTristate(true);
+    return key;
+}
+
+QTabWidget* makeSliderPadTabs(QWidget* parent, const QString& slidersText, const QString& padText,
+                              QWidget** sliderPage, QWidget** padPage)
+{
+    auto* tabs = new QTabWidget(parent);
+    tabs->setObjectName(QStringLiteral("tabWidget"));
+    tabs->setTabPosition(QTabWidget::West);
+    tabs->setTabShape(QTabWidget::Rounded);
+    tabs->setUsesScrollButtons(true);
+    tabs->setDocumentMode(true);
+    tabs->setAutoFillBackground(false);
+    tabs->setStyleSheet(QStringLiteral("background: transparent;"));
+    *sliderPage = new QWidget;
+    (*sliderPage)->setObjectName(QStringLiteral("tabSlider"));
+    (*sliderPage)->setStyleSheet(QStringLiteral("background: transparent;"));
+    *padPage = new QWidget;
+    (*padPage)->setObjectName(QStringLiteral("tabPad"));
+    (*padPage)->setStyleSheet(QStringLiteral("background: transparent;"));
+    tabs->addTab(*sliderPage, slidersText);
+    tabs->addTab(*padPage, padText);
+    return tabs;
+}
