@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class QAbstractButton;
 class QAbstractItemView;
 class QCloseEvent;
 class QUndoStack;
@@ -177,6 +178,7 @@ class PresetProgrammer : public QMainWindow,
     void deleteFaders();
     // One fader of the plan, bound to its attributes' states and values; null when the kind has
     // no fader.
+    void followStoreAll(QAbstractButton* storeKey);
     QWidget* makeFader(const FaderBinding::Fader& planned, std::vector<Qt::CheckState>& states,
                        const std::vector<std::vector<double>>& values);
     // Which list of the window has the keyboard focus (the fader area counts as none of them).

@@ -17,6 +17,7 @@
 #include "engine/model/typeids.h"
 #include "engine/output/playback/projectormanager.h"
 
+#include <QAbstractButton>
 #include <QDoubleSpinBox>
 #include <QLayout>
 #include <QListView>
@@ -291,6 +292,12 @@ void PresetProgrammer::updateAttributes()
     updating = false;
 }
 
+void PresetProgrammer::followStoreAll(QAbstractButton* storeKey)
+{
+    if (storeKey)
+        connect(this, &PresetProgrammer::storeAll, storeKey, &QAbstractButton::setChecked);
+}
+
 QWidget* PresetProgrammer::makeFader(const FaderBinding::Fader& planned, std::vector<Qt::CheckState>& states,
                                      const std::vector<std::vector<double>>& values)
 {
@@ -299,21 +306,21 @@ QWidget* PresetProgrammer::makeFader(const FaderBinding::Fader& planned, std::ve
     case FaderBinding::Kind::PanTilt: {
         auto* fader = new PanTiltSlider(this, scrollAreaAttributesContents);
         fader->setAttributes(*a[0], *a[1], states[0], states[1], values[0], values[1]);
-        connect(this, &PresetProgrammer::storeAll, fader->storeKeyPan(), &QAbstractButton::setChecked);
-        connect(this, &PresetProgrammer::storeAll, fader->storeKeyTilt(), &QAbstractButton::setChecked);
+        followStoreAll(fader->storeKeyPan());
+        followStoreAll(fader->storeKeyTilt());
         return fader;
     }
     case FaderBinding::Kind::Color: {
         auto* fader = new ColorSlider(this, scrollAreaAttributesContents);
         fader->setAttributes(*a[0], *a[1], *a[2], states[0], states[1], states[2], values[0], values[1], values[2]);
         for (int channel = 0; channel < 3; ++channel)
-            connect(this, &PresetProgrammer::storeAll, fader->storeKey(channel), &QAbstractButton::setChecked);
+            followStoreAll(fader->storeKey(channel));
         return fader;
     }
     case FaderBinding::Kind::Attribute: {
         auto* fader = new AttributeSlider(this, scrollAreaAttributesContents);
         fader->setAttribute(*a[0], states[0], values[0]);
-        connect(this, &PresetProgrammer::storeAll, fader->storeKey(), &QAbstractButton::setChecked);
+        followStoreAll(fader->storeKey());
         return fader;
     }
     }

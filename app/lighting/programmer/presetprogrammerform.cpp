@@ -143,7 +143,8 @@ void Ui_PresetProgrammer::setupUi(QMainWindow* window)
 
     centralwidget = new QWidget(window);
     centralwidget->setObjectName(QStringLiteral("centralwidget"));
-    centralwidget->setStyleSheet(QStringLiteral("background-color: none;"));
+    // Only the central widget itself: a plain property would reach every child.
+    centralwidget->setStyleSheet(QStringLiteral("QWidget#centralwidget { background-color: none; }"));
     horizontalLayout_5 = new QHBoxLayout(centralwidget);
     horizontalLayout_5->setObjectName(QStringLiteral("horizontalLayout_5"));
     horizontalLayout_5->setSpacing(4);
@@ -195,7 +196,7 @@ void Ui_PresetProgrammer::setupUi(QMainWindow* window)
     gridLayout->setRowStretch(1, 1);
     gridLayout->setRowStretch(2, 10);
     gridLayout->setRowStretch(3, 1);
-    horizontalLayout_5->addLayout(gridLayout);
+    horizontalLayout_5->addLayout(gridLayout, 1);
 
     line = new QFrame(centralwidget);
     line->setObjectName(QStringLiteral("line"));
@@ -222,13 +223,15 @@ void Ui_PresetProgrammer::setupUi(QMainWindow* window)
     masterFont.setBold(true);
     labelMaster->setFont(masterFont);
     labelMaster->setAlignment(Qt::AlignCenter);
+    labelMaster->setMinimumWidth(80);
     verticalLayout->addWidget(labelMaster);
     doubleSpinBoxMaster = new QDoubleSpinBox(centralwidget);
     doubleSpinBoxMaster->setObjectName(QStringLiteral("doubleSpinBoxMaster"));
     doubleSpinBoxMaster->setDecimals(1);
     doubleSpinBoxMaster->setRange(0.0, 100.0);
     doubleSpinBoxMaster->setSuffix(QStringLiteral("%"));
-    verticalLayout->addWidget(doubleSpinBoxMaster);
+    doubleSpinBoxMaster->setMaximumWidth(80);
+    verticalLayout->addWidget(doubleSpinBoxMaster, 0, Qt::AlignHCenter);
     sliderMaster = new MultiSlider(centralwidget);
     sliderMaster->setObjectName(QStringLiteral("sliderMaster"));
     sliderMaster->setOrientation(Qt::Vertical);
@@ -254,7 +257,7 @@ void Ui_PresetProgrammer::setupUi(QMainWindow* window)
     dockWidgetCueList->setWindowIcon(QIcon(QStringLiteral(":/res/preset.svg")));
     dockWidgetContents = new QWidget;
     dockWidgetContents->setObjectName(QStringLiteral("dockWidgetContents"));
-    dockWidgetContents->setStyleSheet(QStringLiteral("background-color: transparent;"));
+    dockWidgetContents->setStyleSheet(QStringLiteral("QWidget#dockWidgetContents { background-color: transparent; }"));
     auto* dockLayout = new QVBoxLayout(dockWidgetContents);
     auto* cueListRow = new QHBoxLayout;
     comboBoxCueList = new QComboBox(dockWidgetContents);
