@@ -7651,4 +7651,43 @@ Sollen sie hinzugefügt werden?</translation>
         <translation>Professionelle Lasershow-Software</translation>
     </message>
 </context>
+<context>
+    <name>PresetProgrammer</name>
+    <message>
+        <source>Create Fixture Group named "%1"</source>
+        <translation>Gerätegruppe namens "%1" anlegen</translation>
+    </message>
+    <message>
+        <source>Create Preset named "%1"</source>
+        <translation>Preset namens "%1" anlegen</translation>
+    </message>
+    <message>
+        <source>Store Preset named "%1"</source>
+        <translation>Preset namens "%1" speichern</translation>
+    </message>
+    <message>
+        <source>Insert Cue List</source>
+        <translation>Cue-Liste einfügen</translation>
+    </message>
+    <message>
+        <source>Remove Cue</source>
+        <translation>Cue entfernen</translation>
+    </message>
+    <message>
+        <source>Add Cue</source>
+        <translation>Cue hinzufügen</translation>
+    </message>
+    <message>
+        <source>Store Cue</source>
+        <translation>Cue speichern</translation>
+    </message>
+    <message>
+        <source>Set Fog Duration</source>
+        <translation>Nebeldauer einstellen</translation>
+    </message>
+    <message>
+        <source>Fog Duration</source>
+        <translation>Nebeldauer</translation>
+    </message>
+</context>
 </TS>

@@ -7651,4 +7651,43 @@ Should they be added?</source>
         <translation>전문 레이저 쇼 소프트웨어</translation>
     </message>
 </context>
+<context>
+    <name>PresetProgrammer</name>
+    <message>
+        <source>Create Fixture Group named "%1"</source>
+        <translation>"%1" 이름의 조명기 그룹 만들기</translation>
+    </message>
+    <message>
+        <source>Create Preset named "%1"</source>
+        <translation>"%1" 이름의 프리셋 만들기</translation>
+    </message>
+    <message>
+        <source>Store Preset named "%1"</source>
+        <translation>"%1" 이름의 프리셋 저장</translation>
+    </message>
+    <message>
+        <source>Insert Cue List</source>
+        <translation>큐 목록 삽입</translation>
+    </message>
+    <message>
+        <source>Remove Cue</source>
+        <translation>큐 제거</translation>
+    </message>
+    <message>
+        <source>Add Cue</source>
+        <translation>큐 추가</translation>
+    </message>
+    <message>
+        <source>Store Cue</source>
+        <translation>큐 저장</translation>
+    </message>
+    <message>
+        <source>Set Fog Duration</source>
+        <translation>포그 지속 시간 설정</translation>
+    </message>
+    <message>
+        <source>Fog Duration</source>
+        <translation>포그 지속 시간</translation>
+    </message>
+</context>
 </TS>

@@ -7651,4 +7651,43 @@ Should they be added?</source>
         <translation>专业激光表演软件</translation>
     </message>
 </context>
+<context>
+    <name>PresetProgrammer</name>
+    <message>
+        <source>Create Fixture Group named "%1"</source>
+        <translation>创建名为"%1"的灯具组</translation>
+    </message>
+    <message>
+        <source>Create Preset named "%1"</source>
+        <translation>创建名为"%1"的预设</translation>
+    </message>
+    <message>
+        <source>Store Preset named "%1"</source>
+        <translation>存储名为"%1"的预设</translation>
+    </message>
+    <message>
+        <source>Insert Cue List</source>
+        <translation>插入场景列表</translation>
+    </message>
+    <message>
+        <source>Remove Cue</source>
+        <translation>移除场景</translation>
+    </message>
+    <message>
+        <source>Add Cue</source>
+        <translation>添加场景</translation>
+    </message>
+    <message>
+        <source>Store Cue</source>
+        <translation>存储场景</translation>
+    </message>
+    <message>
+        <source>Set Fog Duration</source>
+        <translation>设置烟雾持续时间</translation>
+    </message>
+    <message>
+        <source>Fog Duration</source>
+        <translation>烟雾持续时间</translation>
+    </message>
+</context>
 </TS>

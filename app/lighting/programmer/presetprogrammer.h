@@ -28,6 +28,7 @@ namespace KX {
 class PresetOutputSource;
 class ShowFileItem;
 namespace Lighting {
+class Cue;
 class CueList;
 } // namespace Lighting
 } // namespace KX
@@ -164,6 +165,11 @@ class PresetProgrammer : public QMainWindow,
     void setCurrentCueList(KX::Lighting::CueList* list);
     // After rows went or the setup was replaced: the chooser's current entry, if any, again.
     void resolveCueList();
+    // The cue behind the cue list view's current index; null when there is none.
+    KX::Lighting::Cue* currentCue() const;
+    enum class CueTime { FadeIn, FadeOut, DelayIn, DelayOut };
+    // Writes one time of the current cue in place (no undo step) and reports the change.
+    void setCurrentCueTime(CueTime which, double seconds);
     // The fixtures and groups behind the selected indexes, in selection order.
     void selectedFixturesAndGroups(std::vector<KX::ShowFileItem*>& fixtures,
                                    std::vector<KX::ShowFileItem*>& groups) const;
