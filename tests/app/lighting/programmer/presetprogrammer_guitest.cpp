@@ -12,6 +12,8 @@
 #include "app/projectors/widgets/multislider.h"
 #include "app/shell/windowkind.h"
 #include "engine/lighting/attribute.h"
+#include "engine/lighting/cue.h"
+#include "engine/lighting/cuelist.h"
 #include "engine/lighting/fixture.h"
 #include "engine/lighting/fixturegroup.h"
 #include "engine/lighting/output/fixturemanager.h"
@@ -725,6 +727,42 @@ TEST_F(Programmer, SavingAfterOpenWritesToTheOpenedFileAndClearsTheStack)
     prompt.names.push_back(QString());
     window->fileOpen();
     EXPECT_EQ(section(T::Fixtures)->childCount(), 2u);
+}
+
+TEST_F(Programmer, TheCurrentCueListFollowsASetupReplacedByNewAndOpen)
+{
+    for (const char* name : {"Show", "Encore"}) {
+        auto* list = new KX::Lighting::CueList;
+        list->setName(name);
+        list->appendChild(new KX::Lighting::Cue);
+        section(T::CueLists)->appendChild(list);
+    }
+    ASSERT_NE(open(), nullptr);
+    ASSERT_NE(window->cueList(), nullptr);
+    EXPECT_EQ(window->cueList()->name(), "Show");
+    const QString path = folder.filePath(QStringLiteral("lists.kls"));
+    prompt.names.push_back(path);
+    ASSERT_TRUE(window->fileSaveAs());
+    window->selectCueList(1);
+    ASSERT_EQ(window->cueList(), section(T::CueLists)->child(1));
+
+    window->fileNew();
+    EXPECT_EQ(window->cueList(), nullptr);
+    EXPECT_FALSE(window->listViewCueList->rootIndex().isValid());
+    // Without a cue list the cue commands have nothing to act on.
+    const int steps = stack()->count();
+    window->addCueStep();
+    window->storeCue();
+    EXPECT_EQ(stack()->count(), steps);
+
+    prompt.names.push_back(path);
+    window->fileOpen();
+    ASSERT_EQ(section(T::CueLists)->childCount(), 2u);
+    ASSERT_NE(window->cueList(), nullptr);
+    EXPECT_EQ(window->cueList(), section(T::CueLists)->child(0));
+    EXPECT_EQ(window->listViewCueList->rootIndex(), indexOf(section(T::CueLists)->child(0)));
+    window->addCueStep();
+    EXPECT_EQ(section(T::CueLists)->child(0)->childCount(), 2u);
 }
 
 } // namespace
