@@ -251,6 +251,36 @@ TEST_F(ProgrammerCues, RemovingTheLastCueListLeavesNoCurrentList)
     EXPECT_EQ(lists->childCount(), 1u);
 }
 
+TEST_F(ProgrammerCues, ReplacingTheSetupLeavesNoStaleCueList)
+{
+    window->insertCueList();
+    window->insertCueList();
+    CueList* before = currentList();
+    ASSERT_NE(before, nullptr);
+    ASSERT_GT(stack()->count(), 0);
+
+    // New replaces the setup's contents in place: the old list is gone, its undo steps with it.
+    window->fileNew();
+    EXPECT_EQ(stack()->count(), 0);
+    CueList* after = currentList();
+    KX::ShowFileItem* lists = section(T::CueLists);
+    if (lists->childCount() == 0) {
+        EXPECT_EQ(after, nullptr);
+    } else {
+        ASSERT_NE(after, nullptr);
+        EXPECT_EQ(after->parent(), lists);
+    }
+    // The cue commands act on the new setup only.
+    const unsigned count = after ? after->childCount() : 0;
+    cueView()->setCurrentIndex(QModelIndex());
+    window->addCueStep();
+    if (after)
+        EXPECT_EQ(after->childCount(), count + 1);
+    window->insertCueList();
+    ASSERT_NE(currentList(), nullptr);
+    EXPECT_EQ(currentList()->parent(), lists);
+}
+
 TEST_F(ProgrammerCues, InsertingWithoutCurrentCueAppendsInTwoSteps)
 {
     window->insertCueList();
