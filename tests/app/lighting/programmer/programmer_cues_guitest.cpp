@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
+#include <QTest>
 #include <QToolButton>
 #include <QUndoStack>
 
@@ -205,8 +206,10 @@ TEST_F(ProgrammerCues, CueListsAreInsertedRenamedAndRemoved)
     EXPECT_EQ(cueListBox()->currentIndex(), int(currentList()->index()));
     EXPECT_EQ(cueView()->rootIndex(), indexOf(currentList()));
 
-    // Typing in the box renames the list as one undo step per change.
-    cueListBox()->lineEdit()->setText("Intro");
+    // Typing in the box replaces the new name; each change is an undo step.
+    const int typedFrom = stack()->count();
+    QTest::keyClicks(cueListBox()->lineEdit(), "Intro");
+    EXPECT_EQ(stack()->count(), typedFrom + 5);
     EXPECT_EQ(currentList()->name(), "Intro");
     EXPECT_EQ(cueListBox()->itemText(cueListBox()->currentIndex()), "Intro");
 
