@@ -11,7 +11,8 @@ QString CueListDelegate::rowText(int row, const QString& text)
     return text.startsWith(QLatin1Char('#')) ? number : number + QLatin1Char(' ') + text;
 }
 
-void CueListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void CueListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const
 {
     QStyleOptionViewItem copy(option);
     initStyleOption(&copy, index);

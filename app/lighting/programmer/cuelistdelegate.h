@@ -11,7 +11,8 @@ class CueListDelegate : public QStyledItemDelegate
   public:
     explicit CueListDelegate(QObject* parent);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     // The text a row shows.
     static QString rowText(int row, const QString& text);
 };

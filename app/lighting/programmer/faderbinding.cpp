@@ -20,15 +20,17 @@ using Attributes = std::vector<const KX::Lighting::Attribute*>;
 
 Attributes::iterator findName(Attributes& list, const std::string& name)
 {
-    auto at = std::lower_bound(list.begin(), list.end(), name,
-                               [](const KX::Lighting::Attribute* a, const std::string& n) { return a->name() < n; });
+    auto at = std::lower_bound(
+        list.begin(), list.end(), name,
+        [](const KX::Lighting::Attribute* a, const std::string& n) { return a->name() < n; });
     return at != list.end() && (*at)->name() == name ? at : list.end();
 }
 
 void insertSorted(Attributes& list, const KX::Lighting::Attribute* attribute)
 {
-    auto at = std::lower_bound(list.begin(), list.end(), attribute->name(),
-                               [](const KX::Lighting::Attribute* a, const std::string& n) { return a->name() < n; });
+    auto at = std::lower_bound(
+        list.begin(), list.end(), attribute->name(),
+        [](const KX::Lighting::Attribute* a, const std::string& n) { return a->name() < n; });
     if (at == list.end() || (*at)->name() != attribute->name())
         list.insert(at, attribute);
 }

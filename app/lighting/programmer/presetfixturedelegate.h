@@ -14,7 +14,8 @@ class PresetFixtureDelegate : public QStyledItemDelegate
     // showsGroups: 0 for the fixtures list, 1 for the groups list.
     PresetFixtureDelegate(PresetProgrammer* parent, int showsGroups);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
 
   private:
     PresetProgrammer* m_programmer;

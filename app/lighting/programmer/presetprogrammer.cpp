@@ -116,7 +116,8 @@ PresetProgrammer::PresetProgrammer(VantorelMain& shell, QWidget* parent)
     connect(buttonFixtureNew, &QAbstractButton::clicked, this, &PresetProgrammer::fixtureNew);
     connect(buttonHIghlight, &QAbstractButton::toggled, this, &PresetProgrammer::updateAttributes);
     connect(buttonGroupFixtures, &QAbstractButton::clicked, this, &PresetProgrammer::fixtureGroup);
-    connect(fixtureSelection, &QItemSelectionModel::selectionChanged, this, &PresetProgrammer::updateAttributes);
+    connect(fixtureSelection, &QItemSelectionModel::selectionChanged, this,
+            &PresetProgrammer::updateAttributes);
     connect(pushButtonClear, &QAbstractButton::clicked, this, qOverload<>(&PresetProgrammer::clearPreset));
     connect(buttonLive, &QAbstractButton::toggled, this, &PresetProgrammer::updateProgrammerOutput);
     connect(checkBoxStoreAll, &QAbstractButton::toggled, this, &PresetProgrammer::storeAllToggled);
@@ -251,8 +252,10 @@ void PresetProgrammer::resolveCueList()
     // The chooser's entry now under the current index, when there is one.
     KX::ShowFileItem* lists = setupFolder(T::CueLists);
     const int i = comboBoxCueList->currentIndex();
-    KX::ShowFileItem* item = lists && i >= 0 && unsigned(i) < lists->childCount() ? lists->child(unsigned(i)) : nullptr;
-    auto* list = item && item->typeId() == int(T::CueList) ? static_cast<KX::Lighting::CueList*>(item) : nullptr;
+    KX::ShowFileItem* item =
+        lists && i >= 0 && unsigned(i) < lists->childCount() ? lists->child(unsigned(i)) : nullptr;
+    auto* list =
+        item && item->typeId() == int(T::CueList) ? static_cast<KX::Lighting::CueList*>(item) : nullptr;
     setCurrentCueList(list);
     listViewCueList->setRootIndex(list ? m_model->indexOfItem(list) : QModelIndex());
     listViewCueList->setEnabled(list != nullptr);
@@ -367,8 +370,10 @@ void PresetProgrammer::help()
 
 QAbstractItemView* PresetProgrammer::focusedList() const
 {
-    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(listViewFixtures), static_cast<QAbstractItemView*>(listViewGroups),
-                                    static_cast<QAbstractItemView*>(listViewPresets), static_cast<QAbstractItemView*>(listViewCueList)}) {
+    for (QAbstractItemView* view :
+         {static_cast<QAbstractItemView*>(listViewFixtures), static_cast<QAbstractItemView*>(listViewGroups),
+          static_cast<QAbstractItemView*>(listViewPresets),
+          static_cast<QAbstractItemView*>(listViewCueList)}) {
         if (view->hasFocus())
             return view;
     }

@@ -197,7 +197,8 @@ Qt::CheckState PresetProgrammer::storeState(const std::string& name, std::vector
             ++stored;
         } else if (output && output->fixtureValue(fixture, name, value)) {
             values.push_back(value);
-        } else if (const auto* attribute = dynamic_cast<const KX::Lighting::Attribute*>(fixture->findChild(name))) {
+        } else if (const auto* attribute =
+                       dynamic_cast<const KX::Lighting::Attribute*>(fixture->findChild(name))) {
             values.push_back(attribute->defaultValue());
         }
     }
@@ -243,7 +244,8 @@ void PresetProgrammer::updateAttributes()
         if (item->typeId() == int(T::Fixture)) {
             addFixture(item);
         } else if (item->typeId() == int(T::FixtureGroup) && fixturesFolder) {
-            for (const std::string& member : static_cast<const KX::Lighting::FixtureGroup*>(item)->memberNames()) {
+            for (const std::string& member :
+                 static_cast<const KX::Lighting::FixtureGroup*>(item)->memberNames()) {
                 const KX::ShowFileItem* fixture = fixturesFolder->findChild(member);
                 if (fixture && fixture->typeId() == int(T::Fixture))
                     addFixture(fixture);
@@ -312,7 +314,8 @@ QWidget* PresetProgrammer::makeFader(const FaderBinding::Fader& planned, std::ve
     }
     case FaderBinding::Kind::Color: {
         auto* fader = new ColorSlider(this, scrollAreaAttributesContents);
-        fader->setAttributes(*a[0], *a[1], *a[2], states[0], states[1], states[2], values[0], values[1], values[2]);
+        fader->setAttributes(*a[0], *a[1], *a[2], states[0], states[1], states[2], values[0], values[1],
+                             values[2]);
         for (int channel = 0; channel < 3; ++channel)
             followStoreAll(fader->storeKey(channel));
         return fader;

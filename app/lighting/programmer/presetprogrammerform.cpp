@@ -2,6 +2,7 @@
 
 #include "app/lighting/faders/digicheck.h"
 #include "app/lighting/faders/digipush.h"
+#include "app/lighting/faders/lightingkeys.h"
 #include "app/lighting/faders/vertlabel.h"
 #include "app/projectors/widgets/multislider.h"
 
@@ -38,24 +39,14 @@ QAction* makeAction(QMainWindow* window, const char* name, const char* icon = nu
 
 VertLabel* makeTitle(QWidget* parent, const char* name)
 {
-    auto* label = new VertLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setMinimumSize(20, 0);
-    label->setMaximumSize(20, QWIDGETSIZE_MAX);
-    QFont font = label->font();
-    font.setPointSize(11);
-    font.setBold(true);
-    font.setWeight(75);
-    label->setFont(font);
+    VertLabel* label = makeSideTitle(parent, QString::fromLatin1(name), QString());
     label->setStyleSheet(QStringLiteral("background-color: none;"));
     return label;
 }
 
 DigiPush* makeKey(QWidget* parent, const char* name, bool checkable = false)
 {
-    auto* key = new DigiPush(parent);
-    key->setObjectName(QString::fromLatin1(name));
-    key->setFixedSize(50, 70);
+    DigiPush* key = makeLightingKey(parent, QString::fromLatin1(name), QString());
     key->setCheckable(checkable);
     return key;
 }
@@ -239,7 +230,8 @@ void Ui_PresetProgrammer::setupUi(QMainWindow* window)
     sliderMaster->setRange(0, 1000000);
     sliderMaster->setSingleStep(50000);
     sliderMaster->setPageStep(100000);
-    verticalLayout->addWidget(sliderMaster, 0, Qt::AlignHCenter);
+    // The fader takes the column's spare height.
+    verticalLayout->addWidget(sliderMaster, 1, Qt::AlignHCenter);
     pushButtonBlackout = new DigiPush(centralwidget);
     pushButtonBlackout->setObjectName(QStringLiteral("pushButtonBlackout"));
     pushButtonBlackout->setCheckable(true);
@@ -257,7 +249,8 @@ void Ui_PresetProgrammer::setupUi(QMainWindow* window)
     dockWidgetCueList->setWindowIcon(QIcon(QStringLiteral(":/res/preset.svg")));
     dockWidgetContents = new QWidget;
     dockWidgetContents->setObjectName(QStringLiteral("dockWidgetContents"));
-    dockWidgetContents->setStyleSheet(QStringLiteral("QWidget#dockWidgetContents { background-color: transparent; }"));
+    dockWidgetContents->setStyleSheet(
+        QStringLiteral("QWidget#dockWidgetContents { background-color: transparent; }"));
     auto* dockLayout = new QVBoxLayout(dockWidgetContents);
     auto* cueListRow = new QHBoxLayout;
     comboBoxCueList = new QComboBox(dockWidgetContents);
@@ -440,7 +433,8 @@ void Ui_PresetProgrammer::retranslateUi(QMainWindow* window)
     label_5->setText(QCoreApplication::translate("PresetProgrammer", "In"));
     label_6->setText(QCoreApplication::translate("PresetProgrammer", "Out"));
     label->setText(QCoreApplication::translate("PresetProgrammer", "Path"));
-    for (QDoubleSpinBox* box : {doubleSpinBoxFadeIn, doubleSpinBoxDelayIn, doubleSpinBoxFadeOut, doubleSpinBoxDelayOut})
+    for (QDoubleSpinBox* box :
+         {doubleSpinBoxFadeIn, doubleSpinBoxDelayIn, doubleSpinBoxFadeOut, doubleSpinBoxDelayOut})
         box->setSuffix(QCoreApplication::translate("PresetProgrammer", " s"));
     pushButtonStoreCue->setText(QCoreApplication::translate("PresetProgrammer", "Store\nCue"));
     pushButtonAddStep->setText(QCoreApplication::translate("PresetProgrammer", "Insert\nCue"));

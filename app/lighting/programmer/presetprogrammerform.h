@@ -67,7 +67,8 @@ class Ui_PresetProgrammer
     DigiPush *pushButtonStoreCue, *pushButtonAddStep, *pushButtonRemoveCue;
 
     QMenuBar* menubar;
-    QMenu *menuFixtures, *menuEdit, *menuProgrammer, *menuPatch, *menuFog, *menuSettings, *menuView, *menuHelp;
+    QMenu *menuFixtures, *menuEdit, *menuProgrammer, *menuPatch, *menuFog, *menuSettings, *menuView,
+        *menuHelp;
 
     void setupUi(QMainWindow* window);
     void retranslateUi(QMainWindow* window);

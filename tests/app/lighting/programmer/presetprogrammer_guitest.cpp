@@ -12,6 +12,8 @@
 #include "app/projectors/widgets/multislider.h"
 #include "app/shell/windowkind.h"
 #include "engine/lighting/attribute.h"
+#include "engine/lighting/cue.h"
+#include "engine/lighting/cuelist.h"
 #include "engine/lighting/fixture.h"
 #include "engine/lighting/fixturegroup.h"
 #include "engine/lighting/output/fixturemanager.h"
@@ -159,8 +161,8 @@ TEST_F(Programmer, OpensFromTheShellWithItsFormMenusAndTheLightingUndoPair)
     QStringList menus;
     for (QAction* action : window->menuBar()->actions())
         menus << action->text();
-    EXPECT_EQ(menus, QStringList({"&Lighting", "&Edit", "&Programmer", "&Fixtures", "&Fog", "&Settings", "&View",
-                                  "&Help"}));
+    EXPECT_EQ(menus, QStringList({"&Lighting", "&Edit", "&Programmer", "&Fixtures", "&Fog", "&Settings",
+                                  "&View", "&Help"}));
     const QList<QAction*> edit = window->menuEdit->actions();
     ASSERT_GE(edit.size(), 2);
     EXPECT_EQ(edit[edit.size() - 2], controller->redoAction(2));
@@ -222,9 +224,14 @@ TEST_F(Programmer, PatchedRigShowsItsFadersAtTheFormSize)
     section(T::VirtualUniverses)->appendChild(universe);
     std::vector<KX::ShowFileItem*> heads;
     for (int i = 0; i < 4; ++i) {
-        KX::Lighting::Fixture* head =
-            addFixture("Spot " + std::to_string(i + 1), {{"Pan", 0}, {"Tilt", 0}, {"Dimmer", 0}, {"Red", 1},
-                                                         {"Green", 1}, {"Blue", 1}, {"Gobo", 0}, {"Zoom", 0}});
+        KX::Lighting::Fixture* head = addFixture("Spot " + std::to_string(i + 1), {{"Pan", 0},
+                                                                                   {"Tilt", 0},
+                                                                                   {"Dimmer", 0},
+                                                                                   {"Red", 1},
+                                                                                   {"Green", 1},
+                                                                                   {"Blue", 1},
+                                                                                   {"Gobo", 0},
+                                                                                   {"Zoom", 0}});
         auto* entry = new KX::Lighting::PatchEntry;
         entry->setFixture(head, 1 + 8 * i, 8);
         universe->appendChild(entry);
@@ -241,7 +248,8 @@ TEST_F(Programmer, PatchedRigShowsItsFadersAtTheFormSize)
     EXPECT_EQ(window->checkBoxStoreAll->checkState(), Qt::Checked);
     savePng(window, "programmer-rig.png");
     // The rig as a file, for opening it in the program.
-    prompt.names.push_back(QDir::temp().filePath(QStringLiteral("vantorel-programmer-tests/programmer-rig.kls")));
+    prompt.names.push_back(
+        QDir::temp().filePath(QStringLiteral("vantorel-programmer-tests/programmer-rig.kls")));
     EXPECT_TRUE(window->fileSaveAs());
 }
 
@@ -416,12 +424,26 @@ TEST_F(Programmer, FadersStandPanTiltThenRgbThenCmyThenSortedNames)
     };
     const Case cases[] = {
         {"a full moving head",
-         {{{"gobo", 0}, {"Zoom", 0}, {"Yellow", 0}, {"Tilt", 0}, {"Blue", 0}, {"Cyan", 0}, {"Dimmer", 0},
-           {"Green", 0}, {"Magenta", 0}, {"Red", 0}, {"Pan", 0}, {"Focus", 0}}},
+         {{{"gobo", 0},
+           {"Zoom", 0},
+           {"Yellow", 0},
+           {"Tilt", 0},
+           {"Blue", 0},
+           {"Cyan", 0},
+           {"Dimmer", 0},
+           {"Green", 0},
+           {"Magenta", 0},
+           {"Red", 0},
+           {"Pan", 0},
+           {"Focus", 0}}},
          {"Pan+Tilt", "Colour", "Colour", "Dimmer", "Focus", "Zoom", "gobo"}},
-        {"pan on one fixture and tilt on the other", {{{"Pan", 0}}, {{"Tilt", 0}, {"Iris", 0}}}, {"Pan+Tilt", "Iris"}},
+        {"pan on one fixture and tilt on the other",
+         {{{"Pan", 0}}, {{"Tilt", 0}, {"Iris", 0}}},
+         {"Pan+Tilt", "Iris"}},
         {"cyan and magenta only", {{{"Magenta", 0}, {"Cyan", 0}}}, {"Cyan", "Magenta"}},
-        {"colours following a dimmer they lack", {{{"Red", 1}, {"Green", 1}, {"Blue", 1}}}, {"Colour", "Dimmer"}},
+        {"colours following a dimmer they lack",
+         {{{"Red", 1}, {"Green", 1}, {"Blue", 1}}},
+         {"Colour", "Dimmer"}},
         {"the same name twice", {{{"Strobe", 0}}, {{"Strobe", 0}}}, {"Strobe"}},
     };
     ASSERT_NE(open(), nullptr);
@@ -675,7 +697,7 @@ TEST_F(Programmer, NewEmptiesTheSetupAndItsUndoStackAndSaveThenAsks)
     addFixture("A", {{"Dimmer", 0}});
     ASSERT_NE(open(), nullptr);
     window->listViewFixtures->selectionModel()->select(indexOf(section(T::Fixtures)->child(0)),
-                                                         QItemSelectionModel::Select);
+                                                       QItemSelectionModel::Select);
     window->editRemove(window->listViewFixtures);
     ASSERT_GT(stack()->count(), 0);
     addFixture("B", {{"Dimmer", 0}});
@@ -705,7 +727,7 @@ TEST_F(Programmer, SavingAfterOpenWritesToTheOpenedFileAndClearsTheStack)
     ASSERT_EQ(section(T::Fixtures)->childCount(), 0u);
     addFixture("Scratch", {{"Dimmer", 0}});
     window->listViewFixtures->selectionModel()->select(indexOf(section(T::Fixtures)->child(0)),
-                                                         QItemSelectionModel::Select);
+                                                       QItemSelectionModel::Select);
     window->editRemove(window->listViewFixtures);
     ASSERT_GT(stack()->count(), 0);
 
@@ -725,6 +747,42 @@ TEST_F(Programmer, SavingAfterOpenWritesToTheOpenedFileAndClearsTheStack)
     prompt.names.push_back(QString());
     window->fileOpen();
     EXPECT_EQ(section(T::Fixtures)->childCount(), 2u);
+}
+
+TEST_F(Programmer, TheCurrentCueListFollowsASetupReplacedByNewAndOpen)
+{
+    for (const char* name : {"Show", "Encore"}) {
+        auto* list = new KX::Lighting::CueList;
+        list->setName(name);
+        list->appendChild(new KX::Lighting::Cue);
+        section(T::CueLists)->appendChild(list);
+    }
+    ASSERT_NE(open(), nullptr);
+    ASSERT_NE(window->cueList(), nullptr);
+    EXPECT_EQ(window->cueList()->name(), "Show");
+    const QString path = folder.filePath(QStringLiteral("lists.kls"));
+    prompt.names.push_back(path);
+    ASSERT_TRUE(window->fileSaveAs());
+    window->selectCueList(1);
+    ASSERT_EQ(window->cueList(), section(T::CueLists)->child(1));
+
+    window->fileNew();
+    EXPECT_EQ(window->cueList(), nullptr);
+    EXPECT_FALSE(window->listViewCueList->rootIndex().isValid());
+    // Without a cue list the cue commands have nothing to act on.
+    const int steps = stack()->count();
+    window->addCueStep();
+    window->storeCue();
+    EXPECT_EQ(stack()->count(), steps);
+
+    prompt.names.push_back(path);
+    window->fileOpen();
+    ASSERT_EQ(section(T::CueLists)->childCount(), 2u);
+    ASSERT_NE(window->cueList(), nullptr);
+    EXPECT_EQ(window->cueList(), section(T::CueLists)->child(0));
+    EXPECT_EQ(window->listViewCueList->rootIndex(), indexOf(section(T::CueLists)->child(0)));
+    window->addCueStep();
+    EXPECT_EQ(section(T::CueLists)->child(0)->childCount(), 2u);
 }
 
 } // namespace
