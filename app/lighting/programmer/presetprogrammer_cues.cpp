@@ -130,8 +130,10 @@ void PresetProgrammer::insertCueList()
     if (!m_model->insertItem(folder, i + 1, list, tr("Insert Cue List")))
         return;
     comboBoxCueList->setCurrentIndex(i + 1);
-    // Typing renames the new list.
+    // Typing renames the new list: its name is selected, so the first key replaces it.
     comboBoxCueList->setFocus();
+    if (QLineEdit* edit = comboBoxCueList->lineEdit())
+        edit->selectAll();
 }
 
 void PresetProgrammer::removeCueList()

@@ -10,8 +10,6 @@
 #include "app/lighting/attributefaders/attributeslider.h"
 #include "app/projectors/widgets/multislider.h"
 #include "app/shell/windowkind.h"
-#include "engine/io/artnet/artnetnode.h"
-#include "engine/io/artnetsettings.h"
 #include "engine/lighting/attribute.h"
 #include "engine/lighting/fixture.h"
 #include "engine/lighting/output/fixturemanager.h"
@@ -19,16 +17,15 @@
 #include "engine/model/typeids.h"
 #include "engine/model/universe.h"
 #include "tests/app/shell/support/shellfixture.h"
+#include "tests/support/artnetwire.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
-#include <QNetworkDatagram>
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUdpSocket>
 
 #include <unistd.h>
 
@@ -39,8 +36,6 @@ namespace {
 
 namespace T = KX::TypeId;
 
-const QHostAddress ReceiverAddress(QStringLiteral("127.0.0.1"));
-const QHostAddress NodeAddress(QStringLiteral("127.0.0.2"));
 constexpr int DmxHeaderSize = 18;
 // Spot 1 at address 1: Dimmer on channel 1, Red (following the dimmer) on channel 2.
 constexpr int DimmerSlot = 0;
@@ -63,28 +58,8 @@ class ProgrammerArtNet : public KXShellTest::ShellFixture
         ShellFixture::SetUp();
         environment.windows.programmer = &createPresetProgrammer;
         start();
-        for (int attempt = 0; attempt < 20 && port == 0; ++attempt) {
-            QUdpSocket probe;
-            if (!probe.bind(NodeAddress, 0))
-                continue;
-            const quint16 candidate = probe.localPort();
-            probe.close();
-            if (receiver.bind(ReceiverAddress, candidate))
-                port = candidate;
-        }
-        ASSERT_NE(port, 0) << "no free UDP port on 127.0.0.1 and 127.0.0.2";
-        KX::ArtNet::ArtNetNode::Options options;
-        options.bindAddress = NodeAddress;
-        options.port = port;
-        options.broadcastTargets = [] { return std::vector<QHostAddress>{ReceiverAddress}; };
-        options.localAddresses = [] { return std::vector<QHostAddress>{NodeAddress}; };
-        options.log = [](const std::string&) {};
-        node.reset(new KX::ArtNet::ArtNetNode(&registry, options));
-        KX::ArtNet::ArtNetSettings s;
-        s.setEnabled(true);
-        node->setSettings(s);
-        node->setEnabled(true);
-        ASSERT_EQ(node->boundPort(), port);
+        ASSERT_TRUE(wire.ready()) << wire.error;
+        port = wire.port();
 
         KX::ShowFileItem* setup = controller->lightingSetup();
         spot = new KX::Lighting::Fixture;
@@ -120,34 +95,11 @@ class ProgrammerArtNet : public KXShellTest::ShellFixture
             manager->setLightingSetup(nullptr);
         manager.reset();
         delete window.data();
-        node.reset();
         ShellFixture::TearDown();
     }
 
-    // Whatever the receiver holds is from earlier ticks.
-    void drain()
-    {
-        QCoreApplication::processEvents();
-        while (receiver.hasPendingDatagrams())
-            receiver.receiveDatagram();
-    }
-
-    // The DMX data of the next ArtDmx, waiting at most two seconds; empty when none came.
-    QByteArray nextDmx()
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 2000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            while (receiver.hasPendingDatagrams()) {
-                const QByteArray d = receiver.receiveDatagram().data();
-                if (d.size() > DmxHeaderSize && d.startsWith(QByteArray("Art-Net", 8)) && uint8_t(d[8]) == 0x00 &&
-                    uint8_t(d[9]) == 0x50)
-                    return d.mid(DmxHeaderSize);
-            }
-        }
-        return QByteArray();
-    }
+    void drain() { wire.drain(); }
+    QByteArray nextDmx() { return wire.nextDmx(); }
 
     AttributeSlider* fader(const char* attribute)
     {
@@ -227,9 +179,8 @@ class ProgrammerArtNet : public KXShellTest::ShellFixture
     }
 
     KX::DeviceRegistry registry;
-    QUdpSocket receiver;
+    KXTest::ArtNetWire wire{registry};
     quint16 port = 0;
-    std::unique_ptr<KX::ArtNet::ArtNetNode> node;
     std::unique_ptr<KX::FixtureManager> manager;
     KX::ShowFileItem* spot = nullptr;
     QPointer<PresetProgrammer> window;

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
+#include <QTest>
 #include <QToolButton>
 #include <QUndoStack>
 
@@ -205,8 +206,10 @@ TEST_F(ProgrammerCues, CueListsAreInsertedRenamedAndRemoved)
     EXPECT_EQ(cueListBox()->currentIndex(), int(currentList()->index()));
     EXPECT_EQ(cueView()->rootIndex(), indexOf(currentList()));
 
-    // Typing in the box renames the list as one undo step per change.
-    cueListBox()->lineEdit()->setText("Intro");
+    // Typing in the box replaces the new name; each change is an undo step.
+    const int typedFrom = stack()->count();
+    QTest::keyClicks(cueListBox()->lineEdit(), "Intro");
+    EXPECT_EQ(stack()->count(), typedFrom + 5);
     EXPECT_EQ(currentList()->name(), "Intro");
     EXPECT_EQ(cueListBox()->itemText(cueListBox()->currentIndex()), "Intro");
 
@@ -249,6 +252,36 @@ TEST_F(ProgrammerCues, RemovingTheLastCueListLeavesNoCurrentList)
     window->insertCueList();
     ASSERT_NE(currentList(), nullptr);
     EXPECT_EQ(lists->childCount(), 1u);
+}
+
+TEST_F(ProgrammerCues, ReplacingTheSetupLeavesNoStaleCueList)
+{
+    window->insertCueList();
+    window->insertCueList();
+    CueList* before = currentList();
+    ASSERT_NE(before, nullptr);
+    ASSERT_GT(stack()->count(), 0);
+
+    // New replaces the setup's contents in place: the old list is gone, its undo steps with it.
+    window->fileNew();
+    EXPECT_EQ(stack()->count(), 0);
+    CueList* after = currentList();
+    KX::ShowFileItem* lists = section(T::CueLists);
+    if (lists->childCount() == 0) {
+        EXPECT_EQ(after, nullptr);
+    } else {
+        ASSERT_NE(after, nullptr);
+        EXPECT_EQ(after->parent(), lists);
+    }
+    // The cue commands act on the new setup only.
+    const unsigned count = after ? after->childCount() : 0;
+    cueView()->setCurrentIndex(QModelIndex());
+    window->addCueStep();
+    if (after)
+        EXPECT_EQ(after->childCount(), count + 1);
+    window->insertCueList();
+    ASSERT_NE(currentList(), nullptr);
+    EXPECT_EQ(currentList()->parent(), lists);
 }
 
 TEST_F(ProgrammerCues, InsertingWithoutCurrentCueAppendsInTwoSteps)
