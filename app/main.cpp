@@ -1,5 +1,6 @@
 #include "app/animationeditor/animationeditorservices.h"
 #include "app/lighting/patch/patchdialog.h"
+#include "app/lighting/programmer/presetprogrammer.h"
 #include "app/preview/video/videowindow.h"
 #include "app/projectors/mapping/mappingdialog.h"
 #include "app/shell/languagechoice.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv)
     environment.windows.animationEditor = &AnimationEditor::createAnimationEditor;
     environment.windows.mappingDialog = [] { return static_cast<EditorWindow*>(Settings::createMappingDialog()); };
     environment.windows.patchDialog = [] { return Settings::createPatchDialog(); };
+    environment.windows.programmer = &createPresetProgrammer;
     environment.windows.videoWindow = [] { return static_cast<EditorWindow*>(createVideoWindow()); };
     auto* controller = new VantorelMain(std::move(environment));
     KX::AudioDecoder::initialize();

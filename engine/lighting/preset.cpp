@@ -26,6 +26,9 @@ size_t Preset::entryLowerBound(const Entries& list, const std::string& name, siz
 {
     if (from > list.size())
         from = list.size();
+    // Merges walk two sorted lists with the same names mostly: the hint is then the answer.
+    if (from < list.size() && !NamedValueList::nameLess(list[from].name(), name))
+        return from;
     auto it = std::lower_bound(list.begin() + static_cast<std::ptrdiff_t>(from), list.end(), name,
                                [](const NamedValueList& e, const std::string& key) {
                                    return NamedValueList::nameLess(e.name(), key);

@@ -18,6 +18,9 @@ size_t NamedValueList::lowerBound(const std::string& attribute, size_t from) con
 {
     if (from > m_values.size())
         from = m_values.size();
+    // Merges walk two sorted lists with the same names mostly: the hint is then the answer.
+    if (from < m_values.size() && !nameLess(m_values[from].first, attribute))
+        return from;
     auto it = std::lower_bound(m_values.begin() + static_cast<std::ptrdiff_t>(from), m_values.end(), attribute,
                                [](const Pair& p, const std::string& key) { return nameLess(p.first, key); });
     return static_cast<size_t>(it - m_values.begin());

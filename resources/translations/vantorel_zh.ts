@@ -12,13 +12,13 @@
         <translation>自定义...</translation>
     </message>
     <message>
-        <source>A bus name may not begin with "#".</source>
-        <translation>总线名称不能以"#"开头。</translation>
+        <source>A bus name may not begin with &quot;#&quot;.</source>
+        <translation>总线名称不能以&quot;#&quot;开头。</translation>
     </message>
     <message>
-        <source>Bus "%1" already exists.
+        <source>Bus &quot;%1&quot; already exists.
  Please select another name.</source>
-        <translation>总线"%1"已存在。
+        <translation>总线&quot;%1&quot;已存在。
  请选择其他名称。</translation>
     </message>
     <message>
@@ -91,7 +91,7 @@
         <translation>未命名动画</translation>
     </message>
     <message>
-        <source>Create new animation named "%1"</source>
+        <source>Create new animation named &quot;%1&quot;</source>
         <translation>新建名为“%1”的动画</translation>
     </message>
     <message>
@@ -135,7 +135,7 @@
         <translation>剪切区域</translation>
     </message>
     <message>
-        <source>Can't paste to disabled layer.</source>
+        <source>Can&apos;t paste to disabled layer.</source>
         <translation>无法粘贴到已锁定的图层。</translation>
     </message>
     <message>
@@ -157,13 +157,13 @@ Please choose another layer number.</source>
 请选择其他图层编号。</translation>
     </message>
     <message>
-        <source>A layer with name "%1" already exists.
+        <source>A layer with name &quot;%1&quot; already exists.
 Please choose another layer name.</source>
         <translation>名为“%1”的图层已存在。
 请选择其他图层名称。</translation>
     </message>
     <message>
-        <source>Can't draw on disabled Layer.</source>
+        <source>Can&apos;t draw on disabled Layer.</source>
         <translation>无法在已锁定的图层上绘制。</translation>
     </message>
     <message>
@@ -275,7 +275,7 @@ Please choose another layer name.</source>
         <translation>请为新动画选择标题：</translation>
     </message>
     <message>
-        <source>An animation titled "%1" already exists.
+        <source>An animation titled &quot;%1&quot; already exists.
  Please select another title.</source>
         <translation>标题为“%1”的动画已存在。
  请选择其他标题。</translation>
@@ -293,7 +293,7 @@ Please choose another layer name.</source>
         <translation>请为打开的动画选择标题：</translation>
     </message>
     <message>
-        <source>Open animation named "%1"</source>
+        <source>Open animation named &quot;%1&quot;</source>
         <translation>打开名为“%1”的动画</translation>
     </message>
     <message>
@@ -313,7 +313,7 @@ Please choose another layer name.</source>
         <translation>请为导入的动画选择标题：</translation>
     </message>
     <message>
-        <source>An animation named "%1" already exists.
+        <source>An animation named &quot;%1&quot; already exists.
  Please choose another name.</source>
         <translation>名为“%1”的动画已存在。
  请选择其他名称。</translation>
@@ -323,7 +323,7 @@ Please choose another layer name.</source>
         <translation>从文件 %1 导入。</translation>
     </message>
     <message>
-        <source>Add new animation named "%1"</source>
+        <source>Add new animation named &quot;%1&quot;</source>
         <translation>添加名为“%1”的新动画</translation>
     </message>
     <message>
@@ -904,11 +904,11 @@ Please choose another layer name.</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;在此选择所选动画中用于摄像机路径的帧。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>"Look At" - Path</source>
+        <source>&quot;Look At&quot; - Path</source>
         <translation>“注视”路径</translation>
     </message>
     <message>
-        <source>"Look At"- Animation</source>
+        <source>&quot;Look At&quot;- Animation</source>
         <translation>“注视”动画</translation>
     </message>
     <message>
@@ -916,7 +916,7 @@ Please choose another layer name.</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;在此选择用于“注视”路径的动画。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>"Look At"-Frame</source>
+        <source>&quot;Look At&quot;-Frame</source>
         <translation>“注视”帧</translation>
     </message>
     <message>
@@ -3116,6 +3116,289 @@ Reassign it?</source>
     </message>
 </context>
 <context>
+    <name>PresetProgrammer</name>
+    <message>
+        <source>Cut Items</source>
+        <translation>剪切项目</translation>
+    </message>
+    <message>
+        <source>Create Fixture Group named &quot;%1&quot;</source>
+        <translation>创建名为"%1"的灯具组</translation>
+    </message>
+    <message>
+        <source>Create Preset named &quot;%1&quot;</source>
+        <translation>创建名为"%1"的预设</translation>
+    </message>
+    <message>
+        <source>Store Preset named &quot;%1&quot;</source>
+        <translation>存储名为"%1"的预设</translation>
+    </message>
+    <message>
+        <source>Insert Cue List</source>
+        <translation>插入场景列表</translation>
+    </message>
+    <message>
+        <source>Remove Cue</source>
+        <translation>移除场景</translation>
+    </message>
+    <message>
+        <source>Add Cue</source>
+        <translation>添加场景</translation>
+    </message>
+    <message>
+        <source>Store Cue</source>
+        <translation>存储场景</translation>
+    </message>
+    <message>
+        <source>Set Fog Duration</source>
+        <translation>设置烟雾持续时间</translation>
+    </message>
+    <message>
+        <source>Fog Duration</source>
+        <translation>烟雾持续时间</translation>
+    </message>
+    <message>
+        <source>Preset Programmer</source>
+        <translation>预设编程器</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>新建(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>打开(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>另存为(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>退出(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Insert...</source>
+        <translation>插入...</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Invert Selection</source>
+        <translation>反向选择</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Clear Selected</source>
+        <translation>清除所选</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>取消选择</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>实时</translation>
+    </message>
+    <message>
+        <source>Patch...</source>
+        <translation>配接...</translation>
+    </message>
+    <message>
+        <source>Fog</source>
+        <translation>烟雾</translation>
+    </message>
+    <message>
+        <source>&amp;Fog Duration...</source>
+        <translation>烟雾时长(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>ArtNET Settings...</source>
+        <translation>ArtNET 设置...</translation>
+    </message>
+    <message>
+        <source>Help...</source>
+        <translation>帮助...</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>关于...</translation>
+    </message>
+    <message>
+        <source>Fixtures</source>
+        <translation>灯具</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>编组</translation>
+    </message>
+    <message>
+        <source>Attributes</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>添加...</translation>
+    </message>
+    <message>
+        <source>Locate</source>
+        <translation>定位</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>编组</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>存储</translation>
+    </message>
+    <message>
+        <source>Store
+Preset</source>
+        <translation>存储
+预设</translation>
+    </message>
+    <message>
+        <source>New
+Preset</source>
+        <translation>新建
+预设</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>总控</translation>
+    </message>
+    <message>
+        <source>Black
+out</source>
+        <translation>全
+黑</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <source>Cue List</source>
+        <translation>场景列表</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>过渡</translation>
+    </message>
+    <message>
+        <source>Fade</source>
+        <translation>渐变</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>延迟</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>入</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>出</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>曲线</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>Store
+Cue</source>
+        <translation>存储
+场景</translation>
+    </message>
+    <message>
+        <source>Insert
+Cue</source>
+        <translation>插入
+场景</translation>
+    </message>
+    <message>
+        <source>Remove
+Cue</source>
+        <translation>移除
+场景</translation>
+    </message>
+    <message>
+        <source>&amp;Lighting</source>
+        <translation>灯光(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Programmer</source>
+        <translation>编程器(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Fixtures</source>
+        <translation>灯具(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Fog</source>
+        <translation>烟雾(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>设置(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+</context>
+<context>
     <name>PreviewImageRenderer</name>
     <message>
         <source>Cannot create the requested OpenGL context!</source>
@@ -3200,7 +3483,7 @@ Reassign it?</source>
         <translation>舞台预览需要 OpenGL 2.1；该上下文仅提供 %1.%2。</translation>
     </message>
     <message>
-        <source>The stage preview's shaders failed; the preview stays off.
+        <source>The stage preview&apos;s shaders failed; the preview stays off.
 </source>
         <translation>舞台预览的着色器失败，预览保持关闭。
 </translation>
@@ -3225,7 +3508,7 @@ Reassign it?</source>
         <translation>删除项目</translation>
     </message>
     <message>
-        <source>Change name from "%1" to "%2"</source>
+        <source>Change name from &quot;%1&quot; to &quot;%2&quot;</source>
         <translation>将名称从“%1”改为“%2”</translation>
     </message>
     <message>
@@ -3436,9 +3719,9 @@ Reassign it?</source>
         <translation>移除总线？</translation>
     </message>
     <message>
-        <source>Remove bus "%1" from your current composition?
+        <source>Remove bus &quot;%1&quot; from your current composition?
 </source>
-        <translation>从当前作品中移除总线"%1"？
+        <translation>从当前作品中移除总线&quot;%1&quot;？
 </translation>
     </message>
     <message>
@@ -3450,9 +3733,9 @@ Reassign it?</source>
         <translation>导入总线？</translation>
     </message>
     <message>
-        <source>Add bus "%1" to your current composition?
+        <source>Add bus &quot;%1&quot; to your current composition?
 </source>
-        <translation>将总线"%1"添加到当前作品？
+        <translation>将总线&quot;%1&quot;添加到当前作品？
 </translation>
     </message>
     <message>
@@ -3609,7 +3892,7 @@ Reassign it?</source>
         <translation>添加域？</translation>
     </message>
     <message>
-        <source>Can't patch because universe is full. Add another universe?</source>
+        <source>Can&apos;t patch because universe is full. Add another universe?</source>
         <translation>域已满，无法配接。要再添加一个域吗？</translation>
     </message>
     <message>
@@ -3632,16 +3915,16 @@ Reassign it?</source>
 <context>
     <name>Settings::RegionsProxyModel</name>
     <message>
-        <source>Attenuation for Projector "%1".</source>
-        <translation>投影仪"%1"的衰减。</translation>
+        <source>Attenuation for Projector &quot;%1&quot;.</source>
+        <translation>投影仪&quot;%1&quot;的衰减。</translation>
     </message>
     <message>
-        <source>Mapping: How Bus "%1" is shown on Projector "%2".</source>
-        <translation>映射：总线"%1"在投影仪"%2"上的显示方式。</translation>
+        <source>Mapping: How Bus &quot;%1&quot; is shown on Projector &quot;%2&quot;.</source>
+        <translation>映射：总线&quot;%1&quot;在投影仪&quot;%2&quot;上的显示方式。</translation>
     </message>
     <message>
-        <source>No mapping: Bus "%1" is not shown on Projector "%2".</source>
-        <translation>无映射：总线"%1"不在投影仪"%2"上显示。</translation>
+        <source>No mapping: Bus &quot;%1&quot; is not shown on Projector &quot;%2&quot;.</source>
+        <translation>无映射：总线&quot;%1&quot;不在投影仪&quot;%2&quot;上显示。</translation>
     </message>
     <message>
         <source>Attenuation</source>
@@ -4015,7 +4298,7 @@ Reassign it?</source>
         <translation>远程</translation>
     </message>
     <message>
-        <source>Also set device label for device %1 to "%2"?</source>
+        <source>Also set device label for device %1 to &quot;%2&quot;?</source>
         <translation>是否也将设备 %1 的设备标签设为“%2”？</translation>
     </message>
     <message>
@@ -4052,7 +4335,7 @@ Device may be unuseable.</source>
     </message>
     <message>
         <source>Invalid firmware update file.
- Can't update firmware for %1.</source>
+ Can&apos;t update firmware for %1.</source>
         <translation>固件更新文件无效。
  无法更新 %1 的固件。</translation>
     </message>
@@ -5782,9 +6065,9 @@ Presets: %1</source>
         <translation>添加变量</translation>
     </message>
     <message>
-        <source>A variable name cannot start with "#".
+        <source>A variable name cannot start with &quot;#&quot;.
  Please select another name.</source>
-        <translation>变量名不能以"#"开头。
+        <translation>变量名不能以&quot;#&quot;开头。
  请选择其他名称。</translation>
     </message>
     <message>
@@ -5796,9 +6079,9 @@ Presets: %1</source>
         <translation>选择变量</translation>
     </message>
     <message>
-        <source>Variable "%1" already exists.
+        <source>Variable &quot;%1&quot; already exists.
  Please select another name.</source>
-        <translation>变量"%1"已存在。
+        <translation>变量&quot;%1&quot;已存在。
  请选择其他名称。</translation>
     </message>
     <message>
@@ -6081,7 +6364,7 @@ Reason: %2</source>
         <translation>保存合成</translation>
     </message>
     <message>
-        <source>Do you want to save the changes to the Composition "%1" ?</source>
+        <source>Do you want to save the changes to the Composition &quot;%1&quot; ?</source>
         <translation>是否保存对合成“%1”的更改？</translation>
     </message>
     <message>
@@ -6093,7 +6376,7 @@ Reason: %2</source>
         <translation>新演出</translation>
     </message>
     <message>
-        <source>Create new show named "%1"</source>
+        <source>Create new show named &quot;%1&quot;</source>
         <translation>新建名为“%1”的演出</translation>
     </message>
     <message>
@@ -6129,11 +6412,11 @@ Reason: %2</source>
         <translation>投影仪设置有未保存的更改。要用合成中保存的设置替换吗？</translation>
     </message>
     <message>
-        <source>Open show named "%1"</source>
+        <source>Open show named &quot;%1&quot;</source>
         <translation>打开名为“%1”的演出</translation>
     </message>
     <message>
-        <source>Open new show named "%1"</source>
+        <source>Open new show named &quot;%1&quot;</source>
         <translation>打开名为“%1”的新演出</translation>
     </message>
     <message>
@@ -6209,7 +6492,7 @@ Reason: %2</source>
         <translation>加载媒体出错</translation>
     </message>
     <message>
-        <source>Audio from media file "%1" could not be loaded.</source>
+        <source>Audio from media file &quot;%1&quot; could not be loaded.</source>
         <translation>无法加载媒体文件“%1”中的音频。</translation>
     </message>
     <message>
@@ -6253,7 +6536,7 @@ Reason: %2</source>
         <translation>嵌入媒体文件？</translation>
     </message>
     <message>
-        <source>Embed media file "%1" into the show file?</source>
+        <source>Embed media file &quot;%1&quot; into the show file?</source>
         <translation>将媒体文件“%1”嵌入演出文件吗？</translation>
     </message>
     <message>
@@ -7172,7 +7455,7 @@ Should they be added?</source>
         <translation>视频导出</translation>
     </message>
     <message>
-        <source>The video could not be written to "%1".
+        <source>The video could not be written to &quot;%1&quot;.
 %2</source>
         <translation>无法将视频写入“%1”。
 %2</translation>
@@ -7252,25 +7535,6 @@ Should they be added?</source>
     </message>
 </context>
 <context>
-    <name>ToolCircularArc</name>
-    <message>
-        <source>Select start point of circular arc.</source>
-        <translation>选择圆弧的起点。</translation>
-    </message>
-    <message>
-        <source>Select second point of circular arc.</source>
-        <translation>选择圆弧的第二个点。</translation>
-    </message>
-    <message>
-        <source>Select end point of circular arc.</source>
-        <translation>选择圆弧的终点。</translation>
-    </message>
-    <message>
-        <source>Draw CircularArc</source>
-        <translation>绘制圆弧</translation>
-    </message>
-</context>
-<context>
     <name>ToolCircle</name>
     <message>
         <source>Select center of ellipse.</source>
@@ -7291,6 +7555,25 @@ Should they be added?</source>
     <message>
         <source>Draw Circle</source>
         <translation>绘制圆</translation>
+    </message>
+</context>
+<context>
+    <name>ToolCircularArc</name>
+    <message>
+        <source>Select start point of circular arc.</source>
+        <translation>选择圆弧的起点。</translation>
+    </message>
+    <message>
+        <source>Select second point of circular arc.</source>
+        <translation>选择圆弧的第二个点。</translation>
+    </message>
+    <message>
+        <source>Select end point of circular arc.</source>
+        <translation>选择圆弧的终点。</translation>
+    </message>
+    <message>
+        <source>Draw CircularArc</source>
+        <translation>绘制圆弧</translation>
     </message>
 </context>
 <context>
@@ -7593,7 +7876,7 @@ Should they be added?</source>
         <translation>音频设备错误</translation>
     </message>
     <message>
-        <source>Audio device "%1" not found.
+        <source>Audio device &quot;%1&quot; not found.
  Change to default?</source>
         <translation>找不到音频设备“%1”。
  改用默认设备？</translation>
@@ -7691,11 +7974,11 @@ Should they be added?</source>
         <translation>无法读取文件！</translation>
     </message>
     <message>
-        <source>File "%1" not found.</source>
+        <source>File &quot;%1&quot; not found.</source>
         <translation>找不到文件“%1”。</translation>
     </message>
     <message>
-        <source>File "%1" could not be read.</source>
+        <source>File &quot;%1&quot; could not be read.</source>
         <translation>无法读取文件“%1”。</translation>
     </message>
     <message>
@@ -7703,7 +7986,7 @@ Should they be added?</source>
         <translation>帮助</translation>
     </message>
     <message>
-        <source>The manual "%1" cannot be opened:
+        <source>The manual &quot;%1&quot; cannot be opened:
 %2</source>
         <translation>无法打开手册“%1”：
 %2</translation>

@@ -2,6 +2,7 @@
 
 #include "app/lighting/faders/attributepixmap.h"
 #include "app/lighting/faders/digipush.h"
+#include "app/lighting/faders/lightingkeys.h"
 #include "app/lighting/faders/vertlabel.h"
 #include "app/lighting/fixtures/fixturelibraryselector.h"
 #include "app/lighting/patch/patchlistdelegate.h"
@@ -68,28 +69,6 @@ std::vector<KX::DmxDevice*> offeredOutputs()
         }
     }
     return outputs;
-}
-
-DigiPush* makeKey(const QString& text, const char* name, QWidget* parent)
-{
-    auto* key = new DigiPush(text, parent);
-    key->setObjectName(QString::fromLatin1(name));
-    key->setFixedSize(50, 70);
-    return key;
-}
-
-VertLabel* makeTitle(const QString& text, const char* name, QWidget* parent)
-{
-    auto* label = new VertLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setText(text);
-    label->setMinimumSize(20, 0);
-    label->setMaximumSize(20, QWIDGETSIZE_MAX);
-    QFont font = label->font();
-    font.setPointSize(11);
-    font.setWeight(75);
-    label->setFont(font);
-    return label;
 }
 
 } // namespace
@@ -172,7 +151,8 @@ void PatchDialog::buildForm()
     auto* gridLayout = new QGridLayout;
     verticalLayout_4->addLayout(gridLayout);
 
-    labelFixtures = makeTitle(QCoreApplication::translate("PatchDialog", "Fixtures"), "labelFixtures", this);
+    labelFixtures = makeSideTitle(this, QStringLiteral("labelFixtures"),
+                                  QCoreApplication::translate("PatchDialog", "Fixtures"));
     gridLayout->addWidget(labelFixtures, 0, 0);
     listViewFixtures = new QListView(this);
     listViewFixtures->setObjectName(QStringLiteral("listViewFixtures"));
@@ -184,9 +164,11 @@ void PatchDialog::buildForm()
     listViewFixtures->setWordWrap(true);
     gridLayout->addWidget(listViewFixtures, 0, 1);
     auto* verticalLayout_2 = new QVBoxLayout;
-    pushButtonAdd = makeKey(QCoreApplication::translate("PatchDialog", "&Add..."), "pushButtonAdd", this);
+    pushButtonAdd = makeLightingKey(this, QStringLiteral("pushButtonAdd"),
+                                    QCoreApplication::translate("PatchDialog", "&Add..."));
     pushButtonAdd->setCheckable(true);
-    pushButtonPatch = makeKey(QCoreApplication::translate("PatchDialog", "Patch"), "pushButtonPatch", this);
+    pushButtonPatch = makeLightingKey(this, QStringLiteral("pushButtonPatch"),
+                                      QCoreApplication::translate("PatchDialog", "Patch"));
     verticalLayout_2->addWidget(pushButtonAdd);
     verticalLayout_2->addWidget(pushButtonPatch);
     verticalLayout_2->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
@@ -199,7 +181,8 @@ void PatchDialog::buildForm()
     tabBar->setExpanding(false);
     gridLayout->addWidget(tabBar, 1, 1);
 
-    labelUniverse = makeTitle(QCoreApplication::translate("PatchDialog", "Universe Patch"), "labelUniverse", this);
+    labelUniverse = makeSideTitle(this, QStringLiteral("labelUniverse"),
+                                  QCoreApplication::translate("PatchDialog", "Universe Patch"));
     gridLayout->addWidget(labelUniverse, 2, 0);
     splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setObjectName(QStringLiteral("splitter"));
@@ -223,12 +206,14 @@ void PatchDialog::buildForm()
     splitter->addWidget(listViewPatch);
     gridLayout->addWidget(splitter, 2, 1);
     auto* verticalLayout_3 = new QVBoxLayout;
-    pushButtonAddUniverse = makeKey(QCoreApplication::translate("PatchDialog", "Add"), "pushButtonAddUniverse", this);
+    pushButtonAddUniverse = makeLightingKey(this, QStringLiteral("pushButtonAddUniverse"),
+                                            QCoreApplication::translate("PatchDialog", "Add"));
     verticalLayout_3->addWidget(pushButtonAddUniverse);
     verticalLayout_3->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     gridLayout->addLayout(verticalLayout_3, 2, 2);
 
-    labelOutputs = makeTitle(QCoreApplication::translate("PatchDialog", "DMX Outputs"), "labelOutputs", this);
+    labelOutputs = makeSideTitle(this, QStringLiteral("labelOutputs"),
+                                 QCoreApplication::translate("PatchDialog", "DMX Outputs"));
     labelOutputs->setMinimumHeight(120);
     gridLayout->addWidget(labelOutputs, 3, 0);
     listViewDevices = new QListView(this);
@@ -240,8 +225,8 @@ void PatchDialog::buildForm()
     listViewDevices->setWordWrap(true);
     gridLayout->addWidget(listViewDevices, 3, 1);
     auto* verticalLayout = new QVBoxLayout;
-    pushButtonClearOutput =
-        makeKey(QCoreApplication::translate("PatchDialog", "Clear"), "pushButtonClearOutput", this);
+    pushButtonClearOutput = makeLightingKey(this, QStringLiteral("pushButtonClearOutput"),
+                                            QCoreApplication::translate("PatchDialog", "Clear"));
     verticalLayout->addWidget(pushButtonClearOutput);
     verticalLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     gridLayout->addLayout(verticalLayout, 3, 2);

@@ -4,8 +4,6 @@
 #include "app/lighting/patch/patchdialog.h"
 #include "app/lighting/patch/patchview.h"
 #include "app/shell/windowkind.h"
-#include "engine/io/artnet/artnetnode.h"
-#include "engine/io/artnetsettings.h"
 #include "engine/lighting/attribute.h"
 #include "engine/lighting/fixture.h"
 #include "engine/lighting/output/fixturemanager.h"
@@ -14,23 +12,15 @@
 #include "engine/model/typeids.h"
 #include "engine/model/universe.h"
 #include "tests/app/shell/support/shellfixture.h"
-#include "tests/io/artnet/support/artnettestpackets.h"
+#include "tests/support/artnetwire.h"
 
-#include <QElapsedTimer>
-#include <QNetworkDatagram>
 #include <QPointer>
-#include <QUdpSocket>
 
 #include <memory>
 
 namespace {
 
 namespace T = KX::TypeId;
-
-const QHostAddress NodeAddress(QStringLiteral("127.0.0.1"));
-const QHostAddress PeerAddress(QStringLiteral("127.0.0.2"));
-constexpr uint16_t OpDmx = 0x5000;
-constexpr int DmxHeaderSize = 18;
 
 class PatchViewArtNet : public KXShellTest::ShellFixture
 {
@@ -40,55 +30,23 @@ class PatchViewArtNet : public KXShellTest::ShellFixture
         ShellFixture::SetUp();
         environment.windows.patchDialog = [] { return Settings::createPatchDialog(); };
         start();
-        for (int attempt = 0; attempt < 20 && port == 0; ++attempt) {
-            QUdpSocket probe;
-            if (!probe.bind(NodeAddress, 0))
-                continue;
-            const quint16 candidate = probe.localPort();
-            if (peer.bind(PeerAddress, candidate))
-                port = candidate;
-        }
-        ASSERT_NE(port, 0) << "no free UDP port on 127.0.0.1 and 127.0.0.2";
-        KX::ArtNet::ArtNetNode::Options options;
-        options.bindAddress = NodeAddress;
-        options.port = port;
-        options.broadcastTargets = [] { return std::vector<QHostAddress>{PeerAddress}; };
-        node.reset(new KX::ArtNet::ArtNetNode(&registry, options));
-        KX::ArtNet::ArtNetSettings s;
-        s.setEnabled(true);
-        node->setSettings(s);
-        node->setEnabled(true);
-        ASSERT_EQ(node->boundPort(), port);
+        ASSERT_TRUE(wire.ready()) << wire.error;
     }
 
     void TearDown() override
     {
         delete dialog.data();
         manager.reset();
-        node.reset();
         ShellFixture::TearDown();
     }
 
     // The data of the next ArtDmx the receiver gets, waiting at most two seconds.
-    QByteArray nextDmx()
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 2000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            while (peer.hasPendingDatagrams()) {
-                const QByteArray d = peer.receiveDatagram().data();
-                if (KXTest::opCodeOf(d) == OpDmx && d.size() > DmxHeaderSize)
-                    return d.mid(DmxHeaderSize);
-            }
-        }
-        return QByteArray();
-    }
+    QByteArray nextDmx() { return wire.nextDmx(); }
 
     KX::DeviceRegistry registry;
-    QUdpSocket peer;
-    quint16 port = 0;
-    std::unique_ptr<KX::ArtNet::ArtNetNode> node;
+    // The node on 127.0.0.1, the receiver on 127.0.0.2.
+    KXTest::ArtNetWire wire{registry, QHostAddress(QStringLiteral("127.0.0.1")),
+                            QHostAddress(QStringLiteral("127.0.0.2"))};
     std::unique_ptr<KX::FixtureManager> manager;
     QPointer<Settings::PatchDialog> dialog;
 };

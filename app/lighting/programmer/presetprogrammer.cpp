@@ -1,0 +1,496 @@
+// The programmer window: construction, closing, settings, lighting setup files and the edit
+// commands that act on the list with the keyboard focus.
+#include "app/lighting/programmer/presetprogrammer.h"
+
+#include "app/lighting/faders/attributepixmap.h"
+#include "app/lighting/faders/digicheck.h"
+#include "app/lighting/faders/digipush.h"
+#include "app/lighting/programmer/cuelistdelegate.h"
+#include "app/lighting/programmer/presetfixturedelegate.h"
+#include "app/projectors/widgets/multislider.h"
+#include "app/shell/vantorelmain.h"
+#include "app/showtree/showfilemodel.h"
+#include "app/timeline/panels/waveformcombo.h"
+#include "engine/lighting/cuelist.h"
+#include "engine/lighting/lightingsetup.h"
+#include "engine/lighting/output/presetoutputsource.h"
+#include "engine/model/typeids.h"
+#include "engine/output/playback/projectormanager.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QMimeData>
+#include <QScrollArea>
+#include <QSettings>
+#include <QToolButton>
+#include <QUndoStack>
+
+#include <cmath>
+
+namespace T = KX::TypeId;
+
+namespace {
+
+const char* const GeometryKey = "programmer/geometry";
+const char* const WindowStateKey = "programmer/windowState";
+constexpr int WindowStateVersion = 0;
+constexpr int FullScreenCloseDelayMs = 1500;
+
+} // namespace
+
+PresetProgrammer::PresetProgrammer(VantorelMain& shell, QWidget* parent)
+    : QMainWindow(parent), m_shell(shell), m_model(shell.model())
+{
+    registerLightingResources();
+    // 1. The state starts empty; the fog timer ends a shot.
+    fogTimer.setSingleShot(true);
+    connect(&fogTimer, &QTimer::timeout, this, &PresetProgrammer::timerFogDurationTimeout);
+
+    // 2. The form.
+    setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_panTiltPadShown = true;
+
+    // 3. The output source: the fixture manager asks it for the live state every tick.
+    outputSource = std::make_unique<KX::PresetOutputSource>();
+    outputSource->setPreset(&outputPreset);
+    if (KX::ProjectorManager* projectors = m_shell.projectorManager())
+        projectors->addSource(outputSource.get());
+
+    // 4. The cue list chooser over the setup's cue list folder.
+    comboBoxCueList->setModel(m_model);
+    fogDuration = 1000;
+    updating = false;
+
+    // 5. The master level.
+    const double level = m_shell.projectorManager() ? m_shell.projectorManager()->masterLevel() : 1.0;
+    doubleSpinBoxMaster->setValue(level * 100.0);
+    sliderMaster->setValue(int(std::trunc(doubleSpinBoxMaster->value() * 10000.0)));
+
+    // 6. The lists over the model; the fixtures and groups share one selection.
+    fixtureSelection = new QItemSelectionModel(m_model, this);
+    listViewFixtures->setModel(m_model);
+    listViewFixtures->setItemDelegate(new PresetFixtureDelegate(this, 0));
+    listViewFixtures->setSelectionModel(fixtureSelection);
+    listViewGroups->setModel(m_model);
+    listViewGroups->setItemDelegate(new PresetFixtureDelegate(this, 1));
+    listViewGroups->setSelectionModel(fixtureSelection);
+    listViewPresets->setModel(m_model);
+    listViewCueList->setModel(m_model);
+    rootViews();
+
+    // 7. Connections.
+    connect(actionLightingNew, &QAction::triggered, this, &PresetProgrammer::fileNew);
+    connect(actionLightingOpen, &QAction::triggered, this, &PresetProgrammer::fileOpen);
+    connect(actionLightingSave, &QAction::triggered, this, qOverload<>(&PresetProgrammer::fileSave));
+    connect(actionLightingSaveAs, &QAction::triggered, this, &PresetProgrammer::fileSaveAs);
+    connect(actionClose, &QAction::triggered, this, &PresetProgrammer::closeTrig);
+    connect(actionQuit, &QAction::triggered, &m_shell, &VantorelMain::quit);
+    connect(actionCut, &QAction::triggered, this, qOverload<>(&PresetProgrammer::editCut));
+    connect(actionCopy, &QAction::triggered, this, qOverload<>(&PresetProgrammer::editCopy));
+    connect(actionPaste, &QAction::triggered, this, qOverload<>(&PresetProgrammer::editPaste));
+    connect(actionRemove, &QAction::triggered, this, qOverload<>(&PresetProgrammer::editRemove));
+    connect(actionInsert, &QAction::triggered, this, &PresetProgrammer::editInsert);
+    connect(actionSelect_All, &QAction::triggered, this, qOverload<>(&PresetProgrammer::editSelectAll));
+    connect(actionInvert_Selection, &QAction::triggered, this, &PresetProgrammer::editInvertSelection);
+    connect(actionClear, &QAction::triggered, this, qOverload<>(&PresetProgrammer::clearPreset));
+    // The menu's "Live" is the button's twin.
+    connect(actionLive, &QAction::toggled, buttonLive, &QAbstractButton::setChecked);
+    connect(buttonLive, &QAbstractButton::toggled, actionLive, &QAction::setChecked);
+    connect(actionPatch, &QAction::triggered, this, [this] { m_shell.showWindow(WindowKind::PatchDialog); });
+    connect(actionFog, &QAction::triggered, this, &PresetProgrammer::fog);
+    connect(actionFogDuration, &QAction::triggered, this, &PresetProgrammer::setFogDuration);
+    connect(actionArtNetSettings, &QAction::triggered, &m_shell, &VantorelMain::artNetSettings);
+    connect(actionHelp, &QAction::triggered, this, &PresetProgrammer::help);
+    connect(actionAbout, &QAction::triggered, &m_shell, &VantorelMain::aboutVantorelClick);
+
+    connect(buttonFixtureNew, &QAbstractButton::clicked, this, &PresetProgrammer::fixtureNew);
+    connect(buttonHIghlight, &QAbstractButton::toggled, this, &PresetProgrammer::updateAttributes);
+    connect(buttonGroupFixtures, &QAbstractButton::clicked, this, &PresetProgrammer::fixtureGroup);
+    connect(fixtureSelection, &QItemSelectionModel::selectionChanged, this,
+            &PresetProgrammer::updateAttributes);
+    connect(pushButtonClear, &QAbstractButton::clicked, this, qOverload<>(&PresetProgrammer::clearPreset));
+    connect(buttonLive, &QAbstractButton::toggled, this, &PresetProgrammer::updateProgrammerOutput);
+    connect(checkBoxStoreAll, &QAbstractButton::toggled, this, &PresetProgrammer::storeAllToggled);
+    connect(pushButtonStorePreset, &QAbstractButton::clicked, this, &PresetProgrammer::storePreset);
+    connect(pushButtonNewPreset, &QAbstractButton::clicked, this, &PresetProgrammer::newPreset);
+    connect(listViewPresets, &QAbstractItemView::doubleClicked, this, &PresetProgrammer::callPreset);
+    connect(sliderMaster, &QSlider::valueChanged, this, &PresetProgrammer::masterSliderChanged);
+    connect(doubleSpinBoxMaster, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            &PresetProgrammer::masterSpinboxChanged);
+    connect(pushButtonBlackout, &QAbstractButton::toggled, this, &PresetProgrammer::blackOutToggled);
+    connect(pushButtonReset, &QAbstractButton::clicked, this, &PresetProgrammer::reset);
+    connect(comboBoxCueList, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &PresetProgrammer::changeCueList);
+    connect(comboBoxCueList, &QComboBox::currentTextChanged, this, &PresetProgrammer::setCueListName);
+    connect(toolButtonAddCueList, &QAbstractButton::clicked, this, &PresetProgrammer::insertCueList);
+    connect(toolButtonRemoveCueList, &QAbstractButton::clicked, this, &PresetProgrammer::removeCueList);
+    connect(listViewCueList, &QAbstractItemView::doubleClicked, this, &PresetProgrammer::callCue);
+    connect(doubleSpinBoxFadeIn, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            &PresetProgrammer::fadeInChanged);
+    connect(doubleSpinBoxFadeOut, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            &PresetProgrammer::fadeOutChanged);
+    connect(doubleSpinBoxDelayIn, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            &PresetProgrammer::delayInChanged);
+    connect(doubleSpinBoxDelayOut, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            &PresetProgrammer::delayOutChanged);
+    connect(toolButtonLock, &QAbstractButton::toggled, this, &PresetProgrammer::lockToggled);
+    connect(comboBoxPath, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &PresetProgrammer::comboBoxPathChanged);
+    connect(pushButtonStoreCue, &QAbstractButton::clicked, this, &PresetProgrammer::storeCue);
+    connect(pushButtonAddStep, &QAbstractButton::clicked, this, &PresetProgrammer::addCueStep);
+    connect(pushButtonRemoveCue, &QAbstractButton::clicked, this, &PresetProgrammer::removeCue);
+    // A removed cue list, or a setup replaced under the window, must not stay current.
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &PresetProgrammer::resolveCueList);
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        rootViews();
+        resolveCueList();
+    });
+
+    menuView->addAction(dockWidgetCueList->toggleViewAction());
+    labelMasterImage->setPixmap(QIcon(QStringLiteral(":res/dimmer.svg")).pixmap(50, 50));
+    scrollAreaAttributesContents->setStyleSheet(
+        QStringLiteral("QWidget#scrollAreaAttributesContents { background-color: transparent; }"));
+    new QHBoxLayout(scrollAreaAttributesContents);
+    menuProgrammer->removeAction(actionClear_Selected);
+    menuProgrammer->removeAction(actionClear_Selection);
+    listViewCueList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    listViewCueList->setItemDelegate(new CueListDelegate(listViewCueList));
+    TimeLine::fillWaveformComboBox(comboBoxPath);
+
+    // 8. Faders for the (empty) selection, the first cue list, the stored window layout.
+    updateAttributes();
+    comboBoxCueList->setCurrentIndex(0);
+    QSettings& settings = m_shell.settings();
+    const QVariant geometry = settings.value(QString::fromLatin1(GeometryKey));
+    if (geometry.isValid())
+        restoreGeometry(geometry.toByteArray());
+    const QVariant state = settings.value(QString::fromLatin1(WindowStateKey));
+    if (state.isValid())
+        restoreState(state.toByteArray(), WindowStateVersion);
+}
+
+PresetProgrammer::~PresetProgrammer()
+{
+    if (KX::ProjectorManager* projectors = m_shell.projectorManager())
+        projectors->removeSource(outputSource.get());
+    outputSource.reset();
+    fogTimer.stop();
+    // The child widgets go after this part of the window; what they signal on the way must not
+    // reach it.
+    m_model->disconnect(this);
+    fixtureSelection->disconnect(this);
+    comboBoxCueList->disconnect(this);
+    deleteFaders();
+}
+
+// --- Lookups ----------------------------------------------------------------------------------
+
+KX::ShowFileItem* PresetProgrammer::setup() const
+{
+    return m_shell.lightingSetup();
+}
+
+KX::ShowFileItem* PresetProgrammer::setupFolder(uint32_t typeId) const
+{
+    KX::ShowFileItem* lighting = setup();
+    return lighting ? lighting->firstChildOfType(typeId) : nullptr;
+}
+
+QUndoStack* PresetProgrammer::lightingStack() const
+{
+    return m_model->undoStack(LightingStack);
+}
+
+void PresetProgrammer::rootViews()
+{
+    auto rootOf = [this](uint32_t type) {
+        KX::ShowFileItem* folder = setupFolder(type);
+        return folder ? m_model->indexOfItem(folder) : QModelIndex();
+    };
+    // A view without a folder shows nothing rather than the whole tree.
+    auto root = [&](QAbstractItemView* view, uint32_t type) {
+        const QModelIndex index = rootOf(type);
+        view->setRootIndex(index);
+        view->setEnabled(index.isValid());
+    };
+    root(listViewFixtures, T::Fixtures);
+    root(listViewGroups, T::FixtureGroups);
+    root(listViewPresets, T::Presets);
+    const QModelIndex lists = rootOf(T::CueLists);
+    const bool wasUpdating = updating;
+    updating = true;
+    comboBoxCueList->setRootModelIndex(lists);
+    updating = wasUpdating;
+    comboBoxCueList->setEnabled(lists.isValid());
+}
+
+KX::Lighting::CueList* PresetProgrammer::cueList() const
+{
+    return currentCueList && currentCueListPresent && *currentCueListPresent ? currentCueList : nullptr;
+}
+
+void PresetProgrammer::setCurrentCueList(KX::Lighting::CueList* list)
+{
+    currentCueList = list;
+    currentCueListPresent = list ? m_model->presenceToken(list) : nullptr;
+}
+
+void PresetProgrammer::resolveCueList()
+{
+    if (cueList())
+        return;
+    // The chooser's entry now under the current index, when there is one.
+    KX::ShowFileItem* lists = setupFolder(T::CueLists);
+    const int i = comboBoxCueList->currentIndex();
+    KX::ShowFileItem* item =
+        lists && i >= 0 && unsigned(i) < lists->childCount() ? lists->child(unsigned(i)) : nullptr;
+    auto* list =
+        item && item->typeId() == int(T::CueList) ? static_cast<KX::Lighting::CueList*>(item) : nullptr;
+    setCurrentCueList(list);
+    listViewCueList->setRootIndex(list ? m_model->indexOfItem(list) : QModelIndex());
+    listViewCueList->setEnabled(list != nullptr);
+}
+
+// --- The controller's interface -----------------------------------------------------------------
+
+void PresetProgrammer::selectLastCueList()
+{
+    comboBoxCueList->setCurrentIndex(comboBoxCueList->count() - 1);
+}
+
+void PresetProgrammer::selectCueList(int index)
+{
+    comboBoxCueList->setCurrentIndex(index);
+}
+
+void PresetProgrammer::setCurrentCue(const QModelIndex& cue)
+{
+    listViewCueList->setCurrentIndex(cue);
+}
+
+// --- Closing ------------------------------------------------------------------------------------
+
+void PresetProgrammer::closeTrig()
+{
+    if (isFullScreen()) {
+        showNormal();
+        QTimer::singleShot(FullScreenCloseDelayMs, this, &QWidget::close);
+        return;
+    }
+    close();
+}
+
+void PresetProgrammer::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    QSettings& settings = m_shell.settings();
+    settings.setValue(QString::fromLatin1(GeometryKey), saveGeometry());
+    settings.setValue(QString::fromLatin1(WindowStateKey), saveState(WindowStateVersion));
+    QMainWindow::closeEvent(event);
+}
+
+// --- Lighting setup files -------------------------------------------------------------------
+
+void PresetProgrammer::fileNew()
+{
+    KX::ShowFileItem* open = setup();
+    if (!open)
+        return;
+    KX::Lighting::LightingSetup fresh;
+    fresh.postLoad();
+    open->assignAll(fresh);
+    fileName.clear();
+    // The stack's steps address items by position in the setup that is gone.
+    if (QUndoStack* stack = lightingStack())
+        stack->clear();
+    rootViews();
+    resolveCueList();
+    comboBoxCueList->setCurrentIndex(0);
+    updateAttributes();
+}
+
+void PresetProgrammer::fileOpen()
+{
+    KX::ShowFileItem* open = setup();
+    if (!open)
+        return;
+    std::unique_ptr<KX::ShowFileItem> loaded(m_shell.openItemFile(T::LightingSetup, fileName, this));
+    if (!loaded)
+        return;
+    open->assignAll(*loaded);
+    loaded.reset();
+    open->resolveLinks();
+    if (QUndoStack* stack = lightingStack())
+        stack->clear();
+    rootViews();
+    resolveCueList();
+    comboBoxCueList->setCurrentIndex(0);
+    updateAttributes();
+}
+
+bool PresetProgrammer::fileSave()
+{
+    return fileSave(false);
+}
+
+bool PresetProgrammer::fileSave(bool ask)
+{
+    KX::ShowFileItem* open = setup();
+    if (!open)
+        return false;
+    const bool saved = m_shell.saveItemToFile(open, T::LightingSetup, fileName, ask, this);
+    if (saved) {
+        if (QUndoStack* stack = lightingStack())
+            stack->clear();
+    }
+    return saved;
+}
+
+bool PresetProgrammer::fileSaveAs()
+{
+    return fileSave(true);
+}
+
+void PresetProgrammer::help()
+{
+    m_shell.goHelp(QStringLiteral("programmer"));
+}
+
+// --- Edit commands ------------------------------------------------------------------------------
+
+QAbstractItemView* PresetProgrammer::focusedList() const
+{
+    for (QAbstractItemView* view :
+         {static_cast<QAbstractItemView*>(listViewFixtures), static_cast<QAbstractItemView*>(listViewGroups),
+          static_cast<QAbstractItemView*>(listViewPresets),
+          static_cast<QAbstractItemView*>(listViewCueList)}) {
+        if (view->hasFocus())
+            return view;
+    }
+    return nullptr;
+}
+
+bool PresetProgrammer::faderAreaHasFocus() const
+{
+    // A fader's own widgets hold the focus inside the area.
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == scrollAreaAttributes || scrollAreaAttributes->isAncestorOf(focus));
+}
+
+void PresetProgrammer::editCut()
+{
+    if (QAbstractItemView* view = focusedList())
+        editCut(view);
+}
+
+void PresetProgrammer::editCopy()
+{
+    if (QAbstractItemView* view = focusedList())
+        editCopy(view);
+}
+
+void PresetProgrammer::editPaste()
+{
+    if (QAbstractItemView* view = focusedList())
+        editPaste(view);
+}
+
+void PresetProgrammer::editSelectAll()
+{
+    if (QAbstractItemView* view = focusedList())
+        editSelectAll(view, QItemSelectionModel::Select);
+    else if (faderAreaHasFocus())
+        storeAllToggled(true);
+}
+
+void PresetProgrammer::editInvertSelection()
+{
+    if (QAbstractItemView* view = focusedList())
+        editSelectAll(view, QItemSelectionModel::Toggle);
+}
+
+void PresetProgrammer::editRemove()
+{
+    if (QAbstractItemView* view = focusedList())
+        editRemove(view);
+    else if (faderAreaHasFocus())
+        clearPreset();
+}
+
+void PresetProgrammer::editInsert()
+{
+    QAbstractItemView* view = focusedList();
+    if (view == listViewFixtures)
+        fixtureNew();
+    else if (view == listViewGroups)
+        fixtureGroup();
+    else if (view == listViewPresets)
+        newPreset();
+    else if (view == listViewCueList)
+        addCueStep();
+}
+
+void PresetProgrammer::editCut(QAbstractItemView* view)
+{
+    QUndoStack* stack = lightingStack();
+    if (!stack)
+        return;
+    stack->beginMacro(tr("Cut Items"));
+    editCopy(view);
+    editRemove(view);
+    stack->endMacro();
+}
+
+void PresetProgrammer::editCopy(QAbstractItemView* view)
+{
+    QItemSelectionModel* selection = view->selectionModel();
+    const QModelIndexList indexes = selection ? selection->selectedIndexes() : QModelIndexList();
+    if (indexes.isEmpty())
+        return;
+    if (QMimeData* data = m_model->mimeData(indexes))
+        QApplication::clipboard()->setMimeData(data);
+}
+
+void PresetProgrammer::editPaste(QAbstractItemView* view)
+{
+    const QModelIndex root = view->rootIndex();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (!root.isValid() || !data)
+        return;
+    const QModelIndex current = view->currentIndex();
+    const int row = current.isValid() ? current.row() + 1 : 0;
+    m_model->dropMimeData(data, Qt::CopyAction, row, 0, root);
+}
+
+void PresetProgrammer::editSelectAll(QAbstractItemView* view, QItemSelectionModel::SelectionFlags flags)
+{
+    const QModelIndex root = view->rootIndex();
+    const int rows = m_model->rowCount(root);
+    QItemSelectionModel* selection = view->selectionModel();
+    if (rows <= 0 || !selection || !root.isValid())
+        return;
+    const QItemSelection range(m_model->index(0, 0, root), m_model->index(rows - 1, 0, root));
+    selection->select(range, flags);
+}
+
+void PresetProgrammer::editRemove(QAbstractItemView* view)
+{
+    if (QItemSelectionModel* selection = view->selectionModel())
+        m_model->removeSelected(LightingStack, selection);
+}
+
+EditorWindow* createPresetProgrammer()
+{
+    VantorelMain* controller = VantorelMain::instance();
+    return controller ? new PresetProgrammer(*controller) : nullptr;
+}

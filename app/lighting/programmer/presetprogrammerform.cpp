@@ -1,0 +1,451 @@
+#include "app/lighting/programmer/presetprogrammerform.h"
+
+#include "app/lighting/faders/digicheck.h"
+#include "app/lighting/faders/digipush.h"
+#include "app/lighting/faders/lightingkeys.h"
+#include "app/lighting/faders/vertlabel.h"
+#include "app/projectors/widgets/multislider.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDockWidget>
+#include <QDoubleSpinBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QListView>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QSpacerItem>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QAction* makeAction(QMainWindow* window, const char* name, const char* icon = nullptr)
+{
+    auto* action = new QAction(window);
+    action->setObjectName(QString::fromLatin1(name));
+    if (icon)
+        action->setIcon(QIcon(QString::fromLatin1(icon)));
+    return action;
+}
+
+VertLabel* makeTitle(QWidget* parent, const char* name)
+{
+    VertLabel* label = makeSideTitle(parent, QString::fromLatin1(name), QString());
+    label->setStyleSheet(QStringLiteral("background-color: none;"));
+    return label;
+}
+
+DigiPush* makeKey(QWidget* parent, const char* name, bool checkable = false)
+{
+    DigiPush* key = makeLightingKey(parent, QString::fromLatin1(name), QString());
+    key->setCheckable(checkable);
+    return key;
+}
+
+// The three lists of the grid lay their items out in wrapped rows.
+QListView* makeList(QWidget* parent, const char* name)
+{
+    auto* list = new QListView(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setFlow(QListView::LeftToRight);
+    list->setWrapping(true);
+    list->setResizeMode(QListView::Adjust);
+    list->setWordWrap(true);
+    list->setUniformItemSizes(false);
+    list->setDragEnabled(true);
+    list->setDragDropMode(QAbstractItemView::DragDrop);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    return list;
+}
+
+QDoubleSpinBox* makeTime(QWidget* parent, const char* name)
+{
+    auto* box = new QDoubleSpinBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setRange(0.0, 1000.0);
+    box->setDecimals(2);
+    box->setSingleStep(0.1);
+    box->setValue(1.0);
+    return box;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+QVBoxLayout* keyColumn(std::initializer_list<QWidget*> keys)
+{
+    auto* column = new QVBoxLayout;
+    for (QWidget* key : keys) {
+        if (key)
+            column->addWidget(key);
+        else
+            column->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    }
+    column->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    return column;
+}
+
+} // namespace
+
+void Ui_PresetProgrammer::setupUi(QMainWindow* window)
+{
+    window->setObjectName(QStringLiteral("PresetProgrammer"));
+    window->resize(1184, 706);
+    window->setWindowIcon(QIcon(QStringLiteral(":/res/vantorel.svg")));
+
+    actionLightingNew = makeAction(window, "actionLightingNew", ":/res/new.svg");
+    actionLightingOpen = makeAction(window, "actionLightingOpen", ":/res/open.svg");
+    actionLightingSave = makeAction(window, "actionLightingSave", ":/res/save.svg");
+    actionLightingSaveAs = makeAction(window, "actionLightingSaveAs");
+    actionClose = makeAction(window, "actionClose");
+    actionQuit = makeAction(window, "actionQuit");
+    actionCut = makeAction(window, "actionCut", ":/res/edit-cut.svg");
+    actionCopy = makeAction(window, "actionCopy", ":/res/copy.svg");
+    actionPaste = makeAction(window, "actionPaste", ":/res/paste.svg");
+    actionRemove = makeAction(window, "actionRemove", ":/res/delete.svg");
+    actionInsert = makeAction(window, "actionInsert");
+    actionSelect_All = makeAction(window, "actionSelect_All");
+    actionInvert_Selection = makeAction(window, "actionInvert_Selection");
+    actionClear = makeAction(window, "actionClear");
+    actionClear_Selected = makeAction(window, "actionClear_Selected");
+    actionClear_Selection = makeAction(window, "actionClear_Selection");
+    actionLive = makeAction(window, "actionLive");
+    actionLive->setCheckable(true);
+    actionPatch = makeAction(window, "actionPatch", ":/res/patch.svg");
+    actionFog = makeAction(window, "actionFog", ":/res/fog.svg");
+    actionFog->setCheckable(true);
+    actionFogDuration = makeAction(window, "actionFogDuration");
+    actionArtNetSettings = makeAction(window, "actionArtNetSettings", ":/res/artnet.svg");
+    actionHelp = makeAction(window, "actionHelp", ":/res/help.svg");
+    actionAbout = makeAction(window, "actionAbout", ":/res/vantorel.svg");
+
+    centralwidget = new QWidget(window);
+    centralwidget->setObjectName(QStringLiteral("centralwidget"));
+    // Only the central widget itself: a plain property would reach every child.
+    centralwidget->setStyleSheet(QStringLiteral("QWidget#centralwidget { background-color: none; }"));
+    horizontalLayout_5 = new QHBoxLayout(centralwidget);
+    horizontalLayout_5->setObjectName(QStringLiteral("horizontalLayout_5"));
+    horizontalLayout_5->setSpacing(4);
+
+    gridLayout = new QGridLayout;
+    gridLayout->setObjectName(QStringLiteral("gridLayout"));
+    labelFixtures = makeTitle(centralwidget, "labelFixtures");
+    labelGroups = makeTitle(centralwidget, "labelGroups");
+    label_3 = makeTitle(centralwidget, "label_3");
+    labelPresets = makeTitle(centralwidget, "labelPresets");
+    labelPresets->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    listViewFixtures = makeList(centralwidget, "listViewFixtures");
+    listViewFixtures->setIconSize(QSize(32, 32));
+    listViewGroups = makeList(centralwidget, "listViewGroups");
+    listViewGroups->setDefaultDropAction(Qt::CopyAction);
+    listViewPresets = makeList(centralwidget, "listViewPresets");
+    scrollAreaAttributes = new QScrollArea(centralwidget);
+    scrollAreaAttributes->setObjectName(QStringLiteral("scrollAreaAttributes"));
+    scrollAreaAttributes->setWidgetResizable(true);
+    scrollAreaAttributesContents = new QWidget;
+    scrollAreaAttributesContents->setObjectName(QStringLiteral("scrollAreaAttributesContents"));
+    scrollAreaAttributes->setWidget(scrollAreaAttributesContents);
+
+    buttonFixtureNew = makeKey(centralwidget, "buttonFixtureNew");
+    buttonHIghlight = makeKey(centralwidget, "buttonHIghlight", true);
+    buttonGroupFixtures = makeKey(centralwidget, "buttonGroupFixtures");
+    pushButtonClear = makeKey(centralwidget, "pushButtonClear");
+    buttonLive = makeKey(centralwidget, "buttonLive", true);
+    checkBoxStoreAll = new DigiCheck(centralwidget);
+    checkBoxStoreAll->setObjectName(QStringLiteral("checkBoxStoreAll"));
+    checkBoxStoreAll->setFixedSize(50, 70);
+    checkBoxStoreAll->setTristate(true);
+    pushButtonStorePreset = makeKey(centralwidget, "pushButtonStorePreset");
+    pushButtonNewPreset = makeKey(centralwidget, "pushButtonNewPreset");
+
+    gridLayout->addWidget(labelFixtures, 0, 0);
+    gridLayout->addWidget(listViewFixtures, 0, 1);
+    gridLayout->addLayout(keyColumn({buttonFixtureNew, buttonHIghlight}), 0, 2);
+    gridLayout->addWidget(labelGroups, 1, 0);
+    gridLayout->addWidget(listViewGroups, 1, 1);
+    gridLayout->addLayout(keyColumn({buttonGroupFixtures}), 1, 2);
+    gridLayout->addWidget(label_3, 2, 0);
+    gridLayout->addWidget(scrollAreaAttributes, 2, 1);
+    gridLayout->addLayout(keyColumn({pushButtonClear, buttonLive, nullptr, checkBoxStoreAll}), 2, 2);
+    gridLayout->addWidget(labelPresets, 3, 0);
+    gridLayout->addWidget(listViewPresets, 3, 1);
+    gridLayout->addLayout(keyColumn({pushButtonStorePreset, pushButtonNewPreset}), 3, 2);
+    gridLayout->setRowStretch(0, 1);
+    gridLayout->setRowStretch(1, 1);
+    gridLayout->setRowStretch(2, 10);
+    gridLayout->setRowStretch(3, 1);
+    horizontalLayout_5->addLayout(gridLayout, 1);
+
+    line = new QFrame(centralwidget);
+    line->setObjectName(QStringLiteral("line"));
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    horizontalLayout_5->addWidget(line);
+
+    verticalLayout = new QVBoxLayout;
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    verticalLayout->setSpacing(4);
+    verticalLayout->setContentsMargins(0, 0, 0, 6);
+    verticalLayout->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    auto* imageRow = new QHBoxLayout;
+    imageRow->addItem(new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    labelMasterImage = makeLabel(centralwidget, "labelMasterImage");
+    labelMasterImage->setFixedSize(50, 50);
+    imageRow->addWidget(labelMasterImage);
+    imageRow->addItem(new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    verticalLayout->addLayout(imageRow);
+    labelMaster = makeLabel(centralwidget, "labelMaster");
+    labelMaster->setFixedHeight(45);
+    QFont masterFont = labelMaster->font();
+    masterFont.setPointSize(12);
+    masterFont.setBold(true);
+    labelMaster->setFont(masterFont);
+    labelMaster->setAlignment(Qt::AlignCenter);
+    labelMaster->setMinimumWidth(80);
+    verticalLayout->addWidget(labelMaster);
+    doubleSpinBoxMaster = new QDoubleSpinBox(centralwidget);
+    doubleSpinBoxMaster->setObjectName(QStringLiteral("doubleSpinBoxMaster"));
+    doubleSpinBoxMaster->setDecimals(1);
+    doubleSpinBoxMaster->setRange(0.0, 100.0);
+    doubleSpinBoxMaster->setSuffix(QStringLiteral("%"));
+    doubleSpinBoxMaster->setMaximumWidth(80);
+    verticalLayout->addWidget(doubleSpinBoxMaster, 0, Qt::AlignHCenter);
+    sliderMaster = new MultiSlider(centralwidget);
+    sliderMaster->setObjectName(QStringLiteral("sliderMaster"));
+    sliderMaster->setOrientation(Qt::Vertical);
+    sliderMaster->setFixedWidth(80);
+    sliderMaster->setRange(0, 1000000);
+    sliderMaster->setSingleStep(50000);
+    sliderMaster->setPageStep(100000);
+    // The fader takes the column's spare height.
+    verticalLayout->addWidget(sliderMaster, 1, Qt::AlignHCenter);
+    pushButtonBlackout = new DigiPush(centralwidget);
+    pushButtonBlackout->setObjectName(QStringLiteral("pushButtonBlackout"));
+    pushButtonBlackout->setCheckable(true);
+    pushButtonBlackout->setChecked(false);
+    pushButtonBlackout->setMinimumSize(44, 70);
+    pushButtonBlackout->setMaximumSize(50, 70);
+    verticalLayout->addWidget(pushButtonBlackout, 0, Qt::AlignHCenter);
+    pushButtonReset = makeKey(centralwidget, "pushButtonReset");
+    verticalLayout->addWidget(pushButtonReset, 0, Qt::AlignHCenter);
+    horizontalLayout_5->addLayout(verticalLayout);
+    window->setCentralWidget(centralwidget);
+
+    dockWidgetCueList = new QDockWidget(window);
+    dockWidgetCueList->setObjectName(QStringLiteral("dockWidgetCueList"));
+    dockWidgetCueList->setWindowIcon(QIcon(QStringLiteral(":/res/preset.svg")));
+    dockWidgetContents = new QWidget;
+    dockWidgetContents->setObjectName(QStringLiteral("dockWidgetContents"));
+    dockWidgetContents->setStyleSheet(
+        QStringLiteral("QWidget#dockWidgetContents { background-color: transparent; }"));
+    auto* dockLayout = new QVBoxLayout(dockWidgetContents);
+    auto* cueListRow = new QHBoxLayout;
+    comboBoxCueList = new QComboBox(dockWidgetContents);
+    comboBoxCueList->setObjectName(QStringLiteral("comboBoxCueList"));
+    comboBoxCueList->setEditable(true);
+    comboBoxCueList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    toolButtonAddCueList = new QToolButton(dockWidgetContents);
+    toolButtonAddCueList->setObjectName(QStringLiteral("toolButtonAddCueList"));
+    toolButtonAddCueList->setIcon(QIcon(QStringLiteral(":/res/add.svg")));
+    toolButtonAddCueList->setIconSize(QSize(16, 16));
+    toolButtonRemoveCueList = new QToolButton(dockWidgetContents);
+    toolButtonRemoveCueList->setObjectName(QStringLiteral("toolButtonRemoveCueList"));
+    toolButtonRemoveCueList->setIcon(QIcon(QStringLiteral(":/res/remove.svg")));
+    toolButtonRemoveCueList->setIconSize(QSize(16, 16));
+    cueListRow->addWidget(comboBoxCueList);
+    cueListRow->addWidget(toolButtonAddCueList);
+    cueListRow->addWidget(toolButtonRemoveCueList);
+    dockLayout->addLayout(cueListRow);
+    listViewCueList = new QListView(dockWidgetContents);
+    listViewCueList->setObjectName(QStringLiteral("listViewCueList"));
+    listViewCueList->setDragEnabled(true);
+    listViewCueList->setDragDropMode(QAbstractItemView::DragDrop);
+    listViewCueList->setResizeMode(QListView::Adjust);
+    dockLayout->addWidget(listViewCueList);
+
+    groupBox = new QGroupBox(dockWidgetContents);
+    groupBox->setObjectName(QStringLiteral("groupBox"));
+    groupBox->setMinimumHeight(150);
+    gridLayout_2 = new QGridLayout(groupBox);
+    gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
+    toolButtonLock = new QToolButton(groupBox);
+    toolButtonLock->setObjectName(QStringLiteral("toolButtonLock"));
+    toolButtonLock->setIcon(QIcon(QStringLiteral(":/res/locked.svg")));
+    toolButtonLock->setCheckable(true);
+    label_2 = makeLabel(groupBox, "label_2");
+    label_4 = makeLabel(groupBox, "label_4");
+    label_5 = makeLabel(groupBox, "label_5");
+    label_6 = makeLabel(groupBox, "label_6");
+    label = makeLabel(groupBox, "label");
+    doubleSpinBoxFadeIn = makeTime(groupBox, "doubleSpinBoxFadeIn");
+    doubleSpinBoxDelayIn = makeTime(groupBox, "doubleSpinBoxDelayIn");
+    doubleSpinBoxFadeOut = makeTime(groupBox, "doubleSpinBoxFadeOut");
+    doubleSpinBoxDelayOut = makeTime(groupBox, "doubleSpinBoxDelayOut");
+    comboBoxPath = new QComboBox(groupBox);
+    comboBoxPath->setObjectName(QStringLiteral("comboBoxPath"));
+    gridLayout_2->addWidget(toolButtonLock, 1, 0);
+    gridLayout_2->addWidget(label_2, 1, 1, 1, 2);
+    gridLayout_2->addWidget(label_4, 1, 3);
+    gridLayout_2->addWidget(label_5, 2, 0);
+    gridLayout_2->addWidget(doubleSpinBoxFadeIn, 2, 1, 1, 2);
+    gridLayout_2->addWidget(doubleSpinBoxDelayIn, 2, 3);
+    gridLayout_2->addWidget(label_6, 4, 0);
+    gridLayout_2->addWidget(doubleSpinBoxFadeOut, 4, 1, 1, 2);
+    gridLayout_2->addWidget(doubleSpinBoxDelayOut, 4, 3);
+    gridLayout_2->addWidget(label, 5, 0);
+    gridLayout_2->addWidget(comboBoxPath, 5, 1, 1, 3);
+    dockLayout->addWidget(groupBox);
+
+    auto* cueKeys = new QHBoxLayout;
+    pushButtonStoreCue = makeKey(dockWidgetContents, "pushButtonStoreCue");
+    pushButtonAddStep = makeKey(dockWidgetContents, "pushButtonAddStep");
+    pushButtonRemoveCue = makeKey(dockWidgetContents, "pushButtonRemoveCue");
+    cueKeys->addWidget(pushButtonStoreCue);
+    cueKeys->addWidget(pushButtonAddStep);
+    cueKeys->addWidget(pushButtonRemoveCue);
+    dockLayout->addLayout(cueKeys);
+    dockWidgetCueList->setWidget(dockWidgetContents);
+    window->addDockWidget(Qt::LeftDockWidgetArea, dockWidgetCueList);
+
+    menubar = new QMenuBar(window);
+    menubar->setObjectName(QStringLiteral("menubar"));
+    auto menu = [this](const char* name) {
+        auto* m = new QMenu(menubar);
+        m->setObjectName(QString::fromLatin1(name));
+        menubar->addAction(m->menuAction());
+        return m;
+    };
+    menuFixtures = menu("menuFixtures");
+    menuEdit = menu("menuEdit");
+    menuProgrammer = menu("menuProgrammer");
+    menuPatch = menu("menuPatch");
+    menuFog = menu("menuFog");
+    menuSettings = menu("menuSettings");
+    menuView = menu("menuView");
+    menuHelp = menu("menuHelp");
+    window->setMenuBar(menubar);
+
+    menuFixtures->addAction(actionLightingNew);
+    menuFixtures->addAction(actionLightingOpen);
+    menuFixtures->addAction(actionLightingSave);
+    menuFixtures->addAction(actionLightingSaveAs);
+    menuFixtures->addSeparator();
+    menuFixtures->addAction(actionClose);
+    menuFixtures->addSeparator();
+    menuFixtures->addAction(actionQuit);
+    menuEdit->addAction(actionCut);
+    menuEdit->addAction(actionCopy);
+    menuEdit->addAction(actionPaste);
+    menuEdit->addAction(actionRemove);
+    menuEdit->addAction(actionInsert);
+    menuEdit->addSeparator();
+    menuEdit->addAction(actionSelect_All);
+    menuEdit->addAction(actionInvert_Selection);
+    menuProgrammer->addAction(actionClear);
+    menuProgrammer->addAction(actionClear_Selected);
+    menuProgrammer->addAction(actionClear_Selection);
+    menuProgrammer->addSeparator();
+    menuProgrammer->addAction(actionLive);
+    menuPatch->addAction(actionPatch);
+    menuFog->addAction(actionFog);
+    menuFog->addAction(actionFogDuration);
+    menuSettings->addAction(actionArtNetSettings);
+    menuHelp->addAction(actionHelp);
+    menuHelp->addAction(actionAbout);
+
+    retranslateUi(window);
+}
+
+void Ui_PresetProgrammer::retranslateUi(QMainWindow* window)
+{
+    window->setWindowTitle(QCoreApplication::translate("PresetProgrammer", "Preset Programmer"));
+    actionLightingNew->setText(QCoreApplication::translate("PresetProgrammer", "&New"));
+    actionLightingNew->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+    actionLightingOpen->setText(QCoreApplication::translate("PresetProgrammer", "&Open..."));
+    actionLightingOpen->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    actionLightingSave->setText(QCoreApplication::translate("PresetProgrammer", "&Save"));
+    actionLightingSave->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    actionLightingSaveAs->setText(QCoreApplication::translate("PresetProgrammer", "&Save As..."));
+    actionClose->setText(QCoreApplication::translate("PresetProgrammer", "&Close"));
+    actionClose->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
+    actionQuit->setText(QCoreApplication::translate("PresetProgrammer", "&Quit"));
+    actionQuit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    actionCut->setText(QCoreApplication::translate("PresetProgrammer", "Cut"));
+    actionCut->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
+    actionCopy->setText(QCoreApplication::translate("PresetProgrammer", "Copy"));
+    actionCopy->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
+    actionPaste->setText(QCoreApplication::translate("PresetProgrammer", "Paste"));
+    actionPaste->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
+    actionRemove->setText(QCoreApplication::translate("PresetProgrammer", "Remove"));
+    actionRemove->setShortcut(QKeySequence(QStringLiteral("Del")));
+    actionInsert->setText(QCoreApplication::translate("PresetProgrammer", "Insert..."));
+    actionInsert->setShortcut(QKeySequence(QStringLiteral("Ins")));
+    actionSelect_All->setText(QCoreApplication::translate("PresetProgrammer", "Select All"));
+    actionSelect_All->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
+    actionInvert_Selection->setText(QCoreApplication::translate("PresetProgrammer", "Invert Selection"));
+    actionInvert_Selection->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
+    actionClear->setText(QCoreApplication::translate("PresetProgrammer", "Clear All"));
+    actionClear_Selected->setText(QCoreApplication::translate("PresetProgrammer", "Clear Selected"));
+    actionClear_Selection->setText(QCoreApplication::translate("PresetProgrammer", "Clear Selection"));
+    actionLive->setText(QCoreApplication::translate("PresetProgrammer", "Live"));
+    actionPatch->setText(QCoreApplication::translate("PresetProgrammer", "Patch..."));
+    actionFog->setText(QCoreApplication::translate("PresetProgrammer", "Fog"));
+    actionFog->setShortcut(QKeySequence(QStringLiteral("F7")));
+    actionFogDuration->setText(QCoreApplication::translate("PresetProgrammer", "&Fog Duration..."));
+    actionArtNetSettings->setText(QCoreApplication::translate("PresetProgrammer", "ArtNET Settings..."));
+    actionHelp->setText(QCoreApplication::translate("PresetProgrammer", "Help..."));
+    actionAbout->setText(QCoreApplication::translate("PresetProgrammer", "About..."));
+
+    labelFixtures->setText(QCoreApplication::translate("PresetProgrammer", "Fixtures"));
+    labelGroups->setText(QCoreApplication::translate("PresetProgrammer", "Groups"));
+    label_3->setText(QCoreApplication::translate("PresetProgrammer", "Attributes"));
+    labelPresets->setText(QCoreApplication::translate("PresetProgrammer", "Presets"));
+    buttonFixtureNew->setText(QCoreApplication::translate("PresetProgrammer", "Add..."));
+    buttonHIghlight->setText(QCoreApplication::translate("PresetProgrammer", "Locate"));
+    buttonGroupFixtures->setText(QCoreApplication::translate("PresetProgrammer", "Group"));
+    pushButtonClear->setText(QCoreApplication::translate("PresetProgrammer", "Clear"));
+    buttonLive->setText(QCoreApplication::translate("PresetProgrammer", "Live"));
+    checkBoxStoreAll->setText(QCoreApplication::translate("PresetProgrammer", "Store"));
+    pushButtonStorePreset->setText(QCoreApplication::translate("PresetProgrammer", "Store\nPreset"));
+    pushButtonNewPreset->setText(QCoreApplication::translate("PresetProgrammer", "New\nPreset"));
+    labelMaster->setText(QCoreApplication::translate("PresetProgrammer", "Master"));
+    pushButtonBlackout->setText(QCoreApplication::translate("PresetProgrammer", "Black\nout"));
+    pushButtonReset->setText(QCoreApplication::translate("PresetProgrammer", "Reset"));
+
+    dockWidgetCueList->setWindowTitle(QCoreApplication::translate("PresetProgrammer", "Cue List"));
+    groupBox->setTitle(QCoreApplication::translate("PresetProgrammer", "Transition"));
+    toolButtonLock->setText(QStringLiteral("..."));
+    label_2->setText(QCoreApplication::translate("PresetProgrammer", "Fade"));
+    label_4->setText(QCoreApplication::translate("PresetProgrammer", "Delay"));
+    label_5->setText(QCoreApplication::translate("PresetProgrammer", "In"));
+    label_6->setText(QCoreApplication::translate("PresetProgrammer", "Out"));
+    label->setText(QCoreApplication::translate("PresetProgrammer", "Path"));
+    for (QDoubleSpinBox* box :
+         {doubleSpinBoxFadeIn, doubleSpinBoxDelayIn, doubleSpinBoxFadeOut, doubleSpinBoxDelayOut})
+        box->setSuffix(QCoreApplication::translate("PresetProgrammer", " s"));
+    pushButtonStoreCue->setText(QCoreApplication::translate("PresetProgrammer", "Store\nCue"));
+    pushButtonAddStep->setText(QCoreApplication::translate("PresetProgrammer", "Insert\nCue"));
+    pushButtonRemoveCue->setText(QCoreApplication::translate("PresetProgrammer", "Remove\nCue"));
+
+    menuFixtures->setTitle(QCoreApplication::translate("PresetProgrammer", "&Lighting"));
+    menuEdit->setTitle(QCoreApplication::translate("PresetProgrammer", "&Edit"));
+    menuProgrammer->setTitle(QCoreApplication::translate("PresetProgrammer", "&Programmer"));
+    menuPatch->setTitle(QCoreApplication::translate("PresetProgrammer", "&Fixtures"));
+    menuFog->setTitle(QCoreApplication::translate("PresetProgrammer", "&Fog"));
+    menuSettings->setTitle(QCoreApplication::translate("PresetProgrammer", "&Settings"));
+    menuView->setTitle(QCoreApplication::translate("PresetProgrammer", "&View"));
+    menuHelp->setTitle(QCoreApplication::translate("PresetProgrammer", "&Help"));
+}
