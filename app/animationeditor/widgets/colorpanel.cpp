@@ -131,6 +131,9 @@ void ColorPanel::mouseDoubleClickEvent(QMouseEvent*)
         pal.setColor(group, QPalette::Text, text);
     }
     nameEditor->setPalette(pal);
+    // The program's style sheet would paint over the palette.
+    nameEditor->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: none; }")
+                                  .arg(argbColor(color.color()).name(QColor::HexArgb), text.name()));
     nameEditor->show();
     nameEditor->setFocus();
     connect(nameEditor, &QLineEdit::editingFinished, this, &ColorPanel::commitAndCloseEditor);
