@@ -56,7 +56,7 @@ int main(int argc, char** argv)
     };
     paint();
 
-    const QPointF c = triangle.centre();
+    const QPointF c = triangle.geometry().centre();
     const auto send = [&](QEvent::Type type, const QPointF& p, Qt::MouseButton button, Qt::MouseButtons held) {
         QMouseEvent event(type, p, button, held, Qt::NoModifier);
         QApplication::sendEvent(&triangle, &event);
@@ -65,7 +65,7 @@ int main(int argc, char** argv)
     std::vector<double> drag;
     for (int i = 0; i < 200; ++i) {
         const double a = i * 0.05;
-        const QPointF p = c + QPointF(std::cos(a), std::sin(a)) * (triangle.radius() * 0.4);
+        const QPointF p = c + QPointF(std::cos(a), std::sin(a)) * (triangle.geometry().ringRadius() * 0.4);
         drag.push_back(millisecondsOf([&] {
             send(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
             paint();

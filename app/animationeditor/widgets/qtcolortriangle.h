@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/animationeditor/widgets/geometry/colortrianglegeometry.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPointF>
@@ -9,9 +11,7 @@
 // hue, the pure hue at one corner, black and white at the other two. A change is reported as a
 // bracket: colorChangeStart(), any number of colorChange() while a drag runs, colorChangeEnd().
 // A colour set by program or by the keyboard outside a drag comes as a start and end pair.
-//
-// Geometry is in widget pixels, y down. Angles run counter-clockwise on the screen from the
-// positive x axis, in radians within [0, 2 pi]. Main thread only.
+// Main thread only.
 class QtColorTriangle : public QWidget
 {
     Q_OBJECT
@@ -24,26 +24,14 @@ class QtColorTriangle : public QWidget
     int heightForWidth(int w) const override;
 
     QColor color() const { return currentColor; }
-
-    // --- Geometry, as last computed (read by tests and overlays) -----------------------------
+    // Degrees; kept while the colour is a grey.
     int hue() const { return currentHue; }
-    int radius() const { return ringRadius; }
-    int markerDiameter() const { return markerSize; }
-    int markerPen() const { return markerPenWidth; }
-    QPointF hueCornerPoint() const { return hueCorner; }
-    QPointF blackCornerPoint() const { return blackCorner; }
-    QPointF whiteCornerPoint() const { return whiteCorner; }
-    QPointF hueMarkerPoint() const { return hueMarker; }
+    // Ring, corners and markers as last laid out.
+    const ColorTriangleGeometry& geometry() const { return triangle; }
+    // The centre of the selector circle inside the triangle.
     QPointF selectorPosition() const { return selectorPoint; }
-    QPointF centre() const;
     // 0 idle, 1 dragging on the hue ring, 2 dragging in the triangle.
     int dragState() const { return dragMode; }
-
-    // The colour the triangle shows at a point, and the point kept inside the triangle.
-    QColor colorAtPoint(const QPointF& p) const;
-    QPointF clampToTriangle(const QPointF& p) const;
-    // Where the selector sits for a colour.
-    QPointF selectorForColor(const QColor& c) const;
 
   public slots:
     // An equal colour is ignored; a grey keeps the current hue, so the triangle does not turn.
@@ -63,25 +51,16 @@ class QtColorTriangle : public QWidget
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    double angleFromCentre(const QPointF& p) const;
-    QPointF pointAt(double angle, double distance) const;
-    void setHueAngle(double angle);
-    void recomputeSizes();
-    void recomputeCorners();
+    // Turns the triangle to the pointer's direction on the ring.
     void takeHueFromRing(const QPointF& p);
     void renderHueRing(int ratio);
-    void rasterizeTriangle(QImage& image, const QColor& hueColour) const;
 
+    ColorTriangleGeometry triangle;
     QImage ringImage;
-    double hueAngle = 0, blackAngle = 0, whiteAngle = 0;
-    QPointF hueCorner, blackCorner, whiteCorner;
-    QPointF hueMarker;
     QColor currentColor;
     int currentHue = 0;
     bool ringDirty = true;
     float ringPixelRatio = 0;
-    int markerPenWidth = 0, markerSize = 0, ringRadius = 0;
-    int centreX = 0, centreY = 0;
     QPointF selectorPoint;
     int dragMode = 0;
 };

@@ -62,7 +62,7 @@ struct Triangle
     QPointF at(double degrees, double distance) const
     {
         const double a = degrees * M_PI / 180;
-        return widget.centre() + QPointF(distance * std::cos(a), -distance * std::sin(a));
+        return widget.geometry().centre() + QPointF(distance * std::cos(a), -distance * std::sin(a));
     }
     QtColorTriangle widget;
 };
@@ -83,42 +83,14 @@ double distanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b)
 TEST(QtColorTriangle, SizesOfAHundredPixelWidget)
 {
     Triangle t;
-    EXPECT_EQ(t.widget.radius(), 49);
-    EXPECT_EQ(t.widget.markerPen(), 0);
-    EXPECT_EQ(t.widget.markerDiameter(), 3);
-    EXPECT_EQ(t.widget.centre(), QPointF(49, 49));
+    EXPECT_EQ(t.widget.geometry().ringRadius(), 49);
+    EXPECT_EQ(t.widget.geometry().markerPenWidth(), 0);
+    EXPECT_EQ(t.widget.geometry().markerSize(), 3);
+    EXPECT_EQ(t.widget.geometry().centre(), QPointF(49, 49));
     EXPECT_EQ(t.widget.sizeHint(), QSize(100, 100));
     EXPECT_EQ(t.widget.heightForWidth(73), 73);
     EXPECT_EQ(t.widget.sizePolicy().horizontalPolicy(), QSizePolicy::Minimum);
     EXPECT_EQ(t.widget.focusPolicy(), Qt::StrongFocus);
-}
-
-TEST(QtColorTriangle, HueCornerPointsAtTheHue)
-{
-    struct Case
-    {
-        int hue;
-        QPointF corner; // at 0.8 of the radius 49 around (49, 49)
-        QPointF marker; // at 0.9 of it
-    };
-    const Case cases[] = {
-        {0, {49, 49 - 39.2}, {49, 49 - 44.1}},
-        {90, {49 + 39.2, 49}, {49 + 44.1, 49}},
-        {180, {49, 49 + 39.2}, {49, 49 + 44.1}},
-        {270, {49 - 39.2, 49}, {49 - 44.1, 49}},
-    };
-    for (const Case& c : cases) {
-        Triangle t;
-        t.widget.setColor(QColor::fromHsv(c.hue, 200, 200));
-        SCOPED_TRACE(c.hue);
-        EXPECT_EQ(t.widget.hue(), c.hue);
-        EXPECT_LT(distance(t.widget.hueCornerPoint(), c.corner), 1e-9);
-        EXPECT_LT(distance(t.widget.hueMarkerPoint(), c.marker), 1e-9);
-        // Black follows a third of a turn counter-clockwise, white another third.
-        const double hueAngle = std::atan2(-(c.corner.y() - 49), c.corner.x() - 49);
-        EXPECT_LT(distance(t.widget.blackCornerPoint(), t.at((hueAngle + 2 * M_PI / 3) * 180 / M_PI, 39.2)), 1e-9);
-        EXPECT_LT(distance(t.widget.whiteCornerPoint(), t.at((hueAngle + 4 * M_PI / 3) * 180 / M_PI, 39.2)), 1e-9);
-    }
 }
 
 TEST(QtColorTriangle, StartsWithTheEditorsDefaultColour)
@@ -126,35 +98,6 @@ TEST(QtColorTriangle, StartsWithTheEditorsDefaultColour)
     Triangle t;
     EXPECT_EQ(t.widget.color(), QColor::fromHsv(76, 184, 206, 255));
     EXPECT_EQ(t.widget.hue(), 76);
-}
-
-TEST(QtColorTriangle, SelectorSitsWhereTheColourIs)
-{
-    Triangle t;
-    const QColor hue = QColor::fromHsv(40, 255, 255);
-    t.widget.setColor(hue);
-    EXPECT_LT(distance(t.widget.selectorPosition(), t.widget.hueCornerPoint()), 1e-6);
-    t.widget.setColor(Qt::black);
-    EXPECT_EQ(t.widget.selectorPosition(), t.widget.blackCornerPoint());
-    t.widget.setColor(Qt::white);
-    EXPECT_EQ(t.widget.selectorPosition(), t.widget.whiteCornerPoint());
-    // Half the value, full saturation: half way from the hue corner to the black one.
-    t.widget.setColor(QColor::fromHsv(40, 255, 128));
-    const QPointF half = t.widget.hueCornerPoint() + (t.widget.blackCornerPoint() - t.widget.hueCornerPoint()) * (127 / 255.0);
-    EXPECT_LT(distance(t.widget.selectorPosition(), half), 1e-6);
-}
-
-TEST(QtColorTriangle, ColoursAtTheCorners)
-{
-    Triangle t;
-    t.widget.setColor(QColor::fromHsv(120, 255, 255));
-    const QColor atHue = t.widget.colorAtPoint(t.widget.hueCornerPoint());
-    EXPECT_LE(std::abs(atHue.red() - 0) + std::abs(atHue.green() - 255) + std::abs(atHue.blue() - 0), 6);
-    const QColor atBlack = t.widget.colorAtPoint(t.widget.blackCornerPoint());
-    EXPECT_LE(atBlack.red() + atBlack.green() + atBlack.blue(), 6);
-    const QColor atWhite = t.widget.colorAtPoint(t.widget.whiteCornerPoint());
-    EXPECT_GE(atWhite.red() + atWhite.green() + atWhite.blue(), 3 * 255 - 6);
-    EXPECT_EQ(atWhite.alpha(), 255);
 }
 
 TEST(QtColorTriangle, ChangesComeAsABracket)
@@ -170,19 +113,19 @@ TEST(QtColorTriangle, ChangesComeAsABracket)
     // A drag in the triangle: start and a change on the press, changes while moving, the end
     // at the release; a colour set while the drag runs is a change only.
     log.entries.clear();
-    t.press(t.widget.centre());
+    t.press(t.widget.geometry().centre());
     EXPECT_EQ(t.widget.dragState(), 2);
-    t.move(t.widget.whiteCornerPoint());
+    t.move(t.widget.geometry().whiteCorner());
     t.widget.setColor(QColor(200, 10, 10));
-    t.release(t.widget.centre());
+    t.release(t.widget.geometry().centre());
     EXPECT_EQ(t.widget.dragState(), 0);
     EXPECT_EQ(log.kinds(), QStringList({"start", "change", "change", "change", "end"}));
     EXPECT_EQ(log.entries.last(), QStringLiteral("end #c80a0a"));
 
     // A right-button release still ends with the unchanged colour.
     log.entries.clear();
-    t.mouse(QEvent::MouseButtonPress, t.widget.centre(), Qt::RightButton, Qt::RightButton);
-    t.mouse(QEvent::MouseButtonRelease, t.widget.centre(), Qt::RightButton, Qt::NoButton);
+    t.mouse(QEvent::MouseButtonPress, t.widget.geometry().centre(), Qt::RightButton, Qt::RightButton);
+    t.mouse(QEvent::MouseButtonRelease, t.widget.geometry().centre(), Qt::RightButton, Qt::NoButton);
     EXPECT_EQ(log.entries, QStringList({"end #c80a0a"}));
 }
 
@@ -198,7 +141,7 @@ TEST(QtColorTriangle, RingPressTurnsTheTriangle)
     EXPECT_EQ(t.widget.color().hsvHue(), 90);
     EXPECT_EQ(t.widget.color().hsvSaturation(), 200);
     EXPECT_EQ(t.widget.color().value(), 180);
-    EXPECT_LT(distance(t.widget.hueCornerPoint(), t.at(0, 39.2)), 1e-9);
+    EXPECT_LT(distance(t.widget.geometry().hueCorner(), t.at(0, 39.2)), 1e-9);
     // Moving on keeps turning, wherever the pointer goes.
     t.move(t.at(180, 10));
     EXPECT_EQ(t.widget.hue(), 270);
@@ -210,28 +153,28 @@ TEST(QtColorTriangle, GreyKeepsTheHue)
 {
     Triangle t;
     t.widget.setColor(QColor::fromHsv(200, 255, 255));
-    const QPointF corner = t.widget.hueCornerPoint();
+    const QPointF corner = t.widget.geometry().hueCorner();
     t.widget.setColor(QColor(128, 128, 128));
     EXPECT_EQ(t.widget.hue(), 200);
-    EXPECT_EQ(t.widget.hueCornerPoint(), corner);
+    EXPECT_EQ(t.widget.geometry().hueCorner(), corner);
 }
 
 TEST(QtColorTriangle, PressInTheTriangleTakesTheColourAndKeepsTheHue)
 {
     Triangle t;
     t.widget.setColor(QColor::fromHsv(300, 255, 255));
-    const QPointF corner = t.widget.hueCornerPoint();
-    const QPointF inside = t.widget.centre();
-    const QColor under = t.widget.colorAtPoint(inside);
+    const QPointF corner = t.widget.geometry().hueCorner();
+    const QPointF inside = t.widget.geometry().centre();
+    const QColor under = t.widget.geometry().colorAtPoint(inside);
     t.press(inside);
     EXPECT_EQ(t.widget.color().rgba(), under.rgba());
     // To the black and the white corner: no hue there, the triangle does not turn.
-    t.move(t.widget.blackCornerPoint());
+    t.move(t.widget.geometry().blackCorner());
     EXPECT_EQ(t.widget.hue(), 300);
-    t.move(t.widget.whiteCornerPoint());
+    t.move(t.widget.geometry().whiteCorner());
     EXPECT_EQ(t.widget.hue(), 300);
-    EXPECT_EQ(t.widget.hueCornerPoint(), corner);
-    t.release(t.widget.whiteCornerPoint());
+    EXPECT_EQ(t.widget.geometry().hueCorner(), corner);
+    t.release(t.widget.geometry().whiteCorner());
 }
 
 TEST(QtColorTriangle, DragStaysInsideTheTriangle)
@@ -241,7 +184,7 @@ TEST(QtColorTriangle, DragStaysInsideTheTriangle)
         SCOPED_TRACE(hue);
         Triangle t;
         t.widget.setColor(QColor::fromHsv(hue, 255, 255));
-        const QPointF h = t.widget.hueCornerPoint(), b = t.widget.blackCornerPoint(), w = t.widget.whiteCornerPoint();
+        const QPointF h = t.widget.geometry().hueCorner(), b = t.widget.geometry().blackCorner(), w = t.widget.geometry().whiteCorner();
         struct Case
         {
             const char* what;
@@ -249,7 +192,7 @@ TEST(QtColorTriangle, DragStaysInsideTheTriangle)
             QPointF edgeFrom, edgeTo; // the edge the selector must lie on
             const QPointF* corner;    // or the corner it must be on
         };
-        const QPointF c = t.widget.centre();
+        const QPointF c = t.widget.geometry().centre();
         auto beyond = [&](const QPointF& p, double factor) { return c + (p - c) * factor; };
         const Case cases[] = {
             {"across black-white", beyond((b + w) / 2, 3), b, w, nullptr},
@@ -272,7 +215,7 @@ TEST(QtColorTriangle, DragStaysInsideTheTriangle)
         }
         // Points inside stay where they are.
         for (const QPointF& inside : {c + QPointF(1.5, -2.25), (h + b + w * 2) / 4, (h * 3 + b) / 4 * 0.98 + c * 0.02})
-            EXPECT_EQ(t.widget.clampToTriangle(inside), inside);
+            EXPECT_EQ(t.widget.geometry().clampToTriangle(inside), inside);
     }
 }
 
@@ -328,8 +271,8 @@ TEST(QtColorTriangle, PaintsRingTriangleAndMarkers)
     QApplication::processEvents();
     const QImage image = triangle->grab().toImage();
     image.save(QDir::current().filePath(QStringLiteral("qtcolortriangle.png")));
-    const QPointF c = triangle->centre();
-    const int r = triangle->radius();
+    const QPointF c = triangle->geometry().centre();
+    const int r = triangle->geometry().ringRadius();
     auto pixel = [&](double degrees, double share) {
         const double a = degrees * M_PI / 180;
         return QColor(image.pixel(int(c.x() + share * r * std::cos(a)), int(c.y() - share * r * std::sin(a))));
@@ -363,14 +306,14 @@ TEST(QtColorTriangle, FillMatchesTheColourAtEveryTurn)
         SCOPED_TRACE(hue);
         triangle->setColor(QColor::fromHsv(hue, 255, 255));
         const QImage image = triangle->grab().toImage();
-        const QPointF corners[] = {triangle->hueCornerPoint(), triangle->blackCornerPoint(),
-                                   triangle->whiteCornerPoint()};
+        const QPointF corners[] = {triangle->geometry().hueCorner(), triangle->geometry().blackCorner(),
+                                   triangle->geometry().whiteCorner()};
         // Points well inside, away from the outline and the selector.
         for (const auto& weights : {std::array<double, 3>{0.2, 0.4, 0.4}, std::array<double, 3>{0.4, 0.2, 0.4},
                                     std::array<double, 3>{0.4, 0.4, 0.2}}) {
             const QPointF p = corners[0] * weights[0] + corners[1] * weights[1] + corners[2] * weights[2];
             const QColor painted(image.pixel(p.toPoint()));
-            const QColor expected = triangle->colorAtPoint(QPointF(p.toPoint()) + QPointF(0.5, 0.5));
+            const QColor expected = triangle->geometry().colorAtPoint(QPointF(p.toPoint()) + QPointF(0.5, 0.5));
             EXPECT_LE(std::abs(painted.red() - expected.red()) + std::abs(painted.green() - expected.green()) +
                           std::abs(painted.blue() - expected.blue()),
                       24);
