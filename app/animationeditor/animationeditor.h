@@ -3,6 +3,7 @@
 #include "app/animationeditor/editorwindowform.h"
 #include "app/animationeditor/tools/toolhost.h"
 #include "app/animationeditor/view/editorhost.h"
+#include "app/animationeditor/widgets/colorpanelhost.h"
 #include "app/shell/editorwindows.h"
 
 #include <QMainWindow>
@@ -60,7 +61,11 @@ struct TextOptions
 // context that the scene, the view, the item view and the tools ask (EditorHost). Drawing tools,
 // palettes, gradients, layers, object commands, the file commands and the background image
 // commands are declared and wired here; those not built yet keep their actions disabled.
-class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, public EditorHost, public ToolHost
+class AnimationEditor : public QMainWindow,
+                        public ::AnimationEditorWindow,
+                        public EditorHost,
+                        public ToolHost,
+                        public ColorPanelHost
 {
     Q_OBJECT
 
@@ -107,6 +112,12 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     QGraphicsScene* drawingScene() const override;
     void addDrawnObject(KX::Frame* frame, KX::ShowFileItem* object, const QString& text) override;
     void requestSelectTool() override;
+
+    // --- Colour panels (ColorPanelHost) ---
+    bool applyToPaths() const override { return m_applyToPaths; }
+    bool applyToAccents() const override { return m_applyToAccents; }
+    void setEditAccentColor(bool accent) override;
+    QtColorTriangle* colorTriangle() const override { return ui.colortriangle; }
 
     // --- Selection change: begin, any number of live edits, then one of commit, revert, discard ---
     bool hasSelection() const;
@@ -325,7 +336,7 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     // The file, palette and gradient commands follow whether an animation is shown.
     void updateFileActions();
     void forgetRemovedAnimationFiles(const QModelIndex& parent, int first, int last);
-    KX::ShowFileItem* shownPalette() const;
+    KX::ShowFileItem* shownPalette() const override;
     KX::ShowFileItem* shownGradients() const;
     void replaceListRoot(KX::ShowFileItem* root, KX::ShowFileItem* replacement, const QString& text);
     void setAnimationAspectRatio(double ratio);
