@@ -248,6 +248,7 @@ TEST_F(ProgrammerCues, RemovingTheLastCueListLeavesNoCurrentList)
     window->addCueStep();
     window->storeCue();
     window->removeCue();
+    window->removeCueList();
     EXPECT_EQ(stack()->count(), steps) << "no cue list: the cue commands do nothing";
     window->insertCueList();
     ASSERT_NE(currentList(), nullptr);
