@@ -92,6 +92,15 @@ class ProgrammerCues : public KXProgrammerTest::ProgrammerFixture
     KX::ShowFileItem* spot2 = nullptr;
 };
 
+TEST_F(ProgrammerCues, AddRunsTheFixtureLibraryThroughThePrompt)
+{
+    prompt.dialogScript = [](QDialog&) { return int(QDialog::Rejected); };
+    window->fixtureNew();
+    ASSERT_EQ(prompt.ranDialogs.size(), 1u);
+    EXPECT_EQ(prompt.ranDialogs[0], "Fixture Library");
+    EXPECT_EQ(stack()->count(), 0) << "a cancelled library adds nothing";
+}
+
 TEST_F(ProgrammerCues, GroupTakesTheSelectedFixturesInOneStep)
 {
     KX::ShowFileItem* groups = section(T::FixtureGroups);
