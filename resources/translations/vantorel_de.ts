@@ -739,11 +739,11 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     <name>AttributeSlider</name>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash</translation>
     </message>
     <message>
         <source>Store</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
@@ -879,31 +879,31 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     <name>ColorSlider</name>
     <message>
         <source>Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Schieberegler</translation>
     </message>
     <message>
         <source>Pad</source>
-        <translation type="unfinished">Halten</translation>
+        <translation>Pad</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished">Rot</translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished">Grün</translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished">Blau</translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash</translation>
     </message>
     <message>
         <source>Store</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
@@ -2633,27 +2633,27 @@ Neu zuweisen?</translation>
     <name>PanTiltSlider</name>
     <message>
         <source>Pan</source>
-        <translation type="unfinished">Pan</translation>
+        <translation>Pan</translation>
     </message>
     <message>
         <source>Tilt</source>
-        <translation type="unfinished">Tilt</translation>
+        <translation>Tilt</translation>
     </message>
     <message>
         <source>Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Schieberegler</translation>
     </message>
     <message>
         <source>Pad</source>
-        <translation type="unfinished">Halten</translation>
+        <translation>Pad</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash</translation>
     </message>
     <message>
         <source>Store</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
@@ -2987,16 +2987,20 @@ Neu zuweisen?</translation>
 <context>
     <name>PresetProgrammer</name>
     <message>
+        <source>Cut Items</source>
+        <translation>Elemente ausschneiden</translation>
+    </message>
+    <message>
         <source>Create Fixture Group named &quot;%1&quot;</source>
-        <translation>Gerätegruppe namens &quot;%1&quot; anlegen</translation>
+        <translation>Gerätegruppe namens "%1" anlegen</translation>
     </message>
     <message>
         <source>Create Preset named &quot;%1&quot;</source>
-        <translation>Preset namens &quot;%1&quot; anlegen</translation>
+        <translation>Preset namens "%1" anlegen</translation>
     </message>
     <message>
         <source>Store Preset named &quot;%1&quot;</source>
-        <translation>Preset namens &quot;%1&quot; speichern</translation>
+        <translation>Preset namens "%1" speichern</translation>
     </message>
     <message>
         <source>Insert Cue List</source>
@@ -3021,10 +3025,6 @@ Neu zuweisen?</translation>
     <message>
         <source>Fog Duration</source>
         <translation>Nebeldauer</translation>
-    </message>
-    <message>
-        <source>Cut Items</source>
-        <translation>Elemente ausschneiden</translation>
     </message>
     <message>
         <source>Preset Programmer</source>

@@ -739,11 +739,11 @@ Please choose another layer name.</source>
     <name>AttributeSlider</name>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>플래시</translation>
     </message>
     <message>
         <source>Store</source>
-        <translation type="unfinished"></translation>
+        <translation>저장</translation>
     </message>
 </context>
 <context>
@@ -879,31 +879,31 @@ Please choose another layer name.</source>
     <name>ColorSlider</name>
     <message>
         <source>Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>슬라이더</translation>
     </message>
     <message>
         <source>Pad</source>
-        <translation type="unfinished">유지</translation>
+        <translation>패드</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished">빨강</translation>
+        <translation>빨강</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished">초록</translation>
+        <translation>초록</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished">파랑</translation>
+        <translation>파랑</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>플래시</translation>
     </message>
     <message>
         <source>Store</source>
-        <translation type="unfinished"></translation>
+        <translation>저장</translation>
     </message>
 </context>
 <context>
@@ -2633,27 +2633,27 @@ Reassign it?</source>
     <name>PanTiltSlider</name>
     <message>
         <source>Pan</source>
-        <translation type="unfinished">팬</translation>
+        <translation>팬</translation>
     </message>
     <message>
         <source>Tilt</source>
-        <translation type="unfinished">틸트</translation>
+        <translation>틸트</translation>
     </message>
     <message>
         <source>Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>슬라이더</translation>
     </message>
     <message>
         <source>Pad</source>
-        <translation type="unfinished">유지</translation>
+        <translation>패드</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>플래시</translation>
     </message>
     <message>
         <source>Store</source>
-        <translation type="unfinished"></translation>
+        <translation>저장</translation>
     </message>
 </context>
 <context>
@@ -2987,16 +2987,20 @@ Reassign it?</source>
 <context>
     <name>PresetProgrammer</name>
     <message>
+        <source>Cut Items</source>
+        <translation>항목 잘라내기</translation>
+    </message>
+    <message>
         <source>Create Fixture Group named &quot;%1&quot;</source>
-        <translation>&quot;%1&quot; 이름의 조명기 그룹 만들기</translation>
+        <translation>"%1" 이름의 조명기 그룹 만들기</translation>
     </message>
     <message>
         <source>Create Preset named &quot;%1&quot;</source>
-        <translation>&quot;%1&quot; 이름의 프리셋 만들기</translation>
+        <translation>"%1" 이름의 프리셋 만들기</translation>
     </message>
     <message>
         <source>Store Preset named &quot;%1&quot;</source>
-        <translation>&quot;%1&quot; 이름의 프리셋 저장</translation>
+        <translation>"%1" 이름의 프리셋 저장</translation>
     </message>
     <message>
         <source>Insert Cue List</source>
@@ -3021,10 +3025,6 @@ Reassign it?</source>
     <message>
         <source>Fog Duration</source>
         <translation>포그 지속 시간</translation>
-    </message>
-    <message>
-        <source>Cut Items</source>
-        <translation>항목 잘라내기</translation>
     </message>
     <message>
         <source>Preset Programmer</source>

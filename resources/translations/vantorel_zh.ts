@@ -739,11 +739,11 @@ Please choose another layer name.</source>
     <name>AttributeSlider</name>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>快闪</translation>
     </message>
     <message>
         <source>Store</source>
-        <translation type="unfinished"></translation>
+        <translation>存储</translation>
     </message>
 </context>
 <context>
@@ -879,31 +879,31 @@ Please choose another layer name.</source>
     <name>ColorSlider</name>
     <message>
         <source>Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>推子</translation>
     </message>
     <message>
         <source>Pad</source>
-        <translation type="unfinished">保持</translation>
+        <translation>触控板</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished">红</translation>
+        <translation>红</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished">绿</translation>
+        <translation>绿</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished">蓝</translation>
+        <translation>蓝</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>快闪</translation>
     </message>
     <message>
         <source>Store</source>
-        <translation type="unfinished"></translation>
+        <translation>存储</translation>
     </message>
 </context>
 <context>
@@ -2633,27 +2633,27 @@ Reassign it?</source>
     <name>PanTiltSlider</name>
     <message>
         <source>Pan</source>
-        <translation type="unfinished">水平</translation>
+        <translation>水平</translation>
     </message>
     <message>
         <source>Tilt</source>
-        <translation type="unfinished">垂直</translation>
+        <translation>垂直</translation>
     </message>
     <message>
         <source>Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>推子</translation>
     </message>
     <message>
         <source>Pad</source>
-        <translation type="unfinished">保持</translation>
+        <translation>触控板</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>快闪</translation>
     </message>
     <message>
         <source>Store</source>
-        <translation type="unfinished"></translation>
+        <translation>存储</translation>
     </message>
 </context>
 <context>
@@ -2987,16 +2987,20 @@ Reassign it?</source>
 <context>
     <name>PresetProgrammer</name>
     <message>
+        <source>Cut Items</source>
+        <translation>剪切项目</translation>
+    </message>
+    <message>
         <source>Create Fixture Group named &quot;%1&quot;</source>
-        <translation>创建名为&quot;%1&quot;的灯具组</translation>
+        <translation>创建名为"%1"的灯具组</translation>
     </message>
     <message>
         <source>Create Preset named &quot;%1&quot;</source>
-        <translation>创建名为&quot;%1&quot;的预设</translation>
+        <translation>创建名为"%1"的预设</translation>
     </message>
     <message>
         <source>Store Preset named &quot;%1&quot;</source>
-        <translation>存储名为&quot;%1&quot;的预设</translation>
+        <translation>存储名为"%1"的预设</translation>
     </message>
     <message>
         <source>Insert Cue List</source>
@@ -3021,10 +3025,6 @@ Reassign it?</source>
     <message>
         <source>Fog Duration</source>
         <translation>烟雾持续时间</translation>
-    </message>
-    <message>
-        <source>Cut Items</source>
-        <translation>剪切项目</translation>
     </message>
     <message>
         <source>Preset Programmer</source>

@@ -26,10 +26,7 @@ AttributeSlider::AttributeSlider(FaderHost* programmer, QWidget* parent) : QWidg
 
     auto* column = new QVBoxLayout(this);
     column->setObjectName(QStringLiteral("verticalLayout"));
-    QMargins margins = column->contentsMargins();
-    margins.setLeft(1);
-    margins.setRight(1);
-    column->setContentsMargins(margins);
+    setSideMargins(column, 1);
 
     m_labelName = makeNameLabel(this, QStringLiteral("labelName"), QString());
     m_labelImage = makeImageLabel(this, QStringLiteral("labelImage"));

@@ -8,7 +8,6 @@
 #include "app/lighting/faders/digipush.h"
 #include "app/lighting/widgets/crosshairwidget.h"
 #include "app/projectors/widgets/multislider.h"
-#include "app/projectors/widgets/qsingleitemsquarelayout.h"
 #include "engine/geometry/kernel/colorconversions.h"
 #include "engine/lighting/attribute.h"
 
@@ -50,10 +49,7 @@ ColorSlider::ColorSlider(FaderHost* programmer, QWidget* parent) : QWidget(paren
 
     auto* grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
-    QMargins margins = grid->contentsMargins();
-    margins.setLeft(3);
-    margins.setRight(3);
-    grid->setContentsMargins(margins);
+    setSideMargins(grid, 3);
 
     QWidget* sliderPage = nullptr;
     QWidget* padPage = nullptr;
@@ -95,15 +91,9 @@ ColorSlider::ColorSlider(FaderHost* programmer, QWidget* parent) : QWidget(paren
     }
     grid->addWidget(m_tabWidget, 4, 0, 1, 3);
 
-    m_crossHair = new CrossHairWidget(padPage);
-    m_crossHair->setObjectName(QStringLiteral("crossHair"));
-    m_crossHair->setFrameShape(QFrame::NoFrame);
-    m_crossHair->setFrameShadow(QFrame::Plain);
-    m_crossHair->setLineWidth(0);
+    m_crossHair = makePad(padPage);
     m_crossHair->colorWheel = true;
     m_crossHair->update();
-    auto* square = new QSingleItemSquareLayout(padPage);
-    square->add(m_crossHair);
 
     for (int c = 0; c < 3; ++c) {
         const Channel& channel = m_channels[size_t(c)];

@@ -2,11 +2,14 @@
 
 #include "app/lighting/faders/digicheck.h"
 #include "app/lighting/faders/digipush.h"
+#include "app/lighting/widgets/crosshairwidget.h"
 #include "app/projectors/widgets/multislider.h"
+#include "app/projectors/widgets/qsingleitemsquarelayout.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLayout>
 #include <QTabWidget>
 
 #include <cmath>
@@ -133,6 +136,26 @@ DigiCheck* makeStoreKey(QWidget* parent, const QString& objectName, const QStrin
     key->setBaseSize(50, 70);
     key->setTristate(true);
     return key;
+}
+
+CrossHairWidget* makePad(QWidget* page)
+{
+    auto* pad = new CrossHairWidget(page);
+    pad->setObjectName(QStringLiteral("crossHair"));
+    pad->setFrameShape(QFrame::NoFrame);
+    pad->setFrameShadow(QFrame::Plain);
+    pad->setLineWidth(0);
+    auto* square = new QSingleItemSquareLayout(page);
+    square->add(pad);
+    return pad;
+}
+
+void setSideMargins(QLayout* layout, int margin)
+{
+    QMargins margins = layout->contentsMargins();
+    margins.setLeft(margin);
+    margins.setRight(margin);
+    layout->setContentsMargins(margins);
 }
 
 QTabWidget* makeSliderPadTabs(QWidget* parent, const QString& slidersText, const QString& padText,

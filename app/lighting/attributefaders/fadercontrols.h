@@ -4,12 +4,14 @@
 
 #include <vector>
 
+class CrossHairWidget;
 class DigiCheck;
 class DigiPush;
 class MultiSlider;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
+class QLayout;
 class QTabWidget;
 class QWidget;
 
@@ -32,6 +34,10 @@ QComboBox* makeNamedValueBox(QWidget* parent, const QString& objectName);
 MultiSlider* makeFader(QWidget* parent, const QString& objectName);
 DigiPush* makeFlashKey(QWidget* parent, const QString& objectName, const QString& text);
 DigiCheck* makeStoreKey(QWidget* parent, const QString& objectName, const QString& text);
+// The pad of a "Pad" page: frameless, kept square and centred in the page.
+CrossHairWidget* makePad(QWidget* page);
+// Left and right contents margins of a fader's outer layout; top and bottom stay the style's.
+void setSideMargins(QLayout* layout, int margin);
 // The west-side "Sliders"/"Pad" tabs of the pan/tilt and colour faders; the pages are returned
 // empty, each named "tabSlider" and "tabPad".
 QTabWidget* makeSliderPadTabs(QWidget* parent, const QString& slidersText, const QString& padText,

@@ -8,7 +8,6 @@
 #include "app/lighting/faders/digipush.h"
 #include "app/lighting/widgets/crosshairwidget.h"
 #include "app/projectors/widgets/multislider.h"
-#include "app/projectors/widgets/qsingleitemsquarelayout.h"
 #include "engine/lighting/attribute.h"
 
 #include <QComboBox>
@@ -54,10 +53,7 @@ PanTiltSlider::PanTiltSlider(FaderHost* programmer, QWidget* parent) : QWidget(p
 
     auto* grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
-    QMargins margins = grid->contentsMargins();
-    margins.setLeft(3);
-    margins.setRight(3);
-    grid->setContentsMargins(margins);
+    setSideMargins(grid, 3);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
 
@@ -89,15 +85,8 @@ PanTiltSlider::PanTiltSlider(FaderHost* programmer, QWidget* parent) : QWidget(p
     faders->addItem(expandingSpacer(5));
     faders->addItem(new QSpacerItem(25, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
 
-    m_crossHair = new CrossHairWidget(padPage);
-    m_crossHair->setObjectName(QStringLiteral("crossHair"));
+    m_crossHair = makePad(padPage);
     m_crossHair->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_crossHair->setFrameShape(QFrame::NoFrame);
-    m_crossHair->setFrameShadow(QFrame::Plain);
-    m_crossHair->setLineWidth(0);
-    // Keeps the pad square and centred in its page.
-    auto* square = new QSingleItemSquareLayout(padPage);
-    square->add(m_crossHair);
 
     m_buttonFlashPan = makeFlashKey(this, QStringLiteral("buttonFlashPan"), tr("Flash"));
     m_checkBoxStorePan = makeStoreKey(this, QStringLiteral("checkBoxStorePan"), tr("Store"));

@@ -247,6 +247,7 @@ TEST(NamedValues, SelectionTakesTheFirstRangeHoldingTheValue)
 
 TEST(AttributeSlider, Screenshot)
 {
+    ProgramStyleSheet look;
     const auto gobo = attribute("Gobo Wheel", gobos());
     Fader f;
     f.bind(*gobo, Qt::PartiallyChecked, {0.2, 0.5, 0.5});

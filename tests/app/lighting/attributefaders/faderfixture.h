@@ -6,7 +6,9 @@
 #include "app/lighting/attributefaders/faderhost.h"
 #include "engine/lighting/attribute.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QString>
 
@@ -83,5 +85,18 @@ inline void saveScreenshot(const QImage& image, const char* name)
     dir.mkpath(QStringLiteral("lighting-screenshots"));
     EXPECT_TRUE(image.save(dir.filePath(QStringLiteral("lighting-screenshots/%1.png").arg(QLatin1String(name))), "PNG"));
 }
+
+// The program's style sheet for the life of a screenshot, so the grab shows what a user sees.
+class ProgramStyleSheet
+{
+  public:
+    ProgramStyleSheet()
+    {
+        QFile sheet(QStringLiteral(KX_SOURCE_DIR "/resources/shell/vantorel.qss"));
+        EXPECT_TRUE(sheet.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    }
+    ~ProgramStyleSheet() { qApp->setStyleSheet(QString()); }
+};
 
 }  // namespace KXTest

@@ -314,6 +314,44 @@ TEST_F(Programmer, LiveOffKeepsTheOutputEmptyAndLiveOnSendsTheProgrammer)
     EXPECT_TRUE(window->output().isEmpty());
 }
 
+TEST_F(Programmer, LiveSendsTheRecalledStateUnderTheProgrammer)
+{
+    KX::ShowFileItem* a = addFixture("A", {{"Dimmer", 0}, {"Pan", 0}});
+    KX::ShowFileItem* b = addFixture("B", {{"Dimmer", 0}});
+    auto* list = new KX::Lighting::CueList;
+    list->setName("Show");
+    for (int c = 0; c < 2; ++c) {
+        auto* cue = new KX::Lighting::Cue;
+        list->appendChild(cue);
+        if (c == 0) {
+            cue->ownPreset()->setFixtureValue(a, "Dimmer", 0.4);
+            cue->ownPreset()->setFixtureValue(b, "Dimmer", 0.6);
+        } else {
+            cue->ownPreset()->setFixtureValue(a, "Pan", 0.2);
+        }
+    }
+    section(T::CueLists)->appendChild(list);
+    ASSERT_NE(open(), nullptr);
+    window->buttonLive->setChecked(true);
+    window->selectCueList(0);
+    window->callCue(indexOf(list->child(1)));
+    select({a});
+    window->updatePreset("Dimmer", 1.0);
+    double v = 0;
+    // A's dimmer is the programmer's, B's comes from the cue before, A's pan from the called cue.
+    EXPECT_TRUE(window->output().fixtureValue(a, "Dimmer", v));
+    EXPECT_DOUBLE_EQ(v, 1.0);
+    EXPECT_TRUE(window->output().fixtureValue(b, "Dimmer", v));
+    EXPECT_DOUBLE_EQ(v, 0.6);
+    EXPECT_TRUE(window->output().fixtureValue(a, "Pan", v));
+    EXPECT_DOUBLE_EQ(v, 0.2);
+    EXPECT_FALSE(window->programmed().hasFixtureEntry("B"));
+
+    // Clear forgets both layers.
+    window->clearPreset();
+    EXPECT_TRUE(window->output().isEmpty());
+}
+
 TEST_F(Programmer, ClosingTheWindowUnregistersItsOutputSource)
 {
     KX::ShowFileItem* a = addFixture("A", {{"Dimmer", 0}});
