@@ -139,11 +139,13 @@ void PresetProgrammer::insertCueList()
 void PresetProgrammer::removeCueList()
 {
     const int i = comboBoxCueList->currentIndex();
+    const QModelIndex lists = comboBoxCueList->rootModelIndex();
     QUndoStack* stack = lightingStack();
-    if (i < 0 || !stack)
+    // An empty step in the Edit menu would undo nothing.
+    if (i < 0 || !lists.isValid() || i >= m_model->rowCount(lists) || !stack)
         return;
     stack->beginMacro(tr("Remove Cue"));
-    m_model->removeRows(i, 1, comboBoxCueList->rootModelIndex());
+    m_model->removeRows(i, 1, lists);
     stack->endMacro();
 }
 

@@ -5,23 +5,18 @@
 // sends to a receiver on 127.0.0.1. A second run captures the same datagrams on the loopback
 // interface with tshark and decodes them as Art-Net there (needs root and tshark; skipped
 // otherwise).
-#include "app/lighting/programmer/presetprogrammer.h"
+#include "tests/app/lighting/programmer/support/programmerfixture.h"
 
 #include "app/lighting/attributefaders/attributeslider.h"
 #include "app/projectors/widgets/multislider.h"
-#include "app/shell/windowkind.h"
-#include "engine/lighting/attribute.h"
-#include "engine/lighting/fixture.h"
 #include "engine/lighting/output/fixturemanager.h"
 #include "engine/lighting/patchentry.h"
 #include "engine/model/typeids.h"
 #include "engine/model/universe.h"
-#include "tests/app/shell/support/shellfixture.h"
 #include "tests/support/artnetwire.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
-#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -50,30 +45,18 @@ struct Step
     bool allZero;
 };
 
-class ProgrammerArtNet : public KXShellTest::ShellFixture
+class ProgrammerArtNet : public KXProgrammerTest::ProgrammerFixture
 {
   protected:
     void SetUp() override
     {
-        ShellFixture::SetUp();
-        environment.windows.programmer = &createPresetProgrammer;
-        start();
+        ProgrammerFixture::SetUp();
         ASSERT_TRUE(wire.ready()) << wire.error;
         port = wire.port();
 
         KX::ShowFileItem* setup = controller->lightingSetup();
-        spot = new KX::Lighting::Fixture;
-        spot->setName("Spot 1");
-        auto* dimmer = new KX::Lighting::Attribute;
-        dimmer->setName("Dimmer");
-        dimmer->setChannels(DimmerSlot + 1);
-        spot->appendChild(dimmer);
-        auto* red = new KX::Lighting::Attribute;
-        red->setName("Red");
-        red->setChannels(RedSlot + 1);
-        red->setDimmerMode(KX::Lighting::Attribute::DimmerScaled);
-        spot->appendChild(red);
-        setup->firstChildOfType(T::Fixtures)->appendChild(spot);
+        static_assert(DimmerSlot == 0 && RedSlot == 1, "channels follow the attribute order");
+        spot = addFixture("Spot 1", {{"Dimmer"}, {"Red", KX::Lighting::Attribute::DimmerScaled}});
         auto* universe = new KX::Lighting::Universe;
         universe->setName("Stage");
         universe->setOutputs({"ArtNET Output 1"});
@@ -82,8 +65,7 @@ class ProgrammerArtNet : public KXShellTest::ShellFixture
         universe->appendChild(entry);
         setup->firstChildOfType(T::VirtualUniverses)->appendChild(universe);
 
-        controller->showWindow(WindowKind::Programmer);
-        window = dynamic_cast<PresetProgrammer*>(controller->window(WindowKind::Programmer));
+        openWindow();
         ASSERT_NE(window.data(), nullptr);
         manager.reset(new KX::FixtureManager(controller->projectorManager(), &registry));
         manager->setLightingSetup(setup);
@@ -94,8 +76,7 @@ class ProgrammerArtNet : public KXShellTest::ShellFixture
         if (manager)
             manager->setLightingSetup(nullptr);
         manager.reset();
-        delete window.data();
-        ShellFixture::TearDown();
+        ProgrammerFixture::TearDown();
     }
 
     void drain() { wire.drain(); }
@@ -183,7 +164,6 @@ class ProgrammerArtNet : public KXShellTest::ShellFixture
     quint16 port = 0;
     std::unique_ptr<KX::FixtureManager> manager;
     KX::ShowFileItem* spot = nullptr;
-    QPointer<PresetProgrammer> window;
 };
 
 TEST_F(ProgrammerArtNet, FaderFlashAndBlackoutReachTheNextTickOnTheWire)

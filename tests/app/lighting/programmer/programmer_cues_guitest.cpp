@@ -2,17 +2,13 @@
 // selection, presets stored and called, cue lists added, renamed and removed, cues inserted,
 // stored and called with their transition lock and path, the transition edited in place, the fog
 // switch, and the calls the timeline makes through the controller.
-#include "app/lighting/programmer/presetprogrammer.h"
+#include "tests/app/lighting/programmer/support/programmerfixture.h"
 
-#include "app/shell/windowkind.h"
-#include "engine/lighting/attribute.h"
 #include "engine/lighting/cue.h"
 #include "engine/lighting/cuelist.h"
-#include "engine/lighting/fixture.h"
 #include "engine/lighting/fixturegroup.h"
 #include "engine/lighting/preset.h"
 #include "engine/model/typeids.h"
-#include "tests/app/shell/support/shellfixture.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -21,10 +17,8 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListView>
-#include <QPointer>
 #include <QTest>
 #include <QToolButton>
-#include <QUndoStack>
 
 #include <memory>
 #include <string>
@@ -37,48 +31,20 @@ using KX::Lighting::Cue;
 using KX::Lighting::CueList;
 using KX::Lighting::Preset;
 
-class ProgrammerCues : public KXShellTest::ShellFixture
+class ProgrammerCues : public KXProgrammerTest::ProgrammerFixture
 {
   protected:
     void SetUp() override
     {
-        ShellFixture::SetUp();
-        environment.windows.programmer = &createPresetProgrammer;
-        start();
-        ASSERT_NE(controller->lightingSetup(), nullptr);
-        spot1 = addFixture("Spot 1");
-        spot2 = addFixture("Spot 2");
-        controller->showWindow(WindowKind::Programmer);
-        window = dynamic_cast<PresetProgrammer*>(controller->window(WindowKind::Programmer));
+        ProgrammerFixture::SetUp();
+        spot1 = addFixture("Spot 1", {{"Dimmer"}, {"Pan"}});
+        spot2 = addFixture("Spot 2", {{"Dimmer"}, {"Pan"}});
+        openWindow();
         ASSERT_NE(window.data(), nullptr);
         stack()->clear();
     }
 
-    void TearDown() override
-    {
-        delete window.data();
-        ShellFixture::TearDown();
-    }
-
-    KX::ShowFileItem* section(uint32_t type) { return controller->lightingSetup()->firstChildOfType(type); }
-    QUndoStack* stack() { return controller->model()->undoStack(2); }
-    QModelIndex indexOf(KX::ShowFileItem* item) { return controller->model()->indexOfItem(item); }
     std::string lastUndoText() { return stack()->text(stack()->count() - 1).toStdString(); }
-
-    KX::Lighting::Fixture* addFixture(const std::string& name)
-    {
-        auto* fixture = new KX::Lighting::Fixture;
-        fixture->setName(name);
-        int channel = 1;
-        for (const char* attributeName : {"Dimmer", "Pan"}) {
-            auto* attribute = new KX::Lighting::Attribute;
-            attribute->setName(attributeName);
-            attribute->setChannels(channel++);
-            fixture->appendChild(attribute);
-        }
-        section(T::Fixtures)->appendChild(fixture);
-        return fixture;
-    }
 
     void select(std::vector<KX::ShowFileItem*> items)
     {
@@ -124,8 +90,16 @@ class ProgrammerCues : public KXShellTest::ShellFixture
 
     KX::ShowFileItem* spot1 = nullptr;
     KX::ShowFileItem* spot2 = nullptr;
-    QPointer<PresetProgrammer> window;
 };
+
+TEST_F(ProgrammerCues, AddRunsTheFixtureLibraryThroughThePrompt)
+{
+    prompt.dialogScript = [](QDialog&) { return int(QDialog::Rejected); };
+    window->fixtureNew();
+    ASSERT_EQ(prompt.ranDialogs.size(), 1u);
+    EXPECT_EQ(prompt.ranDialogs[0], "Fixture Library");
+    EXPECT_EQ(stack()->count(), 0) << "a cancelled library adds nothing";
+}
 
 TEST_F(ProgrammerCues, GroupTakesTheSelectedFixturesInOneStep)
 {
@@ -248,6 +222,7 @@ TEST_F(ProgrammerCues, RemovingTheLastCueListLeavesNoCurrentList)
     window->addCueStep();
     window->storeCue();
     window->removeCue();
+    window->removeCueList();
     EXPECT_EQ(stack()->count(), steps) << "no cue list: the cue commands do nothing";
     window->insertCueList();
     ASSERT_NE(currentList(), nullptr);
@@ -277,8 +252,9 @@ TEST_F(ProgrammerCues, ReplacingTheSetupLeavesNoStaleCueList)
     const unsigned count = after ? after->childCount() : 0;
     cueView()->setCurrentIndex(QModelIndex());
     window->addCueStep();
-    if (after)
+    if (after) {
         EXPECT_EQ(after->childCount(), count + 1);
+    }
     window->insertCueList();
     ASSERT_NE(currentList(), nullptr);
     EXPECT_EQ(currentList()->parent(), lists);
