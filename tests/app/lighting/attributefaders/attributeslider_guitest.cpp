@@ -151,6 +151,39 @@ TEST(AttributeSlider, StoreKeyProgramsOrClearsTheAttribute)
     EXPECT_TRUE(partial.host.calls.empty());
 }
 
+TEST(AttributeSlider, ClickingTheStoreKeyStoresTheShownValueOnceOrClearsIt)
+{
+    // The key is tri-state: a click steps unchecked -> partly -> checked -> unchecked.
+    struct Case
+    {
+        Qt::CheckState bound;
+        Calls firstClick;
+        Qt::CheckState afterFirst;
+    };
+    const Case cases[] = {
+        // Stored at once, and lit fully rather than half.
+        {Qt::Unchecked, {update("Zoom", 0.3)}, Qt::Checked},
+        // Partly to fully checked is no toggle: nothing is sent.
+        {Qt::PartiallyChecked, {}, Qt::Checked},
+        {Qt::Checked, {clear("Zoom")}, Qt::Unchecked},
+    };
+    const auto zoom = attribute("Zoom");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.bound));
+        Fader f;
+        f.bind(*zoom, c.bound, {0.3, 0.6});
+        f.fader.show();
+        QTest::mouseClick(f.store(), Qt::LeftButton);
+        EXPECT_EQ(f.host.calls, c.firstClick);
+        EXPECT_EQ(f.store()->checkState(), c.afterFirst);
+        f.host.calls.clear();
+        // The next click never leaves the key half lit.
+        QTest::mouseClick(f.store(), Qt::LeftButton);
+        EXPECT_EQ(f.host.calls, c.afterFirst == Qt::Checked ? Calls{clear("Zoom")} : Calls{update("Zoom", 0.3)});
+        EXPECT_NE(f.store()->checkState(), Qt::PartiallyChecked);
+    }
+}
+
 TEST(AttributeSlider, WithoutValuesOnlyTheNameIsBoundAndTouchingProgramsNormally)
 {
     const auto fog = attribute("Fog", gobos());

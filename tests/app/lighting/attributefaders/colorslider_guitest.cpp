@@ -248,6 +248,21 @@ TEST(ColorSlider, TheTabLastShownIsRememberedByTheHost)
     EXPECT_EQ(rebuilt.findChild<QTabWidget*>(QStringLiteral("tabWidget"))->currentIndex(), 1);
 }
 
+TEST(ColorSlider, TheRememberedTabOutlivesTheFaderThatShowedIt)
+{
+    for (int tab : {1, 0}) {
+        RecordingFaderHost host;
+        host.colorPad = tab == 0;
+        auto* fader = new ColorSlider(&host);
+        fader->show();
+        fader->findChild<QTabWidget*>(QStringLiteral("tabWidget"))->setCurrentIndex(tab);
+        delete fader;
+        EXPECT_EQ(host.colorPad, tab == 1);
+        ColorSlider rebuilt(&host);
+        EXPECT_EQ(rebuilt.findChild<QTabWidget*>(QStringLiteral("tabWidget"))->currentIndex(), tab);
+    }
+}
+
 TEST(ColorSlider, Screenshots)
 {
     ProgramStyleSheet look;

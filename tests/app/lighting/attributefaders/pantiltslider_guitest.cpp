@@ -229,6 +229,22 @@ TEST(PanTiltSlider, TheTabLastShownIsRememberedByTheHost)
     EXPECT_FALSE(f.host.host.panTiltPad);
 }
 
+TEST(PanTiltSlider, TheRememberedTabOutlivesTheFaderThatShowedIt)
+{
+    // The programmer deletes its faders before it builds the next ones.
+    for (int tab : {1, 0}) {
+        RecordingFaderHost host;
+        host.panTiltPad = tab == 0;
+        auto* fader = new PanTiltSlider(&host);
+        fader->show();
+        fader->findChild<QTabWidget*>(QStringLiteral("tabWidget"))->setCurrentIndex(tab);
+        delete fader;
+        EXPECT_EQ(host.panTiltPad, tab == 1);
+        PanTiltSlider rebuilt(&host);
+        EXPECT_EQ(rebuilt.findChild<QTabWidget*>(QStringLiteral("tabWidget"))->currentIndex(), tab);
+    }
+}
+
 TEST(PanTiltSlider, Screenshots)
 {
     ProgramStyleSheet look;
