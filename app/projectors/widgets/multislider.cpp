@@ -82,13 +82,19 @@ void MultiSlider::paintEvent(QPaintEvent*)
     option.subControls = QStyle::SC_SliderGroove;
     style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
 
+    // A style sheet style paints the widget's background again on every call: each handle is
+    // clipped to its own place, or it would wipe out the groove.
     option.subControls = QStyle::SC_SliderHandle;
-    painter.setOpacity(0.4);
-    for (size_t i = 1; i < marks.size(); ++i) {
-        option.sliderPosition = marks[i];
+    const auto drawHandle = [&](int position) {
+        option.sliderPosition = position;
+        painter.save();
+        painter.setClipRect(style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this));
         style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
-    }
+        painter.restore();
+    };
+    painter.setOpacity(0.4);
+    for (size_t i = 1; i < marks.size(); ++i)
+        drawHandle(marks[i]);
     painter.setOpacity(1.0);
-    option.sliderPosition = value();
-    style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
+    drawHandle(value());
 }

@@ -1,6 +1,7 @@
 #include "app/projectors/widgets/multislider.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QStyle>
 #include <QTouchDevice>
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -108,6 +110,61 @@ TEST_F(MultiSliderTest, ExtraMarksAreDrawnAsFaintHandles)
     EXPECT_TRUE(near(w * 2 / 10));
     EXPECT_TRUE(near(w * 8 / 10));
     EXPECT_FALSE(near(w / 2));
+}
+
+// With the program's style sheet the fader shows its channel below the cap, so a user sees where
+// to grab and where other values stand.
+TEST_F(MultiSliderTest, TheProgramsStyleSheetShowsTheChannelAndTheCap)
+{
+    QFile file(QStringLiteral(KX_SOURCE_DIR "/resources/shell/vantorel.qss"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QWidget frame;
+    frame.setStyleSheet(QStringLiteral("QWidget { background-color: #101010; }") + QString::fromUtf8(file.readAll()));
+    auto* fader = new MultiSlider(&frame);
+    fader->setOrientation(Qt::Vertical);
+    fader->setRange(0, 1000000);
+    fader->setFixedWidth(80);
+    fader->setGeometry(0, 0, 80, 300);
+    fader->setValue(1000000);
+    frame.resize(80, 300);
+    frame.ensurePolished();
+    const QImage image = fader->grab().toImage();
+    image.save(QStringLiteral("multislider_styled.png"));
+    const auto brightest = [&](int top, int bottom) {
+        int best = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                best = std::max(best, qGray(image.pixel(x, y)));
+        return best;
+    };
+    // The cap sits at the top for the full value; the channel's edge shows in the lower half.
+    EXPECT_GT(brightest(0, 40), 150);
+    EXPECT_GT(brightest(150, 290), 60);
+    // The cap is broad enough to grab: wider than half the fader.
+    int capLeft = image.width(), capRight = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < 40; ++y)
+            if (qGray(image.pixel(x, y)) > 150) {
+                capLeft = std::min(capLeft, x);
+                capRight = std::max(capRight, x);
+            }
+    EXPECT_GT(capRight - capLeft, 40);
+
+    // Another fixture's value at 30 % shows as a faint cap of the same breadth over the channel.
+    const auto litWidth = [](const QImage& shot, int top, int bottom) {
+        int left = shot.width(), right = -1;
+        for (int x = 0; x < shot.width(); ++x)
+            for (int y = top; y < bottom; ++y)
+                if (qGray(shot.pixel(x, y)) > 45) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        return right - left;
+    };
+    EXPECT_LT(litWidth(image, 190, 230), 20);
+    fader->marks = {1000000, 300000};
+    const QImage ghost = fader->grab().toImage();
+    EXPECT_GT(litWidth(ghost, 190, 230), 40);
 }
 
 } // namespace
