@@ -106,6 +106,8 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     double accentIntensity() const override { return m_accentIntensity; }
     QGraphicsScene* drawingScene() const override;
     void addDrawnObject(KX::Frame* frame, KX::ShowFileItem* object, const QString& text) override;
+    void recordObjectChange(KX::ShowFileItem* before, KX::ShowFileItem* object, const QString& text) override;
+    void endUndoMacro() override;
     void requestSelectTool() override;
 
     // --- Selection change: begin, any number of live edits, then one of commit, revert, discard ---
@@ -134,8 +136,8 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
 
     // --- Joining path ends ---
     bool isNearInView(const KX::BoundingBox& box, const KX::Vector& point) const;
-    KX::Path* findPathEndAt(const KX::Vector& point, bool& atStart, const KX::Path* skip) const;
-    void connectPathEnds(const KX::Vector& point, KX::Path* path, bool& joined, const QString& text);
+    KX::Path* findPathEndAt(const KX::Vector& point, bool& atStart, const KX::Path* skip) const override;
+    void connectPathEnds(const KX::Vector& point, KX::Path* path, bool& joined, const QString& text) override;
 
     // Hands pasted objects (owned by the caller) to the document as one step.
     void startFloatingSelection(const std::vector<KX::ShowFileItem*>& objects);
