@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class FilterProxyModel;
 class QAbstractItemView;
 class QActionGroup;
 class QItemSelection;
@@ -74,6 +75,8 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     QWidget* widget() override { return this; }
     void fileNew() override;
     void openSequence(const QModelIndex& index) override;
+    // The index of `item` in the model `list` shows (the show model or a proxy of it).
+    QModelIndex listIndexOf(const QAbstractItemView* list, KX::ShowFileItem* item) const;
 
     // --- Editing context (EditorHost) ---
     ShowFileModel* showModel() const override;
@@ -400,6 +403,12 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     int m_rasterRows = 10, m_rasterColumns = 10;
     bool m_rasterUniDirectional = false;
     QComboBox* m_previewProjectorCombo = nullptr;
+    // The layer table, palette and gradient lists and the preview target box see the show
+    // through these, so changes elsewhere in the tree do not reach them.
+    FilterProxyModel* m_layerProxy = nullptr;
+    FilterProxyModel* m_paletteProxy = nullptr;
+    FilterProxyModel* m_gradientProxy = nullptr;
+    FilterProxyModel* m_previewTargetProxy = nullptr;
 
   public:
     int rotatedCopiesCount = 6, tilesX = 2, tilesY = 2, starProngs = 6, polygonCorners = 6;
