@@ -127,7 +127,7 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     void discardSelectionSnapshot();
     void clipToDrawingArea(KX::VectorObject* object) override;
     KX::BoundingBox selectionBoundingRect() const;
-    void updateSelectionFrame();
+    void updateSelectionFrame() override;
     void setSelectionArea(const QRectF& rect, bool inverted);
     void selectArea(bool inverted);
     bool hasSelectionArea() const { return m_selectionAreaRect.width() > 0 && m_selectionAreaRect.height() > 0; }
