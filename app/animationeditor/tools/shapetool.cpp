@@ -100,6 +100,8 @@ void ShapeTool::mousePressEvent(QGraphicsSceneMouseEvent* event, const Node& poi
         abandon();
         return;
     }
+    if (ignoresClicksWithoutFrame() && !m_host.currentFrame())
+        return;
     if (m_state > 0) {
         placePoint(point);
         m_pressPosition = event->screenPos();

@@ -49,6 +49,9 @@ class ShapeTool : public Tool
     virtual QString prompt() const = 0;
     // Points a shape takes; the last one commits.
     virtual int pointCount() const { return 2; }
+    // Without a frame shown the tool ignores clicks altogether (the two-point shapes start
+    // anyway and have nothing to commit into).
+    virtual bool ignoresClicksWithoutFrame() const { return pointCount() > 2; }
     // Whether the click that leaves `fromState` builds the preview before the state advances, so
     // the preview keeps the earlier step's form until the pointer moves.
     virtual bool previewBeforeStep(int fromState) const { (void)fromState; return false; }

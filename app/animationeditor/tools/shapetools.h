@@ -57,6 +57,7 @@ class ToolPolygon : public ShapeTool
     QString prompt() const override;
     void placeGuides(ToolGuides& guides) const override;
     int pointCount() const override { return m_countChosen ? 2 : 3; }
+    bool ignoresClicksWithoutFrame() const override { return true; }
     int dragThreshold() const override;
     void committed() override { m_countChosen = false; }
 

@@ -564,6 +564,21 @@ TEST(ToolCircularArc, EscapeMidArcLeavesNothing)
     EXPECT_EQ(host.selectRequests, 0);
 }
 
+// Without a frame shown the three-click tools take no click at all; circle and rectangle start
+// and have nothing to draw into.
+TEST(ShapeTools, WithoutAFrameOnlyTheTwoPointShapesStart)
+{
+    for (int id : {3, 5, 6, 7, 15, 16, 17}) {
+        FakeHost host;
+        host.frame.reset();
+        std::unique_ptr<Tool> tool(createTool(host, id));
+        mouse(*tool, QEvent::GraphicsSceneMousePress, 0, 0);
+        EXPECT_EQ(static_cast<ShapeTool*>(tool.get())->state(), id == 3 || id == 5 ? 1 : 0) << id;
+        EXPECT_EQ(static_cast<ShapeTool*>(tool.get())->preview(), nullptr) << id;
+        EXPECT_FALSE(static_cast<ShapeTool*>(tool.get())->hasGuides()) << id;
+    }
+}
+
 // --- Construction guides ---
 
 size_t guidesIn(const QGraphicsScene& scene)
