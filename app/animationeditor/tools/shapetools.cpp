@@ -54,6 +54,21 @@ double distance2D(const Node& a, const Node& b)
     return std::hypot(b.x - a.x, b.y - a.y);
 }
 
+// Polygon and star: the centre cross; while the radius is placed its circle and the start ray,
+// then the ray to the neighbouring corner of `count` on the pointer's side.
+void placeRadialGuides(ToolGuides& guides, int state, const Node& centre, const Node& radius, const Node& third,
+                       int count)
+{
+    guides.cross(0, true, at(centre));
+    if (state == 1) {
+        guides.circle(1, at(centre), distance2D(centre, radius));
+        guides.ray(2, at(centre), startAngle(centre, radius));
+    } else if (state == 2) {
+        const double step = nextCornerSide(centre, radius, third) * 2 * M_PI / count;
+        guides.ray(3, at(centre), startAngle(centre, radius) + step);
+    }
+}
+
 int threeClickThreshold()
 {
     return 4 * QApplication::startDragDistance();
@@ -192,15 +207,7 @@ KX::PathNodeList ToolPolygon::buildNodes() const
 
 void ToolPolygon::placeGuides(ToolGuides& guides) const
 {
-    const Node& m = point(0);
-    guides.cross(0, true, at(m));
-    if (state() == 1) {
-        guides.circle(1, at(m), distance2D(m, point(1)));
-        guides.ray(2, at(m), startAngle(m, point(1)));
-    } else if (state() == 2) {
-        const double step = nextCornerSide(m, point(1), point(2)) * 2 * M_PI / cornerCount();
-        guides.ray(3, at(m), startAngle(m, point(1)) + step);
-    }
+    placeRadialGuides(guides, state(), point(0), point(1), point(2), cornerCount());
 }
 
 QString ToolPolygon::prompt() const
@@ -272,16 +279,9 @@ KX::PathNodeList ToolStar::buildNodes() const
 
 void ToolStar::placeGuides(ToolGuides& guides) const
 {
-    const Node& m = point(0);
-    guides.cross(0, true, at(m));
-    if (state() == 1) {
-        guides.circle(1, at(m), distance2D(m, point(1)));
-        guides.ray(2, at(m), startAngle(m, point(1)));
-    } else if (state() == 2) {
-        guides.circle(3, at(m), distance2D(m, point(2)));
-        const double step = nextCornerSide(m, point(1), point(2)) * 2 * M_PI / nodeCount();
-        guides.ray(4, at(m), startAngle(m, point(1)) + step);
-    }
+    placeRadialGuides(guides, state(), point(0), point(1), point(2), nodeCount());
+    if (state() == 2)
+        guides.circle(4, at(point(0)), distance2D(point(0), point(2)));
 }
 
 QString ToolStar::prompt() const

@@ -210,6 +210,15 @@ TEST(AnimationEditorToolsTest, ArcShowsInTheFrameMidDragAndIsOneStep)
     EXPECT_EQ(frame->childCount(), 0u);
 }
 
+// The window over a show with one empty animation, its first frame shown.
+AnimationEditor::AnimationEditor& openOneFrame(EditorFixture& f)
+{
+    KX::Sequence* animation = f.addAnimation(1, 0);
+    AnimationEditor::AnimationEditor& w = f.open();
+    w.openSequence(f.model->indexOfItem(animation));
+    return w;
+}
+
 void saveScreen(AnimationEditor::AnimationEditor& w, const QString& name)
 {
     const QImage image = w.grab().toImage();
@@ -230,10 +239,8 @@ void pressKey(AnimationEditor::AnimationEditor& w, int key)
 TEST(AnimationEditorToolsTest, EachToolMidDragAndEscapeLeavesNoTrace)
 {
     EditorFixture f;
-    KX::Sequence* animation = f.addAnimation(1, 0);
-    AnimationEditor::AnimationEditor& w = f.open();
+    AnimationEditor::AnimationEditor& w = openOneFrame(f);
     w.resize(1200, 800);
-    w.openSequence(f.model->indexOfItem(animation));
     KX::Frame* frame = w.currentFrame();
     ASSERT_NE(frame, nullptr);
     QUndoStack* stack = f.model->undoStack(0);
@@ -276,9 +283,7 @@ TEST(AnimationEditorToolsTest, EachToolMidDragAndEscapeLeavesNoTrace)
 TEST(AnimationEditorToolsTest, SwitchingToolsMidDrawingLeavesNoGuide)
 {
     EditorFixture f;
-    KX::Sequence* animation = f.addAnimation(1, 0);
-    AnimationEditor::AnimationEditor& w = f.open();
-    w.openSequence(f.model->indexOfItem(animation));
+    AnimationEditor::AnimationEditor& w = openOneFrame(f);
     w.form().actionSelect->trigger();
     QCoreApplication::processEvents();
     const int itemsBefore = w.itemView()->scene()->items().size();
@@ -329,9 +334,7 @@ size_t pathNodes(const KX::Frame* frame, unsigned object)
 TEST(AnimationEditorToolsTest, ArcContinuesAndJoinsPathsInOneStepEach)
 {
     EditorFixture f;
-    KX::Sequence* animation = f.addAnimation(1, 0);
-    AnimationEditor::AnimationEditor& w = f.open();
-    w.openSequence(f.model->indexOfItem(animation));
+    AnimationEditor::AnimationEditor& w = openOneFrame(f);
     KX::Frame* frame = w.currentFrame();
     ASSERT_NE(frame, nullptr);
     w.form().actionDrawCircularArc->trigger();
