@@ -80,10 +80,13 @@ TEST(AnimationEditorItemViewTest, ObjectItemsFollowTheirLayer)
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(s.f.model->itemFromIndexOrNull(rows.first()), s.frame->child(0));
 
-    // Unlocking the layer and refreshing makes its object pickable.
+    // The objects follow a change of their layer at once.
     s.locked->setEnabled(true);
-    s.w->itemView()->refreshItems();
     EXPECT_TRUE(s.item(2)->flags() & QGraphicsItem::ItemIsSelectable);
+    s.normal->setVisible(false);
+    EXPECT_FALSE(s.item(0)->isVisible());
+    EXPECT_FALSE(s.item(0)->flags() & QGraphicsItem::ItemIsSelectable);
+    EXPECT_FALSE(s.w->itemView()->selectionModel()->hasSelection()) << "a hidden object leaves the selection";
 }
 
 TEST(AnimationEditorItemViewTest, HitQueriesLeaveLockedObjectsOut)
