@@ -102,6 +102,11 @@ void ShapeTool::mousePressEvent(QGraphicsSceneMouseEvent* event, const Node& poi
     }
     if (ignoresClicksWithoutFrame() && !m_host.currentFrame())
         return;
+    m_stateAtPress = m_state;
+    if (m_state == 2) {
+        m_pressPosition = event->screenPos();
+        return;
+    }
     if (m_state > 0) {
         placePoint(point);
         m_pressPosition = event->screenPos();
@@ -138,6 +143,11 @@ void ShapeTool::mouseReleaseEvent(QGraphicsSceneMouseEvent* event, const Node& p
     event->accept();
     if (m_state == 0 || event->button() == Qt::RightButton)
         return;
+    if (m_state == 2 && m_stateAtPress == 2) {
+        placePoint(point);
+        commit();
+        return;
+    }
     if ((m_pressPosition - event->screenPos()).manhattanLength() < dragThreshold())
         return;
     placePoint(point);

@@ -94,6 +94,8 @@ class ShapeTool : public Tool
     KX::VectorObject* m_preview = nullptr;
     ToolGuides m_guides;
     int m_state = 0;
+    // A press in the third step only arms the release, which places the last point.
+    int m_stateAtPress = 0;
     Node m_points[3];
     bool m_shift = false, m_fromCentre = false;
     QPoint m_pressPosition;

@@ -579,6 +579,35 @@ TEST(ShapeTools, WithoutAFrameOnlyTheTwoPointShapesStart)
     }
 }
 
+// In the last step of the three-point shapes the press only arms: the release places the last
+// point, wherever the pointer went meanwhile, and commits.
+TEST(ShapeTools, TheLastPointIsPlacedByTheRelease)
+{
+    for (int id : {6, 7, 15, 16, 17}) {
+        FakeHost host;
+        std::unique_ptr<Tool> tool(createTool(host, id));
+        auto* shape = static_cast<ShapeTool*>(tool.get());
+        click(*tool, QPointF(0, 0));
+        click(*tool, QPointF(8000, 0));
+        ASSERT_EQ(shape->state(), 2) << id;
+        mouse(*tool, QEvent::GraphicsSceneMousePress, 0, 4000);
+        EXPECT_EQ(shape->state(), 2) << id;
+        EXPECT_TRUE(host.undoTexts.empty()) << id;
+        mouse(*tool, QEvent::GraphicsSceneMouseRelease, 2000, 2000);
+        EXPECT_EQ(shape->state(), 0) << id;
+        ASSERT_EQ(host.undoTexts.size(), 1u) << id;
+        // Made from the release point: the same shape as clicking there.
+        FakeHost clicked;
+        std::unique_ptr<Tool> other(createTool(clicked, id));
+        click(*other, QPointF(0, 0));
+        click(*other, QPointF(8000, 0));
+        click(*other, QPointF(2000, 2000));
+        EXPECT_EQ(host.onlyPath().nodeCount(), clicked.onlyPath().nodeCount()) << id;
+        EXPECT_EQ(host.onlyPath().node(host.onlyPath().nodeCount() - 1).x,
+                  clicked.onlyPath().node(clicked.onlyPath().nodeCount() - 1).x) << id;
+    }
+}
+
 // --- Construction guides ---
 
 size_t guidesIn(const QGraphicsScene& scene)
