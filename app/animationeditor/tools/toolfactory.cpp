@@ -1,5 +1,6 @@
 #include "app/animationeditor/tools/toolfactory.h"
 
+#include "app/animationeditor/tools/gradienttool.h"
 #include "app/animationeditor/tools/shapetools.h"
 #include "app/animationeditor/tools/zoomtool.h"
 
@@ -25,6 +26,12 @@ Tool* make(ToolHost& host)
     return new T(host);
 }
 
+Tool* makeGradient(ToolHost& host)
+{
+    GradientToolHost* gradients = host.gradientHost();
+    return gradients ? new ToolGradient(host, *gradients) : nullptr;
+}
+
 struct ToolEntry
 {
     int id;
@@ -34,7 +41,8 @@ struct ToolEntry
 // Every tool id with its constructor; the ids not listed here have no tool yet.
 const ToolEntry kTools[] = {
     {3, &make<ToolCircle>},  {4, &make<ToolZoomToSelection>}, {5, &make<ToolRect>},
-    {6, &make<ToolPolygon>}, {7, &make<ToolStar>},            {13, &make<ToolSelect>},
+    {6, &make<ToolPolygon>}, {7, &make<ToolStar>},            {11, &makeGradient},
+    {13, &make<ToolSelect>},
     {15, &make<ToolSpiral>}, {16, &make<ToolWave>},  {17, &make<ToolCircularArc>},
 };
 
