@@ -1,8 +1,12 @@
 #include "app/animationeditor/tools/toolfactory.h"
 
 #include "app/animationeditor/tools/gradienttool.h"
+#include "app/animationeditor/tools/gradienttoolhost.h"
 #include "app/animationeditor/tools/shapetools.h"
 #include "app/animationeditor/tools/zoomtool.h"
+
+#include "engine/geometry/frames/gradient.h"
+#include "engine/geometry/kernel/matrix4.h"
 
 #include <iterator>
 
@@ -26,10 +30,37 @@ Tool* make(ToolHost& host)
     return new T(host);
 }
 
+// For a host without gradients: the tool previews its line and changes nothing.
+class NoGradients : public GradientToolHost
+{
+  public:
+    const KX::Matrix4& viewMatrix() const override { return m_identity; }
+    std::unique_ptr<KX::Gradient> currentGradient() override { return std::make_unique<KX::Gradient>(); }
+    int gradientShape() const override { return 1; }
+    int gradientSpread() const override { return 1; }
+    void ensureCurrentGradient() override {}
+    QItemSelectionModel* gradientSelection() const override { return nullptr; }
+    QActionGroup* gradientShapeGroup() const override { return nullptr; }
+    QActionGroup* gradientSpreadGroup() const override { return nullptr; }
+    bool applyToPaths() const override { return true; }
+    QRectF selectionArea() const override { return QRectF(); }
+    bool areaSelectionInverted() const override { return false; }
+    void beginSelectionChange(bool) override {}
+    void applyGradientFillToSelection(const KX::GradientFill&, const KX::BoundingBox&, bool) override {}
+    const std::vector<KX::ShowFileItem*>& changeObjects() const override { return m_none; }
+    void commitSelectionChange(const QString&) override {}
+    void revertSelectionChange() override {}
+
+  private:
+    KX::Matrix4 m_identity;
+    std::vector<KX::ShowFileItem*> m_none;
+};
+
 Tool* makeGradient(ToolHost& host)
 {
+    static NoGradients none;
     GradientToolHost* gradients = host.gradientHost();
-    return gradients ? new ToolGradient(host, *gradients) : nullptr;
+    return new ToolGradient(host, gradients ? *gradients : none);
 }
 
 struct ToolEntry
