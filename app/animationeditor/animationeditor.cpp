@@ -126,8 +126,10 @@ AnimationEditor::AnimationEditor(AnimationEditorServices& services, QWidget* par
     setAttribute(Qt::WA_DeleteOnClose);
     ui.frameList->setEditor(this);
     ui.frameList->morphInbetweens = 10;
-    ui.pathColorFrame->kind = 0;
-    ui.accentColorFrame->kind = 1;
+    ui.pathColorFrame->isAccentPanel = false;
+    ui.accentColorFrame->isAccentPanel = true;
+    ui.pathColorFrame->setHost(this);
+    ui.accentColorFrame->setHost(this);
 
     for (QDockWidget* dock : {ui.colorDock, ui.framesDock, ui.layersDock, ui.gradientDock})
         ui.menuDocks->addAction(dock->toggleViewAction());
@@ -224,8 +226,8 @@ AnimationEditor::AnimationEditor(AnimationEditorServices& services, QWidget* par
     m_itemView->scene()->addItem(m_blankingItem);
     ui.actionSelect->trigger();
 
-    ui.pathColorFrame->setColor(m_pathColor);
-    ui.accentColorFrame->setColor(m_accentColor);
+    ui.pathColorFrame->setColor(KX::PaletteColor(m_pathColor));
+    ui.accentColorFrame->setColor(KX::PaletteColor(m_accentColor));
     ui.colortriangle->setColor(QColor::fromRgba(m_editAccentColor ? m_accentColor : m_pathColor));
 
     // The drawing view takes the form's central widget's place.

@@ -4,6 +4,7 @@
 #include "app/animationeditor/tools/gradienttoolhost.h"
 #include "app/animationeditor/tools/toolhost.h"
 #include "app/animationeditor/view/editorhost.h"
+#include "app/animationeditor/widgets/colorpanelhost.h"
 #include "app/shell/editorwindows.h"
 
 #include <QMainWindow>
@@ -65,7 +66,11 @@ struct TextOptions
 // context that the scene, the view, the item view and the tools ask (EditorHost). Drawing tools,
 // palettes, gradients, layers, object commands, the file commands and the background image
 // commands are declared and wired here; those not built yet keep their actions disabled.
-class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, public EditorHost, public ToolHost,
+class AnimationEditor : public QMainWindow,
+                        public ::AnimationEditorWindow,
+                        public EditorHost,
+                        public ToolHost,
+                        public ColorPanelHost,
                         public GradientToolHost
 {
     Q_OBJECT
@@ -118,10 +123,10 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     // --- Colour and accent controls ---
     // The colour triangle edits the accent colour (true) or the path colour; colour choices then
     // go to the accents or to the paths of the selected objects.
-    void setEditAccentColor(bool accent);
+    void setEditAccentColor(bool accent) override;
     bool editAccentColor() const { return m_editAccentColor; }
     bool applyToPaths() const override { return m_applyToPaths; }
-    bool applyToAccents() const { return m_applyToAccents; }
+    bool applyToAccents() const override { return m_applyToAccents; }
     void applyCurrentColorToSelection();
     // Recolours the objects under change in place: their paths and/or accents, inside the area
     // selection when one is active.
@@ -142,6 +147,9 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     QActionGroup* gradientSpreadGroup() const override { return m_gradientSpreadGroup; }
     void applyGradientFillToSelection(const KX::GradientFill& fill, const KX::BoundingBox& accentBox,
                                       bool inside) override;
+
+    // --- Colour panels (ColorPanelHost) ---
+    QtColorTriangle* colorTriangle() const override { return ui.colortriangle; }
 
     // --- Selection change: begin, any number of live edits, then one of commit, revert, discard ---
     bool hasSelection() const;
@@ -371,7 +379,7 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     // The file, palette and gradient commands follow whether an animation is shown.
     void updateFileActions();
     void forgetRemovedAnimationFiles(const QModelIndex& parent, int first, int last);
-    KX::ShowFileItem* shownPalette() const;
+    KX::ShowFileItem* shownPalette() const override;
     KX::ShowFileItem* shownGradients() const;
     void replaceListRoot(KX::ShowFileItem* root, KX::ShowFileItem* replacement, const QString& text);
     void setAnimationAspectRatio(double ratio);

@@ -93,7 +93,7 @@ bool AnimationEditor::selectToolCurrent() const
 
 void AnimationEditor::showInPanel(ColorPanel* panel, const KX::PaletteColor& entry)
 {
-    panel->setColor(entry.color());
+    panel->setColor(entry);
 }
 
 QModelIndex AnimationEditor::paletteIndexOf(uint32_t argb) const

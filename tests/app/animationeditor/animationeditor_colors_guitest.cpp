@@ -318,7 +318,7 @@ TEST(AnimationEditorColorsTest, PaletteColorRecoloursTheSelectionOnlyWithASelect
     EXPECT_EQ(e.stack()->text(0), QStringLiteral("Apply color to selection"));
     EXPECT_EQ(static_cast<KX::VectorObject*>(e.frame->child(0))->paths()[0]->node(0).colourIn, 0xff00ff00u);
     EXPECT_EQ(e.w->pathColor(), 0xff00ff00u);
-    EXPECT_EQ(e.w->form().pathColorFrame->color(), 0xff00ff00u);
+    EXPECT_EQ(e.w->form().pathColorFrame->paletteColor().color(), 0xff00ff00u);
 
     // A drawing tool only takes the colour.
     e.useTool(e.w->form().actionDrawRectangle);
@@ -400,7 +400,7 @@ TEST(AnimationEditorColorsTest, TriangleDragIsOneStepAndShowsColoursNotInThePale
     emit fresh.w->form().colortriangle->colorChangeEnd(QColor(40, 50, 60, 128));
     EXPECT_EQ(static_cast<KX::VectorObject*>(fresh.frame->child(0))->paths()[0]->node(0).colourIn, c);
 
-    EXPECT_EQ(e.w->form().pathColorFrame->color(), QColor(40, 50, 60, 128).rgba());
+    EXPECT_EQ(e.w->form().pathColorFrame->paletteColor().color(), QColor(40, 50, 60, 128).rgba());
     EXPECT_FALSE(e.w->form().colorList->selectionModel()->hasSelection());
     // A palette colour becomes the list's current row.
     emit triangle->colorChangeStart();
