@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 #include <QModelIndex>
+#include <QPersistentModelIndex>
 #include <QRectF>
 
 #include <map>
@@ -470,6 +471,7 @@ class AnimationEditor : public QMainWindow,
     // Set while the colour controls update each other, so that an echo is never a second edit.
     bool m_updatingColors = false;
     QAction* m_colorHistoryAction = nullptr;
+    QPersistentModelIndex m_paletteCurrentByPress;
 };
 
 } // namespace AnimationEditor

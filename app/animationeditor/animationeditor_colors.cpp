@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCursor>
 #include <QDoubleSpinBox>
 #include <QItemSelectionModel>
@@ -62,10 +63,19 @@ QIcon swatchIcon(uint32_t argb)
 
 void AnimationEditor::wireColorControls()
 {
-    connect(ui.colorList, &QAbstractItemView::clicked, this, &AnimationEditor::paletteColorSelected);
+    // A press on another colour makes it current and then reports the click: one pick, not two.
+    connect(ui.colorList, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        const bool pickedByPress = index == m_paletteCurrentByPress;
+        m_paletteCurrentByPress = QPersistentModelIndex();
+        if (!pickedByPress)
+            paletteColorSelected(index);
+    });
     if (QItemSelectionModel* selection = ui.colorList->selectionModel())
-        connect(selection, &QItemSelectionModel::currentChanged, this,
-                [this](const QModelIndex& current) { paletteColorSelected(current); });
+        connect(selection, &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+            m_paletteCurrentByPress =
+                QApplication::mouseButtons() != Qt::NoButton ? QPersistentModelIndex(current) : QPersistentModelIndex();
+            paletteColorSelected(current);
+        });
     if (QItemSelectionModel* selection = ui.gradientList->selectionModel())
         connect(selection, &QItemSelectionModel::currentChanged, this, &AnimationEditor::updateGradientIcons);
     connect(ui.colortriangle, &QtColorTriangle::colorChangeStart, this, &AnimationEditor::colorTriangleChangeStart);

@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSlider>
+#include <QTest>
 #include <QUndoStack>
 
 #include <cstring>
@@ -345,6 +346,31 @@ TEST(AnimationEditorColorsTest, PaletteColorRecoloursTheSelectionOnlyWithASelect
     EXPECT_EQ(entries[0]->text(), QStringLiteral("C0"));
     EXPECT_TRUE(entries[3]->isSeparator());
     EXPECT_EQ(entries[5]->text(), QStringLiteral("C1"));
+}
+
+TEST(AnimationEditorColorsTest, ClickingAPaletteColourIsOnePickAndTheArrowKeysPickToo)
+{
+    ColorFixture e({rectangleObject(-4000, -4000, 4000, 4000, 0xffffffffu)});
+    e.w->show();
+    e.selectAll();
+    AnimationEditor::FilteredListView* list = e.w->form().colorList;
+    const QModelIndex green = e.f.model->indexOfItem(e.palette()->child(1));
+    const QPoint at = list->visualRect(green).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(e.stack()->count(), 1);
+    EXPECT_EQ(e.w->colorHistory().size(), 1u);
+    EXPECT_EQ(e.w->pathColor(), 0xff00ff00u);
+    // The colour already current: the click alone picks it.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(e.stack()->count(), 2);
+    EXPECT_EQ(e.w->colorHistory().size(), 2u);
+
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Right);
+    EXPECT_EQ(list->currentIndex(), e.f.model->indexOfItem(e.palette()->child(2)));
+    EXPECT_EQ(e.w->pathColor(), 0xff0000ffu);
+    EXPECT_EQ(e.stack()->count(), 3);
+    EXPECT_EQ(static_cast<KX::VectorObject*>(e.frame->child(0))->paths()[0]->node(0).colourIn, 0xff0000ffu);
 }
 
 TEST(AnimationEditorColorsTest, PaletteColorInAnAreaRecoloursOnlyInsideWithoutCutting)
