@@ -534,6 +534,18 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <source>Color: R%2 G%3 B%4</source>
         <translation>Farbe: R%2 G%3 B%4</translation>
     </message>
+    <message>
+        <source>Invert Color</source>
+        <translation>Farbe invertieren</translation>
+    </message>
+    <message>
+        <source>Color Dialog...</source>
+        <translation>Farbdialog...</translation>
+    </message>
+    <message>
+        <source>Change Palette Color</source>
+        <translation>Palettenfarbe ändern</translation>
+    </message>
 </context>
 <context>
     <name>AnimationEditor::PathExplorerDialog</name>

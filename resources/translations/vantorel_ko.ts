@@ -534,6 +534,18 @@ Please choose another layer name.</source>
         <source>Color: R%2 G%3 B%4</source>
         <translation>색: R%2 G%3 B%4</translation>
     </message>
+    <message>
+        <source>Invert Color</source>
+        <translation>색상 반전</translation>
+    </message>
+    <message>
+        <source>Color Dialog...</source>
+        <translation>색상 대화 상자...</translation>
+    </message>
+    <message>
+        <source>Change Palette Color</source>
+        <translation>팔레트 색상 변경</translation>
+    </message>
 </context>
 <context>
     <name>AnimationEditor::PathExplorerDialog</name>

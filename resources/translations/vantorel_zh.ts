@@ -534,6 +534,18 @@ Please choose another layer name.</source>
         <source>Color: R%2 G%3 B%4</source>
         <translation>颜色：R%2 G%3 B%4</translation>
     </message>
+    <message>
+        <source>Invert Color</source>
+        <translation>反转颜色</translation>
+    </message>
+    <message>
+        <source>Color Dialog...</source>
+        <translation>颜色对话框...</translation>
+    </message>
+    <message>
+        <source>Change Palette Color</source>
+        <translation>更改调色板颜色</translation>
+    </message>
 </context>
 <context>
     <name>AnimationEditor::PathExplorerDialog</name>

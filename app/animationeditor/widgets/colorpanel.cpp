@@ -131,6 +131,9 @@ void ColorPanel::mouseDoubleClickEvent(QMouseEvent*)
         pal.setColor(group, QPalette::Text, text);
     }
     nameEditor->setPalette(pal);
+    // The program's style sheet would paint over the palette.
+    nameEditor->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: none; }")
+                                  .arg(argbColor(color.color()).name(QColor::HexArgb), text.name()));
     nameEditor->show();
     nameEditor->setFocus();
     connect(nameEditor, &QLineEdit::editingFinished, this, &ColorPanel::commitAndCloseEditor);
@@ -168,15 +171,11 @@ void ColorPanel::commitAndCloseEditor()
 {
     if (!nameEditor)
         return;
-    QLineEdit* editor = nameEditor;
-    nameEditor = nullptr;
-    disconnect(editor, nullptr, this, nullptr);
-    const std::string text = editor->text().toUtf8().toStdString();
+    const QString text = nameEditor->text();
+    closeNameEditor();
     // Names starting with '#' stand for index references: the old name stays.
-    const QString trimmedText = editor->text().trimmed();
-    if (!trimmedText.startsWith(QLatin1Char('#')))
-        color.setName(text);
-    editor->close();
+    if (!text.trimmed().startsWith(QLatin1Char('#')))
+        color.setName(text.toUtf8().toStdString());
     update();
 }
 

@@ -98,14 +98,17 @@ bool isOutsideEdge(const QPointF& p, const QPointF& u, const QPointF& a, const Q
     return p.x() != a.x() || p.y() != a.y();
 }
 
+// A point on the ray through a corner may miss both sectors beside it by a rounding error and
+// then would never be clamped: the sectors overlap by a hair.
 bool inSector(double p, double a1, double a2)
 {
+    constexpr double Overlap = 1e-9;
     if (a1 > a2) {
         a2 += TwoPi;
         if (p < M_PI)
             p += TwoPi;
     }
-    return a1 <= p && p < a2;
+    return a1 - Overlap <= p && p < a2 + Overlap;
 }
 
 } // namespace

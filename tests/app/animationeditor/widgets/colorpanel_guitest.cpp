@@ -407,6 +407,8 @@ TEST(ColorPanel, RenameInPlace)
     EXPECT_EQ(editor->geometry(), h.pathPanel->contentsRect());
     EXPECT_EQ(editor->palette().color(QPalette::Inactive, QPalette::Base), QColor(0x33, 0x66, 0x99));
     EXPECT_EQ(editor->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::black));
+    // Also over the program's style sheet.
+    EXPECT_TRUE(editor->styleSheet().contains(QStringLiteral("#ff336699"))) << editor->styleSheet().toStdString();
     editor->setText(QStringLiteral("Evening"));
     emit editor->editingFinished();
     EXPECT_EQ(h.pathPanel->nameEditorWidget(), nullptr);

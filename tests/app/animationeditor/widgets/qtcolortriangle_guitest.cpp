@@ -236,41 +236,44 @@ TEST(QtColorTriangle, PressInTheTriangleTakesTheColourAndKeepsTheHue)
 
 TEST(QtColorTriangle, DragStaysInsideTheTriangle)
 {
-    Triangle t;
-    t.widget.setColor(QColor::fromHsv(30, 255, 255));
-    const QPointF h = t.widget.hueCornerPoint(), b = t.widget.blackCornerPoint(), w = t.widget.whiteCornerPoint();
-    struct Case
-    {
-        const char* what;
-        QPointF to;
-        QPointF edgeFrom, edgeTo; // the edge the selector must lie on
-        const QPointF* corner;    // or the corner it must be on
-    };
-    const QPointF bwMiddle = (b + w) / 2, hbMiddle = (h + b) / 2, whMiddle = (w + h) / 2;
-    const QPointF c = t.widget.centre();
-    auto beyond = [&](const QPointF& p, double factor) { return c + (p - c) * factor; };
-    const Case cases[] = {
-        {"across black-white", beyond(bwMiddle, 3), b, w, nullptr},
-        {"across hue-black", beyond(hbMiddle, 2.5), h, b, nullptr},
-        {"across white-hue", beyond(whMiddle, 2), w, h, nullptr},
-        {"past the hue corner", beyond(h, 1.4), {}, {}, &h},
-        {"past the black corner", beyond(b, 1.6), {}, {}, &b},
-        {"past the white corner", beyond(w, 1.2), {}, {}, &w},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.what);
-        t.press(c);
-        t.move(k.to);
-        const QPointF s = t.widget.selectorPosition();
-        if (k.corner)
-            EXPECT_LT(distance(s, *k.corner), 1e-9);
-        else
-            EXPECT_LT(distanceToSegment(s, k.edgeFrom, k.edgeTo), 1e-6);
-        t.release(k.to);
+    // Turns with horizontal and vertical edges as well as slanted ones.
+    for (int hue : {0, 30, 90, 135, 180, 270, 300}) {
+        SCOPED_TRACE(hue);
+        Triangle t;
+        t.widget.setColor(QColor::fromHsv(hue, 255, 255));
+        const QPointF h = t.widget.hueCornerPoint(), b = t.widget.blackCornerPoint(), w = t.widget.whiteCornerPoint();
+        struct Case
+        {
+            const char* what;
+            QPointF to;
+            QPointF edgeFrom, edgeTo; // the edge the selector must lie on
+            const QPointF* corner;    // or the corner it must be on
+        };
+        const QPointF c = t.widget.centre();
+        auto beyond = [&](const QPointF& p, double factor) { return c + (p - c) * factor; };
+        const Case cases[] = {
+            {"across black-white", beyond((b + w) / 2, 3), b, w, nullptr},
+            {"across hue-black", beyond((h + b) / 2, 2.5), h, b, nullptr},
+            {"across white-hue", beyond((w + h) / 2, 2), w, h, nullptr},
+            {"past the hue corner", beyond(h, 1.4), {}, {}, &h},
+            {"past the black corner", beyond(b, 1.6), {}, {}, &b},
+            {"past the white corner", beyond(w, 1.2), {}, {}, &w},
+        };
+        for (const Case& k : cases) {
+            SCOPED_TRACE(k.what);
+            t.press(c);
+            t.move(k.to);
+            const QPointF s = t.widget.selectorPosition();
+            if (k.corner)
+                EXPECT_LT(distance(s, *k.corner), 1e-9);
+            else
+                EXPECT_LT(distanceToSegment(s, k.edgeFrom, k.edgeTo), 1e-6);
+            t.release(k.to);
+        }
+        // Points inside stay where they are.
+        for (const QPointF& inside : {c + QPointF(1.5, -2.25), (h + b + w * 2) / 4, (h * 3 + b) / 4 * 0.98 + c * 0.02})
+            EXPECT_EQ(t.widget.clampToTriangle(inside), inside);
     }
-    // A point inside stays where it is.
-    const QPointF inside = c + QPointF(1.5, -2.25);
-    EXPECT_EQ(t.widget.clampToTriangle(inside), inside);
 }
 
 TEST(QtColorTriangle, Keys)
