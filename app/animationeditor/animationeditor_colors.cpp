@@ -72,8 +72,10 @@ void AnimationEditor::wireColorControls()
     });
     if (QItemSelectionModel* selection = ui.colorList->selectionModel())
         connect(selection, &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
-            m_paletteCurrentByPress =
-                QApplication::mouseButtons() != Qt::NoButton ? QPersistentModelIndex(current) : QPersistentModelIndex();
+            // Only a press on the list itself; the controls move the current row under their guard.
+            m_paletteCurrentByPress = !m_updatingColors && QApplication::mouseButtons() != Qt::NoButton
+                                          ? QPersistentModelIndex(current)
+                                          : QPersistentModelIndex();
             paletteColorSelected(current);
         });
     if (QItemSelectionModel* selection = ui.gradientList->selectionModel())

@@ -365,11 +365,19 @@ TEST(AnimationEditorColorsTest, ClickingAPaletteColourIsOnePickAndTheArrowKeysPi
     EXPECT_EQ(e.stack()->count(), 2);
     EXPECT_EQ(e.w->colorHistory().size(), 2u);
 
+    // A click on the path panel makes a palette row current under the button; the next click on
+    // that row still picks it.
+    e.w->setEditAccentColor(true);
+    QTest::mouseClick(e.w->form().pathColorFrame, Qt::LeftButton);
+    EXPECT_FALSE(e.w->editAccentColor());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(e.stack()->count(), 3);
+
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Right);
     EXPECT_EQ(list->currentIndex(), e.f.model->indexOfItem(e.palette()->child(2)));
     EXPECT_EQ(e.w->pathColor(), 0xff0000ffu);
-    EXPECT_EQ(e.stack()->count(), 3);
+    EXPECT_EQ(e.stack()->count(), 4);
     EXPECT_EQ(static_cast<KX::VectorObject*>(e.frame->child(0))->paths()[0]->node(0).colourIn, 0xff0000ffu);
 }
 
