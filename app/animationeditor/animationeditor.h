@@ -368,6 +368,8 @@ class AnimationEditor : public QMainWindow,
     bool selectToolCurrent() const;
     // Shows the entry in the path or accent colour panel.
     static void showInPanel(ColorPanel* panel, const KX::PaletteColor& entry);
+    // The current intensity, and that of the selected objects' accents; committed unless held open.
+    void applyAccentIntensity(double intensity, bool commit);
     // The palette's first colour equal to `argb` in all four channels; invalid when none.
     QModelIndex paletteIndexOf(uint32_t argb) const;
     // Asks for an animation title that no other child of the collection carries; empty when

@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QScopedValueRollback>
 #include <QSlider>
 
 #include <cmath>
@@ -38,19 +39,6 @@ bool isOfType(const KX::ShowFileItem* item, uint32_t type)
 {
     return item && uint32_t(item->typeId()) == type;
 }
-
-// Guards the controls' mutual updates for one handler.
-class UpdatingColors
-{
-  public:
-    explicit UpdatingColors(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~UpdatingColors() { m_flag = false; }
-    UpdatingColors(const UpdatingColors&) = delete;
-    UpdatingColors& operator=(const UpdatingColors&) = delete;
-
-  private:
-    bool& m_flag;
-};
 
 QIcon swatchIcon(uint32_t argb)
 {
@@ -130,7 +118,7 @@ void AnimationEditor::paletteColorSelected(QModelIndex index)
     if (m_updatingColors)
         return;
     {
-        UpdatingColors guard(m_updatingColors);
+        QScopedValueRollback<bool> guard(m_updatingColors, true);
         KX::ShowFileItem* item = index.isValid() && showModel() ? showModel()->itemFromIndexOrNull(index) : nullptr;
         if (!isOfType(item, KX::TypeId::PaletteColor))
             return;
@@ -222,7 +210,7 @@ void AnimationEditor::colorTriangleChange(QColor colour)
 {
     if (m_updatingColors)
         return;
-    UpdatingColors guard(m_updatingColors);
+    QScopedValueRollback<bool> guard(m_updatingColors, true);
     const uint32_t argb = colour.rgba();
     (m_editAccentColor ? m_accentColor : m_pathColor) = argb;
     if (m_currentTool)
@@ -259,7 +247,7 @@ void AnimationEditor::setEditAccentColor(bool accent)
     if (m_updatingColors)
         return;
     {
-        UpdatingColors guard(m_updatingColors);
+        QScopedValueRollback<bool> guard(m_updatingColors, true);
         m_editAccentColor = accent;
         m_applyToAccents = accent;
         m_applyToPaths = !accent;
@@ -285,34 +273,32 @@ void AnimationEditor::accentSpinboxValueChanged(double intensity)
 {
     if (m_updatingColors)
         return;
-    UpdatingColors guard(m_updatingColors);
+    QScopedValueRollback<bool> guard(m_updatingColors, true);
     // Truncated toward zero: 0.29 gives 28.
     ui.sliderAccent->setValue(int(intensity * 100));
-    m_accentIntensity = intensity;
-    if (!hasSelection())
-        return;
-    if (m_changeObjects.empty() && selectToolCurrent())
-        beginSelectionChange(false);
-    setSelectionAccentIntensity(intensity);
-    if (selectToolCurrent() && !m_changeObjects.empty())
-        commitSelectionChange(tr("Set accent intensity of selection"));
+    applyAccentIntensity(intensity, true);
 }
 
 void AnimationEditor::accentSliderValueChanged(int value)
 {
     if (m_updatingColors)
         return;
-    UpdatingColors guard(m_updatingColors);
+    QScopedValueRollback<bool> guard(m_updatingColors, true);
     const double intensity = value * 0.01;
     ui.doubleSpinBoxAccent->setValue(intensity);
+    // A drag of the slider stays one open change until the release.
+    applyAccentIntensity(intensity, !ui.sliderAccent->isSliderDown());
+}
+
+void AnimationEditor::applyAccentIntensity(double intensity, bool commit)
+{
     m_accentIntensity = intensity;
     if (!hasSelection())
         return;
     if (m_changeObjects.empty() && selectToolCurrent())
         beginSelectionChange(false);
     setSelectionAccentIntensity(intensity);
-    // A drag of the slider stays one open change until the release.
-    if (selectToolCurrent() && !m_changeObjects.empty() && !ui.sliderAccent->isSliderDown())
+    if (commit && selectToolCurrent() && !m_changeObjects.empty())
         commitSelectionChange(tr("Set accent intensity of selection"));
 }
 

@@ -71,10 +71,7 @@ void ToolGradient::mousePressEvent(QGraphicsSceneMouseEvent* event, const Node& 
     }
     if (event->button() == Qt::RightButton) {
         event->accept();
-        const bool wasIdle = m_state == 0;
-        reset();
-        if (wasIdle)
-            m_host.requestSelectTool();
+        resetOrLeave();
         return;
     }
     m_gradients.ensureCurrentGradient();
@@ -122,10 +119,7 @@ void ToolGradient::keyPressEvent(QKeyEvent* event)
     showPrompt();
     if (event->key() == Qt::Key_Escape) {
         event->accept();
-        const bool wasIdle = m_state == 0;
-        reset();
-        if (wasIdle)
-            m_host.requestSelectTool();
+        resetOrLeave();
         return;
     }
     if (m_state == 1) {
@@ -271,6 +265,14 @@ void ToolGradient::finish()
         m_gradients.commitSelectionChange(tr("Apply Gradient"));
     else
         m_gradients.revertSelectionChange();
+}
+
+void ToolGradient::resetOrLeave()
+{
+    const bool wasIdle = m_state == 0;
+    reset();
+    if (wasIdle)
+        m_host.requestSelectTool();
 }
 
 void ToolGradient::reset()

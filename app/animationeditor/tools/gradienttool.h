@@ -51,6 +51,8 @@ class ToolGradient : public QObject, public Tool
     void update();
     void finish();
     void removePreview();
+    // Drops the line under way; with none, hands over to the select tool.
+    void resetOrLeave();
     void showPrompt();
     // Adds the item to the scene when it is not there yet.
     void show(QGraphicsItem* item);

@@ -4,6 +4,7 @@
 
 #include "tests/app/animationeditor/support/editorfixture.h"
 
+#include "app/animationeditor/dialogs/shiftcolorsdialog.h"
 #include "app/animationeditor/editorwidgets.h"
 #include "app/animationeditor/tools/gradienttool.h"
 #include "app/animationeditor/view/animationeditoritemview.h"
@@ -16,6 +17,8 @@
 #include "engine/model/palettecolor.h"
 
 #include <QActionGroup>
+#include <QApplication>
+#include <QTimer>
 #include <QDoubleSpinBox>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -448,6 +451,32 @@ TEST(AnimationEditorColorsTest, TriangleDragIsOneStepAndShowsColoursNotInThePale
     emit triangle->colorChangeEnd(QColor(255, 0, 0));
     EXPECT_EQ(e.w->pathColor(), 0xffff0000u);
     EXPECT_EQ(e.stack()->count(), 2);
+}
+
+TEST(AnimationEditorColorsTest, ShiftBackToZeroShowsTheSnapshotColours)
+{
+    KX::VectorObject* square = rectangleObject(-4000, -4000, 4000, 4000, 0xffffffffu);
+    KX::PathNodeList nodes = square->paths()[0]->nodes();
+    for (size_t i = 0; i < nodes.size(); ++i)
+        nodes[i].colourIn = nodes[i].colourOut = i % 2 ? 0xffff0000u : 0xff0000ffu;
+    square->paths()[0]->setNodeList(nodes);
+    ColorFixture e({square});
+    e.selectAll();
+    const std::string before = state(e.frame->child(0));
+    std::string atZero, atTwo;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<AnimationEditor::ShiftColorsDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->ui.doubleSpinBoxShift->setValue(2.5);
+        atTwo = state(e.frame->child(0));
+        d->ui.doubleSpinBoxShift->setValue(0);
+        atZero = state(e.frame->child(0));
+        d->accept();
+    });
+    e.w->shiftColors();
+    EXPECT_NE(atTwo, before);
+    EXPECT_EQ(atZero, before);
+    EXPECT_EQ(e.stack()->count(), 1);
 }
 
 } // namespace
