@@ -479,4 +479,33 @@ TEST(AnimationEditorColorsTest, ShiftBackToZeroShowsTheSnapshotColours)
     EXPECT_EQ(e.stack()->count(), 1);
 }
 
+TEST(AnimationEditorColorsTest, GradientInAccentModeWithAnInvertedAreaColoursOnlyAccentsOutside)
+{
+    ColorFixture e({accentedRectangle()});
+    e.selectAll();
+    e.w->setEditAccentColor(true);
+    // The right half of the square, inverted: only the left corners' accents change.
+    e.w->setSelectionArea(QRectF(0, -6000, 6000, 12000), true);
+    e.useTool(e.w->form().actionGradient);
+    e.mouse(QEvent::GraphicsSceneMousePress, -10000, 0);
+    e.mouse(QEvent::GraphicsSceneMouseMove, 10000, 0);
+    e.mouse(QEvent::GraphicsSceneMouseRelease, 10000, 0);
+    ASSERT_EQ(e.stack()->count(), 1);
+    ASSERT_EQ(e.frame->childCount(), 1u) << "accent mode does not cut at the area";
+    int changed = 0, kept = 0;
+    for (const KX::PathNode& n : static_cast<KX::VectorObject*>(e.frame->child(0))->paths()[0]->nodes()) {
+        const KX::Vector p = e.w->viewMatrix().map(KX::Vector(n.x, n.y, n.z));
+        EXPECT_EQ(n.colourOut, 0xffffffffu) << "paths keep their colour";
+        if (p.x < 0) {
+            EXPECT_NE(n.accentColour, 0xffff0000u);
+            ++changed;
+        } else {
+            EXPECT_EQ(n.accentColour, 0xffff0000u);
+            ++kept;
+        }
+    }
+    EXPECT_GT(changed, 0);
+    EXPECT_GT(kept, 0);
+}
+
 } // namespace
