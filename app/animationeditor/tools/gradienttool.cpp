@@ -74,6 +74,11 @@ void ToolGradient::mousePressEvent(QGraphicsSceneMouseEvent* event, const Node& 
         resetOrLeave();
         return;
     }
+    // The left or middle button places the points.
+    if (event->button() != Qt::LeftButton && event->button() != Qt::MiddleButton) {
+        event->ignore();
+        return;
+    }
     m_gradients.ensureCurrentGradient();
     if (m_state == 1) {
         m_end = point;

@@ -185,6 +185,10 @@ TEST(GradientToolTest, PressesReleasesAndKeysDriveTheSelectionChange)
          {"begin split", "apply", "revert"}},
         {"right idle", [&](Tool& t) { mouse(t, QEvent::GraphicsSceneMousePress, 0, 0, Qt::RightButton); },
          {"select"}},
+        {"middle button starts", [&](Tool& t) { mouse(t, QEvent::GraphicsSceneMousePress, 0, 0, Qt::MiddleButton); },
+         {"begin split", "apply"}},
+        {"other buttons do not", [&](Tool& t) { mouse(t, QEvent::GraphicsSceneMousePress, 0, 0, Qt::BackButton); },
+         {}},
         {"other key updates", [&](Tool& t) { mouse(t, QEvent::GraphicsSceneMousePress, 0, 0); key(t, Qt::Key_Shift); },
          {"begin split", "apply", "apply"}},
     };
