@@ -6,6 +6,7 @@
 #include "app/animationeditor/animationeditorservices.h"
 #include "app/animationeditor/editorwidgets.h"
 #include "app/animationeditor/lists/coloritemdelegate.h"
+#include "app/animationeditor/lists/filterproxymodel.h"
 #include "app/animationeditor/lists/layerlockdelegate.h"
 #include "app/animationeditor/view/animationeditoritemview.h"
 #include "app/animationeditor/view/blankingitem.h"
@@ -24,6 +25,7 @@
 #include "engine/geometry/frames/vectorobject.h"
 #include "engine/model/layer.h"
 #include "engine/model/layers.h"
+#include "engine/model/showfile.h"
 #include "engine/model/typeids.h"
 
 #include <QAbstractItemView>
@@ -196,6 +198,10 @@ AnimationEditor::AnimationEditor(AnimationEditorServices& services, QWidget* par
     ui.actionToggleBitmap->setEnabled(true);
     ui.actionToggleBitmap->setChecked(false);
 
+    if (ShowFileModel* model = m_services.model()) {
+        for (FilterProxyModel** proxy : {&m_layerProxy, &m_paletteProxy, &m_gradientProxy, &m_previewTargetProxy})
+            *proxy = new FilterProxyModel(this, model->root(), model);
+    }
     m_itemView->setModel(m_services.model());
     connect(m_itemView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { setEditingEnabled(m_itemView->selectionModel()->hasSelection()); });
@@ -209,7 +215,7 @@ AnimationEditor::AnimationEditor(AnimationEditorServices& services, QWidget* par
     ui.gradientList->setItemDelegate(new ColorItemDelegate(ui.gradientList));
     ui.layerList->setItemDelegateForColumn(0, new LayerLockDelegate(ui.layerList, true));
     ui.layerList->setItemDelegateForColumn(1, new LayerLockDelegate(ui.layerList, false));
-    ui.layerList->setModel(m_services.model());
+    ui.layerList->setModel(m_layerProxy);
     ui.layerList->setRootIndex(QModelIndex());
     ui.layerList->setColumnWidth(0, 32);
     ui.layerList->setColumnWidth(2, 80);

@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class FilterProxyModel;
 class QAbstractItemView;
 class QActionGroup;
 class QItemSelection;
@@ -86,6 +87,8 @@ class AnimationEditor : public QMainWindow,
     QWidget* widget() override { return this; }
     void fileNew() override;
     void openSequence(const QModelIndex& index) override;
+    // The index of `item` in the model `list` shows (the show model or a proxy of it).
+    QModelIndex listIndexOf(const QAbstractItemView* list, KX::ShowFileItem* item) const;
 
     // --- Editing context (EditorHost) ---
     ShowFileModel* showModel() const override;
@@ -118,6 +121,8 @@ class AnimationEditor : public QMainWindow,
     double accentIntensity() const override { return m_accentIntensity; }
     QGraphicsScene* drawingScene() const override;
     void addDrawnObject(KX::Frame* frame, KX::ShowFileItem* object, const QString& text) override;
+    void recordObjectChange(KX::ShowFileItem* before, KX::ShowFileItem* object, const QString& text) override;
+    void endUndoMacro() override;
     void requestSelectTool() override;
     GradientToolHost* gradientHost() override { return this; }
 
@@ -166,7 +171,7 @@ class AnimationEditor : public QMainWindow,
     void discardSelectionSnapshot();
     void clipToDrawingArea(KX::VectorObject* object) override;
     KX::BoundingBox selectionBoundingRect() const;
-    void updateSelectionFrame();
+    void updateSelectionFrame() override;
     void setSelectionArea(const QRectF& rect, bool inverted);
     void selectArea(bool inverted);
     bool hasSelectionArea() const { return m_selectionAreaRect.width() > 0 && m_selectionAreaRect.height() > 0; }
@@ -178,8 +183,8 @@ class AnimationEditor : public QMainWindow,
 
     // --- Joining path ends ---
     bool isNearInView(const KX::BoundingBox& box, const KX::Vector& point) const;
-    KX::Path* findPathEndAt(const KX::Vector& point, bool& atStart, const KX::Path* skip) const;
-    void connectPathEnds(const KX::Vector& point, KX::Path* path, bool& joined, const QString& text);
+    KX::Path* findPathEndAt(const KX::Vector& point, bool& atStart, const KX::Path* skip) const override;
+    void connectPathEnds(const KX::Vector& point, KX::Path* path, bool& joined, const QString& text) override;
 
     // Hands pasted objects (owned by the caller) to the document as one step.
     void startFloatingSelection(const std::vector<KX::ShowFileItem*>& objects);
@@ -455,6 +460,12 @@ class AnimationEditor : public QMainWindow,
     int m_rasterRows = 10, m_rasterColumns = 10;
     bool m_rasterUniDirectional = false;
     QComboBox* m_previewProjectorCombo = nullptr;
+    // The layer table, palette and gradient lists and the preview target box see the show
+    // through these, so changes elsewhere in the tree do not reach them.
+    FilterProxyModel* m_layerProxy = nullptr;
+    FilterProxyModel* m_paletteProxy = nullptr;
+    FilterProxyModel* m_gradientProxy = nullptr;
+    FilterProxyModel* m_previewTargetProxy = nullptr;
 
   public:
     int rotatedCopiesCount = 6, tilesX = 2, tilesY = 2, starProngs = 6, polygonCorners = 6;

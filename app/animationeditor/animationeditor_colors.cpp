@@ -98,12 +98,15 @@ void AnimationEditor::showInPanel(ColorPanel* panel, const KX::PaletteColor& ent
 
 QModelIndex AnimationEditor::paletteIndexOf(uint32_t argb) const
 {
+    // Rows in the list's own model (the show model or a proxy of it), so that they can be made
+    // current there; items by their pointers, which both share.
+    QAbstractItemModel* rows = ui.colorList->model();
     ShowFileModel* model = showModel();
     const QModelIndex root = ui.colorList->rootIndex();
-    if (!model || !root.isValid())
+    if (!rows || !model || !root.isValid())
         return QModelIndex();
-    for (int row = 0; row < model->rowCount(root); ++row) {
-        const QModelIndex index = model->index(row, 0, root);
+    for (int row = 0; row < rows->rowCount(root); ++row) {
+        const QModelIndex index = rows->index(row, 0, root);
         KX::ShowFileItem* item = model->itemFromIndexOrNull(index);
         if (isOfType(item, KX::TypeId::PaletteColor) && static_cast<KX::PaletteColor*>(item)->color() == argb)
             return index;
@@ -351,11 +354,11 @@ std::unique_ptr<KX::Gradient> AnimationEditor::currentGradient()
 
 void AnimationEditor::ensureCurrentGradient()
 {
-    ShowFileModel* model = showModel();
+    QAbstractItemModel* rows = ui.gradientList->model();
     const QModelIndex root = ui.gradientList->rootIndex();
-    if (!model || ui.gradientList->currentIndex().isValid() || !root.isValid() || model->rowCount(root) < 1)
+    if (!rows || ui.gradientList->currentIndex().isValid() || !root.isValid() || rows->rowCount(root) < 1)
         return;
-    ui.gradientList->setCurrentIndex(model->index(0, 0, root));
+    ui.gradientList->setCurrentIndex(rows->index(0, 0, root));
 }
 
 QItemSelectionModel* AnimationEditor::gradientSelection() const
@@ -405,11 +408,12 @@ bool AnimationEditor::buildColorMenu(QMenu& menu)
         addEntry(*entry);
     menu.addSeparator();
     ShowFileModel* model = showModel();
+    QAbstractItemModel* rows = ui.colorList->model();
     const QModelIndex root = ui.colorList->rootIndex();
-    if (!model || !root.isValid())
+    if (!model || !rows || !root.isValid())
         return false;
-    for (int row = 0; row < model->rowCount(root); ++row) {
-        KX::ShowFileItem* item = model->itemFromIndexOrNull(model->index(row, 0, root));
+    for (int row = 0; row < rows->rowCount(root); ++row) {
+        KX::ShowFileItem* item = model->itemFromIndexOrNull(rows->index(row, 0, root));
         if (isOfType(item, KX::TypeId::PaletteColor))
             addEntry(*static_cast<KX::PaletteColor*>(item));
     }

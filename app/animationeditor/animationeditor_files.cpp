@@ -5,6 +5,8 @@
 #include "app/animationeditor/animationeditorservices.h"
 #include "app/animationeditor/animationeditorframelist.h"
 #include "app/animationeditor/editorwidgets.h"
+#include "app/animationeditor/lists/filteredlistview.h"
+#include "app/animationeditor/lists/filterproxymodel.h"
 #include "app/animationeditor/view/tool.h"
 #include "engine/model/layer.h"
 #include "engine/model/layers.h"
@@ -19,6 +21,7 @@
 #include "engine/geometry/frames/sequence.h"
 #include "engine/model/typeids.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QLabel>
 #include <QTableView>
@@ -100,8 +103,8 @@ void AnimationEditor::wireFileActions()
                 ui.frameList->setAspect(animation->frames()->aspectRatio());
         }
     });
-    ui.colorList->setModel(model);
-    ui.gradientList->setModel(model);
+    ui.colorList->setModel(m_paletteProxy);
+    ui.gradientList->setModel(m_gradientProxy);
     updateFileActions();
 }
 
@@ -331,6 +334,14 @@ void AnimationEditor::filePrint()
         print(&printer);
 }
 
+QModelIndex AnimationEditor::listIndexOf(const QAbstractItemView* list, KX::ShowFileItem* item) const
+{
+    if (auto* proxy = qobject_cast<FilterProxyModel*>(list->model()))
+        return proxy->indexForItem(item);
+    ShowFileModel* model = showModel();
+    return model && item ? model->indexOfItem(item) : QModelIndex();
+}
+
 void AnimationEditor::openSequence(const QModelIndex& index)
 {
     ShowFileModel* model = showModel();
@@ -350,17 +361,23 @@ void AnimationEditor::openSequence(const QModelIndex& index)
     } else {
         return;
     }
-    if (animation && animation->layers()) {
-        const QModelIndex layers = model->indexOfItem(animation->layers());
+    if (animation && animation->layers() && m_layerProxy) {
+        const QModelIndex layers = m_layerProxy->indexForItem(animation->layers());
         ui.layerList->setRootIndex(layers);
         ui.layerList->resizeColumnsToContents();
-        ui.layerList->setCurrentIndex(model->index(0, 0, layers));
+        ui.layerList->setCurrentIndex(m_layerProxy->index(0, 0, layers));
     }
     if (animation) {
-        for (auto list : {std::make_pair(ui.colorList, uint32_t(KX::TypeId::ColorPalette)),
-                          std::make_pair(ui.gradientList, uint32_t(KX::TypeId::GradientCollection))}) {
-            KX::ShowFileItem* folder = animation->firstChildOfType(list.second);
-            list.first->setRootIndex(folder ? model->indexOfItem(folder) : QModelIndex());
+        const struct
+        {
+            FilteredListView* list;
+            FilterProxyModel* proxy;
+            uint32_t type;
+        } lists[] = {{ui.colorList, m_paletteProxy, KX::TypeId::ColorPalette},
+                     {ui.gradientList, m_gradientProxy, KX::TypeId::GradientCollection}};
+        for (const auto& l : lists) {
+            KX::ShowFileItem* folder = animation->firstChildOfType(l.type);
+            l.list->setRootIndex(folder && l.proxy ? l.proxy->indexForItem(folder) : QModelIndex());
         }
     }
     if (animation && animation->frames())

@@ -4,6 +4,7 @@
 #include "app/animationeditor/animationeditorservices.h"
 #include "app/animationeditor/dialogs/pathexplorerdialog.h"
 #include "app/animationeditor/dialogs/sequencesettingsdialog.h"
+#include "app/animationeditor/lists/filterproxymodel.h"
 #include "app/animationeditor/view/animationeditoritemview.h"
 #include "app/showtree/showfilemodel.h"
 #include "app/showtree/userprompt.h"
@@ -27,12 +28,12 @@ void AnimationEditor::setPreviewTargets(KX::ShowFileItem* animation)
     while (show && uint32_t(show->typeId()) != KX::TypeId::Show)
         show = show->parent();
     KX::ShowFileItem* busses = show ? show->firstChildOfType(KX::TypeId::ProjectionBusses) : nullptr;
-    if (!model || !busses)
+    if (!model || !busses || !m_previewTargetProxy)
         return;
     const QSignalBlocker block(m_previewProjectorCombo);
-    if (m_previewProjectorCombo->model() != model)
-        m_previewProjectorCombo->setModel(model);
-    m_previewProjectorCombo->setRootModelIndex(model->indexOfItem(busses));
+    if (m_previewProjectorCombo->model() != m_previewTargetProxy)
+        m_previewProjectorCombo->setModel(m_previewTargetProxy);
+    m_previewProjectorCombo->setRootModelIndex(m_previewTargetProxy->indexForItem(busses));
     m_previewProjectorCombo->setCurrentIndex(0);
     m_previewProjectorCombo->setEnabled(true);
     ui.frameList->updatePreviewProjector();

@@ -272,7 +272,7 @@ void AnimationEditor::gradientLoad()
     const int row = int(gradients->childCount());
     if (!showModel()->insertItem(gradients, row, loaded.release(), tr("Load Gradient")))
         return;
-    const QModelIndex added = showModel()->indexOfItem(gradients->child(unsigned(row)));
+    const QModelIndex added = listIndexOf(ui.gradientList, gradients->child(unsigned(row)));
     if (QItemSelectionModel* selection = ui.gradientList->selectionModel()) {
         selection->select(added, QItemSelectionModel::Select | QItemSelectionModel::Current);
         selection->setCurrentIndex(added, QItemSelectionModel::NoUpdate);

@@ -135,9 +135,17 @@ void AnimationEditor::editDelete()
     }
     if (QAbstractItemView* list = targetList(target)) {
         ShowFileModel* model = sourceModel(list->model());
-        if (!model || !list->selectionModel() || list->model() != model)
+        if (!model || !list->selectionModel())
             return;
-        model->removeSelected(0, list->selectionModel());
+        // The model removes what a selection over itself holds; the list sees it through a proxy.
+        QItemSelectionModel sourceSelection(model);
+        if (auto* proxy = qobject_cast<QAbstractProxyModel*>(list->model()))
+            sourceSelection.select(proxy->mapSelectionToSource(list->selectionModel()->selection()),
+                                   QItemSelectionModel::Select);
+        else
+            sourceSelection.select(list->selectionModel()->selection(), QItemSelectionModel::Select);
+        list->selectionModel()->clearSelection();
+        model->removeSelected(0, &sourceSelection);
         list->setCurrentIndex(list->currentIndex());
         return;
     }

@@ -435,21 +435,8 @@ void AnimationEditor::selectArea(bool inverted)
     if (!model || !selection)
         return;
     const QRectF r = m_selectionAreaRect.normalized();
-    std::vector<KX::ShowFileItem*> items;
-    if (inverted) {
-        KX::Frame* frame = currentFrame();
-        for (KX::LaserObject* object : frame ? frame->objects() : std::vector<KX::LaserObject*>()) {
-            if (!object->layer() || !object->layer()->isEnabled() || !object->layer()->isVisible())
-                continue;
-            const KX::BoundingBox b = object->boundingBox();
-            const KX::BoundingBox v =
-                KX::BoundingBox::fromCorners(m_viewMatrix.map(b.min), m_viewMatrix.map(b.max));
-            if (!r.contains(QPointF(v.min.x, v.min.y)) || !r.contains(QPointF(v.max.x, v.max.y)))
-                items.push_back(object);
-        }
-    } else {
-        items = m_itemView->itemsIntersecting(r);
-    }
+    const std::vector<KX::ShowFileItem*> items =
+        inverted ? m_itemView->itemsNotInside(r) : m_itemView->itemsIntersecting(r);
     QItemSelection s;
     for (KX::ShowFileItem* item : items) {
         const QModelIndex index = model->indexOfItem(item);

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QItemSelectionModel>
 #include <QTimer>
+#include <QUndoStack>
 
 namespace AnimationEditor {
 
@@ -35,6 +36,24 @@ void AnimationEditor::addDrawnObject(KX::Frame* frame, KX::ShowFileItem* object,
     if (QItemSelectionModel* selection = m_itemView->selectionModel()) {
         if (KX::ShowFileItem* drawn = frame->child(unsigned(row)))
             selection->select(model->indexOfItem(drawn), QItemSelectionModel::SelectCurrent);
+    }
+}
+
+void AnimationEditor::recordObjectChange(KX::ShowFileItem* before, KX::ShowFileItem* object, const QString& text)
+{
+    ShowFileModel* model = showModel();
+    if (!model) {
+        delete before;
+        return;
+    }
+    model->modifyItem(before, object, false, text);
+}
+
+void AnimationEditor::endUndoMacro()
+{
+    if (ShowFileModel* model = showModel()) {
+        if (QUndoStack* stack = model->undoStack(0))
+            stack->endMacro();
     }
 }
 

@@ -12,7 +12,7 @@
 namespace AnimationEditor {
 
 ShapeTool::ShapeTool(ToolHost& host, const char* objectName, const char* pathName, bool closed)
-    : m_host(host), m_template(std::make_unique<KX::VectorObject>())
+    : m_host(host), m_template(std::make_unique<KX::VectorObject>()), m_guides(host)
 {
     m_template->setName(objectName);
     m_templatePath = new KX::Path;
@@ -70,6 +70,19 @@ void ShapeTool::placePoint(const Node& point)
         m_points[i] = point;
 }
 
+void ShapeTool::advance(const Node& point)
+{
+    placePoint(point);
+    if (previewBeforeStep(m_state)) {
+        updatePreview();
+        ++m_state;
+    } else {
+        ++m_state;
+        updatePreview();
+    }
+    showPrompt();
+}
+
 // Right button or Escape: drops the drawing, or leaves the tool when there is none.
 void ShapeTool::abandon()
 {
@@ -87,17 +100,15 @@ void ShapeTool::mousePressEvent(QGraphicsSceneMouseEvent* event, const Node& poi
         abandon();
         return;
     }
+    if (ignoresClicksWithoutFrame() && !m_host.currentFrame())
+        return;
     if (m_state > 0) {
         placePoint(point);
         m_pressPosition = event->screenPos();
-        if (m_state + 1 >= pointCount()) {
+        if (m_state + 1 >= pointCount())
             commit();
-        } else {
-            ++m_state;
-            placePoint(point);
-            updatePreview();
-            showPrompt();
-        }
+        else
+            advance(point);
         return;
     }
     KX::Layer* layer = m_host.currentLayer();
@@ -106,10 +117,8 @@ void ShapeTool::mousePressEvent(QGraphicsSceneMouseEvent* event, const Node& poi
         return;
     }
     placePoint(point);
-    m_state = 1;
-    placePoint(point);
-    updatePreview();
-    showPrompt();
+    firstPointPlaced();
+    advance(point);
     m_host.startDrawing();
     m_pressPosition = event->screenPos();
 }
@@ -135,11 +144,8 @@ void ShapeTool::mouseReleaseEvent(QGraphicsSceneMouseEvent* event, const Node& p
     if (m_state + 1 >= pointCount()) {
         commit();
     } else {
-        ++m_state;
-        placePoint(point);
         m_pressPosition = event->screenPos();
-        updatePreview();
-        showPrompt();
+        advance(point);
     }
 }
 
@@ -179,6 +185,7 @@ void ShapeTool::reset()
         m_host.endDrawing();
     delete m_preview;
     m_preview = nullptr;
+    m_guides.clear();
     m_state = 0;
     showPrompt();
 }
@@ -202,6 +209,25 @@ void ShapeTool::updatePreview()
     m_host.clipToDrawingArea(m_preview);
     if (!m_preview->parent())
         frame->appendChild(m_preview);
+    placeGuides(m_guides);
+}
+
+KX::VectorObject* ShapeTool::releasePreview()
+{
+    KX::VectorObject* preview = m_preview;
+    m_preview = nullptr;
+    // Idle before the caller's insert, whose selection change may reach the tool.
+    m_state = 0;
+    return preview;
+}
+
+void ShapeTool::endGesture()
+{
+    m_state = 0;
+    m_guides.clear();
+    committed();
+    showPrompt();
+    m_host.endDrawing();
 }
 
 void ShapeTool::commit()
@@ -210,9 +236,7 @@ void ShapeTool::commit()
     if (!frame)
         return;
     updatePreview();
-    KX::VectorObject* drawn = m_preview;
-    m_preview = nullptr;
-    m_state = 0;
+    KX::VectorObject* drawn = releasePreview();
     // A degenerate shape (no extent to draw) makes nothing.
     if (drawn && m_templatePath->nodeCount() < 2) {
         delete drawn;
@@ -222,9 +246,7 @@ void ShapeTool::commit()
         frame->takeChild(drawn);
         m_host.addDrawnObject(frame, drawn, undoText());
     }
-    committed();
-    showPrompt();
-    m_host.endDrawing();
+    endGesture();
 }
 
 } // namespace AnimationEditor

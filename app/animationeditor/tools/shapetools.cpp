@@ -1,5 +1,13 @@
 #include "app/animationeditor/tools/shapetools.h"
 
+#include "app/animationeditor/tools/crosshairitem.h"
+#include "app/animationeditor/tools/rayitem.h"
+#include "engine/geometry/frames/frame.h"
+#include "engine/geometry/frames/path.h"
+#include "engine/geometry/frames/vectorobject.h"
+#include "engine/geometry/kernel/matrix4.h"
+#include "engine/model/typeids.h"
+
 #include <QApplication>
 #include <QInputDialog>
 
@@ -20,6 +28,30 @@ double foldedHalfAngle(const Node& centre, const Node& radius, const Node& third
     const double a3 = std::atan2(third.y - centre.y, third.x - centre.x);
     const double m = std::fabs((a3 - a0) / 2);
     return m > M_PI / 2 ? M_PI - m : m;
+}
+
+// The start ray turned by one corner step towards the side the pointer is on (+1 or -1).
+int nextCornerSide(const Node& centre, const Node& radius, const Node& third)
+{
+    const double a0 = std::atan2(radius.y - centre.y, radius.x - centre.x);
+    const double a3 = std::atan2(third.y - centre.y, third.x - centre.x);
+    const double h = (a3 - a0) / 2;
+    return (h < 0) != (std::fabs(h) > M_PI / 2) ? -1 : 1;
+}
+
+QPointF at(const Node& p)
+{
+    return QPointF(p.x, p.y);
+}
+
+double startAngle(const Node& centre, const Node& radius)
+{
+    return std::atan2(radius.y - centre.y, radius.x - centre.x);
+}
+
+double distance2D(const Node& a, const Node& b)
+{
+    return std::hypot(b.x - a.x, b.y - a.y);
 }
 
 int threeClickThreshold()
@@ -158,6 +190,19 @@ KX::PathNodeList ToolPolygon::buildNodes() const
     return nodes;
 }
 
+void ToolPolygon::placeGuides(ToolGuides& guides) const
+{
+    const Node& m = point(0);
+    guides.cross(0, true, at(m));
+    if (state() == 1) {
+        guides.circle(1, at(m), distance2D(m, point(1)));
+        guides.ray(2, at(m), startAngle(m, point(1)));
+    } else if (state() == 2) {
+        const double step = nextCornerSide(m, point(1), point(2)) * 2 * M_PI / cornerCount();
+        guides.ray(3, at(m), startAngle(m, point(1)) + step);
+    }
+}
+
 QString ToolPolygon::prompt() const
 {
     switch (state()) {
@@ -223,6 +268,20 @@ KX::PathNodeList ToolStar::buildNodes() const
         nodes.push_back(anchor(m.x + r * std::cos(angle), m.y + r * std::sin(angle), true));
     }
     return nodes;
+}
+
+void ToolStar::placeGuides(ToolGuides& guides) const
+{
+    const Node& m = point(0);
+    guides.cross(0, true, at(m));
+    if (state() == 1) {
+        guides.circle(1, at(m), distance2D(m, point(1)));
+        guides.ray(2, at(m), startAngle(m, point(1)));
+    } else if (state() == 2) {
+        guides.circle(3, at(m), distance2D(m, point(2)));
+        const double step = nextCornerSide(m, point(1), point(2)) * 2 * M_PI / nodeCount();
+        guides.ray(4, at(m), startAngle(m, point(1)) + step);
+    }
 }
 
 QString ToolStar::prompt() const
@@ -322,6 +381,16 @@ KX::PathNodeList ToolSpiral::buildNodes() const
     return nodes;
 }
 
+void ToolSpiral::placeGuides(ToolGuides& guides) const
+{
+    const Node& m = point(0);
+    guides.cross(0, true, at(m));
+    guides.ray(1, at(m), startAngle(m, point(1)));
+    guides.circle(2, at(m), distance2D(m, point(1)));
+    if (state() == 2)
+        guides.circle(3, at(m), distance2D(m, point(2)));
+}
+
 QString ToolSpiral::prompt() const
 {
     switch (state()) {
@@ -365,6 +434,21 @@ int ToolWave::quarters() const
     return int(std::min(base * 4 / along + 0.5, double(kMaxWaveQuarters)));
 }
 
+double ToolWave::signedAmplitude() const
+{
+    if (state() < 2)
+        return 10000;
+    const Node& p1 = point(0);
+    const double bx = point(1).x - p1.x, by = point(1).y - p1.y;
+    const double base = std::hypot(bx, by);
+    if (base == 0)
+        return 0;
+    const double cx = point(2).x - p1.x, cy = point(2).y - p1.y;
+    const double amplitude = std::fabs(bx * cy - by * cx) / base;
+    const double turn = (p1.x - point(1).x) * (point(2).y - point(1).y) - (p1.y - point(1).y) * (point(2).x - point(1).x);
+    return turn > 0 ? -amplitude : amplitude;
+}
+
 KX::PathNodeList ToolWave::buildNodes() const
 {
     const int k = quarters();
@@ -375,14 +459,7 @@ KX::PathNodeList ToolWave::buildNodes() const
     const double base = std::hypot(bx, by);
     // The base line turned by -90 degrees.
     const double nx = by / base, ny = -bx / base;
-    double amplitude = 10000;
-    if (state() >= 2) {
-        const double cx = point(2).x - p1.x, cy = point(2).y - p1.y;
-        amplitude = std::fabs(bx * cy - by * cx) / base;
-        const double turn = (p1.x - point(1).x) * (point(2).y - point(1).y) - (p1.y - point(1).y) * (point(2).x - point(1).x);
-        if (turn > 0)
-            amplitude = -amplitude;
-    }
+    const double amplitude = signedAmplitude();
     const double vx = amplitude * nx, vy = amplitude * ny, depthSwing = std::fabs(amplitude);
     const double p = M_PI / 6;
     const double S[4] = {0, 1, 0, -1}, C[4] = {1, 0, -1, 0};
@@ -410,6 +487,24 @@ KX::PathNodeList ToolWave::buildNodes() const
     return nodes;
 }
 
+void ToolWave::placeGuides(ToolGuides& guides) const
+{
+    const Node& p1 = point(0);
+    const Node& p2 = point(1);
+    const double base = distance2D(p1, p2);
+    if (state() == 0)
+        return;
+    guides.cross(0, false, at(p1));
+    guides.cross(1, false, at(p2));
+    guides.line(2, at(p1), at(p2));
+    if (state() == 2 && base > 0) {
+        const double amplitude = signedAmplitude();
+        const QPointF v(amplitude * (p2.y - p1.y) / base, -amplitude * (p2.x - p1.x) / base);
+        guides.line(3, at(p1) - v, at(p2) - v);
+        guides.line(4, at(p1) + v, at(p2) + v);
+    }
+}
+
 QString ToolWave::prompt() const
 {
     switch (state()) {
@@ -432,6 +527,118 @@ int ToolWave::dragThreshold() const
 ToolCircularArc::ToolCircularArc(ToolHost& host) : ShapeTool(host, "Circular Arc", "Circular Arc", false)
 {
     start();
+}
+
+// The editor resets a tool before deleting it, so a continued object is already restored here.
+ToolCircularArc::~ToolCircularArc() = default;
+
+KX::Path* ToolCircularArc::continuedPath() const
+{
+    if (!m_object || m_pathIndex >= m_object->childCount())
+        return nullptr;
+    KX::ShowFileItem* child = m_object->child(m_pathIndex);
+    return uint32_t(child->typeId()) == KX::TypeId::Path ? static_cast<KX::Path*>(child) : nullptr;
+}
+
+void ToolCircularArc::restoreContinuedObject()
+{
+    // The saved copy carries no layer link.
+    KX::Layer* layer = m_object->layer();
+    m_object->assignAll(*m_saved);
+    m_object->setLayer(layer);
+}
+
+void ToolCircularArc::firstPointPlaced()
+{
+    m_object = nullptr;
+    m_saved.reset();
+    m_nodeCount = 0;
+    bool atStart = false;
+    KX::Path* path = host().findPathEndAt(host().inverseViewMatrix().map(point(0)), atStart, nullptr);
+    KX::ShowFileItem* parent = path ? path->parent() : nullptr;
+    if (!parent || uint32_t(parent->typeId()) != KX::TypeId::VectorObject || path->nodeCount() == 0)
+        return;
+    m_object = static_cast<KX::VectorObject*>(parent);
+    m_saved.reset(static_cast<KX::VectorObject*>(m_object->clone()));
+    m_nodeCount = path->nodeCount();
+    m_pathIndex = path->index();
+    m_atStart = atStart;
+}
+
+void ToolCircularArc::updatePreview()
+{
+    if (!m_object) {
+        ShapeTool::updatePreview();
+        return;
+    }
+    if (!host().currentFrame())
+        return;
+    // Every build starts again from the path as it was.
+    restoreContinuedObject();
+    KX::Path* path = continuedPath();
+    if (!path || path->nodeCount() != m_nodeCount)
+        return;
+    if (m_atStart)
+        path->reverse();
+    KX::PathNodeList arc = buildNodes();
+    const KX::Matrix4& inverse = host().inverseViewMatrix();
+    for (KX::PathNode& n : arc) {
+        const KX::Vector p = inverse.map(KX::Vector(n.x, n.y, n.z));
+        n.x = p.x;
+        n.y = p.y;
+        n.z = p.z;
+    }
+    const KX::PathNode& joint = path->node(m_nodeCount - 1);
+    arc.front().x = joint.x;
+    arc.front().y = joint.y;
+    arc.front().z = joint.z;
+    arc.front().colourIn = joint.colourIn;
+    KX::PathNodeList nodes(path->nodes().begin(), path->nodes().end() - 1);
+    nodes.insert(nodes.end(), arc.begin(), arc.end());
+    path->setNodeList(nodes);
+    host().clipToDrawingArea(m_object);
+}
+
+void ToolCircularArc::commit()
+{
+    KX::Frame* frame = host().currentFrame();
+    if (!frame)
+        return;
+    updatePreview();
+    KX::VectorObject* drawn = releasePreview();
+    KX::VectorObject* object = m_object ? m_object : drawn;
+    KX::Path* path = m_object ? continuedPath() : nullptr;
+    if (!m_object && drawn && !drawn->paths().empty())
+        path = drawn->paths().front();
+    const KX::Vector end = host().inverseViewMatrix().map(point(2));
+    bool joined = false;
+    if (path) {
+        // Joining another path of the continued object itself would be undone twice.
+        bool atStart = false;
+        const KX::Path* other = host().findPathEndAt(end, atStart, path);
+        if (!(m_object && other && other != path && other->parent() == m_object))
+            host().connectPathEnds(end, path, joined, undoText());
+    }
+    if (m_object) {
+        host().recordObjectChange(m_saved.release(), m_object, undoText());
+        m_object = nullptr;
+    } else if (object) {
+        frame->takeChild(object);
+        host().addDrawnObject(frame, object, undoText());
+    }
+    if (joined)
+        host().endUndoMacro();
+    endGesture();
+}
+
+void ToolCircularArc::reset()
+{
+    if (m_object) {
+        restoreContinuedObject();
+        m_object = nullptr;
+    }
+    m_saved.reset();
+    ShapeTool::reset();
 }
 
 KX::PathNodeList ToolCircularArc::buildNodes() const

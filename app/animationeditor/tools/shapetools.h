@@ -55,7 +55,9 @@ class ToolPolygon : public ShapeTool
     KX::PathNodeList buildNodes() const override;
     QString undoText() const override { return tr("Draw polygon"); }
     QString prompt() const override;
+    void placeGuides(ToolGuides& guides) const override;
     int pointCount() const override { return m_countChosen ? 2 : 3; }
+    bool ignoresClicksWithoutFrame() const override { return true; }
     int dragThreshold() const override;
     void committed() override { m_countChosen = false; }
 
@@ -82,6 +84,7 @@ class ToolStar : public ShapeTool
     KX::PathNodeList buildNodes() const override;
     QString undoText() const override { return tr("Draw star"); }
     QString prompt() const override;
+    void placeGuides(ToolGuides& guides) const override;
     int pointCount() const override { return 3; }
     int dragThreshold() const override;
     void committed() override { m_countChosen = false; }
@@ -106,6 +109,8 @@ class ToolSpiral : public ShapeTool
     KX::PathNodeList buildNodes() const override;
     QString undoText() const override { return tr("Draw Spiral"); }
     QString prompt() const override;
+    void placeGuides(ToolGuides& guides) const override;
+    bool previewBeforeStep(int fromState) const override { return fromState == 1; }
     int pointCount() const override { return 3; }
     int dragThreshold() const override;
 };
@@ -126,26 +131,53 @@ class ToolWave : public ShapeTool
     KX::PathNodeList buildNodes() const override;
     QString undoText() const override { return tr("Draw Wave"); }
     QString prompt() const override;
+    void placeGuides(ToolGuides& guides) const override;
+    bool previewBeforeStep(int) const override { return true; }
     int pointCount() const override { return 3; }
     int dragThreshold() const override;
+
+  private:
+    // Height of the wave across the base line, negative when it starts towards the other side.
+    double signedAmplitude() const;
 };
 
 // Start, a point on the way and the end; a circular arc through the three, or a straight line
 // when they lie on one line.
+// Started on the end of an open path of the current layer, the arc continues that path; ending
+// on another open path's end joins that path onto the drawn one.
 class ToolCircularArc : public ShapeTool
 {
     Q_DECLARE_TR_FUNCTIONS(ToolCircularArc)
 
   public:
     explicit ToolCircularArc(ToolHost& host);
+    ~ToolCircularArc() override;
     int type() const override { return 17; }
+    void reset() override;
+    // The object whose path the arc continues; null for a new arc and while idle.
+    const KX::VectorObject* continuedObject() const { return m_object; }
 
   protected:
     KX::PathNodeList buildNodes() const override;
     QString undoText() const override { return tr("Draw CircularArc"); }
     QString prompt() const override;
+    bool previewBeforeStep(int) const override { return true; }
     int pointCount() const override { return 3; }
     int dragThreshold() const override;
+    void firstPointPlaced() override;
+    void updatePreview() override;
+    void commit() override;
+
+  private:
+    KX::Path* continuedPath() const;
+    void restoreContinuedObject();
+
+    KX::VectorObject* m_object = nullptr;
+    // The continued object as it was at the first click.
+    std::unique_ptr<KX::VectorObject> m_saved;
+    size_t m_nodeCount = 0;
+    unsigned m_pathIndex = 0;
+    bool m_atStart = false;
 };
 
 } // namespace AnimationEditor

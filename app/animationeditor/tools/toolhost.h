@@ -11,6 +11,7 @@ class QString;
 namespace KX {
 class Frame;
 class Layer;
+class Path;
 class ShowFileItem;
 class VectorObject;
 struct Matrix4;
@@ -47,6 +48,18 @@ class ToolHost
     virtual void clipToDrawingArea(KX::VectorObject* object) = 0;
     // Inserts `object` (taken over) as the frame's last child as one undo step and selects it.
     virtual void addDrawnObject(KX::Frame* frame, KX::ShowFileItem* object, const QString& text) = 0;
+    // `before` (taken over) is the former state of `object`, which is in the frame and already
+    // changed: one undo step that puts `before` back.
+    virtual void recordObjectChange(KX::ShowFileItem* before, KX::ShowFileItem* object, const QString& text) = 0;
+    // An open path of the current frame and layer with its first (atStart) or last node within
+    // reach of `point` (frame coordinates); the last node of `skip` does not count.
+    virtual KX::Path* findPathEndAt(const KX::Vector& point, bool& atStart, const KX::Path* skip) const = 0;
+    // Joins onto `path` the open path whose end is within reach of `point`, which then goes,
+    // inside an undo macro with `text` that the caller ends (`joined` set); or closes `path`
+    // when it meets its own start.
+    virtual void connectPathEnds(const KX::Vector& point, KX::Path* path, bool& joined, const QString& text) = 0;
+    // Ends the macro connectPathEnds opened.
+    virtual void endUndoMacro() = 0;
     virtual void zoomToArea(const QPointF& a, const QPointF& b) = 0;
     // Makes the select tool current once the running event handler has returned, so a tool is
     // never deleted inside its own handler.

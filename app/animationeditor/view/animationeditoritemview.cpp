@@ -4,7 +4,10 @@
 #include "app/animationeditor/view/animationeditorview.h"
 #include "app/animationeditor/view/editorhost.h"
 #include "app/animationeditor/view/pathobject.h"
+#include "app/animationeditor/view/tool.h"
 #include "app/showtree/showfilemodel.h"
+#include "engine/geometry/frames/laserobject.h"
+#include "engine/model/layer.h"
 #include "engine/model/showfileitem.h"
 #include "engine/model/typeids.h"
 
@@ -54,21 +57,39 @@ void AnimationEditorItemView::setRootIndex(const QModelIndex& index)
         m_drawingView->setDrawingAreaActive(isFrame);
     if (m_host)
         m_host->setFrameActionsEnabled(isFrame);
+    // A drawing under way belongs to the frame that goes.
+    if (m_host && m_host->currentTool())
+        m_host->currentTool()->reset();
     clearItems();
     QAbstractItemView::setRootIndex(target);
     rebuildItems();
+    // Nothing is selected in the new frame; the old frame's rows are not announced.
     if (selectionModel())
-        selectionModel()->clearSelection();
-    if (m_host)
+        selectionModel()->reset();
+    if (m_host) {
+        m_host->setEditingEnabled(false);
         m_host->currentFrameChanged(previous, target);
+    }
 }
 
 PathObject* AnimationEditorItemView::makeItem(KX::ShowFileItem* object)
 {
     auto* item = new PathObject(object, false);
     m_scene->addItem(item);
-    item->updateFromModel(m_host ? m_host->viewMatrix() : KX::Matrix4());
+    refresh(item, m_host ? m_host->viewMatrix() : KX::Matrix4());
     return item;
+}
+
+void AnimationEditorItemView::refresh(PathObject* item, const KX::Matrix4& viewMatrix)
+{
+    item->updateFromModel(viewMatrix);
+    const auto* object = dynamic_cast<const KX::LaserObject*>(item->item());
+    const KX::Layer* layer = object ? object->layer() : nullptr;
+    const bool visible = layer && layer->isVisible();
+    // Only objects on a visible, enabled layer can be picked; the scene drops a locked one
+    // from the selection itself.
+    item->setVisible(visible);
+    item->setFlag(QGraphicsItem::ItemIsSelectable, visible && layer->isEnabled());
 }
 
 void AnimationEditorItemView::clearItems()
@@ -101,7 +122,7 @@ void AnimationEditorItemView::refreshItems()
 {
     const KX::Matrix4 m = m_host ? m_host->viewMatrix() : KX::Matrix4();
     for (PathObject* item : m_items)
-        item->updateFromModel(m);
+        refresh(item, m);
 }
 
 void AnimationEditorItemView::showMovedCopy(const KX::ShowFileItem* object, const KX::ShowFileItem* source,
@@ -122,9 +143,23 @@ std::vector<KX::ShowFileItem*> AnimationEditorItemView::itemsIntersecting(const 
 {
     std::vector<KX::ShowFileItem*> found;
     for (PathObject* item : m_items) {
+        if (!(item->flags() & QGraphicsItem::ItemIsSelectable))
+            continue;
         // A moved overlay keeps its strokes where they were recorded.
         const QRectF local = item->mapRectFromScene(rect);
         if (item->boundingRect().intersects(local) && item->shape().intersects(local))
+            found.push_back(item->item());
+    }
+    return found;
+}
+
+std::vector<KX::ShowFileItem*> AnimationEditorItemView::itemsNotInside(const QRectF& rect) const
+{
+    std::vector<KX::ShowFileItem*> found;
+    for (PathObject* item : m_items) {
+        if (!(item->flags() & QGraphicsItem::ItemIsSelectable))
+            continue;
+        if (!item->mapRectFromScene(rect).contains(item->boundingRect()))
             found.push_back(item->item());
     }
     return found;
@@ -228,9 +263,11 @@ void AnimationEditorItemView::dataChanged(const QModelIndex& topLeft, const QMod
     const int last = bottomRight.parent() == root ? bottomRight.row() : index.row();
     const KX::Matrix4 m = m_host ? m_host->viewMatrix() : KX::Matrix4();
     for (int row = index.row(); !m_overlaysHeld && row <= last && row < int(m_items.size()); ++row)
-        m_items[size_t(row)]->updateFromModel(m);
-    if (m_host)
+        refresh(m_items[size_t(row)], m);
+    if (m_host) {
+        m_host->updateSelectionFrame();
         m_host->updateStatusLine();
+    }
 }
 
 void AnimationEditorItemView::reset()
@@ -250,10 +287,28 @@ void AnimationEditorItemView::selectionChanged(const QItemSelection& selected,
             const QModelIndex index = model()->index(int(row), 0, root);
             m_items[row]->setSelected(selectionModel()->isSelected(index));
         }
+        selectionCopied();
         m_syncingSelection = false;
     }
     if (m_host)
         m_host->setEditingEnabled(selectionModel() && selectionModel()->hasSelection());
+}
+
+void AnimationEditorItemView::selectionCopied()
+{
+    // The area selection stays: an area cut selects its pieces and keeps working on the area.
+    if (m_host)
+        m_host->updateSelectionFrame();
+}
+
+void AnimationEditorItemView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QAbstractItemView::currentChanged(current, previous);
+    if (!current.isValid() || current.parent() != rootIndex())
+        return;
+    const size_t row = size_t(current.row());
+    if (row < m_items.size() && m_items[row]->item() == static_cast<KX::ShowFileItem*>(current.internalPointer()))
+        m_items[row]->setFocus(Qt::OtherFocusReason);
 }
 
 void AnimationEditorItemView::sceneSelectionChanged()
@@ -270,6 +325,7 @@ void AnimationEditorItemView::sceneSelectionChanged()
         }
     }
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    selectionCopied();
     m_syncingSelection = false;
 }
 

@@ -6,7 +6,8 @@
 
 namespace KX {
 class ShowFileItem;
-}
+struct Matrix4;
+} // namespace KX
 
 namespace AnimationEditor {
 
@@ -43,8 +44,12 @@ class AnimationEditorItemView : public QAbstractItemView
     void showMovedCopy(const KX::ShowFileItem* object, const KX::ShowFileItem* source, const QPointF& offset);
     // Moved overlays stop referring to their sources, which may go away.
     void forgetMovedSources();
-    // The frame objects whose overlays meet the rectangle (scene coordinates).
+    // The frame objects whose overlays meet the rectangle (scene coordinates); objects on a
+    // hidden or locked layer, or on none, are never among them.
     std::vector<KX::ShowFileItem*> itemsIntersecting(const QRectF& rect) const;
+    // The frame objects whose overlays do not lie wholly inside the rectangle; the same layers
+    // are left out.
+    std::vector<KX::ShowFileItem*> itemsNotInside(const QRectF& rect) const;
 
     // --- Item view (nothing of it is shown) ---
     QRect visualRect(const QModelIndex& index) const override;
@@ -66,11 +71,16 @@ class AnimationEditorItemView : public QAbstractItemView
                      const QVector<int>& roles = QVector<int>()) override;
     void reset() override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
   private:
     void rebuildItems();
     void clearItems();
     PathObject* makeItem(KX::ShowFileItem* object);
+    // Redraws the overlay and gives it its layer's visibility and lock.
+    void refresh(PathObject* item, const KX::Matrix4& viewMatrix);
+    // The selection copied either way: the transform frame follows.
+    void selectionCopied();
     void sceneSelectionChanged();
     void shownFrameAboutToBeRemoved(const QModelIndex& parent, int start, int end);
 

@@ -58,6 +58,9 @@ class EditorHost
     virtual void setEditingEnabled(bool on) = 0;
     // The objects of the shown frame changed in number or content.
     virtual void updateStatusLine() {}
+    // The selection or the selected objects changed: the transform frame follows.
+    virtual void updateSelectionFrame() {}
+
     // Frames just before the shown one came or are about to go (`skip` of them).
     virtual void updatePreviousFrameOverlay(int skip) { (void)skip; }
     // The animation of the shown frame is being taken out of the show.

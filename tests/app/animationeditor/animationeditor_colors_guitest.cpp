@@ -243,7 +243,7 @@ TEST(AnimationEditorColorsTest, GradientIconAndCurrentGradientFollowTheList)
     ColorFixture e({});
     EXPECT_EQ(e.w->currentGradient()->segmentCount(), 0) << "no current row: the empty gradient";
     KX::ShowFileItem* gradients = e.animation->firstChildOfType(KX::TypeId::GradientCollection);
-    e.w->form().gradientList->setCurrentIndex(e.f.model->indexOfItem(gradients->child(0)));
+    e.w->form().gradientList->setCurrentIndex(e.w->listIndexOf(e.w->form().gradientList, gradients->child(0)));
     EXPECT_EQ(e.w->currentGradient()->segmentCount(), 1);
     const QImage icon = e.w->form().actionGradient->icon().pixmap(32, 32).toImage();
     EXPECT_EQ(icon.pixelColor(5, 16).red(), 255);
@@ -316,7 +316,7 @@ TEST(AnimationEditorColorsTest, PaletteColorRecoloursTheSelectionOnlyWithASelect
 {
     ColorFixture e({rectangleObject(-4000, -4000, 4000, 4000, 0xffffffffu)});
     e.selectAll();
-    const QModelIndex green = e.f.model->indexOfItem(e.palette()->child(1));
+    const QModelIndex green = e.w->listIndexOf(e.w->form().colorList, e.palette()->child(1));
     e.w->paletteColorSelected(green);
     ASSERT_EQ(e.stack()->count(), 1);
     EXPECT_EQ(e.stack()->text(0), QStringLiteral("Apply color to selection"));
@@ -327,14 +327,14 @@ TEST(AnimationEditorColorsTest, PaletteColorRecoloursTheSelectionOnlyWithASelect
     // A drawing tool only takes the colour.
     e.useTool(e.w->form().actionDrawRectangle);
     e.selectAll();
-    e.w->paletteColorSelected(e.f.model->indexOfItem(e.palette()->child(2)));
+    e.w->paletteColorSelected(e.w->listIndexOf(e.w->form().colorList, e.palette()->child(2)));
     EXPECT_EQ(e.w->pathColor(), 0xff0000ffu);
     EXPECT_EQ(e.stack()->count(), 1);
     EXPECT_EQ(static_cast<KX::VectorObject*>(e.frame->child(0))->paths()[0]->node(0).colourIn, 0xff00ff00u);
 
     // In accent mode the pick goes to the accent colour.
     e.w->setEditAccentColor(true);
-    e.w->paletteColorSelected(e.f.model->indexOfItem(e.palette()->child(0)));
+    e.w->paletteColorSelected(e.w->listIndexOf(e.w->form().colorList, e.palette()->child(0)));
     EXPECT_EQ(e.w->accentColor(), 0xffff0000u);
     EXPECT_EQ(e.w->pathColor(), 0xff0000ffu);
 
@@ -357,7 +357,7 @@ TEST(AnimationEditorColorsTest, ClickingAPaletteColourIsOnePickAndTheArrowKeysPi
     e.w->show();
     e.selectAll();
     AnimationEditor::FilteredListView* list = e.w->form().colorList;
-    const QModelIndex green = e.f.model->indexOfItem(e.palette()->child(1));
+    const QModelIndex green = e.w->listIndexOf(list, e.palette()->child(1));
     const QPoint at = list->visualRect(green).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     EXPECT_EQ(e.stack()->count(), 1);
@@ -378,7 +378,7 @@ TEST(AnimationEditorColorsTest, ClickingAPaletteColourIsOnePickAndTheArrowKeysPi
 
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Right);
-    EXPECT_EQ(list->currentIndex(), e.f.model->indexOfItem(e.palette()->child(2)));
+    EXPECT_EQ(list->currentIndex(), e.w->listIndexOf(list, e.palette()->child(2)));
     EXPECT_EQ(e.w->pathColor(), 0xff0000ffu);
     EXPECT_EQ(e.stack()->count(), 4);
     EXPECT_EQ(static_cast<KX::VectorObject*>(e.frame->child(0))->paths()[0]->node(0).colourIn, 0xff0000ffu);
@@ -391,7 +391,7 @@ TEST(AnimationEditorColorsTest, PaletteColorInAnAreaRecoloursOnlyInsideWithoutCu
         e.selectAll();
         // The right half of the square, in scene coordinates.
         e.w->setSelectionArea(QRectF(1000, -6000, 6000, 12000), inverted);
-        e.w->paletteColorSelected(e.f.model->indexOfItem(e.palette()->child(0)));
+        e.w->paletteColorSelected(e.w->listIndexOf(e.w->form().colorList, e.palette()->child(0)));
         ASSERT_EQ(e.frame->childCount(), 1u) << "no object is cut off";
         ASSERT_EQ(e.stack()->count(), 1);
         int red = 0, white = 0;
@@ -442,7 +442,7 @@ TEST(AnimationEditorColorsTest, TriangleDragIsOneStepAndShowsColoursNotInThePale
     // A palette colour becomes the list's current row.
     emit triangle->colorChangeStart();
     emit triangle->colorChangeEnd(QColor(0, 0, 255));
-    EXPECT_EQ(e.w->form().colorList->currentIndex(), e.f.model->indexOfItem(e.palette()->child(2)));
+    EXPECT_EQ(e.w->form().colorList->currentIndex(), e.w->listIndexOf(e.w->form().colorList, e.palette()->child(2)));
     EXPECT_EQ(e.stack()->count(), 2);
 
     // Without a selection only the current colour changes.

@@ -428,7 +428,8 @@ TEST(AnimationEditorFilesTest, PalettePresetsLoadsAndImports)
     ui.actionLoadGradient->trigger();
     EXPECT_EQ(topText(stack), QStringLiteral("Load Gradient"));
     ASSERT_EQ(gradients->childCount(), 21u);
-    EXPECT_TRUE(ui.gradientList->selectionModel()->isSelected(f.model->indexOfItem(gradients->child(20))));
+    // The list shows the collection through the editor's proxy of the show model.
+    EXPECT_TRUE(ui.gradientList->selectionModel()->isSelected(w.listIndexOf(ui.gradientList, gradients->child(20))));
 
     // A palette file offered as a gradient collection leaves the collection as it is.
     const QString wrong = f.folder.filePath("wrong.kgc");

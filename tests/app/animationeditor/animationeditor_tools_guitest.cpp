@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QInputDialog>
+#include <QImage>
 #include <QPixmap>
 #include <QTimer>
 #include <QGraphicsSceneMouseEvent>
@@ -207,6 +208,178 @@ TEST(AnimationEditorToolsTest, ArcShowsInTheFrameMidDragAndIsOneStep)
     EXPECT_EQ(stack->text(stack->index() - 1), QStringLiteral("Draw CircularArc"));
     stack->undo();
     EXPECT_EQ(frame->childCount(), 0u);
+}
+
+void saveScreen(AnimationEditor::AnimationEditor& w, const QString& name)
+{
+    const QImage image = w.grab().toImage();
+    image.save(screenshotPath(name));
+    const QByteArray screens = qgetenv("KX_SCREENS_DIR");
+    if (!screens.isEmpty())
+        image.save(QString::fromLocal8Bit(screens) + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+void pressKey(AnimationEditor::AnimationEditor& w, int key)
+{
+    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+    w.currentTool()->keyPressEvent(&e);
+}
+
+// Every shape tool mid-gesture shows its preview (and guides) in the drawing; Escape takes all of
+// it away again and nothing reaches the undo stack.
+TEST(AnimationEditorToolsTest, EachToolMidDragAndEscapeLeavesNoTrace)
+{
+    EditorFixture f;
+    KX::Sequence* animation = f.addAnimation(1, 0);
+    AnimationEditor::AnimationEditor& w = f.open();
+    w.resize(1200, 800);
+    w.openSequence(f.model->indexOfItem(animation));
+    KX::Frame* frame = w.currentFrame();
+    ASSERT_NE(frame, nullptr);
+    QUndoStack* stack = f.model->undoStack(0);
+    const struct
+    {
+        QAction* action;
+        const char* name;
+        bool threePoints;
+        int guides;
+    } tools[] = {
+        {w.form().actionDrawCircle, "circle", false, 0},   {w.form().actionDrawRectangle, "rectangle", false, 0},
+        {w.form().actionDrawPolygon, "polygon", true, 4},  {w.form().actionDrawStar, "star", true, 5},
+        {w.form().actionDrawSpiral, "spiral", true, 4},    {w.form().actionDrawWave, "wave", true, 5},
+        {w.form().actionDrawCircularArc, "arc", true, 0},
+    };
+    for (const auto& t : tools) {
+        ASSERT_TRUE(t.action->isEnabled()) << t.name;
+        t.action->trigger();
+        QCoreApplication::processEvents();
+        const int itemsBefore = w.itemView()->scene()->items().size();
+        const int before = stack->index();
+        send(w, QEvent::GraphicsSceneMousePress, -12000, -6000);
+        send(w, QEvent::GraphicsSceneMouseMove, 12000, 6000);
+        if (t.threePoints) {
+            send(w, QEvent::GraphicsSceneMouseRelease, 12000, 6000);
+            send(w, QEvent::GraphicsSceneMouseMove, 4000, 14000);
+        }
+        EXPECT_EQ(frame->childCount(), 1u) << t.name << ": the preview is in the frame";
+        EXPECT_GE(w.itemView()->scene()->items().size(), itemsBefore + t.guides) << t.name;
+        saveScreen(w, QStringLiteral("tool-%1-mid-drag").arg(QLatin1String(t.name)));
+        pressKey(w, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(frame->childCount(), 0u) << t.name;
+        EXPECT_EQ(w.itemView()->scene()->items().size(), itemsBefore) << t.name << ": no guide left";
+        EXPECT_EQ(stack->index(), before) << t.name;
+    }
+}
+
+// Switching tools in the middle of a drawing resets the old tool first: no guide stays behind.
+TEST(AnimationEditorToolsTest, SwitchingToolsMidDrawingLeavesNoGuide)
+{
+    EditorFixture f;
+    KX::Sequence* animation = f.addAnimation(1, 0);
+    AnimationEditor::AnimationEditor& w = f.open();
+    w.openSequence(f.model->indexOfItem(animation));
+    w.form().actionSelect->trigger();
+    QCoreApplication::processEvents();
+    const int itemsBefore = w.itemView()->scene()->items().size();
+    w.form().actionDrawStar->trigger();
+    send(w, QEvent::GraphicsSceneMousePress, 0, 0);
+    send(w, QEvent::GraphicsSceneMouseMove, 10000, 0);
+    send(w, QEvent::GraphicsSceneMouseRelease, 10000, 0);
+    ASSERT_GT(w.itemView()->scene()->items().size(), itemsBefore);
+    w.form().actionSelect->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.itemView()->scene()->items().size(), itemsBefore);
+    EXPECT_EQ(w.currentFrame()->childCount(), 0u);
+}
+
+void drawArc(AnimationEditor::AnimationEditor& w, QPointF a, QPointF b, QPointF c)
+{
+    for (QPointF p : {a, b}) {
+        send(w, QEvent::GraphicsSceneMousePress, p.x(), p.y());
+        send(w, QEvent::GraphicsSceneMouseRelease, p.x(), p.y());
+    }
+    send(w, QEvent::GraphicsSceneMouseMove, c.x(), c.y());
+    send(w, QEvent::GraphicsSceneMousePress, c.x(), c.y());
+    send(w, QEvent::GraphicsSceneMouseRelease, c.x(), c.y());
+}
+
+// Every node of every path of the frame's object, with the object's layer link.
+std::vector<double> geometryOf(const KX::Frame* frame, unsigned object)
+{
+    const auto* o = static_cast<const KX::VectorObject*>(frame->child(object));
+    std::vector<double> out{double(reinterpret_cast<uintptr_t>(o->layer()))};
+    for (const KX::Path* path : o->paths()) {
+        out.push_back(double(path->flags()));
+        for (const KX::PathNode& n : path->nodes()) {
+            for (double v : {n.x, n.y, n.z, double(n.colourIn), double(n.colourOut), double(n.flags)})
+                out.push_back(v);
+        }
+    }
+    return out;
+}
+
+size_t pathNodes(const KX::Frame* frame, unsigned object)
+{
+    return static_cast<const KX::VectorObject*>(frame->child(object))->paths().at(0)->nodeCount();
+}
+
+// An arc started on a path's end continues that path, and one ending on another path's end takes
+// that path in; each is one undo step, and undo puts the paths back as they were.
+TEST(AnimationEditorToolsTest, ArcContinuesAndJoinsPathsInOneStepEach)
+{
+    EditorFixture f;
+    KX::Sequence* animation = f.addAnimation(1, 0);
+    AnimationEditor::AnimationEditor& w = f.open();
+    w.openSequence(f.model->indexOfItem(animation));
+    KX::Frame* frame = w.currentFrame();
+    ASSERT_NE(frame, nullptr);
+    w.form().actionDrawCircularArc->trigger();
+    QUndoStack* stack = f.model->undoStack(0);
+    const int start = stack->index();
+
+    drawArc(w, QPointF(10000, 0), QPointF(0, 10000), QPointF(-10000, 0));
+    ASSERT_EQ(frame->childCount(), 1u);
+    ASSERT_EQ(pathNodes(frame, 0), 10u);
+    const std::vector<double> halfCircle = geometryOf(frame, 0);
+
+    // Continue from its end: the same object, a longer path.
+    drawArc(w, QPointF(-10000, 0), QPointF(-2000, -14000), QPointF(10000, -20000));
+    ASSERT_EQ(frame->childCount(), 1u);
+    EXPECT_GT(pathNodes(frame, 0), 10u);
+    EXPECT_EQ(stack->index(), start + 2);
+    EXPECT_EQ(stack->text(start + 1), QStringLiteral("Draw CircularArc"));
+    const size_t continued = pathNodes(frame, 0);
+    const std::vector<double> continuedBytes = geometryOf(frame, 0);
+    stack->undo();
+    ASSERT_EQ(frame->childCount(), 1u);
+    EXPECT_EQ(geometryOf(frame, 0), halfCircle);
+    stack->redo();
+    EXPECT_EQ(geometryOf(frame, 0), continuedBytes);
+    saveScreen(w, QStringLiteral("tool-arc-continued"));
+
+    // A new arc that ends on the start of that path takes it in; the old object goes.
+    drawArc(w, QPointF(30000, 20000), QPointF(24000, 6000), QPointF(10000, 0));
+    ASSERT_EQ(frame->childCount(), 1u);
+    EXPECT_GT(pathNodes(frame, 0), continued);
+    EXPECT_EQ(stack->index(), start + 3);
+    EXPECT_EQ(stack->text(start + 2), QStringLiteral("Draw CircularArc"));
+    stack->undo();
+    ASSERT_EQ(frame->childCount(), 1u);
+    EXPECT_EQ(geometryOf(frame, 0), continuedBytes);
+    stack->redo();
+    ASSERT_EQ(frame->childCount(), 1u);
+    EXPECT_GT(pathNodes(frame, 0), continued);
+
+    // Cancelling a continuation leaves the path as it was.
+    const std::vector<double> joined = geometryOf(frame, 0);
+    send(w, QEvent::GraphicsSceneMousePress, 30000, 20000);
+    send(w, QEvent::GraphicsSceneMouseRelease, 30000, 20000);
+    send(w, QEvent::GraphicsSceneMouseMove, 35000, 25000);
+    EXPECT_NE(geometryOf(frame, 0), joined);
+    pressKey(w, Qt::Key_Escape);
+    EXPECT_EQ(geometryOf(frame, 0), joined);
+    EXPECT_EQ(stack->index(), start + 3);
 }
 
 } // namespace

@@ -72,6 +72,10 @@ class RecordingHost : public ToolHost, public GradientToolHost
     void endDrawing() override {}
     void clipToDrawingArea(KX::VectorObject*) override {}
     void addDrawnObject(KX::Frame*, KX::ShowFileItem* object, const QString&) override { delete object; }
+    void recordObjectChange(KX::ShowFileItem* before, KX::ShowFileItem*, const QString&) override { delete before; }
+    KX::Path* findPathEndAt(const KX::Vector&, bool&, const KX::Path*) const override { return nullptr; }
+    void connectPathEnds(const KX::Vector&, KX::Path*, bool& joined, const QString&) override { joined = false; }
+    void endUndoMacro() override {}
     void zoomToArea(const QPointF&, const QPointF&) override {}
     void requestSelectTool() override { calls.push_back("select"); }
     GradientToolHost* gradientHost() override { return this; }

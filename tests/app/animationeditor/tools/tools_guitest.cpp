@@ -3,6 +3,8 @@
 
 #include "tests/support/widgetapplication.h"
 
+#include "app/animationeditor/tools/crosshairitem.h"
+#include "app/animationeditor/tools/rayitem.h"
 #include "app/animationeditor/tools/shapetools.h"
 #include "app/animationeditor/tools/toolfactory.h"
 #include "app/animationeditor/tools/zoomtool.h"
@@ -11,12 +13,16 @@
 #include "engine/geometry/frames/vectorobject.h"
 #include "engine/geometry/kernel/matrix4.h"
 #include "engine/model/layer.h"
+#include "engine/model/typeids.h"
 
 #include <QApplication>
+#include <QGraphicsEllipseItem>
+#include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -50,6 +56,38 @@ class FakeHost : public ToolHost
         undoTexts.push_back(text);
         f->appendChild(object);
     }
+    void recordObjectChange(KX::ShowFileItem* before, KX::ShowFileItem*, const QString& text) override
+    {
+        undoTexts.push_back(text);
+        changedBefore.reset(before);
+    }
+    // Ends within 50 units, as the window's reach is in view units.
+    KX::Path* findPathEndAt(const KX::Vector& p, bool& atStart, const KX::Path* skip) const override
+    {
+        auto near = [&](const KX::PathNode& n) { return std::hypot(n.x - p.x, n.y - p.y) <= 50; };
+        for (KX::LaserObject* object : frame->objects()) {
+            if (uint32_t(object->typeId()) != KX::TypeId::VectorObject)
+                continue;
+            for (KX::Path* path : static_cast<KX::VectorObject*>(object)->paths()) {
+                if (path->isClosed() || path->nodeCount() == 0)
+                    continue;
+                if (near(path->node(0))) {
+                    atStart = true;
+                    return path;
+                }
+                if (path != skip && path->nodeCount() > 1 && near(path->node(path->nodeCount() - 1))) {
+                    atStart = false;
+                    return path;
+                }
+            }
+        }
+        return nullptr;
+    }
+    void connectPathEnds(const KX::Vector& p, KX::Path* path, bool&, const QString&) override
+    {
+        joinRequests.push_back({p, path});
+    }
+    void endUndoMacro() override { ++macrosEnded; }
     void zoomToArea(const QPointF& a, const QPointF& b) override { zooms.push_back(QRectF(a, b)); }
     void requestSelectTool() override { ++selectRequests; }
 
@@ -70,6 +108,9 @@ class FakeHost : public ToolHost
     std::vector<QRectF> zooms;
     int selectRequests = 0;
     bool drawing = false;
+    std::unique_ptr<KX::ShowFileItem> changedBefore;
+    std::vector<std::pair<KX::Vector, const KX::Path*>> joinRequests;
+    int macrosEnded = 0;
 };
 
 void mouse(Tool& tool, QEvent::Type type, double x, double y, Qt::KeyboardModifiers mods = Qt::NoModifier,
@@ -521,6 +562,310 @@ TEST(ToolCircularArc, EscapeMidArcLeavesNothing)
     EXPECT_EQ(host.frame->childCount(), 0u);
     EXPECT_TRUE(host.undoTexts.empty());
     EXPECT_EQ(host.selectRequests, 0);
+}
+
+// Without a frame shown the three-click tools take no click at all; circle and rectangle start
+// and have nothing to draw into.
+TEST(ShapeTools, WithoutAFrameOnlyTheTwoPointShapesStart)
+{
+    for (int id : {3, 5, 6, 7, 15, 16, 17}) {
+        FakeHost host;
+        host.frame.reset();
+        std::unique_ptr<Tool> tool(createTool(host, id));
+        mouse(*tool, QEvent::GraphicsSceneMousePress, 0, 0);
+        EXPECT_EQ(static_cast<ShapeTool*>(tool.get())->state(), id == 3 || id == 5 ? 1 : 0) << id;
+        EXPECT_EQ(static_cast<ShapeTool*>(tool.get())->preview(), nullptr) << id;
+        EXPECT_FALSE(static_cast<ShapeTool*>(tool.get())->hasGuides()) << id;
+    }
+}
+
+// --- Construction guides ---
+
+size_t guidesIn(const QGraphicsScene& scene)
+{
+    return size_t(scene.items().size());
+}
+
+TEST(GuideItems, TranslucentCosmeticLinesThatNoPressTestTakes)
+{
+    CrossHairItem withCircle(true), plain(false);
+    RayItem ray;
+    const QAbstractGraphicsShapeItem* shapes[] = {&withCircle, &plain};
+    std::vector<QPen> pens = {withCircle.pen(), plain.pen(), ray.pen()};
+    for (const QPen& pen : pens) {
+        EXPECT_EQ(pen.color(), QColor(255, 255, 255, 100));
+        EXPECT_EQ(pen.widthF(), 0.0);
+        EXPECT_TRUE(pen.isCosmetic());
+        EXPECT_EQ(pen.style(), Qt::SolidLine);
+        EXPECT_EQ(pen.capStyle(), Qt::SquareCap);
+        EXPECT_EQ(pen.joinStyle(), Qt::BevelJoin);
+    }
+    for (const QAbstractGraphicsShapeItem* item : shapes) {
+        EXPECT_EQ(item->data(0), QVariant(0));
+        EXPECT_EQ(item->parentItem(), nullptr);
+    }
+    EXPECT_EQ(ray.data(0), QVariant(0));
+    EXPECT_EQ(ray.line(), QLineF());
+    EXPECT_EQ(plain.path().boundingRect(), QRectF(-1000, -1000, 2000, 2000));
+    // The circle is 1000 across, inside the arms.
+    EXPECT_EQ(withCircle.path().boundingRect(), QRectF(-1000, -1000, 2000, 2000));
+    EXPECT_TRUE(withCircle.path().contains(QPointF(0, 0)));
+    EXPECT_FALSE(plain.path().contains(QPointF(100, 100)));
+    EXPECT_TRUE(withCircle.path().contains(QPointF(100, 100)));
+    EXPECT_FALSE(withCircle.path().contains(QPointF(400, 400)));
+
+    const struct
+    {
+        double angle;
+        QPointF end;
+    } rays[] = {{0, QPointF(200010, 20)}, {M_PI / 2, QPointF(10, 200020)}, {M_PI, QPointF(-199990, 20)}};
+    for (const auto& r : rays) {
+        ray.setRay(QPointF(10, 20), r.angle);
+        EXPECT_EQ(ray.line().p1(), QPointF(10, 20));
+        EXPECT_NEAR(ray.line().p2().x(), r.end.x(), 1e-6) << r.angle;
+        EXPECT_NEAR(ray.line().p2().y(), r.end.y(), 1e-6) << r.angle;
+    }
+}
+
+// Guide items in the scene after the first point, after the second and for the third step.
+TEST(ShapeTools, GuidesFollowTheStepsAndGoWithThePreview)
+{
+    const struct
+    {
+        int id;
+        size_t afterFirst, afterSecond, thirdStep;
+    } cases[] = {
+        {3, 0, 0, 0}, {5, 0, 0, 0},    // circle, rectangle: none
+        {6, 3, 4, 4},                   // polygon: cross, radius circle, start ray; next-corner ray
+        {7, 3, 5, 5},                   // star: cross, outer circle, start ray; inner circle, next-prong ray
+        {15, 3, 3, 4},                  // spiral: cross, end-angle ray, radius circle; spacing circle
+        {16, 0, 3, 5},                  // wave: two crosses, base line; the amplitude lines
+        {17, 0, 0, 0},                  // arc: none
+    };
+    enum End { Escape, RightClick, Commit };
+    for (const auto& c : cases) {
+        for (End end : {Escape, RightClick, Commit}) {
+            FakeHost host;
+            std::unique_ptr<Tool> tool(createTool(host, c.id));
+            auto* shape = static_cast<ShapeTool*>(tool.get());
+            mouse(*tool, QEvent::GraphicsSceneMousePress, 0, 0);
+            EXPECT_EQ(guidesIn(host.scene), c.afterFirst) << c.id;
+            mouse(*tool, QEvent::GraphicsSceneMouseMove, 5000, 0);
+            mouse(*tool, QEvent::GraphicsSceneMouseRelease, 5000, 0);
+            const bool twoPoints = c.id == 3 || c.id == 5;
+            if (!twoPoints) {
+                EXPECT_EQ(shape->state(), 2) << c.id;
+                EXPECT_EQ(guidesIn(host.scene), c.afterSecond) << c.id;
+                mouse(*tool, QEvent::GraphicsSceneMouseMove, 2500, 2500);
+                EXPECT_EQ(guidesIn(host.scene), c.thirdStep) << c.id;
+                EXPECT_EQ(shape->hasGuides(), c.thirdStep > 0) << c.id;
+                for (QGraphicsItem* item : host.scene.items())
+                    EXPECT_EQ(item->data(0), QVariant(0)) << c.id;
+            }
+            if (end == Escape)
+                key(*tool, Qt::Key_Escape);
+            else if (end == RightClick)
+                mouse(*tool, QEvent::GraphicsSceneMousePress, 1, 1, Qt::NoModifier, Qt::RightButton);
+            else if (!twoPoints)
+                click(*tool, QPointF(2500, 2500));
+            EXPECT_EQ(guidesIn(host.scene), 0u) << c.id << " end " << end;
+            EXPECT_FALSE(shape->hasGuides()) << c.id;
+            EXPECT_EQ(shape->preview(), nullptr) << c.id;
+            // The release of the drag already finished the two-point shapes.
+            EXPECT_EQ(host.frame->childCount(), end == Commit || twoPoints ? 1u : 0u) << c.id << " end " << end;
+        }
+    }
+}
+
+TEST(ShapeTools, GuidesShowTheShapesConstruction)
+{
+    {
+        // Polygon: third point at 90 degrees gives 4 corners, so the next-corner ray is at 90.
+        FakeHost host;
+        ToolPolygon tool(host);
+        drag(tool, QPointF(100, 200), QPointF(3100, 200));
+        mouse(tool, QEvent::GraphicsSceneMouseMove, 100, 2200);
+        std::vector<const RayItem*> rays;
+        const QGraphicsEllipseItem* circle = nullptr;
+        const CrossHairItem* cross = nullptr;
+        for (QGraphicsItem* item : host.scene.items()) {
+            if (auto* r = dynamic_cast<const RayItem*>(item))
+                rays.push_back(r);
+            else if (auto* e = dynamic_cast<const QGraphicsEllipseItem*>(item))
+                circle = e;
+            else
+                cross = dynamic_cast<const CrossHairItem*>(item);
+        }
+        ASSERT_EQ(rays.size(), 2u);
+        ASSERT_NE(circle, nullptr);
+        ASSERT_NE(cross, nullptr);
+        EXPECT_EQ(cross->pos(), QPointF(100, 200));
+        EXPECT_EQ(circle->rect(), QRectF(-2900, -2800, 6000, 6000));
+        std::vector<QPointF> ends = {rays[0]->line().p2(), rays[1]->line().p2()};
+        std::sort(ends.begin(), ends.end(), [](QPointF a, QPointF b) { return a.x() < b.x(); });
+        EXPECT_NEAR(ends[0].x(), 100, 1e-6);
+        EXPECT_NEAR(ends[0].y(), 200200, 1e-6);
+        EXPECT_NEAR(ends[1].x(), 200100, 1e-6);
+        EXPECT_NEAR(ends[1].y(), 200, 1e-6);
+    }
+    {
+        // Wave: amplitude lines at +-2000 across a horizontal base line.
+        FakeHost host;
+        ToolWave tool(host);
+        drag(tool, QPointF(0, 0), QPointF(8000, 0));
+        mouse(tool, QEvent::GraphicsSceneMouseMove, 2000, 2000);
+        std::vector<double> lineYs;
+        for (QGraphicsItem* item : host.scene.items()) {
+            if (auto* l = dynamic_cast<const QGraphicsLineItem*>(item))
+                lineYs.push_back(l->line().p1().y());
+        }
+        std::sort(lineYs.begin(), lineYs.end());
+        EXPECT_EQ(lineYs, (std::vector<double>{-2000, 0, 2000}));
+    }
+}
+
+TEST(ShapeTools, GuidesLeaveTheSceneWhenTheToolGoes)
+{
+    FakeHost host;
+    {
+        ToolStar tool(host);
+        drag(tool, QPointF(0, 0), QPointF(5000, 0));
+        ASSERT_GT(guidesIn(host.scene), 0u);
+        tool.reset();
+        EXPECT_EQ(guidesIn(host.scene), 0u);
+        drag(tool, QPointF(0, 0), QPointF(5000, 0));
+        ASSERT_GT(guidesIn(host.scene), 0u);
+    }
+    EXPECT_EQ(guidesIn(host.scene), 0u);
+}
+
+// The click that fixes the second point leaves the preview in its earlier form until the pointer
+// moves: the spiral shows its two windings, the wave its three periods along the base line.
+TEST(ShapeTools, SecondClickKeepsThePreviewUntilThePointerMoves)
+{
+    const struct
+    {
+        int id;
+        QPointF second, third;
+        size_t atClick, afterMove;
+    } cases[] = {
+        {15, QPointF(4000, 0), QPointF(4000, 0), 25, 13},   // q = 8, then one winding
+        {16, QPointF(8000, 0), QPointF(2000, 2000), 37, 49}, // 12 quarters, then 16
+        {17, QPointF(0, 1000), QPointF(-1000, 0), 2, 10},    // straight, then the half circle
+    };
+    for (const auto& c : cases) {
+        FakeHost host;
+        std::unique_ptr<Tool> tool(createTool(host, c.id));
+        auto* shape = static_cast<ShapeTool*>(tool.get());
+        click(*tool, c.id == 17 ? QPointF(1000, 0) : QPointF(0, 0));
+        click(*tool, c.second);
+        ASSERT_EQ(shape->state(), 2) << c.id;
+        ASSERT_NE(shape->preview(), nullptr) << c.id;
+        EXPECT_EQ(shape->preview()->paths().at(0)->nodeCount(), c.atClick) << c.id;
+        mouse(*tool, QEvent::GraphicsSceneMouseMove, c.third.x(), c.third.y());
+        EXPECT_EQ(shape->preview()->paths().at(0)->nodeCount(), c.afterMove) << c.id;
+    }
+}
+
+// --- Continuing a path with an arc ---
+
+std::vector<std::vector<double>> coordinatesOf(const KX::Path& path)
+{
+    std::vector<std::vector<double>> out;
+    for (const KX::PathNode& n : path.nodes())
+        out.push_back({n.x, n.y, n.z, double(n.colourIn), double(n.colourOut), double(n.flags)});
+    return out;
+}
+
+KX::VectorObject* addOpenPath(FakeHost& host, std::vector<QPointF> points)
+{
+    auto* object = new KX::VectorObject;
+    auto* path = new KX::Path;
+    object->appendChild(path);
+    KX::PathNodeList nodes;
+    for (QPointF p : points) {
+        KX::PathNode n;
+        n.x = p.x();
+        n.y = p.y();
+        n.colourIn = n.colourOut = 0xff0000ffu;
+        nodes.push_back(n);
+    }
+    path->setNodeList(nodes);
+    object->setLayer(host.layer.get());
+    host.frame->appendChild(object);
+    return object;
+}
+
+TEST(ToolCircularArc, StartingOnAPathEndContinuesThatPath)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<QPointF> points;
+        QPointF kept; // the node the continued path starts with
+    } cases[] = {
+        {"last node", {QPointF(-2000, 0), QPointF(1000, 0)}, QPointF(-2000, 0)},
+        {"first node", {QPointF(1000, 0), QPointF(3000, -500)}, QPointF(3000, -500)},
+    };
+    for (const auto& c : cases) {
+        FakeHost host;
+        KX::VectorObject* object = addOpenPath(host, c.points);
+        ToolCircularArc tool(host);
+        click(tool, QPointF(1000, 0));
+        EXPECT_EQ(tool.continuedObject(), object) << c.name;
+        click(tool, QPointF(0, 1000));
+        mouse(tool, QEvent::GraphicsSceneMouseMove, -1000, 0);
+        EXPECT_EQ(tool.preview(), nullptr) << c.name << ": drawn into the path, no new object";
+        EXPECT_EQ(object->paths().at(0)->nodeCount(), 11u) << c.name;
+        click(tool, QPointF(-1000, 0));
+        EXPECT_EQ(tool.continuedObject(), nullptr);
+        ASSERT_EQ(host.frame->childCount(), 1u) << c.name;
+        EXPECT_EQ(host.undoTexts, std::vector<QString>{QStringLiteral("Draw CircularArc")}) << c.name;
+        const KX::Path& path = *object->paths().at(0);
+        ASSERT_EQ(path.nodeCount(), 11u) << c.name;
+        EXPECT_EQ(QPointF(path.node(0).x, path.node(0).y), c.kept) << c.name;
+        // The arc starts on the hit node itself, with its colour.
+        EXPECT_NEAR(path.node(1).x, 1000, 1e-9) << c.name;
+        EXPECT_NEAR(path.node(1).y, 0, 1e-9) << c.name;
+        EXPECT_EQ(path.node(1).colourIn, 0xff0000ffu) << c.name;
+        EXPECT_NEAR(path.node(10).x, -1000, 1e-6) << c.name;
+        EXPECT_NEAR(path.node(4).y, 500 * std::sqrt(3.0), 1e-6) << c.name;
+        // The undo step holds the path as it was; the drawn path alone is offered for joining.
+        ASSERT_NE(host.changedBefore, nullptr);
+        const auto* before = static_cast<const KX::VectorObject*>(host.changedBefore.get());
+        EXPECT_EQ(before->paths().at(0)->nodeCount(), 2u);
+        ASSERT_EQ(host.joinRequests.size(), 1u);
+        EXPECT_EQ(host.joinRequests[0].second, &path);
+        EXPECT_EQ(host.macrosEnded, 0);
+    }
+}
+
+TEST(ToolCircularArc, CancellingAContinuedPathPutsItBack)
+{
+    for (bool rightClick : {false, true}) {
+        FakeHost host;
+        KX::VectorObject* object = addOpenPath(host, {QPointF(1000, 0), QPointF(3000, -500), QPointF(4000, 0)});
+        const auto original = coordinatesOf(*object->paths().at(0));
+        ToolCircularArc tool(host);
+        click(tool, QPointF(1000, 0));
+        click(tool, QPointF(0, 1000));
+        mouse(tool, QEvent::GraphicsSceneMouseMove, -1000, 0);
+        ASSERT_NE(coordinatesOf(*object->paths().at(0)), original);
+        if (rightClick)
+            mouse(tool, QEvent::GraphicsSceneMousePress, 0, 0, Qt::NoModifier, Qt::RightButton);
+        else
+            key(tool, Qt::Key_Escape);
+        ASSERT_EQ(host.frame->childCount(), 1u);
+        ASSERT_EQ(host.frame->child(0), object);
+        EXPECT_EQ(coordinatesOf(*object->paths().at(0)), original);
+        EXPECT_EQ(object->layer(), host.layer.get());
+        EXPECT_TRUE(host.undoTexts.empty());
+        EXPECT_EQ(tool.continuedObject(), nullptr);
+        // A later arc elsewhere is a new object again.
+        click(tool, QPointF(-5000, -5000));
+        EXPECT_EQ(tool.continuedObject(), nullptr);
+        EXPECT_NE(tool.preview(), nullptr);
+    }
 }
 
 TEST(ToolZoom, ZoomsFromTwentyPixelsOfTravel)
