@@ -235,6 +235,8 @@ void ToolGradient::update()
     if (m_line) {
         QPen pen;
         pen.setBrush(QBrush(*preview));
+        // One pixel at any zoom: a pen one scene unit wide vanishes at the usual scales.
+        pen.setCosmetic(true);
         m_line->setPen(pen);
     }
     m_shade->setBrush(QBrush(*preview));
