@@ -17,6 +17,7 @@
 #include "app/showtree/showfilemodel.h"
 #include "app/showtree/userprompt.h"
 #include "app/widgets/combomenudelegate.h"
+#include "engine/model/palettecolor.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/frames.h"
 #include "engine/geometry/frames/laserobject.h"
@@ -242,6 +243,7 @@ AnimationEditor::AnimationEditor(AnimationEditorServices& services, QWidget* par
 
     disableUnbuiltActions();
     wireFileActions();
+    wireColorControls();
     layerChanged();
     readSettings();
     setEditingEnabled(false);
@@ -655,14 +657,7 @@ void AnimationEditor::setEditingEnabled(bool on)
                             ui.actionRotatedCopies,
                             ui.actionTiledCopies,
                             ui.actionRotateSelection,
-                            ui.actionGradient,
                             ui.actionAccentize,
-                            ui.actionGradientPad,
-                            ui.actionGradientRepeat,
-                            ui.actionGradientReflect,
-                            ui.actionGradientLinear,
-                            ui.actionGradientConic,
-                            ui.actionGradientRadial,
                             ui.actionShearSelection,
                             ui.actionTrapezSelection,
                             ui.actionDistributeAccents,

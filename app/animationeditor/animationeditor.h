@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/animationeditor/editorwindowform.h"
+#include "app/animationeditor/tools/gradienttoolhost.h"
 #include "app/animationeditor/tools/toolhost.h"
 #include "app/animationeditor/view/editorhost.h"
 #include "app/animationeditor/widgets/colorpanelhost.h"
@@ -8,6 +9,7 @@
 
 #include <QMainWindow>
 #include <QModelIndex>
+#include <QPersistentModelIndex>
 #include <QRectF>
 
 #include <map>
@@ -32,6 +34,9 @@ class QSize;
 namespace KX {
 class ColorOperation;
 class ColorPalette;
+class Gradient;
+class GradientFill;
+class PaletteColor;
 class GradientCollection;
 class Sequence;
 class LaserObject;
@@ -46,6 +51,7 @@ namespace AnimationEditor {
 class AnimationEditorItemView;
 class AnimationEditorServices;
 class BlankingItem;
+class ColorPanel;
 class PathObject;
 
 // Settings that change the text tool's output; the text tool fills them in.
@@ -66,7 +72,8 @@ class AnimationEditor : public QMainWindow,
                         public ::AnimationEditorWindow,
                         public EditorHost,
                         public ToolHost,
-                        public ColorPanelHost
+                        public ColorPanelHost,
+                        public GradientToolHost
 {
     Q_OBJECT
 
@@ -117,11 +124,37 @@ class AnimationEditor : public QMainWindow,
     void recordObjectChange(KX::ShowFileItem* before, KX::ShowFileItem* object, const QString& text) override;
     void endUndoMacro() override;
     void requestSelectTool() override;
+    GradientToolHost* gradientHost() override { return this; }
 
-    // --- Colour panels (ColorPanelHost) ---
+    // --- Colour and accent controls ---
+    // The colour triangle edits the accent colour (true) or the path colour; colour choices then
+    // go to the accents or to the paths of the selected objects.
+    void setEditAccentColor(bool accent) override;
+    bool editAccentColor() const { return m_editAccentColor; }
     bool applyToPaths() const override { return m_applyToPaths; }
     bool applyToAccents() const override { return m_applyToAccents; }
-    void setEditAccentColor(bool accent) override;
+    void applyCurrentColorToSelection();
+    // Recolours the objects under change in place: their paths and/or accents, inside the area
+    // selection when one is active.
+    void applyColorToSelection(uint32_t colour);
+    void setSelectionAccentIntensity(double intensity);
+    // Every palette colour picked, newest first; repeats are kept.
+    const std::vector<std::unique_ptr<KX::PaletteColor>>& colorHistory() const { return m_colorHistory; }
+    // The history, a separator and the shown palette's colours; false when no palette is shown.
+    bool buildColorMenu(QMenu& menu);
+
+    // --- The gradient tool's choices (GradientToolHost) ---
+    int gradientShape() const override;
+    int gradientSpread() const override;
+    std::unique_ptr<KX::Gradient> currentGradient() override;
+    void ensureCurrentGradient() override;
+    QItemSelectionModel* gradientSelection() const override;
+    QActionGroup* gradientShapeGroup() const override { return m_gradientShapeGroup; }
+    QActionGroup* gradientSpreadGroup() const override { return m_gradientSpreadGroup; }
+    void applyGradientFillToSelection(const KX::GradientFill& fill, const KX::BoundingBox& accentBox,
+                                      bool inside) override;
+
+    // --- Colour panels (ColorPanelHost) ---
     QtColorTriangle* colorTriangle() const override { return ui.colortriangle; }
 
     // --- Selection change: begin, any number of live edits, then one of commit, revert, discard ---
@@ -228,16 +261,18 @@ class AnimationEditor : public QMainWindow,
     void checkBoxDrawLastPictureClick(bool on);
     void recolorFromBackground();
 
+    // --- Colour and accent controls ---
+    void colorMenu();
+    void colorTriangleChangeStart();
+    void colorTriangleChange(QColor colour);
+    void colorTriangleChangeEnd(QColor colour);
+    void accentSpinboxValueChanged(double intensity);
+    void accentSliderValueChanged(int value);
+    void accentSliderReleased();
+    void paletteColorSelected(QModelIndex index);
+    void updateGradientIcons();
+
     // --- Declared for the commands still to come; their actions are disabled ---
-    void colorMenu() {}
-    void colorTriangleChangeStart() {}
-    void colorTriangleChange(QColor) {}
-    void colorTriangleChangeEnd(QColor) {}
-    void accentSpinboxValueChanged(double) {}
-    void accentSliderValueChanged(int) {}
-    void accentSliderReleased() {}
-    void paletteColorSelected(QModelIndex) {}
-    void updateGradientIcons() {}
     void editCut();
     void editCopy();
     void editPaste();
@@ -331,6 +366,17 @@ class AnimationEditor : public QMainWindow,
     std::unique_ptr<KX::Path> areaPath(const QRectF& rect) const;
     bool insideDrawingArea(const KX::LaserObject& object) const;
     void dropSnapshots();
+    // The objects under change back to their snapshots, the change left open.
+    void restoreSelectionFromSnapshots();
+    void wireColorControls();
+    // The select or area-select tool is current: colours then reach the selected objects.
+    bool selectToolCurrent() const;
+    // Shows the entry in the path or accent colour panel.
+    static void showInPanel(ColorPanel* panel, const KX::PaletteColor& entry);
+    // The current intensity, and that of the selected objects' accents; committed unless held open.
+    void applyAccentIntensity(double intensity, bool commit);
+    // The palette's first colour equal to `argb` in all four channels; invalid when none.
+    QModelIndex paletteIndexOf(uint32_t argb) const;
     // Asks for an animation title that no other child of the collection carries; empty when
     // the dialog is cancelled or emptied.
     QString askAnimationTitle(KX::ShowFileItem* collection, QString proposal, const QString& caption,
@@ -434,6 +480,11 @@ class AnimationEditor : public QMainWindow,
     // there, so that it never puts one animation into another's file.
     std::map<const KX::ShowFileItem*, QString> m_animationFiles;
     bool m_gridRestoring = false;
+    std::vector<std::unique_ptr<KX::PaletteColor>> m_colorHistory;
+    // Set while the colour controls update each other, so that an echo is never a second edit.
+    bool m_updatingColors = false;
+    QAction* m_colorHistoryAction = nullptr;
+    QPersistentModelIndex m_paletteCurrentByPress;
 };
 
 } // namespace AnimationEditor

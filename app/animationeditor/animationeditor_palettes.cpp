@@ -289,14 +289,4 @@ void AnimationEditor::gradientSaveAs()
     m_services.saveItemToFile(gradient, KX::TypeId::Gradient, fileName, true, this);
 }
 
-void AnimationEditor::setEditAccentColor(bool accent)
-{
-    m_editAccentColor = accent;
-    m_applyToAccents = accent;
-    m_applyToPaths = !accent;
-    ui.colortriangle->setColor(QColor::fromRgba(accent ? m_accentColor : m_pathColor));
-    ui.pathColorFrame->update();
-    ui.accentColorFrame->update();
-}
-
 } // namespace AnimationEditor

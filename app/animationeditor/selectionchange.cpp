@@ -63,13 +63,7 @@ bool movesInDrawingPlane(const KX::Matrix4& m)
 
 KX::BoundingBox grownBox(const QRectF& r)
 {
-    KX::BoundingBox box = KX::BoundingBox::fromCorners(KX::Vector(r.x(), r.y() + r.height(), 0),
-                                                       KX::Vector(r.x() + r.width(), r.y(), 0));
-    box.min.x -= 1e-6;
-    box.min.y -= 1e-6;
-    box.max.x += 1e-6;
-    box.max.y += 1e-6;
-    return box;
+    return areaBoxInView(AreaRect{r.x(), r.y(), r.width(), r.height()});
 }
 
 } // namespace
@@ -334,6 +328,12 @@ void AnimationEditor::commitSelectionChange(const QString& text)
     m_splitSources.clear();
     m_changeOpen = false;
     updateSelectionFrame();
+}
+
+void AnimationEditor::restoreSelectionFromSnapshots()
+{
+    for (size_t i = 0; i < m_changeObjects.size(); ++i)
+        m_changeObjects[i]->assignAll(*m_changeSnapshots[i]);
 }
 
 void AnimationEditor::revertSelectionChange()

@@ -450,6 +450,18 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <source>HE Palette (*.hep)</source>
         <translation>HE-Palette (*.hep)</translation>
     </message>
+    <message>
+        <source>Recent Colors...</source>
+        <translation>Zuletzt verwendete Farben...</translation>
+    </message>
+    <message>
+        <source>Apply color to selection</source>
+        <translation>Farbe auf Auswahl anwenden</translation>
+    </message>
+    <message>
+        <source>Set accent intensity of selection</source>
+        <translation>Akzentintensität der Auswahl setzen</translation>
+    </message>
 </context>
 <context>
     <name>AnimationEditor::AnimationEditorFrameList</name>
@@ -837,6 +849,21 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     <message>
         <source>Change Colors of Selection</source>
         <translation>Farben der Auswahl ändern</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationEditor::ToolGradient</name>
+    <message>
+        <source>Select second point for gradient.</source>
+        <translation>Zweiten Punkt für den Verlauf wählen.</translation>
+    </message>
+    <message>
+        <source>Select first point for gradient.</source>
+        <translation>Ersten Punkt für den Verlauf wählen.</translation>
+    </message>
+    <message>
+        <source>Apply Gradient</source>
+        <translation>Verlauf anwenden</translation>
     </message>
 </context>
 <context>

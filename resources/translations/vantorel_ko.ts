@@ -450,6 +450,18 @@ Please choose another layer name.</source>
         <source>HE Palette (*.hep)</source>
         <translation>HE 팔레트 (*.hep)</translation>
     </message>
+    <message>
+        <source>Recent Colors...</source>
+        <translation>최근 색상...</translation>
+    </message>
+    <message>
+        <source>Apply color to selection</source>
+        <translation>선택 항목에 색상 적용</translation>
+    </message>
+    <message>
+        <source>Set accent intensity of selection</source>
+        <translation>선택 항목의 강조 강도 설정</translation>
+    </message>
 </context>
 <context>
     <name>AnimationEditor::AnimationEditorFrameList</name>
@@ -837,6 +849,21 @@ Please choose another layer name.</source>
     <message>
         <source>Change Colors of Selection</source>
         <translation>선택 항목의 색상 변경</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationEditor::ToolGradient</name>
+    <message>
+        <source>Select second point for gradient.</source>
+        <translation>그라디언트의 두 번째 점을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Select first point for gradient.</source>
+        <translation>그라디언트의 첫 번째 점을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Apply Gradient</source>
+        <translation>그라디언트 적용</translation>
     </message>
 </context>
 <context>

@@ -450,6 +450,18 @@ Please choose another layer name.</source>
         <source>HE Palette (*.hep)</source>
         <translation>HE 调色板 (*.hep)</translation>
     </message>
+    <message>
+        <source>Recent Colors...</source>
+        <translation>最近使用的颜色...</translation>
+    </message>
+    <message>
+        <source>Apply color to selection</source>
+        <translation>将颜色应用到所选对象</translation>
+    </message>
+    <message>
+        <source>Set accent intensity of selection</source>
+        <translation>设置所选对象的强调强度</translation>
+    </message>
 </context>
 <context>
     <name>AnimationEditor::AnimationEditorFrameList</name>
@@ -837,6 +849,21 @@ Please choose another layer name.</source>
     <message>
         <source>Change Colors of Selection</source>
         <translation>更改所选对象的颜色</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationEditor::ToolGradient</name>
+    <message>
+        <source>Select second point for gradient.</source>
+        <translation>选择渐变的第二个点。</translation>
+    </message>
+    <message>
+        <source>Select first point for gradient.</source>
+        <translation>选择渐变的第一个点。</translation>
+    </message>
+    <message>
+        <source>Apply Gradient</source>
+        <translation>应用渐变</translation>
     </message>
 </context>
 <context>

@@ -84,6 +84,25 @@ KX::Vector drawingAreaExtent(double a)
     return KX::Vector(65536.0, 65536.0 / a, 65536.0);
 }
 
+KX::BoundingBox areaBoxInView(const AreaRect& area)
+{
+    KX::BoundingBox box = KX::BoundingBox::fromCorners(KX::Vector(area.x, area.y + area.h, 0),
+                                                       KX::Vector(area.x + area.w, area.y, 0));
+    box.min.x -= 1e-6;
+    box.min.y -= 1e-6;
+    box.max.x += 1e-6;
+    box.max.y += 1e-6;
+    return box;
+}
+
+KX::BoundingBox areaBoxInFrame(const AreaRect& area, const KX::Matrix4& inverseViewMatrix)
+{
+    KX::BoundingBox box = areaBoxInView(area);
+    box.min.z = -1000000;
+    box.max.z = 1000000;
+    return KX::BoundingBox::fromCorners(inverseViewMatrix.map(box.min), inverseViewMatrix.map(box.max));
+}
+
 AreaRect drawingAreaRect(double aspectRatio, const KX::Matrix4& m)
 {
     const KX::Vector e = drawingAreaExtent(aspectRatio);

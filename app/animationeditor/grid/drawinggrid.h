@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/geometry/kernel/boundingbox.h"
 #include "engine/geometry/kernel/matrix4.h"
 #include "engine/geometry/kernel/vector.h"
 
@@ -50,6 +51,13 @@ struct AreaRect
 
 // `p` held inside the area, then inside the 16-bit frame range, on x and y.
 Node clampToArea(Node p, const AreaRect& area);
+
+// An area selection (x, y, width, height in scene coordinates, y up from its top) as a box grown
+// by 1e-6 on x and y so that nodes on its edge count as inside; z 0.
+KX::BoundingBox areaBoxInView(const AreaRect& area);
+// The same box with z -1000000 .. 1000000, its corners carried into frame coordinates by the
+// inverse view matrix: where colour and accent changes of an area apply.
+KX::BoundingBox areaBoxInFrame(const AreaRect& area, const KX::Matrix4& inverseViewMatrix);
 
 // Frame extent of the drawing area for an aspect ratio (width over height): W, H and D.
 KX::Vector drawingAreaExtent(double aspectRatio);

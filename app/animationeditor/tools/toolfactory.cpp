@@ -1,7 +1,12 @@
 #include "app/animationeditor/tools/toolfactory.h"
 
+#include "app/animationeditor/tools/gradienttool.h"
+#include "app/animationeditor/tools/gradienttoolhost.h"
 #include "app/animationeditor/tools/shapetools.h"
 #include "app/animationeditor/tools/zoomtool.h"
+
+#include "engine/geometry/frames/gradient.h"
+#include "engine/geometry/kernel/matrix4.h"
 
 #include <iterator>
 
@@ -25,6 +30,39 @@ Tool* make(ToolHost& host)
     return new T(host);
 }
 
+// For a host without gradients: the tool previews its line and changes nothing.
+class NoGradients : public GradientToolHost
+{
+  public:
+    const KX::Matrix4& viewMatrix() const override { return m_identity; }
+    std::unique_ptr<KX::Gradient> currentGradient() override { return std::make_unique<KX::Gradient>(); }
+    int gradientShape() const override { return 1; }
+    int gradientSpread() const override { return 1; }
+    void ensureCurrentGradient() override {}
+    QItemSelectionModel* gradientSelection() const override { return nullptr; }
+    QActionGroup* gradientShapeGroup() const override { return nullptr; }
+    QActionGroup* gradientSpreadGroup() const override { return nullptr; }
+    bool applyToPaths() const override { return true; }
+    QRectF selectionArea() const override { return QRectF(); }
+    bool areaSelectionInverted() const override { return false; }
+    void beginSelectionChange(bool) override {}
+    void applyGradientFillToSelection(const KX::GradientFill&, const KX::BoundingBox&, bool) override {}
+    const std::vector<KX::ShowFileItem*>& changeObjects() const override { return m_none; }
+    void commitSelectionChange(const QString&) override {}
+    void revertSelectionChange() override {}
+
+  private:
+    KX::Matrix4 m_identity;
+    std::vector<KX::ShowFileItem*> m_none;
+};
+
+Tool* makeGradient(ToolHost& host)
+{
+    static NoGradients none;
+    GradientToolHost* gradients = host.gradientHost();
+    return new ToolGradient(host, gradients ? *gradients : none);
+}
+
 struct ToolEntry
 {
     int id;
@@ -34,7 +72,8 @@ struct ToolEntry
 // Every tool id with its constructor; the ids not listed here have no tool yet.
 const ToolEntry kTools[] = {
     {3, &make<ToolCircle>},  {4, &make<ToolZoomToSelection>}, {5, &make<ToolRect>},
-    {6, &make<ToolPolygon>}, {7, &make<ToolStar>},            {13, &make<ToolSelect>},
+    {6, &make<ToolPolygon>}, {7, &make<ToolStar>},            {11, &makeGradient},
+    {13, &make<ToolSelect>},
     {15, &make<ToolSpiral>}, {16, &make<ToolWave>},  {17, &make<ToolCircularArc>},
 };
 

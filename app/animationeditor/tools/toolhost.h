@@ -19,6 +19,8 @@ struct Matrix4;
 
 namespace AnimationEditor {
 
+class GradientToolHost;
+
 // The part of the editor window a drawing tool sees. The window implements it; tests fake it.
 // Main thread only.
 class ToolHost
@@ -62,6 +64,9 @@ class ToolHost
     // Makes the select tool current once the running event handler has returned, so a tool is
     // never deleted inside its own handler.
     virtual void requestSelectTool() = 0;
+    // The gradient choice and selection change the gradient tool works with; without one that
+    // tool is not built.
+    virtual GradientToolHost* gradientHost() { return nullptr; }
 };
 
 } // namespace AnimationEditor

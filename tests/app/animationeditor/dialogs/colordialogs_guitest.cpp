@@ -138,3 +138,23 @@ TEST(ColorDialogsTest, CancelAndEscapeRevert)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ColorDialogsTest, GreyTakesHue359PlusTheShiftWhenSaturated)
+{
+    RecordingHost host;
+    host.probes = {0xff808080u};
+    AnimationEditor::ChangeColorsDialog dialog(host);
+    dialog.ui.doubleSpinBoxHue->setValue(60);
+    dialog.ui.doubleSpinBoxSaturation->setValue(100);
+    // Hue 59: full red, green just below it, no blue, at the grey's value.
+    const uint32_t c = host.results.back().front();
+    EXPECT_EQ((c >> 16) & 0xffu, 0x80u);
+    EXPECT_GE((c >> 8) & 0xffu, 0x7cu);
+    EXPECT_LT((c >> 8) & 0xffu, 0x80u);
+    EXPECT_EQ(c & 0xffu, 0u);
+    EXPECT_EQ(c >> 24, 0xffu);
+}
+
+} // namespace
