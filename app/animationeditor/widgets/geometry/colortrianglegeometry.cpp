@@ -176,15 +176,15 @@ QPointF ColorTriangleGeometry::selectorForColor(const QColor& c) const
             return b;
         return QPointF(p1.x(), p3.y() + (b.y() - p3.y()) * (p1.x() - p3.x()) / (b.x() - p3.x()));
     }
-    const double m1 = (p2.y() - p1.y()) / (p2.x() - p1.x());
-    // A vertical saturation line: the selector goes on the black corner's x.
-    if (b.x() == p3.x())
-        return QPointF(b.x(), p1.y() + m1 * (b.x() - p1.x()));
-    const double m2 = (b.y() - p3.y()) / (b.x() - p3.x());
-    if (m1 == m2)
+    // Crossed through the lines' directions, not their slopes: at hues 30 and 210 the value line
+    // stands all but upright, and a slope of 1e16 leaves nothing of the point. A vertical
+    // saturation line so puts the selector on the black corner's x.
+    const QPointF d1 = p2 - p1, d2 = b - p3;
+    const double denominator = d1.x() * d2.y() - d1.y() * d2.x();
+    if (denominator == 0)
         return b;
-    const double x = (p3.y() - p1.y() + m1 * p1.x() - m2 * p3.x()) / (m1 - m2);
-    return QPointF(x, p1.y() + m1 * (x - p1.x()));
+    const QPointF w = p3 - p1;
+    return p1 + d1 * ((w.x() * d2.y() - w.y() * d2.x()) / denominator);
 }
 
 QColor ColorTriangleGeometry::colorAtPoint(const QPointF& p) const

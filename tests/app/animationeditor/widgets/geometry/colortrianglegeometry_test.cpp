@@ -118,6 +118,31 @@ TEST(ColorTriangleGeometry, SelectorSitsWhereTheColourIs)
     }
 }
 
+TEST(ColorTriangleGeometry, SelectorShowsTheColourAtEveryHue)
+{
+    // At hues 30 and 210 the hue and white corners share an x, so the line of a colour's value
+    // stands all but upright; the selector must still sit where the colour is shown.
+    for (int size : {60, 100, 200}) {
+        for (int hue = 0; hue < 360; ++hue) {
+            ColorTriangleGeometry g;
+            g.setContents(QRect(0, 0, size, size));
+            g.setHue(hue);
+            for (int s = 0; s <= 255; s += 51) {
+                for (int v = 51; v <= 255; v += 51) {
+                    const QColor c = QColor::fromHsv(hue, s, v);
+                    const QPointF p = g.selectorForColor(c);
+                    ASSERT_LT(distance(g.clampToTriangle(p), p), 0.5) << size << " " << hue << " " << s << " " << v;
+                    const QColor shown = g.colorAtPoint(p);
+                    ASSERT_LE(std::abs(shown.red() - c.red()) + std::abs(shown.green() - c.green()) +
+                                  std::abs(shown.blue() - c.blue()),
+                              12)
+                        << size << " " << hue << " " << s << " " << v;
+                }
+            }
+        }
+    }
+}
+
 TEST(ColorTriangleGeometry, ColoursAtTheCorners)
 {
     const ColorTriangleGeometry g = hundred(120);
