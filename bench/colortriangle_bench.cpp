@@ -38,8 +38,8 @@ void send(QEvent::Type type, const QPointF& p, Qt::MouseButton button, Qt::Mouse
 
 void BM_DragRepaint(benchmark::State& state)
 {
-    const QPointF c = triangle->geometry().centre();
-    const double r = triangle->geometry().ringRadius() * 0.4;
+    const QPointF c = triangle->triangleGeometry().centre();
+    const double r = triangle->triangleGeometry().ringRadius() * 0.4;
     send(QEvent::MouseButtonPress, c, Qt::LeftButton, Qt::LeftButton);
     int i = 0;
     for (auto _ : state) {

@@ -27,7 +27,7 @@ class QtColorTriangle : public QWidget
     // Degrees; kept while the colour is a grey.
     int hue() const { return currentHue; }
     // Ring, corners and markers as last laid out.
-    const ColorTriangleGeometry& geometry() const { return triangle; }
+    const ColorTriangleGeometry& triangleGeometry() const { return triangle; }
     // The centre of the selector circle inside the triangle.
     QPointF selectorPosition() const { return selectorPoint; }
     // 0 idle, 1 dragging on the hue ring, 2 dragging in the triangle.

@@ -62,7 +62,7 @@ struct Triangle
     QPointF at(double degrees, double distance) const
     {
         const double a = degrees * M_PI / 180;
-        return widget.geometry().centre() + QPointF(distance * std::cos(a), -distance * std::sin(a));
+        return widget.triangleGeometry().centre() + QPointF(distance * std::cos(a), -distance * std::sin(a));
     }
     QtColorTriangle widget;
 };
@@ -83,10 +83,10 @@ double distanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b)
 TEST(QtColorTriangle, SizesOfAHundredPixelWidget)
 {
     Triangle t;
-    EXPECT_EQ(t.widget.geometry().ringRadius(), 49);
-    EXPECT_EQ(t.widget.geometry().markerPenWidth(), 0);
-    EXPECT_EQ(t.widget.geometry().markerSize(), 3);
-    EXPECT_EQ(t.widget.geometry().centre(), QPointF(49, 49));
+    EXPECT_EQ(t.widget.triangleGeometry().ringRadius(), 49);
+    EXPECT_EQ(t.widget.triangleGeometry().markerPenWidth(), 0);
+    EXPECT_EQ(t.widget.triangleGeometry().markerSize(), 3);
+    EXPECT_EQ(t.widget.triangleGeometry().centre(), QPointF(49, 49));
     EXPECT_EQ(t.widget.sizeHint(), QSize(100, 100));
     EXPECT_EQ(t.widget.heightForWidth(73), 73);
     EXPECT_EQ(t.widget.sizePolicy().horizontalPolicy(), QSizePolicy::Minimum);
@@ -113,19 +113,19 @@ TEST(QtColorTriangle, ChangesComeAsABracket)
     // A drag in the triangle: start and a change on the press, changes while moving, the end
     // at the release; a colour set while the drag runs is a change only.
     log.entries.clear();
-    t.press(t.widget.geometry().centre());
+    t.press(t.widget.triangleGeometry().centre());
     EXPECT_EQ(t.widget.dragState(), 2);
-    t.move(t.widget.geometry().whiteCorner());
+    t.move(t.widget.triangleGeometry().whiteCorner());
     t.widget.setColor(QColor(200, 10, 10));
-    t.release(t.widget.geometry().centre());
+    t.release(t.widget.triangleGeometry().centre());
     EXPECT_EQ(t.widget.dragState(), 0);
     EXPECT_EQ(log.kinds(), QStringList({"start", "change", "change", "change", "end"}));
     EXPECT_EQ(log.entries.last(), QStringLiteral("end #c80a0a"));
 
     // A right-button release still ends with the unchanged colour.
     log.entries.clear();
-    t.mouse(QEvent::MouseButtonPress, t.widget.geometry().centre(), Qt::RightButton, Qt::RightButton);
-    t.mouse(QEvent::MouseButtonRelease, t.widget.geometry().centre(), Qt::RightButton, Qt::NoButton);
+    t.mouse(QEvent::MouseButtonPress, t.widget.triangleGeometry().centre(), Qt::RightButton, Qt::RightButton);
+    t.mouse(QEvent::MouseButtonRelease, t.widget.triangleGeometry().centre(), Qt::RightButton, Qt::NoButton);
     EXPECT_EQ(log.entries, QStringList({"end #c80a0a"}));
 }
 
@@ -141,7 +141,7 @@ TEST(QtColorTriangle, RingPressTurnsTheTriangle)
     EXPECT_EQ(t.widget.color().hsvHue(), 90);
     EXPECT_EQ(t.widget.color().hsvSaturation(), 200);
     EXPECT_EQ(t.widget.color().value(), 180);
-    EXPECT_LT(distance(t.widget.geometry().hueCorner(), t.at(0, 39.2)), 1e-9);
+    EXPECT_LT(distance(t.widget.triangleGeometry().hueCorner(), t.at(0, 39.2)), 1e-9);
     // Moving on keeps turning, wherever the pointer goes.
     t.move(t.at(180, 10));
     EXPECT_EQ(t.widget.hue(), 270);
@@ -153,28 +153,28 @@ TEST(QtColorTriangle, GreyKeepsTheHue)
 {
     Triangle t;
     t.widget.setColor(QColor::fromHsv(200, 255, 255));
-    const QPointF corner = t.widget.geometry().hueCorner();
+    const QPointF corner = t.widget.triangleGeometry().hueCorner();
     t.widget.setColor(QColor(128, 128, 128));
     EXPECT_EQ(t.widget.hue(), 200);
-    EXPECT_EQ(t.widget.geometry().hueCorner(), corner);
+    EXPECT_EQ(t.widget.triangleGeometry().hueCorner(), corner);
 }
 
 TEST(QtColorTriangle, PressInTheTriangleTakesTheColourAndKeepsTheHue)
 {
     Triangle t;
     t.widget.setColor(QColor::fromHsv(300, 255, 255));
-    const QPointF corner = t.widget.geometry().hueCorner();
-    const QPointF inside = t.widget.geometry().centre();
-    const QColor under = t.widget.geometry().colorAtPoint(inside);
+    const QPointF corner = t.widget.triangleGeometry().hueCorner();
+    const QPointF inside = t.widget.triangleGeometry().centre();
+    const QColor under = t.widget.triangleGeometry().colorAtPoint(inside);
     t.press(inside);
     EXPECT_EQ(t.widget.color().rgba(), under.rgba());
     // To the black and the white corner: no hue there, the triangle does not turn.
-    t.move(t.widget.geometry().blackCorner());
+    t.move(t.widget.triangleGeometry().blackCorner());
     EXPECT_EQ(t.widget.hue(), 300);
-    t.move(t.widget.geometry().whiteCorner());
+    t.move(t.widget.triangleGeometry().whiteCorner());
     EXPECT_EQ(t.widget.hue(), 300);
-    EXPECT_EQ(t.widget.geometry().hueCorner(), corner);
-    t.release(t.widget.geometry().whiteCorner());
+    EXPECT_EQ(t.widget.triangleGeometry().hueCorner(), corner);
+    t.release(t.widget.triangleGeometry().whiteCorner());
 }
 
 TEST(QtColorTriangle, DragStaysInsideTheTriangle)
@@ -184,7 +184,7 @@ TEST(QtColorTriangle, DragStaysInsideTheTriangle)
         SCOPED_TRACE(hue);
         Triangle t;
         t.widget.setColor(QColor::fromHsv(hue, 255, 255));
-        const QPointF h = t.widget.geometry().hueCorner(), b = t.widget.geometry().blackCorner(), w = t.widget.geometry().whiteCorner();
+        const QPointF h = t.widget.triangleGeometry().hueCorner(), b = t.widget.triangleGeometry().blackCorner(), w = t.widget.triangleGeometry().whiteCorner();
         struct Case
         {
             const char* what;
@@ -192,7 +192,7 @@ TEST(QtColorTriangle, DragStaysInsideTheTriangle)
             QPointF edgeFrom, edgeTo; // the edge the selector must lie on
             const QPointF* corner;    // or the corner it must be on
         };
-        const QPointF c = t.widget.geometry().centre();
+        const QPointF c = t.widget.triangleGeometry().centre();
         auto beyond = [&](const QPointF& p, double factor) { return c + (p - c) * factor; };
         const Case cases[] = {
             {"across black-white", beyond((b + w) / 2, 3), b, w, nullptr},
@@ -215,7 +215,7 @@ TEST(QtColorTriangle, DragStaysInsideTheTriangle)
         }
         // Points inside stay where they are.
         for (const QPointF& inside : {c + QPointF(1.5, -2.25), (h + b + w * 2) / 4, (h * 3 + b) / 4 * 0.98 + c * 0.02})
-            EXPECT_EQ(t.widget.geometry().clampToTriangle(inside), inside);
+            EXPECT_EQ(t.widget.triangleGeometry().clampToTriangle(inside), inside);
     }
 }
 
@@ -271,8 +271,8 @@ TEST(QtColorTriangle, PaintsRingTriangleAndMarkers)
     QApplication::processEvents();
     const QImage image = triangle->grab().toImage();
     image.save(QDir::current().filePath(QStringLiteral("qtcolortriangle.png")));
-    const QPointF c = triangle->geometry().centre();
-    const int r = triangle->geometry().ringRadius();
+    const QPointF c = triangle->triangleGeometry().centre();
+    const int r = triangle->triangleGeometry().ringRadius();
     auto pixel = [&](double degrees, double share) {
         const double a = degrees * M_PI / 180;
         return QColor(image.pixel(int(c.x() + share * r * std::cos(a)), int(c.y() - share * r * std::sin(a))));
@@ -306,14 +306,14 @@ TEST(QtColorTriangle, FillMatchesTheColourAtEveryTurn)
         SCOPED_TRACE(hue);
         triangle->setColor(QColor::fromHsv(hue, 255, 255));
         const QImage image = triangle->grab().toImage();
-        const QPointF corners[] = {triangle->geometry().hueCorner(), triangle->geometry().blackCorner(),
-                                   triangle->geometry().whiteCorner()};
+        const QPointF corners[] = {triangle->triangleGeometry().hueCorner(), triangle->triangleGeometry().blackCorner(),
+                                   triangle->triangleGeometry().whiteCorner()};
         // Points well inside, away from the outline and the selector.
         for (const auto& weights : {std::array<double, 3>{0.2, 0.4, 0.4}, std::array<double, 3>{0.4, 0.2, 0.4},
                                     std::array<double, 3>{0.4, 0.4, 0.2}}) {
             const QPointF p = corners[0] * weights[0] + corners[1] * weights[1] + corners[2] * weights[2];
             const QColor painted(image.pixel(p.toPoint()));
-            const QColor expected = triangle->geometry().colorAtPoint(QPointF(p.toPoint()) + QPointF(0.5, 0.5));
+            const QColor expected = triangle->triangleGeometry().colorAtPoint(QPointF(p.toPoint()) + QPointF(0.5, 0.5));
             EXPECT_LE(std::abs(painted.red() - expected.red()) + std::abs(painted.green() - expected.green()) +
                           std::abs(painted.blue() - expected.blue()),
                       24);
