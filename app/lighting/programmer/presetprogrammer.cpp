@@ -443,7 +443,9 @@ void PresetProgrammer::editInsert()
 void PresetProgrammer::editCut(QAbstractItemView* view)
 {
     QUndoStack* stack = lightingStack();
-    if (!stack)
+    QItemSelectionModel* selection = view->selectionModel();
+    // Nothing selected: no empty step, which would also drop what Redo still holds.
+    if (!stack || !selection || !selection->hasSelection())
         return;
     stack->beginMacro(tr("Cut Items"));
     editCopy(view);

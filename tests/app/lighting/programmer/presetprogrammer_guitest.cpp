@@ -719,6 +719,16 @@ TEST_F(Programmer, CutIsOneStepAndPasteWithoutCurrentItemGoesToRowZero)
     window->editPaste(window->listViewFixtures);
     ASSERT_EQ(section(T::Fixtures)->childCount(), 2u);
     EXPECT_EQ(section(T::Fixtures)->child(0)->name(), "B");
+    // Cut with nothing selected is no step and keeps Redo.
+    stack()->undo();
+    ASSERT_TRUE(stack()->canRedo());
+    window->fixtureSelectionModel()->clearSelection();
+    const int withRedo = stack()->count();
+    window->editCut(window->listViewFixtures);
+    EXPECT_EQ(stack()->count(), withRedo);
+    EXPECT_TRUE(stack()->canRedo());
+    stack()->redo();
+    ASSERT_EQ(section(T::Fixtures)->childCount(), 2u);
     // With nothing focused the commands do nothing.
     window->listViewFixtures->clearFocus();
     window->setFocus();
