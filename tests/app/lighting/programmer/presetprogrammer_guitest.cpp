@@ -36,6 +36,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QUndoStack>
 
@@ -643,6 +644,25 @@ TEST_F(Programmer, ProgrammedItemsAreBoldUntilCleared)
         return dark;
     };
     EXPECT_GT(ink(bold), ink(normal));
+}
+
+TEST_F(Programmer, ItemsHaveRoomForTheirBoldNames)
+{
+    KX::ShowFileItem* a = addFixture("Moving Head Wash 12", {{"Dimmer", 0}});
+    KX::ShowFileItem* g = addGroup("Front Truss Group", {a});
+    ASSERT_NE(open(), nullptr);
+    for (QListView* list : {window->listViewFixtures, window->listViewGroups}) {
+        const QModelIndex index = indexOf(list == window->listViewFixtures ? a : g);
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.decorationSize = list->iconSize();
+        QStyleOptionViewItem bold(option);
+        bold.font.setWeight(75);
+        // A programmed name is painted bold; it must fit unelided in the item's size.
+        const QSize boldHint = QStyledItemDelegate().sizeHint(bold, index);
+        const QSize hint = list->itemDelegate()->sizeHint(option, index);
+        EXPECT_GE(hint.width(), boldHint.width()) << list->objectName().toStdString();
+    }
 }
 
 TEST(CueListRows, AreNumberedFromOne)
