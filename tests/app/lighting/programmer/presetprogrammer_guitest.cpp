@@ -758,6 +758,23 @@ TEST_F(Programmer, CutIsOneStepAndPasteWithoutCurrentItemGoesToRowZero)
     EXPECT_EQ(stack()->count(), after);
 }
 
+TEST_F(Programmer, PasteInTheFixturesListIgnoresTheCurrentGroup)
+{
+    KX::ShowFileItem* a = addFixture("A", {{"Dimmer", 0}});
+    addFixture("B", {{"Dimmer", 0}});
+    KX::ShowFileItem* g = addGroup("G", {a});
+    ASSERT_NE(open(), nullptr);
+    select({a});
+    window->editCopy(window->listViewFixtures);
+    // The last click went to the group: the shared current index is in the groups list.
+    window->fixtureSelectionModel()->setCurrentIndex(indexOf(g), QItemSelectionModel::NoUpdate);
+    window->editPaste(window->listViewFixtures);
+    ASSERT_EQ(section(T::Fixtures)->childCount(), 3u);
+    // No current fixture: the copy goes to the top.
+    EXPECT_EQ(section(T::Fixtures)->child(1)->name(), "A");
+    EXPECT_EQ(section(T::Fixtures)->child(2)->name(), "B");
+}
+
 // --- Lighting setup files -------------------------------------------------------------------------------
 
 TEST_F(Programmer, NewEmptiesTheSetupAndItsUndoStackAndSaveThenAsks)
