@@ -16,3 +16,10 @@ void PresetFixtureDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     copy.font.setWeight(programmed ? 75 : 50);
     QStyledItemDelegate::paint(painter, copy, index);
 }
+
+QSize PresetFixtureDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem copy(option);
+    copy.font.setWeight(75);
+    return QStyledItemDelegate::sizeHint(copy, index);
+}

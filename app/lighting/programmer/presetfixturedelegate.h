@@ -16,6 +16,8 @@ class PresetFixtureDelegate : public QStyledItemDelegate
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    // Measured in bold, so a name stays whole when it turns bold.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
   private:
     PresetProgrammer* m_programmer;

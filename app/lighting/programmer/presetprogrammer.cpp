@@ -443,7 +443,9 @@ void PresetProgrammer::editInsert()
 void PresetProgrammer::editCut(QAbstractItemView* view)
 {
     QUndoStack* stack = lightingStack();
-    if (!stack)
+    QItemSelectionModel* selection = view->selectionModel();
+    // Nothing selected: no empty step, which would also drop what Redo still holds.
+    if (!stack || !selection || !selection->hasSelection())
         return;
     stack->beginMacro(tr("Cut Items"));
     editCopy(view);
@@ -467,8 +469,9 @@ void PresetProgrammer::editPaste(QAbstractItemView* view)
     const QMimeData* data = QApplication::clipboard()->mimeData();
     if (!root.isValid() || !data)
         return;
+    // The fixtures and groups lists share one current index: only one of this list counts.
     const QModelIndex current = view->currentIndex();
-    const int row = current.isValid() ? current.row() + 1 : 0;
+    const int row = current.isValid() && current.parent() == root ? current.row() + 1 : 0;
     m_model->dropMimeData(data, Qt::CopyAction, row, 0, root);
 }
 

@@ -36,6 +36,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QUndoStack>
 
@@ -645,6 +646,25 @@ TEST_F(Programmer, ProgrammedItemsAreBoldUntilCleared)
     EXPECT_GT(ink(bold), ink(normal));
 }
 
+TEST_F(Programmer, ItemsHaveRoomForTheirBoldNames)
+{
+    KX::ShowFileItem* a = addFixture("Moving Head Wash 12", {{"Dimmer", 0}});
+    KX::ShowFileItem* g = addGroup("Front Truss Group", {a});
+    ASSERT_NE(open(), nullptr);
+    for (QListView* list : {window->listViewFixtures, window->listViewGroups}) {
+        const QModelIndex index = indexOf(list == window->listViewFixtures ? a : g);
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.decorationSize = list->iconSize();
+        QStyleOptionViewItem bold(option);
+        bold.font.setWeight(75);
+        // A programmed name is painted bold; it must fit unelided in the item's size.
+        const QSize boldHint = QStyledItemDelegate().sizeHint(bold, index);
+        const QSize hint = list->itemDelegate()->sizeHint(option, index);
+        EXPECT_GE(hint.width(), boldHint.width()) << list->objectName().toStdString();
+    }
+}
+
 TEST(CueListRows, AreNumberedFromOne)
 {
     struct Case
@@ -719,6 +739,16 @@ TEST_F(Programmer, CutIsOneStepAndPasteWithoutCurrentItemGoesToRowZero)
     window->editPaste(window->listViewFixtures);
     ASSERT_EQ(section(T::Fixtures)->childCount(), 2u);
     EXPECT_EQ(section(T::Fixtures)->child(0)->name(), "B");
+    // Cut with nothing selected is no step and keeps Redo.
+    stack()->undo();
+    ASSERT_TRUE(stack()->canRedo());
+    window->fixtureSelectionModel()->clearSelection();
+    const int withRedo = stack()->count();
+    window->editCut(window->listViewFixtures);
+    EXPECT_EQ(stack()->count(), withRedo);
+    EXPECT_TRUE(stack()->canRedo());
+    stack()->redo();
+    ASSERT_EQ(section(T::Fixtures)->childCount(), 2u);
     // With nothing focused the commands do nothing.
     window->listViewFixtures->clearFocus();
     window->setFocus();
@@ -726,6 +756,23 @@ TEST_F(Programmer, CutIsOneStepAndPasteWithoutCurrentItemGoesToRowZero)
     window->editRemove();
     window->editPaste();
     EXPECT_EQ(stack()->count(), after);
+}
+
+TEST_F(Programmer, PasteInTheFixturesListIgnoresTheCurrentGroup)
+{
+    KX::ShowFileItem* a = addFixture("A", {{"Dimmer", 0}});
+    addFixture("B", {{"Dimmer", 0}});
+    KX::ShowFileItem* g = addGroup("G", {a});
+    ASSERT_NE(open(), nullptr);
+    select({a});
+    window->editCopy(window->listViewFixtures);
+    // The last click went to the group: the shared current index is in the groups list.
+    window->fixtureSelectionModel()->setCurrentIndex(indexOf(g), QItemSelectionModel::NoUpdate);
+    window->editPaste(window->listViewFixtures);
+    ASSERT_EQ(section(T::Fixtures)->childCount(), 3u);
+    // No current fixture: the copy goes to the top.
+    EXPECT_EQ(section(T::Fixtures)->child(1)->name(), "A");
+    EXPECT_EQ(section(T::Fixtures)->child(2)->name(), "B");
 }
 
 // --- Lighting setup files -------------------------------------------------------------------------------
