@@ -21,6 +21,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QDoubleSpinBox>
 #include <QItemSelectionModel>
 #include <QMenu>
@@ -30,6 +31,8 @@
 #include <QSlider>
 
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace AnimationEditor {
 
@@ -39,6 +42,27 @@ bool isOfType(const KX::ShowFileItem* item, uint32_t type)
 {
     return item && uint32_t(item->typeId()) == type;
 }
+
+// Calls back on every mouse press on the watched object, before the object handles it.
+class PressWatcher : public QObject
+{
+  public:
+    PressWatcher(QObject* watched, std::function<void()> onPress) : QObject(watched), m_onPress(std::move(onPress))
+    {
+        watched->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            m_onPress();
+        return false;
+    }
+
+  private:
+    std::function<void()> m_onPress;
+};
 
 QIcon swatchIcon(uint32_t argb)
 {
@@ -66,6 +90,8 @@ void AnimationEditor::wireColorControls()
                                           : QPersistentModelIndex();
             paletteColorSelected(current);
         });
+    // A press that ended in a drag sends no click; its mark must not swallow the next click.
+    new PressWatcher(ui.colorList->viewport(), [this] { m_paletteCurrentByPress = QPersistentModelIndex(); });
     if (QItemSelectionModel* selection = ui.gradientList->selectionModel())
         connect(selection, &QItemSelectionModel::currentChanged, this, &AnimationEditor::updateGradientIcons);
     connect(ui.colortriangle, &QtColorTriangle::colorChangeStart, this, &AnimationEditor::colorTriangleChangeStart);

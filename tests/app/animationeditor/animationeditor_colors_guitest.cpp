@@ -384,6 +384,25 @@ TEST(AnimationEditorColorsTest, ClickingAPaletteColourIsOnePickAndTheArrowKeysPi
     EXPECT_EQ(static_cast<KX::VectorObject*>(e.frame->child(0))->paths()[0]->node(0).colourIn, 0xff0000ffu);
 }
 
+TEST(AnimationEditorColorsTest, APressReleasedElsewhereDoesNotSwallowTheNextClickOnThatColour)
+{
+    ColorFixture e({rectangleObject(-4000, -4000, 4000, 4000, 0xffffffffu)});
+    e.w->show();
+    e.selectAll();
+    AnimationEditor::FilteredListView* list = e.w->form().colorList;
+    const QPoint green = list->visualRect(e.w->listIndexOf(list, e.palette()->child(1))).center();
+    const QPoint blue = list->visualRect(e.w->listIndexOf(list, e.palette()->child(2))).center();
+    // As a drag of the colour out of the list: the press picks it, no click follows.
+    QTest::mousePress(list->viewport(), Qt::LeftButton, Qt::NoModifier, green);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, blue);
+    ASSERT_EQ(e.stack()->count(), 1);
+    ASSERT_EQ(e.w->pathColor(), 0xff00ff00u);
+    // The same colour, still current, clicked again is picked again.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, green);
+    EXPECT_EQ(e.w->colorHistory().size(), 2u);
+    EXPECT_EQ(e.stack()->count(), 2);
+}
+
 TEST(AnimationEditorColorsTest, PaletteColorInAnAreaRecoloursOnlyInsideWithoutCutting)
 {
     for (bool inverted : {false, true}) {
