@@ -159,8 +159,10 @@ void PresetProgrammer::changeCueList(int i)
         return;
     auto* list = static_cast<KX::Lighting::CueList*>(item);
     setCurrentCueList(list);
+    // The current cue goes with the selection: a cue of the list left behind would otherwise
+    // still take Store Cue and the transition boxes, out of sight.
     if (QItemSelectionModel* selection = listViewCueList->selectionModel())
-        selection->clearSelection();
+        selection->clear();
     listViewCueList->setRootIndex(m_model->indexOfItem(list));
     listViewCueList->setEnabled(true);
     recalledPreset.clear();
@@ -206,7 +208,11 @@ void PresetProgrammer::addCueStep()
 KX::Lighting::Cue* PresetProgrammer::currentCue() const
 {
     KX::ShowFileItem* item = m_model->itemFromIndexOrNull(listViewCueList->currentIndex());
-    return item && item->typeId() == int(T::Cue) ? static_cast<KX::Lighting::Cue*>(item) : nullptr;
+    // Only a cue of the list shown counts.
+    KX::Lighting::CueList* list = cueList();
+    return item && list && item->parent() == list && item->typeId() == int(T::Cue)
+               ? static_cast<KX::Lighting::Cue*>(item)
+               : nullptr;
 }
 
 void PresetProgrammer::storeCue()

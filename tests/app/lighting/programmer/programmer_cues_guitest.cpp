@@ -380,6 +380,40 @@ TEST_F(ProgrammerCues, CallingACueRecallsTheStateBeforeItAndSetsLockAndPath)
     EXPECT_EQ(second->fadeOut(), 4000000);
 }
 
+TEST_F(ProgrammerCues, ChoosingAnotherListLeavesNoCueOfTheOldOneCurrent)
+{
+    window->insertCueList();
+    select({spot1});
+    Cue* left = cueAt(0);
+    ASSERT_NE(left, nullptr);
+    cueView()->setCurrentIndex(indexOf(left));
+    window->updatePreset("Dimmer", 0.8);
+    window->storeCue();
+    const int64_t fadeIn = left->fadeIn();
+
+    // A second list becomes the current one; the first list's cue is out of sight.
+    window->insertCueList();
+    ASSERT_NE(currentList(), left->parent());
+    EXPECT_FALSE(cueView()->currentIndex().isValid());
+    const int steps = stack()->count();
+    window->updatePreset("Dimmer", 0.1);
+    window->storeCue();
+    window->removeCue();
+    spin("doubleSpinBoxFadeIn")->setValue(double(fadeIn) / 1000000.0 + 2.0);
+    EXPECT_EQ(stack()->count(), steps) << "no cue of the list shown is current";
+    EXPECT_EQ(left->fadeIn(), fadeIn);
+    double v = 0;
+    EXPECT_TRUE(left->ownPreset()->fixtureValue("Spot 1", "Dimmer", v));
+    EXPECT_DOUBLE_EQ(v, 0.8);
+
+    // Nor does an index left in the view from another list count.
+    cueView()->setCurrentIndex(indexOf(left));
+    window->storeCue();
+    EXPECT_EQ(stack()->count(), steps);
+    EXPECT_TRUE(left->ownPreset()->fixtureValue("Spot 1", "Dimmer", v));
+    EXPECT_DOUBLE_EQ(v, 0.8);
+}
+
 TEST_F(ProgrammerCues, CallingACueKeepsTimesFinerThanTheSpinBoxes)
 {
     window->insertCueList();
