@@ -32,9 +32,11 @@ constexpr int FogDurationMinMs = 100;
 constexpr int FogDurationMaxMs = 10000;
 constexpr int FogDurationStepMs = 100;
 
+// Rounded: a time the boxes show, such as 2.01 s, has no exact binary form and would otherwise
+// be stored a microsecond short.
 int64_t microseconds(double seconds)
 {
-    return int64_t(std::trunc(seconds * 1000000.0));
+    return int64_t(std::llround(seconds * 1000000.0));
 }
 
 QString nameOf(const KX::ShowFileItem* item)

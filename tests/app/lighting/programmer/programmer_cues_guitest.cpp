@@ -300,7 +300,8 @@ TEST_F(ProgrammerCues, StoredCueHoldsProgrammerLinksTimesAndPath)
         spin("doubleSpinBoxFadeIn")->setValue(1.5);
         spin("doubleSpinBoxFadeOut")->setValue(2.25);
         spin("doubleSpinBoxDelayIn")->setValue(0.5);
-        spin("doubleSpinBoxDelayOut")->setValue(0.1);
+        // 2.01 s is 2009999.99... us in binary: stored as the time shown, not a microsecond less.
+        spin("doubleSpinBoxDelayOut")->setValue(2.01);
         pathBox()->setCurrentIndex(c.pathEntry);
         cueView()->setCurrentIndex(indexOf(cueAt(0)));
         window->storeCue();
@@ -315,7 +316,7 @@ TEST_F(ProgrammerCues, StoredCueHoldsProgrammerLinksTimesAndPath)
         EXPECT_EQ(cue->fadeIn(), 1500000);
         EXPECT_EQ(cue->fadeOut(), 2250000);
         EXPECT_EQ(cue->delayIn(), 500000);
-        EXPECT_EQ(cue->delayOut(), 100000);
+        EXPECT_EQ(cue->delayOut(), 2010000);
         if (c.expectLinear)
             EXPECT_EQ(cue->fadeCurve(), Cue::LinearCurve) << "the first entry keeps type 2";
         else
