@@ -107,18 +107,27 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     QGraphicsScene* drawingScene() const override;
     void addDrawnObject(KX::Frame* frame, KX::ShowFileItem* object, const QString& text) override;
     void requestSelectTool() override;
+    void setAccentIntensity(double intensity) override;
+    void setEditAccentColor(bool accent) override;
+    bool distributeAccents() const override;
+    bool replaceItem(KX::ShowFileItem* item, KX::ShowFileItem* replacement, const QString& text) override;
+    void pickColor(uint32_t argb) override;
+    bool backgroundColorAt(const QPointF& scenePoint, uint32_t& argb) const override;
+    QPointF cursorScenePosition() const override;
+    void addPastedObjects(KX::Frame* frame, const std::vector<KX::ShowFileItem*>& objects,
+                          const QString& text) override;
 
     // --- Selection change: begin, any number of live edits, then one of commit, revert, discard ---
     bool hasSelection() const;
-    void beginSelectionChange(bool splitAtArea);
+    void beginSelectionChange(bool splitAtArea) override;
     void transformSelection(const KX::Matrix4& m);
     void warpSelectionInView(const KX::WarpFunction& w);
     void warpSelection(const KX::Matrix4& toTool, const KX::WarpFunction& w, const KX::Matrix4& fromTool);
     void applyColorOperationToSelection(KX::ColorOperation& op);
     void shiftSelectionColors(double amount);
     void moveSelectedObjects(const KX::Vector& offset);
-    void commitSelectionChange(const QString& text);
-    void revertSelectionChange();
+    void commitSelectionChange(const QString& text) override;
+    void revertSelectionChange() override;
     void discardSelectionSnapshot();
     void clipToDrawingArea(KX::VectorObject* object) override;
     KX::BoundingBox selectionBoundingRect() const;
@@ -129,7 +138,8 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     QRectF selectionArea() const { return m_selectionAreaRect; }
     bool areaSelectionInverted() const { return m_selectionAreaInverted; }
     QItemSelection allObjectsSelection() const;
-    const std::vector<KX::ShowFileItem*>& changeObjects() const { return m_changeObjects; }
+    const std::vector<KX::ShowFileItem*>& changeObjects() const override { return m_changeObjects; }
+    const std::vector<KX::ShowFileItem*>& changeSnapshots() const override { return m_changeSnapshots; }
     bool selectionChangeOpen() const;
 
     // --- Joining path ends ---

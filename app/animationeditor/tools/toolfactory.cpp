@@ -1,5 +1,9 @@
 #include "app/animationeditor/tools/toolfactory.h"
 
+#include "app/animationeditor/tools/accentizetool.h"
+#include "app/animationeditor/tools/beamtool.h"
+#include "app/animationeditor/tools/pasteplacementtool.h"
+#include "app/animationeditor/tools/pipettetool.h"
 #include "app/animationeditor/tools/shapetools.h"
 #include "app/animationeditor/tools/zoomtool.h"
 
@@ -36,6 +40,8 @@ const ToolEntry kTools[] = {
     {3, &make<ToolCircle>},  {4, &make<ToolZoomToSelection>}, {5, &make<ToolRect>},
     {6, &make<ToolPolygon>}, {7, &make<ToolStar>},            {13, &make<ToolSelect>},
     {15, &make<ToolSpiral>}, {16, &make<ToolWave>},  {17, &make<ToolCircularArc>},
+    {8, &make<ToolFloatingSelection>}, {12, &make<ToolBeam>}, {20, &make<ToolAccentize>},
+    {21, &make<ToolPipette>},
 };
 
 const ToolEntry* entryFor(int id)
