@@ -127,9 +127,13 @@ void AnimationEditor::addPastedObjects(KX::Frame* frame, const std::vector<KX::S
         if (!model->insertItem(frame, first + int(i), objects[i], QString()))
             continue;
         KX::ShowFileItem* placed = frame->child(unsigned(first + int(i)));
-        if (selection && placed)
-            selection->select(model->indexOfItem(placed),
-                              i == 0 ? QItemSelectionModel::SelectCurrent : QItemSelectionModel::Select);
+        if (!selection || !placed)
+            continue;
+        // The first becomes the current item too.
+        if (i == 0)
+            selection->setCurrentIndex(model->indexOfItem(placed), QItemSelectionModel::SelectCurrent);
+        else
+            selection->select(model->indexOfItem(placed), QItemSelectionModel::Select);
     }
     stack->endMacro();
 }
