@@ -7183,6 +7183,48 @@ Sollen sie hinzugefügt werden?</translation>
     </message>
 </context>
 <context>
+    <name>ToolAccentize</name>
+    <message>
+        <source>Select first point to define accent distance. Accents are distributed along the path.</source>
+        <translation>Ersten Punkt für den Akzentabstand wählen. Die Akzente werden entlang des Pfades verteilt.</translation>
+    </message>
+    <message>
+        <source>Select first point to define accent distance.</source>
+        <translation>Ersten Punkt für den Akzentabstand wählen.</translation>
+    </message>
+    <message>
+        <source>Select second point to define accent distance. Accents are distributed along the path.</source>
+        <translation>Zweiten Punkt für den Akzentabstand wählen. Die Akzente werden entlang des Pfades verteilt.</translation>
+    </message>
+    <message>
+        <source>Select second point to define accent distance.</source>
+        <translation>Zweiten Punkt für den Akzentabstand wählen.</translation>
+    </message>
+    <message>
+        <source>Accentize selected items</source>
+        <translation>Ausgewählte Objekte mit Akzenten versehen</translation>
+    </message>
+</context>
+<context>
+    <name>ToolBeam</name>
+    <message>
+        <source>Click to place beam. Clicking on path will place accent on path.</source>
+        <translation>Klicken, um einen Strahl zu setzen. Ein Klick auf einen Pfad setzt einen Akzent auf den Pfad.</translation>
+    </message>
+    <message>
+        <source>Set Accent Color</source>
+        <translation>Akzentfarbe setzen</translation>
+    </message>
+    <message>
+        <source>Insert Path Node</source>
+        <translation>Pfadknoten einfügen</translation>
+    </message>
+    <message>
+        <source>Draw Beam</source>
+        <translation>Strahl zeichnen</translation>
+    </message>
+</context>
+<context>
     <name>ToolCircularArc</name>
     <message>
         <source>Select start point of circular arc.</source>
@@ -7222,6 +7264,28 @@ Sollen sie hinzugefügt werden?</translation>
     <message>
         <source>Draw Circle</source>
         <translation>Kreis zeichnen</translation>
+    </message>
+</context>
+<context>
+    <name>ToolFloatingSelection</name>
+    <message>
+        <source>Click to place pasted items.</source>
+        <translation>Klicken, um die eingefügten Objekte abzulegen.</translation>
+    </message>
+    <message>
+        <source>Idle.</source>
+        <translation>Bereit.</translation>
+    </message>
+    <message>
+        <source>Paste items into frame</source>
+        <translation>Objekte in das Bild einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>ToolPipette</name>
+    <message>
+        <source>Click to get color from path or background image.</source>
+        <translation>Klicken, um die Farbe von einem Pfad oder dem Hintergrundbild zu übernehmen.</translation>
     </message>
 </context>
 <context>

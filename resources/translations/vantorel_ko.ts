@@ -7183,6 +7183,48 @@ Should they be added?</source>
     </message>
 </context>
 <context>
+    <name>ToolAccentize</name>
+    <message>
+        <source>Select first point to define accent distance. Accents are distributed along the path.</source>
+        <translation>악센트 간격을 정할 첫 번째 점을 선택하세요. 악센트는 경로를 따라 분배됩니다.</translation>
+    </message>
+    <message>
+        <source>Select first point to define accent distance.</source>
+        <translation>악센트 간격을 정할 첫 번째 점을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Select second point to define accent distance. Accents are distributed along the path.</source>
+        <translation>악센트 간격을 정할 두 번째 점을 선택하세요. 악센트는 경로를 따라 분배됩니다.</translation>
+    </message>
+    <message>
+        <source>Select second point to define accent distance.</source>
+        <translation>악센트 간격을 정할 두 번째 점을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Accentize selected items</source>
+        <translation>선택한 항목에 악센트 넣기</translation>
+    </message>
+</context>
+<context>
+    <name>ToolBeam</name>
+    <message>
+        <source>Click to place beam. Clicking on path will place accent on path.</source>
+        <translation>클릭하여 빔을 배치하세요. 경로를 클릭하면 경로에 악센트가 놓입니다.</translation>
+    </message>
+    <message>
+        <source>Set Accent Color</source>
+        <translation>악센트 색 설정</translation>
+    </message>
+    <message>
+        <source>Insert Path Node</source>
+        <translation>경로 노드 삽입</translation>
+    </message>
+    <message>
+        <source>Draw Beam</source>
+        <translation>빔 그리기</translation>
+    </message>
+</context>
+<context>
     <name>ToolCircularArc</name>
     <message>
         <source>Select start point of circular arc.</source>
@@ -7222,6 +7264,28 @@ Should they be added?</source>
     <message>
         <source>Draw Circle</source>
         <translation>원 그리기</translation>
+    </message>
+</context>
+<context>
+    <name>ToolFloatingSelection</name>
+    <message>
+        <source>Click to place pasted items.</source>
+        <translation>클릭하여 붙여 넣은 항목을 배치하세요.</translation>
+    </message>
+    <message>
+        <source>Idle.</source>
+        <translation>대기 중.</translation>
+    </message>
+    <message>
+        <source>Paste items into frame</source>
+        <translation>항목을 프레임에 붙여 넣기</translation>
+    </message>
+</context>
+<context>
+    <name>ToolPipette</name>
+    <message>
+        <source>Click to get color from path or background image.</source>
+        <translation>클릭하여 경로나 배경 이미지에서 색을 가져오세요.</translation>
     </message>
 </context>
 <context>

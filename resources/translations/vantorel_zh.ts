@@ -7183,6 +7183,48 @@ Should they be added?</source>
     </message>
 </context>
 <context>
+    <name>ToolAccentize</name>
+    <message>
+        <source>Select first point to define accent distance. Accents are distributed along the path.</source>
+        <translation>选择定义重点间距的第一个点。重点将沿路径分布。</translation>
+    </message>
+    <message>
+        <source>Select first point to define accent distance.</source>
+        <translation>选择定义重点间距的第一个点。</translation>
+    </message>
+    <message>
+        <source>Select second point to define accent distance. Accents are distributed along the path.</source>
+        <translation>选择定义重点间距的第二个点。重点将沿路径分布。</translation>
+    </message>
+    <message>
+        <source>Select second point to define accent distance.</source>
+        <translation>选择定义重点间距的第二个点。</translation>
+    </message>
+    <message>
+        <source>Accentize selected items</source>
+        <translation>为所选项目添加重点</translation>
+    </message>
+</context>
+<context>
+    <name>ToolBeam</name>
+    <message>
+        <source>Click to place beam. Clicking on path will place accent on path.</source>
+        <translation>单击放置光束。单击路径会在路径上放置重点。</translation>
+    </message>
+    <message>
+        <source>Set Accent Color</source>
+        <translation>设置重点颜色</translation>
+    </message>
+    <message>
+        <source>Insert Path Node</source>
+        <translation>插入路径节点</translation>
+    </message>
+    <message>
+        <source>Draw Beam</source>
+        <translation>绘制光束</translation>
+    </message>
+</context>
+<context>
     <name>ToolCircularArc</name>
     <message>
         <source>Select start point of circular arc.</source>
@@ -7222,6 +7264,28 @@ Should they be added?</source>
     <message>
         <source>Draw Circle</source>
         <translation>绘制圆</translation>
+    </message>
+</context>
+<context>
+    <name>ToolFloatingSelection</name>
+    <message>
+        <source>Click to place pasted items.</source>
+        <translation>单击放置粘贴的项目。</translation>
+    </message>
+    <message>
+        <source>Idle.</source>
+        <translation>空闲。</translation>
+    </message>
+    <message>
+        <source>Paste items into frame</source>
+        <translation>将项目粘贴到帧中</translation>
+    </message>
+</context>
+<context>
+    <name>ToolPipette</name>
+    <message>
+        <source>Click to get color from path or background image.</source>
+        <translation>单击从路径或背景图像获取颜色。</translation>
     </message>
 </context>
 <context>
