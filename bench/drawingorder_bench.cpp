@@ -5,7 +5,6 @@
 // every path): within 1 % of the plain nearest-neighbour's; against exact brute force with
 // reversals for N <= 8 and a 2-opt tour beyond. Aim beyond: within 5 % of 2-opt at N = 1000.
 
-#include "bench/aimreporter.h"
 #include "engine/geometry/frames/drawingorder.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/path.h"
@@ -19,6 +18,8 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <map>
+#include <string>
 #include <memory>
 #include <random>
 #include <vector>
@@ -277,7 +278,22 @@ void BM_NearestNeighbourOrderOnly(benchmark::State& state)
     }
 }
 
-double medianNs(const AimReporter& r, const std::string& name)
+// Keeps the real time per iteration (ns) of every repetition by function and argument.
+class RunReporter : public benchmark::ConsoleReporter
+{
+  public:
+    std::map<std::string, std::vector<double>> ns;
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
+                ns[r.run_name.function_name + "/" + r.run_name.args].push_back(r.real_accumulated_time * 1e9 /
+                                                                                double(r.iterations));
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+double medianNs(const RunReporter& r, const std::string& name)
 {
     const auto it = r.ns.find(name);
     if (it == r.ns.end() || it->second.empty())
@@ -287,25 +303,40 @@ double medianNs(const AimReporter& r, const std::string& name)
     return v[v.size() / 2];
 }
 
-void printTravel(int n, unsigned seed, bool withTwoOpt)
+void printTravel(int n, int frames, bool withTwoOpt)
 {
-    const auto frame = randomFrame(n, seed);
-    const std::vector<Ends> ends = endsOf(*frame);
-    const std::vector<Ends> optimised = endsOf(*optimizeDrawingOrder(*frame, OptimizeOptions()));
-    const std::vector<Ends> nn = applied(ends, nearestNeighbourOrder(ends));
-    for (bool back : {false, true}) {
-        std::printf("N = %5d, return move %s: optimiser %.0f, nearest-neighbour %.0f: ratio %.4f (aim <= 1.01)\n", n,
-                    back ? "counted    " : "not counted", travel(optimised, back), travel(nn, back),
-                    travel(optimised, back) / travel(nn, back));
+    double sum[2] = {0, 0}, worst[2] = {0, 0}, twoSum = 0, twoWorst = 0;
+    int sweepsMax = 0;
+    bool allConverged = true;
+    for (int f = 0; f < frames; ++f) {
+        const auto frame = randomFrame(n, 11u + unsigned(f));
+        const std::vector<Ends> ends = endsOf(*frame);
+        const std::vector<Ends> optimised = endsOf(*optimizeDrawingOrder(*frame, OptimizeOptions()));
+        const std::vector<Ends> nn = applied(ends, nearestNeighbourOrder(ends));
+        for (int back = 0; back < 2; ++back) {
+            const double r = travel(optimised, back) / travel(nn, back);
+            sum[back] += r;
+            worst[back] = std::max(worst[back], r);
+        }
+        if (!withTwoOpt)
+            continue;
+        std::vector<Ends> tour = nn;
+        int sweeps = 0;
+        allConverged = twoOpt(tour, 60.0, sweeps) && allConverged;
+        sweepsMax = std::max(sweepsMax, sweeps);
+        const double r = travel(optimised, false) / travel(tour, false);
+        twoSum += r;
+        twoWorst = std::max(twoWorst, r);
     }
-    if (!withTwoOpt)
-        return;
-    std::vector<Ends> tour = nn;
-    int sweeps = 0;
-    const bool converged = twoOpt(tour, 60.0, sweeps);
-    std::printf("N = %5d, return move not counted: optimiser / 2-opt %.4f (2-opt %.0f, %d sweeps, %s)%s\n", n,
-                travel(optimised, false) / travel(tour, false), travel(tour, false), sweeps,
-                converged ? "converged" : "stopped at 60 s", n == 1000 ? "; aim beyond the Part <= 1.05" : "");
+    for (int back = 0; back < 2; ++back)
+        std::printf("N = %5d (%d frames), return move %s: optimiser / nearest-neighbour mean %.4f, worst %.4f "
+                    "(aim <= 1.01)\n",
+                    n, frames, back ? "counted    " : "not counted", sum[back] / frames, worst[back]);
+    if (withTwoOpt)
+        std::printf("N = %5d (%d frames), return move not counted: optimiser / 2-opt mean %.4f, worst %.4f "
+                    "(2-opt up to %d sweeps, %s)%s\n",
+                    n, frames, twoSum / frames, twoWorst, sweepsMax, allConverged ? "converged" : "stopped at 60 s",
+                    n == 1000 ? "; aim beyond the Part <= 1.05" : "");
 }
 
 } // namespace
@@ -317,7 +348,7 @@ BENCHMARK(BM_NearestNeighbourOrderOnly)->Arg(100)->Arg(1000)->Arg(10000)->Unit(b
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    AimReporter reporter;
+    RunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
     for (int n : {100, 1000, 10000}) {
@@ -352,8 +383,9 @@ int main(int argc, char** argv)
                     "optimiser / nearest-neighbour worst %.4f (aim <= 1.01)\n",
                     n, frames, sum / frames, worst, worstNn);
     }
-    for (int n : {100, 1000, 10000})
-        printTravel(n, 11, true);
+    printTravel(100, 10, true);
+    printTravel(1000, 10, true);
+    printTravel(10000, 3, true);
     benchmark::Shutdown();
     return 0;
 }
