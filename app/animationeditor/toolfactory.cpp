@@ -121,6 +121,8 @@ void AnimationEditor::addPastedObjects(KX::Frame* frame, const std::vector<KX::S
         return;
     }
     QItemSelectionModel* selection = m_itemView->selectionModel();
+    if (selection)
+        selection->clearSelection();
     const int first = int(frame->childCount());
     stack->beginMacro(text);
     for (size_t i = 0; i < objects.size(); ++i) {

@@ -80,7 +80,6 @@ void ToolFloatingSelection::land()
         kept.push_back(item);
     }
     m_items.clear();
-    m_host.clearSelection();
     if (!kept.empty())
         m_host.addPastedObjects(frame, kept, tr("Paste items into frame"));
 }

@@ -70,7 +70,7 @@ class ToolHost
     // Where the mouse cursor is, in scene coordinates.
     virtual QPointF cursorScenePosition() const;
     // Inserts the objects (taken over) at the end of the frame as one undo macro; the first
-    // becomes the current item and all of them the selection.
+    // becomes the current item and they replace the item selection.
     virtual void addPastedObjects(KX::Frame* frame, const std::vector<KX::ShowFileItem*>& objects,
                                   const QString& text);
 
