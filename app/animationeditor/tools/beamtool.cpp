@@ -44,7 +44,7 @@ void ToolBeam::mousePressEvent(QGraphicsSceneMouseEvent* event, const Node& poin
     PathObject* overlay = nullptr;
     QGraphicsItem* handle = nullptr;
     if (QGraphicsScene* scene = m_host.drawingScene()) {
-        for (QGraphicsItem* item : scene->items(event->scenePos(), Qt::IntersectsItemShape, Qt::DescendingOrder)) {
+        for (QGraphicsItem* item : OverlayHit::itemsAt(*scene, event->scenePos())) {
             const int kind = OverlayHit::kindOf(*item);
             if (kind == PathObject::PathKind)
                 overlay = static_cast<PathObject*>(item);

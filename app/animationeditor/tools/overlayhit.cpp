@@ -7,11 +7,28 @@
 #include "engine/model/typeids.h"
 
 #include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace AnimationEditor {
 namespace OverlayHit {
+
+QList<QGraphicsItem*> itemsAt(const QGraphicsScene& scene, const QPointF& point)
+{
+    // Half the square's side, in screen pixels.
+    constexpr double kReach = 3.0;
+    double scale = 1.0;
+    const QList<QGraphicsView*> views = scene.views();
+    if (!views.isEmpty())
+        scale = std::max(std::abs(views.first()->transform().m11()), 1e-9);
+    const double r = kReach / scale;
+    return scene.items(QRectF(point.x() - r, point.y() - r, 2 * r, 2 * r), Qt::IntersectsItemShape,
+                       Qt::DescendingOrder);
+}
 
 int kindOf(const QGraphicsItem& item)
 {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QList>
+
 class QGraphicsItem;
+class QGraphicsScene;
+class QPointF;
 
 namespace KX {
 class Path;
@@ -20,6 +24,9 @@ constexpr int HandleKind = 2;
 constexpr int PathIndexKey = 1;
 constexpr int NodeIndexKey = 2;
 
+// The items whose shape meets a square a few screen pixels wide around the scene point,
+// topmost first: an open path encloses no area, so a bare point would never hit its line.
+QList<QGraphicsItem*> itemsAt(const QGraphicsScene& scene, const QPointF& point);
 // The item's kind (data key 0): 1 path overlay, 2 node handle; 0 for anything else.
 int kindOf(const QGraphicsItem& item);
 // The overlay's vector object; null for another kind of object.

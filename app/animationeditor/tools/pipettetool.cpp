@@ -83,7 +83,7 @@ void ToolPipette::pick()
 {
     if (QGraphicsScene* scene = m_host.drawingScene()) {
         const QPointF at(m_pick.x, m_pick.y);
-        for (QGraphicsItem* item : scene->items(at, Qt::IntersectsItemShape, Qt::DescendingOrder)) {
+        for (QGraphicsItem* item : OverlayHit::itemsAt(*scene, at)) {
             const int kind = OverlayHit::kindOf(*item);
             if (kind == OverlayHit::HandleKind) {
                 int nodeIndex = -1;

@@ -116,6 +116,18 @@ TEST(ToolBeam, ClickOnPathInsertsAnAccentNodeThere)
     EXPECT_EQ(host.frame->childCount(), 1u);
 }
 
+TEST(ToolBeam, ClickNearAnOpenLineHitsIt)
+{
+    // A straight open path encloses nothing; a click a few pixels beside it still meets it.
+    FakeHost host;
+    KX::VectorObject* object = host.addObject({{-10000, 0}, {10000, 0}});
+    host.addOverlay(object);
+    ToolBeam tool(host);
+    EXPECT_TRUE(press(tool, 2000, 2));
+    ASSERT_EQ(host.undoTexts, std::vector<QString>{QStringLiteral("Insert Path Node")});
+    EXPECT_EQ(host.frame->childCount(), 1u);
+}
+
 TEST(ToolBeam, LockedPathOrDisabledLayerGetsBeamOrMessage)
 {
     const struct
