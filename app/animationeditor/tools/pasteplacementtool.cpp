@@ -46,6 +46,8 @@ bool ToolFloatingSelection::setItems(const std::vector<KX::ShowFileItem*>& items
     m_state = 1;
     move();
     showPrompt();
+    // Escape must reach the tool, wherever the keyboard was when Paste was chosen.
+    m_host.startDrawing();
     return true;
 }
 
@@ -99,6 +101,7 @@ void ToolFloatingSelection::mousePressEvent(QGraphicsSceneMouseEvent* event, con
         if (!m_items.empty())
             land();
         m_state = 0;
+        m_host.endDrawing();
         showPrompt();
         m_host.requestSelectTool();
         return;
@@ -152,6 +155,7 @@ void ToolFloatingSelection::reset()
             delete item;
         }
         m_items.clear();
+        m_host.endDrawing();
     }
     m_state = 0;
     showPrompt();

@@ -61,8 +61,8 @@ class FakeHost : public ToolHost
     void setStatusText(const QString& text) override { status = text; }
     void clearSelection() override { ++selectionClears; }
     void layerDisabledMessage() override { status = QStringLiteral("Can't draw on disabled Layer."); }
-    void startDrawing() override {}
-    void endDrawing() override {}
+    void startDrawing() override { drawing = true; }
+    void endDrawing() override { drawing = false; }
     void clipToDrawingArea(KX::VectorObject* object) override
     {
         // Stand-in for the area: paths wholly right of x = 30000 are cut away.
@@ -172,6 +172,7 @@ class FakeHost : public ToolHost
     double depth = 0;
     uint32_t accent = 0xffff0000u;
     double intensity = 0;
+    bool drawing = false;
     bool editAccent = false, distribute = false, hasBackground = false, splitRequested = false;
     double grid = 0;
     QPointF cursor;

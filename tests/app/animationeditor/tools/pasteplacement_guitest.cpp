@@ -54,6 +54,8 @@ TEST(ToolFloatingSelection, FloatsUnderThePointerAndOneClickLandsAll)
     KX::VectorObject* b = pasted({{-300, 400}, {0, 0}}, host.layer.get());
     ASSERT_TRUE(tool.setItems({a, b}));
     EXPECT_EQ(tool.state(), 1);
+    // The drawing takes the keyboard, so Escape reaches the tool.
+    EXPECT_TRUE(host.drawing);
     EXPECT_EQ(host.status, QStringLiteral("Click to place pasted items."));
     // In the frame at once, at the cursor, keeping their places to each other.
     ASSERT_EQ(host.frame->childCount(), 3u);
@@ -72,6 +74,7 @@ TEST(ToolFloatingSelection, FloatsUnderThePointerAndOneClickLandsAll)
     EXPECT_EQ(firstNode(a), QPointF(-5000, 1000));
     EXPECT_EQ(firstNode(b), QPointF(-5300, 1400));
     EXPECT_EQ(tool.state(), 0);
+    EXPECT_FALSE(host.drawing);
     EXPECT_TRUE(tool.items().empty());
     EXPECT_EQ(host.selectRequests, 1);
     EXPECT_EQ(host.status, QStringLiteral("Idle."));
@@ -97,6 +100,7 @@ TEST(ToolFloatingSelection, EscapeRightButtonAndResetLeaveTheFrameAsBefore)
         else
             tool.reset();
         EXPECT_EQ(textOf(*host.frame), before) << way;
+        EXPECT_FALSE(host.drawing) << way;
         EXPECT_TRUE(host.undoTexts.empty()) << way;
         EXPECT_EQ(host.selectRequests, way == Escape ? 1 : 0) << way;
         if (tool) {
