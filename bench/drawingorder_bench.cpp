@@ -5,6 +5,7 @@
 // every path): within 1 % of the plain nearest-neighbour's; against exact brute force with
 // reversals for N <= 8 and a 2-opt tour beyond. Aim beyond: within 5 % of 2-opt at N = 1000.
 
+#include "bench/aimreporter.h"
 #include "engine/geometry/frames/drawingorder.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/path.h"
@@ -278,22 +279,7 @@ void BM_NearestNeighbourOrderOnly(benchmark::State& state)
     }
 }
 
-// Keeps the real time per iteration (ns) of every repetition by function and argument.
-class RunReporter : public benchmark::ConsoleReporter
-{
-  public:
-    std::map<std::string, std::vector<double>> ns;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                ns[r.run_name.function_name + "/" + r.run_name.args].push_back(r.real_accumulated_time * 1e9 /
-                                                                                double(r.iterations));
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
-double medianNs(const RunReporter& r, const std::string& name)
+double medianNs(const AimReporter& r, const std::string& name)
 {
     const auto it = r.ns.find(name);
     if (it == r.ns.end() || it->second.empty())
@@ -348,7 +334,7 @@ BENCHMARK(BM_NearestNeighbourOrderOnly)->Arg(100)->Arg(1000)->Arg(10000)->Unit(b
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    RunReporter reporter;
+    AimReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
     for (int n : {100, 1000, 10000}) {

@@ -34,6 +34,25 @@ struct Replacement
     QString text;
 };
 
+// A new vector object "Line" on the layer with one open path through the points (x, y).
+inline KX::VectorObject* vectorObject(const std::vector<QPointF>& points, KX::Layer* layer,
+                                      uint32_t colour = 0xffffffffu)
+{
+    auto* object = new KX::VectorObject;
+    object->setName("Line");
+    object->setLayer(layer);
+    auto* path = new KX::Path;
+    object->appendChild(path);
+    for (const QPointF& p : points) {
+        KX::PathNode n;
+        n.x = p.x();
+        n.y = p.y();
+        n.colourIn = n.colourOut = colour;
+        path->appendNode(n);
+    }
+    return object;
+}
+
 class FakeHost : public ToolHost
 {
   public:
@@ -137,21 +156,10 @@ class FakeHost : public ToolHost
         changes.clear();
     }
 
-    // A vector object on the host's layer with one path through the nodes (x, y pairs).
+    // A vector object on the host's layer in its frame, with one path through the points.
     KX::VectorObject* addObject(const std::vector<QPointF>& points, uint32_t colour = 0xffffffffu)
     {
-        auto* object = new KX::VectorObject;
-        object->setName("Line");
-        object->setLayer(layer.get());
-        auto* path = new KX::Path;
-        object->appendChild(path);
-        for (const QPointF& p : points) {
-            KX::PathNode n;
-            n.x = p.x();
-            n.y = p.y();
-            n.colourIn = n.colourOut = colour;
-            path->appendNode(n);
-        }
+        KX::VectorObject* object = vectorObject(points, layer.get(), colour);
         frame->appendChild(object);
         return object;
     }

@@ -14,22 +14,6 @@ namespace {
 
 using namespace AccentToolsTest;
 
-// A vector object round the origin with one path (x, y pairs).
-KX::VectorObject* pasted(const std::vector<QPointF>& points, KX::Layer* layer)
-{
-    auto* object = new KX::VectorObject;
-    object->setLayer(layer);
-    auto* path = new KX::Path;
-    object->appendChild(path);
-    for (const QPointF& p : points) {
-        KX::PathNode n;
-        n.x = p.x();
-        n.y = p.y();
-        path->appendNode(n);
-    }
-    return object;
-}
-
 std::string textOf(const KX::ShowFileItem& item)
 {
     std::ostringstream out;
@@ -50,8 +34,8 @@ TEST(ToolFloatingSelection, FloatsUnderThePointerAndOneClickLandsAll)
     host.cursor = QPointF(1000, 2000);
     ToolFloatingSelection tool(host);
     EXPECT_EQ(host.status, QStringLiteral("Idle."));
-    KX::VectorObject* a = pasted({{0, 0}, {500, 0}}, host.layer.get());
-    KX::VectorObject* b = pasted({{-300, 400}, {0, 0}}, host.layer.get());
+    KX::VectorObject* a = vectorObject({{0, 0}, {500, 0}}, host.layer.get());
+    KX::VectorObject* b = vectorObject({{-300, 400}, {0, 0}}, host.layer.get());
     ASSERT_TRUE(tool.setItems({a, b}));
     EXPECT_EQ(tool.state(), 1);
     // The drawing takes the keyboard, so Escape reaches the tool.
@@ -88,7 +72,7 @@ TEST(ToolFloatingSelection, EscapeRightButtonAndResetLeaveTheFrameAsBefore)
         host.addObject({{0, 0}, {100, 0}});
         const std::string before = textOf(*host.frame);
         auto tool = std::make_unique<ToolFloatingSelection>(host);
-        tool->setItems({pasted({{0, 0}, {500, 0}}, host.layer.get()), new KX::RawObject});
+        tool->setItems({vectorObject({{0, 0}, {500, 0}}, host.layer.get()), new KX::RawObject});
         EXPECT_EQ(host.frame->childCount(), 3u) << way;
         mouse(*tool, QEvent::GraphicsSceneMouseMove, 2000, 2000);
         if (way == Escape)
@@ -117,8 +101,8 @@ TEST(ToolFloatingSelection, GridStepsOutsideObjectsVanishAndNoFrameRefuses)
     host.grid = 1000;
     host.cursor = QPointF(1400, -600);
     ToolFloatingSelection tool(host);
-    KX::VectorObject* inside = pasted({{0, 0}, {500, 0}}, host.layer.get());
-    KX::VectorObject* outside = pasted({{31000, 0}, {32000, 0}}, host.layer.get());
+    KX::VectorObject* inside = vectorObject({{0, 0}, {500, 0}}, host.layer.get());
+    KX::VectorObject* outside = vectorObject({{31000, 0}, {32000, 0}}, host.layer.get());
     tool.setItems({inside, outside});
     EXPECT_EQ(firstNode(inside), QPointF(1000, -1000));
     mouse(tool, QEvent::GraphicsSceneMouseMove, 2600, 2400);
@@ -132,7 +116,7 @@ TEST(ToolFloatingSelection, GridStepsOutsideObjectsVanishAndNoFrameRefuses)
     FakeHost none;
     none.hasFrame = false;
     ToolFloatingSelection idle(none);
-    EXPECT_FALSE(idle.setItems({pasted({{0, 0}}, nullptr)}));
+    EXPECT_FALSE(idle.setItems({vectorObject({{0, 0}}, nullptr)}));
     EXPECT_EQ(idle.state(), 0);
     EXPECT_FALSE(press(idle, 0, 0));
 }
