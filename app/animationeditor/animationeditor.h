@@ -147,7 +147,7 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     KX::Path* findPathEndAt(const KX::Vector& point, bool& atStart, const KX::Path* skip) const;
     void connectPathEnds(const KX::Vector& point, KX::Path* path, bool& joined, const QString& text);
 
-    // Hands pasted objects (owned by the caller) to the document as one step.
+    // The pasted objects (taken over) float under the pointer until a click places them.
     void startFloatingSelection(const std::vector<KX::ShowFileItem*>& objects);
     void mirrorSelection(bool horizontal, bool vertical);
     void booleanOperation(int kind);
