@@ -155,4 +155,33 @@ TEST(AnimationEditorPasteTest, BeamOnEmptySpaceIsOneDrawBeamStep)
     EXPECT_EQ(n.colourIn, e.w->pathColor());
 }
 
+TEST(AnimationEditorPasteTest, AccentizeIsOneStepAndEyedropperTakesThePathColour)
+{
+    PasteFixture e;
+    auto* rectangle = static_cast<KX::VectorObject*>(e.frame->child(0));
+    e.w->itemView()->selectionModel()->select(e.f.model->indexOfItem(rectangle), QItemSelectionModel::Select);
+    ASSERT_TRUE(e.w->form().actionAccentize->isEnabled());
+    e.w->form().actionAccentize->trigger();
+    ASSERT_EQ(e.w->currentTool()->type(), 20);
+    e.press(0, 0);
+    e.move(10, 0);
+    EXPECT_EQ(e.stack()->count(), 0);
+    e.press(10, 0);
+    ASSERT_EQ(e.stack()->count(), 1);
+    EXPECT_EQ(e.stack()->text(0), QStringLiteral("Accentize selected items"));
+    int accents = 0;
+    for (const KX::PathNode& n : rectangle->paths()[0]->nodes())
+        accents += n.accentIntensity > 0 ? 1 : 0;
+    // A 4000-unit square at the least spacing of 1000: three cuts inside each side, and the
+    // first node.
+    EXPECT_EQ(accents, 13);
+
+    // The accent tools left the colour triangle on the accent colour: the pick goes there.
+    e.w->form().actionEyedropper->trigger();
+    ASSERT_EQ(e.w->currentTool()->type(), 21);
+    e.press(2000, 0);
+    EXPECT_EQ(e.w->accentColor(), 0xff00ff00u);
+    EXPECT_EQ(e.stack()->count(), 1);
+}
+
 } // namespace
