@@ -1,7 +1,8 @@
 #pragma once
 
 // The console report, keeping the real time per iteration (ns) of every repetition by benchmark
-// name, and the summary line of a benchmark: its median against an aim.
+// name ("BM_Name", or "BM_Name/arguments" for a benchmark with arguments), and the summary line
+// of a benchmark: its median against an aim.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,7 +19,9 @@ class AimReporter : public benchmark::ConsoleReporter
     {
         for (const Run& r : runs)
             if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                ns[r.run_name.function_name].push_back(r.real_accumulated_time * 1e9 / double(r.iterations));
+                ns[r.run_name.args.empty() ? r.run_name.function_name
+                                           : r.run_name.function_name + "/" + r.run_name.args]
+                    .push_back(r.real_accumulated_time * 1e9 / double(r.iterations));
         ConsoleReporter::ReportRuns(runs);
     }
 };

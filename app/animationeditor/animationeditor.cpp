@@ -537,8 +537,7 @@ void AnimationEditor::disableUnbuiltActions()
                             ui.actionPaletteExport,
                             ui.actionBusMappings,
                             ui.actionLayerClear,
-                            ui.actionDelete,
-                            ui.actionDistributeAccents})
+                            ui.actionDelete})
         action->setEnabled(false);
     ui.actionProjectorSettings->setEnabled(m_services.opensMappingDialog());
 }
@@ -648,7 +647,8 @@ void AnimationEditor::setEditingEnabled(bool on)
                             ui.actionCenterVertically,    ui.actionCenterBoth,           ui.actionMaximizeHorizontally,
                             ui.actionMaximizeVertically,  ui.actionMaximizeBoth,         ui.actionMaximizeBothKeepAspect,
                             ui.actionBooleanUnion,        ui.actionBooleanDifference,    ui.actionBooleanIntersection,
-                            ui.actionBooleanExclusion,    ui.actionChangeColors,         ui.actionShiftColors})
+                            ui.actionBooleanExclusion,    ui.actionChangeColors,         ui.actionShiftColors,
+                            ui.actionAccentize,           ui.actionDistributeAccents})
         action->setEnabled(on);
     ui.menuMirror->setEnabled(on);
     // These come with the transform, colour and gradient tools; until then they stay disabled.
@@ -658,20 +658,23 @@ void AnimationEditor::setEditingEnabled(bool on)
                             ui.actionTiledCopies,
                             ui.actionRotateSelection,
                             ui.actionAccentize,
+                            ui.actionGradient,
+                            ui.actionGradientPad,
+                            ui.actionGradientRepeat,
+                            ui.actionGradientReflect,
+                            ui.actionGradientLinear,
+                            ui.actionGradientConic,
+                            ui.actionGradientRadial,
                             ui.actionShearSelection,
                             ui.actionTrapezSelection,
-                            ui.actionDistributeAccents,
                             ui.actionBooleanDivision})
         action->setEnabled(false);
 }
 
 void AnimationEditor::setFrameActionsEnabled(bool on)
 {
-    // The settings, the preview and the eyedropper need their own parts; they follow the shown
-    // frame once those are built. The file commands follow the shown animation.
-    for (QAction* action :
-         {ui.actionEyedropper})
-        action->setEnabled(false);
+    // The file commands follow the shown animation.
+    ui.actionEyedropper->setEnabled(on);
     ui.actionAnimationSettings->setEnabled(ui.frameList->rootIndex().isValid());
     ui.actionLaserPreview->setEnabled(ui.frameList->rootIndex().isValid());
     updateFileActions();

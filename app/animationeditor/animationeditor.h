@@ -156,18 +156,26 @@ class AnimationEditor : public QMainWindow,
 
     // --- Colour panels (ColorPanelHost) ---
     QtColorTriangle* colorTriangle() const override { return ui.colortriangle; }
+    void setAccentIntensity(double intensity) override;
+    bool distributeAccents() const override;
+    bool replaceItem(KX::ShowFileItem* item, KX::ShowFileItem* replacement, const QString& text) override;
+    void pickColor(uint32_t argb) override;
+    bool backgroundColorAt(const QPointF& scenePoint, uint32_t& argb) const override;
+    QPointF cursorScenePosition() const override;
+    void addPastedObjects(KX::Frame* frame, const std::vector<KX::ShowFileItem*>& objects,
+                          const QString& text) override;
 
     // --- Selection change: begin, any number of live edits, then one of commit, revert, discard ---
     bool hasSelection() const;
-    void beginSelectionChange(bool splitAtArea);
+    void beginSelectionChange(bool splitAtArea) override;
     void transformSelection(const KX::Matrix4& m);
     void warpSelectionInView(const KX::WarpFunction& w);
     void warpSelection(const KX::Matrix4& toTool, const KX::WarpFunction& w, const KX::Matrix4& fromTool);
     void applyColorOperationToSelection(KX::ColorOperation& op);
     void shiftSelectionColors(double amount);
     void moveSelectedObjects(const KX::Vector& offset);
-    void commitSelectionChange(const QString& text);
-    void revertSelectionChange();
+    void commitSelectionChange(const QString& text) override;
+    void revertSelectionChange() override;
     void discardSelectionSnapshot();
     void clipToDrawingArea(KX::VectorObject* object) override;
     KX::BoundingBox selectionBoundingRect() const;
@@ -178,7 +186,8 @@ class AnimationEditor : public QMainWindow,
     QRectF selectionArea() const { return m_selectionAreaRect; }
     bool areaSelectionInverted() const { return m_selectionAreaInverted; }
     QItemSelection allObjectsSelection() const;
-    const std::vector<KX::ShowFileItem*>& changeObjects() const { return m_changeObjects; }
+    const std::vector<KX::ShowFileItem*>& changeObjects() const override { return m_changeObjects; }
+    const std::vector<KX::ShowFileItem*>& changeSnapshots() const override { return m_changeSnapshots; }
     bool selectionChangeOpen() const;
 
     // --- Joining path ends ---
@@ -186,7 +195,7 @@ class AnimationEditor : public QMainWindow,
     KX::Path* findPathEndAt(const KX::Vector& point, bool& atStart, const KX::Path* skip) const override;
     void connectPathEnds(const KX::Vector& point, KX::Path* path, bool& joined, const QString& text) override;
 
-    // Hands pasted objects (owned by the caller) to the document as one step.
+    // The pasted objects (taken over) float under the pointer until a click places them.
     void startFloatingSelection(const std::vector<KX::ShowFileItem*>& objects);
     void mirrorSelection(bool horizontal, bool vertical);
     void booleanOperation(int kind);

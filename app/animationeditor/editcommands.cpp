@@ -4,6 +4,7 @@
 #include "app/animationeditor/animationeditor.h"
 
 #include "app/animationeditor/animationeditorframelist.h"
+#include "app/animationeditor/tools/pasteplacementtool.h"
 #include "app/animationeditor/view/animationeditoritemview.h"
 #include "app/animationeditor/view/animationeditorscene.h"
 #include "app/animationeditor/view/tool.h"
@@ -245,26 +246,14 @@ void AnimationEditor::editPaste()
 
 void AnimationEditor::startFloatingSelection(const std::vector<KX::ShowFileItem*>& objects)
 {
-    // Without a placing tool the pasted objects go straight into the frame, as one step, and
-    // become the selection.
-    ShowFileModel* model = showModel();
-    KX::Frame* frame = currentFrame();
-    QUndoStack* stack = model ? model->undoStack(0) : nullptr;
-    if (!frame || !stack) {
+    // The objects float under the pointer until the placing tool lands them.
+    m_pasteToolAction->trigger();
+    if (!m_currentTool || m_currentTool->type() != 8) {
         for (KX::ShowFileItem* item : objects)
             delete item;
         return;
     }
-    const int first = int(frame->childCount());
-    stack->beginMacro(tr("Paste"));
-    for (KX::ShowFileItem* item : objects)
-        model->insertItem(frame, int(frame->childCount()), item, QString());
-    stack->endMacro();
-    QItemSelection pasted;
-    const QModelIndex root = model->indexOfItem(frame);
-    for (int r = first; r < int(frame->childCount()); ++r)
-        pasted.select(model->index(r, 0, root), model->index(r, 0, root));
-    m_itemView->selectionModel()->select(pasted, QItemSelectionModel::ClearAndSelect);
+    static_cast<ToolFloatingSelection*>(m_currentTool)->setItems(objects);
 }
 
 void AnimationEditor::deleteSelectedLayers()

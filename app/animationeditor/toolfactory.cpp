@@ -1,13 +1,18 @@
 #include "app/animationeditor/animationeditor.h"
+#include "app/animationeditor/editorwidgets.h"
 #include "app/animationeditor/tools/toolfactory.h"
 #include "app/animationeditor/view/animationeditoritemview.h"
 #include "app/animationeditor/view/animationeditorscene.h"
 #include "app/animationeditor/view/tool.h"
+#include "app/animationeditor/view/animationeditorview.h"
 #include "app/showtree/showfilemodel.h"
 #include "engine/geometry/frames/frame.h"
 
 #include <QAction>
+#include <QCursor>
+#include <QDoubleSpinBox>
 #include <QItemSelectionModel>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -64,6 +69,85 @@ void AnimationEditor::requestSelectTool()
         if (!isSelectToolActive())
             ui.actionSelect->trigger();
     });
+}
+
+void AnimationEditor::setAccentIntensity(double intensity)
+{
+    m_accentIntensity = intensity;
+    const QSignalBlocker blocker(ui.doubleSpinBoxAccent);
+    ui.doubleSpinBoxAccent->setValue(intensity);
+}
+
+bool AnimationEditor::distributeAccents() const
+{
+    return ui.actionDistributeAccents->isChecked();
+}
+
+bool AnimationEditor::replaceItem(KX::ShowFileItem* item, KX::ShowFileItem* replacement, const QString& text)
+{
+    ShowFileModel* model = showModel();
+    if (!model || !item) {
+        delete replacement;
+        return false;
+    }
+    return model->modifyItem(item, replacement, true, text);
+}
+
+void AnimationEditor::pickColor(uint32_t argb)
+{
+    ui.colortriangle->setColor(QColor::fromRgba(argb));
+    // The triangle reports a finished change only where it is wired; the picked colour is the
+    // current one either way.
+    if (m_editAccentColor) {
+        m_accentColor = argb;
+        ui.accentColorFrame->setColor(argb);
+    } else {
+        m_pathColor = argb;
+        ui.pathColorFrame->setColor(argb);
+    }
+}
+
+bool AnimationEditor::backgroundColorAt(const QPointF& scenePoint, uint32_t& argb) const
+{
+    if (!ui.editorView->hasImage())
+        return false;
+    argb = ui.editorView->backgroundColorAt(scenePoint);
+    return true;
+}
+
+QPointF AnimationEditor::cursorScenePosition() const
+{
+    return ui.editorView->mapToScene(ui.editorView->mapFromGlobal(QCursor::pos()));
+}
+
+void AnimationEditor::addPastedObjects(KX::Frame* frame, const std::vector<KX::ShowFileItem*>& objects,
+                                       const QString& text)
+{
+    ShowFileModel* model = showModel();
+    QUndoStack* stack = model ? model->undoStack(0) : nullptr;
+    if (!frame || !stack) {
+        for (KX::ShowFileItem* object : objects)
+            delete object;
+        return;
+    }
+    QItemSelectionModel* selection = m_itemView->selectionModel();
+    if (selection)
+        selection->clearSelection();
+    const int first = int(frame->childCount());
+    stack->beginMacro(text);
+    for (size_t i = 0; i < objects.size(); ++i) {
+        if (!model->insertItem(frame, first + int(i), objects[i], QString()))
+            continue;
+        KX::ShowFileItem* placed = frame->child(unsigned(first + int(i)));
+        if (!selection || !placed)
+            continue;
+        // The first becomes the current item too.
+        if (i == 0)
+            selection->setCurrentIndex(model->indexOfItem(placed), QItemSelectionModel::SelectCurrent);
+        else
+            selection->select(model->indexOfItem(placed), QItemSelectionModel::Select);
+    }
+    stack->endMacro();
 }
 
 } // namespace AnimationEditor

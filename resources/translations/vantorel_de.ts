@@ -12,13 +12,13 @@
         <translation>Benutzerdefiniert...</translation>
     </message>
     <message>
-        <source>A bus name may not begin with &quot;#&quot;.</source>
-        <translation>Ein Busname darf nicht mit &quot;#&quot; beginnen.</translation>
+        <source>A bus name may not begin with "#".</source>
+        <translation>Ein Busname darf nicht mit "#" beginnen.</translation>
     </message>
     <message>
-        <source>Bus &quot;%1&quot; already exists.
+        <source>Bus "%1" already exists.
  Please select another name.</source>
-        <translation>Bus &quot;%1&quot; existiert bereits.
+        <translation>Bus "%1" existiert bereits.
  Bitte wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
@@ -91,7 +91,7 @@
         <translation>Unbenannte Animation</translation>
     </message>
     <message>
-        <source>Create new animation named &quot;%1&quot;</source>
+        <source>Create new animation named "%1"</source>
         <translation>Neue Animation „%1“ anlegen</translation>
     </message>
     <message>
@@ -135,12 +135,8 @@
         <translation>Bereich ausschneiden</translation>
     </message>
     <message>
-        <source>Can&apos;t paste to disabled layer.</source>
+        <source>Can't paste to disabled layer.</source>
         <translation>Einfügen in gesperrte Ebene nicht möglich.</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Delete selected Layers</source>
@@ -157,13 +153,13 @@ Please choose another layer number.</source>
 Bitte wählen Sie eine andere Ebenennummer.</translation>
     </message>
     <message>
-        <source>A layer with name &quot;%1&quot; already exists.
+        <source>A layer with name "%1" already exists.
 Please choose another layer name.</source>
         <translation>Eine Ebene mit dem Namen „%1“ gibt es bereits.
 Bitte wählen Sie einen anderen Ebenennamen.</translation>
     </message>
     <message>
-        <source>Can&apos;t draw on disabled Layer.</source>
+        <source>Can't draw on disabled Layer.</source>
         <translation>Auf einer gesperrten Ebene kann nicht gezeichnet werden.</translation>
     </message>
     <message>
@@ -275,7 +271,7 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <translation>Bitte einen Titel für die neue Animation wählen:</translation>
     </message>
     <message>
-        <source>An animation titled &quot;%1&quot; already exists.
+        <source>An animation titled "%1" already exists.
  Please select another title.</source>
         <translation>Eine Animation mit dem Titel „%1“ gibt es bereits.
  Bitte einen anderen Titel wählen.</translation>
@@ -293,7 +289,7 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <translation>Bitte einen Titel für die geöffnete Animation wählen:</translation>
     </message>
     <message>
-        <source>Open animation named &quot;%1&quot;</source>
+        <source>Open animation named "%1"</source>
         <translation>Animation „%1“ öffnen</translation>
     </message>
     <message>
@@ -313,7 +309,7 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <translation>Bitte einen Titel für die importierte Animation wählen:</translation>
     </message>
     <message>
-        <source>An animation named &quot;%1&quot; already exists.
+        <source>An animation named "%1" already exists.
  Please choose another name.</source>
         <translation>Eine Animation namens „%1“ gibt es bereits.
  Bitte einen anderen Namen wählen.</translation>
@@ -323,7 +319,7 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <translation>Importiert aus Datei %1.</translation>
     </message>
     <message>
-        <source>Add new animation named &quot;%1&quot;</source>
+        <source>Add new animation named "%1"</source>
         <translation>Neue Animation „%1“ hinzufügen</translation>
     </message>
     <message>
@@ -943,11 +939,11 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hier wählen Sie, welches Bild der gewählten Animation für den Kamerapfad verwendet wird.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&quot;Look At&quot; - Path</source>
+        <source>"Look At" - Path</source>
         <translation>„Blickziel“-Pfad</translation>
     </message>
     <message>
-        <source>&quot;Look At&quot;- Animation</source>
+        <source>"Look At"- Animation</source>
         <translation>„Blickziel“-Animation</translation>
     </message>
     <message>
@@ -955,7 +951,7 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hier wählen Sie, welche Animation für den Blickziel-Pfad verwendet wird.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&quot;Look At&quot;-Frame</source>
+        <source>"Look At"-Frame</source>
         <translation>„Blickziel“-Bild</translation>
     </message>
     <message>
@@ -3161,15 +3157,15 @@ Neu zuweisen?</translation>
         <translation>Elemente ausschneiden</translation>
     </message>
     <message>
-        <source>Create Fixture Group named &quot;%1&quot;</source>
+        <source>Create Fixture Group named "%1"</source>
         <translation>Gerätegruppe namens "%1" anlegen</translation>
     </message>
     <message>
-        <source>Create Preset named &quot;%1&quot;</source>
+        <source>Create Preset named "%1"</source>
         <translation>Preset namens "%1" anlegen</translation>
     </message>
     <message>
-        <source>Store Preset named &quot;%1&quot;</source>
+        <source>Store Preset named "%1"</source>
         <translation>Preset namens "%1" speichern</translation>
     </message>
     <message>
@@ -3522,7 +3518,7 @@ entfernen</translation>
         <translation>Die Bühnenvorschau braucht OpenGL 2.1; der Kontext bietet %1.%2.</translation>
     </message>
     <message>
-        <source>The stage preview&apos;s shaders failed; the preview stays off.
+        <source>The stage preview's shaders failed; the preview stays off.
 </source>
         <translation>Die Shader der Bühnenvorschau sind fehlgeschlagen; die Vorschau bleibt aus.
 </translation>
@@ -3547,7 +3543,7 @@ entfernen</translation>
         <translation>Elemente entfernen</translation>
     </message>
     <message>
-        <source>Change name from &quot;%1&quot; to &quot;%2&quot;</source>
+        <source>Change name from "%1" to "%2"</source>
         <translation>Name von „%1“ in „%2“ ändern</translation>
     </message>
     <message>
@@ -3758,9 +3754,9 @@ entfernen</translation>
         <translation>Bus entfernen?</translation>
     </message>
     <message>
-        <source>Remove bus &quot;%1&quot; from your current composition?
+        <source>Remove bus "%1" from your current composition?
 </source>
-        <translation>Bus &quot;%1&quot; aus der aktuellen Komposition entfernen?
+        <translation>Bus "%1" aus der aktuellen Komposition entfernen?
 </translation>
     </message>
     <message>
@@ -3772,9 +3768,9 @@ entfernen</translation>
         <translation>Bus importieren?</translation>
     </message>
     <message>
-        <source>Add bus &quot;%1&quot; to your current composition?
+        <source>Add bus "%1" to your current composition?
 </source>
-        <translation>Bus &quot;%1&quot; zur aktuellen Komposition hinzufügen?
+        <translation>Bus "%1" zur aktuellen Komposition hinzufügen?
 </translation>
     </message>
     <message>
@@ -3931,7 +3927,7 @@ entfernen</translation>
         <translation>Universum hinzufügen?</translation>
     </message>
     <message>
-        <source>Can&apos;t patch because universe is full. Add another universe?</source>
+        <source>Can't patch because universe is full. Add another universe?</source>
         <translation>Patchen nicht möglich, das Universum ist voll. Ein weiteres Universum hinzufügen?</translation>
     </message>
     <message>
@@ -3954,16 +3950,16 @@ entfernen</translation>
 <context>
     <name>Settings::RegionsProxyModel</name>
     <message>
-        <source>Attenuation for Projector &quot;%1&quot;.</source>
-        <translation>Dämpfung für Projektor &quot;%1&quot;.</translation>
+        <source>Attenuation for Projector "%1".</source>
+        <translation>Dämpfung für Projektor "%1".</translation>
     </message>
     <message>
-        <source>Mapping: How Bus &quot;%1&quot; is shown on Projector &quot;%2&quot;.</source>
-        <translation>Zuordnung: Wie Bus &quot;%1&quot; auf Projektor &quot;%2&quot; gezeigt wird.</translation>
+        <source>Mapping: How Bus "%1" is shown on Projector "%2".</source>
+        <translation>Zuordnung: Wie Bus "%1" auf Projektor "%2" gezeigt wird.</translation>
     </message>
     <message>
-        <source>No mapping: Bus &quot;%1&quot; is not shown on Projector &quot;%2&quot;.</source>
-        <translation>Keine Zuordnung: Bus &quot;%1&quot; wird auf Projektor &quot;%2&quot; nicht gezeigt.</translation>
+        <source>No mapping: Bus "%1" is not shown on Projector "%2".</source>
+        <translation>Keine Zuordnung: Bus "%1" wird auf Projektor "%2" nicht gezeigt.</translation>
     </message>
     <message>
         <source>Attenuation</source>
@@ -4337,8 +4333,8 @@ entfernen</translation>
         <translation>entfernt</translation>
     </message>
     <message>
-        <source>Also set device label for device %1 to &quot;%2&quot;?</source>
-        <translation>Auch die Gerätebezeichnung von Gerät %1 auf &quot;%2&quot; setzen?</translation>
+        <source>Also set device label for device %1 to "%2"?</source>
+        <translation>Auch die Gerätebezeichnung von Gerät %1 auf "%2" setzen?</translation>
     </message>
     <message>
         <source>Set device label?</source>
@@ -4374,7 +4370,7 @@ Das Gerät ist möglicherweise unbrauchbar.</translation>
     </message>
     <message>
         <source>Invalid firmware update file.
- Can&apos;t update firmware for %1.</source>
+ Can't update firmware for %1.</source>
         <translation>Ungültige Firmware-Datei.
  Die Firmware von %1 kann nicht aktualisiert werden.</translation>
     </message>
@@ -6104,9 +6100,9 @@ Presets: %1</translation>
         <translation>Variable hinzufügen</translation>
     </message>
     <message>
-        <source>A variable name cannot start with &quot;#&quot;.
+        <source>A variable name cannot start with "#".
  Please select another name.</source>
-        <translation>Ein Variablenname darf nicht mit &quot;#&quot; beginnen.
+        <translation>Ein Variablenname darf nicht mit "#" beginnen.
  Bitte einen anderen Namen wählen.</translation>
     </message>
     <message>
@@ -6118,9 +6114,9 @@ Presets: %1</translation>
         <translation>Variable wählen</translation>
     </message>
     <message>
-        <source>Variable &quot;%1&quot; already exists.
+        <source>Variable "%1" already exists.
  Please select another name.</source>
-        <translation>Die Variable &quot;%1&quot; gibt es schon.
+        <translation>Die Variable "%1" gibt es schon.
  Bitte einen anderen Namen wählen.</translation>
     </message>
     <message>
@@ -6250,6 +6246,25 @@ Presets: %1</translation>
     <message>
         <source>Set Pattern of Pattern Clip to %1</source>
         <translation>Pattern des Pattern-Clips auf %1 setzen</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::PlayClipParametersWidget</name>
+    <message>
+        <source>Set Play Mode of Clip to %1</source>
+        <translation>Wiedergabeart des Clips auf %1 setzen</translation>
+    </message>
+    <message>
+        <source>Set Scale Factor of Clip to %1</source>
+        <translation>Skalierungsfaktor des Clips auf %1 setzen</translation>
+    </message>
+    <message>
+        <source>Scale Clip</source>
+        <translation>Clip skalieren</translation>
+    </message>
+    <message>
+        <source>Do not Scale Clip</source>
+        <translation>Clip nicht skalieren</translation>
     </message>
 </context>
 <context>
@@ -6403,7 +6418,7 @@ Grund: %2</translation>
         <translation>Kompositionen speichern</translation>
     </message>
     <message>
-        <source>Do you want to save the changes to the Composition &quot;%1&quot; ?</source>
+        <source>Do you want to save the changes to the Composition "%1" ?</source>
         <translation>Möchten Sie die Änderungen an der Komposition „%1“ speichern?</translation>
     </message>
     <message>
@@ -6415,7 +6430,7 @@ Grund: %2</translation>
         <translation>Neue Show</translation>
     </message>
     <message>
-        <source>Create new show named &quot;%1&quot;</source>
+        <source>Create new show named "%1"</source>
         <translation>Neue Show „%1“ erstellen</translation>
     </message>
     <message>
@@ -6451,11 +6466,11 @@ Grund: %2</translation>
         <translation>Der Projektoraufbau hat ungespeicherte Änderungen. Durch den in der Komposition gespeicherten ersetzen?</translation>
     </message>
     <message>
-        <source>Open show named &quot;%1&quot;</source>
+        <source>Open show named "%1"</source>
         <translation>Show „%1“ öffnen</translation>
     </message>
     <message>
-        <source>Open new show named &quot;%1&quot;</source>
+        <source>Open new show named "%1"</source>
         <translation>Neue Show „%1“ öffnen</translation>
     </message>
     <message>
@@ -6531,7 +6546,7 @@ Grund: %2</translation>
         <translation>Fehler beim Laden der Medien</translation>
     </message>
     <message>
-        <source>Audio from media file &quot;%1&quot; could not be loaded.</source>
+        <source>Audio from media file "%1" could not be loaded.</source>
         <translation>Der Ton der Mediendatei „%1“ konnte nicht geladen werden.</translation>
     </message>
     <message>
@@ -6575,7 +6590,7 @@ Grund: %2</translation>
         <translation>Mediendatei einbetten?</translation>
     </message>
     <message>
-        <source>Embed media file &quot;%1&quot; into the show file?</source>
+        <source>Embed media file "%1" into the show file?</source>
         <translation>Mediendatei „%1“ in die Showdatei einbetten?</translation>
     </message>
     <message>
@@ -7494,9 +7509,9 @@ Sollen sie hinzugefügt werden?</translation>
         <translation>Videoexport</translation>
     </message>
     <message>
-        <source>The video could not be written to &quot;%1&quot;.
+        <source>The video could not be written to "%1".
 %2</source>
-        <translation>Das Video konnte nicht nach &quot;%1&quot; geschrieben werden.
+        <translation>Das Video konnte nicht nach "%1" geschrieben werden.
 %2</translation>
     </message>
     <message>
@@ -7574,6 +7589,48 @@ Sollen sie hinzugefügt werden?</translation>
     </message>
 </context>
 <context>
+    <name>ToolAccentize</name>
+    <message>
+        <source>Select first point to define accent distance. Accents are distributed along the path.</source>
+        <translation>Ersten Punkt für den Akzentabstand wählen. Die Akzente werden entlang des Pfades verteilt.</translation>
+    </message>
+    <message>
+        <source>Select first point to define accent distance.</source>
+        <translation>Ersten Punkt für den Akzentabstand wählen.</translation>
+    </message>
+    <message>
+        <source>Select second point to define accent distance. Accents are distributed along the path.</source>
+        <translation>Zweiten Punkt für den Akzentabstand wählen. Die Akzente werden entlang des Pfades verteilt.</translation>
+    </message>
+    <message>
+        <source>Select second point to define accent distance.</source>
+        <translation>Zweiten Punkt für den Akzentabstand wählen.</translation>
+    </message>
+    <message>
+        <source>Accentize selected items</source>
+        <translation>Ausgewählte Objekte mit Akzenten versehen</translation>
+    </message>
+</context>
+<context>
+    <name>ToolBeam</name>
+    <message>
+        <source>Click to place beam. Clicking on path will place accent on path.</source>
+        <translation>Klicken, um einen Strahl zu setzen. Ein Klick auf einen Pfad setzt einen Akzent auf den Pfad.</translation>
+    </message>
+    <message>
+        <source>Set Accent Color</source>
+        <translation>Akzentfarbe setzen</translation>
+    </message>
+    <message>
+        <source>Insert Path Node</source>
+        <translation>Pfadknoten einfügen</translation>
+    </message>
+    <message>
+        <source>Draw Beam</source>
+        <translation>Strahl zeichnen</translation>
+    </message>
+</context>
+<context>
     <name>ToolCircle</name>
     <message>
         <source>Select center of ellipse.</source>
@@ -7613,6 +7670,28 @@ Sollen sie hinzugefügt werden?</translation>
     <message>
         <source>Draw CircularArc</source>
         <translation>Kreisbogen zeichnen</translation>
+    </message>
+</context>
+<context>
+    <name>ToolFloatingSelection</name>
+    <message>
+        <source>Click to place pasted items.</source>
+        <translation>Klicken, um die eingefügten Objekte abzulegen.</translation>
+    </message>
+    <message>
+        <source>Idle.</source>
+        <translation>Bereit.</translation>
+    </message>
+    <message>
+        <source>Paste items into frame</source>
+        <translation>Objekte in das Bild einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>ToolPipette</name>
+    <message>
+        <source>Click to get color from path or background image.</source>
+        <translation>Klicken, um die Farbe von einem Pfad oder dem Hintergrundbild zu übernehmen.</translation>
     </message>
 </context>
 <context>
@@ -7923,7 +8002,7 @@ Sollen sie hinzugefügt werden?</translation>
         <translation>Fehler am Audiogerät</translation>
     </message>
     <message>
-        <source>Audio device &quot;%1&quot; not found.
+        <source>Audio device "%1" not found.
  Change to default?</source>
         <translation>Audiogerät „%1“ nicht gefunden.
  Zum Standardgerät wechseln?</translation>
@@ -8013,11 +8092,11 @@ Sollen sie hinzugefügt werden?</translation>
         <translation>Datei konnte nicht gelesen werden!</translation>
     </message>
     <message>
-        <source>File &quot;%1&quot; not found.</source>
+        <source>File "%1" not found.</source>
         <translation>Datei „%1“ nicht gefunden.</translation>
     </message>
     <message>
-        <source>File &quot;%1&quot; could not be read.</source>
+        <source>File "%1" could not be read.</source>
         <translation>Datei „%1“ konnte nicht gelesen werden.</translation>
     </message>
     <message>
@@ -8025,7 +8104,7 @@ Sollen sie hinzugefügt werden?</translation>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <source>The manual &quot;%1&quot; cannot be opened:
+        <source>The manual "%1" cannot be opened:
 %2</source>
         <translation>Das Handbuch „%1“ kann nicht geöffnet werden:
 %2</translation>
@@ -8171,25 +8250,6 @@ Sollen sie hinzugefügt werden?</translation>
     <message>
         <source>Professional Laser Show Software</source>
         <translation>Professionelle Lasershow-Software</translation>
-    </message>
-</context>
-<context>
-    <name>TimeLine::PlayClipParametersWidget</name>
-    <message>
-        <source>Set Play Mode of Clip to %1</source>
-        <translation>Wiedergabeart des Clips auf %1 setzen</translation>
-    </message>
-    <message>
-        <source>Set Scale Factor of Clip to %1</source>
-        <translation>Skalierungsfaktor des Clips auf %1 setzen</translation>
-    </message>
-    <message>
-        <source>Scale Clip</source>
-        <translation>Clip skalieren</translation>
-    </message>
-    <message>
-        <source>Do not Scale Clip</source>
-        <translation>Clip nicht skalieren</translation>
     </message>
 </context>
 </TS>

@@ -12,13 +12,13 @@
         <translation>사용자 지정...</translation>
     </message>
     <message>
-        <source>A bus name may not begin with &quot;#&quot;.</source>
-        <translation>버스 이름은 &quot;#&quot;(으)로 시작할 수 없습니다.</translation>
+        <source>A bus name may not begin with "#".</source>
+        <translation>버스 이름은 "#"(으)로 시작할 수 없습니다.</translation>
     </message>
     <message>
-        <source>Bus &quot;%1&quot; already exists.
+        <source>Bus "%1" already exists.
  Please select another name.</source>
-        <translation>버스 &quot;%1&quot;이(가) 이미 있습니다.
+        <translation>버스 "%1"이(가) 이미 있습니다.
  다른 이름을 선택하십시오.</translation>
     </message>
     <message>
@@ -91,8 +91,8 @@
         <translation>제목 없는 애니메이션</translation>
     </message>
     <message>
-        <source>Create new animation named &quot;%1&quot;</source>
-        <translation>새 애니메이션 &quot;%1&quot; 만들기</translation>
+        <source>Create new animation named "%1"</source>
+        <translation>새 애니메이션 "%1" 만들기</translation>
     </message>
     <message>
         <source>Enter Grid Value</source>
@@ -135,12 +135,8 @@
         <translation>영역 잘라내기</translation>
     </message>
     <message>
-        <source>Can&apos;t paste to disabled layer.</source>
+        <source>Can't paste to disabled layer.</source>
         <translation>잠긴 레이어에는 붙여넣을 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>붙여넣기</translation>
     </message>
     <message>
         <source>Delete selected Layers</source>
@@ -157,13 +153,13 @@ Please choose another layer number.</source>
 다른 레이어 번호를 선택하십시오.</translation>
     </message>
     <message>
-        <source>A layer with name &quot;%1&quot; already exists.
+        <source>A layer with name "%1" already exists.
 Please choose another layer name.</source>
-        <translation>이름이 &quot;%1&quot;인 레이어가 이미 있습니다.
+        <translation>이름이 "%1"인 레이어가 이미 있습니다.
 다른 레이어 이름을 선택하십시오.</translation>
     </message>
     <message>
-        <source>Can&apos;t draw on disabled Layer.</source>
+        <source>Can't draw on disabled Layer.</source>
         <translation>잠긴 레이어에는 그릴 수 없습니다.</translation>
     </message>
     <message>
@@ -275,9 +271,9 @@ Please choose another layer name.</source>
         <translation>새 애니메이션의 제목을 선택하십시오:</translation>
     </message>
     <message>
-        <source>An animation titled &quot;%1&quot; already exists.
+        <source>An animation titled "%1" already exists.
  Please select another title.</source>
-        <translation>&quot;%1&quot; 제목의 애니메이션이 이미 있습니다.
+        <translation>"%1" 제목의 애니메이션이 이미 있습니다.
  다른 제목을 선택하십시오.</translation>
     </message>
     <message>
@@ -293,8 +289,8 @@ Please choose another layer name.</source>
         <translation>연 애니메이션의 제목을 선택하십시오:</translation>
     </message>
     <message>
-        <source>Open animation named &quot;%1&quot;</source>
-        <translation>&quot;%1&quot; 애니메이션 열기</translation>
+        <source>Open animation named "%1"</source>
+        <translation>"%1" 애니메이션 열기</translation>
     </message>
     <message>
         <source>Import Animation</source>
@@ -313,9 +309,9 @@ Please choose another layer name.</source>
         <translation>가져온 애니메이션의 제목을 고르십시오:</translation>
     </message>
     <message>
-        <source>An animation named &quot;%1&quot; already exists.
+        <source>An animation named "%1" already exists.
  Please choose another name.</source>
-        <translation>&quot;%1&quot; 이름의 애니메이션이 이미 있습니다.
+        <translation>"%1" 이름의 애니메이션이 이미 있습니다.
  다른 이름을 고르십시오.</translation>
     </message>
     <message>
@@ -323,8 +319,8 @@ Please choose another layer name.</source>
         <translation>%1 파일에서 가져옴.</translation>
     </message>
     <message>
-        <source>Add new animation named &quot;%1&quot;</source>
-        <translation>&quot;%1&quot; 새 애니메이션 추가</translation>
+        <source>Add new animation named "%1"</source>
+        <translation>"%1" 새 애니메이션 추가</translation>
     </message>
     <message>
         <source>Clear selected Frames.</source>
@@ -943,20 +939,20 @@ Please choose another layer name.</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;선택한 애니메이션의 어느 프레임을 카메라 경로로 사용할지 선택합니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&quot;Look At&quot; - Path</source>
-        <translation>&quot;바라보기&quot; 경로</translation>
+        <source>"Look At" - Path</source>
+        <translation>"바라보기" 경로</translation>
     </message>
     <message>
-        <source>&quot;Look At&quot;- Animation</source>
-        <translation>&quot;바라보기&quot; 애니메이션</translation>
+        <source>"Look At"- Animation</source>
+        <translation>"바라보기" 애니메이션</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which animation will be used for the &amp;quot;look at&amp;quot;-path.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&amp;quot;바라보기&amp;quot; 경로에 사용할 애니메이션을 선택합니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&quot;Look At&quot;-Frame</source>
-        <translation>&quot;바라보기&quot; 프레임</translation>
+        <source>"Look At"-Frame</source>
+        <translation>"바라보기" 프레임</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which frame of the selected animation will be used for the &amp;quot;look at&amp;quot;-path.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -3161,15 +3157,15 @@ Reassign it?</source>
         <translation>항목 잘라내기</translation>
     </message>
     <message>
-        <source>Create Fixture Group named &quot;%1&quot;</source>
+        <source>Create Fixture Group named "%1"</source>
         <translation>"%1" 이름의 조명기 그룹 만들기</translation>
     </message>
     <message>
-        <source>Create Preset named &quot;%1&quot;</source>
+        <source>Create Preset named "%1"</source>
         <translation>"%1" 이름의 프리셋 만들기</translation>
     </message>
     <message>
-        <source>Store Preset named &quot;%1&quot;</source>
+        <source>Store Preset named "%1"</source>
         <translation>"%1" 이름의 프리셋 저장</translation>
     </message>
     <message>
@@ -3522,7 +3518,7 @@ Cue</source>
         <translation>무대 미리 보기에는 OpenGL 2.1이 필요하지만 컨텍스트는 %1.%2을(를) 제공합니다.</translation>
     </message>
     <message>
-        <source>The stage preview&apos;s shaders failed; the preview stays off.
+        <source>The stage preview's shaders failed; the preview stays off.
 </source>
         <translation>무대 미리 보기의 셰이더가 실패하여 미리 보기가 꺼진 상태로 유지됩니다.
 </translation>
@@ -3547,8 +3543,8 @@ Cue</source>
         <translation>항목 제거</translation>
     </message>
     <message>
-        <source>Change name from &quot;%1&quot; to &quot;%2&quot;</source>
-        <translation>이름을 &quot;%1&quot;에서 &quot;%2&quot;(으)로 변경</translation>
+        <source>Change name from "%1" to "%2"</source>
+        <translation>이름을 "%1"에서 "%2"(으)로 변경</translation>
     </message>
     <message>
         <source>Drop Track Item on Track</source>
@@ -3758,9 +3754,9 @@ Cue</source>
         <translation>버스를 제거하시겠습니까?</translation>
     </message>
     <message>
-        <source>Remove bus &quot;%1&quot; from your current composition?
+        <source>Remove bus "%1" from your current composition?
 </source>
-        <translation>현재 컴포지션에서 버스 &quot;%1&quot;을(를) 제거하시겠습니까?
+        <translation>현재 컴포지션에서 버스 "%1"을(를) 제거하시겠습니까?
 </translation>
     </message>
     <message>
@@ -3772,9 +3768,9 @@ Cue</source>
         <translation>버스를 가져오시겠습니까?</translation>
     </message>
     <message>
-        <source>Add bus &quot;%1&quot; to your current composition?
+        <source>Add bus "%1" to your current composition?
 </source>
-        <translation>현재 컴포지션에 버스 &quot;%1&quot;을(를) 추가하시겠습니까?
+        <translation>현재 컴포지션에 버스 "%1"을(를) 추가하시겠습니까?
 </translation>
     </message>
     <message>
@@ -3931,7 +3927,7 @@ Cue</source>
         <translation>유니버스를 추가할까요?</translation>
     </message>
     <message>
-        <source>Can&apos;t patch because universe is full. Add another universe?</source>
+        <source>Can't patch because universe is full. Add another universe?</source>
         <translation>유니버스가 가득 차서 패치할 수 없습니다. 유니버스를 하나 더 추가할까요?</translation>
     </message>
     <message>
@@ -3954,16 +3950,16 @@ Cue</source>
 <context>
     <name>Settings::RegionsProxyModel</name>
     <message>
-        <source>Attenuation for Projector &quot;%1&quot;.</source>
-        <translation>프로젝터 &quot;%1&quot;의 감쇠.</translation>
+        <source>Attenuation for Projector "%1".</source>
+        <translation>프로젝터 "%1"의 감쇠.</translation>
     </message>
     <message>
-        <source>Mapping: How Bus &quot;%1&quot; is shown on Projector &quot;%2&quot;.</source>
-        <translation>매핑: 버스 &quot;%1&quot;이(가) 프로젝터 &quot;%2&quot;에 표시되는 방식.</translation>
+        <source>Mapping: How Bus "%1" is shown on Projector "%2".</source>
+        <translation>매핑: 버스 "%1"이(가) 프로젝터 "%2"에 표시되는 방식.</translation>
     </message>
     <message>
-        <source>No mapping: Bus &quot;%1&quot; is not shown on Projector &quot;%2&quot;.</source>
-        <translation>매핑 없음: 버스 &quot;%1&quot;은(는) 프로젝터 &quot;%2&quot;에 표시되지 않습니다.</translation>
+        <source>No mapping: Bus "%1" is not shown on Projector "%2".</source>
+        <translation>매핑 없음: 버스 "%1"은(는) 프로젝터 "%2"에 표시되지 않습니다.</translation>
     </message>
     <message>
         <source>Attenuation</source>
@@ -4337,8 +4333,8 @@ Cue</source>
         <translation>원격</translation>
     </message>
     <message>
-        <source>Also set device label for device %1 to &quot;%2&quot;?</source>
-        <translation>장치 %1의 장치 레이블도 &quot;%2&quot;(으)로 설정하시겠습니까?</translation>
+        <source>Also set device label for device %1 to "%2"?</source>
+        <translation>장치 %1의 장치 레이블도 "%2"(으)로 설정하시겠습니까?</translation>
     </message>
     <message>
         <source>Set device label?</source>
@@ -4374,7 +4370,7 @@ Device may be unuseable.</source>
     </message>
     <message>
         <source>Invalid firmware update file.
- Can&apos;t update firmware for %1.</source>
+ Can't update firmware for %1.</source>
         <translation>잘못된 펌웨어 업데이트 파일입니다.
  %1의 펌웨어를 업데이트할 수 없습니다.</translation>
     </message>
@@ -6104,9 +6100,9 @@ Presets: %1</source>
         <translation>변수 추가</translation>
     </message>
     <message>
-        <source>A variable name cannot start with &quot;#&quot;.
+        <source>A variable name cannot start with "#".
  Please select another name.</source>
-        <translation>변수 이름은 &quot;#&quot;로 시작할 수 없습니다.
+        <translation>변수 이름은 "#"로 시작할 수 없습니다.
  다른 이름을 선택하십시오.</translation>
     </message>
     <message>
@@ -6118,9 +6114,9 @@ Presets: %1</source>
         <translation>변수 선택</translation>
     </message>
     <message>
-        <source>Variable &quot;%1&quot; already exists.
+        <source>Variable "%1" already exists.
  Please select another name.</source>
-        <translation>변수 &quot;%1&quot;이(가) 이미 있습니다.
+        <translation>변수 "%1"이(가) 이미 있습니다.
  다른 이름을 선택하십시오.</translation>
     </message>
     <message>
@@ -6250,6 +6246,25 @@ Presets: %1</source>
     <message>
         <source>Set Pattern of Pattern Clip to %1</source>
         <translation>패턴 클립의 패턴을 %1(으)로 설정</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::PlayClipParametersWidget</name>
+    <message>
+        <source>Set Play Mode of Clip to %1</source>
+        <translation>클립 재생 방식을 %1(으)로 설정</translation>
+    </message>
+    <message>
+        <source>Set Scale Factor of Clip to %1</source>
+        <translation>클립 배율을 %1(으)로 설정</translation>
+    </message>
+    <message>
+        <source>Scale Clip</source>
+        <translation>클립 배율 적용</translation>
+    </message>
+    <message>
+        <source>Do not Scale Clip</source>
+        <translation>클립 배율 적용 안 함</translation>
     </message>
 </context>
 <context>
@@ -6403,8 +6418,8 @@ Reason: %2</source>
         <translation>컴포지션 저장</translation>
     </message>
     <message>
-        <source>Do you want to save the changes to the Composition &quot;%1&quot; ?</source>
-        <translation>컴포지션 &quot;%1&quot;의 변경 내용을 저장하시겠습니까?</translation>
+        <source>Do you want to save the changes to the Composition "%1" ?</source>
+        <translation>컴포지션 "%1"의 변경 내용을 저장하시겠습니까?</translation>
     </message>
     <message>
         <source>New Composition</source>
@@ -6415,8 +6430,8 @@ Reason: %2</source>
         <translation>새 쇼</translation>
     </message>
     <message>
-        <source>Create new show named &quot;%1&quot;</source>
-        <translation>새 쇼 &quot;%1&quot; 만들기</translation>
+        <source>Create new show named "%1"</source>
+        <translation>새 쇼 "%1" 만들기</translation>
     </message>
     <message>
         <source>Open Composition</source>
@@ -6451,12 +6466,12 @@ Reason: %2</source>
         <translation>프로젝터 설정에 저장하지 않은 변경 내용이 있습니다. 컴포지션에 저장된 설정으로 바꾸시겠습니까?</translation>
     </message>
     <message>
-        <source>Open show named &quot;%1&quot;</source>
-        <translation>쇼 &quot;%1&quot; 열기</translation>
+        <source>Open show named "%1"</source>
+        <translation>쇼 "%1" 열기</translation>
     </message>
     <message>
-        <source>Open new show named &quot;%1&quot;</source>
-        <translation>새 쇼 &quot;%1&quot; 열기</translation>
+        <source>Open new show named "%1"</source>
+        <translation>새 쇼 "%1" 열기</translation>
     </message>
     <message>
         <source>Show Load Options</source>
@@ -6531,8 +6546,8 @@ Reason: %2</source>
         <translation>미디어 불러오기 오류</translation>
     </message>
     <message>
-        <source>Audio from media file &quot;%1&quot; could not be loaded.</source>
-        <translation>미디어 파일 &quot;%1&quot;의 오디오를 불러올 수 없습니다.</translation>
+        <source>Audio from media file "%1" could not be loaded.</source>
+        <translation>미디어 파일 "%1"의 오디오를 불러올 수 없습니다.</translation>
     </message>
     <message>
         <source>Load Audio File</source>
@@ -6575,8 +6590,8 @@ Reason: %2</source>
         <translation>미디어 파일을 포함할까요?</translation>
     </message>
     <message>
-        <source>Embed media file &quot;%1&quot; into the show file?</source>
-        <translation>미디어 파일 &quot;%1&quot;을(를) 쇼 파일에 포함할까요?</translation>
+        <source>Embed media file "%1" into the show file?</source>
+        <translation>미디어 파일 "%1"을(를) 쇼 파일에 포함할까요?</translation>
     </message>
     <message>
         <source>Media can not be played!</source>
@@ -7494,9 +7509,9 @@ Should they be added?</source>
         <translation>비디오 내보내기</translation>
     </message>
     <message>
-        <source>The video could not be written to &quot;%1&quot;.
+        <source>The video could not be written to "%1".
 %2</source>
-        <translation>비디오를 &quot;%1&quot;에 쓸 수 없습니다.
+        <translation>비디오를 "%1"에 쓸 수 없습니다.
 %2</translation>
     </message>
     <message>
@@ -7574,6 +7589,48 @@ Should they be added?</source>
     </message>
 </context>
 <context>
+    <name>ToolAccentize</name>
+    <message>
+        <source>Select first point to define accent distance. Accents are distributed along the path.</source>
+        <translation>악센트 간격을 정할 첫 번째 점을 선택하세요. 악센트는 경로를 따라 분배됩니다.</translation>
+    </message>
+    <message>
+        <source>Select first point to define accent distance.</source>
+        <translation>악센트 간격을 정할 첫 번째 점을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Select second point to define accent distance. Accents are distributed along the path.</source>
+        <translation>악센트 간격을 정할 두 번째 점을 선택하세요. 악센트는 경로를 따라 분배됩니다.</translation>
+    </message>
+    <message>
+        <source>Select second point to define accent distance.</source>
+        <translation>악센트 간격을 정할 두 번째 점을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Accentize selected items</source>
+        <translation>선택한 항목에 악센트 넣기</translation>
+    </message>
+</context>
+<context>
+    <name>ToolBeam</name>
+    <message>
+        <source>Click to place beam. Clicking on path will place accent on path.</source>
+        <translation>클릭하여 빔을 배치하세요. 경로를 클릭하면 경로에 악센트가 놓입니다.</translation>
+    </message>
+    <message>
+        <source>Set Accent Color</source>
+        <translation>악센트 색 설정</translation>
+    </message>
+    <message>
+        <source>Insert Path Node</source>
+        <translation>경로 노드 삽입</translation>
+    </message>
+    <message>
+        <source>Draw Beam</source>
+        <translation>빔 그리기</translation>
+    </message>
+</context>
+<context>
     <name>ToolCircle</name>
     <message>
         <source>Select center of ellipse.</source>
@@ -7613,6 +7670,28 @@ Should they be added?</source>
     <message>
         <source>Draw CircularArc</source>
         <translation>원호 그리기</translation>
+    </message>
+</context>
+<context>
+    <name>ToolFloatingSelection</name>
+    <message>
+        <source>Click to place pasted items.</source>
+        <translation>클릭하여 붙여 넣은 항목을 배치하세요.</translation>
+    </message>
+    <message>
+        <source>Idle.</source>
+        <translation>대기 중.</translation>
+    </message>
+    <message>
+        <source>Paste items into frame</source>
+        <translation>항목을 프레임에 붙여 넣기</translation>
+    </message>
+</context>
+<context>
+    <name>ToolPipette</name>
+    <message>
+        <source>Click to get color from path or background image.</source>
+        <translation>클릭하여 경로나 배경 이미지에서 색을 가져오세요.</translation>
     </message>
 </context>
 <context>
@@ -7915,9 +7994,9 @@ Should they be added?</source>
         <translation>오디오 장치 오류</translation>
     </message>
     <message>
-        <source>Audio device &quot;%1&quot; not found.
+        <source>Audio device "%1" not found.
  Change to default?</source>
-        <translation>오디오 장치 &quot;%1&quot;을(를) 찾을 수 없습니다.
+        <translation>오디오 장치 "%1"을(를) 찾을 수 없습니다.
  기본 장치로 바꾸시겠습니까?</translation>
     </message>
     <message>
@@ -8013,21 +8092,21 @@ Should they be added?</source>
         <translation>파일을 읽을 수 없습니다!</translation>
     </message>
     <message>
-        <source>File &quot;%1&quot; not found.</source>
-        <translation>파일 &quot;%1&quot;을(를) 찾을 수 없습니다.</translation>
+        <source>File "%1" not found.</source>
+        <translation>파일 "%1"을(를) 찾을 수 없습니다.</translation>
     </message>
     <message>
-        <source>File &quot;%1&quot; could not be read.</source>
-        <translation>파일 &quot;%1&quot;을(를) 읽을 수 없습니다.</translation>
+        <source>File "%1" could not be read.</source>
+        <translation>파일 "%1"을(를) 읽을 수 없습니다.</translation>
     </message>
     <message>
         <source>Help</source>
         <translation>도움말</translation>
     </message>
     <message>
-        <source>The manual &quot;%1&quot; cannot be opened:
+        <source>The manual "%1" cannot be opened:
 %2</source>
-        <translation>설명서 &quot;%1&quot;을(를) 열 수 없습니다:
+        <translation>설명서 "%1"을(를) 열 수 없습니다:
 %2</translation>
     </message>
     <message>
@@ -8171,25 +8250,6 @@ Should they be added?</source>
     <message>
         <source>Professional Laser Show Software</source>
         <translation>전문 레이저 쇼 소프트웨어</translation>
-    </message>
-</context>
-<context>
-    <name>TimeLine::PlayClipParametersWidget</name>
-    <message>
-        <source>Set Play Mode of Clip to %1</source>
-        <translation>클립 재생 방식을 %1(으)로 설정</translation>
-    </message>
-    <message>
-        <source>Set Scale Factor of Clip to %1</source>
-        <translation>클립 배율을 %1(으)로 설정</translation>
-    </message>
-    <message>
-        <source>Scale Clip</source>
-        <translation>클립 배율 적용</translation>
-    </message>
-    <message>
-        <source>Do not Scale Clip</source>
-        <translation>클립 배율 적용 안 함</translation>
     </message>
 </context>
 </TS>

@@ -12,13 +12,13 @@
         <translation>自定义...</translation>
     </message>
     <message>
-        <source>A bus name may not begin with &quot;#&quot;.</source>
-        <translation>总线名称不能以&quot;#&quot;开头。</translation>
+        <source>A bus name may not begin with "#".</source>
+        <translation>总线名称不能以"#"开头。</translation>
     </message>
     <message>
-        <source>Bus &quot;%1&quot; already exists.
+        <source>Bus "%1" already exists.
  Please select another name.</source>
-        <translation>总线&quot;%1&quot;已存在。
+        <translation>总线"%1"已存在。
  请选择其他名称。</translation>
     </message>
     <message>
@@ -91,7 +91,7 @@
         <translation>未命名动画</translation>
     </message>
     <message>
-        <source>Create new animation named &quot;%1&quot;</source>
+        <source>Create new animation named "%1"</source>
         <translation>新建名为“%1”的动画</translation>
     </message>
     <message>
@@ -135,12 +135,8 @@
         <translation>剪切区域</translation>
     </message>
     <message>
-        <source>Can&apos;t paste to disabled layer.</source>
+        <source>Can't paste to disabled layer.</source>
         <translation>无法粘贴到已锁定的图层。</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>粘贴</translation>
     </message>
     <message>
         <source>Delete selected Layers</source>
@@ -157,13 +153,13 @@ Please choose another layer number.</source>
 请选择其他图层编号。</translation>
     </message>
     <message>
-        <source>A layer with name &quot;%1&quot; already exists.
+        <source>A layer with name "%1" already exists.
 Please choose another layer name.</source>
         <translation>名为“%1”的图层已存在。
 请选择其他图层名称。</translation>
     </message>
     <message>
-        <source>Can&apos;t draw on disabled Layer.</source>
+        <source>Can't draw on disabled Layer.</source>
         <translation>无法在已锁定的图层上绘制。</translation>
     </message>
     <message>
@@ -275,7 +271,7 @@ Please choose another layer name.</source>
         <translation>请为新动画选择标题：</translation>
     </message>
     <message>
-        <source>An animation titled &quot;%1&quot; already exists.
+        <source>An animation titled "%1" already exists.
  Please select another title.</source>
         <translation>标题为“%1”的动画已存在。
  请选择其他标题。</translation>
@@ -293,7 +289,7 @@ Please choose another layer name.</source>
         <translation>请为打开的动画选择标题：</translation>
     </message>
     <message>
-        <source>Open animation named &quot;%1&quot;</source>
+        <source>Open animation named "%1"</source>
         <translation>打开名为“%1”的动画</translation>
     </message>
     <message>
@@ -313,7 +309,7 @@ Please choose another layer name.</source>
         <translation>请为导入的动画选择标题：</translation>
     </message>
     <message>
-        <source>An animation named &quot;%1&quot; already exists.
+        <source>An animation named "%1" already exists.
  Please choose another name.</source>
         <translation>名为“%1”的动画已存在。
  请选择其他名称。</translation>
@@ -323,7 +319,7 @@ Please choose another layer name.</source>
         <translation>从文件 %1 导入。</translation>
     </message>
     <message>
-        <source>Add new animation named &quot;%1&quot;</source>
+        <source>Add new animation named "%1"</source>
         <translation>添加名为“%1”的新动画</translation>
     </message>
     <message>
@@ -943,11 +939,11 @@ Please choose another layer name.</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;在此选择所选动画中用于摄像机路径的帧。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&quot;Look At&quot; - Path</source>
+        <source>"Look At" - Path</source>
         <translation>“注视”路径</translation>
     </message>
     <message>
-        <source>&quot;Look At&quot;- Animation</source>
+        <source>"Look At"- Animation</source>
         <translation>“注视”动画</translation>
     </message>
     <message>
@@ -955,7 +951,7 @@ Please choose another layer name.</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;在此选择用于“注视”路径的动画。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&quot;Look At&quot;-Frame</source>
+        <source>"Look At"-Frame</source>
         <translation>“注视”帧</translation>
     </message>
     <message>
@@ -3161,15 +3157,15 @@ Reassign it?</source>
         <translation>剪切项目</translation>
     </message>
     <message>
-        <source>Create Fixture Group named &quot;%1&quot;</source>
+        <source>Create Fixture Group named "%1"</source>
         <translation>创建名为"%1"的灯具组</translation>
     </message>
     <message>
-        <source>Create Preset named &quot;%1&quot;</source>
+        <source>Create Preset named "%1"</source>
         <translation>创建名为"%1"的预设</translation>
     </message>
     <message>
-        <source>Store Preset named &quot;%1&quot;</source>
+        <source>Store Preset named "%1"</source>
         <translation>存储名为"%1"的预设</translation>
     </message>
     <message>
@@ -3522,7 +3518,7 @@ Cue</source>
         <translation>舞台预览需要 OpenGL 2.1；该上下文仅提供 %1.%2。</translation>
     </message>
     <message>
-        <source>The stage preview&apos;s shaders failed; the preview stays off.
+        <source>The stage preview's shaders failed; the preview stays off.
 </source>
         <translation>舞台预览的着色器失败，预览保持关闭。
 </translation>
@@ -3547,7 +3543,7 @@ Cue</source>
         <translation>删除项目</translation>
     </message>
     <message>
-        <source>Change name from &quot;%1&quot; to &quot;%2&quot;</source>
+        <source>Change name from "%1" to "%2"</source>
         <translation>将名称从“%1”改为“%2”</translation>
     </message>
     <message>
@@ -3758,9 +3754,9 @@ Cue</source>
         <translation>移除总线？</translation>
     </message>
     <message>
-        <source>Remove bus &quot;%1&quot; from your current composition?
+        <source>Remove bus "%1" from your current composition?
 </source>
-        <translation>从当前作品中移除总线&quot;%1&quot;？
+        <translation>从当前作品中移除总线"%1"？
 </translation>
     </message>
     <message>
@@ -3772,9 +3768,9 @@ Cue</source>
         <translation>导入总线？</translation>
     </message>
     <message>
-        <source>Add bus &quot;%1&quot; to your current composition?
+        <source>Add bus "%1" to your current composition?
 </source>
-        <translation>将总线&quot;%1&quot;添加到当前作品？
+        <translation>将总线"%1"添加到当前作品？
 </translation>
     </message>
     <message>
@@ -3931,7 +3927,7 @@ Cue</source>
         <translation>添加域？</translation>
     </message>
     <message>
-        <source>Can&apos;t patch because universe is full. Add another universe?</source>
+        <source>Can't patch because universe is full. Add another universe?</source>
         <translation>域已满，无法配接。要再添加一个域吗？</translation>
     </message>
     <message>
@@ -3954,16 +3950,16 @@ Cue</source>
 <context>
     <name>Settings::RegionsProxyModel</name>
     <message>
-        <source>Attenuation for Projector &quot;%1&quot;.</source>
-        <translation>投影仪&quot;%1&quot;的衰减。</translation>
+        <source>Attenuation for Projector "%1".</source>
+        <translation>投影仪"%1"的衰减。</translation>
     </message>
     <message>
-        <source>Mapping: How Bus &quot;%1&quot; is shown on Projector &quot;%2&quot;.</source>
-        <translation>映射：总线&quot;%1&quot;在投影仪&quot;%2&quot;上的显示方式。</translation>
+        <source>Mapping: How Bus "%1" is shown on Projector "%2".</source>
+        <translation>映射：总线"%1"在投影仪"%2"上的显示方式。</translation>
     </message>
     <message>
-        <source>No mapping: Bus &quot;%1&quot; is not shown on Projector &quot;%2&quot;.</source>
-        <translation>无映射：总线&quot;%1&quot;不在投影仪&quot;%2&quot;上显示。</translation>
+        <source>No mapping: Bus "%1" is not shown on Projector "%2".</source>
+        <translation>无映射：总线"%1"不在投影仪"%2"上显示。</translation>
     </message>
     <message>
         <source>Attenuation</source>
@@ -4337,7 +4333,7 @@ Cue</source>
         <translation>远程</translation>
     </message>
     <message>
-        <source>Also set device label for device %1 to &quot;%2&quot;?</source>
+        <source>Also set device label for device %1 to "%2"?</source>
         <translation>是否也将设备 %1 的设备标签设为“%2”？</translation>
     </message>
     <message>
@@ -4374,7 +4370,7 @@ Device may be unuseable.</source>
     </message>
     <message>
         <source>Invalid firmware update file.
- Can&apos;t update firmware for %1.</source>
+ Can't update firmware for %1.</source>
         <translation>固件更新文件无效。
  无法更新 %1 的固件。</translation>
     </message>
@@ -6104,9 +6100,9 @@ Presets: %1</source>
         <translation>添加变量</translation>
     </message>
     <message>
-        <source>A variable name cannot start with &quot;#&quot;.
+        <source>A variable name cannot start with "#".
  Please select another name.</source>
-        <translation>变量名不能以&quot;#&quot;开头。
+        <translation>变量名不能以"#"开头。
  请选择其他名称。</translation>
     </message>
     <message>
@@ -6118,9 +6114,9 @@ Presets: %1</source>
         <translation>选择变量</translation>
     </message>
     <message>
-        <source>Variable &quot;%1&quot; already exists.
+        <source>Variable "%1" already exists.
  Please select another name.</source>
-        <translation>变量&quot;%1&quot;已存在。
+        <translation>变量"%1"已存在。
  请选择其他名称。</translation>
     </message>
     <message>
@@ -6250,6 +6246,25 @@ Presets: %1</source>
     <message>
         <source>Set Pattern of Pattern Clip to %1</source>
         <translation>将图案片段的图案设为 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::PlayClipParametersWidget</name>
+    <message>
+        <source>Set Play Mode of Clip to %1</source>
+        <translation>将片段的播放方式设为 %1</translation>
+    </message>
+    <message>
+        <source>Set Scale Factor of Clip to %1</source>
+        <translation>将片段的缩放系数设为 %1</translation>
+    </message>
+    <message>
+        <source>Scale Clip</source>
+        <translation>缩放片段</translation>
+    </message>
+    <message>
+        <source>Do not Scale Clip</source>
+        <translation>不缩放片段</translation>
     </message>
 </context>
 <context>
@@ -6403,7 +6418,7 @@ Reason: %2</source>
         <translation>保存合成</translation>
     </message>
     <message>
-        <source>Do you want to save the changes to the Composition &quot;%1&quot; ?</source>
+        <source>Do you want to save the changes to the Composition "%1" ?</source>
         <translation>是否保存对合成“%1”的更改？</translation>
     </message>
     <message>
@@ -6415,7 +6430,7 @@ Reason: %2</source>
         <translation>新演出</translation>
     </message>
     <message>
-        <source>Create new show named &quot;%1&quot;</source>
+        <source>Create new show named "%1"</source>
         <translation>新建名为“%1”的演出</translation>
     </message>
     <message>
@@ -6451,11 +6466,11 @@ Reason: %2</source>
         <translation>投影仪设置有未保存的更改。要用合成中保存的设置替换吗？</translation>
     </message>
     <message>
-        <source>Open show named &quot;%1&quot;</source>
+        <source>Open show named "%1"</source>
         <translation>打开名为“%1”的演出</translation>
     </message>
     <message>
-        <source>Open new show named &quot;%1&quot;</source>
+        <source>Open new show named "%1"</source>
         <translation>打开名为“%1”的新演出</translation>
     </message>
     <message>
@@ -6531,7 +6546,7 @@ Reason: %2</source>
         <translation>加载媒体出错</translation>
     </message>
     <message>
-        <source>Audio from media file &quot;%1&quot; could not be loaded.</source>
+        <source>Audio from media file "%1" could not be loaded.</source>
         <translation>无法加载媒体文件“%1”中的音频。</translation>
     </message>
     <message>
@@ -6575,7 +6590,7 @@ Reason: %2</source>
         <translation>嵌入媒体文件？</translation>
     </message>
     <message>
-        <source>Embed media file &quot;%1&quot; into the show file?</source>
+        <source>Embed media file "%1" into the show file?</source>
         <translation>将媒体文件“%1”嵌入演出文件吗？</translation>
     </message>
     <message>
@@ -7494,7 +7509,7 @@ Should they be added?</source>
         <translation>视频导出</translation>
     </message>
     <message>
-        <source>The video could not be written to &quot;%1&quot;.
+        <source>The video could not be written to "%1".
 %2</source>
         <translation>无法将视频写入“%1”。
 %2</translation>
@@ -7574,6 +7589,48 @@ Should they be added?</source>
     </message>
 </context>
 <context>
+    <name>ToolAccentize</name>
+    <message>
+        <source>Select first point to define accent distance. Accents are distributed along the path.</source>
+        <translation>选择定义重点间距的第一个点。重点将沿路径分布。</translation>
+    </message>
+    <message>
+        <source>Select first point to define accent distance.</source>
+        <translation>选择定义重点间距的第一个点。</translation>
+    </message>
+    <message>
+        <source>Select second point to define accent distance. Accents are distributed along the path.</source>
+        <translation>选择定义重点间距的第二个点。重点将沿路径分布。</translation>
+    </message>
+    <message>
+        <source>Select second point to define accent distance.</source>
+        <translation>选择定义重点间距的第二个点。</translation>
+    </message>
+    <message>
+        <source>Accentize selected items</source>
+        <translation>为所选项目添加重点</translation>
+    </message>
+</context>
+<context>
+    <name>ToolBeam</name>
+    <message>
+        <source>Click to place beam. Clicking on path will place accent on path.</source>
+        <translation>单击放置光束。单击路径会在路径上放置重点。</translation>
+    </message>
+    <message>
+        <source>Set Accent Color</source>
+        <translation>设置重点颜色</translation>
+    </message>
+    <message>
+        <source>Insert Path Node</source>
+        <translation>插入路径节点</translation>
+    </message>
+    <message>
+        <source>Draw Beam</source>
+        <translation>绘制光束</translation>
+    </message>
+</context>
+<context>
     <name>ToolCircle</name>
     <message>
         <source>Select center of ellipse.</source>
@@ -7613,6 +7670,28 @@ Should they be added?</source>
     <message>
         <source>Draw CircularArc</source>
         <translation>绘制圆弧</translation>
+    </message>
+</context>
+<context>
+    <name>ToolFloatingSelection</name>
+    <message>
+        <source>Click to place pasted items.</source>
+        <translation>单击放置粘贴的项目。</translation>
+    </message>
+    <message>
+        <source>Idle.</source>
+        <translation>空闲。</translation>
+    </message>
+    <message>
+        <source>Paste items into frame</source>
+        <translation>将项目粘贴到帧中</translation>
+    </message>
+</context>
+<context>
+    <name>ToolPipette</name>
+    <message>
+        <source>Click to get color from path or background image.</source>
+        <translation>单击从路径或背景图像获取颜色。</translation>
     </message>
 </context>
 <context>
@@ -7915,7 +7994,7 @@ Should they be added?</source>
         <translation>音频设备错误</translation>
     </message>
     <message>
-        <source>Audio device &quot;%1&quot; not found.
+        <source>Audio device "%1" not found.
  Change to default?</source>
         <translation>找不到音频设备“%1”。
  改用默认设备？</translation>
@@ -8013,11 +8092,11 @@ Should they be added?</source>
         <translation>无法读取文件！</translation>
     </message>
     <message>
-        <source>File &quot;%1&quot; not found.</source>
+        <source>File "%1" not found.</source>
         <translation>找不到文件“%1”。</translation>
     </message>
     <message>
-        <source>File &quot;%1&quot; could not be read.</source>
+        <source>File "%1" could not be read.</source>
         <translation>无法读取文件“%1”。</translation>
     </message>
     <message>
@@ -8025,7 +8104,7 @@ Should they be added?</source>
         <translation>帮助</translation>
     </message>
     <message>
-        <source>The manual &quot;%1&quot; cannot be opened:
+        <source>The manual "%1" cannot be opened:
 %2</source>
         <translation>无法打开手册“%1”：
 %2</translation>
@@ -8171,25 +8250,6 @@ Should they be added?</source>
     <message>
         <source>Professional Laser Show Software</source>
         <translation>专业激光表演软件</translation>
-    </message>
-</context>
-<context>
-    <name>TimeLine::PlayClipParametersWidget</name>
-    <message>
-        <source>Set Play Mode of Clip to %1</source>
-        <translation>将片段的播放方式设为 %1</translation>
-    </message>
-    <message>
-        <source>Set Scale Factor of Clip to %1</source>
-        <translation>将片段的缩放系数设为 %1</translation>
-    </message>
-    <message>
-        <source>Scale Clip</source>
-        <translation>缩放片段</translation>
-    </message>
-    <message>
-        <source>Do not Scale Clip</source>
-        <translation>不缩放片段</translation>
     </message>
 </context>
 </TS>

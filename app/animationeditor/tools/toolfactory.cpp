@@ -2,6 +2,10 @@
 
 #include "app/animationeditor/tools/gradienttool.h"
 #include "app/animationeditor/tools/gradienttoolhost.h"
+#include "app/animationeditor/tools/accentizetool.h"
+#include "app/animationeditor/tools/beamtool.h"
+#include "app/animationeditor/tools/pasteplacementtool.h"
+#include "app/animationeditor/tools/pipettetool.h"
 #include "app/animationeditor/tools/shapetools.h"
 #include "app/animationeditor/tools/zoomtool.h"
 
@@ -75,6 +79,8 @@ const ToolEntry kTools[] = {
     {6, &make<ToolPolygon>}, {7, &make<ToolStar>},            {11, &makeGradient},
     {13, &make<ToolSelect>},
     {15, &make<ToolSpiral>}, {16, &make<ToolWave>},  {17, &make<ToolCircularArc>},
+    {8, &make<ToolFloatingSelection>}, {12, &make<ToolBeam>}, {20, &make<ToolAccentize>},
+    {21, &make<ToolPipette>},
 };
 
 const ToolEntry* entryFor(int id)

@@ -3,6 +3,7 @@
 #include "app/animationeditor/grid/drawinggrid.h"
 
 #include <cstdint>
+#include <vector>
 
 class QGraphicsScene;
 class QPointF;
@@ -67,6 +68,36 @@ class ToolHost
     // The gradient choice and selection change the gradient tool works with; without one that
     // tool is not built.
     virtual GradientToolHost* gradientHost() { return nullptr; }
+
+    // --- Accents, colours and pasting (the defaults serve a host without them) ---
+    // Frame to scene coordinates.
+    virtual const KX::Matrix4& viewMatrix() const;
+    virtual void setAccentIntensity(double intensity) { (void)intensity; }
+    // The colour triangle edits the accent colour (true) or the path colour.
+    virtual void setEditAccentColor(bool accent) { (void)accent; }
+    // Whether accents go along whole paths rather than between corners.
+    virtual bool distributeAccents() const { return false; }
+    // Puts `replacement` (taken over) in the place of `item` as one undo step.
+    virtual bool replaceItem(KX::ShowFileItem* item, KX::ShowFileItem* replacement, const QString& text);
+    // Makes the colour the current path or accent colour, whichever is being edited.
+    virtual void pickColor(uint32_t argb) { (void)argb; }
+    // The background image's colour under a scene point; false without an image.
+    virtual bool backgroundColorAt(const QPointF& scenePoint, uint32_t& argb) const;
+    // Grid snapping only, not clamped (z 0, opaque black).
+    virtual Node snapToGrid(double x, double y) const { return Node(x, y); }
+    // Where the mouse cursor is, in scene coordinates.
+    virtual QPointF cursorScenePosition() const;
+    // Inserts the objects (taken over) at the end of the frame as one undo macro; the first
+    // becomes the current item and they replace the item selection.
+    virtual void addPastedObjects(KX::Frame* frame, const std::vector<KX::ShowFileItem*>& objects,
+                                  const QString& text);
+
+    // Live edits of the selected objects (see the window's selection change).
+    virtual void beginSelectionChange(bool splitAtArea) { (void)splitAtArea; }
+    virtual const std::vector<KX::ShowFileItem*>& changeObjects() const;
+    virtual const std::vector<KX::ShowFileItem*>& changeSnapshots() const;
+    virtual void commitSelectionChange(const QString& text) { (void)text; }
+    virtual void revertSelectionChange() {}
 };
 
 } // namespace AnimationEditor

@@ -6,7 +6,9 @@
 #include "engine/geometry/kernel/vector.h"
 #include "engine/model/typeids.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -19,9 +21,46 @@ constexpr double kFar = std::numeric_limits<double>::max();
 // near ties keep the order the author drew.
 constexpr double kPreference = 3.0;
 
+// Coordinates stay within the frame's 16-bit range, so the plain formula cannot overflow.
+double distance2D(double x, double y, const Vector& pen)
+{
+    const double dx = x - pen.x, dy = y - pen.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
 double distance2D(const PathNode& n, const Vector& pen)
 {
-    return std::hypot(n.x - pen.x, n.y - pen.y);
+    return distance2D(n.x, n.y, pen);
+}
+
+// The first and last node of one path, as the choice of the next object reads them.
+struct PathEnds
+{
+    double firstX, firstY, lastX, lastY;
+};
+
+// A vector object still to be placed, with the ends of its paths that have nodes
+// (ends[begin .. begin + count)); collected once, as the objects do not change while ordering.
+struct Candidate
+{
+    const VectorObject* object;
+    size_t begin, count;
+};
+
+// The smallest distance from (x, y) to a first node (and a last node with reversal); the
+// largest double for an object without nodes.
+double nearestEnd(const PathEnds* e, size_t count, double x, double y, bool bothEnds)
+{
+    double best = kFar;
+    for (size_t i = 0; i < count; ++i) {
+        const double dx = e[i].firstX - x, dy = e[i].firstY - y;
+        best = std::min(best, dx * dx + dy * dy);
+        if (bothEnds) {
+            const double ex = e[i].lastX - x, ey = e[i].lastY - y;
+            best = std::min(best, ex * ex + ey * ey);
+        }
+    }
+    return best == kFar ? kFar : std::sqrt(best);
 }
 
 // The object with its paths in nearest-first order from the pen, which ends where the last
@@ -82,31 +121,52 @@ std::unique_ptr<Frame> optimizeDrawingOrder(const Frame& source, const OptimizeO
     frame->setName(source.storedName());
 
     std::vector<std::unique_ptr<ShowFileItem>> items;
-    std::vector<const VectorObject*> candidates;
+    std::vector<Candidate> candidates;
+    std::vector<PathEnds> ends;
     for (const ShowFileItem* child : source.children()) {
-        if (uint32_t(child->typeId()) == TypeId::VectorObject)
-            candidates.push_back(static_cast<const VectorObject*>(child));
-        else
+        if (uint32_t(child->typeId()) != TypeId::VectorObject) {
             items.emplace_back(child->clone());
+            continue;
+        }
+        const auto* object = static_cast<const VectorObject*>(child);
+        Candidate c{object, ends.size(), 0};
+        for (const Path* path : object->paths()) {
+            if (path->nodeCount() == 0)
+                continue;
+            const PathNode& first = path->node(0);
+            const PathNode& last = path->node(path->nodeCount() - 1);
+            ends.push_back({first.x, first.y, last.x, last.y});
+            ++c.count;
+        }
+        candidates.push_back(c);
     }
+    items.reserve(items.size() + candidates.size());
 
     // The laser rests at the top-left corner of the frame (y grows upwards).
     Vector pen(-32768, 32767, 0);
     pen.colour = 0xff000000u;
-    while (!candidates.empty()) {
+    // The objects still to place, by their index in `candidates`, in frame order.
+    std::vector<uint32_t> left(candidates.size());
+    for (size_t i = 0; i < left.size(); ++i)
+        left[i] = uint32_t(i);
+    while (!left.empty()) {
         double best = kFar;
-        size_t chosen = candidates.size();
-        for (size_t i = 0; i < candidates.size(); ++i) {
-            const double d = candidates[i]->nearestEndDistance(pen, options.allowReversal);
+        size_t chosen = left.size();
+        const double x = pen.x, y = pen.y;
+        const bool bothEnds = options.allowReversal;
+        for (size_t i = 0; i < left.size(); ++i) {
+            const Candidate& c = candidates[left[i]];
+            const double d = nearestEnd(ends.data() + c.begin, c.count, x, y, bothEnds);
             if (d < best - kPreference) {
                 best = d;
                 chosen = i;
             }
         }
-        if (chosen == candidates.size())
+        if (chosen == left.size())
             break; // only objects without nodes are left: they are dropped
-        items.push_back(reordered(*candidates[chosen], options.allowReversal, pen));
-        candidates.erase(candidates.begin() + long(chosen));
+        items.push_back(reordered(*candidates[left[chosen]].object, options.allowReversal, pen));
+        // Erased in place: the order of the rest decides ties.
+        left.erase(left.begin() + long(chosen));
     }
     appendToEmpty(*frame, items);
     return frame;

@@ -14,6 +14,7 @@
 #include "app/animationeditor/view/animationeditorview.h"
 #include "app/animationeditor/view/blankingitem.h"
 #include "app/animationeditor/view/pathobject.h"
+#include "app/animationeditor/view/tool.h"
 #include "app/showtree/showfileitemmimedata.h"
 #include "engine/geometry/frames/rawobject.h"
 #include "engine/model/layer.h"
@@ -23,6 +24,7 @@
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QGraphicsSceneMouseEvent>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -375,6 +377,15 @@ TEST(AnimationEditorEditingTest, PasteCentresOnTheOriginOnTheCurrentLayer)
     QApplication::clipboard()->setMimeData(ShowFileModel::createMimeData({&source}));
     e.w->form().actionSnapToGrid->setChecked(false);
     e.w->editPaste();
+    // The pasted objects float until a click lands them; here at the origin.
+    ASSERT_NE(e.w->currentTool(), nullptr);
+    ASSERT_EQ(e.w->currentTool()->type(), 8);
+    {
+        QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
+        press.setButton(Qt::LeftButton);
+        press.setScenePos(QPointF(0, 0));
+        e.w->currentTool()->mousePressEvent(&press, e.w->constrainPoint(0, 0));
+    }
     ASSERT_EQ(e.frame->childCount(), 2u);
     KX::BoundingBox box = vectorAt(e.frame, 0)->boundingBox();
     box.unite(vectorAt(e.frame, 1)->boundingBox());

@@ -1,0 +1,49 @@
+#include "app/animationeditor/tools/toolhost.h"
+
+#include "engine/geometry/kernel/matrix4.h"
+#include "engine/model/showfileitem.h"
+
+#include <QPointF>
+
+namespace AnimationEditor {
+
+const KX::Matrix4& ToolHost::viewMatrix() const
+{
+    static const KX::Matrix4 identity;
+    return identity;
+}
+
+bool ToolHost::replaceItem(KX::ShowFileItem*, KX::ShowFileItem* replacement, const QString&)
+{
+    delete replacement;
+    return false;
+}
+
+bool ToolHost::backgroundColorAt(const QPointF&, uint32_t&) const
+{
+    return false;
+}
+
+QPointF ToolHost::cursorScenePosition() const
+{
+    return QPointF();
+}
+
+void ToolHost::addPastedObjects(KX::Frame*, const std::vector<KX::ShowFileItem*>& objects, const QString&)
+{
+    for (KX::ShowFileItem* object : objects)
+        delete object;
+}
+
+const std::vector<KX::ShowFileItem*>& ToolHost::changeObjects() const
+{
+    static const std::vector<KX::ShowFileItem*> none;
+    return none;
+}
+
+const std::vector<KX::ShowFileItem*>& ToolHost::changeSnapshots() const
+{
+    return changeObjects();
+}
+
+} // namespace AnimationEditor
