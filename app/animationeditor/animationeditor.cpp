@@ -651,20 +651,12 @@ void AnimationEditor::setEditingEnabled(bool on)
                             ui.actionAccentize,           ui.actionDistributeAccents})
         action->setEnabled(on);
     ui.menuMirror->setEnabled(on);
-    // These come with the transform, colour and gradient tools; until then they stay disabled.
+    // These come with the transform tools; until then they stay disabled.
     for (QAction* action : {ui.actionRotatedCopiesNumberOfCopies,
                             ui.actionTiledCopiesNumberOfCopies,
                             ui.actionRotatedCopies,
                             ui.actionTiledCopies,
                             ui.actionRotateSelection,
-                            ui.actionAccentize,
-                            ui.actionGradient,
-                            ui.actionGradientPad,
-                            ui.actionGradientRepeat,
-                            ui.actionGradientReflect,
-                            ui.actionGradientLinear,
-                            ui.actionGradientConic,
-                            ui.actionGradientRadial,
                             ui.actionShearSelection,
                             ui.actionTrapezSelection,
                             ui.actionBooleanDivision})

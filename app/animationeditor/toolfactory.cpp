@@ -96,15 +96,10 @@ bool AnimationEditor::replaceItem(KX::ShowFileItem* item, KX::ShowFileItem* repl
 void AnimationEditor::pickColor(uint32_t argb)
 {
     ui.colortriangle->setColor(QColor::fromRgba(argb));
-    // The triangle reports a finished change only where it is wired; the picked colour is the
-    // current one either way.
-    if (m_editAccentColor) {
-        m_accentColor = argb;
-        ui.accentColorFrame->setColor(argb);
-    } else {
-        m_pathColor = argb;
-        ui.pathColorFrame->setColor(argb);
-    }
+    // The triangle reports the changes it makes; where it reported none the picked colour still
+    // becomes the current one.
+    if ((m_editAccentColor ? m_accentColor : m_pathColor) != argb)
+        colorTriangleChange(QColor::fromRgba(argb));
 }
 
 bool AnimationEditor::backgroundColorAt(const QPointF& scenePoint, uint32_t& argb) const

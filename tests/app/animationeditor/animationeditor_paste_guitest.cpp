@@ -37,6 +37,10 @@ struct PasteFixture
     PasteFixture()
     {
         animation = f.addAnimation(1, 1);
+        // Objects show in the drawing, and can be picked, only on a layer.
+        auto* layer = static_cast<KX::Layer*>(animation->layers()->child(0));
+        for (KX::ShowFileItem* object : animation->frames()->child(0)->children())
+            static_cast<KX::LaserObject*>(object)->setLayer(layer);
         w = &f.open();
         w->openSequence(f.model->indexOfItem(animation));
         frame = w->currentFrame();

@@ -97,6 +97,15 @@ class FakeHost : public ToolHost
     }
     void zoomToArea(const QPointF&, const QPointF&) override {}
     void requestSelectTool() override { ++selectRequests; }
+    // Path continuation belongs to the drawing tools; these tools never ask for it.
+    void recordObjectChange(KX::ShowFileItem* before, KX::ShowFileItem*, const QString& text) override
+    {
+        undoTexts.push_back(text);
+        delete before;
+    }
+    KX::Path* findPathEndAt(const KX::Vector&, bool&, const KX::Path*) const override { return nullptr; }
+    void connectPathEnds(const KX::Vector&, KX::Path*, bool&, const QString&) override {}
+    void endUndoMacro() override {}
 
     void setAccentIntensity(double v) override { intensity = v; }
     void setEditAccentColor(bool a) override { editAccent = a; }
