@@ -95,7 +95,8 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
 
     void setStatusText(const QString& text) override;
     void ensureCurrentFrame();
-    bool isSelectToolActive() const;
+    bool isSelectToolActive() const override;
+    bool snapsToPolarGrid() const override;
     void updatePreviousFrameOverlay(int skip) override;
     void updateStatusLine() override;
     void shownAnimationRemoved() override;
@@ -109,17 +110,18 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     void requestSelectTool() override;
 
     // --- Selection change: begin, any number of live edits, then one of commit, revert, discard ---
-    bool hasSelection() const;
-    void beginSelectionChange(bool splitAtArea);
+    bool hasSelection() const override;
+    void beginSelectionChange(bool splitAtArea) override;
     void transformSelection(const KX::Matrix4& m);
     void warpSelectionInView(const KX::WarpFunction& w);
     void warpSelection(const KX::Matrix4& toTool, const KX::WarpFunction& w, const KX::Matrix4& fromTool);
     void applyColorOperationToSelection(KX::ColorOperation& op);
     void shiftSelectionColors(double amount);
-    void moveSelectedObjects(const KX::Vector& offset);
-    void commitSelectionChange(const QString& text);
-    void revertSelectionChange();
-    void discardSelectionSnapshot();
+    void moveSelectedObjects(const KX::Vector& offset) override;
+    void applyColorToSelection(const QColor& colour) override;
+    void commitSelectionChange(const QString& text) override;
+    void revertSelectionChange() override;
+    void discardSelectionSnapshot() override;
     void clipToDrawingArea(KX::VectorObject* object) override;
     KX::BoundingBox selectionBoundingRect() const;
     void updateSelectionFrame();
@@ -213,7 +215,7 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
     void recolorFromBackground();
 
     // --- Declared for the commands still to come; their actions are disabled ---
-    void colorMenu() {}
+    void colorMenu() override {}
     void colorTriangleChangeStart() {}
     void colorTriangleChange(QColor) {}
     void colorTriangleChangeEnd(QColor) {}
@@ -406,6 +408,8 @@ class AnimationEditor : public QMainWindow, public ::AnimationEditorWindow, publ
   private:
     AnimationEditorItemView* m_itemView = nullptr;
     Tool* m_currentTool = nullptr;
+    // The chosen tool's id, also when no tool object is built for it.
+    int m_currentToolId = 0;
     QGraphicsRectItem* m_mouseGrabItem = nullptr;
     QString m_lastSaveFile;
     // The file of each animation opened from or saved to one; Save without a dialog writes only

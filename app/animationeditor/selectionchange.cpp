@@ -17,6 +17,7 @@
 #include "engine/model/layer.h"
 #include "engine/model/typeids.h"
 
+#include <QColor>
 #include <QGraphicsPathItem>
 #include <QItemSelection>
 #include <QItemSelectionModel>
@@ -233,6 +234,20 @@ void AnimationEditor::shiftSelectionColors(double amount)
         std::unique_ptr<KX::VectorObject> clone(static_cast<KX::VectorObject*>(m_changeSnapshots[i]->clone()));
         for (KX::Path* path : clone->paths())
             path->shiftColors(amount);
+        m_changeObjects[i]->assignAll(*clone);
+    }
+}
+
+void AnimationEditor::applyColorToSelection(const QColor& colour)
+{
+    const uint32_t argb = uint32_t(colour.alpha()) << 24 | uint32_t(colour.red()) << 16 |
+                          uint32_t(colour.green()) << 8 | uint32_t(colour.blue());
+    for (size_t i = 0; i < m_changeObjects.size(); ++i) {
+        if (!isVector(m_changeSnapshots[i]))
+            continue;
+        std::unique_ptr<KX::VectorObject> clone(static_cast<KX::VectorObject*>(m_changeSnapshots[i]->clone()));
+        for (KX::Path* path : clone->paths())
+            path->setColor(argb);
         m_changeObjects[i]->assignAll(*clone);
     }
 }
