@@ -513,8 +513,15 @@ void PathObject::paint(QPainter* p, const QStyleOptionGraphicsItem* option, QWid
     renderShown(clip);
     if (auto* object = dynamic_cast<const KX::VectorObject*>(shown())) {
         for (const KX::Path* path : object->paths()) {
-            if (path->isPointsOnly())
+            if (path->isPointsOnly()) {
                 drawPointLinks(*path);
+            } else if (path->nodeCount() == 1) {
+                // A lone node has no segment to render: it shows as a dot.
+                const KX::PathNode& n = path->node(0);
+                const KX::Vector v(n.x, n.y, n.z, n.colourIn);
+                if (clip.contains2D(v))
+                    drawLine(v, v, nullptr);
+            }
         }
     }
     p->setBrush(Qt::NoBrush);
