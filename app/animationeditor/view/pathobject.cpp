@@ -524,6 +524,7 @@ void PathObject::paint(QPainter* p, const QStyleOptionGraphicsItem* option, QWid
             }
         }
     }
+    flushBatch();
     p->setBrush(Qt::NoBrush);
     if (paintSelected) {
         // While a handle is dragged the outline of the last rebuild stands in.
@@ -535,8 +536,27 @@ void PathObject::paint(QPainter* p, const QStyleOptionGraphicsItem* option, QWid
     painter = nullptr;
 }
 
+QPainterPath& PathObject::batchFor(const QPen& pen, const QPointF& start)
+{
+    if (pen != batchPen) {
+        flushBatch();
+        batchPen = pen;
+    }
+    if (batch.elementCount() == 0 || batch.currentPosition() != start)
+        batch.moveTo(start);
+    return batch;
+}
+
+void PathObject::flushBatch()
+{
+    if (batch.elementCount() > 0 && painter)
+        painter->strokePath(batch, batchPen);
+    batch = QPainterPath();
+}
+
 void PathObject::drawPointLinks(const KX::Path& path)
 {
+    flushBatch();
     if (path.nodeCount() < 2 || !painter)
         return;
     QPen grey(BlankingGrey, 0, Qt::DashLine);
@@ -559,6 +579,7 @@ void PathObject::drawAccent(const KX::Vector& point, double intensity)
 {
     if (collectingShape || !painter)
         return;
+    flushBatch();
     painter->setPen(Qt::NoPen);
     if (ghost)
         painter->setBrush(Teal);
@@ -583,12 +604,22 @@ void PathObject::drawLine(const KX::Vector& a, const KX::Vector& b, const KX::Gr
     if (!painter)
         return;
     const double w = paintSelected ? 400 : 200;
-    if (ghost) {
-        painter->setPen(strokePen(Teal, 200));
-    } else if (isBlack(a.colour) && isBlack(b.colour)) {
-        painter->setPen(strokePen(BlankingGrey, w, Qt::DashLine));
-    } else if (a.colour == b.colour && !fill) {
-        painter->setPen(strokePen(colourOf(a.colour), w));
+    const bool point = std::abs(pa.x() - pb.x()) < 1e-12 && std::abs(pa.y() - pb.y()) < 1e-12;
+    QPen pen(Qt::NoPen);
+    if (ghost)
+        pen = strokePen(Teal, 200);
+    else if (isBlack(a.colour) && isBlack(b.colour))
+        pen = strokePen(BlankingGrey, w, Qt::DashLine);
+    else if (a.colour == b.colour && !fill)
+        pen = strokePen(colourOf(a.colour), w);
+    const bool onePen = pen.style() != Qt::NoPen;
+    if (onePen && !point) {
+        batchFor(pen, pa).lineTo(pb);
+        return;
+    }
+    flushBatch();
+    if (onePen) {
+        painter->setPen(pen);
     } else {
         QLinearGradient gradient(pa, pb);
         if (fill) {
@@ -605,7 +636,7 @@ void PathObject::drawLine(const KX::Vector& a, const KX::Vector& b, const KX::Gr
         painter->setPen(QPen(QBrush(gradient), w, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     }
     painter->setBrush(Qt::NoBrush);
-    if (std::abs(pa.x() - pb.x()) < 1e-12 && std::abs(pa.y() - pb.y()) < 1e-12)
+    if (point)
         painter->drawPoint(pa);
     else
         painter->drawLine(pa, pb);
@@ -622,20 +653,22 @@ void PathObject::drawQuadratic(const KX::Vector& p0, const KX::Vector& c, const 
     if (!painter)
         return;
     const double w = paintSelected ? 400 : 200;
-    QPainterPath curve(toItem(p0));
-    curve.quadTo(toItem(c), toItem(p1));
-    painter->setBrush(Qt::NoBrush);
+    QPen pen;
     if (ghost) {
-        painter->strokePath(curve, strokePen(Teal, 200));
+        pen = strokePen(Teal, 200);
     } else if (p0.colour != p1.colour || fill) {
+        flushBatch();
+        painter->setBrush(Qt::NoBrush);
         painter->setPen(strokePen(colourOf(p0.colour), w));
         const KX::Vector points[3] = {p0, c, p1};
         drawPieces(points, 3, fill, 0);
+        return;
     } else if (isBlack(p0.colour)) {
-        painter->strokePath(curve, strokePen(BlankingGrey, w, Qt::DashLine));
+        pen = strokePen(BlankingGrey, w, Qt::DashLine);
     } else {
-        painter->strokePath(curve, strokePen(colourOf(p0.colour), w));
+        pen = strokePen(colourOf(p0.colour), w);
     }
+    batchFor(pen, toItem(p0)).quadTo(toItem(c), toItem(p1));
 }
 
 void PathObject::drawCubic(const KX::Vector& p0, const KX::Vector& c1, const KX::Vector& c2, const KX::Vector& p1,
@@ -649,14 +682,13 @@ void PathObject::drawCubic(const KX::Vector& p0, const KX::Vector& c1, const KX:
     if (!painter)
         return;
     const double w = paintSelected ? 400 : 200;
-    QPainterPath curve(toItem(p0));
-    curve.cubicTo(toItem(c1), toItem(c2), toItem(p1));
-    painter->setBrush(Qt::NoBrush);
     if (ghost) {
-        painter->strokePath(curve, strokePen(Teal, 200));
+        batchFor(strokePen(Teal, 200), toItem(p0)).cubicTo(toItem(c1), toItem(c2), toItem(p1));
         return;
     }
     if (p0.colour != p1.colour || fill) {
+        flushBatch();
+        painter->setBrush(Qt::NoBrush);
         painter->setPen(strokePen(colourOf(p0.colour), w));
         const KX::Vector points[4] = {p0, c1, c2, p1};
         drawPieces(points, 4, fill, 0);
@@ -666,13 +698,11 @@ void PathObject::drawCubic(const KX::Vector& p0, const KX::Vector& c1, const KX:
         return std::abs(u.x - v.x) + std::abs(u.y - v.y) < 0.001;
     };
     const QPen pen = isBlack(p0.colour) ? strokePen(BlankingGrey, w, Qt::DashLine) : strokePen(colourOf(p0.colour), w);
-    if (near(c1, c2) && (near(c1, p0) || near(c2, p1))) {
-        QPainterPath line(toItem(p0));
-        line.lineTo(toItem(p1));
-        painter->strokePath(line, pen);
-    } else {
-        painter->strokePath(curve, pen);
-    }
+    QPainterPath& batch = batchFor(pen, toItem(p0));
+    if (near(c1, c2) && (near(c1, p0) || near(c2, p1)))
+        batch.lineTo(toItem(p1));
+    else
+        batch.cubicTo(toItem(c1), toItem(c2), toItem(p1));
 }
 
 void PathObject::drawPieces(const KX::Vector* pts, int count, const KX::GradientFill* fill, int depth)

@@ -6,6 +6,7 @@
 
 #include <QGraphicsObject>
 #include <QPainterPath>
+#include <QPen>
 
 #include <cstdint>
 
@@ -107,6 +108,10 @@ class PathObject : public QGraphicsObject, public KX::Paintable
     KX::Vector toFrame(const QPointF& scenePoint, bool snap) const;
     QPointF toItem(const KX::Vector& v) const;
     QPen strokePen(const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine) const;
+    // Solid strokes of one pen are gathered into one path: stroking thousands of short pieces
+    // one by one is what makes a long path slow to draw.
+    QPainterPath& batchFor(const QPen& pen, const QPointF& start);
+    void flushBatch();
     void drawPieces(const KX::Vector* points, int count, const KX::GradientFill* fill, int depth);
     bool previewPathColor(const QPointF& scenePos, const QColor& colour);
     void undoPathColorPreview();
@@ -140,6 +145,8 @@ class PathObject : public QGraphicsObject, public KX::Paintable
     bool segmentDrag = false;
     bool m_pressed = false;
     KX::Matrix4 m_viewMatrix;
+    QPainterPath batch;
+    QPen batchPen;
 };
 
 } // namespace AnimationEditor

@@ -46,6 +46,25 @@ QString translated(const char* text)
     return QCoreApplication::translate("AnimationEditor::VectorItem", text);
 }
 
+// A handle line whose box is found without stroking it: Qt's own strokes the line for every
+// box asked, which a drawing of thousands of handles asks on every repaint.
+class HandleLine : public QGraphicsLineItem
+{
+  public:
+    explicit HandleLine(QGraphicsItem* parent) : QGraphicsLineItem(parent) { setPen(handlePen(Qt::white)); }
+    QRectF boundingRect() const override
+    {
+        const double half = pen().widthF() / 2 + 1;
+        return QRectF(line().p1(), line().p2()).normalized().adjusted(-half, -half, half, half);
+    }
+    QPainterPath shape() const override
+    {
+        QPainterPath p;
+        p.addRect(boundingRect());
+        return p;
+    }
+};
+
 } // namespace
 
 VectorItem::VectorItem(int pathIndex, int nodeIndex) : m_nodeIndex(nodeIndex), m_pathIndex(pathIndex)
@@ -98,6 +117,25 @@ bool VectorItem::isOpenEnd() const
 void VectorItem::setNode(const KX::Matrix4& viewMatrix, const KX::PathNode& previous, const KX::PathNode& node,
                          const KX::PathNode& next, bool first, bool last, bool pointsOnly)
 {
+    const QPointF atNow = parentItem() ? parentItem()->mapFromScene(QPointF(0, 0)) : QPointF();
+    auto same = [](const KX::PathNode& a, const KX::PathNode& b) {
+        return a.x == b.x && a.y == b.y && a.z == b.z && a.flags == b.flags && a.colourIn == b.colourIn &&
+               a.accentColour == b.accentColour && a.accentIntensity == b.accentIntensity;
+    };
+    // A rebuild after a one-node edit leaves almost every handle as it was.
+    if (m_configured && m_first == first && m_last == last && m_pointsOnly == pointsOnly &&
+        m_parentOrigin == atNow && m_viewMatrix == viewMatrix && same(m_node, node) && same(m_previous, previous) &&
+        same(m_next, next))
+        return;
+    m_configured = true;
+    m_first = first;
+    m_last = last;
+    m_pointsOnly = pointsOnly;
+    m_parentOrigin = atNow;
+    m_viewMatrix = viewMatrix;
+    m_node = node;
+    m_previous = previous;
+    m_next = next;
     m_isAnchor = !node.isHandle();
     QColor outline = Qt::white;
     if (first && last)
@@ -119,10 +157,8 @@ void VectorItem::setNode(const KX::Matrix4& viewMatrix, const KX::PathNode& prev
         setPos(at);
     auto lineTo = [&](QGraphicsLineItem*& line, const KX::PathNode& other) {
         if (m_isAnchor && other.isHandle()) {
-            if (!line) {
-                line = new QGraphicsLineItem(this);
-                line->setPen(handlePen(Qt::white));
-            }
+            if (!line)
+                line = new HandleLine(this);
             const KX::Vector o = viewMatrix.map(KX::Vector(other.x, other.y, other.z));
             line->setLine(QLineF(QPointF(0, 0), mapFromScene(QPointF(o.x, o.y))));
         } else if (line) {
@@ -140,9 +176,10 @@ QRectF VectorItem::boundingRect() const
     return QRectF(-90.5, -90.5, 181, 181);
 }
 
-void VectorItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*)
+void VectorItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    painter->setClipRect(option->exposedRect);
+    // No clip of its own: the square lies inside its box, and setting a clip on each of
+    // thousands of handles costs more than drawing them.
     painter->setPen(highlightedHandle == this ? handlePen(Qt::yellow) : m_outlinePen);
     painter->setBrush(m_fill);
     const QRectF square(-75, -75, 150, 150);

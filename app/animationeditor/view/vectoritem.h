@@ -98,6 +98,12 @@ class VectorItem : public QObject, public QGraphicsItem
     QPen m_outlinePen;
     QGraphicsLineItem* m_nextHandleLine = nullptr;
     QGraphicsLineItem* m_previousHandleLine = nullptr;
+    // What the last setNode was given.
+    bool m_configured = false;
+    bool m_first = false, m_last = false, m_pointsOnly = false;
+    QPointF m_parentOrigin;
+    KX::Matrix4 m_viewMatrix;
+    KX::PathNode m_node, m_previous, m_next;
 
     static bool dragging;
     static QPointF pressScenePos;
