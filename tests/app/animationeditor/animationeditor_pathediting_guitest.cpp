@@ -7,6 +7,7 @@
 
 #include "app/animationeditor/view/animationeditoritemview.h"
 #include "app/animationeditor/view/animationeditorscene.h"
+#include "app/animationeditor/view/animationeditorview.h"
 #include "app/animationeditor/view/pathobject.h"
 #include "app/animationeditor/view/vectoritem.h"
 #include "engine/model/layer.h"
@@ -453,6 +454,33 @@ TEST(PathEditingTest, ColourDropsOnHandles)
             e.stack()->undo();
         EXPECT_EQ(e.bytes(), before) << c.name;
     }
+}
+
+TEST(PathEditingTest, PictureOfTheOverlayOnACurveWithItsHandles)
+{
+    // A two-piece cubic curve from green to red with a blanked line after it, and a lone node.
+    KX::VectorObject* curve = objectOf({{node(-20000, 0, 0xff00ff00u), node(-14000, 14000, 0, true),
+                                         node(-4000, 14000, 0, true), node(0, 0, 0xffffff00u),
+                                         node(4000, -14000, 0, true), node(14000, -14000, 0, true),
+                                         node(20000, 0, 0xffff0000u), node(20000, 10000, 0xff000000u),
+                                         node(10000, 16000, 0xff000000u)}});
+    KX::VectorObject* dot = objectOf({{node(-16000, -14000, 0xff00ffffu)}});
+    PathFixture e({curve, dot});
+    e.w->resize(1266, 959);
+    e.w->show();
+    e.w->itemView()->selectionModel()->select(e.f.model->indexOfItem(e.frame->child(0)),
+                                             QItemSelectionModel::ClearAndSelect);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(e.overlay(0)->isSelected());
+    EXPECT_EQ(e.overlay(0)->handleCount(), 9);
+    const QImage shot = e.w->form().editorView->grab().toImage();
+    EXPECT_FALSE(shot.isNull());
+    shot.save(screenshotPath(QStringLiteral("path-overlay-curve-handles")));
+    // Nearer, where the handles are big enough to see.
+    e.w->form().editorView->scale(12, 12);
+    e.w->form().editorView->centerOn(e.scenePoint(-1500, 1500));
+    QCoreApplication::processEvents();
+    e.w->form().editorView->grab().save(screenshotPath(QStringLiteral("path-overlay-curve-handles-zoomed")));
 }
 
 } // namespace
