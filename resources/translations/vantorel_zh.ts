@@ -12,13 +12,13 @@
         <translation>自定义...</translation>
     </message>
     <message>
-        <source>A bus name may not begin with "#".</source>
-        <translation>总线名称不能以"#"开头。</translation>
+        <source>A bus name may not begin with &quot;#&quot;.</source>
+        <translation>总线名称不能以&quot;#&quot;开头。</translation>
     </message>
     <message>
-        <source>Bus "%1" already exists.
+        <source>Bus &quot;%1&quot; already exists.
  Please select another name.</source>
-        <translation>总线"%1"已存在。
+        <translation>总线&quot;%1&quot;已存在。
  请选择其他名称。</translation>
     </message>
     <message>
@@ -91,7 +91,7 @@
         <translation>未命名动画</translation>
     </message>
     <message>
-        <source>Create new animation named "%1"</source>
+        <source>Create new animation named &quot;%1&quot;</source>
         <translation>新建名为“%1”的动画</translation>
     </message>
     <message>
@@ -135,7 +135,7 @@
         <translation>剪切区域</translation>
     </message>
     <message>
-        <source>Can't paste to disabled layer.</source>
+        <source>Can&apos;t paste to disabled layer.</source>
         <translation>无法粘贴到已锁定的图层。</translation>
     </message>
     <message>
@@ -157,13 +157,13 @@ Please choose another layer number.</source>
 请选择其他图层编号。</translation>
     </message>
     <message>
-        <source>A layer with name "%1" already exists.
+        <source>A layer with name &quot;%1&quot; already exists.
 Please choose another layer name.</source>
         <translation>名为“%1”的图层已存在。
 请选择其他图层名称。</translation>
     </message>
     <message>
-        <source>Can't draw on disabled Layer.</source>
+        <source>Can&apos;t draw on disabled Layer.</source>
         <translation>无法在已锁定的图层上绘制。</translation>
     </message>
     <message>
@@ -275,7 +275,7 @@ Please choose another layer name.</source>
         <translation>请为新动画选择标题：</translation>
     </message>
     <message>
-        <source>An animation titled "%1" already exists.
+        <source>An animation titled &quot;%1&quot; already exists.
  Please select another title.</source>
         <translation>标题为“%1”的动画已存在。
  请选择其他标题。</translation>
@@ -293,7 +293,7 @@ Please choose another layer name.</source>
         <translation>请为打开的动画选择标题：</translation>
     </message>
     <message>
-        <source>Open animation named "%1"</source>
+        <source>Open animation named &quot;%1&quot;</source>
         <translation>打开名为“%1”的动画</translation>
     </message>
     <message>
@@ -313,7 +313,7 @@ Please choose another layer name.</source>
         <translation>请为导入的动画选择标题：</translation>
     </message>
     <message>
-        <source>An animation named "%1" already exists.
+        <source>An animation named &quot;%1&quot; already exists.
  Please choose another name.</source>
         <translation>名为“%1”的动画已存在。
  请选择其他名称。</translation>
@@ -323,7 +323,7 @@ Please choose another layer name.</source>
         <translation>从文件 %1 导入。</translation>
     </message>
     <message>
-        <source>Add new animation named "%1"</source>
+        <source>Add new animation named &quot;%1&quot;</source>
         <translation>添加名为“%1”的新动画</translation>
     </message>
     <message>
@@ -752,6 +752,18 @@ Please choose another layer name.</source>
         <source>Layer</source>
         <translation>图层</translation>
     </message>
+    <message>
+        <source>Move Vector</source>
+        <translation>移动节点</translation>
+    </message>
+    <message>
+        <source>Move Path Segment</source>
+        <translation>移动路径段</translation>
+    </message>
+    <message>
+        <source>Apply Color to selected Items</source>
+        <translation>将颜色应用到所选项目</translation>
+    </message>
 </context>
 <context>
     <name>AnimationEditor::SequenceSettingsDialog</name>
@@ -824,6 +836,49 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>AnimationEditor::VectorItem</name>
+    <message>
+        <source>Move Vector</source>
+        <translation>移动节点</translation>
+    </message>
+    <message>
+        <source>Delete Vector</source>
+        <translation>删除节点</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>拆分</translation>
+    </message>
+    <message>
+        <source>Rewind</source>
+        <translation>重设起点</translation>
+    </message>
+    <message>
+        <source>Change Accent Intensity</source>
+        <translation>更改强调强度</translation>
+    </message>
+    <message>
+        <source>Set Point Color</source>
+        <translation>设置点颜色</translation>
+    </message>
+    <message>
+        <source>Set Accent Color</source>
+        <translation>设置强调颜色</translation>
+    </message>
+    <message>
+        <source>Split Path at Node</source>
+        <translation>在节点处拆分路径</translation>
+    </message>
+    <message>
+        <source>Rewind Path to Node</source>
+        <translation>将路径起点设为节点</translation>
+    </message>
+</context>
+<context>
     <name>ArtNetSettingsDialog</name>
     <message>
         <source>ArtNET Settings</source>
@@ -889,11 +944,11 @@ Please choose another layer name.</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;在此选择所选动画中用于摄像机路径的帧。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>"Look At" - Path</source>
+        <source>&quot;Look At&quot; - Path</source>
         <translation>“注视”路径</translation>
     </message>
     <message>
-        <source>"Look At"- Animation</source>
+        <source>&quot;Look At&quot;- Animation</source>
         <translation>“注视”动画</translation>
     </message>
     <message>
@@ -901,7 +956,7 @@ Please choose another layer name.</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;在此选择用于“注视”路径的动画。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>"Look At"-Frame</source>
+        <source>&quot;Look At&quot;-Frame</source>
         <translation>“注视”帧</translation>
     </message>
     <message>
@@ -3127,7 +3182,7 @@ Reassign it?</source>
         <translation>舞台预览需要 OpenGL 2.1；该上下文仅提供 %1.%2。</translation>
     </message>
     <message>
-        <source>The stage preview's shaders failed; the preview stays off.
+        <source>The stage preview&apos;s shaders failed; the preview stays off.
 </source>
         <translation>舞台预览的着色器失败，预览保持关闭。
 </translation>
@@ -3152,7 +3207,7 @@ Reassign it?</source>
         <translation>删除项目</translation>
     </message>
     <message>
-        <source>Change name from "%1" to "%2"</source>
+        <source>Change name from &quot;%1&quot; to &quot;%2&quot;</source>
         <translation>将名称从“%1”改为“%2”</translation>
     </message>
     <message>
@@ -3363,9 +3418,9 @@ Reassign it?</source>
         <translation>移除总线？</translation>
     </message>
     <message>
-        <source>Remove bus "%1" from your current composition?
+        <source>Remove bus &quot;%1&quot; from your current composition?
 </source>
-        <translation>从当前作品中移除总线"%1"？
+        <translation>从当前作品中移除总线&quot;%1&quot;？
 </translation>
     </message>
     <message>
@@ -3377,9 +3432,9 @@ Reassign it?</source>
         <translation>导入总线？</translation>
     </message>
     <message>
-        <source>Add bus "%1" to your current composition?
+        <source>Add bus &quot;%1&quot; to your current composition?
 </source>
-        <translation>将总线"%1"添加到当前作品？
+        <translation>将总线&quot;%1&quot;添加到当前作品？
 </translation>
     </message>
     <message>
@@ -3536,7 +3591,7 @@ Reassign it?</source>
         <translation>添加域？</translation>
     </message>
     <message>
-        <source>Can't patch because universe is full. Add another universe?</source>
+        <source>Can&apos;t patch because universe is full. Add another universe?</source>
         <translation>域已满，无法配接。要再添加一个域吗？</translation>
     </message>
     <message>
@@ -3559,16 +3614,16 @@ Reassign it?</source>
 <context>
     <name>Settings::RegionsProxyModel</name>
     <message>
-        <source>Attenuation for Projector "%1".</source>
-        <translation>投影仪"%1"的衰减。</translation>
+        <source>Attenuation for Projector &quot;%1&quot;.</source>
+        <translation>投影仪&quot;%1&quot;的衰减。</translation>
     </message>
     <message>
-        <source>Mapping: How Bus "%1" is shown on Projector "%2".</source>
-        <translation>映射：总线"%1"在投影仪"%2"上的显示方式。</translation>
+        <source>Mapping: How Bus &quot;%1&quot; is shown on Projector &quot;%2&quot;.</source>
+        <translation>映射：总线&quot;%1&quot;在投影仪&quot;%2&quot;上的显示方式。</translation>
     </message>
     <message>
-        <source>No mapping: Bus "%1" is not shown on Projector "%2".</source>
-        <translation>无映射：总线"%1"不在投影仪"%2"上显示。</translation>
+        <source>No mapping: Bus &quot;%1&quot; is not shown on Projector &quot;%2&quot;.</source>
+        <translation>无映射：总线&quot;%1&quot;不在投影仪&quot;%2&quot;上显示。</translation>
     </message>
     <message>
         <source>Attenuation</source>
@@ -3942,7 +3997,7 @@ Reassign it?</source>
         <translation>远程</translation>
     </message>
     <message>
-        <source>Also set device label for device %1 to "%2"?</source>
+        <source>Also set device label for device %1 to &quot;%2&quot;?</source>
         <translation>是否也将设备 %1 的设备标签设为“%2”？</translation>
     </message>
     <message>
@@ -3979,7 +4034,7 @@ Device may be unuseable.</source>
     </message>
     <message>
         <source>Invalid firmware update file.
- Can't update firmware for %1.</source>
+ Can&apos;t update firmware for %1.</source>
         <translation>固件更新文件无效。
  无法更新 %1 的固件。</translation>
     </message>
@@ -5709,9 +5764,9 @@ Presets: %1</source>
         <translation>添加变量</translation>
     </message>
     <message>
-        <source>A variable name cannot start with "#".
+        <source>A variable name cannot start with &quot;#&quot;.
  Please select another name.</source>
-        <translation>变量名不能以"#"开头。
+        <translation>变量名不能以&quot;#&quot;开头。
  请选择其他名称。</translation>
     </message>
     <message>
@@ -5723,9 +5778,9 @@ Presets: %1</source>
         <translation>选择变量</translation>
     </message>
     <message>
-        <source>Variable "%1" already exists.
+        <source>Variable &quot;%1&quot; already exists.
  Please select another name.</source>
-        <translation>变量"%1"已存在。
+        <translation>变量&quot;%1&quot;已存在。
  请选择其他名称。</translation>
     </message>
     <message>
@@ -6008,7 +6063,7 @@ Reason: %2</source>
         <translation>保存合成</translation>
     </message>
     <message>
-        <source>Do you want to save the changes to the Composition "%1" ?</source>
+        <source>Do you want to save the changes to the Composition &quot;%1&quot; ?</source>
         <translation>是否保存对合成“%1”的更改？</translation>
     </message>
     <message>
@@ -6020,7 +6075,7 @@ Reason: %2</source>
         <translation>新演出</translation>
     </message>
     <message>
-        <source>Create new show named "%1"</source>
+        <source>Create new show named &quot;%1&quot;</source>
         <translation>新建名为“%1”的演出</translation>
     </message>
     <message>
@@ -6056,11 +6111,11 @@ Reason: %2</source>
         <translation>投影仪设置有未保存的更改。要用合成中保存的设置替换吗？</translation>
     </message>
     <message>
-        <source>Open show named "%1"</source>
+        <source>Open show named &quot;%1&quot;</source>
         <translation>打开名为“%1”的演出</translation>
     </message>
     <message>
-        <source>Open new show named "%1"</source>
+        <source>Open new show named &quot;%1&quot;</source>
         <translation>打开名为“%1”的新演出</translation>
     </message>
     <message>
@@ -6136,7 +6191,7 @@ Reason: %2</source>
         <translation>加载媒体出错</translation>
     </message>
     <message>
-        <source>Audio from media file "%1" could not be loaded.</source>
+        <source>Audio from media file &quot;%1&quot; could not be loaded.</source>
         <translation>无法加载媒体文件“%1”中的音频。</translation>
     </message>
     <message>
@@ -6180,7 +6235,7 @@ Reason: %2</source>
         <translation>嵌入媒体文件？</translation>
     </message>
     <message>
-        <source>Embed media file "%1" into the show file?</source>
+        <source>Embed media file &quot;%1&quot; into the show file?</source>
         <translation>将媒体文件“%1”嵌入演出文件吗？</translation>
     </message>
     <message>
@@ -7099,7 +7154,7 @@ Should they be added?</source>
         <translation>视频导出</translation>
     </message>
     <message>
-        <source>The video could not be written to "%1".
+        <source>The video could not be written to &quot;%1&quot;.
 %2</source>
         <translation>无法将视频写入“%1”。
 %2</translation>
@@ -7179,25 +7234,6 @@ Should they be added?</source>
     </message>
 </context>
 <context>
-    <name>ToolCircularArc</name>
-    <message>
-        <source>Select start point of circular arc.</source>
-        <translation>选择圆弧的起点。</translation>
-    </message>
-    <message>
-        <source>Select second point of circular arc.</source>
-        <translation>选择圆弧的第二个点。</translation>
-    </message>
-    <message>
-        <source>Select end point of circular arc.</source>
-        <translation>选择圆弧的终点。</translation>
-    </message>
-    <message>
-        <source>Draw CircularArc</source>
-        <translation>绘制圆弧</translation>
-    </message>
-</context>
-<context>
     <name>ToolCircle</name>
     <message>
         <source>Select center of ellipse.</source>
@@ -7218,6 +7254,25 @@ Should they be added?</source>
     <message>
         <source>Draw Circle</source>
         <translation>绘制圆</translation>
+    </message>
+</context>
+<context>
+    <name>ToolCircularArc</name>
+    <message>
+        <source>Select start point of circular arc.</source>
+        <translation>选择圆弧的起点。</translation>
+    </message>
+    <message>
+        <source>Select second point of circular arc.</source>
+        <translation>选择圆弧的第二个点。</translation>
+    </message>
+    <message>
+        <source>Select end point of circular arc.</source>
+        <translation>选择圆弧的终点。</translation>
+    </message>
+    <message>
+        <source>Draw CircularArc</source>
+        <translation>绘制圆弧</translation>
     </message>
 </context>
 <context>
@@ -7520,7 +7575,7 @@ Should they be added?</source>
         <translation>音频设备错误</translation>
     </message>
     <message>
-        <source>Audio device "%1" not found.
+        <source>Audio device &quot;%1&quot; not found.
  Change to default?</source>
         <translation>找不到音频设备“%1”。
  改用默认设备？</translation>
@@ -7618,11 +7673,11 @@ Should they be added?</source>
         <translation>无法读取文件！</translation>
     </message>
     <message>
-        <source>File "%1" not found.</source>
+        <source>File &quot;%1&quot; not found.</source>
         <translation>找不到文件“%1”。</translation>
     </message>
     <message>
-        <source>File "%1" could not be read.</source>
+        <source>File &quot;%1&quot; could not be read.</source>
         <translation>无法读取文件“%1”。</translation>
     </message>
     <message>
@@ -7630,7 +7685,7 @@ Should they be added?</source>
         <translation>帮助</translation>
     </message>
     <message>
-        <source>The manual "%1" cannot be opened:
+        <source>The manual &quot;%1&quot; cannot be opened:
 %2</source>
         <translation>无法打开手册“%1”：
 %2</translation>

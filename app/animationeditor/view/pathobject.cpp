@@ -31,8 +31,8 @@
 #include <QPen>
 #include <QStyleOptionGraphicsItem>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -56,7 +56,8 @@ QColor colourOf(uint32_t argb)
 
 uint32_t argbOf(const QColor& c)
 {
-    return uint32_t(c.alpha()) << 24 | uint32_t(c.red()) << 16 | uint32_t(c.green()) << 8 | uint32_t(c.blue());
+    return uint32_t(c.alpha()) << 24 | uint32_t(c.red()) << 16 | uint32_t(c.green()) << 8 |
+           uint32_t(c.blue());
 }
 
 // The fill colour laid over a node colour (8-bit integer arithmetic).
@@ -97,11 +98,6 @@ const KX::RenderSettings& defaultSettings()
 KX::BoundingBox everywhere()
 {
     return KX::BoundingBox::fromCorners(KX::Vector(-Huge, -Huge, 0), KX::Vector(Huge, Huge, 0));
-}
-
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("AnimationEditor::PathObject", text);
 }
 
 bool hasColour(const QGraphicsSceneDragDropEvent* event)
@@ -331,7 +327,8 @@ void PathObject::removeNodeHandles()
 
 // --- Geometry ---------------------------------------------------------------------------------
 
-QPainterPath PathObject::painterPath(const KX::Matrix4& viewMatrix, const KX::Path& path, const QPointF& origin)
+QPainterPath PathObject::painterPath(const KX::Matrix4& viewMatrix, const KX::Path& path,
+                                     const QPointF& origin)
 {
     QPainterPath out;
     const size_t c = path.nodeCount();
@@ -440,7 +437,9 @@ void PathObject::updateGeometry() const
         r |= accentDiscs.boundingRect();
     if (extents.valid) {
         const KX::Vector a = m_viewMatrix.map(extents.min), b = m_viewMatrix.map(extents.max);
-        r |= QRectF(QPointF(a.x, a.y) - origin, QPointF(b.x, b.y) - origin).normalized().adjusted(-50, -50, 50, 50);
+        r |= QRectF(QPointF(a.x, a.y) - origin, QPointF(b.x, b.y) - origin)
+                 .normalized()
+                 .adjusted(-50, -50, 50, 50);
     }
     bounds = r;
     geometryDirty = false;
@@ -508,8 +507,9 @@ void PathObject::paint(QPainter* p, const QStyleOptionGraphicsItem* option, QWid
     const QRectF area = option->exposedRect.adjusted(-m, -m, m, m).translated(pos());
     const KX::Vector a = inverse.map(KX::Vector(area.left(), area.top(), 0));
     const KX::Vector b = inverse.map(KX::Vector(area.right(), area.bottom(), 0));
-    KX::BoundingBox clip = KX::BoundingBox::fromCorners(KX::Vector(std::min(a.x, b.x), std::min(a.y, b.y), -32768),
-                                                        KX::Vector(std::max(a.x, b.x), std::max(a.y, b.y), 32767));
+    KX::BoundingBox clip =
+        KX::BoundingBox::fromCorners(KX::Vector(std::min(a.x, b.x), std::min(a.y, b.y), -32768),
+                                     KX::Vector(std::max(a.x, b.x), std::max(a.y, b.y), 32767));
     renderShown(clip);
     if (auto* object = dynamic_cast<const KX::VectorObject*>(shown())) {
         for (const KX::Path* path : object->paths()) {
@@ -627,7 +627,8 @@ void PathObject::drawLine(const KX::Vector& a, const KX::Vector& b, const KX::Gr
             for (int i = 0; i <= k; ++i) {
                 const double t = double(i) / k;
                 const KX::Vector at = a + (b - a) * t;
-                gradient.setColorAt(t, colourOf(compositeOver(fill->colorAt(at), KX::blendColor(a.colour, b.colour, t))));
+                gradient.setColorAt(
+                    t, colourOf(compositeOver(fill->colorAt(at), KX::blendColor(a.colour, b.colour, t))));
             }
         } else {
             gradient.setColorAt(0, colourOf(a.colour));
@@ -671,8 +672,8 @@ void PathObject::drawQuadratic(const KX::Vector& p0, const KX::Vector& c, const 
     batchFor(pen, toItem(p0)).quadTo(toItem(c), toItem(p1));
 }
 
-void PathObject::drawCubic(const KX::Vector& p0, const KX::Vector& c1, const KX::Vector& c2, const KX::Vector& p1,
-                           const KX::GradientFill* fill)
+void PathObject::drawCubic(const KX::Vector& p0, const KX::Vector& c1, const KX::Vector& c2,
+                           const KX::Vector& p1, const KX::GradientFill* fill)
 {
     if (collectingShape) {
         collectedShape.moveTo(toItem(p0));
@@ -697,7 +698,8 @@ void PathObject::drawCubic(const KX::Vector& p0, const KX::Vector& c1, const KX:
     auto near = [](const KX::Vector& u, const KX::Vector& v) {
         return std::abs(u.x - v.x) + std::abs(u.y - v.y) < 0.001;
     };
-    const QPen pen = isBlack(p0.colour) ? strokePen(BlankingGrey, w, Qt::DashLine) : strokePen(colourOf(p0.colour), w);
+    const QPen pen =
+        isBlack(p0.colour) ? strokePen(BlankingGrey, w, Qt::DashLine) : strokePen(colourOf(p0.colour), w);
     QPainterPath& batch = batchFor(pen, toItem(p0));
     if (near(c1, c2) && (near(c1, p0) || near(c2, p1)))
         batch.lineTo(toItem(p1));
@@ -807,7 +809,8 @@ void PathObject::mousePressEvent(QGraphicsSceneMouseEvent* event)
         // Shift on an object without a path moves nothing.
         auto* object = dynamic_cast<KX::VectorObject*>(showItem);
         double t = 0;
-        const KX::Path* nearest = object ? object->nearestPath(KX::Vector(sp.x(), sp.y(), 0), m_viewMatrix, t) : nullptr;
+        const KX::Path* nearest =
+            object ? object->nearestPath(KX::Vector(sp.x(), sp.y(), 0), m_viewMatrix, t) : nullptr;
         if (nearest) {
             segmentDrag = true;
             editedPath = const_cast<KX::Path*>(nearest);
@@ -890,7 +893,9 @@ void PathObject::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
             h->clipToDrawingArea(static_cast<KX::VectorObject*>(showItem));
         ShowFileModel* model = h ? h->showModel() : nullptr;
         if (model)
-            model->modifyItem(snapshot.release(), showItem, false, translated("Move Path Segment"));
+            model->modifyItem(
+                snapshot.release(), showItem, false,
+                QCoreApplication::translate("AnimationEditor::PathObject", "Move Path Segment"));
         else
             showItem->assignAll(*snapshot);
         return;
@@ -1004,14 +1009,16 @@ void PathObject::dropEvent(QGraphicsSceneDragDropEvent* event)
     if (inactive)
         return;
     if (selectionTakesDrop()) {
-        host()->commitSelectionChange(translated("Apply Color to selected Items"));
+        host()->commitSelectionChange(
+            QCoreApplication::translate("AnimationEditor::PathObject", "Apply Color to selected Items"));
         event->accept();
         return;
     }
     undoPathColorPreview();
     if (hasColour(event)) {
         const QPointF sp = event->scenePos();
-        PathCommands::setPathColorAt(commandContext(), KX::Vector(sp.x(), sp.y(), 0), argbOf(colourFrom(event)));
+        PathCommands::setPathColorAt(commandContext(), KX::Vector(sp.x(), sp.y(), 0),
+                                     argbOf(colourFrom(event)));
         event->accept();
     }
 }

@@ -52,12 +52,14 @@ class PathObject : public QGraphicsObject, public KX::Paintable
     // Shows the item as `source` moved by the offset (scene units) in the drawing plane, which it
     // must equal: nothing is rebuilt while only the offset changes. Any later updateFromModel
     // shows the item itself again.
-    void showMovedCopyOf(const KX::ShowFileItem* source, const QPointF& offset, const KX::Matrix4& viewMatrix);
+    void showMovedCopyOf(const KX::ShowFileItem* source, const QPointF& offset,
+                         const KX::Matrix4& viewMatrix);
     // Forgets the source (which may go away); what is shown stays until the next update.
     void forgetMovedSource();
 
     // The painter path of one path through the matrix, each node placed minus the origin.
-    static QPainterPath painterPath(const KX::Matrix4& viewMatrix, const KX::Path& path, const QPointF& origin);
+    static QPainterPath painterPath(const KX::Matrix4& viewMatrix, const KX::Path& path,
+                                    const QPointF& origin);
 
     // The editor the scene belongs to (null outside an editor scene).
     EditorHost* host() const;

@@ -41,11 +41,6 @@ QPen handlePen(const QColor& colour)
     return QPen(QBrush(colour), 30, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 }
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("AnimationEditor::VectorItem", text);
-}
-
 // A handle line whose box is found without stroking it: Qt's own strokes the line for every
 // box asked, which a drawing of thousands of handles asks on every repaint.
 class HandleLine : public QGraphicsLineItem
@@ -91,8 +86,9 @@ void VectorItem::setIndexes(int pathIndex, int nodeIndex)
 PathObject* VectorItem::overlay() const
 {
     QGraphicsItem* parent = parentItem();
-    return parent && parent->data(PathObject::KindKey).toInt() == PathObject::PathKind ? static_cast<PathObject*>(parent)
-                                                                                        : nullptr;
+    return parent && parent->data(PathObject::KindKey).toInt() == PathObject::PathKind
+               ? static_cast<PathObject*>(parent)
+               : nullptr;
 }
 
 KX::Path* VectorItem::path() const
@@ -114,8 +110,9 @@ bool VectorItem::isOpenEnd() const
     return p && !p->isClosed() && (m_nodeIndex == 0 || size_t(m_nodeIndex) + 1 == p->nodeCount());
 }
 
-void VectorItem::setNode(const KX::Matrix4& viewMatrix, const KX::PathNode& previous, const KX::PathNode& node,
-                         const KX::PathNode& next, bool first, bool last, bool pointsOnly)
+void VectorItem::setNode(const KX::Matrix4& viewMatrix, const KX::PathNode& previous,
+                         const KX::PathNode& node, const KX::PathNode& next, bool first, bool last,
+                         bool pointsOnly)
 {
     const QPointF atNow = parentItem() ? parentItem()->mapFromScene(QPointF(0, 0)) : QPointF();
     auto same = [](const KX::PathNode& a, const KX::PathNode& b) {
@@ -124,8 +121,8 @@ void VectorItem::setNode(const KX::Matrix4& viewMatrix, const KX::PathNode& prev
     };
     // A rebuild after a one-node edit leaves almost every handle as it was.
     if (m_configured && m_first == first && m_last == last && m_pointsOnly == pointsOnly &&
-        m_parentOrigin == atNow && m_viewMatrix == viewMatrix && same(m_node, node) && same(m_previous, previous) &&
-        same(m_next, next))
+        m_parentOrigin == atNow && m_viewMatrix == viewMatrix && same(m_node, node) &&
+        same(m_previous, previous) && same(m_next, next))
         return;
     m_configured = true;
     m_first = first;
@@ -337,7 +334,8 @@ void VectorItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         }
     }
     if (context.model)
-        context.model->modifyItem(snapshot, o->item(), false, translated("Move Vector"));
+        context.model->modifyItem(snapshot, o->item(), false,
+                                  QCoreApplication::translate("AnimationEditor::VectorItem", "Move Vector"));
     else
         delete snapshot;
 }
@@ -384,16 +382,24 @@ void VectorItem::contextMenu(QGraphicsSceneMouseEvent* event)
         menu.addAction(action);
     }
     std::unique_ptr<KX::ShowFileItem> copy(p->clone());
-    QAction* remove = menu.addAction(translated("Delete Vector"));
-    QAction* colour = menu.addAction(translated("Color"));
-    QAction* split = m_isAnchor ? menu.addAction(translated("Split")) : nullptr;
-    QAction* rewind = m_isAnchor && !(p->isClosed() && m_nodeIndex == 0) ? menu.addAction(translated("Rewind")) : nullptr;
+    QAction* remove =
+        menu.addAction(QCoreApplication::translate("AnimationEditor::VectorItem", "Delete Vector"));
+    QAction* colour = menu.addAction(QCoreApplication::translate("AnimationEditor::VectorItem", "Color"));
+    QAction* split = m_isAnchor
+                         ? menu.addAction(QCoreApplication::translate("AnimationEditor::VectorItem", "Split"))
+                         : nullptr;
+    QAction* rewind =
+        m_isAnchor && !(p->isClosed() && m_nodeIndex == 0)
+            ? menu.addAction(QCoreApplication::translate("AnimationEditor::VectorItem", "Rewind"))
+            : nullptr;
     QAction* chosen = menu.exec(event->screenPos());
     // The menu may have outlived the node (the model changed meanwhile).
     KX::Path* now = path();
     const PathCommands::Context context = o->commandContext();
     if (now == p && now->node(size_t(m_nodeIndex)).accentIntensity != before && context.model)
-        context.model->modifyItem(copy.release(), now, false, translated("Change Accent Intensity"));
+        context.model->modifyItem(
+            copy.release(), now, false,
+            QCoreApplication::translate("AnimationEditor::VectorItem", "Change Accent Intensity"));
     if (!chosen || now != p)
         return;
     if (chosen == remove)
@@ -438,8 +444,10 @@ void VectorItem::setNodeColor(uint32_t argb)
     }
     p->setNodes({{uint32_t(m_nodeIndex), n}});
     if (context.model)
-        context.model->modifyItem(copy.release(), p, false,
-                                  translated(points ? "Set Point Color" : "Set Accent Color"));
+        context.model->modifyItem(
+            copy.release(), p, false,
+            points ? QCoreApplication::translate("AnimationEditor::VectorItem", "Set Point Color")
+                   : QCoreApplication::translate("AnimationEditor::VectorItem", "Set Accent Color"));
 }
 
 void VectorItem::splitPathAtNode()
@@ -456,7 +464,7 @@ void VectorItem::splitPathAtNode()
     QUndoStack* stack = context.model->undoStack(context.model->undoStackIndexFor(p));
     if (!stack)
         return;
-    const QString text = translated("Split Path at Node");
+    const QString text = QCoreApplication::translate("AnimationEditor::VectorItem", "Split Path at Node");
     stack->beginMacro(text);
     KX::Layer* layer = object->layer();
     context.model->modifyItem(p, pieces[0].release(), true, text);
@@ -466,10 +474,12 @@ void VectorItem::splitPathAtNode()
         for (size_t i = 1; i < pieces.size(); ++i)
             made->appendPath(std::move(pieces[i]));
         KX::ShowFileItem* frame = context.currentFrame;
-        if (context.model->insertItem(frame, int(frame->childCount()), made.release(), QStringLiteral("add split path")) &&
+        if (context.model->insertItem(frame, int(frame->childCount()), made.release(),
+                                      QStringLiteral("add split path")) &&
             context.selection && frame->childCount() > 0) {
             const QModelIndex index = context.model->indexOfItem(frame->child(frame->childCount() - 1));
-            context.selection->setCurrentIndex(index, QItemSelectionModel::Clear | QItemSelectionModel::Select |
+            context.selection->setCurrentIndex(index, QItemSelectionModel::Clear |
+                                                          QItemSelectionModel::Select |
                                                           QItemSelectionModel::Current);
         }
     }
@@ -484,8 +494,9 @@ void VectorItem::rewindPathToNode()
         return;
     const PathCommands::Context context = o->commandContext();
     if (context.model)
-        context.model->modifyItem(p, p->rewoundToNode(uint32_t(m_nodeIndex)).release(), true,
-                                  translated("Rewind Path to Node"));
+        context.model->modifyItem(
+            p, p->rewoundToNode(uint32_t(m_nodeIndex)).release(), true,
+            QCoreApplication::translate("AnimationEditor::VectorItem", "Rewind Path to Node"));
 }
 
 // --- Colour drops ----------------------------------------------------------------------------
