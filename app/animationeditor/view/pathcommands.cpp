@@ -8,7 +8,6 @@
 #include "engine/model/typeids.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QCoreApplication>
 #include <QInputDialog>
 #include <QItemSelectionModel>
@@ -122,7 +121,8 @@ std::unique_ptr<KX::VectorObject> objectLike(const KX::VectorObject& source, boo
 // Appends the object to the current frame and makes it the current and only selected item.
 void addToFrame(const Context& context, std::unique_ptr<KX::VectorObject> made, const QString& undoText)
 {
-    KX::ShowFileItem* frame = context.currentFrame;
+    // Without the editor's frame the object's own keeps the new object from getting lost.
+    KX::ShowFileItem* frame = context.currentFrame ? context.currentFrame : context.object->parent();
     if (!frame)
         return;
     if (!context.model->insertItem(frame, int(frame->childCount()), made.release(), undoText))

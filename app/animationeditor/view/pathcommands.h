@@ -33,7 +33,7 @@ struct Context
     KX::ShowFileItem* object = nullptr;
     // The editor's view transform: frame coordinates to scene coordinates.
     KX::Matrix4 viewMatrix;
-    // Where split-off objects go: the editor's current frame. None: they are not added.
+    // Where split-off objects go: the editor's current frame (none: the object's own frame).
     KX::ShowFileItem* currentFrame = nullptr;
     // The item view's selection model (over `model`); new objects become its current and only
     // selected item. May be null.

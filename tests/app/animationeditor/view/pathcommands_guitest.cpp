@@ -588,6 +588,18 @@ TEST(PathCommandsTest, ContextMenuPicture)
         layers->grab().toImage().save(QStringLiteral("animationeditor-screenshots/pathcommands-layers.png")));
 }
 
+// Without the editor's frame the split-off part still lands in the object's frame.
+TEST(PathCommandsTest, SplitWithoutCurrentFrameKeepsThePieces)
+{
+    Fixture f("A: 0,0 1000,0 2000,0");
+    PC::Context c = f.context();
+    c.currentFrame = nullptr;
+    c.selection = nullptr;
+    EXPECT_TRUE(PC::splitPath(c, KX::Vector(1500, 0, 0)));
+    EXPECT_EQ(f.describe(), "A@0: 0,0 1000,0 1500,0; @0: 1500,0 2000,0");
+    EXPECT_EQ(f.stack()->count(), 1);
+}
+
 TEST(PathCommandsTest, WrapNodeIndex)
 {
     struct Case
