@@ -240,8 +240,7 @@ void AnimationEditor::shiftSelectionColors(double amount)
 
 void AnimationEditor::applyColorToSelection(const QColor& colour)
 {
-    const uint32_t argb = uint32_t(colour.alpha()) << 24 | uint32_t(colour.red()) << 16 |
-                          uint32_t(colour.green()) << 8 | uint32_t(colour.blue());
+    const uint32_t argb = colour.rgba();
     for (size_t i = 0; i < m_changeObjects.size(); ++i) {
         if (!isVector(m_changeSnapshots[i]))
             continue;

@@ -54,12 +54,6 @@ QColor colourOf(uint32_t argb)
     return QColor::fromRgba(argb);
 }
 
-uint32_t argbOf(const QColor& c)
-{
-    return uint32_t(c.alpha()) << 24 | uint32_t(c.red()) << 16 | uint32_t(c.green()) << 8 |
-           uint32_t(c.blue());
-}
-
 // The fill colour laid over a node colour (8-bit integer arithmetic).
 uint32_t compositeOver(uint32_t f, uint32_t c)
 {
@@ -951,7 +945,7 @@ bool PathObject::previewPathColor(const QPointF& scenePos, const QColor& colour)
     editedPath = const_cast<KX::Path*>(nearest);
     delete objectSnapshot;
     objectSnapshot = showItem->clone();
-    editedPath->setColorAt(argbOf(colour), t);
+    editedPath->setColorAt(colour.rgba(), t);
     return true;
 }
 
@@ -1018,7 +1012,7 @@ void PathObject::dropEvent(QGraphicsSceneDragDropEvent* event)
     if (hasColour(event)) {
         const QPointF sp = event->scenePos();
         PathCommands::setPathColorAt(commandContext(), KX::Vector(sp.x(), sp.y(), 0),
-                                     argbOf(colourFrom(event)));
+                                     colourFrom(event).rgba());
         event->accept();
     }
 }

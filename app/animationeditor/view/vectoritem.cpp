@@ -19,7 +19,6 @@
 #include <QPainter>
 #include <QSlider>
 #include <QStyleOptionGraphicsItem>
-#include <QUndoStack>
 #include <QWidgetAction>
 
 #include <cmath>
@@ -456,34 +455,8 @@ void VectorItem::splitPathAtNode()
     KX::Path* p = path();
     if (!o || !p || !m_isAnchor)
         return;
-    const PathCommands::Context context = o->commandContext();
-    auto* object = dynamic_cast<KX::VectorObject*>(o->item());
-    std::vector<std::unique_ptr<KX::Path>> pieces = p->splitAtNode(uint32_t(m_nodeIndex));
-    if (pieces.empty() || !context.model || !object)
-        return;
-    QUndoStack* stack = context.model->undoStack(context.model->undoStackIndexFor(p));
-    if (!stack)
-        return;
-    const QString text = QCoreApplication::translate("AnimationEditor::VectorItem", "Split Path at Node");
-    stack->beginMacro(text);
-    KX::Layer* layer = object->layer();
-    context.model->modifyItem(p, pieces[0].release(), true, text);
-    if (pieces.size() > 1 && context.currentFrame) {
-        auto made = std::make_unique<KX::VectorObject>();
-        made->setLayer(layer);
-        for (size_t i = 1; i < pieces.size(); ++i)
-            made->appendPath(std::move(pieces[i]));
-        KX::ShowFileItem* frame = context.currentFrame;
-        if (context.model->insertItem(frame, int(frame->childCount()), made.release(),
-                                      QStringLiteral("add split path")) &&
-            context.selection && frame->childCount() > 0) {
-            const QModelIndex index = context.model->indexOfItem(frame->child(frame->childCount() - 1));
-            context.selection->setCurrentIndex(index, QItemSelectionModel::Clear |
-                                                          QItemSelectionModel::Select |
-                                                          QItemSelectionModel::Current);
-        }
-    }
-    stack->endMacro();
+    PathCommands::splitInto(o->commandContext(), p, p->splitAtNode(uint32_t(m_nodeIndex)),
+                            QCoreApplication::translate("AnimationEditor::VectorItem", "Split Path at Node"));
 }
 
 void VectorItem::rewindPathToNode()

@@ -15,6 +15,10 @@
 #include "tests/support/showfiletestutil.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QSlider>
+#include <QTimer>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QImage>
@@ -27,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -453,6 +458,85 @@ TEST(PathEditingTest, ColourDropsOnHandles)
         if (e.stack()->index() > 0)
             e.stack()->undo();
         EXPECT_EQ(e.bytes(), before) << c.name;
+    }
+}
+
+TEST(PathEditingTest, HandleMenuCommandsAreOneStepEach)
+{
+    struct Case
+    {
+        const char* text;
+        std::vector<KX::PathNode> nodes;
+        bool closed;
+        int handle;
+        std::function<void(VectorItem&)> run;
+        std::string after; // objects and their node counts
+    };
+    const std::vector<KX::PathNode> open = {node(0, 0), node(2000, 0), node(4000, 0), node(6000, 0)};
+    const std::vector<KX::PathNode> ring = {node(0, 0), node(4000, 0), node(4000, 4000), node(0, 4000)};
+    const Case cases[] = {
+        {"Split Path at Node", open, false, 1, [](VectorItem& h) { h.splitPathAtNode(); }, "2;3;"},
+        {"Rewind Path to Node", ring, true, 2, [](VectorItem& h) { h.rewindPathToNode(); }, "4;"},
+        {"Remove Vector", open, false, 3,
+         [](VectorItem& h) {
+             PathFixture::send(&h, QEvent::GraphicsSceneMouseDoubleClick, h.scenePos(), Qt::LeftButton);
+         },
+         "3;"},
+    };
+    for (const Case& c : cases) {
+        PathFixture e({objectOf({c.nodes}, {c.closed ? int32_t(KX::Path::Closed) : 0})});
+        const std::string before = e.bytes();
+        VectorItem* h = e.overlay(0)->handle(c.handle);
+        ASSERT_TRUE(h) << c.text;
+        c.run(*h);
+        ASSERT_EQ(e.stack()->index(), 1) << c.text;
+        EXPECT_EQ(e.topText(), c.text);
+        std::string counts;
+        for (unsigned i = 0; i < e.frame->childCount(); ++i)
+            counts += std::to_string(e.object(i)->paths()[0]->nodeCount()) + ";";
+        EXPECT_EQ(counts, c.after) << c.text;
+        e.stack()->undo();
+        EXPECT_EQ(e.bytes(), before) << c.text;
+    }
+    // The rewound ring starts at the node it was rewound to.
+    PathFixture e({objectOf({ring}, {KX::Path::Closed})});
+    e.overlay(0)->handle(2)->rewindPathToNode();
+    EXPECT_EQ(e.object(0)->paths()[0]->node(0).x, 4000);
+    EXPECT_EQ(e.object(0)->paths()[0]->node(0).y, 4000);
+}
+
+TEST(PathEditingTest, AccentSliderInTheHandleMenuRecordsOneStepWhenChanged)
+{
+    for (int value : {0, 7}) {
+        PathFixture e({objectOf({{node(0, 0), node(4000, 0)}})});
+        const std::string before = e.bytes();
+        VectorItem* h = e.overlay(0)->handle(1);
+        bool sawSlider = false;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            if (auto* slider = menu->findChild<QSlider*>()) {
+                sawSlider = true;
+                slider->setValue(value);
+            }
+            QStringList entries;
+            for (QAction* a : menu->actions())
+                entries << a->text();
+            EXPECT_EQ(entries.join(","), QStringLiteral(",Delete Vector,Color,Split,Rewind"));
+            menu->close();
+        });
+        PathFixture::send(h, QEvent::GraphicsSceneMousePress, h->scenePos(), Qt::RightButton);
+        EXPECT_TRUE(sawSlider);
+        if (value == 0) {
+            EXPECT_EQ(e.stack()->index(), 0);
+            continue;
+        }
+        ASSERT_EQ(e.stack()->index(), 1);
+        EXPECT_EQ(e.topText(), "Change Accent Intensity");
+        EXPECT_EQ(e.object(0)->paths()[0]->node(1).accentIntensity, 7.0f);
+        e.stack()->undo();
+        EXPECT_EQ(e.bytes(), before);
     }
 }
 
