@@ -540,6 +540,96 @@ TEST(PathEditingTest, AccentSliderInTheHandleMenuRecordsOneStepWhenChanged)
     }
 }
 
+TEST(PathEditingTest, LayerDecidesWhetherTheOverlayShowsAndTakesInput)
+{
+    struct Case
+    {
+        const char* name;
+        bool visible, enabled;
+        bool shown, active;
+    };
+    const Case cases[] = {
+        {"visible and enabled", true, true, true, true},
+        {"hidden", false, true, false, false},
+        {"locked", true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        PathFixture e({objectOf({{node(0, 0), node(6000, 0)}})});
+        auto* layer = static_cast<KX::Layer*>(e.animation->layers()->child(0));
+        layer->setVisible(c.visible);
+        layer->setEnabled(c.enabled);
+        PathObject* o = e.overlay(0);
+        o->updateFromModel(e.w->viewMatrix());
+        EXPECT_EQ(o->isVisible(), c.shown) << c.name;
+        EXPECT_EQ(!o->isInactive(), c.active) << c.name;
+        EXPECT_EQ(o->handleCount(), c.active ? 2 : 0) << c.name;
+        EXPECT_EQ(bool(o->flags() & QGraphicsItem::ItemIsSelectable), c.active) << c.name;
+        QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
+        press.setScenePos(e.scenePoint(3000, 0));
+        press.setButton(Qt::LeftButton);
+        press.setButtons(Qt::LeftButton);
+        if (!c.shown)
+            continue;
+        e.w->itemView()->scene()->sendEvent(o, &press);
+        EXPECT_EQ(press.isAccepted(), c.active) << c.name;
+    }
+}
+
+TEST(PathEditingTest, ColourDropsOnTheOverlay)
+{
+    auto dropEvent = [](QEvent::Type type, const QPointF& at, QMimeData* data) {
+        auto e = std::make_unique<QGraphicsSceneDragDropEvent>(type);
+        e->setMimeData(data);
+        e->setScenePos(at);
+        return e;
+    };
+    // Not selected: the node of the nearest path near the pointer, previewed, then one step.
+    {
+        PathFixture e({objectOf({{node(0, 0), node(6000, 0)}})});
+        const std::string before = e.bytes();
+        PathObject* o = e.overlay(0);
+        QMimeData data;
+        data.setColorData(QColor(0, 0, 255));
+        QGraphicsScene* scene = e.w->itemView()->scene();
+        scene->sendEvent(o, dropEvent(QEvent::GraphicsSceneDragEnter, e.scenePoint(500, 0), &data).get());
+        EXPECT_EQ(e.object(0)->paths()[0]->node(0).colourOut, 0xff0000ffu) << "preview";
+        EXPECT_EQ(e.stack()->index(), 0);
+        scene->sendEvent(o, dropEvent(QEvent::GraphicsSceneDragLeave, e.scenePoint(500, 0), &data).get());
+        EXPECT_EQ(e.bytes(), before) << "leaving restores";
+        scene->sendEvent(o, dropEvent(QEvent::GraphicsSceneDragEnter, e.scenePoint(500, 0), &data).get());
+        scene->sendEvent(o, dropEvent(QEvent::GraphicsSceneDragMove, e.scenePoint(5500, 0), &data).get());
+        EXPECT_EQ(e.object(0)->paths()[0]->node(0).colourOut, 0xffff0000u) << "the preview moved";
+        EXPECT_EQ(e.object(0)->paths()[0]->node(1).colourIn, 0xff0000ffu) << "the preview moved";
+        scene->sendEvent(o, dropEvent(QEvent::GraphicsSceneDrop, e.scenePoint(5500, 0), &data).get());
+        ASSERT_EQ(e.stack()->index(), 1);
+        EXPECT_EQ(e.topText(), "Set Path Color");
+        EXPECT_EQ(e.object(0)->paths()[0]->node(1).colourIn, 0xff0000ffu);
+        e.stack()->undo();
+        EXPECT_EQ(e.bytes(), before);
+    }
+    // Selected: the whole selection.
+    {
+        PathFixture e({objectOf({{node(0, 0), node(6000, 0)}}), objectOf({{node(0, 4000), node(6000, 4000)}})});
+        const std::string before = e.bytes();
+        QItemSelectionModel* s = e.w->itemView()->selectionModel();
+        for (unsigned r : {0u, 1u})
+            s->select(e.f.model->indexOfItem(e.frame->child(r)), QItemSelectionModel::Select);
+        PathObject* o = e.overlay(0);
+        ASSERT_TRUE(o->isSelected());
+        QMimeData data;
+        data.setColorData(QColor(0, 255, 0));
+        QGraphicsScene* scene = e.w->itemView()->scene();
+        scene->sendEvent(o, dropEvent(QEvent::GraphicsSceneDragEnter, e.scenePoint(500, 0), &data).get());
+        scene->sendEvent(o, dropEvent(QEvent::GraphicsSceneDrop, e.scenePoint(500, 0), &data).get());
+        ASSERT_EQ(e.stack()->index(), 1);
+        EXPECT_EQ(e.topText(), "Apply Color to selected Items");
+        for (unsigned r : {0u, 1u})
+            EXPECT_EQ(e.object(r)->paths()[0]->node(1).colourIn, 0xff00ff00u) << r;
+        e.stack()->undo();
+        EXPECT_EQ(e.bytes(), before);
+    }
+}
+
 TEST(PathEditingTest, PictureOfTheOverlayOnACurveWithItsHandles)
 {
     // A two-piece cubic curve from green to red with a blanked line after it, and a lone node.
