@@ -191,15 +191,34 @@ void PathObject::updateFromModel(const KX::Matrix4& viewMatrix)
             }
         }
     }
+    m_changedAll = true;
     if (!inactive) {
         if (selectTool)
             updateNodeHandles();
         else
             removeNodeHandles();
     }
-    prepareGeometryChange();
+    const bool wasBuilt = !geometryDirty;
+    const QRectF oldBounds = bounds;
     geometryDirty = true;
     hitShapeDirty = true;
+    if (wasBuilt && !m_changedAll && transform().isIdentity()) {
+        // A few nodes moved (a handle drag): when the box stays, only the area around them is
+        // drawn again; announcing a geometry change would repaint the item and all its handles.
+        updateGeometry();
+        if (bounds == oldBounds) {
+            const double m = 600;
+            update(m_changedArea.adjusted(-m, -m, m, m));
+            return;
+        }
+        const QRectF newBounds = bounds;
+        bounds = oldBounds;
+        prepareGeometryChange();
+        bounds = newBounds;
+        update();
+        return;
+    }
+    prepareGeometryChange();
     update();
 }
 
@@ -275,6 +294,9 @@ void PathObject::updateNodeHandles()
     }
     const KX::PathNode empty;
     size_t used = 0;
+    m_changedAll = false;
+    m_changedArea = QRectF();
+    const QPointF origin = pos();
     const std::vector<KX::Path*> paths = object->paths();
     for (size_t p = 0; p < paths.size(); ++p) {
         const KX::Path& path = *paths[p];
@@ -287,6 +309,7 @@ void PathObject::updateNodeHandles()
             } else {
                 h = new VectorItem(int(p), int(n));
                 h->setParentItem(this);
+                m_changedAll = true;
             }
             ++used;
             bool first, last;
@@ -304,9 +327,22 @@ void PathObject::updateNodeHandles()
                 if (n + 1 < c)
                     next = &path.node(n + 1);
             }
-            h->setNode(m_viewMatrix, *previous, path.node(n), *next, first, last, path.isPointsOnly());
+            if (h->setNode(m_viewMatrix, *previous, path.node(n), *next, first, last, path.isPointsOnly()) &&
+                !m_changedAll) {
+                // The pieces a node takes part in lie within the nodes up to three away.
+                for (int k = -3; k <= 3; ++k) {
+                    const int64_t i = int64_t(n) + k;
+                    if (!path.isClosed() && (i < 0 || i >= int64_t(c)))
+                        continue;
+                    const KX::PathNode& q = path.node(size_t((i % int64_t(c) + int64_t(c)) % int64_t(c)));
+                    const KX::Vector v = m_viewMatrix.map(KX::Vector(q.x, q.y, q.z));
+                    m_changedArea |= QRectF(QPointF(v.x, v.y) - origin, QSizeF(1, 1));
+                }
+            }
         }
     }
+    if (used < existing.size())
+        m_changedAll = true;
     for (size_t i = existing.size(); i-- > used;)
         delete existing[i];
     m_rebuildingHandles = false;

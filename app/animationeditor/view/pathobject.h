@@ -149,6 +149,9 @@ class PathObject : public QGraphicsObject, public KX::Paintable
     KX::Matrix4 m_viewMatrix;
     QPainterPath batch;
     QPen batchPen;
+    // What the last handle update changed: a few nodes (the area around them) or everything.
+    bool m_changedAll = true;
+    QRectF m_changedArea;
 };
 
 } // namespace AnimationEditor

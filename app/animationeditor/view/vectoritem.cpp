@@ -109,7 +109,7 @@ bool VectorItem::isOpenEnd() const
     return p && !p->isClosed() && (m_nodeIndex == 0 || size_t(m_nodeIndex) + 1 == p->nodeCount());
 }
 
-void VectorItem::setNode(const KX::Matrix4& viewMatrix, const KX::PathNode& previous,
+bool VectorItem::setNode(const KX::Matrix4& viewMatrix, const KX::PathNode& previous,
                          const KX::PathNode& node, const KX::PathNode& next, bool first, bool last,
                          bool pointsOnly)
 {
@@ -122,7 +122,7 @@ void VectorItem::setNode(const KX::Matrix4& viewMatrix, const KX::PathNode& prev
     if (m_configured && m_first == first && m_last == last && m_pointsOnly == pointsOnly &&
         m_parentOrigin == atNow && m_viewMatrix == viewMatrix && same(m_node, node) &&
         same(m_previous, previous) && same(m_next, next))
-        return;
+        return false;
     m_configured = true;
     m_first = first;
     m_last = last;
@@ -165,6 +165,7 @@ void VectorItem::setNode(const KX::Matrix4& viewMatrix, const KX::PathNode& prev
     lineTo(m_nextHandleLine, next);
     lineTo(m_previousHandleLine, previous);
     update();
+    return true;
 }
 
 QRectF VectorItem::boundingRect() const

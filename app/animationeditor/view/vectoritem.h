@@ -46,8 +46,8 @@ class VectorItem : public QObject, public QGraphicsItem
     bool hasPreviousHandleLine() const { return m_previousHandleLine != nullptr; }
 
     // Configures the handle from its node and neighbours (an empty node at the ends of an open
-    // path).
-    void setNode(const KX::Matrix4& viewMatrix, const KX::PathNode& previous, const KX::PathNode& node,
+    // path). False when it was set up so already.
+    bool setNode(const KX::Matrix4& viewMatrix, const KX::PathNode& previous, const KX::PathNode& node,
                  const KX::PathNode& next, bool first, bool last, bool pointsOnly);
 
     // The drag shared by all handles.
