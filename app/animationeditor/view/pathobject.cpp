@@ -226,6 +226,9 @@ void PathObject::showMovedCopyOf(const KX::ShowFileItem* source, const QPointF& 
                                  const KX::Matrix4& viewMatrix)
 {
     if (source != movedSource || viewMatrix != m_viewMatrix) {
+        // The handles come back with the next update: moving thousands of them with the
+        // overlay on every step of a drag is what would make it slow.
+        removeNodeHandles();
         prepareGeometryChange();
         m_viewMatrix = viewMatrix;
         movedSource = source;
@@ -518,10 +521,16 @@ QPointF PathObject::toItem(const KX::Vector& v) const
     return QPointF(s.x, s.y) - pos();
 }
 
+double PathObject::penWidth(double width) const
+{
+    // A stroke no wider than two pixels is drawn as a one-pixel line: it looks the same and
+    // skips the stroker, which a zoomed-out drawing of thousands of pieces would pay for each.
+    return width * deviceScale <= 2.0 ? 0.0 : width;
+}
+
 QPen PathObject::strokePen(const QColor& colour, double width, Qt::PenStyle style) const
 {
-    QPen pen(QBrush(colour), width, style, Qt::SquareCap, Qt::BevelJoin);
-    return pen;
+    return QPen(QBrush(colour), penWidth(width), style, Qt::SquareCap, Qt::BevelJoin);
 }
 
 void PathObject::paint(QPainter* p, const QStyleOptionGraphicsItem* option, QWidget*)
@@ -530,6 +539,8 @@ void PathObject::paint(QPainter* p, const QStyleOptionGraphicsItem* option, QWid
         updateGeometry();
     p->setClipRect(option->exposedRect);
     painter = p;
+    const QTransform& world = p->worldTransform();
+    deviceScale = std::sqrt(std::abs(world.determinant()));
     paintSelected = (option->state & QStyle::State_Selected) != 0;
     const double m = paintSelected ? 200 : 100;
     bool ok = false;
@@ -664,7 +675,7 @@ void PathObject::drawLine(const KX::Vector& a, const KX::Vector& b, const KX::Gr
             gradient.setColorAt(0, colourOf(a.colour));
             gradient.setColorAt(1, colourOf(b.colour));
         }
-        painter->setPen(QPen(QBrush(gradient), w, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter->setPen(QPen(QBrush(gradient), penWidth(w), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     }
     painter->setBrush(Qt::NoBrush);
     if (point)

@@ -109,6 +109,7 @@ class PathObject : public QGraphicsObject, public KX::Paintable
     void drawPointLinks(const KX::Path& path);
     KX::Vector toFrame(const QPointF& scenePoint, bool snap) const;
     QPointF toItem(const KX::Vector& v) const;
+    double penWidth(double width) const;
     QPen strokePen(const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine) const;
     // Solid strokes of one pen are gathered into one path: stroking thousands of short pieces
     // one by one is what makes a long path slow to draw.
@@ -151,6 +152,8 @@ class PathObject : public QGraphicsObject, public KX::Paintable
     QPen batchPen;
     // What the last handle update changed: a few nodes (the area around them) or everything.
     bool m_changedAll = true;
+    // Device pixels per item unit in the running paint.
+    double deviceScale = 1;
     QRectF m_changedArea;
 };
 
