@@ -202,12 +202,13 @@ void PathObject::updateFromModel(const KX::Matrix4& viewMatrix)
     const QRectF oldBounds = bounds;
     geometryDirty = true;
     hitShapeDirty = true;
-    if (wasBuilt && !m_changedAll && transform().isIdentity()) {
+    if (wasBuilt && !m_changedAll && VectorItem::isDragging() && transform().isIdentity()) {
         // A few nodes moved (a handle drag): when the box stays, only the area around them is
         // drawn again; announcing a geometry change would repaint the item and all its handles.
         updateGeometry();
         if (bounds == oldBounds) {
-            const double m = 600;
+            // Strokes, the dashed band and the largest accent disc (intensity 15) reach this far.
+            const double m = 1600;
             update(m_changedArea.adjusted(-m, -m, m, m));
             return;
         }
@@ -330,9 +331,12 @@ void PathObject::updateNodeHandles()
                 if (n + 1 < c)
                     next = &path.node(n + 1);
             }
+            const QPointF before = h->pos();
             if (h->setNode(m_viewMatrix, *previous, path.node(n), *next, first, last, path.isPointsOnly()) &&
                 !m_changedAll) {
-                // The pieces a node takes part in lie within the nodes up to three away.
+                // The pieces a node takes part in lie within the nodes up to three away (the
+                // moved one counted where it was, too).
+                m_changedArea |= QRectF(before, QSizeF(1, 1));
                 for (int k = -3; k <= 3; ++k) {
                     const int64_t i = int64_t(n) + k;
                     if (!path.isClosed() && (i < 0 || i >= int64_t(c)))
