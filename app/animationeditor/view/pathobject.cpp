@@ -864,6 +864,8 @@ void PathObject::mousePressEvent(QGraphicsSceneMouseEvent* event)
             dragSegment = std::max(0, nearest->segmentIndexAt(t));
             lastDragOffset = KX::Vector(0, 0, 0);
             dragStart = toFrame(sp, true);
+        } else {
+            m_pressed = false;
         }
         return;
     }

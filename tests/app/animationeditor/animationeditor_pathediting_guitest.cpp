@@ -327,6 +327,16 @@ TEST(PathEditingTest, ReleasesWhereTheDragStartedRecordNothing)
     EXPECT_EQ(e.stack()->index(), 0);
     EXPECT_EQ(e.bytes(), before);
 
+    // Shift on an object without a path starts no drag at all.
+    {
+        PathFixture empty({new KX::VectorObject});
+        const std::string was = empty.bytes();
+        PathObject* o = empty.overlay(0);
+        empty.drag(o, empty.scenePoint(0, 0), empty.scenePoint(3000, 3000), Qt::ShiftModifier);
+        EXPECT_EQ(empty.stack()->index(), 0);
+        EXPECT_EQ(empty.bytes(), was);
+    }
+
     // The same for a plain drag of the object and a Shift drag of one segment.
     PathObject* o = e.overlay(0);
     const QPointF onPath = e.scenePoint(0, 0);
