@@ -574,7 +574,12 @@ void AnimationEditor::setStatusText(const QString& text)
 
 bool AnimationEditor::isSelectToolActive() const
 {
-    return m_currentTool && m_currentTool->type() == 13;
+    return m_currentTool ? m_currentTool->type() == 13 : m_currentToolId == 13;
+}
+
+bool AnimationEditor::snapsToPolarGrid() const
+{
+    return m_gridKind == 2 && ui.actionSnapToGrid->isChecked();
 }
 
 Node AnimationEditor::snapToGrid(double x, double y) const
@@ -689,6 +694,7 @@ void AnimationEditor::selectTool(QAction* tool)
         m_currentTool = nullptr;
     }
     m_currentTool = Tool::create(this, id);
+    m_currentToolId = id;
     if (id == 13) {
         m_selectionFrameSuppressed = false;
         if (m_mouseGrabItem && m_itemView->scene()->mouseGrabberItem() == m_mouseGrabItem)

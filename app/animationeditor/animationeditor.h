@@ -110,7 +110,8 @@ class AnimationEditor : public QMainWindow,
 
     void setStatusText(const QString& text) override;
     void ensureCurrentFrame();
-    bool isSelectToolActive() const;
+    bool isSelectToolActive() const override;
+    bool snapsToPolarGrid() const override;
     void updatePreviousFrameOverlay(int skip) override;
     void updateStatusLine() override;
     void shownAnimationRemoved() override;
@@ -166,17 +167,18 @@ class AnimationEditor : public QMainWindow,
                           const QString& text) override;
 
     // --- Selection change: begin, any number of live edits, then one of commit, revert, discard ---
-    bool hasSelection() const;
+    bool hasSelection() const override;
     void beginSelectionChange(bool splitAtArea) override;
     void transformSelection(const KX::Matrix4& m);
     void warpSelectionInView(const KX::WarpFunction& w);
     void warpSelection(const KX::Matrix4& toTool, const KX::WarpFunction& w, const KX::Matrix4& fromTool);
     void applyColorOperationToSelection(KX::ColorOperation& op);
     void shiftSelectionColors(double amount);
-    void moveSelectedObjects(const KX::Vector& offset);
+    void moveSelectedObjects(const KX::Vector& offset) override;
+    void applyColorToSelection(const QColor& colour) override;
     void commitSelectionChange(const QString& text) override;
     void revertSelectionChange() override;
-    void discardSelectionSnapshot();
+    void discardSelectionSnapshot() override;
     void clipToDrawingArea(KX::VectorObject* object) override;
     KX::BoundingBox selectionBoundingRect() const;
     void updateSelectionFrame() override;
@@ -271,7 +273,7 @@ class AnimationEditor : public QMainWindow,
     void recolorFromBackground();
 
     // --- Colour and accent controls ---
-    void colorMenu();
+    void colorMenu() override;
     void colorTriangleChangeStart();
     void colorTriangleChange(QColor colour);
     void colorTriangleChangeEnd(QColor colour);
@@ -483,6 +485,8 @@ class AnimationEditor : public QMainWindow,
   private:
     AnimationEditorItemView* m_itemView = nullptr;
     Tool* m_currentTool = nullptr;
+    // The chosen tool's id, also when no tool object is built for it.
+    int m_currentToolId = 0;
     QGraphicsRectItem* m_mouseGrabItem = nullptr;
     QString m_lastSaveFile;
     // The file of each animation opened from or saved to one; Save without a dialog writes only

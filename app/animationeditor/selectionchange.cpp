@@ -17,6 +17,7 @@
 #include "engine/model/layer.h"
 #include "engine/model/typeids.h"
 
+#include <QColor>
 #include <QGraphicsPathItem>
 #include <QItemSelection>
 #include <QItemSelectionModel>
@@ -227,6 +228,19 @@ void AnimationEditor::shiftSelectionColors(double amount)
         std::unique_ptr<KX::VectorObject> clone(static_cast<KX::VectorObject*>(m_changeSnapshots[i]->clone()));
         for (KX::Path* path : clone->paths())
             path->shiftColors(amount);
+        m_changeObjects[i]->assignAll(*clone);
+    }
+}
+
+void AnimationEditor::applyColorToSelection(const QColor& colour)
+{
+    const uint32_t argb = colour.rgba();
+    for (size_t i = 0; i < m_changeObjects.size(); ++i) {
+        if (!isVector(m_changeSnapshots[i]))
+            continue;
+        std::unique_ptr<KX::VectorObject> clone(static_cast<KX::VectorObject*>(m_changeSnapshots[i]->clone()));
+        for (KX::Path* path : clone->paths())
+            path->setColor(argb);
         m_changeObjects[i]->assignAll(*clone);
     }
 }

@@ -776,6 +776,14 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <source>Move Vector</source>
         <translation>Knoten verschieben</translation>
     </message>
+    <message>
+        <source>Move Path Segment</source>
+        <translation>Pfadsegment verschieben</translation>
+    </message>
+    <message>
+        <source>Apply Color to selected Items</source>
+        <translation>Farbe auf ausgewählte Elemente anwenden</translation>
+    </message>
 </context>
 <context>
     <name>AnimationEditor::SequenceSettingsDialog</name>
@@ -860,6 +868,49 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     <message>
         <source>Apply Gradient</source>
         <translation>Verlauf anwenden</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationEditor::VectorItem</name>
+    <message>
+        <source>Move Vector</source>
+        <translation>Knoten verschieben</translation>
+    </message>
+    <message>
+        <source>Delete Vector</source>
+        <translation>Knoten löschen</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Rewind</source>
+        <translation>Neu beginnen</translation>
+    </message>
+    <message>
+        <source>Change Accent Intensity</source>
+        <translation>Akzentintensität ändern</translation>
+    </message>
+    <message>
+        <source>Set Point Color</source>
+        <translation>Punktfarbe setzen</translation>
+    </message>
+    <message>
+        <source>Set Accent Color</source>
+        <translation>Akzentfarbe setzen</translation>
+    </message>
+    <message>
+        <source>Split Path at Node</source>
+        <translation>Pfad am Knoten teilen</translation>
+    </message>
+    <message>
+        <source>Rewind Path to Node</source>
+        <translation>Pfad am Knoten beginnen lassen</translation>
     </message>
 </context>
 <context>

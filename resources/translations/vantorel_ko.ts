@@ -776,6 +776,14 @@ Please choose another layer name.</source>
         <source>Move Vector</source>
         <translation>노드 이동</translation>
     </message>
+    <message>
+        <source>Move Path Segment</source>
+        <translation>경로 구간 이동</translation>
+    </message>
+    <message>
+        <source>Apply Color to selected Items</source>
+        <translation>선택한 항목에 색 적용</translation>
+    </message>
 </context>
 <context>
     <name>AnimationEditor::SequenceSettingsDialog</name>
@@ -860,6 +868,49 @@ Please choose another layer name.</source>
     <message>
         <source>Apply Gradient</source>
         <translation>그라디언트 적용</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationEditor::VectorItem</name>
+    <message>
+        <source>Move Vector</source>
+        <translation>노드 이동</translation>
+    </message>
+    <message>
+        <source>Delete Vector</source>
+        <translation>노드 삭제</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>색</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>분할</translation>
+    </message>
+    <message>
+        <source>Rewind</source>
+        <translation>시작점 변경</translation>
+    </message>
+    <message>
+        <source>Change Accent Intensity</source>
+        <translation>강조 강도 변경</translation>
+    </message>
+    <message>
+        <source>Set Point Color</source>
+        <translation>점 색 설정</translation>
+    </message>
+    <message>
+        <source>Set Accent Color</source>
+        <translation>강조 색 설정</translation>
+    </message>
+    <message>
+        <source>Split Path at Node</source>
+        <translation>노드에서 경로 분할</translation>
+    </message>
+    <message>
+        <source>Rewind Path to Node</source>
+        <translation>경로 시작점을 노드로 변경</translation>
     </message>
 </context>
 <context>

@@ -776,6 +776,14 @@ Please choose another layer name.</source>
         <source>Move Vector</source>
         <translation>移动节点</translation>
     </message>
+    <message>
+        <source>Move Path Segment</source>
+        <translation>移动路径段</translation>
+    </message>
+    <message>
+        <source>Apply Color to selected Items</source>
+        <translation>将颜色应用到所选项目</translation>
+    </message>
 </context>
 <context>
     <name>AnimationEditor::SequenceSettingsDialog</name>
@@ -860,6 +868,49 @@ Please choose another layer name.</source>
     <message>
         <source>Apply Gradient</source>
         <translation>应用渐变</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationEditor::VectorItem</name>
+    <message>
+        <source>Move Vector</source>
+        <translation>移动节点</translation>
+    </message>
+    <message>
+        <source>Delete Vector</source>
+        <translation>删除节点</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>拆分</translation>
+    </message>
+    <message>
+        <source>Rewind</source>
+        <translation>重设起点</translation>
+    </message>
+    <message>
+        <source>Change Accent Intensity</source>
+        <translation>更改强调强度</translation>
+    </message>
+    <message>
+        <source>Set Point Color</source>
+        <translation>设置点颜色</translation>
+    </message>
+    <message>
+        <source>Set Accent Color</source>
+        <translation>设置强调颜色</translation>
+    </message>
+    <message>
+        <source>Split Path at Node</source>
+        <translation>在节点处拆分路径</translation>
+    </message>
+    <message>
+        <source>Rewind Path to Node</source>
+        <translation>将路径起点设为节点</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,8 @@ class AnimationEditorScene : public QGraphicsScene
     // The rectangle again from the stored ratio and the host's view matrix.
     void updateSceneRect();
 
+    EditorHost* host() const { return m_host; }
+    AnimationEditorItemView* itemView() const { return m_itemView; }
     const Node& pressPoint() const { return m_pressPoint; }
     // Items previewed by an internal drag in progress.
     const std::vector<KX::ShowFileItem*>& dragItems() const { return m_dragItems; }

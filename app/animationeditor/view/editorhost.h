@@ -13,6 +13,7 @@ class ShowFileModel;
 namespace KX {
 class Frame;
 class Layer;
+class VectorObject;
 } // namespace KX
 
 namespace AnimationEditor {
@@ -65,6 +66,23 @@ class EditorHost
     virtual void updatePreviousFrameOverlay(int skip) { (void)skip; }
     // The animation of the shown frame is being taken out of the show.
     virtual void shownAnimationRemoved() {}
+
+    // What the path overlays and their node handles edit through (the selection change:
+    // begin, live edits, then commit, revert or discard).
+    virtual bool isSelectToolActive() const { return false; }
+    virtual bool hasSelection() const { return false; }
+    virtual void beginSelectionChange(bool splitAtArea) { (void)splitAtArea; }
+    virtual void moveSelectedObjects(const KX::Vector& offset) { (void)offset; }
+    virtual void applyColorToSelection(const QColor& colour) { (void)colour; }
+    virtual void commitSelectionChange(const QString& text) { (void)text; }
+    virtual void revertSelectionChange() {}
+    virtual void discardSelectionSnapshot() {}
+    virtual void clipToDrawingArea(KX::VectorObject* object) { (void)object; }
+    // The polar grid is shown and points snap to it.
+    virtual bool snapsToPolarGrid() const { return false; }
+    virtual double accentIntensity() const { return 0; }
+    // The pop-up menu of palette colours for the selection.
+    virtual void colorMenu() {}
 };
 
 } // namespace AnimationEditor

@@ -285,13 +285,18 @@ bool splitPath(const Context& context, const KX::Vector& point)
     KX::Path* path = nearestPath(context, point, t);
     if (!path)
         return false;
-    std::vector<std::unique_ptr<KX::Path>> pieces = path->splitAt(t);
-    if (pieces.empty())
-        return false;
+    return splitInto(context, path, path->splitAt(t),
+                     QCoreApplication::translate("AnimationEditor::PathObject", "Split Path"));
+}
+
+bool splitInto(const Context& context, KX::Path* path, std::vector<std::unique_ptr<KX::Path>> pieces,
+               const QString& undoText)
+{
     KX::VectorObject* object = vectorObject(context);
-    Macro macro(context.model, QCoreApplication::translate("AnimationEditor::PathObject", "Split Path"));
-    context.model->modifyItem(path, pieces[0].release(), true,
-                              QCoreApplication::translate("AnimationEditor::PathObject", "Split Path"));
+    if (!object || !path || pieces.empty())
+        return false;
+    Macro macro(context.model, undoText);
+    context.model->modifyItem(path, pieces[0].release(), true, undoText);
     if (pieces.size() > 1) {
         std::unique_ptr<KX::VectorObject> made = objectLike(*object, false);
         for (size_t i = 1; i < pieces.size(); ++i)

@@ -7,11 +7,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QItemSelectionModel;
 class QMenu;
 class QPoint;
+class QString;
 class QWidget;
 class ShowFileModel;
 
@@ -59,6 +61,11 @@ bool insertControlNode(const Context& context, const KX::Vector& point);
 bool reversePath(const Context& context, const KX::Vector& point);
 bool pathToPolygon(const Context& context, const KX::Vector& point);
 bool splitPath(const Context& context, const KX::Vector& point);
+// Replaces `path` (of the context's object) by the first piece; the others go into a new object
+// like it at the end of the frame, which becomes the only selected item. One macro; false
+// without pieces.
+bool splitInto(const Context& context, KX::Path* path, std::vector<std::unique_ptr<KX::Path>> pieces,
+               const QString& undoText);
 bool removeSegment(const Context& context, const KX::Vector& point);
 bool extractSegment(const Context& context, const KX::Vector& point);
 bool ungroupPath(const Context& context, const KX::Vector& point);

@@ -1,245 +1,1072 @@
 #include "app/animationeditor/view/pathobject.h"
 
+#include "app/animationeditor/view/animationeditoritemview.h"
+#include "app/animationeditor/view/animationeditorscene.h"
+#include "app/animationeditor/view/editorhost.h"
+#include "app/animationeditor/view/pathcommands.h"
+#include "app/animationeditor/view/vectoritem.h"
+#include "app/showtree/showfilemodel.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/laserobject.h"
+#include "engine/geometry/frames/path.h"
+#include "engine/geometry/frames/sequence.h"
+#include "engine/geometry/frames/vectorobject.h"
+#include "engine/geometry/kernel/blendcolor.h"
 #include "engine/geometry/kernel/boundingbox.h"
-#include "engine/geometry/kernel/paintable.h"
+#include "engine/geometry/kernel/gradientfill.h"
+#include "engine/model/layer.h"
+#include "engine/model/layers.h"
 #include "engine/model/typeids.h"
 #include "engine/output/render/rendersettings.h"
 
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QLinearGradient>
+#include <QMimeData>
 #include <QPainter>
+#include <QPainterPathStroker>
 #include <QPen>
 #include <QStyleOptionGraphicsItem>
 
-#include <unordered_map>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
 
 namespace AnimationEditor {
 
 namespace {
 
-constexpr uint32_t Black = 0xff000000u;
-const QColor GhostColour(0, 160, 160);
-const QColor BlankedColour(128, 128, 128, 110);
+const QColor Teal(0, 128, 128, 255);
+const QColor BlankingGrey(80, 80, 80, 80);
+constexpr double Huge = 1e8;
 
 bool isBlack(uint32_t c)
 {
     return (c & 0x00ffffffu) == 0;
 }
 
-// Collects an object's strokes per colour, mapped into the drawing scene.
-class StrokeRecorder : public KX::Paintable
+QColor colourOf(uint32_t argb)
 {
-  public:
-    struct Run
-    {
-        std::vector<QPolygonF> lines;
-        QPainterPath curves;
+    return QColor::fromRgba(argb);
+}
+
+// The fill colour laid over a node colour (8-bit integer arithmetic).
+uint32_t compositeOver(uint32_t f, uint32_t c)
+{
+    const uint32_t fa = f >> 24;
+    if (fa == 255)
+        return f;
+    if (fa == 0)
+        return c;
+    const uint32_t ca = c >> 24;
+    const uint32_t k = ca * (255 - fa) / 255;
+    const uint32_t a = (fa + k) & 0xff;
+    if (a == 0)
+        return 0;
+    auto channel = [&](int shift) {
+        return ((((f >> shift) & 0xff) * fa + ((c >> shift) & 0xff) * k) / a) & 0xff;
     };
+    return a << 24 | channel(16) << 16 | channel(8) << 8 | channel(0);
+}
 
-    explicit StrokeRecorder(const KX::Matrix4& m) : m_matrix(m) {}
-
-    void drawAccent(const KX::Vector& p, double) override { accents.addEllipse(at(p), 300, 300); }
-    void drawLine(const KX::Vector& from, const KX::Vector& to, const KX::GradientFill*) override
-    {
-        std::vector<QPolygonF>& lines = linesFor(from, to);
-        const QPointF a = at(from);
-        if (lines.empty() || lines.back().isEmpty() || lines.back().last() != a)
-            lines.push_back(QPolygonF(QVector<QPointF>{a}));
-        lines.back().append(at(to));
-    }
-    void drawQuadratic(const KX::Vector& from, const KX::Vector& c, const KX::Vector& to,
-                       const KX::GradientFill*) override
-    {
-        QPainterPath& path = curvesFor(from, to);
-        moveIfNeeded(path, from);
-        path.quadTo(at(c), at(to));
-    }
-    void drawCubic(const KX::Vector& from, const KX::Vector& c1, const KX::Vector& c2, const KX::Vector& to,
-                   const KX::GradientFill*) override
-    {
-        QPainterPath& path = curvesFor(from, to);
-        moveIfNeeded(path, from);
-        path.cubicTo(at(c1), at(c2), at(to));
-    }
-
-    std::unordered_map<uint32_t, Run> byColour;
-    std::vector<uint32_t> order;
-    std::vector<QPolygonF> blanked;
-    QPainterPath blankedCurves;
-    QPainterPath accents;
-
-  private:
-    QPointF at(const KX::Vector& v) const
-    {
-        return QPointF(m_matrix.m[0] * v.x + m_matrix.m[1] * v.y + m_matrix.m[2] * v.z + m_matrix.m[3],
-                       m_matrix.m[4] * v.x + m_matrix.m[5] * v.y + m_matrix.m[6] * v.z + m_matrix.m[7]);
-    }
-    Run* runFor(const KX::Vector& from, const KX::Vector& to)
-    {
-        if (isBlack(from.colour) && isBlack(to.colour))
-            return nullptr;
-        const uint32_t colour = isBlack(from.colour) ? to.colour : from.colour;
-        auto found = byColour.find(colour);
-        if (found == byColour.end()) {
-            order.push_back(colour);
-            found = byColour.emplace(colour, Run()).first;
-        }
-        return &found->second;
-    }
-    std::vector<QPolygonF>& linesFor(const KX::Vector& from, const KX::Vector& to)
-    {
-        Run* run = runFor(from, to);
-        return run ? run->lines : blanked;
-    }
-    QPainterPath& curvesFor(const KX::Vector& from, const KX::Vector& to)
-    {
-        Run* run = runFor(from, to);
-        return run ? run->curves : blankedCurves;
-    }
-    void moveIfNeeded(QPainterPath& path, const KX::Vector& from)
-    {
-        const QPointF p = at(from);
-        if (path.elementCount() == 0 || path.currentPosition() != p)
-            path.moveTo(p);
-    }
-    KX::Matrix4 m_matrix;
-};
-
-QRectF boundsOf(const std::vector<QPolygonF>& lines)
+uint32_t filled(uint32_t colour, const KX::Vector& at, const KX::GradientFill* fill)
 {
-    QRectF r;
-    for (const QPolygonF& line : lines)
-        r |= line.boundingRect();
-    return r;
+    return fill ? compositeOver(fill->colorAt(at), colour) : colour;
+}
+
+KX::Vector mid(const KX::Vector& a, const KX::Vector& b, uint32_t colour)
+{
+    return KX::Vector((a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2, colour);
+}
+
+const KX::RenderSettings& defaultSettings()
+{
+    static const KX::RenderSettings settings;
+    return settings;
+}
+
+KX::BoundingBox everywhere()
+{
+    return KX::BoundingBox::fromCorners(KX::Vector(-Huge, -Huge, 0), KX::Vector(Huge, Huge, 0));
+}
+
+bool hasColour(const QGraphicsSceneDragDropEvent* event)
+{
+    return event->mimeData() && event->mimeData()->hasColor();
+}
+
+QColor colourFrom(const QGraphicsSceneDragDropEvent* event)
+{
+    return qvariant_cast<QColor>(event->mimeData()->colorData());
 }
 
 } // namespace
 
-PathObject::PathObject(KX::ShowFileItem* item, bool ghost) : m_item(item), m_ghost(ghost)
+PathObject::PathObject(KX::ShowFileItem* item, bool ghost) : showItem(item), ghost(ghost), inactive(ghost)
 {
     if (ghost) {
-        setZValue(-100);
         setData(KindKey, GhostKind);
+        setZValue(-100);
         setAcceptDrops(false);
-        setFlag(ItemIsMovable, false);
     } else {
         setData(KindKey, PathKind);
-        setFlag(ItemIsSelectable, true);
+        setFlags(ItemIsSelectable | ItemIsFocusable | ItemUsesExtendedStyleOption);
+        setCursor(Qt::SizeAllCursor);
+        setAcceptDrops(true);
     }
 }
 
+PathObject::~PathObject()
+{
+    delete objectSnapshot;
+}
+
+EditorHost* PathObject::host() const
+{
+    auto* s = qobject_cast<AnimationEditorScene*>(scene());
+    return s ? s->host() : nullptr;
+}
+
+const KX::ShowFileItem* PathObject::shown() const
+{
+    return movedSource ? movedSource : showItem;
+}
+
+PathCommands::Context PathObject::commandContext() const
+{
+    PathCommands::Context c;
+    EditorHost* h = host();
+    c.model = h ? h->showModel() : nullptr;
+    c.object = showItem;
+    c.viewMatrix = m_viewMatrix;
+    c.currentFrame = h ? h->currentFrame() : nullptr;
+    if (auto* s = qobject_cast<AnimationEditorScene*>(scene())) {
+        if (s->itemView())
+            c.selection = s->itemView()->selectionModel();
+        if (!s->views().isEmpty())
+            c.window = s->views().first()->window();
+    }
+    for (KX::ShowFileItem* up = showItem ? showItem->parent() : nullptr; up && c.model; up = up->parent()) {
+        if (uint32_t(up->typeId()) == KX::TypeId::Sequence) {
+            c.layerRoot = c.model->indexOfItem(static_cast<KX::Sequence*>(up)->layers());
+            break;
+        }
+    }
+    return c;
+}
+
+// --- Model ------------------------------------------------------------------------------------
+
 void PathObject::updateFromModel(const KX::Matrix4& viewMatrix)
 {
-    m_movedSource = nullptr;
+    m_viewMatrix = viewMatrix;
+    movedSource = nullptr;
     if (!transform().isIdentity())
         setTransform(QTransform());
-    record(m_item, viewMatrix);
+    EditorHost* h = host();
+    const bool selectTool = h && h->isSelectToolActive();
+    if (ghost) {
+        makeInactive();
+    } else {
+        auto* object = dynamic_cast<KX::LaserObject*>(showItem);
+        KX::Layer* layer = object ? object->layer() : nullptr;
+        if (!layer) {
+            setVisible(false);
+            makeInactive();
+        } else {
+            setVisible(layer->isVisible());
+            if (layer->isVisible() && layer->isEnabled()) {
+                if (inactive) {
+                    inactive = false;
+                    setFlag(ItemIsSelectable, true);
+                    setFlag(ItemIsFocusable, true);
+                    setAcceptDrops(true);
+                }
+            } else {
+                makeInactive();
+            }
+        }
+    }
+    m_changedAll = true;
+    if (!inactive) {
+        if (selectTool)
+            updateNodeHandles();
+        else
+            removeNodeHandles();
+    }
+    const bool wasBuilt = !geometryDirty;
+    const QRectF oldBounds = bounds;
+    geometryDirty = true;
+    hitShapeDirty = true;
+    if (wasBuilt && !m_changedAll && VectorItem::isDragging() && transform().isIdentity()) {
+        // A few nodes moved (a handle drag): when the box stays, only the area around them is
+        // drawn again; announcing a geometry change would repaint the item and all its handles.
+        updateGeometry();
+        if (bounds == oldBounds) {
+            // Strokes, the dashed band and the largest accent disc (intensity 15) reach this far.
+            const double m = 1600;
+            update(m_changedArea.adjusted(-m, -m, m, m));
+            return;
+        }
+        const QRectF newBounds = bounds;
+        bounds = oldBounds;
+        prepareGeometryChange();
+        bounds = newBounds;
+        update();
+        return;
+    }
+    prepareGeometryChange();
+    update();
 }
 
 void PathObject::showMovedCopyOf(const KX::ShowFileItem* source, const QPointF& offset,
                                  const KX::Matrix4& viewMatrix)
 {
-    if (source != m_movedSource) {
-        if (!transform().isIdentity())
-            setTransform(QTransform());
-        record(source, viewMatrix);
-        m_movedSource = source;
+    if (source != movedSource || viewMatrix != m_viewMatrix) {
+        // The handles come back with the next update: moving thousands of them with the
+        // overlay on every step of a drag is what would make it slow.
+        removeNodeHandles();
+        prepareGeometryChange();
+        m_viewMatrix = viewMatrix;
+        movedSource = source;
+        geometryDirty = true;
+        hitShapeDirty = true;
     }
     setTransform(QTransform::fromTranslate(offset.x(), offset.y()));
 }
 
-void PathObject::record(const KX::ShowFileItem* source, const KX::Matrix4& viewMatrix)
+void PathObject::forgetMovedSource()
 {
+    if (!movedSource)
+        return;
+    // What is shown stays: the object now equals the moved source.
+    movedSource = nullptr;
     prepareGeometryChange();
-    m_strokes.clear();
-    m_blanked.clear();
-    m_accents = QPainterPath();
-    StrokeRecorder recorder(viewMatrix);
-    const KX::RenderSettings settings;
-    const KX::BoundingBox everything;
-    auto paintObject = [&](const KX::ShowFileItem* child) {
-        if (const auto* object = dynamic_cast<const KX::LaserObject*>(child))
-            object->paint(settings, recorder, everything);
+    geometryDirty = true;
+    hitShapeDirty = true;
+    if (!transform().isIdentity())
+        setTransform(QTransform());
+}
+
+void PathObject::makeInactive()
+{
+    if (inactive && !ghost)
+        return;
+    inactive = true;
+    removeNodeHandles();
+    if (ghost)
+        return;
+    setFlag(ItemIsSelectable, false);
+    setFlag(ItemIsFocusable, false);
+    unsetCursor();
+    setAcceptDrops(false);
+}
+
+int PathObject::handleCount() const
+{
+    int n = 0;
+    for (QGraphicsItem* child : childItems())
+        n += child->data(KindKey).toInt() == HandleKind ? 1 : 0;
+    return n;
+}
+
+VectorItem* PathObject::handle(int i) const
+{
+    for (QGraphicsItem* child : childItems()) {
+        if (child->data(KindKey).toInt() == HandleKind && i-- == 0)
+            return static_cast<VectorItem*>(child);
+    }
+    return nullptr;
+}
+
+void PathObject::updateNodeHandles()
+{
+    auto* object = dynamic_cast<KX::VectorObject*>(showItem);
+    if (!scene() || !object) {
+        removeNodeHandles();
+        return;
+    }
+    m_rebuildingHandles = true;
+    std::vector<VectorItem*> existing;
+    for (QGraphicsItem* child : childItems()) {
+        if (child->data(KindKey).toInt() == HandleKind)
+            existing.push_back(static_cast<VectorItem*>(child));
+    }
+    const KX::PathNode empty;
+    size_t used = 0;
+    m_changedAll = false;
+    m_changedArea = QRectF();
+    const QPointF origin = pos();
+    const std::vector<KX::Path*> paths = object->paths();
+    for (size_t p = 0; p < paths.size(); ++p) {
+        const KX::Path& path = *paths[p];
+        const size_t c = path.nodeCount();
+        for (size_t n = 0; n < c; ++n) {
+            VectorItem* h;
+            if (used < existing.size()) {
+                h = existing[used];
+                h->setIndexes(int(p), int(n));
+            } else {
+                h = new VectorItem(int(p), int(n));
+                h->setParentItem(this);
+                m_changedAll = true;
+            }
+            ++used;
+            bool first, last;
+            const KX::PathNode* previous = &empty;
+            const KX::PathNode* next = &empty;
+            if (path.isClosed()) {
+                previous = &path.node((n + c - 1) % c);
+                next = &path.node((n + 1) % c);
+                first = last = n == 0;
+            } else {
+                first = n == 0;
+                last = n + 1 == c;
+                if (n > 0)
+                    previous = &path.node(n - 1);
+                if (n + 1 < c)
+                    next = &path.node(n + 1);
+            }
+            const QPointF before = h->pos();
+            if (h->setNode(m_viewMatrix, *previous, path.node(n), *next, first, last, path.isPointsOnly()) &&
+                !m_changedAll) {
+                // The pieces a node takes part in lie within the nodes up to three away (the
+                // moved one counted where it was, too).
+                m_changedArea |= QRectF(before, QSizeF(1, 1));
+                for (int k = -3; k <= 3; ++k) {
+                    const int64_t i = int64_t(n) + k;
+                    if (!path.isClosed() && (i < 0 || i >= int64_t(c)))
+                        continue;
+                    const KX::PathNode& q = path.node(size_t((i % int64_t(c) + int64_t(c)) % int64_t(c)));
+                    const KX::Vector v = m_viewMatrix.map(KX::Vector(q.x, q.y, q.z));
+                    m_changedArea |= QRectF(QPointF(v.x, v.y) - origin, QSizeF(1, 1));
+                }
+            }
+        }
+    }
+    if (used < existing.size())
+        m_changedAll = true;
+    for (size_t i = existing.size(); i-- > used;)
+        delete existing[i];
+    m_rebuildingHandles = false;
+}
+
+void PathObject::removeNodeHandles()
+{
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children)
+        delete child;
+}
+
+// --- Geometry ---------------------------------------------------------------------------------
+
+QPainterPath PathObject::painterPath(const KX::Matrix4& viewMatrix, const KX::Path& path,
+                                     const QPointF& origin)
+{
+    QPainterPath out;
+    const size_t c = path.nodeCount();
+    if (c == 0)
+        return out;
+    auto at = [&](size_t i) {
+        const KX::PathNode& n = path.node(i);
+        const KX::Vector v = viewMatrix.map(KX::Vector(n.x, n.y, n.z));
+        return QPointF(v.x, v.y) - origin;
     };
-    if (source && uint32_t(source->typeId()) == KX::TypeId::Frame) {
-        for (const KX::LaserObject* object : static_cast<const KX::Frame*>(source)->objects())
-            paintObject(object);
-    } else {
-        paintObject(source);
+    out.moveTo(at(0));
+    if (c == 1) {
+        out.lineTo(at(0) + QPointF(0.01, 0.01));
+        return out;
     }
-    for (uint32_t colour : recorder.order) {
-        StrokeRecorder::Run& run = recorder.byColour[colour];
-        m_strokes.push_back(Stroke{colour, std::move(run.lines), std::move(run.curves)});
+    int pending = 0;
+    const size_t end = c + (path.isClosed() ? 1 : 0);
+    for (size_t j = 0; j + 1 < end; ++j) {
+        const size_t q = (j + 1) % c;
+        if (path.node(q).isHandle()) {
+            ++pending;
+            continue;
+        }
+        if (pending == 0)
+            out.lineTo(at(q));
+        else if (pending == 1)
+            out.quadTo(at(j), at(q));
+        else if (pending == 2)
+            out.cubicTo(at((j + c - 1) % c), at(j), at(q));
+        else
+            std::printf("error: bezier order too high!\n");
+        pending = 0;
     }
-    m_blanked = std::move(recorder.blanked);
-    m_accents = std::move(recorder.accents);
-    // Blanked curves are rare; their straight chord stands in for them.
-    for (int i = 0; i < recorder.blankedCurves.elementCount(); ++i) {
-        const QPainterPath::Element e = recorder.blankedCurves.elementAt(i);
-        if (e.isMoveTo())
-            m_blanked.push_back(QPolygonF(QVector<QPointF>{QPointF(e.x, e.y)}));
-        else if (!m_blanked.empty() &&
-                 (e.isLineTo() || i + 1 == recorder.blankedCurves.elementCount() ||
-                  recorder.blankedCurves.elementAt(i + 1).type != QPainterPath::CurveToDataElement))
-            m_blanked.back().append(QPointF(e.x, e.y));
+    return out;
+}
+
+void PathObject::renderShown(const KX::BoundingBox& clip) const
+{
+    const KX::ShowFileItem* item = shown();
+    if (!item)
+        return;
+    auto* self = const_cast<PathObject*>(this);
+    if (ghost && uint32_t(item->typeId()) == KX::TypeId::Frame) {
+        const std::unique_ptr<KX::Frame> copy = static_cast<const KX::Frame*>(item)->visibleObjectsFrame();
+        if (copy) {
+            for (const KX::LaserObject* object : copy->objects())
+                object->paint(defaultSettings(), *self, clip);
+        }
+    } else if (auto* object = dynamic_cast<const KX::VectorObject*>(item)) {
+        object->paint(defaultSettings(), *self, clip);
     }
-    QRectF bounds = boundsOf(m_blanked) | m_accents.boundingRect();
-    for (const Stroke& stroke : m_strokes)
-        bounds |= boundsOf(stroke.lines) | stroke.curves.boundingRect();
-    // Cosmetic strokes reach a little past the geometry.
-    m_bounds = bounds.adjusted(-64, -64, 64, 64);
-    update();
+}
+
+void PathObject::updateGeometry() const
+{
+    outline = QPainterPath();
+    accentDiscs = QPainterPath();
+    collectedShape = QPainterPath();
+    strokeFactor = 1;
+    KX::BoundingBox extents;
+    const QPointF origin = pos();
+    const KX::ShowFileItem* item = shown();
+    if (auto* object = dynamic_cast<const KX::VectorObject*>(item)) {
+        bool pointsOnly = false;
+        for (const KX::Path* path : object->paths()) {
+            if (path->isPointsOnly()) {
+                pointsOnly = true;
+                KX::BoundingBox box = path->cachedBox();
+                if (!box.valid) {
+                    box = path->boundingBox();
+                    path->setCachedBox(box);
+                }
+                extents.unite(box);
+                continue;
+            }
+            outline.addPath(painterPath(m_viewMatrix, *path, origin));
+            for (const KX::PathNode& n : path->nodes()) {
+                if (n.accentIntensity != 0) {
+                    const double r = 400 * std::sqrt(double(n.accentIntensity));
+                    const KX::Vector c = m_viewMatrix.map(KX::Vector(n.x, n.y, n.z));
+                    accentDiscs.addEllipse(QPointF(c.x, c.y) - origin, r, r);
+                }
+            }
+        }
+        if (pointsOnly) {
+            // One render covers every points-only path of the object.
+            collectingShape = true;
+            renderShown(everywhere());
+            collectingShape = false;
+            strokeFactor = 1.5;
+        }
+    } else if (ghost && item && uint32_t(item->typeId()) == KX::TypeId::Frame) {
+        collectingShape = true;
+        renderShown(everywhere());
+        collectingShape = false;
+        strokeFactor = 1.5;
+    }
+    // The box of the hit band, 200 * s to each side of the outline, without stroking it.
+    const double margin = 200 * strokeFactor;
+    QRectF r;
+    if (!outline.isEmpty())
+        r = outline.boundingRect().adjusted(-margin, -margin, margin, margin);
+    if (!collectedShape.isEmpty())
+        r |= collectedShape.boundingRect();
+    if (!accentDiscs.isEmpty())
+        r |= accentDiscs.boundingRect();
+    if (extents.valid) {
+        const KX::Vector a = m_viewMatrix.map(extents.min), b = m_viewMatrix.map(extents.max);
+        r |= QRectF(QPointF(a.x, a.y) - origin, QPointF(b.x, b.y) - origin)
+                 .normalized()
+                 .adjusted(-50, -50, 50, 50);
+    }
+    bounds = r;
+    geometryDirty = false;
+    hitShapeDirty = true;
+}
+
+void PathObject::updateHitShape() const
+{
+    if (geometryDirty)
+        updateGeometry();
+    if (!hitShapeDirty)
+        return;
+    QPainterPath shape = collectedShape;
+    shape.setFillRule(Qt::WindingFill);
+    if (!outline.isEmpty()) {
+        QPainterPathStroker stroker;
+        stroker.setWidth(400 * strokeFactor);
+        stroker.setCapStyle(Qt::SquareCap);
+        stroker.setJoinStyle(Qt::BevelJoin);
+        shape.addPath(stroker.createStroke(outline));
+    }
+    if (!accentDiscs.isEmpty())
+        shape.addPath(accentDiscs);
+    hitShape = shape;
+    hitShapeDirty = false;
 }
 
 QRectF PathObject::boundingRect() const
 {
-    return m_bounds;
+    if (geometryDirty)
+        updateGeometry();
+    return bounds;
 }
 
 QPainterPath PathObject::shape() const
 {
-    QPainterPath all;
-    for (const Stroke& stroke : m_strokes) {
-        for (const QPolygonF& line : stroke.lines)
-            all.addPolygon(line);
-        all.addPath(stroke.curves);
-    }
-    for (const QPolygonF& line : m_blanked)
-        all.addPolygon(line);
-    return all;
+    updateHitShape();
+    return hitShape;
 }
 
-void PathObject::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+// --- Painting ---------------------------------------------------------------------------------
+
+QPointF PathObject::toItem(const KX::Vector& v) const
 {
-    QPen pen(Qt::white, 0);
-    pen.setCosmetic(true);
+    const KX::Vector s = m_viewMatrix.map(v);
+    return QPointF(s.x, s.y) - pos();
+}
+
+double PathObject::penWidth(double width) const
+{
+    // A stroke no wider than two pixels is drawn as a one-pixel line: it looks the same and
+    // skips the stroker, which a zoomed-out drawing of thousands of pieces would pay for each.
+    return width * deviceScale <= 2.0 ? 0.0 : width;
+}
+
+QPen PathObject::strokePen(const QColor& colour, double width, Qt::PenStyle style) const
+{
+    return QPen(QBrush(colour), penWidth(width), style, Qt::SquareCap, Qt::BevelJoin);
+}
+
+void PathObject::paint(QPainter* p, const QStyleOptionGraphicsItem* option, QWidget*)
+{
+    if (geometryDirty)
+        updateGeometry();
+    p->setClipRect(option->exposedRect);
+    painter = p;
+    const QTransform& world = p->worldTransform();
+    deviceScale = std::sqrt(std::abs(world.determinant()));
+    paintSelected = (option->state & QStyle::State_Selected) != 0;
+    const double m = paintSelected ? 200 : 100;
+    bool ok = false;
+    const KX::Matrix4 inverse = KX::Matrix4::inverted(m_viewMatrix, ok);
+    const QRectF area = option->exposedRect.adjusted(-m, -m, m, m).translated(pos());
+    const KX::Vector a = inverse.map(KX::Vector(area.left(), area.top(), 0));
+    const KX::Vector b = inverse.map(KX::Vector(area.right(), area.bottom(), 0));
+    KX::BoundingBox clip =
+        KX::BoundingBox::fromCorners(KX::Vector(std::min(a.x, b.x), std::min(a.y, b.y), -32768),
+                                     KX::Vector(std::max(a.x, b.x), std::max(a.y, b.y), 32767));
+    renderShown(clip);
+    if (auto* object = dynamic_cast<const KX::VectorObject*>(shown())) {
+        for (const KX::Path* path : object->paths()) {
+            if (path->isPointsOnly()) {
+                drawPointLinks(*path);
+            } else if (path->nodeCount() == 1) {
+                // A lone node has no segment to render: it shows as a dot.
+                const KX::PathNode& n = path->node(0);
+                const KX::Vector v(n.x, n.y, n.z, n.colourIn);
+                if (clip.contains2D(v))
+                    drawLine(v, v, nullptr);
+            }
+        }
+    }
+    flushBatch();
+    p->setBrush(Qt::NoBrush);
+    if (paintSelected) {
+        // While a handle is dragged the outline of the last rebuild stands in.
+        if (!VectorItem::isDragging() || hitShape.isEmpty())
+            updateHitShape();
+        p->setPen(strokePen(Qt::black, 200, Qt::DashLine));
+        p->drawPath(hitShape);
+    }
+    painter = nullptr;
+}
+
+QPainterPath& PathObject::batchFor(const QPen& pen, const QPointF& start)
+{
+    if (pen != batchPen) {
+        flushBatch();
+        batchPen = pen;
+    }
+    if (batch.elementCount() == 0 || batch.currentPosition() != start)
+        batch.moveTo(start);
+    return batch;
+}
+
+void PathObject::flushBatch()
+{
+    if (batch.elementCount() > 0 && painter)
+        painter->strokePath(batch, batchPen);
+    batch = QPainterPath();
+}
+
+void PathObject::drawPointLinks(const KX::Path& path)
+{
+    flushBatch();
+    if (path.nodeCount() < 2 || !painter)
+        return;
+    QPen grey(BlankingGrey, 0, Qt::DashLine);
+    grey.setCosmetic(true);
+    for (size_t i = 0; i + 1 < path.nodeCount(); ++i) {
+        const KX::PathNode& from = path.node(i);
+        const KX::PathNode& to = path.node(i + 1);
+        if (to.colourIn == 0xff000000u) {
+            painter->setPen(grey);
+        } else {
+            QPen pen(colourOf(to.colourIn), 0);
+            pen.setCosmetic(true);
+            painter->setPen(pen);
+        }
+        painter->drawLine(toItem(KX::Vector(from.x, from.y, from.z)), toItem(KX::Vector(to.x, to.y, to.z)));
+    }
+}
+
+void PathObject::drawAccent(const KX::Vector& point, double intensity)
+{
+    if (collectingShape || !painter)
+        return;
+    flushBatch();
+    painter->setPen(Qt::NoPen);
+    if (ghost)
+        painter->setBrush(Teal);
+    else if (isBlack(point.colour))
+        painter->setBrush(BlankingGrey);
+    else
+        painter->setBrush(colourOf(point.colour));
+    const double f = ghost ? 200 : (paintSelected ? 400 : 200);
+    const double r = f * std::sqrt(std::max(0.0, intensity));
+    painter->drawEllipse(toItem(point), r, r);
     painter->setBrush(Qt::NoBrush);
-    if (!m_blanked.empty()) {
-        QPen dashed(m_ghost ? GhostColour : BlankedColour, 0, Qt::DashLine);
-        dashed.setCosmetic(true);
-        painter->setPen(dashed);
-        for (const QPolygonF& line : m_blanked)
-            painter->drawPolyline(line);
+}
+
+void PathObject::drawLine(const KX::Vector& a, const KX::Vector& b, const KX::GradientFill* fill)
+{
+    const QPointF pa = toItem(a), pb = toItem(b);
+    if (collectingShape) {
+        collectedShape.moveTo(pa);
+        collectedShape.lineTo(pb);
+        return;
     }
-    for (const Stroke& stroke : m_strokes) {
-        pen.setColor(m_ghost ? GhostColour : QColor::fromRgba(stroke.colour | Black));
+    if (!painter)
+        return;
+    const double w = paintSelected ? 400 : 200;
+    const bool point = std::abs(pa.x() - pb.x()) < 1e-12 && std::abs(pa.y() - pb.y()) < 1e-12;
+    QPen pen(Qt::NoPen);
+    if (ghost)
+        pen = strokePen(Teal, 200);
+    else if (isBlack(a.colour) && isBlack(b.colour))
+        pen = strokePen(BlankingGrey, w, Qt::DashLine);
+    else if (a.colour == b.colour && !fill)
+        pen = strokePen(colourOf(a.colour), w);
+    const bool onePen = pen.style() != Qt::NoPen;
+    if (onePen && !point) {
+        batchFor(pen, pa).lineTo(pb);
+        return;
+    }
+    flushBatch();
+    if (onePen) {
         painter->setPen(pen);
-        for (const QPolygonF& line : stroke.lines)
-            painter->drawPolyline(line);
-        if (!stroke.curves.isEmpty())
-            painter->drawPath(stroke.curves);
+    } else {
+        QLinearGradient gradient(pa, pb);
+        if (fill) {
+            const int k = std::max(2, int((b - a).length() / 1000));
+            for (int i = 0; i <= k; ++i) {
+                const double t = double(i) / k;
+                const KX::Vector at = a + (b - a) * t;
+                gradient.setColorAt(
+                    t, colourOf(compositeOver(fill->colorAt(at), KX::blendColor(a.colour, b.colour, t))));
+            }
+        } else {
+            gradient.setColorAt(0, colourOf(a.colour));
+            gradient.setColorAt(1, colourOf(b.colour));
+        }
+        painter->setPen(QPen(QBrush(gradient), penWidth(w), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     }
-    if (!m_accents.isEmpty()) {
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(m_ghost ? GhostColour : QColor(Qt::white));
-        painter->drawPath(m_accents);
+    painter->setBrush(Qt::NoBrush);
+    if (point)
+        painter->drawPoint(pa);
+    else
+        painter->drawLine(pa, pb);
+}
+
+void PathObject::drawQuadratic(const KX::Vector& p0, const KX::Vector& c, const KX::Vector& p1,
+                               const KX::GradientFill* fill)
+{
+    if (collectingShape) {
+        collectedShape.moveTo(toItem(p0));
+        collectedShape.quadTo(toItem(c), toItem(p1));
+        return;
     }
-    if (isSelected()) {
-        QPen frame(QColor(255, 255, 255, 90), 0, Qt::DotLine);
-        frame.setCosmetic(true);
-        painter->setPen(frame);
+    if (!painter)
+        return;
+    const double w = paintSelected ? 400 : 200;
+    QPen pen;
+    if (ghost) {
+        pen = strokePen(Teal, 200);
+    } else if (p0.colour != p1.colour || fill) {
+        flushBatch();
         painter->setBrush(Qt::NoBrush);
-        painter->drawRect(m_bounds);
+        painter->setPen(strokePen(colourOf(p0.colour), w));
+        const KX::Vector points[3] = {p0, c, p1};
+        drawPieces(points, 3, fill, 0);
+        return;
+    } else if (isBlack(p0.colour)) {
+        pen = strokePen(BlankingGrey, w, Qt::DashLine);
+    } else {
+        pen = strokePen(colourOf(p0.colour), w);
+    }
+    batchFor(pen, toItem(p0)).quadTo(toItem(c), toItem(p1));
+}
+
+void PathObject::drawCubic(const KX::Vector& p0, const KX::Vector& c1, const KX::Vector& c2,
+                           const KX::Vector& p1, const KX::GradientFill* fill)
+{
+    if (collectingShape) {
+        collectedShape.moveTo(toItem(p0));
+        collectedShape.cubicTo(toItem(c1), toItem(c2), toItem(p1));
+        return;
+    }
+    if (!painter)
+        return;
+    const double w = paintSelected ? 400 : 200;
+    if (ghost) {
+        batchFor(strokePen(Teal, 200), toItem(p0)).cubicTo(toItem(c1), toItem(c2), toItem(p1));
+        return;
+    }
+    if (p0.colour != p1.colour || fill) {
+        flushBatch();
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(strokePen(colourOf(p0.colour), w));
+        const KX::Vector points[4] = {p0, c1, c2, p1};
+        drawPieces(points, 4, fill, 0);
+        return;
+    }
+    auto near = [](const KX::Vector& u, const KX::Vector& v) {
+        return std::abs(u.x - v.x) + std::abs(u.y - v.y) < 0.001;
+    };
+    const QPen pen =
+        isBlack(p0.colour) ? strokePen(BlankingGrey, w, Qt::DashLine) : strokePen(colourOf(p0.colour), w);
+    QPainterPath& batch = batchFor(pen, toItem(p0));
+    if (near(c1, c2) && (near(c1, p0) || near(c2, p1)))
+        batch.lineTo(toItem(p1));
+    else
+        batch.cubicTo(toItem(c1), toItem(c2), toItem(p1));
+}
+
+void PathObject::drawPieces(const KX::Vector* pts, int count, const KX::GradientFill* fill, int depth)
+{
+    QPointF q[4];
+    for (int i = 0; i < count; ++i)
+        q[i] = toItem(pts[i]);
+    bool flat;
+    if (count == 3) {
+        const QPointF d = q[1] * 2 - q[0] - q[2];
+        flat = d.x() * d.x() + d.y() * d.y() <= 1000000;
+    } else {
+        const QPointF u = q[1] * 3 - q[0] * 2 - q[3];
+        const QPointF v = q[2] * 3 - q[3] * 2 - q[0];
+        flat = std::max(u.x() * u.x(), v.x() * v.x()) + std::max(u.y() * u.y(), v.y() * v.y()) <= 1000000;
+    }
+    // The depth bound only matters for degenerate input (not-a-number coordinates).
+    if (flat || depth > 20) {
+        const KX::Vector& p0 = pts[0];
+        const KX::Vector& p1 = pts[count - 1];
+        QLinearGradient gradient(q[0], q[count - 1]);
+        gradient.setColorAt(0, colourOf(filled(p0.colour, p0, fill)));
+        gradient.setColorAt(1, colourOf(filled(p1.colour, p1, fill)));
+        QPainterPath curve(q[0]);
+        if (count == 3)
+            curve.quadTo(q[1], q[2]);
+        else
+            curve.cubicTo(q[1], q[2], q[3]);
+        painter->strokePath(curve, QPen(QBrush(gradient), double(int(painter->pen().widthF())), Qt::SolidLine,
+                                        Qt::SquareCap, Qt::BevelJoin));
+        return;
+    }
+    const uint32_t middle = KX::blendColor(pts[0].colour, pts[count - 1].colour, 0.5);
+    if (count == 3) {
+        const KX::Vector a = mid(pts[0], pts[1], pts[0].colour);
+        const KX::Vector b = mid(pts[1], pts[2], pts[1].colour);
+        const KX::Vector m = mid(a, b, middle);
+        const KX::Vector left[3] = {pts[0], a, m};
+        const KX::Vector right[3] = {m, b, pts[2]};
+        drawPieces(left, 3, fill, depth + 1);
+        drawPieces(right, 3, fill, depth + 1);
+    } else {
+        const KX::Vector a = mid(pts[0], pts[1], pts[0].colour);
+        const KX::Vector b = mid(pts[1], pts[2], pts[1].colour);
+        const KX::Vector c = mid(pts[2], pts[3], pts[2].colour);
+        const KX::Vector ab = mid(a, b, a.colour);
+        const KX::Vector bc = mid(b, c, b.colour);
+        const KX::Vector m = mid(ab, bc, middle);
+        const KX::Vector left[4] = {pts[0], a, ab, m};
+        const KX::Vector right[4] = {m, bc, c, pts[3]};
+        drawPieces(left, 4, fill, depth + 1);
+        drawPieces(right, 4, fill, depth + 1);
+    }
+}
+
+// --- Events -----------------------------------------------------------------------------------
+
+QVariant PathObject::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    return QGraphicsObject::itemChange(change, value);
+}
+
+void PathObject::focusInEvent(QFocusEvent* event)
+{
+    update();
+    QGraphicsObject::focusInEvent(event);
+}
+
+void PathObject::focusOutEvent(QFocusEvent* event)
+{
+    update();
+    QGraphicsObject::focusOutEvent(event);
+}
+
+KX::Vector PathObject::toFrame(const QPointF& scenePoint, bool snap) const
+{
+    EditorHost* h = host();
+    KX::Vector p(scenePoint.x(), scenePoint.y(), 0);
+    if (h && snap) {
+        const Node n = h->snapToGrid(p.x, p.y);
+        p = KX::Vector(n.x, n.y, 0);
+    }
+    bool ok = false;
+    const KX::Matrix4 inverse = h ? h->inverseViewMatrix() : KX::Matrix4::inverted(m_viewMatrix, ok);
+    const KX::Vector f = inverse.map(p);
+    return KX::Vector(f.x, f.y, f.z);
+}
+
+void PathObject::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (inactive) {
+        event->ignore();
+        return;
+    }
+    QGraphicsObject::mousePressEvent(event);
+    event->accept();
+    m_pressed = true;
+    EditorHost* h = host();
+    const QPointF sp = event->scenePos();
+    segmentDrag = false;
+    if (event->modifiers() & Qt::ShiftModifier) {
+        // Shift on an object without a path moves nothing.
+        auto* object = dynamic_cast<KX::VectorObject*>(showItem);
+        double t = 0;
+        const KX::Path* nearest =
+            object ? object->nearestPath(KX::Vector(sp.x(), sp.y(), 0), m_viewMatrix, t) : nullptr;
+        if (nearest) {
+            segmentDrag = true;
+            editedPath = const_cast<KX::Path*>(nearest);
+            delete objectSnapshot;
+            objectSnapshot = showItem->clone();
+            dragSegment = std::max(0, nearest->segmentIndexAt(t));
+            lastDragOffset = KX::Vector(0, 0, 0);
+            dragStart = toFrame(sp, true);
+        } else {
+            m_pressed = false;
+        }
+        return;
+    }
+    if (event->button() == Qt::RightButton) {
+        m_pressed = false;
+        PathCommands::execContextMenu(commandContext(), KX::Vector(sp.x(), sp.y(), 0), event->screenPos());
+        return;
+    }
+    lastDragOffset = KX::Vector(0, 0, 0);
+    if (h && h->snapsToPolarGrid()) {
+        const KX::BoundingBox box = h->selectedObjectsBoundingRect();
+        const KX::Vector c = box.valid ? box.center() : KX::Vector(sp.x(), sp.y(), 0);
+        dragStart = toFrame(QPointF(c.x, c.y), false);
+    } else if (h) {
+        const Node n = h->constrainPoint(sp.x(), sp.y());
+        dragStart = toFrame(QPointF(n.x, n.y), false);
+    } else {
+        dragStart = toFrame(sp, false);
+    }
+    moveStarted = false;
+}
+
+void PathObject::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (inactive || !m_pressed)
+        return;
+    const KX::Vector at = toFrame(event->scenePos(), true);
+    const KX::Vector d(at.x - dragStart.x, at.y - dragStart.y, at.z - dragStart.z);
+    if (segmentDrag) {
+        if (editedPath)
+            editedPath->moveSegment(uint32_t(dragSegment), d - lastDragOffset, true);
+    } else {
+        EditorHost* h = host();
+        if ((d.x != 0 || d.y != 0 || d.z != 0) && !moveStarted && h) {
+            h->beginSelectionChange(true);
+            moveStarted = true;
+        }
+        QGraphicsObject::mouseMoveEvent(event);
+        if (moveStarted && h)
+            h->moveSelectedObjects(d - lastDragOffset);
+    }
+    lastDragOffset = d;
+}
+
+void PathObject::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (inactive || !m_pressed) {
+        event->ignore();
+        return;
+    }
+    m_pressed = false;
+    QGraphicsObject::mouseReleaseEvent(event);
+    EditorHost* h = host();
+    const KX::Vector at = toFrame(event->scenePos(), true);
+    const KX::Vector d(at.x - dragStart.x, at.y - dragStart.y, at.z - dragStart.z);
+    const bool still = d.x == 0 && d.y == 0 && d.z == 0;
+    if (segmentDrag) {
+        segmentDrag = false;
+        std::unique_ptr<KX::ShowFileItem> snapshot(objectSnapshot);
+        objectSnapshot = nullptr;
+        KX::Path* path = editedPath;
+        editedPath = nullptr;
+        if (!snapshot || !path)
+            return;
+        if (still) {
+            showItem->assignAll(*snapshot);
+            return;
+        }
+        path->moveSegment(uint32_t(dragSegment), d - lastDragOffset, true);
+        lastDragOffset = KX::Vector(0, 0, 0);
+        if (h)
+            h->clipToDrawingArea(static_cast<KX::VectorObject*>(showItem));
+        ShowFileModel* model = h ? h->showModel() : nullptr;
+        if (model)
+            model->modifyItem(
+                snapshot.release(), showItem, false,
+                QCoreApplication::translate("AnimationEditor::PathObject", "Move Path Segment"));
+        else
+            showItem->assignAll(*snapshot);
+        return;
+    }
+    if (!h)
+        return;
+    if (still || !moveStarted) {
+        if (moveStarted)
+            h->discardSelectionSnapshot();
+        moveStarted = false;
+        return;
+    }
+    moveStarted = false;
+    h->moveSelectedObjects(d - lastDragOffset);
+    lastDragOffset = d;
+    h->commitSelectionChange(QStringLiteral("Move selected Objects"));
+}
+
+void PathObject::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (inactive) {
+        event->ignore();
+        return;
+    }
+    QGraphicsObject::mouseDoubleClickEvent(event);
+    event->accept();
+    m_pressed = false;
+    const QPointF sp = event->scenePos();
+    const KX::Vector point(sp.x(), sp.y(), 0, 0xff000000u);
+    if (event->button() == Qt::MiddleButton)
+        PathCommands::insertControlNode(commandContext(), point);
+    else
+        PathCommands::insertPathNode(commandContext(), point);
+}
+
+// --- Colour drops -----------------------------------------------------------------------------
+
+bool PathObject::selectionTakesDrop() const
+{
+    EditorHost* h = host();
+    return h && h->hasSelection() && isSelected();
+}
+
+bool PathObject::previewPathColor(const QPointF& scenePos, const QColor& colour)
+{
+    auto* object = dynamic_cast<KX::VectorObject*>(showItem);
+    if (!object)
+        return false;
+    double t = 0;
+    const KX::Path* nearest = object->nearestPath(KX::Vector(scenePos.x(), scenePos.y(), 0), m_viewMatrix, t);
+    if (!nearest)
+        return false;
+    editedPath = const_cast<KX::Path*>(nearest);
+    delete objectSnapshot;
+    objectSnapshot = showItem->clone();
+    editedPath->setColorAt(colour.rgba(), t);
+    return true;
+}
+
+void PathObject::undoPathColorPreview()
+{
+    if (objectSnapshot)
+        showItem->assignAll(*objectSnapshot);
+    delete objectSnapshot;
+    objectSnapshot = nullptr;
+    editedPath = nullptr;
+}
+
+void PathObject::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
+{
+    if (inactive || !hasColour(event)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (selectionTakesDrop()) {
+        host()->beginSelectionChange(true);
+        host()->applyColorToSelection(colourFrom(event));
+        return;
+    }
+    previewPathColor(event->scenePos(), colourFrom(event));
+    QGraphicsObject::dragEnterEvent(event);
+    event->accept();
+}
+
+void PathObject::dragMoveEvent(QGraphicsSceneDragDropEvent* event)
+{
+    if (inactive || !hasColour(event)) {
+        event->ignore();
+        return;
+    }
+    if (!selectionTakesDrop()) {
+        undoPathColorPreview();
+        previewPathColor(event->scenePos(), colourFrom(event));
+    }
+    QGraphicsObject::dragMoveEvent(event);
+    event->accept();
+}
+
+void PathObject::dragLeaveEvent(QGraphicsSceneDragDropEvent* event)
+{
+    if (selectionTakesDrop())
+        host()->revertSelectionChange();
+    else
+        undoPathColorPreview();
+    QGraphicsObject::dragLeaveEvent(event);
+}
+
+void PathObject::dropEvent(QGraphicsSceneDragDropEvent* event)
+{
+    if (inactive)
+        return;
+    if (selectionTakesDrop()) {
+        host()->commitSelectionChange(
+            QCoreApplication::translate("AnimationEditor::PathObject", "Apply Color to selected Items"));
+        event->accept();
+        return;
+    }
+    undoPathColorPreview();
+    if (hasColour(event)) {
+        const QPointF sp = event->scenePos();
+        PathCommands::setPathColorAt(commandContext(), KX::Vector(sp.x(), sp.y(), 0),
+                                     colourFrom(event).rgba());
+        event->accept();
     }
 }
 
