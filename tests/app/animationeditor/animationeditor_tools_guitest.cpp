@@ -20,6 +20,8 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QStatusBar>
 #include <QUndoStack>
 
 namespace {
@@ -74,6 +76,102 @@ TEST(AnimationEditorToolsTest, ShapesAreOneSelectedUndoStepEach)
         EXPECT_EQ(f.model->itemFromIndexOrNull(selected.first()), frame->child(0));
         stack->undo();
         EXPECT_EQ(frame->childCount(), 0u) << s.text;
+    }
+}
+
+// Through the scene as the view delivers it: the window's own snapping and view transform.
+void sceneMouse(QGraphicsScene* scene, QEvent::Type type, double x, double y, Qt::KeyboardModifiers modifiers)
+{
+    QGraphicsSceneMouseEvent e(type);
+    e.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
+    e.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::LeftButton);
+    e.setScenePos(QPointF(x, y));
+    e.setScreenPos(QPoint(int(x / 100), int(y / 100)));
+    e.setModifiers(modifiers);
+    QCoreApplication::sendEvent(scene, &e);
+}
+
+TEST(AnimationEditorToolsTest, CircleDragInTheFittedViewGivesExactNodes)
+{
+    const double k = 0.551784;
+    const struct
+    {
+        Qt::KeyboardModifiers modifiers;
+        double cx, cy, rx, ry;
+    } cases[] = {
+        {Qt::NoModifier, 0, 0, 10000, 5000},
+        {Qt::ShiftModifier, 0, 0, 10000, 10000},
+        {Qt::ControlModifier, -10000, -5000, 20000, 10000},
+    };
+    for (const auto& c : cases) {
+        EditorFixture f;
+        KX::Sequence* animation = f.addAnimation(1, 0);
+        AnimationEditor::AnimationEditor& w = f.open();
+        w.openSequence(f.model->indexOfItem(animation));
+        w.form().editorView->zoomToDrawingArea();
+        if (w.form().actionSnapToGrid->isChecked())
+            w.form().actionSnapToGrid->trigger();
+        w.form().actionDrawCircle->trigger();
+        KX::Frame* frame = w.currentFrame();
+        ASSERT_NE(frame, nullptr);
+        QUndoStack* stack = f.model->undoStack(0);
+        const int before = stack->index();
+        QGraphicsScene* scene = w.itemView()->scene();
+        sceneMouse(scene, QEvent::GraphicsSceneMousePress, -10000, -5000, c.modifiers);
+        sceneMouse(scene, QEvent::GraphicsSceneMouseMove, 10000, 5000, c.modifiers);
+        sceneMouse(scene, QEvent::GraphicsSceneMouseRelease, 10000, 5000, c.modifiers);
+        ASSERT_EQ(stack->index(), before + 1);
+        EXPECT_EQ(stack->text(before), QStringLiteral("Draw Circle"));
+        ASSERT_EQ(frame->childCount(), 1u);
+        const auto* object = static_cast<const KX::VectorObject*>(frame->child(0));
+        ASSERT_EQ(object->paths().size(), 1u);
+        const KX::Path& path = *object->paths().at(0);
+        EXPECT_TRUE(path.isClosed());
+        ASSERT_EQ(path.nodeCount(), 12u);
+        const double rx = c.rx, ry = c.ry;
+        const double expected[12][2] = {{-rx, 0},      {-rx, -k * ry}, {-k * rx, -ry}, {0, -ry},
+                                        {k * rx, -ry}, {rx, -k * ry},  {rx, 0},        {rx, k * ry},
+                                        {k * rx, ry},  {0, ry},        {-k * rx, ry},  {-rx, k * ry}};
+        for (int i = 0; i < 12; ++i) {
+            const KX::PathNode& n = path.node(i);
+            EXPECT_NEAR(n.x, c.cx + expected[i][0], 1e-6) << i << " modifiers " << int(c.modifiers);
+            EXPECT_NEAR(n.y, c.cy + expected[i][1], 1e-6) << i << " modifiers " << int(c.modifiers);
+            EXPECT_EQ(n.flags, i % 3 == 0 ? 1 : 8) << i;
+        }
+    }
+}
+
+TEST(AnimationEditorToolsTest, ALockedLayerRefusesEveryShapeInTheStatusBar)
+{
+    EditorFixture f;
+    KX::Sequence* animation = f.addAnimation(1, 0);
+    AnimationEditor::AnimationEditor& w = f.open();
+    w.openSequence(f.model->indexOfItem(animation));
+    static_cast<KX::Layer*>(animation->layers()->child(0))->setEnabled(false);
+    KX::Frame* frame = w.currentFrame();
+    ASSERT_NE(frame, nullptr);
+    auto shownMessage = [&] {
+        for (const QLabel* label : w.statusBar()->findChildren<QLabel*>()) {
+            if (label->text() == QStringLiteral("Can't draw on disabled Layer."))
+                return true;
+        }
+        return false;
+    };
+    QUndoStack* stack = f.model->undoStack(0);
+    QGraphicsScene* scene = w.itemView()->scene();
+    for (QAction* action : {w.form().actionDrawCircle, w.form().actionDrawRectangle, w.form().actionDrawPolygon,
+                            w.form().actionDrawStar, w.form().actionDrawSpiral, w.form().actionDrawWave,
+                            w.form().actionDrawCircularArc}) {
+        action->trigger();
+        ASSERT_NE(w.currentTool(), nullptr) << action->objectName().toStdString();
+        EXPECT_FALSE(shownMessage());
+        const int before = stack->index();
+        sceneMouse(scene, QEvent::GraphicsSceneMousePress, 0, 0, Qt::NoModifier);
+        sceneMouse(scene, QEvent::GraphicsSceneMouseMove, 5000, 5000, Qt::NoModifier);
+        sceneMouse(scene, QEvent::GraphicsSceneMouseRelease, 5000, 5000, Qt::NoModifier);
+        EXPECT_TRUE(shownMessage()) << action->objectName().toStdString();
+        EXPECT_EQ(frame->childCount(), 0u) << action->objectName().toStdString();
+        EXPECT_EQ(stack->index(), before);
     }
 }
 
