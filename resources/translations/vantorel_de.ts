@@ -7616,6 +7616,25 @@ Sollen sie hinzugefügt werden?</translation>
     </message>
 </context>
 <context>
+    <name>ToolPath</name>
+    <message>
+        <source>Select start of path.</source>
+        <translation>Anfang des Pfads wählen.</translation>
+    </message>
+    <message>
+        <source>Select curve points.</source>
+        <translation>Kurvenpunkte wählen.</translation>
+    </message>
+    <message>
+        <source>Select polyline points.</source>
+        <translation>Polylinienpunkte wählen.</translation>
+    </message>
+    <message>
+        <source>Draw Path</source>
+        <translation>Pfad zeichnen</translation>
+    </message>
+</context>
+<context>
     <name>ToolPolygon</name>
     <message>
         <source>Select center of polygon.</source>
