@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QInputDialog>
 #include <QImage>
 #include <QPixmap>
@@ -444,6 +445,10 @@ TEST(AnimationEditorToolsTest, PathToolDrawsContinuesJoinsAndClosesInOneStepEach
     send(w, QEvent::GraphicsSceneMouseRelease, 0, 0);
     send(w, QEvent::GraphicsSceneMousePress, 10000, 10000);
     send(w, QEvent::GraphicsSceneMouseRelease, 10000, 10000);
+    // Opening the Draw menu takes the focus for a popup only: the path goes on.
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QCoreApplication::sendEvent(w.form().editorView, &popup);
+    EXPECT_EQ(static_cast<AnimationEditor::ToolPath*>(tool)->state(), 1);
     w.form().actionDrawCurve->trigger();
     EXPECT_EQ(w.currentTool(), tool) << "the mode switch keeps the tool and its path";
     EXPECT_EQ(static_cast<AnimationEditor::ToolPath*>(tool)->mode(), AnimationEditor::ToolPath::Curve);
