@@ -1,5 +1,6 @@
 #include "app/animationeditor/animationeditor.h"
 #include "app/animationeditor/tools/toolfactory.h"
+#include "app/animationeditor/tools/pathtool.h"
 #include "app/animationeditor/tools/shapetools.h"
 
 #include "app/animationeditor/animationeditorframelist.h"
@@ -686,6 +687,11 @@ void AnimationEditor::selectTool(QAction* tool)
 {
     const int id = tool ? tool->data().toInt() : 0;
     const int previous = m_currentTool ? m_currentTool->type() : 0;
+    // The other path action only switches the mode: the path under way goes on.
+    if ((id == 1 || id == 2) && previous == 1) {
+        static_cast<ToolPath*>(m_currentTool)->setMode(id == 1 ? ToolPath::Polyline : ToolPath::Curve);
+        return;
+    }
     if (m_currentTool) {
         m_currentTool->reset();
         if (m_currentTool->type() == id)

@@ -7739,6 +7739,25 @@ Sollen sie hinzugefügt werden?</translation>
     </message>
 </context>
 <context>
+    <name>ToolPath</name>
+    <message>
+        <source>Select start of path.</source>
+        <translation>Anfang des Pfads wählen.</translation>
+    </message>
+    <message>
+        <source>Select curve points.</source>
+        <translation>Kurvenpunkte wählen.</translation>
+    </message>
+    <message>
+        <source>Select polyline points.</source>
+        <translation>Polylinienpunkte wählen.</translation>
+    </message>
+    <message>
+        <source>Draw Path</source>
+        <translation>Pfad zeichnen</translation>
+    </message>
+</context>
+<context>
     <name>ToolPipette</name>
     <message>
         <source>Click to get color from path or background image.</source>

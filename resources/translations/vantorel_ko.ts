@@ -7739,6 +7739,25 @@ Should they be added?</source>
     </message>
 </context>
 <context>
+    <name>ToolPath</name>
+    <message>
+        <source>Select start of path.</source>
+        <translation>경로의 시작점을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Select curve points.</source>
+        <translation>곡선 점을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Select polyline points.</source>
+        <translation>폴리라인 점을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Draw Path</source>
+        <translation>경로 그리기</translation>
+    </message>
+</context>
+<context>
     <name>ToolPipette</name>
     <message>
         <source>Click to get color from path or background image.</source>

@@ -7739,6 +7739,25 @@ Should they be added?</source>
     </message>
 </context>
 <context>
+    <name>ToolPath</name>
+    <message>
+        <source>Select start of path.</source>
+        <translation>选择路径的起点。</translation>
+    </message>
+    <message>
+        <source>Select curve points.</source>
+        <translation>选择曲线点。</translation>
+    </message>
+    <message>
+        <source>Select polyline points.</source>
+        <translation>选择折线点。</translation>
+    </message>
+    <message>
+        <source>Draw Path</source>
+        <translation>绘制路径</translation>
+    </message>
+</context>
+<context>
     <name>ToolPipette</name>
     <message>
         <source>Click to get color from path or background image.</source>

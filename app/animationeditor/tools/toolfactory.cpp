@@ -1,10 +1,11 @@
 #include "app/animationeditor/tools/toolfactory.h"
 
-#include "app/animationeditor/tools/gradienttool.h"
-#include "app/animationeditor/tools/gradienttoolhost.h"
 #include "app/animationeditor/tools/accentizetool.h"
 #include "app/animationeditor/tools/beamtool.h"
+#include "app/animationeditor/tools/gradienttool.h"
+#include "app/animationeditor/tools/gradienttoolhost.h"
 #include "app/animationeditor/tools/pasteplacementtool.h"
+#include "app/animationeditor/tools/pathtool.h"
 #include "app/animationeditor/tools/pipettetool.h"
 #include "app/animationeditor/tools/shapetools.h"
 #include "app/animationeditor/tools/zoomtool.h"
@@ -67,6 +68,15 @@ Tool* makeGradient(ToolHost& host)
     return new ToolGradient(host, gradients ? *gradients : none);
 }
 
+// Both path actions build the same tool; the id picks its mode.
+template <int Mode>
+Tool* makePath(ToolHost& host)
+{
+    auto* tool = new ToolPath(host);
+    tool->setMode(Mode);
+    return tool;
+}
+
 struct ToolEntry
 {
     int id;
@@ -75,6 +85,7 @@ struct ToolEntry
 
 // Every tool id with its constructor; the ids not listed here have no tool yet.
 const ToolEntry kTools[] = {
+    {1, &makePath<ToolPath::Polyline>}, {2, &makePath<ToolPath::Curve>},
     {3, &make<ToolCircle>},  {4, &make<ToolZoomToSelection>}, {5, &make<ToolRect>},
     {6, &make<ToolPolygon>}, {7, &make<ToolStar>},            {11, &makeGradient},
     {13, &make<ToolSelect>},

@@ -330,7 +330,9 @@ void AnimationEditorView::wheelEvent(QWheelEvent* event)
 
 void AnimationEditorView::focusOutEvent(QFocusEvent* event)
 {
-    if (m_host && m_host->currentTool())
+    // A menu opening keeps the focus here: picking the other path mode from it must not end
+    // the path under way.
+    if (m_host && m_host->currentTool() && event->reason() != Qt::PopupFocusReason)
         m_host->currentTool()->reset();
     QGraphicsView::focusOutEvent(event);
 }

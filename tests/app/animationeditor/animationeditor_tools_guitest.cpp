@@ -7,12 +7,14 @@
 #include "app/animationeditor/view/animationeditorscene.h"
 #include "app/animationeditor/view/animationeditorview.h"
 #include "app/animationeditor/view/blankingitem.h"
+#include "app/animationeditor/tools/pathtool.h"
 #include "app/animationeditor/view/tool.h"
 #include "engine/model/layer.h"
 #include "engine/model/layers.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QInputDialog>
 #include <QImage>
 #include <QPixmap>
@@ -480,6 +482,125 @@ TEST(AnimationEditorToolsTest, ArcContinuesAndJoinsPathsInOneStepEach)
     EXPECT_NE(geometryOf(frame, 0), joined);
     pressKey(w, Qt::Key_Escape);
     EXPECT_EQ(geometryOf(frame, 0), joined);
+    EXPECT_EQ(stack->index(), start + 3);
+}
+
+void sendRight(AnimationEditor::AnimationEditor& w, double x, double y)
+{
+    QGraphicsSceneMouseEvent e(QEvent::GraphicsSceneMousePress);
+    e.setButton(Qt::RightButton);
+    e.setScenePos(QPointF(x, y));
+    e.setScreenPos(QPoint(int(x / 100), int(y / 100)));
+    w.currentTool()->mousePressEvent(&e, w.constrainPoint(x, y));
+}
+
+// Clicks at each point, then a right click at the last one.
+void drawPath(AnimationEditor::AnimationEditor& w, const std::vector<QPointF>& points)
+{
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        send(w, QEvent::GraphicsSceneMousePress, points[i].x(), points[i].y());
+        send(w, QEvent::GraphicsSceneMouseRelease, points[i].x(), points[i].y());
+    }
+    sendRight(w, points.back().x(), points.back().y());
+}
+
+const KX::Path* firstPath(const KX::Frame* frame, unsigned object)
+{
+    return static_cast<const KX::VectorObject*>(frame->child(object))->paths().at(0);
+}
+
+// The path tool from the window's actions: a drawn path is one selected "Draw Path"; the other
+// path action switches the mode of the same tool; continuing, joining and closing are one undo
+// step each, and undo puts the frame back.
+TEST(AnimationEditorToolsTest, PathToolDrawsContinuesJoinsAndClosesInOneStepEach)
+{
+    EditorFixture f;
+    AnimationEditor::AnimationEditor& w = openOneFrame(f);
+    w.resize(1200, 800);
+    KX::Frame* frame = w.currentFrame();
+    ASSERT_NE(frame, nullptr);
+    QUndoStack* stack = f.model->undoStack(0);
+    const int start = stack->index();
+    ASSERT_TRUE(w.form().actionDrawPolyLine->isEnabled());
+    ASSERT_TRUE(w.form().actionDrawCurve->isEnabled());
+    w.form().actionDrawPolyLine->trigger();
+    ASSERT_NE(w.currentTool(), nullptr);
+    EXPECT_EQ(w.currentTool()->type(), 1);
+
+    drawPath(w, {QPointF(-20000, 0), QPointF(-10000, 10000), QPointF(0, 0)});
+    ASSERT_EQ(stack->index(), start + 1);
+    EXPECT_EQ(stack->text(start), QStringLiteral("Draw Path"));
+    ASSERT_EQ(frame->childCount(), 1u);
+    EXPECT_EQ(firstPath(frame, 0)->nodeCount(), 3u);
+    const QModelIndexList selected = w.itemView()->selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(f.model->itemFromIndexOrNull(selected.first()), frame->child(0));
+    const std::vector<double> first = geometryOf(frame, 0);
+
+    // Continue from its end, switching to curves on the way: the same tool, one change.
+    AnimationEditor::Tool* tool = w.currentTool();
+    send(w, QEvent::GraphicsSceneMousePress, 0, 0);
+    send(w, QEvent::GraphicsSceneMouseRelease, 0, 0);
+    send(w, QEvent::GraphicsSceneMousePress, 10000, 10000);
+    send(w, QEvent::GraphicsSceneMouseRelease, 10000, 10000);
+    // Opening the Draw menu takes the focus for a popup only: the path goes on.
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QCoreApplication::sendEvent(w.form().editorView, &popup);
+    EXPECT_EQ(static_cast<AnimationEditor::ToolPath*>(tool)->state(), 1);
+    w.form().actionDrawCurve->trigger();
+    EXPECT_EQ(w.currentTool(), tool) << "the mode switch keeps the tool and its path";
+    EXPECT_EQ(static_cast<AnimationEditor::ToolPath*>(tool)->mode(), AnimationEditor::ToolPath::Curve);
+    send(w, QEvent::GraphicsSceneMousePress, 20000, -5000);
+    send(w, QEvent::GraphicsSceneMouseRelease, 20000, -5000);
+    send(w, QEvent::GraphicsSceneMouseMove, 24000, 6000);
+    saveScreen(w, QStringLiteral("tool-path-mid-drawing"));
+    sendRight(w, 24000, 6000);
+    ASSERT_EQ(frame->childCount(), 1u);
+    ASSERT_EQ(stack->index(), start + 2);
+    EXPECT_EQ(stack->text(start + 1), QStringLiteral("Modify item"));
+    const std::vector<double> continued = geometryOf(frame, 0);
+    const size_t continuedNodes = firstPath(frame, 0)->nodeCount();
+    EXPECT_GT(continuedNodes, 4u);
+    stack->undo();
+    EXPECT_EQ(geometryOf(frame, 0), first);
+    stack->redo();
+    EXPECT_EQ(geometryOf(frame, 0), continued);
+
+    // A new polyline that ends on the start of that path takes it in; the old object goes.
+    w.form().actionDrawPolyLine->trigger();
+    drawPath(w, {QPointF(-20000, -20000), QPointF(-20000, 0)});
+    ASSERT_EQ(frame->childCount(), 1u);
+    ASSERT_EQ(stack->index(), start + 3);
+    EXPECT_EQ(stack->text(start + 2), QStringLiteral("Draw Path"));
+    const KX::Path* joined = firstPath(frame, 0);
+    EXPECT_EQ(joined->nodeCount(), continuedNodes + 1);
+    EXPECT_EQ(joined->node(0).y, -20000);
+    EXPECT_FALSE(joined->isClosed());
+    const std::vector<double> joinedBytes = geometryOf(frame, 0);
+    stack->undo();
+    ASSERT_EQ(frame->childCount(), 1u);
+    EXPECT_EQ(geometryOf(frame, 0), continued);
+    stack->redo();
+    EXPECT_EQ(geometryOf(frame, 0), joinedBytes);
+
+    // A new square that ends on its own start is closed; undo takes it away.
+    drawPath(w, {QPointF(0, 20000), QPointF(8000, 20000), QPointF(8000, 28000), QPointF(0, 28000),
+                 QPointF(0, 20000)});
+    ASSERT_EQ(frame->childCount(), 2u);
+    ASSERT_EQ(stack->index(), start + 4);
+    EXPECT_EQ(stack->text(start + 3), QStringLiteral("Draw Path"));
+    EXPECT_TRUE(firstPath(frame, 1)->isClosed());
+    EXPECT_EQ(firstPath(frame, 1)->nodeCount(), 4u);
+    stack->undo();
+    EXPECT_EQ(frame->childCount(), 1u);
+    EXPECT_EQ(geometryOf(frame, 0), joinedBytes);
+
+    // Escape right after the first click leaves nothing behind.
+    send(w, QEvent::GraphicsSceneMousePress, 30000, 30000);
+    send(w, QEvent::GraphicsSceneMouseRelease, 30000, 30000);
+    EXPECT_EQ(frame->childCount(), 2u) << "the path is drawn in the frame";
+    pressKey(w, Qt::Key_Escape);
+    EXPECT_EQ(frame->childCount(), 1u);
     EXPECT_EQ(stack->index(), start + 3);
 }
 

@@ -4,6 +4,7 @@
 #include "tests/support/widgetapplication.h"
 
 #include "app/animationeditor/tools/crosshairitem.h"
+#include "app/animationeditor/tools/pathtool.h"
 #include "app/animationeditor/tools/rayitem.h"
 #include "app/animationeditor/tools/shapetools.h"
 #include "app/animationeditor/tools/toolfactory.h"
@@ -168,8 +169,9 @@ TEST(ToolFactory, BuildsEachListedIdWithItsTypeAndNothingElse)
     for (int id = -1; id <= 24; ++id) {
         std::unique_ptr<Tool> tool(createTool(host, id));
         EXPECT_EQ(tool != nullptr, toolIsBuilt(id)) << id;
+        // Both path actions build the one path tool.
         if (tool)
-            EXPECT_EQ(tool->type(), id);
+            EXPECT_EQ(tool->type(), id == 2 ? 1 : id);
     }
     for (int id : {3, 4, 5, 6, 7, 13, 15, 16, 17})
         EXPECT_TRUE(toolIsBuilt(id)) << id;
@@ -924,6 +926,306 @@ TEST(SelectionAreaItem, OutsideModeWithoutSceneIsEmpty)
     item.outside = true;
     item.updatePath();
     EXPECT_TRUE(item.path().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+using namespace AnimationEditor;
+
+// The path tool with a clock the test sets.
+class ClockedPathTool : public ToolPath
+{
+  public:
+    using ToolPath::ToolPath;
+    int now = 0;
+
+  protected:
+    int elapsedSincePress() const override { return now; }
+};
+
+void rightClick(Tool& tool, QPointF p)
+{
+    mouse(tool, QEvent::GraphicsSceneMousePress, p.x(), p.y(), Qt::NoModifier, Qt::RightButton);
+    mouse(tool, QEvent::GraphicsSceneMouseRelease, p.x(), p.y(), Qt::NoModifier, Qt::RightButton);
+}
+
+std::unique_ptr<ToolPath> pathTool(FakeHost& host, int id)
+{
+    return std::unique_ptr<ToolPath>(static_cast<ToolPath*>(createTool(host, id)));
+}
+
+KX::PathNodeList nodesOf(const KX::Path* path)
+{
+    return path ? path->nodes() : KX::PathNodeList();
+}
+
+bool samePlace(const KX::PathNode& a, const KX::PathNode& b)
+{
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.flags == b.flags;
+}
+
+TEST(ToolPath, ThreeClicksAndRightClickGiveOneDrawPath)
+{
+    FakeHost host;
+    std::unique_ptr<ToolPath> tool = pathTool(host, 1);
+    EXPECT_EQ(tool->mode(), ToolPath::Polyline);
+    EXPECT_EQ(host.status, QStringLiteral("Select start of path."));
+    click(*tool, QPointF(0, 0));
+    EXPECT_EQ(host.status, QStringLiteral("Select polyline points."));
+    click(*tool, QPointF(1000, 0));
+    click(*tool, QPointF(1000, 1000));
+    rightClick(*tool, QPointF(0, 1000));
+    ASSERT_EQ(host.undoTexts, std::vector<QString>{QStringLiteral("Draw Path")});
+    ASSERT_EQ(host.frame->childCount(), 1u);
+    EXPECT_EQ(host.frame->child(0)->name(), "Path Object");
+    const KX::Path& path = host.onlyPath();
+    EXPECT_EQ(path.name(), "Path");
+    EXPECT_FALSE(path.isClosed());
+    const double expected[4][2] = {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}};
+    ASSERT_EQ(path.nodeCount(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(path.node(i).x, expected[i][0]) << i;
+        EXPECT_EQ(path.node(i).y, expected[i][1]) << i;
+        EXPECT_EQ(path.node(i).colourIn, 0xff00ff00u) << i;
+        EXPECT_EQ(path.node(i).flags, 0) << i;
+    }
+    EXPECT_EQ(tool->state(), 0);
+    EXPECT_EQ(tool->path(), nullptr);
+    EXPECT_EQ(host.status, QStringLiteral("Select start of path."));
+    EXPECT_EQ(host.selectRequests, 0) << "the tool stays current";
+
+    // A click and a right click at one place still make a (zero-length) path.
+    FakeHost single;
+    std::unique_ptr<ToolPath> second = pathTool(single, 1);
+    click(*second, QPointF(5, 5));
+    rightClick(*second, QPointF(5, 5));
+    ASSERT_EQ(single.frame->childCount(), 1u);
+    EXPECT_EQ(single.onlyPath().nodeCount(), 2u);
+}
+
+// Control points A A A B C D D D: every window of four gives two handles and an end anchor,
+// the first also the start anchor.
+TEST(ToolPath, CurveNodesAreTheUniformBSplineOfTheClickedPoints)
+{
+    FakeHost host;
+    std::unique_ptr<ToolPath> tool = pathTool(host, 2);
+    EXPECT_EQ(tool->mode(), ToolPath::Curve);
+    const QPointF a(0, 0), b(3000, 6000), c(9000, 600), d(12000, 9000);
+    click(*tool, a);
+    EXPECT_EQ(host.status, QStringLiteral("Select curve points."));
+    click(*tool, b);
+    click(*tool, c);
+    rightClick(*tool, d);
+    ASSERT_EQ(host.undoTexts, std::vector<QString>{QStringLiteral("Draw Path")});
+    const KX::Path& path = host.onlyPath();
+
+    const QPointF p[8] = {a, a, a, b, c, d, d, d};
+    std::vector<std::pair<QPointF, int>> expected;
+    for (int i = 0; i + 3 < 8; ++i) {
+        if (i == 0)
+            expected.push_back({(p[0] + 4 * p[1] + p[2]) / 6, 0});
+        expected.push_back({(2 * p[i + 1] + p[i + 2]) / 3, 8});
+        expected.push_back({(p[i + 1] + 2 * p[i + 2]) / 3, 8});
+        expected.push_back({(p[i + 1] + 4 * p[i + 2] + p[i + 3]) / 6, 0});
+    }
+    ASSERT_EQ(path.nodeCount(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(path.node(i).x, expected[i].first.x(), 1e-9) << i;
+        EXPECT_NEAR(path.node(i).y, expected[i].first.y(), 1e-9) << i;
+        EXPECT_EQ(path.node(i).flags, expected[i].second) << i;
+        EXPECT_EQ(path.node(i).colourOut, expected[i].second ? 0xff000000u : 0xff00ff00u) << i;
+    }
+    // The curve starts and ends exactly on the first and the last point.
+    EXPECT_EQ(path.node(0).x, a.x());
+    EXPECT_NEAR(path.node(path.nodeCount() - 1).x, d.x(), 1e-9);
+    EXPECT_NEAR(path.node(path.nodeCount() - 1).y, d.y(), 1e-9);
+}
+
+TEST(ToolPath, SwitchingModesWhileDrawingKeepsEveryNode)
+{
+    FakeHost host;
+    std::unique_ptr<ToolPath> tool = pathTool(host, 1);
+    click(*tool, QPointF(0, 0));
+    click(*tool, QPointF(1000, 0));
+    // The fixed nodes: all but the moving end.
+    KX::PathNodeList fixed = nodesOf(tool->path());
+    fixed.pop_back();
+    tool->setMode(ToolPath::Curve);
+    EXPECT_EQ(tool->type(), 1);
+    click(*tool, QPointF(2000, 1000));
+    click(*tool, QPointF(3000, 0));
+    KX::PathNodeList now = nodesOf(tool->path());
+    ASSERT_GE(now.size(), fixed.size());
+    for (size_t i = 0; i < fixed.size(); ++i)
+        EXPECT_TRUE(samePlace(now[i], fixed[i])) << i;
+    // Back to polyline: the curve up to the last click is frozen into the path.
+    const KX::PathNodeList curve = nodesOf(tool->path());
+    tool->setMode(ToolPath::Polyline);
+    EXPECT_EQ(tool->type(), 1);
+    EXPECT_TRUE(tool->controlPoints().empty());
+    now = nodesOf(tool->path());
+    ASSERT_GE(now.size(), fixed.size() + 1);
+    for (size_t i = 0; i < fixed.size(); ++i)
+        EXPECT_TRUE(samePlace(now[i], fixed[i])) << i;
+    EXPECT_EQ(now.back().x, 3000);
+    EXPECT_EQ(now.back().y, 0);
+    EXPECT_EQ(now[now.size() - 2].x, 3000) << "the curve ends at the last click";
+    rightClick(*tool, QPointF(4000, 0));
+    ASSERT_EQ(host.undoTexts, std::vector<QString>{QStringLiteral("Draw Path")});
+    const KX::Path& path = host.onlyPath();
+    for (size_t i = 0; i < fixed.size(); ++i)
+        EXPECT_TRUE(samePlace(path.node(i), fixed[i])) << i;
+    EXPECT_EQ(path.node(path.nodeCount() - 1).x, 4000);
+    EXPECT_GT(path.nodeCount(), curve.size() - 3);
+}
+
+TEST(ToolPath, EscapeCommitsUpToTheLastPointAndDropsALoneStart)
+{
+    for (int id : {1, 2}) {
+        FakeHost host;
+        std::unique_ptr<ToolPath> tool = pathTool(host, id);
+        click(*tool, QPointF(0, 0));
+        mouse(*tool, QEvent::GraphicsSceneMouseMove, 700, 700);
+        ASSERT_EQ(host.frame->childCount(), 1u) << id << ": the path is drawn in the frame";
+        key(*tool, Qt::Key_Escape);
+        EXPECT_EQ(host.frame->childCount(), 0u) << id;
+        EXPECT_TRUE(host.undoTexts.empty()) << id;
+        EXPECT_EQ(tool->state(), 0) << id;
+        EXPECT_EQ(host.selectRequests, 0) << id;
+        key(*tool, Qt::Key_Escape);
+        EXPECT_EQ(host.selectRequests, 1) << id << ": Escape when idle leaves the tool";
+    }
+    for (int id : {1, 2}) {
+        FakeHost host;
+        std::unique_ptr<ToolPath> tool = pathTool(host, id);
+        click(*tool, QPointF(0, 0));
+        click(*tool, QPointF(1000, 0));
+        mouse(*tool, QEvent::GraphicsSceneMouseMove, 1500, 900);
+        key(*tool, Qt::Key_Escape);
+        ASSERT_EQ(host.undoTexts, std::vector<QString>{QStringLiteral("Draw Path")}) << id;
+        const KX::Path& path = host.onlyPath();
+        EXPECT_NEAR(path.node(path.nodeCount() - 1).x, 1000, 1e-9) << id << ": ends at the last click";
+        EXPECT_NEAR(path.node(path.nodeCount() - 1).y, 0, 1e-9) << id;
+        rightClick(*tool, QPointF(0, 0));
+        EXPECT_EQ(host.selectRequests, 1) << id << ": a right click when idle leaves the tool";
+    }
+}
+
+TEST(ToolPath, DisabledLayerOrNoFrameStartsNothing)
+{
+    FakeHost host;
+    host.layer->setEnabled(false);
+    std::unique_ptr<ToolPath> tool = pathTool(host, 1);
+    click(*tool, QPointF(0, 0));
+    EXPECT_EQ(host.status, QStringLiteral("Can't draw on disabled Layer."));
+    EXPECT_EQ(tool->state(), 0);
+    EXPECT_EQ(host.frame->childCount(), 0u);
+
+    FakeHost noFrame;
+    noFrame.frame.reset();
+    std::unique_ptr<ToolPath> other = pathTool(noFrame, 2);
+    QGraphicsSceneMouseEvent e(QEvent::GraphicsSceneMousePress);
+    e.setButton(Qt::LeftButton);
+    e.ignore();
+    other->mousePressEvent(&e, Node(0, 0));
+    EXPECT_FALSE(e.isAccepted());
+    EXPECT_EQ(other->state(), 0);
+}
+
+// A held button adds nodes as time passes and the pointer travels; one that has not moved past
+// the start-drag distance adds none.
+TEST(ToolPath, FreehandAddsANodeEveryTwoHundredMillisecondsOrSoonerWhenFast)
+{
+    FakeHost host;
+    ClockedPathTool tool(host);
+    tool.setMode(ToolPath::Polyline);
+    mouse(tool, QEvent::GraphicsSceneMousePress, 0, 0);
+    const size_t start = tool.path()->nodeCount();
+    auto moveAt = [&](int t, double x, QPoint screen) {
+        tool.now = t;
+        mouse(tool, QEvent::GraphicsSceneMouseMove, x, 0, Qt::NoModifier, Qt::LeftButton, screen);
+    };
+    const int far = QApplication::startDragDistance();
+    moveAt(1000, 1, QPoint(0, 0));
+    EXPECT_EQ(tool.path()->nodeCount(), start) << "not past the start-drag distance";
+    moveAt(399, 10, QPoint(far, 0));
+    EXPECT_EQ(tool.path()->nodeCount(), start) << "399 + 10/40 is not past 400";
+    moveAt(401, 10, QPoint(far, 0));
+    EXPECT_EQ(tool.path()->nodeCount(), start + 1);
+    moveAt(600, 20, QPoint(far, 0));
+    EXPECT_EQ(tool.path()->nodeCount(), start + 1);
+    moveAt(602, 20, QPoint(far, 0));
+    EXPECT_EQ(tool.path()->nodeCount(), start + 2);
+    // Fast: 8000 units count as 200 ms.
+    moveAt(610, 8100, QPoint(far, 0));
+    EXPECT_EQ(tool.path()->nodeCount(), start + 3);
+    // A release far from the press ends the path there.
+    mouse(tool, QEvent::GraphicsSceneMouseRelease, 9000, 0, Qt::NoModifier, Qt::LeftButton,
+          QPoint(4 * far, 0));
+    EXPECT_EQ(tool.state(), 0);
+    ASSERT_EQ(host.undoTexts, std::vector<QString>{QStringLiteral("Draw Path")});
+    EXPECT_EQ(host.onlyPath().nodeCount(), start + 3);
+    EXPECT_EQ(host.onlyPath().node(start + 2).x, 9000);
+}
+
+// Starting on the first node of an open path reverses and continues it; cancel puts it back.
+TEST(ToolPath, ContinuingAPathRecordsItsChangeOrPutsItBackOnCancel)
+{
+    for (bool cancel : {false, true}) {
+        FakeHost host;
+        auto* object = new KX::VectorObject;
+        auto* existing = new KX::Path;
+        object->appendChild(existing);
+        KX::PathNode a, b;
+        b.x = 1000;
+        existing->appendNode(a);
+        existing->appendNode(b);
+        host.frame->appendChild(object);
+        const KX::PathNodeList original = existing->nodes();
+        std::unique_ptr<ToolPath> tool = pathTool(host, 1);
+        click(*tool, QPointF(10, 10));
+        EXPECT_EQ(tool->path(), existing);
+        EXPECT_EQ(existing->node(0).x, 1000) << "reversed: the hit end is last";
+        click(*tool, QPointF(0, 1000));
+        if (cancel) {
+            tool->cancel();
+            EXPECT_EQ(existing->nodeCount(), 2u);
+            EXPECT_TRUE(samePlace(existing->node(0), original[0]));
+            EXPECT_TRUE(samePlace(existing->node(1), original[1]));
+            EXPECT_TRUE(host.undoTexts.empty());
+            continue;
+        }
+        rightClick(*tool, QPointF(0, 2000));
+        ASSERT_EQ(host.undoTexts, std::vector<QString>{QStringLiteral("Modify item")});
+        EXPECT_EQ(host.frame->childCount(), 1u);
+        const double expected[4][2] = {{1000, 0}, {0, 0}, {0, 1000}, {0, 2000}};
+        ASSERT_EQ(existing->nodeCount(), 4u);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(existing->node(i).x, expected[i][0]) << i;
+            EXPECT_EQ(existing->node(i).y, expected[i][1]) << i;
+        }
+        const auto* before = static_cast<const KX::Path*>(host.changedBefore.get());
+        ASSERT_NE(before, nullptr);
+        EXPECT_EQ(before->nodeCount(), 2u);
+        EXPECT_EQ(before->node(1).x, 1000);
+    }
+}
+
+// A path ending on its own start or another end asks the window to join; the new path is still
+// one insert.
+TEST(ToolPath, EndingOnAPathEndAsksToJoin)
+{
+    FakeHost host;
+    std::unique_ptr<ToolPath> tool = pathTool(host, 1);
+    for (QPointF p : {QPointF(0, 0), QPointF(1000, 0), QPointF(1000, 1000)})
+        click(*tool, p);
+    rightClick(*tool, QPointF(10, 10));
+    ASSERT_EQ(host.joinRequests.size(), 1u);
+    EXPECT_EQ(host.joinRequests[0].first.x, 10);
+    EXPECT_EQ(host.undoTexts, std::vector<QString>{QStringLiteral("Draw Path")});
+    EXPECT_EQ(host.macrosEnded, 0) << "the fake joined nothing";
 }
 
 } // namespace
