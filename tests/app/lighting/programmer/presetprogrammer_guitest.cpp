@@ -22,6 +22,7 @@
 #include "engine/model/typeids.h"
 #include "engine/model/universe.h"
 #include "engine/output/playback/projectormanager.h"
+#include "tests/app/lighting/programmer/support/programmerfixture.h"
 #include "tests/app/shell/support/shellfixture.h"
 
 #include <QAction>
@@ -48,50 +49,11 @@ namespace {
 
 namespace T = KX::TypeId;
 
-struct AttributeSpec
-{
-    const char* name;
-    uint32_t dimmerMode;
-};
+using KXProgrammerTest::AttributeSpec;
 
-class Programmer : public KXShellTest::ShellFixture
+class Programmer : public KXProgrammerTest::ProgrammerFixture
 {
   protected:
-    void SetUp() override
-    {
-        ShellFixture::SetUp();
-        environment.windows.programmer = &createPresetProgrammer;
-        start();
-        ASSERT_NE(controller->lightingSetup(), nullptr);
-    }
-
-    void TearDown() override
-    {
-        delete window.data();
-        ShellFixture::TearDown();
-    }
-
-    KX::ShowFileItem* section(uint32_t type) { return controller->lightingSetup()->firstChildOfType(type); }
-    QUndoStack* stack() { return controller->model()->undoStack(2); }
-    QModelIndex indexOf(KX::ShowFileItem* item) { return controller->model()->indexOfItem(item); }
-
-    // A fixture in the setup, one channel per attribute in the order given.
-    KX::Lighting::Fixture* addFixture(const std::string& name, std::vector<AttributeSpec> attributes)
-    {
-        auto* fixture = new KX::Lighting::Fixture;
-        fixture->setName(name);
-        int channel = 1;
-        for (const AttributeSpec& spec : attributes) {
-            auto* attribute = new KX::Lighting::Attribute;
-            attribute->setName(spec.name);
-            attribute->setDimmerMode(spec.dimmerMode);
-            attribute->setChannels(channel++);
-            fixture->appendChild(attribute);
-        }
-        section(T::Fixtures)->appendChild(fixture);
-        return fixture;
-    }
-
     KX::Lighting::FixtureGroup* addGroup(const std::string& name, std::vector<KX::ShowFileItem*> members)
     {
         auto* group = new KX::Lighting::FixtureGroup;
@@ -144,8 +106,6 @@ class Programmer : public KXShellTest::ShellFixture
         QCoreApplication::processEvents();
         widget->grab().save(QDir(dir).filePath(QString::fromLatin1(name)));
     }
-
-    QPointer<PresetProgrammer> window;
 };
 
 // --- The window --------------------------------------------------------------------------------
