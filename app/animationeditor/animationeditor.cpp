@@ -688,8 +688,10 @@ void AnimationEditor::selectTool(QAction* tool)
     const int previous = m_currentTool ? m_currentTool->type() : 0;
     if (m_currentTool) {
         m_currentTool->reset();
-        if (m_currentTool->type() == id)
+        if (m_currentTool->type() == id) {
+            m_currentTool->reselected();
             return;
+        }
         delete m_currentTool;
         m_currentTool = nullptr;
     }

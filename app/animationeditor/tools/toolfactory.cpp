@@ -3,6 +3,7 @@
 #include "app/animationeditor/tools/gradienttool.h"
 #include "app/animationeditor/tools/gradienttoolhost.h"
 #include "app/animationeditor/tools/shapetools.h"
+#include "app/animationeditor/tools/texttool.h"
 #include "app/animationeditor/tools/zoomtool.h"
 
 #include "engine/geometry/frames/gradient.h"
@@ -72,7 +73,7 @@ struct ToolEntry
 // Every tool id with its constructor; the ids not listed here have no tool yet.
 const ToolEntry kTools[] = {
     {3, &make<ToolCircle>},  {4, &make<ToolZoomToSelection>}, {5, &make<ToolRect>},
-    {6, &make<ToolPolygon>}, {7, &make<ToolStar>},            {11, &makeGradient},
+    {6, &make<ToolPolygon>}, {7, &make<ToolStar>},            {9, &make<ToolText>}, {11, &makeGradient},
     {13, &make<ToolSelect>},
     {15, &make<ToolSpiral>}, {16, &make<ToolWave>},  {17, &make<ToolCircularArc>},
 };

@@ -15,6 +15,7 @@ class Path;
 class ShowFileItem;
 class VectorObject;
 struct Matrix4;
+struct TextOptions;
 } // namespace KX
 
 namespace AnimationEditor {
@@ -67,6 +68,11 @@ class ToolHost
     // The gradient choice and selection change the gradient tool works with; without one that
     // tool is not built.
     virtual GradientToolHost* gradientHost() { return nullptr; }
+    // The window's text settings, edited by the modal text dialog: true when it was accepted.
+    virtual bool runTextDialog() { return false; }
+    virtual const KX::TextOptions* textOptionsRecord() const { return nullptr; }
+    // The laser fonts the text tool may use; null when there are none.
+    virtual const KX::ShowFileItem* laserFontLibrary() { return nullptr; }
 };
 
 } // namespace AnimationEditor

@@ -2,7 +2,7 @@
 
 #include "app/showtree/showfilemodel.h"
 #include "app/timeline/catalogue/textcliplayout.h"
-#include "app/timeline/panels/laserfontcombobox.h"
+#include "app/widgets/laserfonts/laserfontcombobox.h"
 #include "app/timeline/panels/panelform.h"
 #include "app/timeline/panels/showitemcombo.h"
 #include "engine/model/projectionbus.h"
