@@ -28,9 +28,13 @@ ToolText::~ToolText()
 
 void ToolText::updateStatusText()
 {
-    const char* prompt = m_state == 0 ? (m_fromCentre ? "Select center of text." : "Select first corner of text.")
-                                      : (m_fromCentre ? "Select corner of text." : "Select second corner of text.");
-    m_host.setStatusText(QCoreApplication::translate("AnimationEditor::ToolText", prompt));
+    static const char* const prompts[2][2] = {
+        {QT_TRANSLATE_NOOP("AnimationEditor::ToolText", "Select first corner of text."),
+         QT_TRANSLATE_NOOP("AnimationEditor::ToolText", "Select center of text.")},
+        {QT_TRANSLATE_NOOP("AnimationEditor::ToolText", "Select second corner of text."),
+         QT_TRANSLATE_NOOP("AnimationEditor::ToolText", "Select corner of text.")}};
+    m_host.setStatusText(
+        QCoreApplication::translate("AnimationEditor::ToolText", prompts[m_state == 0 ? 0 : 1][m_fromCentre ? 1 : 0]));
 }
 
 void ToolText::readModifiers(Qt::KeyboardModifiers modifiers)
