@@ -66,8 +66,14 @@ QString userLaserFontFolder()
 
 KX::ShowFileItem* loadLaserFontLibrary(bool builtInOnly, ShowFileModel* model)
 {
+    return loadLaserFontLibrary(builtInOnly, model,
+                                {builtInLaserFontFolder(), applicationLaserFontFolder(), userLaserFontFolder()});
+}
+
+KX::ShowFileItem* loadLaserFontLibrary(bool builtInOnly, ShowFileModel* model, const LaserFontFolders& folders)
+{
     auto* library = new KX::SequenceFolder;
-    for (const QFileInfo& file : fontFiles(builtInLaserFontFolder())) {
+    for (const QFileInfo& file : fontFiles(folders.builtIn)) {
         QFile in(file.filePath());
         if (!in.open(QIODevice::ReadOnly))
             continue;
@@ -81,7 +87,7 @@ KX::ShowFileItem* loadLaserFontLibrary(bool builtInOnly, ShowFileModel* model)
     }
     if (builtInOnly || !model)
         return library;
-    for (const QString& folder : {applicationLaserFontFolder(), userLaserFontFolder()}) {
+    for (const QString& folder : {folders.application, folders.user}) {
         for (const QFileInfo& file : fontFiles(folder)) {
             KX::ShowFileItem* loaded = model->loadFile(file.absoluteFilePath(), false);
             if (!loaded)

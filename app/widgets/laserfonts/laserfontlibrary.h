@@ -15,6 +15,13 @@ class ShowFileItem;
 // only the built-in fonts are read.
 KX::ShowFileItem* loadLaserFontLibrary(bool builtInOnly, ShowFileModel* model);
 
+// The folders, in the order their fonts are listed.
+struct LaserFontFolders
+{
+    QString builtIn, application, user;
+};
+KX::ShowFileItem* loadLaserFontLibrary(bool builtInOnly, ShowFileModel* model, const LaserFontFolders& folders);
+
 // Where the built-in, the application's and the user's fonts are looked for.
 QString builtInLaserFontFolder();
 QString applicationLaserFontFolder();
