@@ -135,7 +135,7 @@ int main(int argc, char** argv)
     KX::Sequence font;
     font.setName("Vantorel Simplex");
     auto* drawing = dynamic_cast<KX::Layer*>(font.layers()->child(0));
-    auto* em = new KX::Layer(0);
+    auto* em = new KX::Layer(1);
     em->setName("em");
     font.layers()->appendChild(em);
     for (const Glyph& glyph : glyphs()) {

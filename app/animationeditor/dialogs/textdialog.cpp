@@ -1,5 +1,6 @@
 #include "app/animationeditor/dialogs/textdialog.h"
 
+#include "app/widgets/laserfonts/fonttextcolours.h"
 #include "app/widgets/laserfonts/laserfontcombobox.h"
 
 #include <QButtonGroup>
@@ -147,27 +148,12 @@ TextDialog::TextDialog(QWidget* parent, TextOptions* options, const KX::ShowFile
 
 TextDialog::~TextDialog() = default;
 
-void TextDialog::setTextColours(const QColor& text)
-{
-    QPalette palette = ui.textEdit->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Text, text);
-        palette.setColor(group, QPalette::Base, Qt::black);
-    }
-    ui.textEdit->setPalette(palette);
-}
-
 void TextDialog::fontChanged(const QString& name, bool laserFont)
 {
     QFont font = ui.textEdit->document()->defaultFont();
-    if (laserFont) {
-        setTextColours(QColor(255, 255, 0, 255));
-        // Stroke fonts are previewed in a plain face.
-        font.setFamily(QStringLiteral("Arial"));
-    } else {
-        font.setFamily(name);
-        setTextColours(Qt::white);
-    }
+    showFontTextColours(ui.textEdit, laserFont);
+    // Stroke fonts are previewed in a plain face.
+    font.setFamily(laserFont ? QStringLiteral("Arial") : name);
     m_options->fontFamily = name;
     m_options->laserFont = laserFont;
     if (laserFont) {

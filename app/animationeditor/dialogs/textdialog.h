@@ -67,8 +67,6 @@ class TextDialog : public QDialog
     void accept() override;
 
   private:
-    void setTextColours(const QColor& text);
-
     TextOptions* m_options;
     const TextOptions m_saved;
     std::unique_ptr<QButtonGroup> m_alignment;
