@@ -202,6 +202,7 @@ TextParametersWidget::TextParametersWidget(ShowFileModel* model, const PanelHost
     animationGrid->setColumnStretch(2, 1);
     layout->addWidget(animation);
 
+    m_font->setFontFilters(1);
     m_font->setFontLibrary(laserFontLibrary(false));
     QPalette palette = m_font->palette();
     palette.setColor(QPalette::Text, Qt::white);

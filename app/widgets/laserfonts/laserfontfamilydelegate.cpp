@@ -45,9 +45,10 @@ QFontDatabase::WritingSystem sampleSystem(const QString& family, bool& hasLatin)
 } // namespace
 
 LaserFontFamilyDelegate::LaserFontFamilyDelegate(LaserFontComboBox* parent)
+    // The toolkit's own font icons, under the resource prefix of Qt 5.
     : QAbstractItemDelegate(parent), m_combo(parent), m_laserIcon(QStringLiteral(":/res/laserfont.png")),
-      m_truetypeIcon(QStringLiteral(":/trolltech/styles/commonstyle/images/fonttruetype-16.png")),
-      m_bitmapIcon(QStringLiteral(":/trolltech/styles/commonstyle/images/fontbitmap-16.png"))
+      m_truetypeIcon(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fonttruetype-16.png")),
+      m_bitmapIcon(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fontbitmap-16.png"))
 {
 }
 
