@@ -694,8 +694,10 @@ void AnimationEditor::selectTool(QAction* tool)
     }
     if (m_currentTool) {
         m_currentTool->reset();
-        if (m_currentTool->type() == id)
+        if (m_currentTool->type() == id) {
+            m_currentTool->reselected();
             return;
+        }
         delete m_currentTool;
         m_currentTool = nullptr;
     }

@@ -6,6 +6,7 @@
 #include "app/animationeditor/view/editorhost.h"
 #include "app/animationeditor/widgets/colorpanelhost.h"
 #include "app/shell/editorwindows.h"
+#include "engine/geometry/text/texttemplate.h"
 
 #include <QMainWindow>
 #include <QModelIndex>
@@ -54,15 +55,7 @@ class BlankingItem;
 class ColorPanel;
 class PathObject;
 
-// Settings that change the text tool's output; the text tool fills them in.
-struct TextOptions
-{
-    QString text;
-    QString fontName;
-    bool laserFont = true;
-    int alignment = 0;
-    bool bold = false, italic = false, underline = false, strikeOut = false;
-};
+using TextOptions = KX::TextOptions;
 
 // The window in which the user draws the frames of the show's animations. It is also the editing
 // context that the scene, the view, the item view and the tools ask (EditorHost). Drawing tools,
@@ -126,6 +119,9 @@ class AnimationEditor : public QMainWindow,
     void endUndoMacro() override;
     void requestSelectTool() override;
     GradientToolHost* gradientHost() override { return this; }
+    bool runTextDialog() override;
+    const KX::TextOptions* textOptionsRecord() const override { return &textOptions; }
+    const KX::ShowFileItem* laserFontLibrary() override;
 
     // --- Colour and accent controls ---
     // The colour triangle edits the accent colour (true) or the path colour; colour choices then

@@ -53,6 +53,8 @@ class AnimationEditorServices
     // False while the controller has no projector window: its action is disabled.
     virtual bool opensMappingDialog() = 0;
     virtual void showMappingDialog() = 0;
+    // The laser fonts of the text tool; null when there are none.
+    virtual KX::ShowFileItem* laserFontLibrary() { return nullptr; }
 };
 
 } // namespace AnimationEditor

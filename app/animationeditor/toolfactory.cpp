@@ -1,5 +1,7 @@
 #include "app/animationeditor/animationeditor.h"
 #include "app/animationeditor/editorwidgets.h"
+#include "app/animationeditor/animationeditorservices.h"
+#include "app/animationeditor/dialogs/textdialog.h"
 #include "app/animationeditor/tools/toolfactory.h"
 #include "app/animationeditor/view/animationeditoritemview.h"
 #include "app/animationeditor/view/animationeditorscene.h"
@@ -60,6 +62,17 @@ void AnimationEditor::endUndoMacro()
         if (QUndoStack* stack = model->undoStack(0))
             stack->endMacro();
     }
+}
+
+bool AnimationEditor::runTextDialog()
+{
+    TextDialog dialog(this, &textOptions, laserFontLibrary());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+const KX::ShowFileItem* AnimationEditor::laserFontLibrary()
+{
+    return m_services.laserFontLibrary();
 }
 
 void AnimationEditor::requestSelectTool()

@@ -45,6 +45,7 @@ class VantorelMainAnimationServices : public AnimationEditorServices
         return action && action->isEnabled();
     }
     void showMappingDialog() override { m_controller.showWindow(WindowKind::MappingDialog); }
+    KX::ShowFileItem* laserFontLibrary() override { return m_controller.laserFontLibrary(false); }
 
   private:
     VantorelMain& m_controller;

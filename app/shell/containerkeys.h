@@ -1,5 +1,7 @@
 #pragma once
 
+class QSettings;
+
 namespace KX {
 class BlockFileKeyProvider;
 }
@@ -10,4 +12,8 @@ class ContainerKeys
 {
   public:
     static KX::BlockFileKeyProvider* provider();
+    // The program key comes from the setting "Files/DocumentKey" (64 hex digits), whose default
+    // is the built-in key every existing document was written with; any other value keeps it.
+    // Call before any document is read or written.
+    static void applyKeySetting(const QSettings& settings);
 };

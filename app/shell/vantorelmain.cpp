@@ -1,4 +1,5 @@
 #include "app/shell/vantorelmain.h"
+#include "app/shell/containerkeys.h"
 
 #include "app/shell/powerinhibitor.h"
 #include "app/shell/sleepnotifier.h"
@@ -69,6 +70,7 @@ VantorelMain::VantorelMain(ShellEnvironment environment) : QObject(nullptr), m_e
         m_ownSettings.reset(new QSettings);
         m_settings = m_ownSettings.get();
     }
+    ContainerKeys::applyKeySetting(*m_settings);
     if (m_environment.prompt) {
         m_prompt = m_environment.prompt;
     } else {

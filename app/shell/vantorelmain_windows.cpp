@@ -10,6 +10,8 @@
 #include "app/shell/vantorelabout.h"
 #include "app/showtree/showfilemodel.h"
 #include "app/showtree/userprompt.h"
+#include "app/widgets/laserfonts/laserfontcombobox.h"
+#include "app/widgets/laserfonts/laserfontlibrary.h"
 #include "engine/model/sequencefolder.h"
 #include "engine/model/projectors.h"
 #include "engine/model/typeids.h"
@@ -291,12 +293,11 @@ KX::ShowFileItem* VantorelMain::laserFontLibrary(bool builtInOnly)
 {
     if (m_laserFontLibrary && m_fontLibraryBuiltInOnly == builtInOnly)
         return m_laserFontLibrary.get();
-    // The new library is built before the old one is retired; the old one stays alive for
-    // whoever still holds it.
-    // Gap: the fonts come with the laser font library of the animation editor; until then the
-    // library is an empty folder.
-    std::unique_ptr<KX::ShowFileItem> library(new KX::SequenceFolder);
+    // The new library is built and handed to every font list before the old one is retired;
+    // the old one stays alive for whoever still holds its fonts.
+    std::unique_ptr<KX::ShowFileItem> library(loadLaserFontLibrary(builtInOnly, model()));
     library->setName(tr("Laser Fonts").toStdString());
+    LaserFontComboBox::handOverFontLibrary(m_laserFontLibrary.get(), library.get());
     if (m_laserFontLibrary)
         m_retiredFontLibraries.push_back(std::move(m_laserFontLibrary));
     m_laserFontLibrary = std::move(library);

@@ -4,11 +4,25 @@
 #include "engine/model/container/defaultkeyprovider.h"
 #include "engine/model/showfileitem.h"
 
+namespace {
+
+KX::DefaultKeyProvider& programProvider()
+{
+    // Unchanged while containers are in use, so one instance serves every caller.
+    static KX::DefaultKeyProvider provider;
+    return provider;
+}
+
+} // namespace
+
 KX::BlockFileKeyProvider* ShowFileItemBytes::containerKeys()
 {
-    // Stateless, so one instance serves every caller.
-    static KX::DefaultKeyProvider provider;
-    return &provider;
+    return &programProvider();
+}
+
+void ShowFileItemBytes::setContainerProgramKey(const std::array<uint8_t, 32>& key)
+{
+    programProvider().setProgramKey(key);
 }
 
 std::string ShowFileItemBytes::write(const std::vector<const KX::ShowFileItem*>& items,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,6 +21,8 @@ class ShowFileItemBytes
   public:
     // The key of the program's own containers.
     static KX::BlockFileKeyProvider* containerKeys();
+    // Replaces the program key of containerKeys(); only before any container is read or written.
+    static void setContainerProgramKey(const std::array<uint8_t, 32>& key);
 
     // Empty when the container cannot be made or a write fails.
     static std::string write(const std::vector<const KX::ShowFileItem*>& items,

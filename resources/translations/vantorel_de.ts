@@ -871,6 +871,37 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     </message>
 </context>
 <context>
+    <name>AnimationEditor::ToolText</name>
+    <message>
+        <source>Select first corner of text.</source>
+        <translation>Erste Ecke des Texts wählen.</translation>
+    </message>
+    <message>
+        <source>Select center of text.</source>
+        <translation>Mitte des Texts wählen.</translation>
+    </message>
+    <message>
+        <source>Select second corner of text.</source>
+        <translation>Zweite Ecke des Texts wählen.</translation>
+    </message>
+    <message>
+        <source>Select corner of text.</source>
+        <translation>Ecke des Texts wählen.</translation>
+    </message>
+    <message>
+        <source>The laser font "%1" is not installed.</source>
+        <translation>Die Laserschrift „%1“ ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>The text cannot be laid out.</source>
+        <translation>Der Text lässt sich nicht setzen.</translation>
+    </message>
+    <message>
+        <source>Draw Text</source>
+        <translation>Text zeichnen</translation>
+    </message>
+</context>
+<context>
     <name>AnimationEditor::VectorItem</name>
     <message>
         <source>Move Vector</source>
@@ -5521,6 +5552,85 @@ Presets: %1</translation>
     <message>
         <source>Mode</source>
         <translation>Modus</translation>
+    </message>
+</context>
+<context>
+    <name>TextDialog</name>
+    <message>
+        <source>Create Text</source>
+        <translation>Text erstellen</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <source>Ctrl+U</source>
+        <translation>Ctrl+U</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Ctrl+B</source>
+        <translation>Ctrl+B</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Strikeout</source>
+        <translation>Durchgestrichen</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>align text left</source>
+        <translation>Text linksbündig ausrichten</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>align text center</source>
+        <translation>Text zentrieren</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>align text right</source>
+        <translation>Text rechtsbündig ausrichten</translation>
     </message>
 </context>
 <context>

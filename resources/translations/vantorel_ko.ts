@@ -871,6 +871,37 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>AnimationEditor::ToolText</name>
+    <message>
+        <source>Select first corner of text.</source>
+        <translation>텍스트의 첫 번째 모서리를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Select center of text.</source>
+        <translation>텍스트의 중심을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Select second corner of text.</source>
+        <translation>텍스트의 두 번째 모서리를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Select corner of text.</source>
+        <translation>텍스트의 모서리를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>The laser font "%1" is not installed.</source>
+        <translation>레이저 글꼴 "%1"이(가) 설치되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The text cannot be laid out.</source>
+        <translation>텍스트를 배치할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Draw Text</source>
+        <translation>텍스트 그리기</translation>
+    </message>
+</context>
+<context>
     <name>AnimationEditor::VectorItem</name>
     <message>
         <source>Move Vector</source>
@@ -5521,6 +5552,85 @@ Presets: %1</source>
     <message>
         <source>Mode</source>
         <translation>모드</translation>
+    </message>
+</context>
+<context>
+    <name>TextDialog</name>
+    <message>
+        <source>Create Text</source>
+        <translation>텍스트 만들기</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>글꼴</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>기울임꼴</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>밑줄</translation>
+    </message>
+    <message>
+        <source>Ctrl+U</source>
+        <translation>Ctrl+U</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>굵게</translation>
+    </message>
+    <message>
+        <source>Ctrl+B</source>
+        <translation>Ctrl+B</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Strikeout</source>
+        <translation>취소선</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>align text left</source>
+        <translation>텍스트 왼쪽 정렬</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>align text center</source>
+        <translation>텍스트 가운데 정렬</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>align text right</source>
+        <translation>텍스트 오른쪽 정렬</translation>
     </message>
 </context>
 <context>

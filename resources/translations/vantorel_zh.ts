@@ -871,6 +871,37 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>AnimationEditor::ToolText</name>
+    <message>
+        <source>Select first corner of text.</source>
+        <translation>选择文本的第一个角。</translation>
+    </message>
+    <message>
+        <source>Select center of text.</source>
+        <translation>选择文本的中心。</translation>
+    </message>
+    <message>
+        <source>Select second corner of text.</source>
+        <translation>选择文本的第二个角。</translation>
+    </message>
+    <message>
+        <source>Select corner of text.</source>
+        <translation>选择文本的角。</translation>
+    </message>
+    <message>
+        <source>The laser font "%1" is not installed.</source>
+        <translation>未安装激光字体“%1”。</translation>
+    </message>
+    <message>
+        <source>The text cannot be laid out.</source>
+        <translation>无法排版该文本。</translation>
+    </message>
+    <message>
+        <source>Draw Text</source>
+        <translation>绘制文本</translation>
+    </message>
+</context>
+<context>
     <name>AnimationEditor::VectorItem</name>
     <message>
         <source>Move Vector</source>
@@ -5521,6 +5552,85 @@ Presets: %1</source>
     <message>
         <source>Mode</source>
         <translation>模式</translation>
+    </message>
+</context>
+<context>
+    <name>TextDialog</name>
+    <message>
+        <source>Create Text</source>
+        <translation>创建文本</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>字体</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>下划线</translation>
+    </message>
+    <message>
+        <source>Ctrl+U</source>
+        <translation>Ctrl+U</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>粗体</translation>
+    </message>
+    <message>
+        <source>Ctrl+B</source>
+        <translation>Ctrl+B</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Strikeout</source>
+        <translation>删除线</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>align text left</source>
+        <translation>文本左对齐</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>align text center</source>
+        <translation>文本居中</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>align text right</source>
+        <translation>文本右对齐</translation>
     </message>
 </context>
 <context>

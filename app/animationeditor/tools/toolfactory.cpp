@@ -8,6 +8,7 @@
 #include "app/animationeditor/tools/pathtool.h"
 #include "app/animationeditor/tools/pipettetool.h"
 #include "app/animationeditor/tools/shapetools.h"
+#include "app/animationeditor/tools/texttool.h"
 #include "app/animationeditor/tools/zoomtool.h"
 
 #include "engine/geometry/frames/gradient.h"
@@ -87,7 +88,7 @@ struct ToolEntry
 const ToolEntry kTools[] = {
     {1, &makePath<ToolPath::Polyline>}, {2, &makePath<ToolPath::Curve>},
     {3, &make<ToolCircle>},  {4, &make<ToolZoomToSelection>}, {5, &make<ToolRect>},
-    {6, &make<ToolPolygon>}, {7, &make<ToolStar>},            {11, &makeGradient},
+    {6, &make<ToolPolygon>}, {7, &make<ToolStar>},            {9, &make<ToolText>}, {11, &makeGradient},
     {13, &make<ToolSelect>},
     {15, &make<ToolSpiral>}, {16, &make<ToolWave>},  {17, &make<ToolCircularArc>},
     {8, &make<ToolFloatingSelection>}, {12, &make<ToolBeam>}, {20, &make<ToolAccentize>},

@@ -16,6 +16,7 @@ class Path;
 class ShowFileItem;
 class VectorObject;
 struct Matrix4;
+struct TextOptions;
 } // namespace KX
 
 namespace AnimationEditor {
@@ -98,6 +99,12 @@ class ToolHost
     virtual const std::vector<KX::ShowFileItem*>& changeSnapshots() const;
     virtual void commitSelectionChange(const QString& text) { (void)text; }
     virtual void revertSelectionChange() {}
+
+    // The window's text settings, edited by the modal text dialog: true when it was accepted.
+    virtual bool runTextDialog() { return false; }
+    virtual const KX::TextOptions* textOptionsRecord() const { return nullptr; }
+    // The laser fonts the text tool may use; null when there are none.
+    virtual const KX::ShowFileItem* laserFontLibrary() { return nullptr; }
 };
 
 } // namespace AnimationEditor

@@ -30,6 +30,8 @@ class Tool
     virtual void colorChanged() {}
     // The tool became current.
     virtual void activated() {}
+    // The tool's action was chosen again while the tool is current.
+    virtual void reselected() {}
 
     virtual void mousePressEvent(QGraphicsSceneMouseEvent* event, const Node& point);
     virtual void mouseMoveEvent(QGraphicsSceneMouseEvent* event, const Node& point);

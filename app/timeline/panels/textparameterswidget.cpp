@@ -2,7 +2,8 @@
 
 #include "app/showtree/showfilemodel.h"
 #include "app/timeline/catalogue/textcliplayout.h"
-#include "app/timeline/panels/laserfontcombobox.h"
+#include "app/widgets/laserfonts/fonttextcolours.h"
+#include "app/widgets/laserfonts/laserfontcombobox.h"
 #include "app/timeline/panels/panelform.h"
 #include "app/timeline/panels/showitemcombo.h"
 #include "engine/model/projectionbus.h"
@@ -201,6 +202,7 @@ TextParametersWidget::TextParametersWidget(ShowFileModel* model, const PanelHost
     animationGrid->setColumnStretch(2, 1);
     layout->addWidget(animation);
 
+    m_font->setFontFilters(1);
     m_font->setFontLibrary(laserFontLibrary(false));
     QPalette palette = m_font->palette();
     palette.setColor(QPalette::Text, Qt::white);
@@ -333,10 +335,6 @@ void TextParametersWidget::commentChanged()
 void TextParametersWidget::showFont(const QString& family, bool laserFont)
 {
     // Laser fonts have no system outline: the text shows in a plain face, in yellow.
-    QPalette palette = m_textEdit->palette();
-    palette.setColor(QPalette::Text, laserFont ? QColor(255, 255, 0) : QColor(Qt::white));
-    palette.setColor(QPalette::Base, Qt::black);
-    m_textEdit->setPalette(palette);
     QFont font = m_textEdit->document()->defaultFont();
     font.setFamily(laserFont ? QStringLiteral("Arial") : family);
     m_textEdit->document()->setDefaultFont(font);
@@ -346,15 +344,7 @@ void TextParametersWidget::showFont(const QString& family, bool laserFont)
 
 void TextParametersWidget::colourText()
 {
-    // The characters carry their colour themselves (the program's style sheet would override the
-    // palette): the text there is and the text still to be typed.
-    const QColor colour = m_laserPreview ? QColor(255, 255, 0) : QColor(Qt::white);
-    QTextCharFormat format;
-    format.setForeground(colour);
-    QTextCursor all(m_textEdit->document());
-    all.select(QTextCursor::Document);
-    all.mergeCharFormat(format);
-    m_textEdit->setTextColor(colour);
+    showFontTextColours(m_textEdit, m_laserPreview);
 }
 
 void TextParametersWidget::enableSystemStyles(bool on)

@@ -13,6 +13,7 @@ class QModelIndex;
 class QSlider;
 class QTextEdit;
 class QToolButton;
+class LaserFontComboBox;
 class ShowFileModel;
 
 namespace KX {
@@ -21,7 +22,6 @@ class TextClip;
 
 namespace TimeLine {
 
-class LaserFontComboBox;
 class PanelHost;
 
 // The panel of a text clip: its text, font, style, alignment, size, spacing and bus. Every change

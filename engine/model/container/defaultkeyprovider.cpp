@@ -21,30 +21,39 @@ const uint8_t kProgramKey[32] = {0x6B, 0x1F, 0xD2, 0x47, 0x93, 0x0E, 0xA8, 0x5C,
                                  0x22, 0xC9, 0x85, 0x10, 0xEB, 0x4D, 0x96, 0x3B, 0x70, 0xE1, 0x58,
                                  0x0A, 0xBF, 0x27, 0xDC, 0x64, 0x89, 0xF3, 0x15, 0xAE, 0x42};
 
-QByteArray programKey()
+QByteArray keyBytes(const std::array<uint8_t, 32>& key)
 {
-    return QByteArray::fromRawData(reinterpret_cast<const char*>(kProgramKey), sizeof kProgramKey);
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(key.data()), int(key.size()));
 }
 
-QByteArray checkValue(const uint8_t field[128])
+QByteArray checkValue(const uint8_t field[128], const QByteArray& programKey)
 {
-    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, programKey());
+    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, programKey);
     mac.addData("check", 5);
     mac.addData(reinterpret_cast<const char*>(field), kCheckOffset);
     mac.addData(reinterpret_cast<const char*>(field) + kReservedOffset, 128 - kReservedOffset);
     return mac.result();
 }
 
-void derivePayloadKey(const uint8_t field[128], uint8_t payloadKey[32])
+void derivePayloadKey(const uint8_t field[128], uint8_t payloadKey[32], const QByteArray& programKey)
 {
     QByteArray key = QMessageAuthenticationCode::hash(
-        QByteArray::fromRawData(reinterpret_cast<const char*>(field) + kSaltOffset, 32), programKey(),
+        QByteArray::fromRawData(reinterpret_cast<const char*>(field) + kSaltOffset, 32), programKey,
         QCryptographicHash::Sha256);
     std::memcpy(payloadKey, key.constData(), 32);
     key.fill('\0');
 }
 
 }  // namespace
+
+DefaultKeyProvider::DefaultKeyProvider() : m_programKey(builtInProgramKey()) {}
+
+std::array<uint8_t, 32> DefaultKeyProvider::builtInProgramKey()
+{
+    std::array<uint8_t, 32> key;
+    std::memcpy(key.data(), kProgramKey, key.size());
+    return key;
+}
 
 int DefaultKeyProvider::prepareKeyField(uint8_t field[128], uint8_t payloadKey[32])
 {
@@ -62,9 +71,9 @@ int DefaultKeyProvider::prepareKeyField(uint8_t field[128], uint8_t payloadKey[3
         anySet = anySet || field[kSaltOffset + i] != 0;
     if (!anySet)
         return -1;
-    const QByteArray check = checkValue(field);
+    const QByteArray check = checkValue(field, keyBytes(m_programKey));
     std::memcpy(field + kCheckOffset, check.constData(), 32);
-    derivePayloadKey(field, payloadKey);
+    derivePayloadKey(field, payloadKey, keyBytes(m_programKey));
     return 0;
 }
 
@@ -79,11 +88,11 @@ int DefaultKeyProvider::checkKeyField(const uint8_t field[128], uint8_t payloadK
         return -2;
     if (version != kLayoutVersion)
         return -1;
-    const QByteArray expected = checkValue(field);
+    const QByteArray expected = checkValue(field, keyBytes(m_programKey));
     // Not secret, so a plain comparison is enough.
     if (std::memcmp(expected.constData(), field + kCheckOffset, 32) != 0)
         return -1;
-    derivePayloadKey(field, payloadKey);
+    derivePayloadKey(field, payloadKey, keyBytes(m_programKey));
     return 0;
 }
 

@@ -176,7 +176,8 @@ TEST(AnimationEditorWindowTest, ConstructionFillsToolBarsGroupsAndGrid)
     ASSERT_NE(w.currentTool(), nullptr);
     EXPECT_TRUE(w.isSelectToolActive());
     EXPECT_TRUE(ui.actionDrawCircle->isEnabled());
-    EXPECT_FALSE(ui.actionDrawText->isEnabled());
+    EXPECT_TRUE(ui.actionDrawText->isEnabled());
+    EXPECT_FALSE(ui.actionTrapezSelection->isEnabled());
     EXPECT_NE(w.itemView()->scene()->mouseGrabberItem(), w.mouseGrabItem());
     EXPECT_EQ(ui.actionLaserPreview->menu()->actions().size(), 9);
     EXPECT_NE(qobject_cast<QWidgetAction*>(ui.actionToggleBitmap->menu()->actions().last()), nullptr);

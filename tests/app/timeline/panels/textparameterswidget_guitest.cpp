@@ -3,7 +3,7 @@
 #include "tests/app/timeline/panels/support/panelfixtures.h"
 
 #include "app/timeline/catalogue/textcliplayout.h"
-#include "app/timeline/panels/laserfontcombobox.h"
+#include "app/widgets/laserfonts/laserfontcombobox.h"
 #include "engine/geometry/frames/sequence.h"
 #include "engine/model/timeline/textclip.h"
 
