@@ -550,11 +550,13 @@ void PathObject::paint(QPainter* p, const QStyleOptionGraphicsItem* option, QWid
     bool ok = false;
     const KX::Matrix4 inverse = KX::Matrix4::inverted(m_viewMatrix, ok);
     const QRectF area = option->exposedRect.adjusted(-m, -m, m, m).translated(pos());
-    const KX::Vector a = inverse.map(KX::Vector(area.left(), area.top(), 0));
-    const KX::Vector b = inverse.map(KX::Vector(area.right(), area.bottom(), 0));
-    KX::BoundingBox clip =
-        KX::BoundingBox::fromCorners(KX::Vector(std::min(a.x, b.x), std::min(a.y, b.y), -32768),
-                                     KX::Vector(std::max(a.x, b.x), std::max(a.y, b.y), 32767));
+    // The exposed area over the whole depth, in frame coordinates: in a side or top view the
+    // depth runs along frame x or y, so every corner of the box is mapped.
+    KX::BoundingBox clip;
+    for (const double x : {area.left(), area.right()})
+        for (const double y : {area.top(), area.bottom()})
+            for (const double z : {-32768.0, 32767.0})
+                clip.include(inverse.map(KX::Vector(x, y, z)));
     renderShown(clip);
     if (auto* object = dynamic_cast<const KX::VectorObject*>(shown())) {
         for (const KX::Path* path : object->paths()) {

@@ -5,6 +5,7 @@
 
 #include "tests/app/animationeditor/support/editorfixture.h"
 
+#include "app/animationeditor/grid/drawinggrid.h"
 #include "app/animationeditor/view/animationeditoritemview.h"
 #include "app/animationeditor/view/animationeditorscene.h"
 #include "app/animationeditor/view/animationeditorview.h"
@@ -135,6 +136,31 @@ TEST(PathEditingTest, OverlayPaintsBlankedDashesDotsAndTheSelectedWidth)
     // The hit band runs 200 to either side of the drawn path.
     EXPECT_TRUE(overlay.shape().contains(QPointF(0, 190)));
     EXPECT_FALSE(overlay.shape().contains(QPointF(0, 1000)));
+}
+
+// In every view the overlay draws what lies in the exposed area, whatever frame axis the depth
+// runs along there.
+TEST(PathEditingTest, OverlayPaintsInEveryViewDirection)
+{
+    for (int direction = 0; direction < 6; ++direction) {
+        SCOPED_TRACE(direction);
+        const KX::Matrix4 view = AnimationEditor::viewMatrixFor(direction);
+        bool ok = false;
+        const KX::Matrix4 inverse = KX::Matrix4::inverted(view, ok);
+        ASSERT_TRUE(ok);
+        // A red line across the middle of the view, 3000 deep.
+        const KX::Vector a = inverse.map(KX::Vector(-6000, 0, 3000));
+        const KX::Vector b = inverse.map(KX::Vector(6000, 0, 3000));
+        KX::PathNode from = node(a.x, a.y), to = node(b.x, b.y);
+        from.z = a.z;
+        to.z = b.z;
+        std::unique_ptr<KX::VectorObject> object(objectOf({{from, to}}));
+        PathObject overlay(object.get(), false);
+        overlay.updateFromModel(view);
+        const QImage image = render(overlay, false);
+        EXPECT_EQ(pixel(image, 1000, 0), QColor(255, 0, 0));
+        EXPECT_EQ(pixel(image, -4000, 0), QColor(255, 0, 0));
+    }
 }
 
 TEST(PathEditingTest, PainterPathOfNodesAndControlNodes)
