@@ -1,7 +1,9 @@
 #include "app/animationeditor/tools/toolfactory.h"
 
+#include "app/animationeditor/tools/areaselecttool.h"
 #include "app/animationeditor/tools/gradienttool.h"
 #include "app/animationeditor/tools/gradienttoolhost.h"
+#include "app/animationeditor/tools/selecttool.h"
 #include "app/animationeditor/tools/shapetools.h"
 #include "app/animationeditor/tools/zoomtool.h"
 
@@ -13,16 +15,6 @@
 namespace AnimationEditor {
 
 namespace {
-
-// The select tool takes no event itself, so the scene selects and moves items by its own
-// handling and an empty-space drag pans the view.
-class ToolSelect : public Tool
-{
-  public:
-    explicit ToolSelect(ToolHost&) {}
-    int type() const override { return 13; }
-    void reset() override {}
-};
 
 template <class T>
 Tool* make(ToolHost& host)
@@ -73,7 +65,7 @@ struct ToolEntry
 const ToolEntry kTools[] = {
     {3, &make<ToolCircle>},  {4, &make<ToolZoomToSelection>}, {5, &make<ToolRect>},
     {6, &make<ToolPolygon>}, {7, &make<ToolStar>},            {11, &makeGradient},
-    {13, &make<ToolSelect>},
+    {13, &make<ToolSelect>}, {14, &make<ToolSelectArea>},
     {15, &make<ToolSpiral>}, {16, &make<ToolWave>},  {17, &make<ToolCircularArc>},
 };
 
