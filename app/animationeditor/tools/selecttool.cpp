@@ -21,17 +21,18 @@ namespace {
 constexpr double kTurnOffset = 100000;
 constexpr double kTurnDistance = 30000;
 
-using D = SelectToolHost::ViewDirection;
+constexpr int Front = int(ViewDirection::Front), Right = int(ViewDirection::Right), Top = int(ViewDirection::Top),
+              Bottom = int(ViewDirection::Bottom), Left = int(ViewDirection::Left), Back = int(ViewDirection::Back);
 
 // Per view direction: test 1 (beside) for d < -30000 and d > 30000, test 2 (above or below) the
 // same.
 const int kTurns[6][4] = {
-    /* Front  */ {D::Bottom, D::Top, D::Left, D::Right},
-    /* Right  */ {D::Bottom, D::Top, D::Front, D::Back},
-    /* Top    */ {D::Front, D::Back, D::Left, D::Right},
-    /* Bottom */ {D::Back, D::Front, D::Left, D::Right},
-    /* Left   */ {D::Bottom, D::Top, D::Back, D::Front},
-    /* Back   */ {D::Top, D::Bottom, D::Right, D::Left},
+    /* Front  */ {Bottom, Top, Left, Right},
+    /* Right  */ {Bottom, Top, Front, Back},
+    /* Top    */ {Front, Back, Left, Right},
+    /* Bottom */ {Back, Front, Left, Right},
+    /* Left   */ {Bottom, Top, Back, Front},
+    /* Back   */ {Top, Bottom, Right, Left},
 };
 
 int turnOf(int direction, int test, double d)
