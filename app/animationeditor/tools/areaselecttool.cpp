@@ -79,7 +79,7 @@ void ToolSelectArea::mouseReleaseEvent(QGraphicsSceneMouseEvent* event, const No
     event->accept();
 }
 
-void ToolSelectArea::keyPressEvent(QKeyEvent* event)
+void ToolSelectArea::keyEvent(QKeyEvent* event, bool press)
 {
     if (m_dragging) {
         showPrompt();
@@ -87,20 +87,18 @@ void ToolSelectArea::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
-    if (!selectToolIdleKey(event, true, m_host, m_select))
+    if (!selectToolIdleKey(event, press, m_host, m_select))
         event->ignore();
+}
+
+void ToolSelectArea::keyPressEvent(QKeyEvent* event)
+{
+    keyEvent(event, true);
 }
 
 void ToolSelectArea::keyReleaseEvent(QKeyEvent* event)
 {
-    if (m_dragging) {
-        showPrompt();
-        updateArea();
-        event->ignore();
-        return;
-    }
-    if (!selectToolIdleKey(event, false, m_host, m_select))
-        event->ignore();
+    keyEvent(event, false);
 }
 
 } // namespace AnimationEditor

@@ -30,6 +30,7 @@ class ToolSelectArea : public Tool
     bool dragging() const { return m_dragging; }
 
   private:
+    void keyEvent(QKeyEvent* event, bool press);
     void updateArea();
     void showPrompt();
 

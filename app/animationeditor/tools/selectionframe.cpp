@@ -52,6 +52,27 @@ double directionOf(const KX::Vector& d)
     return d.y < 0 ? -a : a;
 }
 
+// One edge of the box dragged along its axis to `p` (the pointer's coordinate on that axis, `q`
+// across it); the extents along and across come out.
+void scaleEdge(bool minEdge, double min, double max, double centre, double p, double crossCentre, double q,
+               double crossExtent, bool shift, bool ctrl, double& a0, double& a1, double& c0, double& c1)
+{
+    const double e = minEdge ? min : max;
+    const double opposite = minEdge ? max : min;
+    const double o = ctrl ? centre : opposite;
+    a0 = p;
+    a1 = ctrl ? 2 * centre - p : opposite;
+    if (shift && e != o) {
+        // Across, the box scales by the same factor, about its middle.
+        const double half = crossExtent / 2 * (p - o) / (e - o);
+        c0 = crossCentre - half;
+        c1 = crossCentre + half;
+    } else if (shift) {
+        c0 = q;
+        c1 = 2 * crossCentre - q;
+    }
+}
+
 QPointF xyOf(const KX::Vector& v)
 {
     return QPointF(v.x, v.y);
@@ -327,39 +348,13 @@ KX::Matrix4 SelectionTransformItem::scaleToBox(const KX::BoundingBox& b, Role ro
         break;
     }
     case Role::MinXEdge:
-    case Role::MaxXEdge: {
-        const double e = role == Role::MinXEdge ? b.min.x : b.max.x;
-        const double opposite = role == Role::MinXEdge ? b.max.x : b.min.x;
-        const double o = ctrl ? c.x : opposite;
-        x0 = px;
-        x1 = ctrl ? 2 * c.x - px : opposite;
-        if (shift && e != o) {
-            const double half = b.height() / 2 * (px - o) / (e - o);
-            y0 = c.y - half;
-            y1 = c.y + half;
-        } else if (shift) {
-            y0 = py;
-            y1 = 2 * c.y - py;
-        }
+    case Role::MaxXEdge:
+        scaleEdge(role == Role::MinXEdge, b.min.x, b.max.x, c.x, px, c.y, py, b.height(), shift, ctrl, x0, x1, y0, y1);
         break;
-    }
     case Role::MinYEdge:
-    case Role::MaxYEdge: {
-        const double e = role == Role::MinYEdge ? b.min.y : b.max.y;
-        const double opposite = role == Role::MinYEdge ? b.max.y : b.min.y;
-        const double o = ctrl ? c.y : opposite;
-        y0 = py;
-        y1 = ctrl ? 2 * c.y - py : opposite;
-        if (shift && e != o) {
-            const double half = b.width() / 2 * (py - o) / (e - o);
-            x0 = c.x - half;
-            x1 = c.x + half;
-        } else if (shift) {
-            x0 = px;
-            x1 = 2 * c.x - px;
-        }
+    case Role::MaxYEdge:
+        scaleEdge(role == Role::MinYEdge, b.min.y, b.max.y, c.y, py, c.x, px, b.width(), shift, ctrl, y0, y1, x0, x1);
         break;
-    }
     }
     // Normalised: a handle dragged across the opposite side never mirrors the objects.
     const double nw = std::fabs(x1 - x0), nh = std::fabs(y1 - y0);

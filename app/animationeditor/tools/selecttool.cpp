@@ -205,7 +205,7 @@ bool selectToolIdleKey(QKeyEvent* event, bool press, ToolHost& host, SelectToolH
     return true;
 }
 
-void ToolSelect::keyPressEvent(QKeyEvent* event)
+void ToolSelect::keyEvent(QKeyEvent* event, bool press)
 {
     if (m_dragging) {
         readModifiers(event->modifiers());
@@ -214,21 +214,18 @@ void ToolSelect::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
-    if (!selectToolIdleKey(event, true, m_host, m_select))
+    if (!selectToolIdleKey(event, press, m_host, m_select))
         event->ignore();
+}
+
+void ToolSelect::keyPressEvent(QKeyEvent* event)
+{
+    keyEvent(event, true);
 }
 
 void ToolSelect::keyReleaseEvent(QKeyEvent* event)
 {
-    if (m_dragging) {
-        readModifiers(event->modifiers());
-        showPrompt();
-        updateSelection();
-        event->ignore();
-        return;
-    }
-    if (!selectToolIdleKey(event, false, m_host, m_select))
-        event->ignore();
+    keyEvent(event, false);
 }
 
 } // namespace AnimationEditor

@@ -55,6 +55,7 @@ class ToolSelect : public Tool
     const SelectionAreaItem* rubberBand() const { return m_rubberBand; }
 
   private:
+    void keyEvent(QKeyEvent* event, bool press);
     void readModifiers(Qt::KeyboardModifiers modifiers);
     void updateSelection();
     void showPrompt();
