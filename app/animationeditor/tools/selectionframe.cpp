@@ -234,8 +234,8 @@ SelectionTransformItem::~SelectionTransformItem()
         scene()->removeItem(this);
 }
 
-void SelectionTransformItem::placeCorners(const QPointF& minXMinY, const QPointF& maxXMinY, const QPointF& maxXMaxY,
-                                          const QPointF& minXMaxY)
+void SelectionTransformItem::placeCorners(const QPointF& minXMinY, const QPointF& maxXMinY,
+                                          const QPointF& maxXMaxY, const QPointF& minXMaxY)
 {
     m_handles[Role::MinXMinY]->setPos(minXMinY);
     m_handles[Role::MaxXMinY]->setPos(maxXMinY);
@@ -258,12 +258,13 @@ void SelectionTransformItem::setBounds(const KX::BoundingBox& box)
     bool meetsScene = true;
     if (scene()) {
         const QRectF s = scene()->sceneRect();
-        meetsScene = r.left() <= s.right() && r.right() >= s.left() && r.top() <= s.bottom() && r.bottom() >= s.top();
+        meetsScene =
+            r.left() <= s.right() && r.right() >= s.left() && r.top() <= s.bottom() && r.bottom() >= s.top();
     }
     const bool hasExtent = box.width() != 0 || box.height() != 0;
     if (meetsScene && hasExtent) {
-        placeCorners(QPointF(box.min.x, box.min.y), QPointF(box.max.x, box.min.y), QPointF(box.max.x, box.max.y),
-                     QPointF(box.min.x, box.max.y));
+        placeCorners(QPointF(box.min.x, box.min.y), QPointF(box.max.x, box.min.y),
+                     QPointF(box.max.x, box.max.y), QPointF(box.min.x, box.max.y));
         setVisible(true);
     } else {
         setVisible(false);
@@ -298,8 +299,9 @@ bool SelectionTransformItem::cancelDrag()
     return true;
 }
 
-void SelectionTransformItem::dragHandle(SelectionTransformHandle* handle, const QPointF& handleStart, bool shift,
-                                        bool ctrl, bool rightButton, double targetX, double targetY)
+void SelectionTransformItem::dragHandle(SelectionTransformHandle* handle, const QPointF& handleStart,
+                                        bool shift, bool ctrl, bool rightButton, double targetX,
+                                        double targetY)
 {
     if (m_busy || !m_host || !handle)
         return;
@@ -323,8 +325,8 @@ void SelectionTransformItem::dragHandle(SelectionTransformHandle* handle, const 
     m_busy = false;
 }
 
-KX::Matrix4 SelectionTransformItem::scaleToBox(const KX::BoundingBox& b, Role role, const QPointF& target, bool shift,
-                                               bool ctrl)
+KX::Matrix4 SelectionTransformItem::scaleToBox(const KX::BoundingBox& b, Role role, const QPointF& target,
+                                               bool shift, bool ctrl)
 {
     const KX::Vector c = b.center();
     double px = target.x(), py = target.y();
@@ -349,11 +351,13 @@ KX::Matrix4 SelectionTransformItem::scaleToBox(const KX::BoundingBox& b, Role ro
     }
     case Role::MinXEdge:
     case Role::MaxXEdge:
-        scaleEdge(role == Role::MinXEdge, b.min.x, b.max.x, c.x, px, c.y, py, b.height(), shift, ctrl, x0, x1, y0, y1);
+        scaleEdge(role == Role::MinXEdge, b.min.x, b.max.x, c.x, px, c.y, py, b.height(), shift, ctrl, x0, x1,
+                  y0, y1);
         break;
     case Role::MinYEdge:
     case Role::MaxYEdge:
-        scaleEdge(role == Role::MinYEdge, b.min.y, b.max.y, c.y, py, c.x, px, b.width(), shift, ctrl, y0, y1, x0, x1);
+        scaleEdge(role == Role::MinYEdge, b.min.y, b.max.y, c.y, py, c.x, px, b.width(), shift, ctrl, y0, y1,
+                  x0, x1);
         break;
     }
     // Normalised: a handle dragged across the opposite side never mirrors the objects.
@@ -378,12 +382,13 @@ KX::Matrix4 SelectionTransformItem::rotateFromCorner(const KX::BoundingBox& b, c
     double theta = directionOf(q) - directionOf(s);
     if (ctrl)
         theta = std::rint(theta * 12 / kPi) * kPi / 12;
-    return aboutPoint(c, KX::Matrix4::multiply(KX::Matrix4::scaling(KX::Vector(k, k, 1)),
-                                               KX::Matrix4::rotationZ(theta)));
+    return aboutPoint(
+        c, KX::Matrix4::multiply(KX::Matrix4::scaling(KX::Vector(k, k, 1)), KX::Matrix4::rotationZ(theta)));
 }
 
-KX::Matrix4 SelectionTransformItem::shearFromEdge(const KX::BoundingBox& b, Role role, const QPointF& handleStart,
-                                                  const QPointF& target, bool shift, bool ctrl)
+KX::Matrix4 SelectionTransformItem::shearFromEdge(const KX::BoundingBox& b, Role role,
+                                                  const QPointF& handleStart, const QPointF& target,
+                                                  bool shift, bool ctrl)
 {
     KX::Vector v = b.center();
     const bool alongX = role == Role::MinXEdge || role == Role::MaxXEdge;
@@ -425,8 +430,8 @@ KX::Matrix4 SelectionTransformItem::shearFromEdge(const KX::BoundingBox& b, Role
     if (!shift)
         stretch = (target.y() - v.y) / span;
     a = (target.x() - handleStart.x()) / span;
-    return aboutPoint(v, KX::Matrix4::multiply(KX::Matrix4::scaling(KX::Vector(1, stretch, 1)),
-                                               KX::Matrix4::shearX(a, 0)));
+    return aboutPoint(
+        v, KX::Matrix4::multiply(KX::Matrix4::scaling(KX::Vector(1, stretch, 1)), KX::Matrix4::shearX(a, 0)));
 }
 
 } // namespace AnimationEditor

@@ -100,7 +100,8 @@ class SelectionTransformItem : public QGraphicsPolygonItem
     static KX::Matrix4 rotateFromCorner(const KX::BoundingBox& box, const QPointF& handleStart,
                                         const QPointF& target, bool shift, bool ctrl);
     static KX::Matrix4 shearFromEdge(const KX::BoundingBox& box, SelectionTransformHandle::Role role,
-                                     const QPointF& handleStart, const QPointF& target, bool shift, bool ctrl);
+                                     const QPointF& handleStart, const QPointF& target, bool shift,
+                                     bool ctrl);
 
     // Escape in the middle of a drag: the objects go back to their state at its start, and the
     // rest of the drag does nothing. False when no handle is being dragged.

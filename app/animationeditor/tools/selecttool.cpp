@@ -21,8 +21,9 @@ namespace {
 constexpr double kTurnOffset = 100000;
 constexpr double kTurnDistance = 30000;
 
-constexpr int Front = int(ViewDirection::Front), Right = int(ViewDirection::Right), Top = int(ViewDirection::Top),
-              Bottom = int(ViewDirection::Bottom), Left = int(ViewDirection::Left), Back = int(ViewDirection::Back);
+constexpr int Front = int(ViewDirection::Front), Right = int(ViewDirection::Right),
+              Top = int(ViewDirection::Top), Bottom = int(ViewDirection::Bottom),
+              Left = int(ViewDirection::Left), Back = int(ViewDirection::Back);
 
 // Per view direction: test 1 (beside) for d < -30000 and d > 30000, test 2 (above or below) the
 // same.

@@ -37,8 +37,9 @@ struct SelectFixture
         animation = f.addAnimation(1, 0);
         auto* layer = static_cast<KX::Layer*>(animation->layers()->child(0));
         auto* first = static_cast<KX::Frame*>(animation->frames()->child(0));
-        for (KX::LaserObject* object : {static_cast<KX::LaserObject*>(rectangleObject(-6000, -3000, 2000, 3000, 0xff00ff00u)),
-                                        static_cast<KX::LaserObject*>(rectangleObject(5000, -3000, 9000, 1000, 0xffff0000u))}) {
+        for (KX::LaserObject* object :
+             {static_cast<KX::LaserObject*>(rectangleObject(-6000, -3000, 2000, 3000, 0xff00ff00u)),
+              static_cast<KX::LaserObject*>(rectangleObject(5000, -3000, 9000, 1000, 0xffff0000u))}) {
             first->appendChild(object);
             object->setLayer(layer);
         }
@@ -184,7 +185,6 @@ TEST(AnimationEditorSelectTest, AClickOnAHandleIsNoStepADragOneAndEscapeRevertsE
     EXPECT_EQ(s.nodes(), before);
     s.stack()->redo();
     EXPECT_NE(s.nodes(), before);
-
 }
 
 TEST(AnimationEditorSelectTest, ABandSelectsAndFarBesideTheDrawingTurnsTheView)

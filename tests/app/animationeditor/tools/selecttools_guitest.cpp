@@ -65,7 +65,10 @@ class FakeSelectHost : public ToolHost, public SelectToolHost
     void requestSelectTool() override {}
     SelectToolHost* selectHost() override { return this; }
 
-    QItemSelectionModel* objectSelection() const override { return const_cast<QItemSelectionModel*>(&selection); }
+    QItemSelectionModel* objectSelection() const override
+    {
+        return const_cast<QItemSelectionModel*>(&selection);
+    }
     QItemSelection objectsIntersecting(const QRectF& rect) const override
     {
         QItemSelection s;
@@ -212,8 +215,8 @@ TEST(SelectToolTest, PressesOnHandlesAndEditableOverlaysGoThrough)
         int kind;
         bool selectable;
         bool passes;
-    } cases[] = {{11, false, true}, {2, false, true}, {1, true, true}, {1, false, false}, {33, false, false},
-                 {0, false, false}};
+    } cases[] = {{11, false, true}, {2, false, true},   {1, true, true},
+                 {1, false, false}, {33, false, false}, {0, false, false}};
     for (const Case& c : cases) {
         auto* item = host.scene.addRect(QRectF(-100, -100, 200, 200));
         item->setData(0, c.kind);
@@ -334,7 +337,8 @@ class FakeFrameHost : public SelectionFrameHost
         open = false;
     }
 
-    KX::BoundingBox box = KX::BoundingBox::fromCorners(KX::Vector(-2000, -1000, 0), KX::Vector(2000, 1000, 0));
+    KX::BoundingBox box =
+        KX::BoundingBox::fromCorners(KX::Vector(-2000, -1000, 0), KX::Vector(2000, 1000, 0));
     KX::BoundingBox snapshot = box;
     KX::Matrix4 last;
     std::vector<std::string> calls;
@@ -398,7 +402,8 @@ TEST(SelectionTransformFrameTest, CornerAndEdgeScalesWithShiftAndCtrl)
     }
     // A vertical line keeps its x scale when dragged sideways.
     const KX::BoundingBox line = box(100, -1000, 100, 1000);
-    const KX::Matrix4 m = SelectionTransformItem::scaleToBox(line, Role::MaxXEdge, QPointF(5000, 0), false, false);
+    const KX::Matrix4 m =
+        SelectionTransformItem::scaleToBox(line, Role::MaxXEdge, QPointF(5000, 0), false, false);
     EXPECT_DOUBLE_EQ(m.m[0], 1.0);
     EXPECT_TRUE(std::isfinite(m.m[3]));
 }
@@ -407,13 +412,14 @@ TEST(SelectionTransformFrameTest, RotationAndShear)
 {
     const KX::BoundingBox b = box(-2000, -1000, 2000, 1000);
     // A quarter turn with Ctrl is exactly 90 degrees.
-    KX::Matrix4 m = SelectionTransformItem::rotateFromCorner(b, QPointF(2000, 1000), QPointF(-1000, 2000), false, true);
+    KX::Matrix4 m =
+        SelectionTransformItem::rotateFromCorner(b, QPointF(2000, 1000), QPointF(-1000, 2000), false, true);
     expectNear(image(m, 1000, 0), QPointF(0, 1000), "quarter turn");
     // 40 degrees from the start direction, with Ctrl, turns 45.
     const double a0 = std::atan2(1000, 2000), a1 = a0 + 40 * kPi / 180;
     const double r = std::hypot(2000, 1000);
-    m = SelectionTransformItem::rotateFromCorner(b, QPointF(2000, 1000), QPointF(r * std::cos(a1), r * std::sin(a1)),
-                                                 false, true);
+    m = SelectionTransformItem::rotateFromCorner(b, QPointF(2000, 1000),
+                                                 QPointF(r * std::cos(a1), r * std::sin(a1)), false, true);
     expectNear(image(m, 1000, 0), QPointF(1000 * std::cos(kPi / 4), 1000 * std::sin(kPi / 4)), "45 degrees");
     // Shift turns without resizing; without it the distance scales.
     m = SelectionTransformItem::rotateFromCorner(b, QPointF(2000, 1000), QPointF(-2000, 4000), true, false);
@@ -422,17 +428,21 @@ TEST(SelectionTransformFrameTest, RotationAndShear)
     EXPECT_NEAR(std::hypot(image(m, 1000, 0).x(), image(m, 1000, 0).y()), 2000, 1e-6);
 
     // The max-x edge dragged +1000 in y: that side moves by 1000, the min-x side stays.
-    m = SelectionTransformItem::shearFromEdge(b, Role::MaxXEdge, QPointF(2000, 0), QPointF(2000, 1000), false, false);
+    m = SelectionTransformItem::shearFromEdge(b, Role::MaxXEdge, QPointF(2000, 0), QPointF(2000, 1000), false,
+                                              false);
     expectNear(image(m, 2000, 0), QPointF(2000, 1000), "max-x side");
     expectNear(image(m, -2000, 0), QPointF(-2000, 0), "min-x side");
-    m = SelectionTransformItem::shearFromEdge(b, Role::MaxXEdge, QPointF(2000, 0), QPointF(2000, 1000), false, true);
+    m = SelectionTransformItem::shearFromEdge(b, Role::MaxXEdge, QPointF(2000, 0), QPointF(2000, 1000), false,
+                                              true);
     expectNear(image(m, 2000, 0), QPointF(2000, 1000), "max-x side, ctrl");
     expectNear(image(m, -2000, 0), QPointF(-2000, -1000), "min-x side, ctrl");
     // Across the edge the side stretches, unless Shift.
-    m = SelectionTransformItem::shearFromEdge(b, Role::MinYEdge, QPointF(0, -1000), QPointF(500, -3000), false, false);
+    m = SelectionTransformItem::shearFromEdge(b, Role::MinYEdge, QPointF(0, -1000), QPointF(500, -3000),
+                                              false, false);
     expectNear(image(m, 0, -1000), QPointF(500, -3000), "min-y side");
     expectNear(image(m, 0, 1000), QPointF(0, 1000), "max-y side");
-    m = SelectionTransformItem::shearFromEdge(b, Role::MinYEdge, QPointF(0, -1000), QPointF(500, -3000), true, false);
+    m = SelectionTransformItem::shearFromEdge(b, Role::MinYEdge, QPointF(0, -1000), QPointF(500, -3000), true,
+                                              false);
     expectNear(image(m, 0, -1000), QPointF(500, -1000), "min-y side, shift");
     // A box without extent across the edge gives finite numbers.
     m = SelectionTransformItem::shearFromEdge(box(0, -1000, 0, 1000), Role::MaxXEdge, QPointF(0, 0),
@@ -501,7 +511,8 @@ TEST(SelectionTransformFrameTest, ADragIsOneChangeAndAClickNone)
     host.calls.clear();
     sendToScene(scene, QEvent::GraphicsSceneMousePress, corner, Qt::LeftButton);
     for (int i = 1; i <= 5; ++i)
-        sendToScene(scene, QEvent::GraphicsSceneMouseMove, corner + QPointF(200 * i, 200 * i), Qt::LeftButton);
+        sendToScene(scene, QEvent::GraphicsSceneMouseMove, corner + QPointF(200 * i, 200 * i),
+                    Qt::LeftButton);
     sendToScene(scene, QEvent::GraphicsSceneMouseRelease, corner + QPointF(1000, 1000), Qt::LeftButton);
     EXPECT_EQ(host.calls,
               (std::vector<std::string>{"begin split", "commit Scale selected Objects with bounding box"}));
