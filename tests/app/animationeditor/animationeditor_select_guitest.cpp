@@ -214,3 +214,36 @@ TEST(AnimationEditorSelectTest, ABandSelectsAndFarBesideTheDrawingTurnsTheView)
 }
 
 } // namespace
+
+namespace {
+
+TEST(AnimationEditorSelectTest, WithAnAreaMarkedADragChangesOnlyThePartInsideAsOneStep)
+{
+    SelectFixture s;
+    const std::string before = s.nodes();
+    // The area over the left half of the first object.
+    s.w->form().actionSelectArea->trigger();
+    const KX::Vector a = s.w->viewMatrix().map(KX::Vector(-7000, -4000, 0));
+    const KX::Vector b = s.w->viewMatrix().map(KX::Vector(-2000, 4000, 0));
+    s.send(QEvent::GraphicsSceneMousePress, QPointF(a.x, a.y));
+    s.send(QEvent::GraphicsSceneMouseMove, QPointF(b.x, b.y));
+    s.send(QEvent::GraphicsSceneMouseRelease, QPointF(b.x, b.y));
+    ASSERT_TRUE(s.w->hasSelectionArea());
+    EXPECT_EQ(s.selectedRows(), std::vector<unsigned>{0});
+    s.w->form().actionSelect->trigger();
+    s.select({0});
+    AnimationEditor::SelectionTransformItem* frame = s.w->selectionFrame();
+    ASSERT_TRUE(frame->isVisible());
+    const int steps = s.stack()->index();
+    const QPointF edge = frame->handle(Role::MinXEdge)->pos();
+    s.send(QEvent::GraphicsSceneMousePress, edge);
+    s.send(QEvent::GraphicsSceneMouseMove, edge + QPointF(-1024, 0));
+    s.send(QEvent::GraphicsSceneMouseRelease, edge + QPointF(-1024, 0));
+    ASSERT_EQ(s.stack()->index(), steps + 1);
+    EXPECT_EQ(s.frame->childCount(), 3u);
+    s.stack()->undo();
+    EXPECT_EQ(s.frame->childCount(), 2u);
+    EXPECT_EQ(s.nodes(), before);
+}
+
+} // namespace
