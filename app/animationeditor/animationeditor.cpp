@@ -228,6 +228,8 @@ AnimationEditor::AnimationEditor(AnimationEditorServices& services, QWidget* par
     m_mouseGrabItem->setData(PathObject::KindKey, PathObject::GhostKind);
     m_itemView->scene()->addItem(m_mouseGrabItem);
     m_mouseGrabItem->grabMouse();
+    m_selectionFrame = new SelectionTransformItem(this);
+    m_itemView->scene()->addItem(m_selectionFrame);
     m_blankingItem = new BlankingItem(this);
     m_blankingItem->setVisible(false);
     m_itemView->scene()->addItem(m_blankingItem);
@@ -262,6 +264,8 @@ AnimationEditor::~AnimationEditor()
     m_toolGroup.reset();
     delete m_previousFrameOverlay;
     m_previousFrameOverlay = nullptr;
+    delete m_selectionFrame;
+    m_selectionFrame = nullptr;
 }
 
 void AnimationEditor::adoptServices(std::unique_ptr<AnimationEditorServices> services)
@@ -719,6 +723,7 @@ void AnimationEditor::selectTool(QAction* tool)
     }
     if (m_currentTool)
         m_currentTool->activated();
+    updateSelectionFrame();
 }
 
 void AnimationEditor::ensureCurrentFrame()
@@ -792,6 +797,15 @@ void AnimationEditor::setView(QAction* action)
     if (m_previousFrameOverlay)
         m_previousFrameOverlay->updateFromModel(m_viewMatrix);
     ui.editorView->refreshBackground();
+    updateSelectionFrame();
+}
+
+void AnimationEditor::turnView(int direction)
+{
+    QAction* const actions[] = {ui.actionViewFront, ui.actionViewRight, ui.actionViewTop,
+                                ui.actionViewBottom, ui.actionViewLeft, ui.actionViewRear};
+    if (direction >= 0 && direction < 6)
+        actions[direction]->activate(QAction::Trigger);
 }
 
 void AnimationEditor::currentFrameChanged(const QModelIndex& previous, const QModelIndex& current)

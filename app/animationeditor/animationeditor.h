@@ -2,6 +2,8 @@
 
 #include "app/animationeditor/editorwindowform.h"
 #include "app/animationeditor/tools/gradienttoolhost.h"
+#include "app/animationeditor/tools/selectionframe.h"
+#include "app/animationeditor/tools/selecttoolhost.h"
 #include "app/animationeditor/tools/toolhost.h"
 #include "app/animationeditor/view/editorhost.h"
 #include "app/animationeditor/widgets/colorpanelhost.h"
@@ -66,7 +68,9 @@ class AnimationEditor : public QMainWindow,
                         public EditorHost,
                         public ToolHost,
                         public ColorPanelHost,
-                        public GradientToolHost
+                        public GradientToolHost,
+                        public SelectToolHost,
+                        public SelectionFrameHost
 {
     Q_OBJECT
 
@@ -122,6 +126,13 @@ class AnimationEditor : public QMainWindow,
     bool runTextDialog() override;
     const KX::TextOptions* textOptionsRecord() const override { return &textOptions; }
     const KX::ShowFileItem* laserFontLibrary() override;
+    SelectToolHost* selectHost() override { return this; }
+
+    // --- The select tools (SelectToolHost) ---
+    QItemSelectionModel* objectSelection() const override;
+    QItemSelection objectsIntersecting(const QRectF& rect) const override;
+    void turnView(int direction) override;
+    SelectionTransformItem* selectionFrame() const override { return m_selectionFrame; }
 
     // --- Colour and accent controls ---
     // The colour triangle edits the accent colour (true) or the path colour; colour choices then
@@ -165,7 +176,7 @@ class AnimationEditor : public QMainWindow,
     // --- Selection change: begin, any number of live edits, then one of commit, revert, discard ---
     bool hasSelection() const override;
     void beginSelectionChange(bool splitAtArea) override;
-    void transformSelection(const KX::Matrix4& m);
+    void transformSelection(const KX::Matrix4& m) override;
     void warpSelectionInView(const KX::WarpFunction& w);
     void warpSelection(const KX::Matrix4& toTool, const KX::WarpFunction& w, const KX::Matrix4& fromTool);
     void applyColorOperationToSelection(KX::ColorOperation& op);
@@ -176,13 +187,13 @@ class AnimationEditor : public QMainWindow,
     void revertSelectionChange() override;
     void discardSelectionSnapshot() override;
     void clipToDrawingArea(KX::VectorObject* object) override;
-    KX::BoundingBox selectionBoundingRect() const;
+    KX::BoundingBox selectionBoundingRect() const override;
     void updateSelectionFrame() override;
-    void setSelectionArea(const QRectF& rect, bool inverted);
-    void selectArea(bool inverted);
+    void setSelectionArea(const QRectF& rect, bool inverted) override;
+    void selectArea(bool inverted) override;
     bool hasSelectionArea() const { return m_selectionAreaRect.width() > 0 && m_selectionAreaRect.height() > 0; }
     QRectF selectionArea() const { return m_selectionAreaRect; }
-    bool areaSelectionInverted() const { return m_selectionAreaInverted; }
+    bool areaSelectionInverted() const override { return m_selectionAreaInverted; }
     QItemSelection allObjectsSelection() const;
     const std::vector<KX::ShowFileItem*>& changeObjects() const override { return m_changeObjects; }
     const std::vector<KX::ShowFileItem*>& changeSnapshots() const override { return m_changeSnapshots; }
@@ -460,6 +471,9 @@ class AnimationEditor : public QMainWindow,
     QRectF m_selectionAreaRect;
     bool m_selectionAreaInverted = false;
     QGraphicsPathItem* m_selectionAreaItem = nullptr;
+    // Owned; built hidden with the scene and shown around the selection while the select tool
+    // is current.
+    SelectionTransformItem* m_selectionFrame = nullptr;
     std::vector<KX::ShowFileItem*> m_changeObjects, m_changeSnapshots;
     std::vector<KX::ShowFileItem*> m_splitSources, m_splitSourceSnapshots, m_splitParts;
     bool m_changeOpen = false;

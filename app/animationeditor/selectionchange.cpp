@@ -411,8 +411,28 @@ KX::BoundingBox AnimationEditor::selectionBoundingRect() const
 
 void AnimationEditor::updateSelectionFrame()
 {
-    // The transform frame comes with the select tool's handles; the scene redraws meanwhile.
+    // During a change the objects move under the frame's own drag, which places the handles.
+    if (m_selectionFrame && !m_changeOpen)
+        m_selectionFrame->setBounds(isSelectToolActive() ? selectedObjectsBoundingRect() : KX::BoundingBox());
     m_itemView->scene()->update();
+}
+
+QItemSelectionModel* AnimationEditor::objectSelection() const
+{
+    return m_itemView->selectionModel();
+}
+
+QItemSelection AnimationEditor::objectsIntersecting(const QRectF& rect) const
+{
+    QItemSelection s;
+    ShowFileModel* model = showModel();
+    if (!model)
+        return s;
+    for (KX::ShowFileItem* item : m_itemView->itemsIntersecting(rect)) {
+        const QModelIndex index = model->indexOfItem(item);
+        s.select(index, index);
+    }
+    return s;
 }
 
 void AnimationEditor::setSelectionArea(const QRectF& rect, bool inverted)
@@ -449,12 +469,14 @@ void AnimationEditor::selectArea(bool inverted)
     if (!model || !selection)
         return;
     const QRectF r = m_selectionAreaRect.normalized();
-    const std::vector<KX::ShowFileItem*> items =
-        inverted ? m_itemView->itemsNotInside(r) : m_itemView->itemsIntersecting(r);
     QItemSelection s;
-    for (KX::ShowFileItem* item : items) {
-        const QModelIndex index = model->indexOfItem(item);
-        s.select(index, index);
+    if (inverted) {
+        for (KX::ShowFileItem* item : m_itemView->itemsNotInside(r)) {
+            const QModelIndex index = model->indexOfItem(item);
+            s.select(index, index);
+        }
+    } else {
+        s = objectsIntersecting(r);
     }
     selection->select(s, QItemSelectionModel::ClearAndSelect);
     setSelectionArea(m_selectionAreaRect, inverted);

@@ -7925,6 +7925,28 @@ Sollen sie hinzugefügt werden?</translation>
     </message>
 </context>
 <context>
+    <name>ToolSelect</name>
+    <message>
+        <source>Select second corner to select objects.</source>
+        <translation>Zweite Ecke wählen, um Objekte auszuwählen.</translation>
+    </message>
+    <message>
+        <source>Select first corner to select objects.</source>
+        <translation>Erste Ecke wählen, um Objekte auszuwählen.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolSelectArea</name>
+    <message>
+        <source>Select second corner to select area.</source>
+        <translation>Zweite Ecke wählen, um einen Bereich auszuwählen.</translation>
+    </message>
+    <message>
+        <source>Select first corner to select area.</source>
+        <translation>Erste Ecke wählen, um einen Bereich auszuwählen.</translation>
+    </message>
+</context>
+<context>
     <name>ToolSpiral</name>
     <message>
         <source>Select center of spiral.</source>

@@ -7925,6 +7925,28 @@ Should they be added?</source>
     </message>
 </context>
 <context>
+    <name>ToolSelect</name>
+    <message>
+        <source>Select second corner to select objects.</source>
+        <translation>객체를 선택하려면 두 번째 모서리를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Select first corner to select objects.</source>
+        <translation>객체를 선택하려면 첫 번째 모서리를 선택하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolSelectArea</name>
+    <message>
+        <source>Select second corner to select area.</source>
+        <translation>영역을 선택하려면 두 번째 모서리를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Select first corner to select area.</source>
+        <translation>영역을 선택하려면 첫 번째 모서리를 선택하십시오.</translation>
+    </message>
+</context>
+<context>
     <name>ToolSpiral</name>
     <message>
         <source>Select center of spiral.</source>

@@ -7925,6 +7925,28 @@ Should they be added?</source>
     </message>
 </context>
 <context>
+    <name>ToolSelect</name>
+    <message>
+        <source>Select second corner to select objects.</source>
+        <translation>选择第二个角以选择对象。</translation>
+    </message>
+    <message>
+        <source>Select first corner to select objects.</source>
+        <translation>选择第一个角以选择对象。</translation>
+    </message>
+</context>
+<context>
+    <name>ToolSelectArea</name>
+    <message>
+        <source>Select second corner to select area.</source>
+        <translation>选择第二个角以选择区域。</translation>
+    </message>
+    <message>
+        <source>Select first corner to select area.</source>
+        <translation>选择第一个角以选择区域。</translation>
+    </message>
+</context>
+<context>
     <name>ToolSpiral</name>
     <message>
         <source>Select center of spiral.</source>

@@ -1,12 +1,14 @@
 #include "app/animationeditor/tools/toolfactory.h"
 
 #include "app/animationeditor/tools/accentizetool.h"
+#include "app/animationeditor/tools/areaselecttool.h"
 #include "app/animationeditor/tools/beamtool.h"
 #include "app/animationeditor/tools/gradienttool.h"
 #include "app/animationeditor/tools/gradienttoolhost.h"
 #include "app/animationeditor/tools/pasteplacementtool.h"
 #include "app/animationeditor/tools/pathtool.h"
 #include "app/animationeditor/tools/pipettetool.h"
+#include "app/animationeditor/tools/selecttool.h"
 #include "app/animationeditor/tools/shapetools.h"
 #include "app/animationeditor/tools/texttool.h"
 #include "app/animationeditor/tools/zoomtool.h"
@@ -19,16 +21,6 @@
 namespace AnimationEditor {
 
 namespace {
-
-// The select tool takes no event itself, so the scene selects and moves items by its own
-// handling and an empty-space drag pans the view.
-class ToolSelect : public Tool
-{
-  public:
-    explicit ToolSelect(ToolHost&) {}
-    int type() const override { return 13; }
-    void reset() override {}
-};
 
 template <class T>
 Tool* make(ToolHost& host)
@@ -89,7 +81,7 @@ const ToolEntry kTools[] = {
     {1, &makePath<ToolPath::Polyline>}, {2, &makePath<ToolPath::Curve>},
     {3, &make<ToolCircle>},  {4, &make<ToolZoomToSelection>}, {5, &make<ToolRect>},
     {6, &make<ToolPolygon>}, {7, &make<ToolStar>},            {9, &make<ToolText>}, {11, &makeGradient},
-    {13, &make<ToolSelect>},
+    {13, &make<ToolSelect>}, {14, &make<ToolSelectArea>},
     {15, &make<ToolSpiral>}, {16, &make<ToolWave>},  {17, &make<ToolCircularArc>},
     {8, &make<ToolFloatingSelection>}, {12, &make<ToolBeam>}, {20, &make<ToolAccentize>},
     {21, &make<ToolPipette>},

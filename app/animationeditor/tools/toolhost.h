@@ -22,6 +22,7 @@ struct TextOptions;
 namespace AnimationEditor {
 
 class GradientToolHost;
+class SelectToolHost;
 
 // The part of the editor window a drawing tool sees. The window implements it; tests fake it.
 // Main thread only.
@@ -105,6 +106,9 @@ class ToolHost
     virtual const KX::TextOptions* textOptionsRecord() const { return nullptr; }
     // The laser fonts the text tool may use; null when there are none.
     virtual const KX::ShowFileItem* laserFontLibrary() { return nullptr; }
+
+    // The selection, view and area the select tools work with; without one they select nothing.
+    virtual SelectToolHost* selectHost() { return nullptr; }
 };
 
 } // namespace AnimationEditor

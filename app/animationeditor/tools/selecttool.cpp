@@ -1,0 +1,232 @@
+#include "app/animationeditor/tools/selecttool.h"
+
+#include "app/animationeditor/tools/selectionframe.h"
+#include "app/animationeditor/tools/selecttoolhost.h"
+#include "app/animationeditor/tools/zoomtool.h"
+
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+
+#include <cmath>
+
+namespace AnimationEditor {
+
+namespace {
+
+// Scene units: the band's centre must lie this far beside or above the origin (as the sum of its
+// corners), and be dragged further than the turn distance, to turn the view.
+constexpr double kTurnOffset = 100000;
+constexpr double kTurnDistance = 30000;
+
+constexpr int Front = int(ViewDirection::Front), Right = int(ViewDirection::Right),
+              Top = int(ViewDirection::Top), Bottom = int(ViewDirection::Bottom),
+              Left = int(ViewDirection::Left), Back = int(ViewDirection::Back);
+
+// Per view direction: test 1 (beside) for d < -30000 and d > 30000, test 2 (above or below) the
+// same.
+const int kTurns[6][4] = {
+    /* Front  */ {Bottom, Top, Left, Right},
+    /* Right  */ {Bottom, Top, Front, Back},
+    /* Top    */ {Front, Back, Left, Right},
+    /* Bottom */ {Back, Front, Left, Right},
+    /* Left   */ {Bottom, Top, Back, Front},
+    /* Back   */ {Top, Bottom, Right, Left},
+};
+
+int turnOf(int direction, int test, double d)
+{
+    if (direction < 0 || direction > 5)
+        return -1;
+    if (d < -kTurnDistance)
+        return kTurns[direction][2 * test];
+    if (d > kTurnDistance)
+        return kTurns[direction][2 * test + 1];
+    return -1;
+}
+
+} // namespace
+
+bool pressReachesItem(const QGraphicsScene* scene, const QPointF& point)
+{
+    if (!scene)
+        return false;
+    for (const QGraphicsItem* item : scene->items(point, Qt::IntersectsItemShape, Qt::DescendingOrder)) {
+        const int kind = item->data(0).toInt();
+        if (kind == SelectionTransformHandle::Kind || kind == 2)
+            return true;
+        // A locked overlay cannot be edited: a press on it selects as on empty space.
+        if (kind == 1 && (item->flags() & QGraphicsItem::ItemIsSelectable))
+            return true;
+    }
+    return false;
+}
+
+ViewTurn viewTurnFor(int direction, const QPointF& first, const QPointF& second)
+{
+    ViewTurn turn;
+    if (std::fabs(first.x() + second.x()) > kTurnOffset) {
+        turn.beside = turnOf(direction, 0, first.y() - second.y());
+        if (turn.beside >= 0)
+            direction = turn.beside;
+    }
+    if (std::fabs(first.y() + second.y()) > kTurnOffset)
+        turn.aboveOrBelow = turnOf(direction, 1, first.x() - second.x());
+    return turn;
+}
+
+// --- Select tool -------------------------------------------------------------------------------
+
+ToolSelect::ToolSelect(ToolHost& host) : m_host(host), m_select(host.selectHost())
+{
+    showPrompt();
+}
+
+ToolSelect::~ToolSelect()
+{
+    reset();
+}
+
+void ToolSelect::showPrompt()
+{
+    m_host.setStatusText(m_dragging ? tr("Select second corner to select objects.")
+                                    : tr("Select first corner to select objects."));
+}
+
+void ToolSelect::reset()
+{
+    // The drag itself goes on: the next move shows the band again.
+    delete m_rubberBand;
+    m_rubberBand = nullptr;
+    showPrompt();
+}
+
+void ToolSelect::readModifiers(Qt::KeyboardModifiers modifiers)
+{
+    m_add = modifiers & Qt::ShiftModifier;
+    m_toggle = modifiers & Qt::ControlModifier;
+}
+
+void ToolSelect::updateSelection()
+{
+    const QRectF rect = QRectF(QPointF(m_first.x, m_first.y), QPointF(m_second.x, m_second.y)).normalized();
+    QItemSelectionModel* selection = m_select ? m_select->objectSelection() : nullptr;
+    if (selection) {
+        const QItemSelection found = m_select->objectsIntersecting(rect);
+        if (m_add || m_toggle) {
+            QItemSelection merged = m_savedSelection;
+            merged.merge(found, m_toggle ? QItemSelectionModel::Toggle : QItemSelectionModel::Select);
+            selection->select(merged, QItemSelectionModel::ClearAndSelect);
+        } else {
+            selection->select(found, QItemSelectionModel::ClearAndSelect);
+        }
+    }
+    if (!m_rubberBand) {
+        m_rubberBand = new SelectionAreaItem(m_first.x, m_first.y);
+        if (QGraphicsScene* scene = m_host.drawingScene())
+            scene->addItem(m_rubberBand);
+    }
+    m_rubberBand->firstCorner = QPointF(m_first.x, m_first.y);
+    m_rubberBand->secondCorner = QPointF(m_second.x, m_second.y);
+    m_rubberBand->updatePath();
+}
+
+void ToolSelect::mousePressEvent(QGraphicsSceneMouseEvent* event, const Node&)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPointF p = event->scenePos();
+    if (pressReachesItem(m_host.drawingScene(), p))
+        return;
+    m_dragging = true;
+    QItemSelectionModel* selection = m_select ? m_select->objectSelection() : nullptr;
+    m_savedSelection = selection ? selection->selection() : QItemSelection();
+    readModifiers(event->modifiers());
+    m_first = Node(p.x(), p.y(), 0);
+    m_second = m_first;
+    updateSelection();
+    showPrompt();
+    event->accept();
+}
+
+void ToolSelect::mouseMoveEvent(QGraphicsSceneMouseEvent* event, const Node&)
+{
+    if (!m_dragging)
+        return;
+    readModifiers(event->modifiers());
+    m_second = Node(event->scenePos().x(), event->scenePos().y(), 0);
+    updateSelection();
+    event->accept();
+}
+
+void ToolSelect::mouseReleaseEvent(QGraphicsSceneMouseEvent* event, const Node&)
+{
+    if (!m_dragging)
+        return;
+    readModifiers(event->modifiers());
+    m_second = Node(event->scenePos().x(), event->scenePos().y(), 0);
+    updateSelection();
+    turnViewByGesture();
+    delete m_rubberBand;
+    m_rubberBand = nullptr;
+    m_dragging = false;
+    showPrompt();
+    event->accept();
+}
+
+void ToolSelect::turnViewByGesture()
+{
+    if (!m_select)
+        return;
+    const QPointF first(m_first.x, m_first.y), second(m_second.x, m_second.y);
+    const ViewTurn beside = viewTurnFor(m_select->viewDirection(), first, second);
+    if (beside.beside >= 0)
+        m_select->turnView(beside.beside);
+    // The second test reads the direction again: the first may have turned it.
+    if (std::fabs(first.y() + second.y()) > kTurnOffset) {
+        const int turn = turnOf(m_select->viewDirection(), 1, first.x() - second.x());
+        if (turn >= 0)
+            m_select->turnView(turn);
+    }
+}
+
+bool selectToolIdleKey(QKeyEvent* event, bool press, ToolHost& host, SelectToolHost* select)
+{
+    if (event->key() != Qt::Key_Escape)
+        return false;
+    if (press) {
+        // Escape in the middle of a handle drag puts the objects back; otherwise it clears.
+        SelectionTransformItem* frame = select ? select->selectionFrame() : nullptr;
+        if (!frame || !frame->cancelDrag())
+            host.clearSelection();
+    }
+    event->accept();
+    return true;
+}
+
+void ToolSelect::keyEvent(QKeyEvent* event, bool press)
+{
+    if (m_dragging) {
+        readModifiers(event->modifiers());
+        showPrompt();
+        updateSelection();
+        event->ignore();
+        return;
+    }
+    if (!selectToolIdleKey(event, press, m_host, m_select))
+        event->ignore();
+}
+
+void ToolSelect::keyPressEvent(QKeyEvent* event)
+{
+    keyEvent(event, true);
+}
+
+void ToolSelect::keyReleaseEvent(QKeyEvent* event)
+{
+    keyEvent(event, false);
+}
+
+} // namespace AnimationEditor
