@@ -95,8 +95,15 @@ class ProgrammerArtNet : public KXProgrammerTest::ProgrammerFixture
     void runScenario(std::vector<Step>& seen)
     {
         const auto record = [&](const char* what) {
-            const QByteArray dmx = nextDmx();
+            QByteArray dmx = nextDmx();
             ASSERT_GE(dmx.size(), 2) << "no ArtDmx after: " << what;
+            // A tick already under way when the step was taken may still send the state before
+            // it: the step must show in the tick after that at the latest.
+            if (!seen.empty() && uint8_t(dmx[DimmerSlot]) == seen.back().dimmer &&
+                uint8_t(dmx[RedSlot]) == seen.back().red) {
+                dmx = nextDmx();
+                ASSERT_GE(dmx.size(), 2) << "no second ArtDmx after: " << what;
+            }
             seen.push_back({what, uint8_t(dmx[DimmerSlot]), uint8_t(dmx[RedSlot]),
                             dmx.count('\0') == dmx.size()});
         };
