@@ -177,10 +177,15 @@ void ToolAccentize::update()
     for (size_t i = 0; i < snapshots.size() && i < objects.size(); ++i) {
         if (uint32_t(snapshots[i]->typeId()) != KX::TypeId::VectorObject)
             continue;
-        std::unique_ptr<KX::VectorObject> made = static_cast<const KX::VectorObject*>(snapshots[i])->accentized(
-            m_host.accentColor(), !along, step, float(m_host.accentIntensity()));
-        if (made)
-            objects[i]->assignAll(*made);
+        const auto* snapshot = static_cast<const KX::VectorObject*>(snapshots[i]);
+        std::unique_ptr<KX::VectorObject> made =
+            snapshot->accentized(m_host.accentColor(), !along, step, float(m_host.accentIntensity()));
+        if (!made)
+            continue;
+        // The rebuilt object knows only its layer's id: without the link the object would drop
+        // off its layer and out of sight.
+        made->setLayer(snapshot->layer());
+        objects[i]->assignAll(*made);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/animationeditor/tools/overlayhit.h"
 #include "app/animationeditor/view/pathobject.h"
+#include "app/animationeditor/view/vectoritem.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/path.h"
 #include "engine/geometry/frames/vectorobject.h"
@@ -42,14 +43,13 @@ void ToolBeam::mousePressEvent(QGraphicsSceneMouseEvent* event, const Node& poin
     }
     // The lowest of several overlays under the point wins.
     PathObject* overlay = nullptr;
-    QGraphicsItem* handle = nullptr;
+    VectorItem* handle = nullptr;
     if (QGraphicsScene* scene = m_host.drawingScene()) {
         for (QGraphicsItem* item : OverlayHit::itemsAt(*scene, event->scenePos())) {
-            const int kind = OverlayHit::kindOf(*item);
-            if (kind == PathObject::PathKind)
-                overlay = static_cast<PathObject*>(item);
-            else if (kind == OverlayHit::HandleKind)
-                handle = item;
+            if (PathObject* o = OverlayHit::overlayOf(item))
+                overlay = o;
+            else if (VectorItem* h = OverlayHit::handleOf(item))
+                handle = h;
         }
     }
     int nodeIndex = -1;

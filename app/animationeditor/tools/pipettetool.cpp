@@ -2,6 +2,7 @@
 
 #include "app/animationeditor/tools/overlayhit.h"
 #include "app/animationeditor/view/pathobject.h"
+#include "app/animationeditor/view/vectoritem.h"
 #include "engine/geometry/frames/path.h"
 #include "engine/geometry/frames/vectorobject.h"
 
@@ -84,16 +85,15 @@ void ToolPipette::pick()
     if (QGraphicsScene* scene = m_host.drawingScene()) {
         const QPointF at(m_pick.x, m_pick.y);
         for (QGraphicsItem* item : OverlayHit::itemsAt(*scene, at)) {
-            const int kind = OverlayHit::kindOf(*item);
-            if (kind == OverlayHit::HandleKind) {
+            if (const VectorItem* handle = OverlayHit::handleOf(item)) {
                 int nodeIndex = -1;
-                const KX::Path* path = OverlayHit::handlePath(*item, nodeIndex);
+                const KX::Path* path = OverlayHit::handlePath(*handle, nodeIndex);
                 if (path && !path->node(size_t(nodeIndex)).isHandle())
                     m_host.pickColor(path->node(size_t(nodeIndex)).accentColour);
                 return;
             }
-            if (kind == PathObject::PathKind) {
-                const KX::VectorObject* object = OverlayHit::vectorObjectOf(*static_cast<PathObject*>(item));
+            if (const PathObject* overlay = OverlayHit::overlayOf(item)) {
+                const KX::VectorObject* object = OverlayHit::vectorObjectOf(*overlay);
                 double fraction = 0.0;
                 const KX::Path* path = object ? object->nearestPath(m_pick, m_host.viewMatrix(), fraction) : nullptr;
                 if (path)

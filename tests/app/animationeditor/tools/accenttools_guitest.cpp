@@ -9,6 +9,7 @@
 #include "app/animationeditor/tools/beamtool.h"
 #include "app/animationeditor/tools/pipettetool.h"
 #include "app/animationeditor/tools/toolfactory.h"
+#include "app/animationeditor/view/vectoritem.h"
 
 #include <QGraphicsRectItem>
 
@@ -26,14 +27,13 @@ int accentCount(const KX::Path& path)
     return n;
 }
 
-// A handle item as the overlay builds them: a child of the overlay with its indices.
-QGraphicsRectItem* addHandle(PathObject* overlay, int pathIndex, int nodeIndex, QPointF at)
+// A node handle as the overlay builds them: a child of the overlay with its indices, standing
+// at the scene point.
+VectorItem* addHandle(PathObject* overlay, int pathIndex, int nodeIndex, QPointF at)
 {
-    auto* handle = new QGraphicsRectItem(-75, -75, 150, 150, overlay);
-    handle->setPos(at);
-    handle->setData(0, 2);
-    handle->setData(1, pathIndex);
-    handle->setData(2, nodeIndex);
+    auto* handle = new VectorItem(pathIndex, nodeIndex);
+    handle->setParentItem(overlay);
+    handle->setPos(overlay->mapFromScene(at));
     return handle;
 }
 
@@ -98,11 +98,11 @@ TEST(ToolBeam, ClickOnPathInsertsAnAccentNodeThere)
 {
     FakeHost host;
     host.intensity = 1.0;
-    // The overlay's shape is the area its strokes enclose.
+    // The overlay is hit along a band about its strokes.
     KX::VectorObject* object = host.addObject({{-10000, -5000}, {10000, -5000}, {0, 5000}});
     host.addOverlay(object);
     ToolBeam tool(host);
-    EXPECT_TRUE(press(tool, 2000, -4000));
+    EXPECT_TRUE(press(tool, 2000, -4900));
     ASSERT_EQ(host.undoTexts, std::vector<QString>{QStringLiteral("Insert Path Node")});
     ASSERT_EQ(host.replacements.size(), 1u);
     EXPECT_EQ(host.replacements[0].item, object->paths()[0]);
@@ -142,7 +142,7 @@ TEST(ToolBeam, LockedPathOrDisabledLayerGetsBeamOrMessage)
         host.layer->setVisible(c.visible);
         host.layer->setEnabled(c.enabled);
         ToolBeam tool(host);
-        EXPECT_TRUE(press(tool, 2000, -4000));
+        EXPECT_TRUE(press(tool, 2000, -4900));
         EXPECT_TRUE(host.replacements.empty());
         if (c.expected) {
             EXPECT_EQ(host.undoTexts, std::vector<QString>{QString::fromLatin1(c.expected)});
@@ -177,10 +177,10 @@ TEST(ToolBeam, ClickOnAnchorHandleSetsItsAccentAndBezierHandleIsPassedOver)
 
     // A handle whose indices name nothing, or a Bezier handle, leaves the press to the path.
     path->setNodes({{2, bezier}});
-    addHandle(overlay, 0, 2, QPointF(5000, -4000));
-    addHandle(overlay, 3, 0, QPointF(-5000, -4000));
-    EXPECT_TRUE(press(tool, 5000, -4000));
-    EXPECT_TRUE(press(tool, -5000, -4000));
+    addHandle(overlay, 0, 2, QPointF(5000, -4900));
+    addHandle(overlay, 3, 0, QPointF(-5000, -4900));
+    EXPECT_TRUE(press(tool, 5000, -4900));
+    EXPECT_TRUE(press(tool, -5000, -4900));
     ASSERT_EQ(host.undoTexts.size(), 3u);
     EXPECT_EQ(host.undoTexts[1], QStringLiteral("Insert Path Node"));
     EXPECT_EQ(host.undoTexts[2], QStringLiteral("Insert Path Node"));
@@ -238,6 +238,8 @@ TEST(ToolAccentize, SpacingIsAtLeastOneThousandAndUpdatesNeverPileUp)
     EXPECT_EQ(host.undoTexts, std::vector<QString>{QStringLiteral("Accentize selected items")});
     EXPECT_EQ(tool.state(), 0);
     EXPECT_GE(accentCount(*object->paths()[0]), 20);
+    // The accentized object stays on its layer (without one it would vanish from the editor).
+    EXPECT_EQ(object->layer(), host.layer.get());
     EXPECT_EQ(host.scene.items().size(), 0);
 }
 
@@ -304,8 +306,8 @@ TEST(ToolPipette, TakesHandleAccentPathColourOrBackground)
     ASSERT_EQ(host.picked.size(), 1u);
     EXPECT_EQ(host.picked[0], 0xffaabbccu);
     // Dragging on along the path keeps picking.
-    mouse(tool, QEvent::GraphicsSceneMouseMove, 5000, -4000);
-    mouse(tool, QEvent::GraphicsSceneMouseRelease, 5000, -4000);
+    mouse(tool, QEvent::GraphicsSceneMouseMove, 5000, -4900);
+    mouse(tool, QEvent::GraphicsSceneMouseRelease, 5000, -4900);
     ASSERT_EQ(host.picked.size(), 3u);
     EXPECT_EQ(host.picked[1], 0xff336699u);
     EXPECT_FALSE(tool.pressed());
