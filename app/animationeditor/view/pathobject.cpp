@@ -268,19 +268,12 @@ void PathObject::makeInactive()
 
 int PathObject::handleCount() const
 {
-    int n = 0;
-    for (QGraphicsItem* child : childItems())
-        n += child->data(KindKey).toInt() == HandleKind ? 1 : 0;
-    return n;
+    return int(m_handles.size());
 }
 
 VectorItem* PathObject::handle(int i) const
 {
-    for (QGraphicsItem* child : childItems()) {
-        if (child->data(KindKey).toInt() == HandleKind && i-- == 0)
-            return static_cast<VectorItem*>(child);
-    }
-    return nullptr;
+    return i >= 0 && size_t(i) < m_handles.size() ? m_handles[size_t(i)] : nullptr;
 }
 
 void PathObject::updateNodeHandles()
@@ -291,11 +284,7 @@ void PathObject::updateNodeHandles()
         return;
     }
     m_rebuildingHandles = true;
-    std::vector<VectorItem*> existing;
-    for (QGraphicsItem* child : childItems()) {
-        if (child->data(KindKey).toInt() == HandleKind)
-            existing.push_back(static_cast<VectorItem*>(child));
-    }
+    std::vector<VectorItem*>& existing = m_handles;
     const KX::PathNode empty;
     size_t used = 0;
     m_changedAll = false;
@@ -313,6 +302,7 @@ void PathObject::updateNodeHandles()
             } else {
                 h = new VectorItem(int(p), int(n));
                 h->setParentItem(this);
+                existing.push_back(h);
                 m_changedAll = true;
             }
             ++used;
@@ -352,11 +342,13 @@ void PathObject::updateNodeHandles()
         m_changedAll = true;
     for (size_t i = existing.size(); i-- > used;)
         delete existing[i];
+    existing.resize(used);
     m_rebuildingHandles = false;
 }
 
 void PathObject::removeNodeHandles()
 {
+    m_handles.clear();
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children)
         delete child;

@@ -9,6 +9,7 @@
 #include <QPen>
 
 #include <cstdint>
+#include <vector>
 
 namespace KX {
 struct BoundingBox;
@@ -155,6 +156,8 @@ class PathObject : public QGraphicsObject, public KX::Paintable
     // Device pixels per item unit in the running paint.
     double deviceScale = 1;
     QRectF m_changedArea;
+    // The handles in path and node order (the child items are asked for nothing on a rebuild).
+    std::vector<VectorItem*> m_handles;
 };
 
 } // namespace AnimationEditor
