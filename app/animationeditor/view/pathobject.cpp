@@ -104,6 +104,37 @@ QColor colourFrom(const QGraphicsSceneDragDropEvent* event)
     return qvariant_cast<QColor>(event->mimeData()->colorData());
 }
 
+// A digest of what the geometry is built from: the paths' flags and nodes.
+uint64_t geometryFingerprint(const KX::ShowFileItem* item)
+{
+    auto* object = dynamic_cast<const KX::VectorObject*>(item);
+    if (!object)
+        return 0;
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](const void* data, size_t size) {
+        const auto* b = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i)
+            h = (h ^ b[i]) * 1099511628211ull;
+    };
+    for (const KX::Path* path : object->paths()) {
+        const int32_t flags = path->flags();
+        const uint64_t count = path->nodeCount();
+        mix(&flags, sizeof flags);
+        mix(&count, sizeof count);
+        for (const KX::PathNode& n : path->nodes()) {
+            mix(&n.x, sizeof n.x);
+            mix(&n.y, sizeof n.y);
+            mix(&n.z, sizeof n.z);
+            mix(&n.colourIn, sizeof n.colourIn);
+            mix(&n.colourOut, sizeof n.colourOut);
+            mix(&n.accentColour, sizeof n.accentColour);
+            mix(&n.accentIntensity, sizeof n.accentIntensity);
+            mix(&n.flags, sizeof n.flags);
+        }
+    }
+    return h;
+}
+
 } // namespace
 
 PathObject::PathObject(KX::ShowFileItem* item, bool ghost) : showItem(item), ghost(ghost), inactive(ghost)
@@ -163,6 +194,9 @@ PathCommands::Context PathObject::commandContext() const
 
 void PathObject::updateFromModel(const KX::Matrix4& viewMatrix)
 {
+    const bool keepGeometry = m_geometryKept && !geometryDirty && viewMatrix == m_viewMatrix &&
+                              transform().isIdentity() && geometryFingerprint(showItem) == m_keptFingerprint;
+    m_geometryKept = false;
     m_viewMatrix = viewMatrix;
     movedSource = nullptr;
     if (!transform().isIdentity())
@@ -198,6 +232,10 @@ void PathObject::updateFromModel(const KX::Matrix4& viewMatrix)
         else
             removeNodeHandles();
     }
+    if (keepGeometry) {
+        update();
+        return;
+    }
     const bool wasBuilt = !geometryDirty;
     const QRectF oldBounds = bounds;
     geometryDirty = true;
@@ -226,6 +264,7 @@ void PathObject::updateFromModel(const KX::Matrix4& viewMatrix)
 void PathObject::showMovedCopyOf(const KX::ShowFileItem* source, const QPointF& offset,
                                  const KX::Matrix4& viewMatrix)
 {
+    m_geometryKept = false;
     if (source != movedSource || viewMatrix != m_viewMatrix) {
         // The handles come back with the next update: moving thousands of them with the
         // overlay on every step of a drag is what would make it slow.
@@ -246,8 +285,20 @@ void PathObject::forgetMovedSource()
     // What is shown stays: the object now equals the moved source.
     movedSource = nullptr;
     prepareGeometryChange();
-    geometryDirty = true;
-    hitShapeDirty = true;
+    const QPointF offset(transform().dx(), transform().dy());
+    if (!geometryDirty && !hitShapeDirty && transform().type() <= QTransform::TxTranslate) {
+        // The moved copy's geometry is the object's own, shifted by the offset.
+        outline.translate(offset);
+        hitShape.translate(offset);
+        accentDiscs.translate(offset);
+        collectedShape.translate(offset);
+        bounds.translate(offset);
+        m_geometryKept = true;
+        m_keptFingerprint = geometryFingerprint(showItem);
+    } else {
+        geometryDirty = true;
+        hitShapeDirty = true;
+    }
     if (!transform().isIdentity())
         setTransform(QTransform());
 }
