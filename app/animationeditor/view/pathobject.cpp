@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace AnimationEditor {
@@ -111,25 +112,24 @@ uint64_t geometryFingerprint(const KX::ShowFileItem* item)
     if (!object)
         return 0;
     uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](const void* data, size_t size) {
-        const auto* b = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i)
-            h = (h ^ b[i]) * 1099511628211ull;
+    auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull + (h >> 29); };
+    auto bits = [](double d) {
+        uint64_t u;
+        std::memcpy(&u, &d, sizeof u);
+        return u;
     };
     for (const KX::Path* path : object->paths()) {
-        const int32_t flags = path->flags();
-        const uint64_t count = path->nodeCount();
-        mix(&flags, sizeof flags);
-        mix(&count, sizeof count);
+        mix(uint64_t(uint32_t(path->flags())) << 32 | uint64_t(path->nodeCount()));
         for (const KX::PathNode& n : path->nodes()) {
-            mix(&n.x, sizeof n.x);
-            mix(&n.y, sizeof n.y);
-            mix(&n.z, sizeof n.z);
-            mix(&n.colourIn, sizeof n.colourIn);
-            mix(&n.colourOut, sizeof n.colourOut);
-            mix(&n.accentColour, sizeof n.accentColour);
-            mix(&n.accentIntensity, sizeof n.accentIntensity);
-            mix(&n.flags, sizeof n.flags);
+            float intensity = n.accentIntensity;
+            uint32_t ib;
+            std::memcpy(&ib, &intensity, sizeof ib);
+            mix(bits(n.x));
+            mix(bits(n.y));
+            mix(bits(n.z));
+            mix(uint64_t(n.colourIn) << 32 | n.colourOut);
+            mix(uint64_t(n.accentColour) << 32 | ib);
+            mix(uint64_t(uint32_t(n.flags)));
         }
     }
     return h;
