@@ -1,5 +1,7 @@
 #include "app/animationeditor/animationeditor.h"
 #include "app/animationeditor/tools/toolfactory.h"
+#include "app/animationeditor/dialogs/tiledcopiesdialog.h"
+#include "app/animationeditor/tools/copiestool.h"
 #include "app/animationeditor/tools/shapetools.h"
 
 #include "app/animationeditor/animationeditorframelist.h"
@@ -349,6 +351,7 @@ void AnimationEditor::buildStatusBar()
                                           QStringLiteral("-32768.0 / -32768.0 / -32768.0")) +
                                       9);
     m_statusLabel = new QLabel(ui.statusbar);
+    m_statusLabel->setObjectName(QStringLiteral("statusLabel"));
     m_statusLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_objectCountLabel = new QLabel(ui.statusbar);
     m_objectCountLabel->setFixedWidth(100);
@@ -652,14 +655,7 @@ void AnimationEditor::setEditingEnabled(bool on)
         action->setEnabled(on);
     ui.menuMirror->setEnabled(on);
     // These come with the transform, colour and gradient tools; until then they stay disabled.
-    for (QAction* action : {ui.actionRotatedCopiesNumberOfCopies,
-                            ui.actionTiledCopiesNumberOfCopies,
-                            ui.actionRotatedCopies,
-                            ui.actionTiledCopies,
-                            ui.actionRotateSelection,
-                            ui.actionAccentize,
-                            ui.actionShearSelection,
-                            ui.actionTrapezSelection,
+    for (QAction* action : {ui.actionAccentize,
                             ui.actionDistributeAccents,
                             ui.actionBooleanDivision})
         action->setEnabled(false);
@@ -739,11 +735,26 @@ void AnimationEditor::starNumberOfProngs()
 void AnimationEditor::rotatedCopiesNumberOfCopies()
 {
     ui.actionRotatedCopies->trigger();
+    if (m_currentTool && m_currentTool->type() == 18)
+        static_cast<ToolRotatedCopies*>(m_currentTool)->askNumberOfCopies();
 }
 
 void AnimationEditor::tiledCopiesNumberOfCopies()
 {
     ui.actionTiledCopies->trigger();
+    if (m_currentTool && m_currentTool->type() == 19)
+        static_cast<ToolTiledCopies*>(m_currentTool)->askNumberOfTiles();
+}
+
+bool AnimationEditor::askNumberOfTiles(int& across, int& down)
+{
+    TiledCopiesDialog dialog(this);
+    dialog.setTiles(across, down);
+    if (prompt().runDialog(dialog) != QDialog::Accepted)
+        return false;
+    across = dialog.tilesAcross();
+    down = dialog.tilesDown();
+    return true;
 }
 
 void AnimationEditor::startDrawing()

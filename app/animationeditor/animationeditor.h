@@ -3,6 +3,7 @@
 #include "app/animationeditor/editorwindowform.h"
 #include "app/animationeditor/tools/gradienttoolhost.h"
 #include "app/animationeditor/tools/toolhost.h"
+#include "app/animationeditor/tools/transformtoolhost.h"
 #include "app/animationeditor/view/editorhost.h"
 #include "app/animationeditor/widgets/colorpanelhost.h"
 #include "app/shell/editorwindows.h"
@@ -73,7 +74,8 @@ class AnimationEditor : public QMainWindow,
                         public EditorHost,
                         public ToolHost,
                         public ColorPanelHost,
-                        public GradientToolHost
+                        public GradientToolHost,
+                        public TransformToolHost
 {
     Q_OBJECT
 
@@ -125,6 +127,16 @@ class AnimationEditor : public QMainWindow,
     void endUndoMacro() override;
     void requestSelectTool() override;
     GradientToolHost* gradientHost() override { return this; }
+    TransformToolHost* transformHost() override { return this; }
+
+    // --- Rotate and copy tools (TransformToolHost) ---
+    QWidget* dialogParent() override { return this; }
+    const std::vector<KX::ShowFileItem*>& selectionSnapshots() const override { return m_changeSnapshots; }
+    void commitCopies(std::vector<KX::ShowFileItem*>& copies, const QString& text) override;
+    int& rotatedCopiesNumber() override { return rotatedCopiesCount; }
+    int& tiledCopiesNumberX() override { return tilesX; }
+    int& tiledCopiesNumberY() override { return tilesY; }
+    bool askNumberOfTiles(int& across, int& down) override;
 
     // --- Colour and accent controls ---
     // The colour triangle edits the accent colour (true) or the path colour; colour choices then
@@ -160,17 +172,17 @@ class AnimationEditor : public QMainWindow,
     // --- Selection change: begin, any number of live edits, then one of commit, revert, discard ---
     bool hasSelection() const;
     void beginSelectionChange(bool splitAtArea);
-    void transformSelection(const KX::Matrix4& m);
+    void transformSelection(const KX::Matrix4& m) override;
     void warpSelectionInView(const KX::WarpFunction& w);
-    void warpSelection(const KX::Matrix4& toTool, const KX::WarpFunction& w, const KX::Matrix4& fromTool);
+    void warpSelection(const KX::Matrix4& toTool, const KX::WarpFunction& w, const KX::Matrix4& fromTool) override;
     void applyColorOperationToSelection(KX::ColorOperation& op);
     void shiftSelectionColors(double amount);
     void moveSelectedObjects(const KX::Vector& offset);
     void commitSelectionChange(const QString& text);
     void revertSelectionChange();
-    void discardSelectionSnapshot();
+    void discardSelectionSnapshot() override;
     void clipToDrawingArea(KX::VectorObject* object) override;
-    KX::BoundingBox selectionBoundingRect() const;
+    KX::BoundingBox selectionBoundingRect() const override;
     void updateSelectionFrame() override;
     void setSelectionArea(const QRectF& rect, bool inverted);
     void selectArea(bool inverted);

@@ -1,8 +1,11 @@
 #include "app/animationeditor/tools/toolfactory.h"
 
+#include "app/animationeditor/tools/copiestool.h"
 #include "app/animationeditor/tools/gradienttool.h"
 #include "app/animationeditor/tools/gradienttoolhost.h"
+#include "app/animationeditor/tools/rotatetool.h"
 #include "app/animationeditor/tools/shapetools.h"
+#include "app/animationeditor/tools/transformtoolhost.h"
 #include "app/animationeditor/tools/zoomtool.h"
 
 #include "engine/geometry/frames/gradient.h"
@@ -63,6 +66,20 @@ Tool* makeGradient(ToolHost& host)
     return new ToolGradient(host, gradients ? *gradients : none);
 }
 
+template <bool shear, bool trapezoid>
+Tool* makeRotate(ToolHost& host)
+{
+    TransformToolHost* transform = host.transformHost();
+    return transform ? new ToolRotate(host, *transform, shear, trapezoid) : nullptr;
+}
+
+template <class T>
+Tool* makeCopies(ToolHost& host)
+{
+    TransformToolHost* transform = host.transformHost();
+    return transform ? new T(host, *transform) : nullptr;
+}
+
 struct ToolEntry
 {
     int id;
@@ -73,8 +90,10 @@ struct ToolEntry
 const ToolEntry kTools[] = {
     {3, &make<ToolCircle>},  {4, &make<ToolZoomToSelection>}, {5, &make<ToolRect>},
     {6, &make<ToolPolygon>}, {7, &make<ToolStar>},            {11, &makeGradient},
-    {13, &make<ToolSelect>},
+    {10, &makeRotate<false, false>}, {13, &make<ToolSelect>},
     {15, &make<ToolSpiral>}, {16, &make<ToolWave>},  {17, &make<ToolCircularArc>},
+    {18, &makeCopies<ToolRotatedCopies>}, {19, &makeCopies<ToolTiledCopies>},
+    {22, &makeRotate<true, false>}, {23, &makeRotate<false, true>},
 };
 
 const ToolEntry* entryFor(int id)

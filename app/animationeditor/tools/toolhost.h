@@ -20,6 +20,7 @@ struct Matrix4;
 namespace AnimationEditor {
 
 class GradientToolHost;
+class TransformToolHost;
 
 // The part of the editor window a drawing tool sees. The window implements it; tests fake it.
 // Main thread only.
@@ -67,6 +68,8 @@ class ToolHost
     // The gradient choice and selection change the gradient tool works with; without one that
     // tool is not built.
     virtual GradientToolHost* gradientHost() { return nullptr; }
+    // The selection change the rotate and copy tools work in; without one they are not built.
+    virtual TransformToolHost* transformHost() { return nullptr; }
 };
 
 } // namespace AnimationEditor

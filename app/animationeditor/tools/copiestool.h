@@ -1,0 +1,132 @@
+#pragma once
+
+#include "app/animationeditor/tools/toolguides.h"
+#include "app/animationeditor/tools/toolhost.h"
+#include "app/animationeditor/view/tool.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <vector>
+
+namespace KX {
+class Frame;
+class ShowFileItem;
+} // namespace KX
+
+namespace AnimationEditor {
+
+class TransformToolHost;
+
+// The live copies of the copy tools: clones of the selection's vector objects, shown as
+// children of the current frame until they are committed or dropped.
+class LiveCopies
+{
+  public:
+    LiveCopies(ToolHost& host, TransformToolHost& transform) : m_host(host), m_transform(transform) {}
+    ~LiveCopies() { clear(); }
+    LiveCopies(const LiveCopies&) = delete;
+    LiveCopies& operator=(const LiveCopies&) = delete;
+
+    // One copy of every vector object among the snapshots, mapped by `m` (scene coordinates).
+    void add(const KX::Matrix4& m);
+    void clear();
+    void commit(const QString& text);
+    size_t size() const { return m_copies.size(); }
+
+  private:
+    ToolHost& m_host;
+    TransformToolHost& m_transform;
+    std::vector<KX::ShowFileItem*> m_copies;
+};
+
+// Copies of the selection on a ring around a centre, each turned to face outward and scaled so
+// that neighbours touch.
+class ToolRotatedCopies : public Tool
+{
+    Q_DECLARE_TR_FUNCTIONS(ToolRotatedCopies)
+
+  public:
+    ToolRotatedCopies(ToolHost& host, TransformToolHost& transform);
+    ~ToolRotatedCopies() override;
+    int type() const override { return 18; }
+    void reset() override;
+
+    void mousePressEvent(QGraphicsSceneMouseEvent* event, const Node& point) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event, const Node& point) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event, const Node& point) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event, const Node& point) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+    // Asks for the number of copies the next use makes with two clicks.
+    void askNumberOfCopies();
+    void chooseCount(int count);
+
+    int step() const { return m_step; }
+    size_t copyCount() const { return m_copies.size(); }
+
+  private:
+    void takePoint(const Node& point);
+    void buildCopies();
+    void showPrompt();
+    bool busy() const { return m_step != 0; }
+    void readModifiers(Qt::KeyboardModifiers modifiers);
+
+    ToolHost& m_host;
+    TransformToolHost& m_transform;
+    int m_step = 0;
+    LiveCopies m_copies;
+    Node m_centre, m_second, m_third;
+    bool m_shift = false;
+    bool m_ctrl = false;
+    ToolGuides m_guides;
+    bool m_countChosen = false;
+    int m_chosenCount = 3;
+};
+
+// A grid of copies of the selection over the drawing area, its cell a rectangle drawn with two
+// clicks; Ctrl mirrors alternate cells.
+class ToolTiledCopies : public Tool
+{
+    Q_DECLARE_TR_FUNCTIONS(ToolTiledCopies)
+
+  public:
+    ToolTiledCopies(ToolHost& host, TransformToolHost& transform);
+    ~ToolTiledCopies() override;
+    int type() const override { return 19; }
+    void reset() override;
+
+    void mousePressEvent(QGraphicsSceneMouseEvent* event, const Node& point) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event, const Node& point) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event, const Node& point) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event, const Node& point) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+    // Asks for the numbers of tiles; they are remembered, the grid follows the drawn tile.
+    void askNumberOfTiles();
+
+    int step() const { return m_step; }
+    size_t copyCount() const { return m_copies.size(); }
+
+  private:
+    void takePoint(const Node& point);
+    void buildCopies();
+    bool busy() const { return m_step != 0; }
+    void readModifiers(Qt::KeyboardModifiers modifiers);
+
+    ToolHost& m_host;
+    TransformToolHost& m_transform;
+    int m_step = 0;
+    LiveCopies m_copies;
+    Node m_firstCorner, m_secondCorner;
+    bool m_shift = false;
+    bool m_ctrl = false;
+    ToolGuides m_guides;
+    bool m_tilesChosen = false;
+    int m_chosenTilesX = 3, m_chosenTilesY = 3;
+    QString m_firstPrompt, m_secondPrompt;
+};
+
+} // namespace AnimationEditor
