@@ -9,6 +9,8 @@
 #include "app/animationeditor/tools/zoomtool.h"
 
 #include "engine/geometry/frames/gradient.h"
+#include "engine/geometry/kernel/boundingbox.h"
+#include "engine/model/showfileitem.h"
 #include "engine/geometry/kernel/matrix4.h"
 
 #include <iterator>
@@ -66,18 +68,57 @@ Tool* makeGradient(ToolHost& host)
     return new ToolGradient(host, gradients ? *gradients : none);
 }
 
+// For a host without a selection change: the tools run through their steps and change nothing.
+class NoTransforms : public TransformToolHost
+{
+  public:
+    const KX::Matrix4& viewMatrix() const override { return m_identity; }
+    QWidget* dialogParent() override { return nullptr; }
+    void beginSelectionChange(bool) override {}
+    void transformSelection(const KX::Matrix4&) override {}
+    void warpSelection(const KX::Matrix4&, const KX::WarpFunction&, const KX::Matrix4&) override {}
+    void commitSelectionChange(const QString&) override {}
+    void revertSelectionChange() override {}
+    void discardSelectionSnapshot() override {}
+    const std::vector<KX::ShowFileItem*>& selectionSnapshots() const override { return m_none; }
+    KX::BoundingBox selectionBoundingRect() const override { return KX::BoundingBox(); }
+    void commitCopies(std::vector<KX::ShowFileItem*>& copies, const QString&) override
+    {
+        for (KX::ShowFileItem* copy : copies) {
+            if (copy->parent())
+                copy->parent()->takeChild(copy);
+            delete copy;
+        }
+        copies.clear();
+    }
+    int& rotatedCopiesNumber() override { return m_copies; }
+    int& tiledCopiesNumberX() override { return m_tilesX; }
+    int& tiledCopiesNumberY() override { return m_tilesY; }
+    bool askNumberOfTiles(int&, int&) override { return false; }
+
+  private:
+    KX::Matrix4 m_identity;
+    std::vector<KX::ShowFileItem*> m_none;
+    int m_copies = 6, m_tilesX = 2, m_tilesY = 2;
+};
+
+TransformToolHost& transformsOf(ToolHost& host)
+{
+    static NoTransforms none;
+    TransformToolHost* transform = host.transformHost();
+    return transform ? *transform : none;
+}
+
 template <bool shear, bool trapezoid>
 Tool* makeRotate(ToolHost& host)
 {
-    TransformToolHost* transform = host.transformHost();
-    return transform ? new ToolRotate(host, *transform, shear, trapezoid) : nullptr;
+    return new ToolRotate(host, transformsOf(host), shear, trapezoid);
 }
 
 template <class T>
 Tool* makeCopies(ToolHost& host)
 {
-    TransformToolHost* transform = host.transformHost();
-    return transform ? new T(host, *transform) : nullptr;
+    return new T(host, transformsOf(host));
 }
 
 struct ToolEntry

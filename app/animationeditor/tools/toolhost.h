@@ -68,7 +68,7 @@ class ToolHost
     // The gradient choice and selection change the gradient tool works with; without one that
     // tool is not built.
     virtual GradientToolHost* gradientHost() { return nullptr; }
-    // The selection change the rotate and copy tools work in; without one they are not built.
+    // The selection change the rotate and copy tools work in; without one they change nothing.
     virtual TransformToolHost* transformHost() { return nullptr; }
 };
 
