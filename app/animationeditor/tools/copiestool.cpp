@@ -91,20 +91,14 @@ void LiveCopies::commit(const QString& text)
     m_copies.clear();
 }
 
-// --- Rotated copies ------------------------------------------------------------------------------
+// --- Both copy tools ------------------------------------------------------------------------------
 
-ToolRotatedCopies::ToolRotatedCopies(ToolHost& host, TransformToolHost& transform)
+CopiesTool::CopiesTool(ToolHost& host, TransformToolHost& transform)
     : m_host(host), m_transform(transform), m_copies(host, transform), m_guides(host)
 {
-    showPrompt();
 }
 
-ToolRotatedCopies::~ToolRotatedCopies()
-{
-    reset();
-}
-
-void ToolRotatedCopies::reset()
+void CopiesTool::reset()
 {
     if (busy()) {
         m_copies.clear();
@@ -115,6 +109,80 @@ void ToolRotatedCopies::reset()
     showPrompt();
 }
 
+void CopiesTool::readModifiers(Qt::KeyboardModifiers modifiers)
+{
+    m_shift = modifiers & Qt::ShiftModifier;
+    m_ctrl = modifiers & Qt::ControlModifier;
+}
+
+void CopiesTool::rebuildCopies()
+{
+    m_copies.clear();
+    buildCopies();
+}
+
+void CopiesTool::mousePressEvent(QGraphicsSceneMouseEvent* event, const Node& point)
+{
+    if (!m_host.currentFrame()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (event->button() == Qt::RightButton) {
+        reset();
+        return;
+    }
+    readModifiers(event->modifiers());
+    takePoint(point);
+}
+
+void CopiesTool::mouseReleaseEvent(QGraphicsSceneMouseEvent* event, const Node&)
+{
+    event->accept();
+}
+
+void CopiesTool::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event, const Node&)
+{
+    event->accept();
+}
+
+void CopiesTool::keyPressEvent(QKeyEvent* event)
+{
+    readModifiers(event->modifiers());
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        const bool idle = !busy();
+        reset();
+        if (idle)
+            m_host.requestSelectTool();
+        return;
+    }
+    // Shift and Ctrl act at once.
+    if (busy())
+        rebuildCopies();
+    event->ignore();
+}
+
+void CopiesTool::keyReleaseEvent(QKeyEvent* event)
+{
+    readModifiers(event->modifiers());
+    if (busy())
+        rebuildCopies();
+    event->ignore();
+}
+
+// --- Rotated copies ------------------------------------------------------------------------------
+
+ToolRotatedCopies::ToolRotatedCopies(ToolHost& host, TransformToolHost& transform) : CopiesTool(host, transform)
+{
+    showPrompt();
+}
+
+ToolRotatedCopies::~ToolRotatedCopies()
+{
+    reset();
+}
+
 void ToolRotatedCopies::showPrompt()
 {
     if (m_step == 1)
@@ -123,12 +191,6 @@ void ToolRotatedCopies::showPrompt()
         m_host.setStatusText(tr("Select number of copies."));
     else
         m_host.setStatusText(tr("Select center for rotated copies of selected objects."));
-}
-
-void ToolRotatedCopies::readModifiers(Qt::KeyboardModifiers modifiers)
-{
-    m_shift = modifiers & Qt::ShiftModifier;
-    m_ctrl = modifiers & Qt::ControlModifier;
 }
 
 void ToolRotatedCopies::chooseCount(int count)
@@ -216,21 +278,6 @@ void ToolRotatedCopies::buildCopies()
     }
 }
 
-void ToolRotatedCopies::mousePressEvent(QGraphicsSceneMouseEvent* event, const Node& point)
-{
-    if (!m_host.currentFrame()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    if (event->button() == Qt::RightButton) {
-        reset();
-        return;
-    }
-    readModifiers(event->modifiers());
-    takePoint(point);
-}
-
 void ToolRotatedCopies::mouseMoveEvent(QGraphicsSceneMouseEvent* event, const Node& point)
 {
     event->accept();
@@ -241,82 +288,26 @@ void ToolRotatedCopies::mouseMoveEvent(QGraphicsSceneMouseEvent* event, const No
         m_third = point;
     else
         return;
-    m_copies.clear();
-    buildCopies();
-}
-
-void ToolRotatedCopies::mouseReleaseEvent(QGraphicsSceneMouseEvent* event, const Node&)
-{
-    event->accept();
-}
-
-void ToolRotatedCopies::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event, const Node&)
-{
-    event->accept();
-}
-
-void ToolRotatedCopies::keyPressEvent(QKeyEvent* event)
-{
-    readModifiers(event->modifiers());
-    if (!busy()) {
-        if (event->key() != Qt::Key_Escape) {
-            event->ignore();
-            return;
-        }
-        event->accept();
-        reset();
-        m_host.requestSelectTool();
-        return;
-    }
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        reset();
-        return;
-    }
-    m_copies.clear();
-    buildCopies();
-    event->ignore();
-}
-
-void ToolRotatedCopies::keyReleaseEvent(QKeyEvent* event)
-{
-    readModifiers(event->modifiers());
-    if (busy()) {
-        m_copies.clear();
-        buildCopies();
-    }
-    event->ignore();
+    rebuildCopies();
 }
 
 // --- Tiled copies --------------------------------------------------------------------------------
 
 ToolTiledCopies::ToolTiledCopies(ToolHost& host, TransformToolHost& transform)
-    : m_host(host), m_transform(transform), m_copies(host, transform), m_guides(host),
-      m_firstPrompt(tr("Select first corner of tile.")), m_secondPrompt(tr("Select second corner of tile."))
+    : CopiesTool(host, transform), m_firstPrompt(tr("Select first corner of tile.")),
+      m_secondPrompt(tr("Select second corner of tile."))
 {
-    m_host.setStatusText(m_firstPrompt);
+    showPrompt();
+}
+
+void ToolTiledCopies::showPrompt()
+{
+    m_host.setStatusText(m_step == 1 ? m_secondPrompt : m_firstPrompt);
 }
 
 ToolTiledCopies::~ToolTiledCopies()
 {
     reset();
-}
-
-void ToolTiledCopies::reset()
-{
-    if (busy()) {
-        m_copies.clear();
-        m_transform.discardSelectionSnapshot();
-        m_guides.clear();
-    }
-    m_step = 0;
-    m_host.setStatusText(m_firstPrompt);
-}
-
-void ToolTiledCopies::readModifiers(Qt::KeyboardModifiers modifiers)
-{
-    m_shift = modifiers & Qt::ShiftModifier;
-    m_ctrl = modifiers & Qt::ControlModifier;
 }
 
 void ToolTiledCopies::askNumberOfTiles()
@@ -338,7 +329,7 @@ void ToolTiledCopies::takePoint(const Node& point)
         m_transform.beginSelectionChange(true);
         buildCopies();
         m_step = 1;
-        m_host.setStatusText(m_secondPrompt);
+        showPrompt();
         return;
     }
     m_secondCorner = point;
@@ -347,7 +338,7 @@ void ToolTiledCopies::takePoint(const Node& point)
     m_guides.clear();
     m_copies.commit(tr("Create tiled copies of selection"));
     m_step = 0;
-    m_host.setStatusText(m_firstPrompt);
+    showPrompt();
 }
 
 void ToolTiledCopies::buildCopies()
@@ -403,21 +394,6 @@ void ToolTiledCopies::buildCopies()
     }
 }
 
-void ToolTiledCopies::mousePressEvent(QGraphicsSceneMouseEvent* event, const Node& point)
-{
-    if (!m_host.currentFrame()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    if (event->button() == Qt::RightButton) {
-        reset();
-        return;
-    }
-    readModifiers(event->modifiers());
-    takePoint(point);
-}
-
 void ToolTiledCopies::mouseMoveEvent(QGraphicsSceneMouseEvent* event, const Node& point)
 {
     event->accept();
@@ -425,51 +401,7 @@ void ToolTiledCopies::mouseMoveEvent(QGraphicsSceneMouseEvent* event, const Node
         return;
     readModifiers(event->modifiers());
     m_secondCorner = point;
-    m_copies.clear();
-    buildCopies();
-}
-
-void ToolTiledCopies::mouseReleaseEvent(QGraphicsSceneMouseEvent* event, const Node&)
-{
-    event->accept();
-}
-
-void ToolTiledCopies::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event, const Node&)
-{
-    event->accept();
-}
-
-void ToolTiledCopies::keyPressEvent(QKeyEvent* event)
-{
-    readModifiers(event->modifiers());
-    if (!busy()) {
-        if (event->key() != Qt::Key_Escape) {
-            event->ignore();
-            return;
-        }
-        event->accept();
-        reset();
-        m_host.requestSelectTool();
-        return;
-    }
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        reset();
-        return;
-    }
-    m_copies.clear();
-    buildCopies();
-    event->ignore();
-}
-
-void ToolTiledCopies::keyReleaseEvent(QKeyEvent* event)
-{
-    readModifiers(event->modifiers());
-    if (busy()) {
-        m_copies.clear();
-        buildCopies();
-    }
-    event->ignore();
+    rebuildCopies();
 }
 
 } // namespace AnimationEditor
