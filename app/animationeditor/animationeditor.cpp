@@ -1,5 +1,7 @@
 #include "app/animationeditor/animationeditor.h"
 #include "app/animationeditor/tools/toolfactory.h"
+#include "app/animationeditor/dialogs/tiledcopiesdialog.h"
+#include "app/animationeditor/tools/copiestool.h"
 #include "app/animationeditor/tools/pathtool.h"
 #include "app/animationeditor/tools/shapetools.h"
 
@@ -354,6 +356,7 @@ void AnimationEditor::buildStatusBar()
                                           QStringLiteral("-32768.0 / -32768.0 / -32768.0")) +
                                       9);
     m_statusLabel = new QLabel(ui.statusbar);
+    m_statusLabel->setObjectName(QStringLiteral("statusLabel"));
     m_statusLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_objectCountLabel = new QLabel(ui.statusbar);
     m_objectCountLabel->setFixedWidth(100);
@@ -661,16 +664,8 @@ void AnimationEditor::setEditingEnabled(bool on)
                             ui.actionAccentize,           ui.actionDistributeAccents})
         action->setEnabled(on);
     ui.menuMirror->setEnabled(on);
-    // These come with the transform tools; until then they stay disabled.
-    for (QAction* action : {ui.actionRotatedCopiesNumberOfCopies,
-                            ui.actionTiledCopiesNumberOfCopies,
-                            ui.actionRotatedCopies,
-                            ui.actionTiledCopies,
-                            ui.actionRotateSelection,
-                            ui.actionShearSelection,
-                            ui.actionTrapezSelection,
-                            ui.actionBooleanDivision})
-        action->setEnabled(false);
+    // This comes with a later tool; until then it stays disabled.
+    ui.actionBooleanDivision->setEnabled(false);
 }
 
 void AnimationEditor::setFrameActionsEnabled(bool on)
@@ -753,11 +748,26 @@ void AnimationEditor::starNumberOfProngs()
 void AnimationEditor::rotatedCopiesNumberOfCopies()
 {
     ui.actionRotatedCopies->trigger();
+    if (m_currentTool && m_currentTool->type() == 18)
+        static_cast<ToolRotatedCopies*>(m_currentTool)->askNumberOfCopies();
 }
 
 void AnimationEditor::tiledCopiesNumberOfCopies()
 {
     ui.actionTiledCopies->trigger();
+    if (m_currentTool && m_currentTool->type() == 19)
+        static_cast<ToolTiledCopies*>(m_currentTool)->askNumberOfTiles();
+}
+
+bool AnimationEditor::askNumberOfTiles(int& across, int& down)
+{
+    TiledCopiesDialog dialog(this);
+    dialog.setTiles(across, down);
+    if (prompt().runDialog(dialog) != QDialog::Accepted)
+        return false;
+    across = dialog.tilesAcross();
+    down = dialog.tilesDown();
+    return true;
 }
 
 void AnimationEditor::startDrawing()

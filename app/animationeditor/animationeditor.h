@@ -5,6 +5,7 @@
 #include "app/animationeditor/tools/selectionframe.h"
 #include "app/animationeditor/tools/selecttoolhost.h"
 #include "app/animationeditor/tools/toolhost.h"
+#include "app/animationeditor/tools/transformtoolhost.h"
 #include "app/animationeditor/view/editorhost.h"
 #include "app/animationeditor/widgets/colorpanelhost.h"
 #include "app/shell/editorwindows.h"
@@ -70,7 +71,8 @@ class AnimationEditor : public QMainWindow,
                         public ColorPanelHost,
                         public GradientToolHost,
                         public SelectToolHost,
-                        public SelectionFrameHost
+                        public SelectionFrameHost,
+                        public TransformToolHost
 {
     Q_OBJECT
 
@@ -133,6 +135,16 @@ class AnimationEditor : public QMainWindow,
     QItemSelection objectsIntersecting(const QRectF& rect) const override;
     void turnView(int direction) override;
     SelectionTransformItem* selectionFrame() const override { return m_selectionFrame; }
+    TransformToolHost* transformHost() override { return this; }
+
+    // --- Rotate and copy tools (TransformToolHost) ---
+    QWidget* dialogParent() override { return this; }
+    const std::vector<KX::ShowFileItem*>& selectionSnapshots() const override { return m_changeSnapshots; }
+    void commitCopies(std::vector<KX::ShowFileItem*>& copies, const QString& text) override;
+    int& rotatedCopiesNumber() override { return rotatedCopiesCount; }
+    int& tiledCopiesNumberX() override { return tilesX; }
+    int& tiledCopiesNumberY() override { return tilesY; }
+    bool askNumberOfTiles(int& across, int& down) override;
 
     // --- Colour and accent controls ---
     // The colour triangle edits the accent colour (true) or the path colour; colour choices then
@@ -178,7 +190,7 @@ class AnimationEditor : public QMainWindow,
     void beginSelectionChange(bool splitAtArea) override;
     void transformSelection(const KX::Matrix4& m) override;
     void warpSelectionInView(const KX::WarpFunction& w);
-    void warpSelection(const KX::Matrix4& toTool, const KX::WarpFunction& w, const KX::Matrix4& fromTool);
+    void warpSelection(const KX::Matrix4& toTool, const KX::WarpFunction& w, const KX::Matrix4& fromTool) override;
     void applyColorOperationToSelection(KX::ColorOperation& op);
     void shiftSelectionColors(double amount);
     void moveSelectedObjects(const KX::Vector& offset) override;

@@ -499,3 +499,44 @@ QItemSelection AnimationEditor::allObjectsSelection() const
 }
 
 } // namespace AnimationEditor
+
+namespace AnimationEditor {
+
+void AnimationEditor::commitCopies(std::vector<KX::ShowFileItem*>& copies, const QString& text)
+{
+    for (KX::ShowFileItem* copy : copies) {
+        if (copy->parent())
+            copy->parent()->takeChild(copy);
+    }
+    KX::Frame* frame = currentFrame();
+    ShowFileModel* model = showModel();
+    QUndoStack* stack = model ? model->undoStack(0) : nullptr;
+    QItemSelectionModel* selection = m_itemView->selectionModel();
+    if (copies.empty() || !frame || !stack || !selection) {
+        deleteAll(copies);
+        discardSelectionSnapshot();
+        return;
+    }
+    stack->beginMacro(text);
+    // Cuts at the area selection go into the same step, so undo puts the originals back whole.
+    if (!m_splitSources.empty() || !m_splitParts.empty())
+        commitSelectionChange(text);
+    else
+        discardSelectionSnapshot();
+    const int row = int(frame->childCount());
+    const QModelIndex parent = model->indexOfItem(frame);
+    selection->clearSelection();
+    int inserted = 0;
+    for (KX::ShowFileItem* copy : copies) {
+        if (!model->insertItem(frame, row + inserted, copy, QString()))
+            continue;
+        const QModelIndex index = model->index(row + inserted, 0, parent);
+        selection->select(index, inserted == 0 ? QItemSelectionModel::Select | QItemSelectionModel::Current
+                                                : QItemSelectionModel::Select);
+        ++inserted;
+    }
+    stack->endMacro();
+    copies.clear();
+}
+
+} // namespace AnimationEditor

@@ -856,6 +856,21 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     </message>
 </context>
 <context>
+    <name>AnimationEditor::TiledCopiesDialog</name>
+    <message>
+        <source>Number of Tiles</source>
+        <translation>Anzahl der Kacheln</translation>
+    </message>
+    <message>
+        <source>Number of Tiles:</source>
+        <translation>Anzahl der Kacheln:</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+</context>
+<context>
     <name>AnimationEditor::ToolGradient</name>
     <message>
         <source>Select second point for gradient.</source>
@@ -7925,6 +7940,72 @@ Sollen sie hinzugefügt werden?</translation>
     </message>
 </context>
 <context>
+    <name>ToolRotate</name>
+    <message>
+        <source>Select start angle.</source>
+        <translation>Startwinkel wählen.</translation>
+    </message>
+    <message>
+        <source>Select destination angle.</source>
+        <translation>Zielwinkel wählen.</translation>
+    </message>
+    <message>
+        <source>Select center point for shearing.</source>
+        <translation>Mittelpunkt für das Scheren wählen.</translation>
+    </message>
+    <message>
+        <source>Select center point for trapez.</source>
+        <translation>Mittelpunkt für die Trapezverzerrung wählen.</translation>
+    </message>
+    <message>
+        <source>Select center point for rotation.</source>
+        <translation>Mittelpunkt für die Drehung wählen.</translation>
+    </message>
+    <message>
+        <source>Shear Objects</source>
+        <translation>Objekte scheren</translation>
+    </message>
+    <message>
+        <source>Trapez distort Objects</source>
+        <translation>Objekte trapezförmig verzerren</translation>
+    </message>
+    <message>
+        <source>Rotate Objects</source>
+        <translation>Objekte drehen</translation>
+    </message>
+</context>
+<context>
+    <name>ToolRotatedCopies</name>
+    <message>
+        <source>Select radius and start angle for rotated copies. (shift = no scaling)</source>
+        <translation>Radius und Startwinkel der gedrehten Kopien wählen. (Umschalt = nicht skalieren)</translation>
+    </message>
+    <message>
+        <source>Select number of copies.</source>
+        <translation>Anzahl der Kopien wählen.</translation>
+    </message>
+    <message>
+        <source>Select center for rotated copies of selected objects.</source>
+        <translation>Mittelpunkt für gedrehte Kopien der gewählten Objekte wählen.</translation>
+    </message>
+    <message>
+        <source>Rotated Copies</source>
+        <translation>Gedrehte Kopien</translation>
+    </message>
+    <message>
+        <source>Number of Copies</source>
+        <translation>Anzahl der Kopien</translation>
+    </message>
+    <message>
+        <source>Create rotated copies of selection</source>
+        <translation>Gedrehte Kopien der Auswahl erstellen</translation>
+    </message>
+    <message>
+        <source>Create rotated copies of selected objects</source>
+        <translation>Gedrehte Kopien der gewählten Objekte erstellen</translation>
+    </message>
+</context>
+<context>
     <name>ToolSelect</name>
     <message>
         <source>Select second corner to select objects.</source>
@@ -7994,6 +8075,29 @@ Sollen sie hinzugefügt werden?</translation>
     <message>
         <source>Prongs</source>
         <translation>Zacken</translation>
+    </message>
+</context>
+<context>
+    <name>ToolTiledCopies</name>
+    <message>
+        <source>Select first corner of tile.</source>
+        <translation>Erste Ecke der Kachel wählen.</translation>
+    </message>
+    <message>
+        <source>Select second corner of tile.</source>
+        <translation>Zweite Ecke der Kachel wählen.</translation>
+    </message>
+    <message>
+        <source>Create tiled copies of selection</source>
+        <translation>Gekachelte Kopien der Auswahl erstellen</translation>
+    </message>
+    <message>
+        <source>Select second corner of tile. Tiles: %1x%2 are too many!</source>
+        <translation>Zweite Ecke der Kachel wählen. Kacheln: %1x%2 sind zu viele!</translation>
+    </message>
+    <message>
+        <source>Select second corner of tile. Tiles: %1x%2</source>
+        <translation>Zweite Ecke der Kachel wählen. Kacheln: %1x%2</translation>
     </message>
 </context>
 <context>

@@ -856,6 +856,21 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>AnimationEditor::TiledCopiesDialog</name>
+    <message>
+        <source>Number of Tiles</source>
+        <translation>타일 수</translation>
+    </message>
+    <message>
+        <source>Number of Tiles:</source>
+        <translation>타일 수:</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+</context>
+<context>
     <name>AnimationEditor::ToolGradient</name>
     <message>
         <source>Select second point for gradient.</source>
@@ -7925,6 +7940,72 @@ Should they be added?</source>
     </message>
 </context>
 <context>
+    <name>ToolRotate</name>
+    <message>
+        <source>Select start angle.</source>
+        <translation>시작 각도를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Select destination angle.</source>
+        <translation>목표 각도를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Select center point for shearing.</source>
+        <translation>기울이기의 중심점을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Select center point for trapez.</source>
+        <translation>사다리꼴 변형의 중심점을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Select center point for rotation.</source>
+        <translation>회전의 중심점을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Shear Objects</source>
+        <translation>개체 기울이기</translation>
+    </message>
+    <message>
+        <source>Trapez distort Objects</source>
+        <translation>개체 사다리꼴 변형</translation>
+    </message>
+    <message>
+        <source>Rotate Objects</source>
+        <translation>개체 회전</translation>
+    </message>
+</context>
+<context>
+    <name>ToolRotatedCopies</name>
+    <message>
+        <source>Select radius and start angle for rotated copies. (shift = no scaling)</source>
+        <translation>회전 복사본의 반지름과 시작 각도를 선택하십시오. (Shift = 크기 유지)</translation>
+    </message>
+    <message>
+        <source>Select number of copies.</source>
+        <translation>복사본 수를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Select center for rotated copies of selected objects.</source>
+        <translation>선택한 개체의 회전 복사본 중심을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Rotated Copies</source>
+        <translation>회전 복사본</translation>
+    </message>
+    <message>
+        <source>Number of Copies</source>
+        <translation>복사본 수</translation>
+    </message>
+    <message>
+        <source>Create rotated copies of selection</source>
+        <translation>선택 영역의 회전 복사본 만들기</translation>
+    </message>
+    <message>
+        <source>Create rotated copies of selected objects</source>
+        <translation>선택한 개체의 회전 복사본 만들기</translation>
+    </message>
+</context>
+<context>
     <name>ToolSelect</name>
     <message>
         <source>Select second corner to select objects.</source>
@@ -7994,6 +8075,29 @@ Should they be added?</source>
     <message>
         <source>Prongs</source>
         <translation>뾰족점</translation>
+    </message>
+</context>
+<context>
+    <name>ToolTiledCopies</name>
+    <message>
+        <source>Select first corner of tile.</source>
+        <translation>타일의 첫 번째 모서리를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Select second corner of tile.</source>
+        <translation>타일의 두 번째 모서리를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Create tiled copies of selection</source>
+        <translation>선택 영역의 타일 복사본 만들기</translation>
+    </message>
+    <message>
+        <source>Select second corner of tile. Tiles: %1x%2 are too many!</source>
+        <translation>타일의 두 번째 모서리를 선택하십시오. 타일: %1x%2 너무 많습니다!</translation>
+    </message>
+    <message>
+        <source>Select second corner of tile. Tiles: %1x%2</source>
+        <translation>타일의 두 번째 모서리를 선택하십시오. 타일: %1x%2</translation>
     </message>
 </context>
 <context>

@@ -856,6 +856,21 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>AnimationEditor::TiledCopiesDialog</name>
+    <message>
+        <source>Number of Tiles</source>
+        <translation>平铺数量</translation>
+    </message>
+    <message>
+        <source>Number of Tiles:</source>
+        <translation>平铺数量：</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+</context>
+<context>
     <name>AnimationEditor::ToolGradient</name>
     <message>
         <source>Select second point for gradient.</source>
@@ -7925,6 +7940,72 @@ Should they be added?</source>
     </message>
 </context>
 <context>
+    <name>ToolRotate</name>
+    <message>
+        <source>Select start angle.</source>
+        <translation>选择起始角度。</translation>
+    </message>
+    <message>
+        <source>Select destination angle.</source>
+        <translation>选择目标角度。</translation>
+    </message>
+    <message>
+        <source>Select center point for shearing.</source>
+        <translation>选择错切的中心点。</translation>
+    </message>
+    <message>
+        <source>Select center point for trapez.</source>
+        <translation>选择梯形变形的中心点。</translation>
+    </message>
+    <message>
+        <source>Select center point for rotation.</source>
+        <translation>选择旋转的中心点。</translation>
+    </message>
+    <message>
+        <source>Shear Objects</source>
+        <translation>错切对象</translation>
+    </message>
+    <message>
+        <source>Trapez distort Objects</source>
+        <translation>梯形变形对象</translation>
+    </message>
+    <message>
+        <source>Rotate Objects</source>
+        <translation>旋转对象</translation>
+    </message>
+</context>
+<context>
+    <name>ToolRotatedCopies</name>
+    <message>
+        <source>Select radius and start angle for rotated copies. (shift = no scaling)</source>
+        <translation>选择旋转副本的半径和起始角度。（Shift = 不缩放）</translation>
+    </message>
+    <message>
+        <source>Select number of copies.</source>
+        <translation>选择副本数量。</translation>
+    </message>
+    <message>
+        <source>Select center for rotated copies of selected objects.</source>
+        <translation>选择所选对象旋转副本的中心。</translation>
+    </message>
+    <message>
+        <source>Rotated Copies</source>
+        <translation>旋转副本</translation>
+    </message>
+    <message>
+        <source>Number of Copies</source>
+        <translation>副本数量</translation>
+    </message>
+    <message>
+        <source>Create rotated copies of selection</source>
+        <translation>创建所选内容的旋转副本</translation>
+    </message>
+    <message>
+        <source>Create rotated copies of selected objects</source>
+        <translation>创建所选对象的旋转副本</translation>
+    </message>
+</context>
+<context>
     <name>ToolSelect</name>
     <message>
         <source>Select second corner to select objects.</source>
@@ -7994,6 +8075,29 @@ Should they be added?</source>
     <message>
         <source>Prongs</source>
         <translation>尖角数</translation>
+    </message>
+</context>
+<context>
+    <name>ToolTiledCopies</name>
+    <message>
+        <source>Select first corner of tile.</source>
+        <translation>选择平铺块的第一个角。</translation>
+    </message>
+    <message>
+        <source>Select second corner of tile.</source>
+        <translation>选择平铺块的第二个角。</translation>
+    </message>
+    <message>
+        <source>Create tiled copies of selection</source>
+        <translation>创建所选内容的平铺副本</translation>
+    </message>
+    <message>
+        <source>Select second corner of tile. Tiles: %1x%2 are too many!</source>
+        <translation>选择平铺块的第二个角。平铺：%1x%2 太多！</translation>
+    </message>
+    <message>
+        <source>Select second corner of tile. Tiles: %1x%2</source>
+        <translation>选择平铺块的第二个角。平铺：%1x%2</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,8 @@ namespace {
 // Bezier handle factor of a quarter ellipse as the saved files have always used it.
 constexpr double kCircleHandle = 0.551784;
 
+} // namespace
+
 // Half the angle between the start ray and the pointer, folded into 0..pi/2.
 double foldedHalfAngle(const Node& centre, const Node& radius, const Node& third)
 {
@@ -38,6 +40,13 @@ int nextCornerSide(const Node& centre, const Node& radius, const Node& third)
     const double h = (a3 - a0) / 2;
     return (h < 0) != (std::fabs(h) > M_PI / 2) ? -1 : 1;
 }
+
+int threeClickThreshold()
+{
+    return 4 * QApplication::startDragDistance();
+}
+
+namespace {
 
 QPointF at(const Node& p)
 {
@@ -67,11 +76,6 @@ void placeRadialGuides(ToolGuides& guides, int state, const Node& centre, const 
         const double step = nextCornerSide(centre, radius, third) * 2 * M_PI / count;
         guides.ray(3, at(centre), startAngle(centre, radius) + step);
     }
-}
-
-int threeClickThreshold()
-{
-    return 4 * QApplication::startDragDistance();
 }
 
 } // namespace

@@ -6,6 +6,14 @@ class QWidget;
 
 namespace AnimationEditor {
 
+// Three-click radial tools (polygon, star, rotated copies) share these.
+// Half the angle between the start ray and the pointer, folded into 0..pi/2.
+double foldedHalfAngle(const Node& centre, const Node& radius, const Node& third);
+// The side (+1 or -1) the step after the start ray turns to, towards the pointer.
+int nextCornerSide(const Node& centre, const Node& radius, const Node& third);
+// Screen pixels (Manhattan) a press must travel for its release to count as a click.
+int threeClickThreshold();
+
 // An ellipse of four cubic Bezier segments; Shift makes a circle, Control draws from the centre.
 class ToolCircle : public ShapeTool
 {

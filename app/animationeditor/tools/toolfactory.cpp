@@ -3,17 +3,22 @@
 #include "app/animationeditor/tools/accentizetool.h"
 #include "app/animationeditor/tools/areaselecttool.h"
 #include "app/animationeditor/tools/beamtool.h"
+#include "app/animationeditor/tools/copiestool.h"
 #include "app/animationeditor/tools/gradienttool.h"
 #include "app/animationeditor/tools/gradienttoolhost.h"
 #include "app/animationeditor/tools/pasteplacementtool.h"
 #include "app/animationeditor/tools/pathtool.h"
 #include "app/animationeditor/tools/pipettetool.h"
+#include "app/animationeditor/tools/rotatetool.h"
 #include "app/animationeditor/tools/selecttool.h"
 #include "app/animationeditor/tools/shapetools.h"
 #include "app/animationeditor/tools/texttool.h"
+#include "app/animationeditor/tools/transformtoolhost.h"
 #include "app/animationeditor/tools/zoomtool.h"
 
 #include "engine/geometry/frames/gradient.h"
+#include "engine/geometry/kernel/boundingbox.h"
+#include "engine/model/showfileitem.h"
 #include "engine/geometry/kernel/matrix4.h"
 
 #include <iterator>
@@ -70,6 +75,59 @@ Tool* makePath(ToolHost& host)
     return tool;
 }
 
+// For a host without a selection change: the tools run through their steps and change nothing.
+class NoTransforms : public TransformToolHost
+{
+  public:
+    const KX::Matrix4& viewMatrix() const override { return m_identity; }
+    QWidget* dialogParent() override { return nullptr; }
+    void beginSelectionChange(bool) override {}
+    void transformSelection(const KX::Matrix4&) override {}
+    void warpSelection(const KX::Matrix4&, const KX::WarpFunction&, const KX::Matrix4&) override {}
+    void commitSelectionChange(const QString&) override {}
+    void revertSelectionChange() override {}
+    void discardSelectionSnapshot() override {}
+    const std::vector<KX::ShowFileItem*>& selectionSnapshots() const override { return m_none; }
+    KX::BoundingBox selectionBoundingRect() const override { return KX::BoundingBox(); }
+    void commitCopies(std::vector<KX::ShowFileItem*>& copies, const QString&) override
+    {
+        for (KX::ShowFileItem* copy : copies) {
+            if (copy->parent())
+                copy->parent()->takeChild(copy);
+            delete copy;
+        }
+        copies.clear();
+    }
+    int& rotatedCopiesNumber() override { return m_copies; }
+    int& tiledCopiesNumberX() override { return m_tilesX; }
+    int& tiledCopiesNumberY() override { return m_tilesY; }
+    bool askNumberOfTiles(int&, int&) override { return false; }
+
+  private:
+    KX::Matrix4 m_identity;
+    std::vector<KX::ShowFileItem*> m_none;
+    int m_copies = 6, m_tilesX = 2, m_tilesY = 2;
+};
+
+TransformToolHost& transformsOf(ToolHost& host)
+{
+    static NoTransforms none;
+    TransformToolHost* transform = host.transformHost();
+    return transform ? *transform : none;
+}
+
+template <bool shear, bool trapezoid>
+Tool* makeRotate(ToolHost& host)
+{
+    return new ToolRotate(host, transformsOf(host), shear, trapezoid);
+}
+
+template <class T>
+Tool* makeCopies(ToolHost& host)
+{
+    return new T(host, transformsOf(host));
+}
+
 struct ToolEntry
 {
     int id;
@@ -81,10 +139,12 @@ const ToolEntry kTools[] = {
     {1, &makePath<ToolPath::Polyline>}, {2, &makePath<ToolPath::Curve>},
     {3, &make<ToolCircle>},  {4, &make<ToolZoomToSelection>}, {5, &make<ToolRect>},
     {6, &make<ToolPolygon>}, {7, &make<ToolStar>},            {9, &make<ToolText>}, {11, &makeGradient},
-    {13, &make<ToolSelect>}, {14, &make<ToolSelectArea>},
+    {10, &makeRotate<false, false>}, {13, &make<ToolSelect>}, {14, &make<ToolSelectArea>},
     {15, &make<ToolSpiral>}, {16, &make<ToolWave>},  {17, &make<ToolCircularArc>},
     {8, &make<ToolFloatingSelection>}, {12, &make<ToolBeam>}, {20, &make<ToolAccentize>},
     {21, &make<ToolPipette>},
+    {18, &makeCopies<ToolRotatedCopies>}, {19, &makeCopies<ToolTiledCopies>},
+    {22, &makeRotate<true, false>}, {23, &makeRotate<false, true>},
 };
 
 const ToolEntry* entryFor(int id)

@@ -7,6 +7,7 @@
 #include <QBrush>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QPen>
 
@@ -83,6 +84,18 @@ QGraphicsEllipseItem* ToolGuides::circle(int slot, const QPointF& centre, double
         put(slot, item);
     }
     item->setRect(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius));
+    return item;
+}
+
+QGraphicsRectItem* ToolGuides::rect(int slot, const QRectF& r)
+{
+    auto* item = static_cast<QGraphicsRectItem*>(at(slot));
+    if (!item) {
+        item = new QGraphicsRectItem;
+        markAsGuide(*item);
+        put(slot, item);
+    }
+    item->setRect(r);
     return item;
 }
 

@@ -9,6 +9,8 @@ class QAbstractGraphicsShapeItem;
 class QGraphicsEllipseItem;
 class QGraphicsItem;
 class QGraphicsLineItem;
+class QGraphicsRectItem;
+class QRectF;
 class QGraphicsScene;
 class QPen;
 
@@ -40,6 +42,7 @@ class ToolGuides
     RayItem* ray(int slot, const QPointF& origin, double angle);
     QGraphicsEllipseItem* circle(int slot, const QPointF& centre, double radius);
     QGraphicsLineItem* line(int slot, const QPointF& a, const QPointF& b);
+    QGraphicsRectItem* rect(int slot, const QRectF& r);
     void clear();
     bool isEmpty() const;
 

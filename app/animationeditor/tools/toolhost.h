@@ -23,6 +23,7 @@ namespace AnimationEditor {
 
 class GradientToolHost;
 class SelectToolHost;
+class TransformToolHost;
 
 // The part of the editor window a drawing tool sees. The window implements it; tests fake it.
 // Main thread only.
@@ -109,6 +110,9 @@ class ToolHost
 
     // The selection, view and area the select tools work with; without one they select nothing.
     virtual SelectToolHost* selectHost() { return nullptr; }
+
+    // The selection change the rotate and copy tools work in; without one they change nothing.
+    virtual TransformToolHost* transformHost() { return nullptr; }
 };
 
 } // namespace AnimationEditor
