@@ -433,6 +433,10 @@ void AnimationEditor::optimize()
     ShowFileModel* model = showModel();
     if (!model)
         return;
+    // A tool's work under way (floating pasted objects, accents being placed) ends first: the
+    // optimiser rebuilds the frame in place, under the tool's pointers.
+    if (m_currentTool)
+        m_currentTool->reset();
     KX::OptimizeOptions options;
     options.keepOrder = false;
     options.allowReversal = true;

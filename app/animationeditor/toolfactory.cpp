@@ -88,7 +88,10 @@ void AnimationEditor::setAccentIntensity(double intensity)
 {
     m_accentIntensity = intensity;
     const QSignalBlocker blocker(ui.doubleSpinBoxAccent);
+    const QSignalBlocker sliderBlocker(ui.sliderAccent);
     ui.doubleSpinBoxAccent->setValue(intensity);
+    // Truncated toward zero, as the spin box does it.
+    ui.sliderAccent->setValue(int(intensity * 100));
 }
 
 bool AnimationEditor::distributeAccents() const

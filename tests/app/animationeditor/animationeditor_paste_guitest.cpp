@@ -137,6 +137,29 @@ TEST(AnimationEditorPasteTest, EscapeOrAnotherToolLeavesTheFrameUnchanged)
     }
 }
 
+// Optimize rebuilds the frame in place: floating pasted objects go first, so they neither end up
+// in its undo step nor leave the tool holding objects of the rebuilt frame.
+TEST(AnimationEditorPasteTest, OptimizeWhilePastedObjectsFloatDropsThemFirst)
+{
+    PasteFixture e;
+    const std::string before = e.text();
+    e.copyFirstObject();
+    e.w->editPaste();
+    ASSERT_EQ(e.frame->childCount(), 2u);
+    e.move(5000, 4000);
+    ASSERT_TRUE(e.w->form().actionOptimize->isEnabled());
+    e.w->form().actionOptimize->trigger();
+    EXPECT_EQ(e.frame->childCount(), 1u);
+    ASSERT_EQ(e.stack()->count(), 1);
+    EXPECT_EQ(e.stack()->text(0), QStringLiteral("Optimize Frame"));
+    const std::string optimized = e.text();
+    if (e.w->currentTool()->type() == 8)
+        e.move(9000, 9000);
+    EXPECT_EQ(e.text(), optimized);
+    e.stack()->undo();
+    EXPECT_EQ(e.text(), before);
+}
+
 TEST(AnimationEditorPasteTest, BeamOnEmptySpaceIsOneDrawBeamStep)
 {
     PasteFixture e;
@@ -144,6 +167,7 @@ TEST(AnimationEditorPasteTest, BeamOnEmptySpaceIsOneDrawBeamStep)
     ASSERT_NE(e.w->currentTool(), nullptr);
     ASSERT_EQ(e.w->currentTool()->type(), 12);
     EXPECT_DOUBLE_EQ(e.w->form().doubleSpinBoxAccent->value(), 1.0);
+    EXPECT_EQ(e.w->form().sliderAccent->value(), 100);
     EXPECT_DOUBLE_EQ(e.w->accentIntensity(), 1.0);
     const unsigned before = e.frame->childCount();
     EXPECT_TRUE(e.press(20000, -20000));
