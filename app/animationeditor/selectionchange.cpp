@@ -381,6 +381,10 @@ void AnimationEditor::dropSnapshots()
     m_splitSources.clear();
     m_splitParts.clear();
     m_changeOpen = false;
+    // The frame was left alone while the change ran; a change that closes without the frame's
+    // own drag (a cancelled dialog, a reverted area cut) may leave another selection.
+    if (m_selectionFrame && m_itemView)
+        updateSelectionFrame();
 }
 
 void AnimationEditor::clipToDrawingArea(KX::VectorObject* object)
@@ -406,6 +410,9 @@ KX::BoundingBox AnimationEditor::selectionBoundingRect() const
         if (isVectorOrRaw(snapshot))
             box.unite(static_cast<KX::LaserObject*>(snapshot)->boundingBox());
     }
+    // Nothing under change has no box at all, not one at the origin.
+    if (!box.valid)
+        return box;
     return KX::BoundingBox::fromCorners(m_viewMatrix.map(box.min), m_viewMatrix.map(box.max));
 }
 

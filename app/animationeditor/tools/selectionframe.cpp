@@ -175,9 +175,14 @@ void SelectionTransformHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event
     SelectionFrameHost* host = m_frame->host();
     state.target = targetFor(event);
     if (!host || state.target == state.handleStart) {
-        // A click without movement: no change and no undo step.
-        if (host)
-            host->discardSelectionSnapshot();
+        // Back where it started: no change and no undo step. After a drag the objects may still
+        // show the last move, so they go back; a mere click has changed nothing.
+        if (host) {
+            if (m_dragging)
+                host->revertSelectionChange();
+            else
+                host->discardSelectionSnapshot();
+        }
         m_dragging = false;
         return;
     }

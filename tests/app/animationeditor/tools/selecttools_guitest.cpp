@@ -534,6 +534,16 @@ TEST(SelectionTransformFrameTest, ADragIsOneChangeAndAClickNone)
     const QPointF lo = frame->handle(Role::MinXMinY)->pos(), hi = frame->handle(Role::MaxXMaxY)->pos();
     EXPECT_NEAR(lo.x(), host.box.min.x, 1e-6);
     EXPECT_NEAR(hi.y(), host.box.max.y, 1e-6);
+
+    // A drag that comes back to where it started: the objects go back and no step is made,
+    // whatever the last move showed.
+    host.calls.clear();
+    frame->setBounds(host.box);
+    const QPointF back = frame->handle(Role::MaxXMaxY)->pos();
+    sendToScene(scene, QEvent::GraphicsSceneMousePress, back, Qt::LeftButton);
+    sendToScene(scene, QEvent::GraphicsSceneMouseMove, back + QPointF(800, 600), Qt::LeftButton);
+    sendToScene(scene, QEvent::GraphicsSceneMouseRelease, back, Qt::LeftButton);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"begin split", "revert"}));
     delete frame;
 }
 
