@@ -1230,6 +1230,18 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
 <context>
     <name>EditorWindow</name>
     <message>
+        <source>Click to scale selected Objects. Right-Click to rotate.
+Shift Key=keep aspect ratio. Ctrl Key=scale around center / rotate in 15° steps</source>
+        <translation>Klicken, um die ausgewählten Objekte zu skalieren. Rechtsklick zum Drehen.
+Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren / in 15°-Schritten drehen</translation>
+    </message>
+    <message>
+        <source>Click to scale width or height of selected Objects. Right-Click to shear.
+Shift Key=keep aspect ratio. Ctrl Key=scale/shear around center</source>
+        <translation>Klicken, um Breite oder Höhe der ausgewählten Objekte zu skalieren. Rechtsklick zum Scheren.
+Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</translation>
+    </message>
+    <message>
         <source>&amp;New...</source>
         <translation>&amp;Neu...</translation>
     </message>

@@ -1230,6 +1230,18 @@ Please choose another layer name.</source>
 <context>
     <name>EditorWindow</name>
     <message>
+        <source>Click to scale selected Objects. Right-Click to rotate.
+Shift Key=keep aspect ratio. Ctrl Key=scale around center / rotate in 15° steps</source>
+        <translation>클릭하면 선택한 객체의 크기를 조절합니다. 오른쪽 클릭은 회전입니다.
+Shift 키=가로세로 비율 유지. Ctrl 키=가운데를 기준으로 크기 조절 / 15° 단위로 회전</translation>
+    </message>
+    <message>
+        <source>Click to scale width or height of selected Objects. Right-Click to shear.
+Shift Key=keep aspect ratio. Ctrl Key=scale/shear around center</source>
+        <translation>클릭하면 선택한 객체의 너비나 높이를 조절합니다. 오른쪽 클릭은 기울이기입니다.
+Shift 키=가로세로 비율 유지. Ctrl 키=가운데를 기준으로 크기 조절/기울이기</translation>
+    </message>
+    <message>
         <source>&amp;New...</source>
         <translation>새로 만들기(&amp;N)...</translation>
     </message>

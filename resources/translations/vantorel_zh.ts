@@ -1230,6 +1230,18 @@ Please choose another layer name.</source>
 <context>
     <name>EditorWindow</name>
     <message>
+        <source>Click to scale selected Objects. Right-Click to rotate.
+Shift Key=keep aspect ratio. Ctrl Key=scale around center / rotate in 15° steps</source>
+        <translation>单击以缩放所选对象。右键单击以旋转。
+Shift 键=保持宽高比。Ctrl 键=围绕中心缩放 / 以 15° 步进旋转</translation>
+    </message>
+    <message>
+        <source>Click to scale width or height of selected Objects. Right-Click to shear.
+Shift Key=keep aspect ratio. Ctrl Key=scale/shear around center</source>
+        <translation>单击以缩放所选对象的宽度或高度。右键单击以错切。
+Shift 键=保持宽高比。Ctrl 键=围绕中心缩放/错切</translation>
+    </message>
+    <message>
         <source>&amp;New...</source>
         <translation>新建(&amp;N)...</translation>
     </message>

@@ -2,6 +2,7 @@
 
 #include "engine/geometry/kernel/vector.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -89,6 +90,13 @@ SelectionTransformHandle::SelectionTransformHandle(SelectionTransformItem* frame
     setFlag(ItemIsMovable);
     setFlag(ItemIsFocusable);
     setCursor(Qt::SizeAllCursor);
+    setToolTip(isCorner()
+                   ? QCoreApplication::translate(
+                         "EditorWindow", "Click to scale selected Objects. Right-Click to rotate.\nShift Key=keep aspect "
+                                         "ratio. Ctrl Key=scale around center / rotate in 15° steps")
+                   : QCoreApplication::translate(
+                         "EditorWindow", "Click to scale width or height of selected Objects. Right-Click to "
+                                         "shear.\nShift Key=keep aspect ratio. Ctrl Key=scale/shear around center"));
 }
 
 SelectionTransformHandle::~SelectionTransformHandle()
