@@ -243,9 +243,9 @@ VantorelMain::~VantorelMain()
     // 4. Engine singletons and windows, in this order.
     m_oscNode.reset();
     note("-osc node");
-    if (m_laserFontLibrary) {
+    if (m_laserFontLibrary || m_builtInFontLibrary) {
         m_laserFontLibrary.reset();
-        m_retiredFontLibraries.clear();
+        m_builtInFontLibrary.reset();
         note("-laser font library");
     }
     for (WindowKind kind : DeleteOrder)

@@ -277,7 +277,8 @@ class VantorelMain : public QObject
     QAction* m_redoAction0 = nullptr;
     QAction* m_undoAction2 = nullptr;
     QAction* m_redoAction2 = nullptr;
+    // The whole library (built-in, application and user fonts), which the font lists show, and
+    // the built-in fonts alone; each is loaded once.
     std::unique_ptr<KX::ShowFileItem> m_laserFontLibrary;
-    bool m_fontLibraryBuiltInOnly = true;
-    std::vector<std::unique_ptr<KX::ShowFileItem>> m_retiredFontLibraries;
+    std::unique_ptr<KX::ShowFileItem> m_builtInFontLibrary;
 };

@@ -291,18 +291,18 @@ QList<QAction*> VantorelMain::windowActions(QAction* except) const
 
 KX::ShowFileItem* VantorelMain::laserFontLibrary(bool builtInOnly)
 {
-    if (m_laserFontLibrary && m_fontLibraryBuiltInOnly == builtInOnly)
-        return m_laserFontLibrary.get();
-    // The new library is built and handed to every font list before the old one is retired;
-    // the old one stays alive for whoever still holds its fonts.
-    std::unique_ptr<KX::ShowFileItem> library(loadLaserFontLibrary(builtInOnly, model()));
+    // One library for each kind of request, each loaded once: switching a single library between
+    // the two would change the fonts a font list offers under its current choice (a text clip's
+    // font chosen anew without the user), and load and keep one more library on every switch.
+    std::unique_ptr<KX::ShowFileItem>& library = builtInOnly ? m_builtInFontLibrary : m_laserFontLibrary;
+    if (library)
+        return library.get();
+    library.reset(loadLaserFontLibrary(builtInOnly, model()));
     library->setName(tr("Laser Fonts").toStdString());
-    LaserFontComboBox::handOverFontLibrary(m_laserFontLibrary.get(), library.get());
-    if (m_laserFontLibrary)
-        m_retiredFontLibraries.push_back(std::move(m_laserFontLibrary));
-    m_laserFontLibrary = std::move(library);
-    m_fontLibraryBuiltInOnly = builtInOnly;
-    return m_laserFontLibrary.get();
+    // The font lists show the whole library; those made before it was loaded get it now.
+    if (!builtInOnly)
+        LaserFontComboBox::handOverFontLibrary(nullptr, library.get());
+    return library.get();
 }
 
 // --- Commands -----------------------------------------------------------------------------

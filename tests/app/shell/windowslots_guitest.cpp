@@ -2,6 +2,7 @@
 
 #include "app/shell/editorwindows.h"
 #include "app/shell/timelineeditorstandin.h"
+#include "app/widgets/laserfonts/laserfontcombobox.h"
 #include "engine/model/typeids.h"
 #include "engine/model/projectors.h"
 #include "engine/output/projector/projector.h"
@@ -182,13 +183,18 @@ TEST_F(WindowSlotsTest, EditAnimationWithoutItemStartsANewOne)
     EXPECT_EQ(made.back()->calls, (QStringList{"fileNew", "undoAbort"}));
 }
 
-TEST_F(WindowSlotsTest, TheLaserFontLibraryIsReplacedWithoutFreeingTheOld)
+// The effect catalogue asks for the built-in fonts, the font lists for all of them: neither
+// request takes the other's library away, so a font list never loses the font it shows.
+TEST_F(WindowSlotsTest, EachLaserFontLibraryIsLoadedOnceAndFontListsKeepTheWholeOne)
 {
-    KX::ShowFileItem* builtIn = controller->laserFontLibrary(true);
-    EXPECT_EQ(controller->laserFontLibrary(true), builtIn);
+    LaserFontComboBox early;
     KX::ShowFileItem* all = controller->laserFontLibrary(false);
-    EXPECT_NE(all, builtIn);
-    // A caller still holding the old library may read it.
+    EXPECT_EQ(early.fontLibrary(), all);
+    KX::ShowFileItem* builtIn = controller->laserFontLibrary(true);
+    EXPECT_NE(builtIn, all);
+    EXPECT_EQ(controller->laserFontLibrary(true), builtIn);
+    EXPECT_EQ(controller->laserFontLibrary(false), all);
+    EXPECT_EQ(early.fontLibrary(), all);
     EXPECT_EQ(builtIn->name(), all->name());
 }
 
