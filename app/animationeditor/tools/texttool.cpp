@@ -8,8 +8,10 @@
 #include "engine/geometry/text/texttemplate.h"
 
 #include <QApplication>
+#include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include <cmath>
 #include <utility>
@@ -63,11 +65,18 @@ void ToolText::activated()
     bool missingFont = false;
     m_textObject = KX::buildTextTemplate(*options, m_host.laserFontLibrary(), &missingFont);
     if (!m_textObject) {
-        m_host.setStatusText(
+        const QString report =
             missingFont ? QCoreApplication::translate("AnimationEditor::ToolText", "The laser font \"%1\" is not installed.")
                               .arg(options->fontFamily)
-                        : QCoreApplication::translate("AnimationEditor::ToolText", "The text cannot be laid out."));
+                        : QCoreApplication::translate("AnimationEditor::ToolText", "The text cannot be laid out.");
+        m_host.setStatusText(report);
         m_host.requestSelectTool();
+        // The select tool shows its own prompt when it takes over: the report is shown again
+        // after that, so that it stays in view.
+        if (QGraphicsScene* scene = m_host.drawingScene()) {
+            ToolHost* host = &m_host;
+            QTimer::singleShot(0, scene, [host, report] { host->setStatusText(report); });
+        }
     }
 }
 

@@ -18,6 +18,8 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
 
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -54,7 +56,13 @@ class TextHost : public ToolHost
     void connectPathEnds(const KX::Vector&, KX::Path*, bool&, const QString&) override {}
     void endUndoMacro() override {}
     void zoomToArea(const QPointF&, const QPointF&) override {}
-    void requestSelectTool() override { ++selectRequests; }
+    // As the window does it: the select tool takes over once the handler has returned, with
+    // its own prompt.
+    void requestSelectTool() override
+    {
+        ++selectRequests;
+        QTimer::singleShot(0, &scene, [this] { status = QStringLiteral("select prompt"); });
+    }
     bool runTextDialog() override { return accept; }
     const KX::TextOptions* textOptionsRecord() const override { return &options; }
     const KX::ShowFileItem* laserFontLibrary() override { return &library; }
@@ -145,8 +153,10 @@ TEST(ToolText, NoTemplateLeavesTheTool)
         tool.activated();
         EXPECT_EQ(tool.textObject(), nullptr);
         EXPECT_EQ(host.selectRequests, 1);
+        // The report stays in view after the select tool has taken over.
+        QCoreApplication::processEvents();
         if (c.laser)
-            EXPECT_TRUE(host.status.contains(QStringLiteral("gone")));
+            EXPECT_TRUE(host.status.contains(QStringLiteral("gone"))) << host.status.toStdString();
         drag(tool, QPointF(0, 0), QPointF(500, 500));
         EXPECT_EQ(host.frame->childCount(), 0u);
     }
