@@ -259,6 +259,10 @@ AnimationEditor::~AnimationEditor()
 {
     // The view outlives this part of the window and may still hear a focus change.
     ui.editorView->setHost(nullptr);
+    // A gesture under way (a path being continued, objects floating) puts back what it changed:
+    // nothing is left in the document that the undo history does not know.
+    if (m_currentTool)
+        m_currentTool->cancel();
     // An open change leaves the document as it is now.
     discardSelectionSnapshot();
     delete m_currentTool;

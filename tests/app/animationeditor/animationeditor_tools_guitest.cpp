@@ -512,6 +512,32 @@ const KX::Path* firstPath(const KX::Frame* frame, unsigned object)
 // The path tool from the window's actions: a drawn path is one selected "Draw Path"; the other
 // path action switches the mode of the same tool; continuing, joining and closing are one undo
 // step each, and undo puts the frame back.
+// Closing the window while a path is being continued puts the path back: the document keeps
+// nothing its undo history does not know.
+TEST(AnimationEditorToolsTest, ClosingTheWindowMidGesturePutsTheContinuedPathBack)
+{
+    EditorFixture f;
+    AnimationEditor::AnimationEditor& w = openOneFrame(f);
+    w.resize(1200, 800);
+    KX::Frame* frame = w.currentFrame();
+    ASSERT_NE(frame, nullptr);
+    QUndoStack* stack = f.model->undoStack(0);
+    w.form().actionDrawPolyLine->trigger();
+    drawPath(w, {QPointF(-20000, 0), QPointF(-10000, 10000), QPointF(0, 0)});
+    ASSERT_EQ(frame->childCount(), 1u);
+    const int recorded = stack->index();
+    const std::vector<double> drawn = geometryOf(frame, 0);
+    send(w, QEvent::GraphicsSceneMousePress, 0, 0);
+    send(w, QEvent::GraphicsSceneMouseRelease, 0, 0);
+    send(w, QEvent::GraphicsSceneMousePress, 10000, 10000);
+    send(w, QEvent::GraphicsSceneMouseRelease, 10000, 10000);
+    ASSERT_NE(geometryOf(frame, 0), drawn) << "the path grows while it is continued";
+    delete f.window.data();
+    ASSERT_EQ(frame->childCount(), 1u);
+    EXPECT_EQ(geometryOf(frame, 0), drawn);
+    EXPECT_EQ(stack->index(), recorded);
+}
+
 TEST(AnimationEditorToolsTest, PathToolDrawsContinuesJoinsAndClosesInOneStepEach)
 {
     EditorFixture f;
