@@ -9,10 +9,12 @@
 #include "app/animationeditor/view/animationeditoritemview.h"
 #include "app/animationeditor/view/animationeditorscene.h"
 #include "app/animationeditor/view/animationeditorview.h"
+#include "app/animationeditor/view/pathcommands.h"
 #include "app/animationeditor/view/pathobject.h"
 #include "app/animationeditor/view/vectoritem.h"
 #include "engine/model/layer.h"
 #include "engine/model/layers.h"
+#include "engine/model/typeids.h"
 #include "tests/support/showfiletestutil.h"
 
 #include <QAction>
@@ -825,6 +827,60 @@ TEST(PathEditingTest, RewindThatChangesNothingRecordsNothing)
         EXPECT_EQ(e.stack()->count(), 0) << c.name;
         EXPECT_EQ(e.bytes(), before) << c.name;
     }
+}
+
+// A control node dragged so that its mirrored partner leaves the drawing area: the clip cuts
+// the curve and rebuilds the handles during the release, which goes on without them and
+// records one step.
+TEST(PathEditingTest, ReleaseWhoseClipRebuildsTheHandlesIsOneStep)
+{
+    PathFixture probe({});
+    const QRectF area = probe.w->itemView()->scene()->sceneRect();
+    const KX::Vector corner = probe.framePoint(area.topRight());
+    const KX::Vector other = probe.framePoint(area.bottomLeft());
+    const double right = std::max(corner.x, other.x);
+    const double x = right - 1000;
+    PathFixture e({objectOf({{node(x - 6000, 0), node(x - 4000, 0, 0, true), node(x - 2000, 0, 0, true), node(x, 0),
+                              node(x + 500, 0, 0, true), node(x + 700, 0, 0, true), node(x + 900, 0)}})});
+    const std::string before = e.bytes();
+    VectorItem* control = e.overlay(0)->handle(4);
+    ASSERT_TRUE(control);
+    // Node 4 goes 5000 to the left of its anchor: node 2 mirrors it 5000 to the right, outside.
+    e.drag(control, control->scenePos(), e.scenePoint(x - 5000, 0));
+    EXPECT_FALSE(VectorItem::isDragging());
+    ASSERT_EQ(e.stack()->index(), 1);
+    EXPECT_EQ(e.topText(), "Move Vector");
+    EXPECT_NE(e.bytes(), before);
+    e.stack()->undo();
+    EXPECT_EQ(e.bytes(), before);
+}
+
+// Splitting a path of an animation of the live set is one step on the live set's stack.
+TEST(PathEditingTest, SplitIsOneStepOnTheStackOfItsShowPart)
+{
+    EditorFixture f;
+    KX::ShowFileItem* patterns = f.root->firstChildOfType(KX::TypeId::LiveSet)->firstChildOfType(
+        KX::TypeId::LiveSetPatterns1);
+    ASSERT_TRUE(patterns);
+    auto* animation = new KX::Sequence;
+    auto* frame = new KX::Frame;
+    KX::VectorObject* object = objectOf({{node(0, 0), node(2000, 0), node(4000, 0), node(6000, 0)}});
+    frame->appendChild(object);
+    animation->frames()->appendChild(frame);
+    patterns->appendChild(animation);
+    ASSERT_EQ(f.model->undoStackIndexFor(object), int(ShowFileModel::LiveSetStack));
+    AnimationEditor::PathCommands::Context context;
+    context.model = f.model.get();
+    context.object = object;
+    KX::Path* path = object->paths()[0];
+    ASSERT_TRUE(AnimationEditor::PathCommands::splitInto(context, path, path->splitAtNode(1), "Split Path at Node"));
+    QUndoStack* live = f.model->undoStack(ShowFileModel::LiveSetStack);
+    EXPECT_EQ(live->count(), 1);
+    EXPECT_EQ(f.model->undoStack(ShowFileModel::ShowsStack)->count(), 0);
+    EXPECT_EQ(frame->childCount(), 2u);
+    live->undo();
+    EXPECT_EQ(frame->childCount(), 1u);
+    EXPECT_EQ(static_cast<KX::VectorObject*>(frame->child(0))->paths()[0]->nodeCount(), 4u);
 }
 
 TEST(PathEditingTest, PictureOfTheOverlayOnACurveWithItsHandles)
