@@ -36,6 +36,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace AnimationEditor {
@@ -106,6 +107,36 @@ QColor colourFrom(const QGraphicsSceneDragDropEvent* event)
     return qvariant_cast<QColor>(event->mimeData()->colorData());
 }
 
+// A digest of what the geometry is built from: the paths' flags and nodes.
+uint64_t geometryFingerprint(const KX::ShowFileItem* item)
+{
+    auto* object = dynamic_cast<const KX::VectorObject*>(item);
+    if (!object)
+        return 0;
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull + (h >> 29); };
+    auto bits = [](double d) {
+        uint64_t u;
+        std::memcpy(&u, &d, sizeof u);
+        return u;
+    };
+    for (const KX::Path* path : object->paths()) {
+        mix(uint64_t(uint32_t(path->flags())) << 32 | uint64_t(path->nodeCount()));
+        for (const KX::PathNode& n : path->nodes()) {
+            float intensity = n.accentIntensity;
+            uint32_t ib;
+            std::memcpy(&ib, &intensity, sizeof ib);
+            mix(bits(n.x));
+            mix(bits(n.y));
+            mix(bits(n.z));
+            mix(uint64_t(n.colourIn) << 32 | n.colourOut);
+            mix(uint64_t(n.accentColour) << 32 | ib);
+            mix(uint64_t(uint32_t(n.flags)));
+        }
+    }
+    return h;
+}
+
 } // namespace
 
 PathObject::PathObject(KX::ShowFileItem* item, bool ghost) : showItem(item), ghost(ghost), inactive(ghost)
@@ -165,6 +196,9 @@ PathCommands::Context PathObject::commandContext() const
 
 void PathObject::updateFromModel(const KX::Matrix4& viewMatrix)
 {
+    const bool keepGeometry = m_geometryKept && !geometryDirty && viewMatrix == m_viewMatrix &&
+                              transform().isIdentity() && geometryFingerprint(showItem) == m_keptFingerprint;
+    m_geometryKept = false;
     m_viewMatrix = viewMatrix;
     movedSource = nullptr;
     if (!transform().isIdentity())
@@ -200,6 +234,10 @@ void PathObject::updateFromModel(const KX::Matrix4& viewMatrix)
         else
             removeNodeHandles();
     }
+    if (keepGeometry) {
+        update();
+        return;
+    }
     const bool wasBuilt = !geometryDirty;
     const QRectF oldBounds = bounds;
     geometryDirty = true;
@@ -228,6 +266,7 @@ void PathObject::updateFromModel(const KX::Matrix4& viewMatrix)
 void PathObject::showMovedCopyOf(const KX::ShowFileItem* source, const QPointF& offset,
                                  const KX::Matrix4& viewMatrix)
 {
+    m_geometryKept = false;
     if (source != movedSource || viewMatrix != m_viewMatrix) {
         // The handles come back with the next update: moving thousands of them with the
         // overlay on every step of a drag is what would make it slow.
@@ -248,8 +287,20 @@ void PathObject::forgetMovedSource()
     // What is shown stays: the object now equals the moved source.
     movedSource = nullptr;
     prepareGeometryChange();
-    geometryDirty = true;
-    hitShapeDirty = true;
+    const QPointF offset(transform().dx(), transform().dy());
+    if (!geometryDirty && !hitShapeDirty && transform().type() <= QTransform::TxTranslate) {
+        // The moved copy's geometry is the object's own, shifted by the offset.
+        outline.translate(offset);
+        hitShape.translate(offset);
+        accentDiscs.translate(offset);
+        collectedShape.translate(offset);
+        bounds.translate(offset);
+        m_geometryKept = true;
+        m_keptFingerprint = geometryFingerprint(showItem);
+    } else {
+        geometryDirty = true;
+        hitShapeDirty = true;
+    }
     if (!transform().isIdentity())
         setTransform(QTransform());
 }
@@ -270,19 +321,12 @@ void PathObject::makeInactive()
 
 int PathObject::handleCount() const
 {
-    int n = 0;
-    for (QGraphicsItem* child : childItems())
-        n += child->data(KindKey).toInt() == HandleKind ? 1 : 0;
-    return n;
+    return int(m_handles.size());
 }
 
 VectorItem* PathObject::handle(int i) const
 {
-    for (QGraphicsItem* child : childItems()) {
-        if (child->data(KindKey).toInt() == HandleKind && i-- == 0)
-            return static_cast<VectorItem*>(child);
-    }
-    return nullptr;
+    return i >= 0 && size_t(i) < m_handles.size() ? m_handles[size_t(i)] : nullptr;
 }
 
 void PathObject::updateNodeHandles()
@@ -293,11 +337,7 @@ void PathObject::updateNodeHandles()
         return;
     }
     m_rebuildingHandles = true;
-    std::vector<VectorItem*> existing;
-    for (QGraphicsItem* child : childItems()) {
-        if (child->data(KindKey).toInt() == HandleKind)
-            existing.push_back(static_cast<VectorItem*>(child));
-    }
+    std::vector<VectorItem*>& existing = m_handles;
     const KX::PathNode empty;
     size_t used = 0;
     m_changedAll = false;
@@ -315,6 +355,7 @@ void PathObject::updateNodeHandles()
             } else {
                 h = new VectorItem(int(p), int(n));
                 h->setParentItem(this);
+                existing.push_back(h);
                 m_changedAll = true;
             }
             ++used;
@@ -354,11 +395,13 @@ void PathObject::updateNodeHandles()
         m_changedAll = true;
     for (size_t i = existing.size(); i-- > used;)
         delete existing[i];
+    existing.resize(used);
     m_rebuildingHandles = false;
 }
 
 void PathObject::removeNodeHandles()
 {
+    m_handles.clear();
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children)
         delete child;

@@ -9,6 +9,7 @@
 #include <QPen>
 
 #include <cstdint>
+#include <vector>
 
 namespace KX {
 struct BoundingBox;
@@ -160,6 +161,12 @@ class PathObject : public QGraphicsObject, public KX::Paintable
     // Device pixels per item unit in the running paint.
     double deviceScale = 1;
     QRectF m_changedArea;
+    // The handles in path and node order (the child items are asked for nothing on a rebuild).
+    std::vector<VectorItem*> m_handles;
+    // After a moved copy is taken over, the geometry moved along is kept for as long as the
+    // object's nodes stay as they were then (stroking the hit band again is the slow part).
+    bool m_geometryKept = false;
+    uint64_t m_keptFingerprint = 0;
 };
 
 } // namespace AnimationEditor

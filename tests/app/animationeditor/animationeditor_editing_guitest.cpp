@@ -35,9 +35,12 @@
 #include <QTimer>
 #include <QUndoStack>
 
+#include <memory>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -800,6 +803,41 @@ TEST(AnimationEditorEditingTest, MovedOverlaysShowAndHitTheirObjects)
     for (unsigned row : {0u, 1u})
         EXPECT_EQ(shownBounds(row), freshBounds(row)) << row;
     EXPECT_EQ(shownBounds(0), firstBefore);
+}
+
+// The geometry a moved overlay carries into the commit must be the moved object's, and a later
+// edit of the object must still rebuild it.
+TEST(AnimationEditorEditingTest, CommittedMoveKeepsTheMovedHitBandUntilTheObjectChanges)
+{
+    EditingFixture e({rectangleObject(-3000, -2000, 3000, 2000, 0xff00ff00u)});
+    e.select({0});
+    AnimationEditor::PathObject* overlay = e.w->itemView()->pathObjects()[0];
+    auto fresh = [&] {
+        auto item = std::make_unique<AnimationEditor::PathObject>(e.frame->child(0), false);
+        item->updateFromModel(e.w->viewMatrix());
+        return item;
+    };
+    const auto hits = [&](const QRectF& r) { return e.w->itemView()->itemsIntersecting(r).size(); };
+    const QRectF before = overlay->sceneBoundingRect();
+
+    e.w->beginSelectionChange(false);
+    e.w->transformSelection(KX::Matrix4::translation(KX::Vector(8000, 3000, 0)));
+    // The hit band of the moved copy is built while it is shown moved.
+    ASSERT_FALSE(overlay->shape().isEmpty());
+    e.w->commitSelectionChange(QStringLiteral("Move"));
+    ASSERT_TRUE(overlay->transform().isIdentity());
+    EXPECT_EQ(overlay->sceneBoundingRect(), fresh()->boundingRect());
+    EXPECT_EQ(overlay->shape().boundingRect(), fresh()->shape().boundingRect());
+    const QRectF after = overlay->sceneBoundingRect();
+    EXPECT_EQ(hits(QRectF(before.left() + 40, before.center().y() - 20, 40, 40)), 0u);
+    EXPECT_EQ(hits(QRectF(after.left() + 40, after.center().y() - 20, 40, 40)), 1u);
+
+    // Undo moves the object back: the kept band must not survive that.
+    e.stack()->undo();
+    EXPECT_EQ(overlay->sceneBoundingRect(), before);
+    EXPECT_EQ(overlay->shape().boundingRect(), fresh()->shape().boundingRect());
+    EXPECT_EQ(hits(QRectF(before.left() + 40, before.center().y() - 20, 40, 40)), 1u);
+    EXPECT_EQ(hits(QRectF(after.left() + 40, after.center().y() - 20, 40, 40)), 0u);
 }
 
 TEST(AnimationEditorEditingTest, BlankingOverlayShowsTheDarkMovesBetweenPaths)
