@@ -853,6 +853,21 @@ TEST(PathEditingTest, ReleaseWhoseClipRebuildsTheHandlesIsOneStep)
     EXPECT_NE(e.bytes(), before);
     e.stack()->undo();
     EXPECT_EQ(e.bytes(), before);
+
+    // The end of an open path dragged to the edge: the control node following it goes out, and
+    // the clip leaves fewer handles than the dragged one's index.
+    const double left = std::min(corner.x, other.x);
+    PathFixture end({objectOf({{node(left + 9000, 0), node(left + 8000, 3000, 0, true), node(left + 1500, 3000, 0, true),
+                                node(left + 4000, 0)}})});
+    const std::string was = end.bytes();
+    VectorItem* last = end.overlay(0)->handle(3);
+    ASSERT_TRUE(last);
+    end.drag(last, last->scenePos(), end.scenePoint(left - 3000, 0));
+    EXPECT_FALSE(VectorItem::isDragging());
+    ASSERT_EQ(end.stack()->index(), 1);
+    EXPECT_EQ(end.topText(), "Move Vector");
+    end.stack()->undo();
+    EXPECT_EQ(end.bytes(), was);
 }
 
 // Splitting a path of an animation of the live set is one step on the live set's stack.
