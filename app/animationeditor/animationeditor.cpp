@@ -690,6 +690,9 @@ void AnimationEditor::selectTool(QAction* tool)
 {
     const int id = tool ? tool->data().toInt() : 0;
     const int previous = m_currentTool ? m_currentTool->type() : 0;
+    // The handles are rebuilt or removed with the tool: a drag of one must not outlive it.
+    if (m_itemView)
+        PathObject::abortDrags(m_itemView->scene());
     // The other path action only switches the mode: the path under way goes on.
     if ((id == 1 || id == 2) && previous == 1) {
         static_cast<ToolPath*>(m_currentTool)->setMode(id == 1 ? ToolPath::Polyline : ToolPath::Curve);
@@ -928,6 +931,10 @@ void AnimationEditor::clearSelection()
 
 void AnimationEditor::undoAbort()
 {
+    // Before the undo changes anything: a drag's release would record a snapshot from before
+    // it, and a drag of a path the undo removes would edit freed memory.
+    if (m_itemView)
+        PathObject::abortDrags(m_itemView->scene());
     if (m_currentTool)
         m_currentTool->cancel();
     if (m_itemView->selectionModel())

@@ -77,7 +77,9 @@ bool editNearestPathCopy(const Context& context, const KX::Vector& point, const 
 class Macro
 {
   public:
-    Macro(ShowFileModel* model, const QString& text) : m_stack(model->undoStack(0))
+    // The macro opens on the stack of the show `item` belongs to (stack 0 without one).
+    Macro(ShowFileModel* model, const QString& text, const KX::ShowFileItem* item = nullptr)
+        : m_stack(model->undoStack(item ? model->undoStackIndexFor(item) : 0))
     {
         if (m_stack)
             m_stack->beginMacro(text);
@@ -295,7 +297,7 @@ bool splitInto(const Context& context, KX::Path* path, std::vector<std::unique_p
     KX::VectorObject* object = vectorObject(context);
     if (!object || !path || pieces.empty())
         return false;
-    Macro macro(context.model, undoText);
+    Macro macro(context.model, undoText, path);
     context.model->modifyItem(path, pieces[0].release(), true, undoText);
     if (pieces.size() > 1) {
         std::unique_ptr<KX::VectorObject> made = objectLike(*object, false);

@@ -26,9 +26,11 @@
 #include <QGraphicsView>
 #include <QLinearGradient>
 #include <QMimeData>
+#include <QGraphicsScene>
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <QPen>
+#include <QPointer>
 #include <QStyleOptionGraphicsItem>
 
 #include <algorithm>
@@ -889,6 +891,13 @@ void PathObject::mousePressEvent(QGraphicsSceneMouseEvent* event)
         event->ignore();
         return;
     }
+    if (m_pressed) {
+        // A second button during a drag: the menu would swallow the release and leave the
+        // change open, so the drag ends here, reverted.
+        event->accept();
+        abortDrag();
+        return;
+    }
     QGraphicsObject::mousePressEvent(event);
     event->accept();
     m_pressed = true;
@@ -1004,6 +1013,44 @@ void PathObject::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     h->moveSelectedObjects(d - lastDragOffset);
     lastDragOffset = d;
     h->commitSelectionChange(QStringLiteral("Move selected Objects"));
+}
+
+void PathObject::abortDrag()
+{
+    if (!m_pressed)
+        return;
+    m_pressed = false;
+    if (segmentDrag) {
+        segmentDrag = false;
+        editedPath = nullptr;
+        const std::unique_ptr<KX::ShowFileItem> snapshot(objectSnapshot);
+        objectSnapshot = nullptr;
+        if (snapshot)
+            showItem->assignAll(*snapshot);
+        return;
+    }
+    const bool started = moveStarted;
+    moveStarted = false;
+    EditorHost* h = host();
+    // The revert may delete this overlay (the parts of a cut at the selection area).
+    if (started && h)
+        h->revertSelectionChange();
+}
+
+void PathObject::abortDrags(QGraphicsScene* scene)
+{
+    VectorItem::abortDrag();
+    if (!scene)
+        return;
+    std::vector<QPointer<PathObject>> pressed;
+    for (QGraphicsItem* item : scene->items()) {
+        if (item->data(KindKey).toInt() == PathKind && static_cast<PathObject*>(item)->m_pressed)
+            pressed.emplace_back(static_cast<PathObject*>(item));
+    }
+    for (const QPointer<PathObject>& o : pressed) {
+        if (o)
+            o->abortDrag();
+    }
 }
 
 void PathObject::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)

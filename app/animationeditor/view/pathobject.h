@@ -85,6 +85,11 @@ class PathObject : public QGraphicsObject, public KX::Paintable
     void drawCubic(const KX::Vector& p0, const KX::Vector& c1, const KX::Vector& c2, const KX::Vector& p1,
                    const KX::GradientFill* fill) override;
 
+    // Ends the overlay's segment or plain drag in progress, reverted, nothing recorded.
+    void abortDrag();
+    // Ends every path overlay and node handle drag in the scene that way.
+    static void abortDrags(QGraphicsScene* scene);
+
   protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
     void focusInEvent(QFocusEvent* event) override;

@@ -26,7 +26,8 @@
 
 namespace AnimationEditor {
 
-bool VectorItem::dragging = false;
+VectorItem* VectorItem::dragHandle = nullptr;
+KX::ShowFileItem* VectorItem::dragObject = nullptr;
 QPointF VectorItem::pressScenePos;
 QPointF VectorItem::pressHandlePos;
 KX::ShowFileItem* VectorItem::dragSnapshot = nullptr;
@@ -72,6 +73,14 @@ VectorItem::~VectorItem()
 {
     if (highlightedHandle == this)
         highlightedHandle = nullptr;
+    if (dragHandle == this) {
+        // Deleted inside a rebuild: changing the object here would rebuild again, so the drag
+        // just ends (the editor aborts drags before the rebuilds it starts itself).
+        delete dragSnapshot;
+        dragSnapshot = nullptr;
+        dragHandle = nullptr;
+        dragObject = nullptr;
+    }
     if (scene())
         scene()->removeItem(this);
 }
@@ -232,12 +241,20 @@ void VectorItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
         return;
     }
     event->accept();
+    if (dragHandle) {
+        // A second press during a drag (the menu would swallow the left release) or a drag
+        // whose release never came: it ends here, reverted. The revert may rebuild the handles.
+        abortDrag();
+        return;
+    }
     if (event->button() == Qt::RightButton) {
         contextMenu(event);
         return;
     }
-    if (event->button() == Qt::LeftButton && !dragging) {
-        dragging = true;
+    PathObject* o = overlay();
+    if (event->button() == Qt::LeftButton && o) {
+        dragHandle = this;
+        dragObject = o->item();
         pressScenePos = event->scenePos();
         pressHandlePos = scenePos();
         dragShift = (event->modifiers() & Qt::ShiftModifier) != 0;
@@ -273,12 +290,28 @@ void VectorItem::moveTo(const QPointF& target)
                            KX::Vector(to.x - from.x, to.y - from.y, to.z - from.z), dragShift);
 }
 
+void VectorItem::abortDrag()
+{
+    KX::ShowFileItem* snapshot = dragSnapshot;
+    KX::ShowFileItem* object = dragObject;
+    dragHandle = nullptr;
+    dragObject = nullptr;
+    dragSnapshot = nullptr;
+    if (VectorItem* h = highlightedHandle) {
+        highlightedHandle = nullptr;
+        h->update();
+    }
+    if (snapshot && object)
+        object->assignAll(*snapshot);
+    delete snapshot;
+}
+
 void VectorItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (!dragging)
+    if (dragHandle != this)
         return;
     PathObject* o = overlay();
-    if (!o)
+    if (!o || o->item() != dragObject)
         return;
     const QPointF target = dragTarget(event->scenePos());
     if (target != pressHandlePos && !dragSnapshot)
@@ -292,52 +325,57 @@ void VectorItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 
 void VectorItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !dragging)
+    if (event->button() != Qt::LeftButton || dragHandle != this)
         return;
-    dragging = false;
+    std::unique_ptr<KX::ShowFileItem> snapshot(dragSnapshot);
+    KX::ShowFileItem* object = dragObject;
+    dragHandle = nullptr;
+    dragObject = nullptr;
+    dragSnapshot = nullptr;
     PathObject* o = overlay();
-    if (!o) {
-        delete dragSnapshot;
-        dragSnapshot = nullptr;
+    if (!o || o->item() != object) {
+        if (snapshot && object)
+            object->assignAll(*snapshot);
         return;
     }
     const QPointF target = dragTarget(event->scenePos());
     const bool openEnd = isOpenEnd();
     VectorItem* join = openEnd ? joinTarget() : nullptr;
-    if (target == pressHandlePos && !(openEnd && dragSnapshot && join)) {
+    if (target == pressHandlePos && !(openEnd && snapshot && join)) {
         // Back where it started: the object returns to its state at the press, mirrored
         // control nodes included, and nothing is recorded.
-        if (dragSnapshot)
-            o->item()->assignAll(*dragSnapshot);
-        delete dragSnapshot;
-        dragSnapshot = nullptr;
+        if (snapshot)
+            object->assignAll(*snapshot);
         return;
     }
-    KX::ShowFileItem* snapshot = dragSnapshot ? dragSnapshot : o->item()->clone();
-    dragSnapshot = nullptr;
+    if (!snapshot)
+        snapshot.reset(object->clone());
     dragShift = (event->modifiers() & Qt::ShiftModifier) != 0;
     moveTo(target);
-    EditorHost* h = o->host();
-    auto* object = dynamic_cast<KX::VectorObject*>(o->item());
-    if (h && object)
-        h->clipToDrawingArea(object);
+    join = openEnd ? joinTarget() : nullptr;
+    setHighlighted(join);
+    update();
+    // Clipping and the commands below rebuild the object and its handles: this handle may be
+    // gone or stand for another node afterwards, so all it knows is taken now.
     const PathCommands::Context context = o->commandContext();
-    if (openEnd) {
-        join = joinTarget();
-        setHighlighted(join);
-        update();
-        if (join && join->overlay()) {
-            // The join rebuilds the handles; this one may be gone afterwards.
-            PathCommands::joinPathEnds(context, snapshot, m_pathIndex, m_nodeIndex, join->overlay()->item(),
-                                       join->m_pathIndex, join->m_nodeIndex);
-            return;
-        }
+    EditorHost* h = o->host();
+    const int pathIndex = m_pathIndex;
+    const int nodeIndex = m_nodeIndex;
+    KX::ShowFileItem* joinObject = join && join->overlay() ? join->overlay()->item() : nullptr;
+    const int joinPath = join ? join->m_pathIndex : -1;
+    const int joinNode = join ? join->m_nodeIndex : -1;
+    if (h)
+        h->clipToDrawingArea(dynamic_cast<KX::VectorObject*>(object));
+    if (joinObject) {
+        PathCommands::joinPathEnds(context, snapshot.release(), pathIndex, nodeIndex, joinObject, joinPath,
+                                   joinNode);
+        return;
     }
     if (context.model)
-        context.model->modifyItem(snapshot, o->item(), false,
+        context.model->modifyItem(snapshot.release(), object, false,
                                   QCoreApplication::translate("AnimationEditor::VectorItem", "Move Vector"));
     else
-        delete snapshot;
+        object->assignAll(*snapshot);
 }
 
 void VectorItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
@@ -345,10 +383,12 @@ void VectorItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
     QGraphicsItem::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton) {
         event->accept();
-        dragging = false;
-        delete dragSnapshot;
-        dragSnapshot = nullptr;
-        removeNode();
+        // The base class pressed again and began a drag; one that moved something is reverted
+        // and the click removes nothing.
+        const bool moved = dragSnapshot != nullptr;
+        abortDrag();
+        if (!moved)
+            removeNode();
     }
 }
 
@@ -464,7 +504,8 @@ void VectorItem::rewindPathToNode()
 {
     PathObject* o = overlay();
     KX::Path* p = path();
-    if (!o || !p || !m_isAnchor)
+    // An open path, or a ring already starting here, stays as it is: no step.
+    if (!o || !p || !m_isAnchor || !p->isClosed() || m_nodeIndex == 0)
         return;
     const PathCommands::Context context = o->commandContext();
     if (context.model)

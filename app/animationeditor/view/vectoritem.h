@@ -51,7 +51,10 @@ class VectorItem : public QObject, public QGraphicsItem
                  const KX::PathNode& next, bool first, bool last, bool pointsOnly);
 
     // The drag shared by all handles.
-    static bool isDragging() { return dragging; }
+    static bool isDragging() { return dragHandle != nullptr; }
+    // Ends the handle drag in progress, if any: the object returns to its state at the press
+    // and nothing is recorded. Handles may be rebuilt meanwhile.
+    static void abortDrag();
     static VectorItem* highlighted() { return highlightedHandle; }
 
     PathObject* overlay() const;
@@ -105,7 +108,9 @@ class VectorItem : public QObject, public QGraphicsItem
     KX::Matrix4 m_viewMatrix;
     KX::PathNode m_node, m_previous, m_next;
 
-    static bool dragging;
+    // The handle being dragged and the object the snapshot was taken of.
+    static VectorItem* dragHandle;
+    static KX::ShowFileItem* dragObject;
     static QPointF pressScenePos;
     static QPointF pressHandlePos;
     static KX::ShowFileItem* dragSnapshot;

@@ -9,10 +9,12 @@
 #include "app/animationeditor/view/animationeditoritemview.h"
 #include "app/animationeditor/view/animationeditorscene.h"
 #include "app/animationeditor/view/animationeditorview.h"
+#include "app/animationeditor/view/pathcommands.h"
 #include "app/animationeditor/view/pathobject.h"
 #include "app/animationeditor/view/vectoritem.h"
 #include "engine/model/layer.h"
 #include "engine/model/layers.h"
+#include "engine/model/typeids.h"
 #include "tests/support/showfiletestutil.h"
 
 #include <QAction>
@@ -26,6 +28,7 @@
 #include <QItemSelectionModel>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOptionGraphicsItem>
 #include <QUndoStack>
 
@@ -33,6 +36,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -664,6 +668,234 @@ TEST(PathEditingTest, ColourDropsOnTheOverlay)
         e.stack()->undo();
         EXPECT_EQ(e.bytes(), before);
     }
+}
+
+// --- Drags that end without their release ----------------------------------------------------
+
+// Closes the pop-up menu a press may open, so that a test never waits on it; the timer goes
+// with its owner, so that it never closes a later test's menu.
+std::unique_ptr<QTimer> closeMenusSoon()
+{
+    auto timer = std::make_unique<QTimer>();
+    timer->setSingleShot(true);
+    QObject::connect(timer.get(), &QTimer::timeout, [] {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    timer->start(0);
+    return timer;
+}
+
+// A handle drag broken off by a right press (whose menu would swallow the left release) or by
+// a tool change that rebuilds the handles: the object returns to its state at the press with no
+// step, and the next drag, of another object, is its own "Move Vector" that undo reverts.
+TEST(PathEditingTest, HandleDragsEndOnEveryWayOut)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(PathFixture&, VectorItem*)> breakOff;
+    };
+    const Case cases[] = {
+        {"right press",
+         [](PathFixture&, VectorItem* h) {
+             const std::unique_ptr<QTimer> closer = closeMenusSoon();
+             PathFixture::send(h, QEvent::GraphicsSceneMousePress, h->scenePos(), Qt::RightButton);
+         }},
+        {"tool change",
+         [](PathFixture& e, VectorItem*) {
+             e.w->form().actionDrawRectangle->trigger();
+             e.w->form().actionSelect->trigger();
+         }},
+    };
+    for (const Case& c : cases) {
+        PathFixture e({twoPieceCurve(), objectOf({{node(0, 8000), node(4000, 8000)}})});
+        const std::string before = e.bytes();
+        VectorItem* h = e.overlay(0)->handle(2);
+        ASSERT_TRUE(h) << c.name;
+        PathFixture::send(h, QEvent::GraphicsSceneMousePress, h->scenePos(), Qt::LeftButton);
+        PathFixture::send(h, QEvent::GraphicsSceneMouseMove, e.scenePoint(5000, 5000), Qt::LeftButton);
+        c.breakOff(e, h);
+        EXPECT_FALSE(VectorItem::isDragging()) << c.name;
+        EXPECT_EQ(e.stack()->index(), 0) << c.name;
+        EXPECT_EQ(e.bytes(), before) << c.name;
+
+        VectorItem* other = e.overlay(1)->handle(1);
+        ASSERT_TRUE(other) << c.name;
+        e.drag(other, other->scenePos(), e.scenePoint(4000, 12000));
+        ASSERT_EQ(e.stack()->index(), 1) << c.name;
+        EXPECT_EQ(e.topText(), "Move Vector");
+        EXPECT_NEAR(e.object(1)->paths()[0]->node(1).y, 12000, 1e-6) << c.name;
+        EXPECT_EQ(e.object(0)->paths()[0]->nodeCount(), 7u) << c.name;
+        e.stack()->undo();
+        EXPECT_EQ(e.bytes(), before) << c.name;
+    }
+}
+
+// A right press during a drag of the overlay ends it reverted, so the next drag is a step of
+// its own again.
+TEST(PathEditingTest, OverlayDragsEndOnARightPress)
+{
+    struct Case
+    {
+        const char* name;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+    };
+    for (const Case& c : {Case{"plain", Qt::NoModifier, "Move selected Objects"},
+                          Case{"segment", Qt::ShiftModifier, "Move Path Segment"}}) {
+        PathFixture e({objectOf({{node(0, 0), node(6000, 0), node(6000, 6000)}})});
+        const std::string before = e.bytes();
+        PathObject* o = e.overlay(0);
+        PathFixture::send(o, QEvent::GraphicsSceneMousePress, e.scenePoint(3000, 0), Qt::LeftButton, c.modifiers);
+        PathFixture::send(o, QEvent::GraphicsSceneMouseMove, e.scenePoint(3000, 1000), Qt::LeftButton, c.modifiers);
+        {
+            const std::unique_ptr<QTimer> closer = closeMenusSoon();
+            PathFixture::send(o, QEvent::GraphicsSceneMousePress, e.scenePoint(3000, 1000), Qt::RightButton);
+        }
+        EXPECT_EQ(e.stack()->index(), 0) << c.name;
+        EXPECT_EQ(e.bytes(), before) << c.name;
+
+        e.drag(e.overlay(0), e.scenePoint(3000, 0), e.scenePoint(3000, 1000), c.modifiers);
+        ASSERT_EQ(e.stack()->index(), 1) << c.name;
+        EXPECT_EQ(e.topText(), c.text);
+        e.stack()->undo();
+        EXPECT_EQ(e.bytes(), before) << c.name;
+    }
+}
+
+// An undo in the middle of a drag ends the drag first: its release records nothing, and what
+// the undo gave back stays.
+TEST(PathEditingTest, UndoDuringADragEndsTheDrag)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<QGraphicsItem*(PathFixture&)> item;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Case cases[] = {
+        {"handle", [](PathFixture& e) -> QGraphicsItem* { return e.overlay(0)->handle(0); }, Qt::NoModifier},
+        {"segment", [](PathFixture& e) -> QGraphicsItem* { return e.overlay(0); }, Qt::ShiftModifier},
+        {"plain", [](PathFixture& e) -> QGraphicsItem* { return e.overlay(0); }, Qt::NoModifier},
+    };
+    for (const Case& c : cases) {
+        PathFixture e({objectOf({{node(0, 0), node(6000, 0), node(6000, 6000)}})});
+        // As the main window does: every undo and redo aborts the editor's edit in progress.
+        QObject::connect(e.f.model.get(), &ShowFileModel::undoExecuted, e.w, [&e] { e.w->undoAbort(); });
+        const std::string before = e.bytes();
+        VectorItem* end = e.overlay(0)->handle(2);
+        e.drag(end, end->scenePos(), e.scenePoint(8000, 8000));
+        ASSERT_EQ(e.stack()->index(), 1) << c.name;
+
+        QGraphicsItem* item = c.item(e);
+        ASSERT_TRUE(item) << c.name;
+        const QPointF from = c.modifiers == Qt::NoModifier && item == e.overlay(0) ? e.scenePoint(3000, 0)
+                                                                                   : e.scenePoint(0, 0);
+        PathFixture::send(item, QEvent::GraphicsSceneMousePress, from, Qt::LeftButton, c.modifiers);
+        PathFixture::send(item, QEvent::GraphicsSceneMouseMove, from + QPointF(500, 500), Qt::LeftButton, c.modifiers);
+        // The undo may take the handles away; the rest of the drag reaches what is still there.
+        const QPointer<QObject> alive(dynamic_cast<QObject*>(item));
+        e.stack()->undo();
+        EXPECT_EQ(e.bytes(), before) << c.name;
+        if (alive) {
+            PathFixture::send(item, QEvent::GraphicsSceneMouseMove, from + QPointF(900, 900), Qt::LeftButton,
+                              c.modifiers);
+            PathFixture::send(item, QEvent::GraphicsSceneMouseRelease, from + QPointF(900, 900), Qt::LeftButton,
+                              c.modifiers);
+        }
+        EXPECT_EQ(e.stack()->index(), 0) << c.name;
+        EXPECT_EQ(e.stack()->count(), 1) << c.name;
+        EXPECT_EQ(e.bytes(), before) << c.name;
+    }
+}
+
+// Rewinding an open path, or a ring to the node it starts at, changes nothing and records nothing.
+TEST(PathEditingTest, RewindThatChangesNothingRecordsNothing)
+{
+    struct Case
+    {
+        const char* name;
+        bool closed;
+        int handle;
+    };
+    for (const Case& c : {Case{"open path", false, 2}, Case{"ring at its first node", true, 0}}) {
+        PathFixture e({objectOf({{node(0, 0), node(4000, 0), node(4000, 4000), node(0, 4000)}},
+                                {c.closed ? int32_t(KX::Path::Closed) : 0})});
+        const std::string before = e.bytes();
+        e.overlay(0)->handle(c.handle)->rewindPathToNode();
+        EXPECT_EQ(e.stack()->count(), 0) << c.name;
+        EXPECT_EQ(e.bytes(), before) << c.name;
+    }
+}
+
+// A control node dragged so that its mirrored partner leaves the drawing area: the clip cuts
+// the curve and rebuilds the handles during the release, which goes on without them and
+// records one step.
+TEST(PathEditingTest, ReleaseWhoseClipRebuildsTheHandlesIsOneStep)
+{
+    PathFixture probe({});
+    const QRectF area = probe.w->itemView()->scene()->sceneRect();
+    const KX::Vector corner = probe.framePoint(area.topRight());
+    const KX::Vector other = probe.framePoint(area.bottomLeft());
+    const double right = std::max(corner.x, other.x);
+    const double x = right - 1000;
+    PathFixture e({objectOf({{node(x - 6000, 0), node(x - 4000, 0, 0, true), node(x - 2000, 0, 0, true), node(x, 0),
+                              node(x + 500, 0, 0, true), node(x + 700, 0, 0, true), node(x + 900, 0)}})});
+    const std::string before = e.bytes();
+    VectorItem* control = e.overlay(0)->handle(4);
+    ASSERT_TRUE(control);
+    // Node 4 goes 5000 to the left of its anchor: node 2 mirrors it 5000 to the right, outside.
+    e.drag(control, control->scenePos(), e.scenePoint(x - 5000, 0));
+    EXPECT_FALSE(VectorItem::isDragging());
+    ASSERT_EQ(e.stack()->index(), 1);
+    EXPECT_EQ(e.topText(), "Move Vector");
+    EXPECT_NE(e.bytes(), before);
+    e.stack()->undo();
+    EXPECT_EQ(e.bytes(), before);
+
+    // The end of an open path dragged to the edge: the control node following it goes out, and
+    // the clip leaves fewer handles than the dragged one's index.
+    const double left = std::min(corner.x, other.x);
+    PathFixture end({objectOf({{node(left + 9000, 0), node(left + 8000, 3000, 0, true), node(left + 1500, 3000, 0, true),
+                                node(left + 4000, 0)}})});
+    const std::string was = end.bytes();
+    VectorItem* last = end.overlay(0)->handle(3);
+    ASSERT_TRUE(last);
+    end.drag(last, last->scenePos(), end.scenePoint(left - 3000, 0));
+    EXPECT_FALSE(VectorItem::isDragging());
+    ASSERT_EQ(end.stack()->index(), 1);
+    EXPECT_EQ(end.topText(), "Move Vector");
+    end.stack()->undo();
+    EXPECT_EQ(end.bytes(), was);
+}
+
+// Splitting a path of an animation of the live set is one step on the live set's stack.
+TEST(PathEditingTest, SplitIsOneStepOnTheStackOfItsShowPart)
+{
+    EditorFixture f;
+    KX::ShowFileItem* patterns = f.root->firstChildOfType(KX::TypeId::LiveSet)->firstChildOfType(
+        KX::TypeId::LiveSetPatterns1);
+    ASSERT_TRUE(patterns);
+    auto* animation = new KX::Sequence;
+    auto* frame = new KX::Frame;
+    KX::VectorObject* object = objectOf({{node(0, 0), node(2000, 0), node(4000, 0), node(6000, 0)}});
+    frame->appendChild(object);
+    animation->frames()->appendChild(frame);
+    patterns->appendChild(animation);
+    ASSERT_EQ(f.model->undoStackIndexFor(object), int(ShowFileModel::LiveSetStack));
+    AnimationEditor::PathCommands::Context context;
+    context.model = f.model.get();
+    context.object = object;
+    KX::Path* path = object->paths()[0];
+    ASSERT_TRUE(AnimationEditor::PathCommands::splitInto(context, path, path->splitAtNode(1), "Split Path at Node"));
+    QUndoStack* live = f.model->undoStack(ShowFileModel::LiveSetStack);
+    EXPECT_EQ(live->count(), 1);
+    EXPECT_EQ(f.model->undoStack(ShowFileModel::ShowsStack)->count(), 0);
+    EXPECT_EQ(frame->childCount(), 2u);
+    live->undo();
+    EXPECT_EQ(frame->childCount(), 1u);
+    EXPECT_EQ(static_cast<KX::VectorObject*>(frame->child(0))->paths()[0]->nodeCount(), 4u);
 }
 
 TEST(PathEditingTest, PictureOfTheOverlayOnACurveWithItsHandles)
