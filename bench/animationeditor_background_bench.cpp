@@ -4,11 +4,12 @@
 // under 300 ms). Runs on the offscreen platform.
 
 #include "app/animationeditor/animationeditor.h"
-#include "bench/animationeditorbenchservices.h"
 #include "app/animationeditor/editorwindowform.h"
 #include "app/animationeditor/view/animationeditoritemview.h"
 #include "app/animationeditor/view/animationeditorview.h"
 #include "app/showtree/showfilemodel.h"
+#include "bench/animationeditorbenchservices.h"
+#include "bench/samplestats.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/frames.h"
 #include "engine/geometry/frames/path.h"
@@ -45,12 +46,6 @@ constexpr double kAimRecolourMs = 300.0;
 constexpr int kRuns = 5;
 
 using Services = KXBench::AnimationEditorBenchServices;
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // A photo-like picture: smooth colour ramps with a few hard edges.
 QImage picture()

@@ -7,6 +7,7 @@
 #include "app/animationeditor/lists/framelist.h"
 #include "app/animationeditor/lists/framelistdelegate.h"
 #include "app/showtree/showfilemodel.h"
+#include "bench/samplestats.h"
 #include "bench/wanderingobject.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/frames.h"
@@ -35,12 +36,6 @@ constexpr int kFrames = 10000;
 constexpr int kObjectsPerFrame = 20;
 constexpr int kNodesPerObject = 50;
 constexpr int kSteps = 200;
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "app/animationeditor/view/vectoritem.h"
 #include "app/showtree/showfilemodel.h"
 #include "bench/animationeditorbenchservices.h"
+#include "bench/samplestats.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/path.h"
 #include "engine/geometry/frames/sequence.h"
@@ -57,12 +58,6 @@ KX::VectorObject* ringObject()
     path->setFlags(KX::Path::Closed);
     object->appendPath(std::move(path));
     return object;
-}
-
-double percentile(std::vector<double> v, double p)
-{
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
 }
 
 void send(QGraphicsItem* item, QEvent::Type type, const QPointF& at)

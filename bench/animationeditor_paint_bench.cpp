@@ -9,6 +9,8 @@
 #include "app/animationeditor/view/animationeditorview.h"
 #include "app/animationeditor/view/editorhost.h"
 #include "app/showtree/showfilemodel.h"
+#include "bench/samplestats.h"
+#include "bench/wanderingobject.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/frames.h"
 #include "engine/geometry/frames/path.h"
@@ -17,7 +19,6 @@
 #include "engine/model/showfile.h"
 #include "engine/model/typeids.h"
 #include "tests/model/timeline/support/timelinefixtures.h"
-#include "bench/wanderingobject.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -69,12 +70,6 @@ class Host : public AnimationEditor::EditorHost
   private:
     KX::Matrix4 m_identity;
 };
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 double millisecondsOf(const std::function<void()>& work)
 {

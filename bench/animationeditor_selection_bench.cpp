@@ -4,9 +4,10 @@
 // the offscreen platform.
 
 #include "app/animationeditor/animationeditor.h"
-#include "bench/animationeditorbenchservices.h"
 #include "app/animationeditor/view/animationeditoritemview.h"
 #include "app/showtree/showfilemodel.h"
+#include "bench/animationeditorbenchservices.h"
+#include "bench/samplestats.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/frames.h"
 #include "engine/geometry/frames/path.h"
@@ -55,12 +56,6 @@ KX::VectorObject* ringObject(int i)
     }
     object->appendPath(std::move(path));
     return object;
-}
-
-double percentile(std::vector<double> v, double p)
-{
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "app/projectors/mapping/projectionbusmappingdelegate.h"
 #include "app/projectors/mapping/regionsproxymodel.h"
 #include "app/showtree/showfilemodel.h"
+#include "bench/samplestats.h"
 #include "engine/geometry/kernel/boundingbox.h"
 #include "engine/model/projectionregion.h"
 #include "engine/model/projectors.h"
@@ -47,12 +48,6 @@ double millisecondsOf(const std::function<void()>& work)
     timer.start();
     work();
     return timer.nsecsElapsed() / 1e6;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 } // namespace

@@ -6,8 +6,9 @@
 // platform.
 
 #include "app/showtree/showfilemodel.h"
-#include "bench/itemsviewbench.h"
 #include "app/timeline/items/timelinescroll.h"
+#include "bench/itemsviewbench.h"
+#include "bench/samplestats.h"
 #include "engine/model/show.h"
 #include "engine/model/showfile.h"
 #include "engine/model/timeline/act.h"
@@ -42,12 +43,6 @@ using Host = KXItemsViewBench::NullHost;
 double elapsedMs(const QElapsedTimer& timer)
 {
     return double(timer.nsecsElapsed()) / 1e6;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

@@ -38,10 +38,7 @@ namespace AnimationEditor {
 
 namespace {
 
-bool isOfType(const KX::ShowFileItem* item, uint32_t type)
-{
-    return item && uint32_t(item->typeId()) == type;
-}
+using KX::isOfType;
 
 // Calls back on every mouse press on the watched object, before the object handles it.
 class PressWatcher : public QObject
@@ -194,7 +191,6 @@ void AnimationEditor::applyColorToSelection(uint32_t colour)
         KX::BoundingBox box = areaBoxInView(rect);
         box.min.z = -1000000;
         box.max.z = 1000000;
-        box = KX::BoundingBox::fromCorners(box.min, box.max);
         mask = std::make_unique<KX::VectorObject>();
         mask->setColor(colour);
         mask->appendPath(KX::Path::fromBox(box, 0xff000000u));

@@ -40,10 +40,7 @@ namespace AnimationEditor {
 
 namespace {
 
-bool isOfType(const KX::ShowFileItem* item, uint32_t type)
-{
-    return item && uint32_t(item->typeId()) == type;
-}
+using KX::isOfType;
 
 QString uniqueVariant(const KX::ShowFileItem* collection, const QString& name)
 {

@@ -29,10 +29,7 @@ namespace AnimationEditor {
 
 namespace {
 
-bool isOfType(const KX::ShowFileItem* item, uint32_t type)
-{
-    return item && uint32_t(item->typeId()) == type;
-}
+using KX::isOfType;
 
 // The default document in the defaults folder read into `target`, else the built-in one.
 void loadDefault(ShowFileModel* model, const QString& file, uint32_t type, KX::ShowFileItem& target,

@@ -253,4 +253,10 @@ private:
     std::vector<ShowFileItem*> m_links;
 };
 
+// Whether the item exists and is of the given type.
+inline bool isOfType(const ShowFileItem* item, uint32_t type)
+{
+    return item && uint32_t(item->typeId()) == type;
+}
+
 }  // namespace KX

@@ -55,7 +55,6 @@ class CopiesTool : public Tool
     void keyReleaseEvent(QKeyEvent* event) override;
 
     int step() const { return m_step; }
-    size_t copyCount() const { return m_copies.size(); }
 
   protected:
     virtual void takePoint(const Node& point) = 0;

@@ -20,11 +20,6 @@ enum GuideSlot { CentreSlot, StartSlot, DestinationSlot };
 // tan of a right angle is huge; past this the sheared objects leave any drawing.
 constexpr double kShearLimit = 100;
 
-double angleFrom(const Node& centre, const Node& p)
-{
-    return std::atan2(p.y - centre.y, p.x - centre.x);
-}
-
 KX::Matrix4 around(const Node& c, const KX::Matrix4& m)
 {
     return KX::Matrix4::multiply(KX::Matrix4::translation(KX::Vector(c.x, c.y, c.z)),
@@ -117,8 +112,8 @@ void ToolRotate::takePoint(const Node& point)
 
 void ToolRotate::updatePreview()
 {
-    const double a0 = angleFrom(m_centre, m_start);
-    const double a1 = angleFrom(m_centre, m_destination);
+    const double a0 = startAngle(m_centre, m_start);
+    const double a1 = startAngle(m_centre, m_destination);
     const QPointF c(m_centre.x, m_centre.y);
     m_guides.cross(CentreSlot, true, c);
     m_guides.ray(StartSlot, c, a0);

@@ -23,11 +23,16 @@ constexpr double kCircleHandle = 0.551784;
 
 } // namespace
 
+double startAngle(const Node& centre, const Node& point)
+{
+    return std::atan2(point.y - centre.y, point.x - centre.x);
+}
+
 // Half the angle between the start ray and the pointer, folded into 0..pi/2.
 double foldedHalfAngle(const Node& centre, const Node& radius, const Node& third)
 {
-    const double a0 = std::atan2(radius.y - centre.y, radius.x - centre.x);
-    const double a3 = std::atan2(third.y - centre.y, third.x - centre.x);
+    const double a0 = startAngle(centre, radius);
+    const double a3 = startAngle(centre, third);
     const double m = std::fabs((a3 - a0) / 2);
     return m > M_PI / 2 ? M_PI - m : m;
 }
@@ -35,8 +40,8 @@ double foldedHalfAngle(const Node& centre, const Node& radius, const Node& third
 // The start ray turned by one corner step towards the side the pointer is on (+1 or -1).
 int nextCornerSide(const Node& centre, const Node& radius, const Node& third)
 {
-    const double a0 = std::atan2(radius.y - centre.y, radius.x - centre.x);
-    const double a3 = std::atan2(third.y - centre.y, third.x - centre.x);
+    const double a0 = startAngle(centre, radius);
+    const double a3 = startAngle(centre, third);
     const double h = (a3 - a0) / 2;
     return (h < 0) != (std::fabs(h) > M_PI / 2) ? -1 : 1;
 }
@@ -51,11 +56,6 @@ namespace {
 QPointF at(const Node& p)
 {
     return QPointF(p.x, p.y);
-}
-
-double startAngle(const Node& centre, const Node& radius)
-{
-    return std::atan2(radius.y - centre.y, radius.x - centre.x);
 }
 
 double distance2D(const Node& a, const Node& b)

@@ -6,7 +6,9 @@ class QWidget;
 
 namespace AnimationEditor {
 
-// Three-click radial tools (polygon, star, rotated copies) share these.
+// Three-click radial tools (polygon, star, rotated copies) and the rotate tool share these.
+// The direction from the centre to the point, in radians.
+double startAngle(const Node& centre, const Node& point);
 // Half the angle between the start ray and the pointer, folded into 0..pi/2.
 double foldedHalfAngle(const Node& centre, const Node& radius, const Node& third);
 // The side (+1 or -1) the step after the start ray turns to, towards the pointer.

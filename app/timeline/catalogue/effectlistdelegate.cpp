@@ -15,7 +15,12 @@ namespace {
 const QString kNoPreview = QStringLiteral("NOPREV");
 }
 
-EffectListDelegate::EffectListDelegate(EffectListView* view) : QStyledItemDelegate(view), m_view(view) {}
+EffectListDelegate::EffectListDelegate(EffectListView* view)
+    : QStyledItemDelegate(view), m_view(view), m_previewFrame(makePreviewSampleFrame())
+{
+}
+
+EffectListDelegate::~EffectListDelegate() = default;
 
 void EffectListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                const QModelIndex& index) const
@@ -31,7 +36,7 @@ void EffectListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         opt.text.chop(kNoPreview.size());
     } else if (const auto* effect = dynamic_cast<const KX::Effect*>(item)) {
         // A row that holds no effect is painted plain.
-        const std::unique_ptr<KX::Frame> frame = makePreviewSampleFrame();
+        const std::unique_ptr<KX::Frame> frame(static_cast<KX::Frame*>(m_previewFrame->clone()));
         const int64_t time = m_view && index.row() == m_view->hoveredRow() ? m_view->previewTime() : 0;
         if (m_view && m_view->previewTime() > effect->endTime())
             m_view->setPreviewTime(effect->startTime());

@@ -2,6 +2,12 @@
 
 #include <QStyledItemDelegate>
 
+#include <memory>
+
+namespace KX {
+class Frame;
+}
+
 namespace TimeLine {
 
 class EffectListView;
@@ -14,12 +20,15 @@ class EffectListDelegate : public QStyledItemDelegate
 
   public:
     explicit EffectListDelegate(EffectListView* view);
+    ~EffectListDelegate() override;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 
   private:
     EffectListView* m_view;
+    // Built once; each paint applies the effect to a copy.
+    std::unique_ptr<KX::Frame> m_previewFrame;
 };
 
 } // namespace TimeLine

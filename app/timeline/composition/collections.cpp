@@ -68,10 +68,7 @@ const SideTexts& textsOf(Collections::Side side)
     return side == Collections::Side::Animations ? animations : patterns;
 }
 
-bool isOfType(const KX::ShowFileItem* item, uint32_t type)
-{
-    return item && uint32_t(item->typeId()) == type;
-}
+using KX::isOfType;
 
 } // namespace
 

@@ -22,15 +22,10 @@ constexpr double kFar = std::numeric_limits<double>::max();
 constexpr double kPreference = 3.0;
 
 // Coordinates stay within the frame's 16-bit range, so the plain formula cannot overflow.
-double distance2D(double x, double y, const Vector& pen)
-{
-    const double dx = x - pen.x, dy = y - pen.y;
-    return std::sqrt(dx * dx + dy * dy);
-}
-
 double distance2D(const PathNode& n, const Vector& pen)
 {
-    return distance2D(n.x, n.y, pen);
+    const double dx = n.x - pen.x, dy = n.y - pen.y;
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 // The first and last node of one path, as the choice of the next object reads them.
@@ -144,7 +139,6 @@ std::unique_ptr<Frame> optimizeDrawingOrder(const Frame& source, const OptimizeO
 
     // The laser rests at the top-left corner of the frame (y grows upwards).
     Vector pen(-32768, 32767, 0);
-    pen.colour = 0xff000000u;
     // The objects still to place, by their index in `candidates`, in frame order.
     std::vector<uint32_t> left(candidates.size());
     for (size_t i = 0; i < left.size(); ++i)

@@ -9,7 +9,6 @@
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QPainterPath>
 #include <QStringList>
 
@@ -104,7 +103,7 @@ QPainterPath textOutline(const TextOptions& options)
 }
 
 std::unique_ptr<VectorObject> painterPathToVectorObject(const QPainterPath& path, const Vector& lower,
-                                                        const Vector& upper, bool shiftByLeftEdge)
+                                                        const Vector& upper)
 {
     auto object = std::make_unique<VectorObject>();
     if (path.isEmpty())
@@ -161,25 +160,7 @@ std::unique_ptr<VectorObject> painterPathToVectorObject(const QPainterPath& path
     }
     s.close();
     object->endBatch();
-    if (shiftByLeftEdge)
-        object->translate(Vector(2.0 * left * (upper.x - lower.x) / w, 0.0, 0.0));
     return object;
-}
-
-std::unique_ptr<VectorObject> textToVectorObject(const Vector& lower, const Vector& upper, const std::string& family,
-                                                 const std::string& text, unsigned flags, int pointSize)
-{
-    // Fonts need the gui application; readers may run in tools without one.
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return std::make_unique<VectorObject>();
-    QFont font(QString::fromUtf8(family.c_str(), int(strnlen(family.c_str(), family.size()))));
-    font.setStyle((flags & 0x200) ? QFont::StyleItalic : QFont::StyleNormal);
-    font.setWeight((flags & 0x100) ? 87 : (flags & 0x10) ? 75 : 50);
-    font.setPointSize(pointSize > 0 ? pointSize : 1);
-    font.setStyleStrategy(QFont::ForceOutline);
-    QPainterPath path;
-    path.addText(QPointF(0, 0), font, QString::fromStdString(text));
-    return painterPathToVectorObject(path, lower, upper, true);
 }
 
 std::unique_ptr<VectorObject> buildTextTemplate(const TextOptions& options, const ShowFileItem* library,
@@ -207,7 +188,7 @@ std::unique_ptr<VectorObject> buildTextTemplate(const TextOptions& options, cons
         if (!object)
             return nullptr;
     } else {
-        object = painterPathToVectorObject(textOutline(options), lower, upper, false);
+        object = painterPathToVectorObject(textOutline(options), lower, upper);
     }
     object->setName(lines.value(0).toStdString());
     return object;

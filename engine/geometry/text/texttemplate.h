@@ -43,15 +43,9 @@ QPainterPath textOutline(const TextOptions& options);
 // One path per subpath of the outline. x maps from the outline's left edge to lower.x and its
 // right edge to upper.x; y turns upward from lower.y on the same scale, so the proportions stay.
 // A subpath that returns to its start is closed lit, any other is closed with a dark segment;
-// lit segments take upper's colour. With shiftByLeftEdge the object moves right by twice the
-// left edge (FRA text is placed by its pen position). Never null.
+// lit segments take upper's colour. Never null.
 std::unique_ptr<VectorObject> painterPathToVectorObject(const QPainterPath& path, const Vector& lower,
-                                                        const Vector& upper, bool shiftByLeftEdge);
-
-// Text in a system font between lower and upper. Flags: 0x10 bold, 0x100 black (before bold),
-// 0x200 italic. `family` ends at its first zero byte. Empty without a gui application.
-std::unique_ptr<VectorObject> textToVectorObject(const Vector& lower, const Vector& upper, const std::string& family,
-                                                 const std::string& text, unsigned flags, int pointSize);
+                                                        const Vector& upper);
 
 // The text as one object in its own coordinates (about ±10000), named after its first line.
 // A laser font missing from `library` gives null with `missingFont` set, never a layout

@@ -65,7 +65,7 @@ TEST_F(TextTemplate, OutlinesCloseLitWhenTheyReturnAndDarkWhenNot)
         uint32_t firstIn, lastOut;
     } cases[] = {{&returning, 3, 0xff00ff00u, 0xff00ff00u}, {&open, 3, 0xff000000u, 0xff000000u}};
     for (const Case& c : cases) {
-        auto o = painterPathToVectorObject(*c.path, kLower, kUpper, false);
+        auto o = painterPathToVectorObject(*c.path, kLower, kUpper);
         ASSERT_EQ(o->paths().size(), 1u);
         const Path& p = *o->paths()[0];
         EXPECT_TRUE(p.isClosed());
@@ -79,12 +79,12 @@ TEST_F(TextTemplate, OutlinesCloseLitWhenTheyReturnAndDarkWhenNot)
         EXPECT_DOUBLE_EQ(p.node(0).y, -50 + 5.0 / 10 * 100);
         EXPECT_DOUBLE_EQ(p.node(2).y, -50);
     }
-    EXPECT_TRUE(painterPathToVectorObject(QPainterPath(), kLower, kUpper, false)->paths().empty());
+    EXPECT_TRUE(painterPathToVectorObject(QPainterPath(), kLower, kUpper)->paths().empty());
     // A vertical stroke has no width and is still mapped to finite points.
     QPainterPath vertical;
     vertical.moveTo(3, 0);
     vertical.lineTo(3, 8);
-    auto v = painterPathToVectorObject(vertical, kLower, kUpper, false);
+    auto v = painterPathToVectorObject(vertical, kLower, kUpper);
     ASSERT_EQ(v->paths().size(), 1u);
     EXPECT_TRUE(std::isfinite(v->paths()[0]->node(1).y));
 }
