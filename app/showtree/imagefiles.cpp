@@ -19,3 +19,19 @@ QImage readBoundedImage(const QString& path)
         return QImage();
     return reader.read();
 }
+
+bool pictureSizeAllowed(const QSize& size)
+{
+    return size.isValid() && size.width() <= kMaxPictureSide && size.height() <= kMaxPictureSide;
+}
+
+QImage readBoundedPicture(QIODevice* device, const QSize& scaledTo, const QByteArray& format)
+{
+    QImageReader reader(device, format);
+    const QSize size = reader.size();
+    if (!pictureSizeAllowed(size))
+        return QImage();
+    if (scaledTo.isValid() && !scaledTo.isEmpty())
+        reader.setScaledSize(size.scaled(scaledTo, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    return reader.read();
+}

@@ -44,6 +44,9 @@ void readFirstObject(const QString& path, const std::string& magic, ShowFileLoad
     // Object readers keep going past a damaged length; what they built from it is not the file.
     read = read && !file.failed();
     load.skippedBlocks = file.skippedBlocks();
+    load.correctedValues = file.correctedValues();
+    for (const std::string& field : file.correctedFields())
+        load.correctedFields << QString::fromStdString(field);
     file.close();
     if (read)
         load.item = std::move(item);
@@ -100,6 +103,17 @@ ShowFileLoad::Message ShowFileLoader::lossMessage(const QString& what, uint64_t 
                                "would lose them.")
             .arg(what)
             .arg(skippedBlocks)};
+}
+
+ShowFileLoad::Message ShowFileLoader::correctionMessage(const QString& what, uint64_t correctedValues,
+                                                        const QStringList& fields)
+{
+    return {ShowFileLoad::MessageKind::Loss, QAbstractItemModel::tr("Values out of range"),
+            QAbstractItemModel::tr("%1 holds %2 values that are not numbers or lie outside the range their "
+                                   "editor allows (%3). They were set to the default or the nearest bound.")
+                .arg(what)
+                .arg(correctedValues)
+                .arg(fields.join(QStringLiteral(", ")))};
 }
 
 ShowFileLoad ShowFileLoader::load(const QString& path)
@@ -165,6 +179,8 @@ ShowFileLoad ShowFileLoader::load(const QString& path)
     // "lds" and every other suffix load nothing.
     if (load.item && load.skippedBlocks > 0)
         load.messages.push_back(lossMessage(path, load.skippedBlocks));
+    if (load.item && load.correctedValues > 0)
+        load.messages.push_back(correctionMessage(path, load.correctedValues, load.correctedFields));
     return load;
 }
 

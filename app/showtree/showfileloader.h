@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -30,6 +31,10 @@ struct ShowFileLoad
     // Blocks of the file that made nothing (unknown types, data passed over unread, objects after
     // the first).
     uint64_t skippedBlocks = 0;
+    // Stored values outside the range their editor allows, replaced on read by the default or
+    // the nearest bound, and the names of the first few fields they were in.
+    uint64_t correctedValues = 0;
+    QStringList correctedFields;
     std::vector<Message> messages;
 };
 
@@ -52,4 +57,7 @@ class ShowFileLoader
     // The message that tells which file lost how much; also for loads that do not come through
     // load() (setups, payloads).
     static ShowFileLoad::Message lossMessage(const QString& what, uint64_t skippedBlocks);
+    // The message that tells which file held how many values out of range and in which fields.
+    static ShowFileLoad::Message correctionMessage(const QString& what, uint64_t correctedValues,
+                                                   const QStringList& fields);
 };

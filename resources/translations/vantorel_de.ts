@@ -12,13 +12,13 @@
         <translation>Benutzerdefiniert...</translation>
     </message>
     <message>
-        <source>A bus name may not begin with "#".</source>
-        <translation>Ein Busname darf nicht mit "#" beginnen.</translation>
+        <source>A bus name may not begin with &quot;#&quot;.</source>
+        <translation>Ein Busname darf nicht mit &quot;#&quot; beginnen.</translation>
     </message>
     <message>
-        <source>Bus "%1" already exists.
+        <source>Bus &quot;%1&quot; already exists.
  Please select another name.</source>
-        <translation>Bus "%1" existiert bereits.
+        <translation>Bus &quot;%1&quot; existiert bereits.
  Bitte wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
@@ -91,7 +91,7 @@
         <translation>Unbenannte Animation</translation>
     </message>
     <message>
-        <source>Create new animation named "%1"</source>
+        <source>Create new animation named &quot;%1&quot;</source>
         <translation>Neue Animation „%1“ anlegen</translation>
     </message>
     <message>
@@ -135,7 +135,7 @@
         <translation>Bereich ausschneiden</translation>
     </message>
     <message>
-        <source>Can't paste to disabled layer.</source>
+        <source>Can&apos;t paste to disabled layer.</source>
         <translation>Einfügen in gesperrte Ebene nicht möglich.</translation>
     </message>
     <message>
@@ -153,13 +153,13 @@ Please choose another layer number.</source>
 Bitte wählen Sie eine andere Ebenennummer.</translation>
     </message>
     <message>
-        <source>A layer with name "%1" already exists.
+        <source>A layer with name &quot;%1&quot; already exists.
 Please choose another layer name.</source>
         <translation>Eine Ebene mit dem Namen „%1“ gibt es bereits.
 Bitte wählen Sie einen anderen Ebenennamen.</translation>
     </message>
     <message>
-        <source>Can't draw on disabled Layer.</source>
+        <source>Can&apos;t draw on disabled Layer.</source>
         <translation>Auf einer gesperrten Ebene kann nicht gezeichnet werden.</translation>
     </message>
     <message>
@@ -271,7 +271,7 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <translation>Bitte einen Titel für die neue Animation wählen:</translation>
     </message>
     <message>
-        <source>An animation titled "%1" already exists.
+        <source>An animation titled &quot;%1&quot; already exists.
  Please select another title.</source>
         <translation>Eine Animation mit dem Titel „%1“ gibt es bereits.
  Bitte einen anderen Titel wählen.</translation>
@@ -289,7 +289,7 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <translation>Bitte einen Titel für die geöffnete Animation wählen:</translation>
     </message>
     <message>
-        <source>Open animation named "%1"</source>
+        <source>Open animation named &quot;%1&quot;</source>
         <translation>Animation „%1“ öffnen</translation>
     </message>
     <message>
@@ -309,7 +309,7 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <translation>Bitte einen Titel für die importierte Animation wählen:</translation>
     </message>
     <message>
-        <source>An animation named "%1" already exists.
+        <source>An animation named &quot;%1&quot; already exists.
  Please choose another name.</source>
         <translation>Eine Animation namens „%1“ gibt es bereits.
  Bitte einen anderen Namen wählen.</translation>
@@ -319,7 +319,7 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <translation>Importiert aus Datei %1.</translation>
     </message>
     <message>
-        <source>Add new animation named "%1"</source>
+        <source>Add new animation named &quot;%1&quot;</source>
         <translation>Neue Animation „%1“ hinzufügen</translation>
     </message>
     <message>
@@ -904,7 +904,7 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <translation>Ecke des Texts wählen.</translation>
     </message>
     <message>
-        <source>The laser font "%1" is not installed.</source>
+        <source>The laser font &quot;%1&quot; is not installed.</source>
         <translation>Die Laserschrift „%1“ ist nicht installiert.</translation>
     </message>
     <message>
@@ -1036,11 +1036,11 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hier wählen Sie, welches Bild der gewählten Animation für den Kamerapfad verwendet wird.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>"Look At" - Path</source>
+        <source>&quot;Look At&quot; - Path</source>
         <translation>„Blickziel“-Pfad</translation>
     </message>
     <message>
-        <source>"Look At"- Animation</source>
+        <source>&quot;Look At&quot;- Animation</source>
         <translation>„Blickziel“-Animation</translation>
     </message>
     <message>
@@ -1048,7 +1048,7 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hier wählen Sie, welche Animation für den Blickziel-Pfad verwendet wird.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>"Look At"-Frame</source>
+        <source>&quot;Look At&quot;-Frame</source>
         <translation>„Blickziel“-Bild</translation>
     </message>
     <message>
@@ -3266,16 +3266,16 @@ Neu zuweisen?</translation>
         <translation>Elemente ausschneiden</translation>
     </message>
     <message>
-        <source>Create Fixture Group named "%1"</source>
-        <translation>Gerätegruppe namens "%1" anlegen</translation>
+        <source>Create Fixture Group named &quot;%1&quot;</source>
+        <translation>Gerätegruppe namens &quot;%1&quot; anlegen</translation>
     </message>
     <message>
-        <source>Create Preset named "%1"</source>
-        <translation>Preset namens "%1" anlegen</translation>
+        <source>Create Preset named &quot;%1&quot;</source>
+        <translation>Preset namens &quot;%1&quot; anlegen</translation>
     </message>
     <message>
-        <source>Store Preset named "%1"</source>
-        <translation>Preset namens "%1" speichern</translation>
+        <source>Store Preset named &quot;%1&quot;</source>
+        <translation>Preset namens &quot;%1&quot; speichern</translation>
     </message>
     <message>
         <source>Insert Cue List</source>
@@ -3627,7 +3627,7 @@ entfernen</translation>
         <translation>Die Bühnenvorschau braucht OpenGL 2.1; der Kontext bietet %1.%2.</translation>
     </message>
     <message>
-        <source>The stage preview's shaders failed; the preview stays off.
+        <source>The stage preview&apos;s shaders failed; the preview stays off.
 </source>
         <translation>Die Shader der Bühnenvorschau sind fehlgeschlagen; die Vorschau bleibt aus.
 </translation>
@@ -3652,7 +3652,7 @@ entfernen</translation>
         <translation>Elemente entfernen</translation>
     </message>
     <message>
-        <source>Change name from "%1" to "%2"</source>
+        <source>Change name from &quot;%1&quot; to &quot;%2&quot;</source>
         <translation>Name von „%1“ in „%2“ ändern</translation>
     </message>
     <message>
@@ -3730,6 +3730,14 @@ entfernen</translation>
     <message>
         <source>HEB Import Error</source>
         <translation>Fehler beim HEB-Import</translation>
+    </message>
+    <message>
+        <source>Values out of range</source>
+        <translation>Werte außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 values that are not numbers or lie outside the range their editor allows (%3). They were set to the default or the nearest bound.</source>
+        <translation>%1 enthält %2 Werte, die keine Zahlen sind oder außerhalb des Bereichs liegen, den ihr Editor erlaubt (%3). Sie wurden auf den Standardwert oder die nächste Grenze gesetzt.</translation>
     </message>
 </context>
 <context>
@@ -3863,9 +3871,9 @@ entfernen</translation>
         <translation>Bus entfernen?</translation>
     </message>
     <message>
-        <source>Remove bus "%1" from your current composition?
+        <source>Remove bus &quot;%1&quot; from your current composition?
 </source>
-        <translation>Bus "%1" aus der aktuellen Komposition entfernen?
+        <translation>Bus &quot;%1&quot; aus der aktuellen Komposition entfernen?
 </translation>
     </message>
     <message>
@@ -3877,9 +3885,9 @@ entfernen</translation>
         <translation>Bus importieren?</translation>
     </message>
     <message>
-        <source>Add bus "%1" to your current composition?
+        <source>Add bus &quot;%1&quot; to your current composition?
 </source>
-        <translation>Bus "%1" zur aktuellen Komposition hinzufügen?
+        <translation>Bus &quot;%1&quot; zur aktuellen Komposition hinzufügen?
 </translation>
     </message>
     <message>
@@ -4036,7 +4044,7 @@ entfernen</translation>
         <translation>Universum hinzufügen?</translation>
     </message>
     <message>
-        <source>Can't patch because universe is full. Add another universe?</source>
+        <source>Can&apos;t patch because universe is full. Add another universe?</source>
         <translation>Patchen nicht möglich, das Universum ist voll. Ein weiteres Universum hinzufügen?</translation>
     </message>
     <message>
@@ -4059,16 +4067,16 @@ entfernen</translation>
 <context>
     <name>Settings::RegionsProxyModel</name>
     <message>
-        <source>Attenuation for Projector "%1".</source>
-        <translation>Dämpfung für Projektor "%1".</translation>
+        <source>Attenuation for Projector &quot;%1&quot;.</source>
+        <translation>Dämpfung für Projektor &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Mapping: How Bus "%1" is shown on Projector "%2".</source>
-        <translation>Zuordnung: Wie Bus "%1" auf Projektor "%2" gezeigt wird.</translation>
+        <source>Mapping: How Bus &quot;%1&quot; is shown on Projector &quot;%2&quot;.</source>
+        <translation>Zuordnung: Wie Bus &quot;%1&quot; auf Projektor &quot;%2&quot; gezeigt wird.</translation>
     </message>
     <message>
-        <source>No mapping: Bus "%1" is not shown on Projector "%2".</source>
-        <translation>Keine Zuordnung: Bus "%1" wird auf Projektor "%2" nicht gezeigt.</translation>
+        <source>No mapping: Bus &quot;%1&quot; is not shown on Projector &quot;%2&quot;.</source>
+        <translation>Keine Zuordnung: Bus &quot;%1&quot; wird auf Projektor &quot;%2&quot; nicht gezeigt.</translation>
     </message>
     <message>
         <source>Attenuation</source>
@@ -4442,8 +4450,8 @@ entfernen</translation>
         <translation>entfernt</translation>
     </message>
     <message>
-        <source>Also set device label for device %1 to "%2"?</source>
-        <translation>Auch die Gerätebezeichnung von Gerät %1 auf "%2" setzen?</translation>
+        <source>Also set device label for device %1 to &quot;%2&quot;?</source>
+        <translation>Auch die Gerätebezeichnung von Gerät %1 auf &quot;%2&quot; setzen?</translation>
     </message>
     <message>
         <source>Set device label?</source>
@@ -4479,7 +4487,7 @@ Das Gerät ist möglicherweise unbrauchbar.</translation>
     </message>
     <message>
         <source>Invalid firmware update file.
- Can't update firmware for %1.</source>
+ Can&apos;t update firmware for %1.</source>
         <translation>Ungültige Firmware-Datei.
  Die Firmware von %1 kann nicht aktualisiert werden.</translation>
     </message>
@@ -6288,9 +6296,9 @@ Presets: %1</translation>
         <translation>Variable hinzufügen</translation>
     </message>
     <message>
-        <source>A variable name cannot start with "#".
+        <source>A variable name cannot start with &quot;#&quot;.
  Please select another name.</source>
-        <translation>Ein Variablenname darf nicht mit "#" beginnen.
+        <translation>Ein Variablenname darf nicht mit &quot;#&quot; beginnen.
  Bitte einen anderen Namen wählen.</translation>
     </message>
     <message>
@@ -6302,9 +6310,9 @@ Presets: %1</translation>
         <translation>Variable wählen</translation>
     </message>
     <message>
-        <source>Variable "%1" already exists.
+        <source>Variable &quot;%1&quot; already exists.
  Please select another name.</source>
-        <translation>Die Variable "%1" gibt es schon.
+        <translation>Die Variable &quot;%1&quot; gibt es schon.
  Bitte einen anderen Namen wählen.</translation>
     </message>
     <message>
@@ -6606,7 +6614,7 @@ Grund: %2</translation>
         <translation>Kompositionen speichern</translation>
     </message>
     <message>
-        <source>Do you want to save the changes to the Composition "%1" ?</source>
+        <source>Do you want to save the changes to the Composition &quot;%1&quot; ?</source>
         <translation>Möchten Sie die Änderungen an der Komposition „%1“ speichern?</translation>
     </message>
     <message>
@@ -6618,7 +6626,7 @@ Grund: %2</translation>
         <translation>Neue Show</translation>
     </message>
     <message>
-        <source>Create new show named "%1"</source>
+        <source>Create new show named &quot;%1&quot;</source>
         <translation>Neue Show „%1“ erstellen</translation>
     </message>
     <message>
@@ -6654,11 +6662,11 @@ Grund: %2</translation>
         <translation>Der Projektoraufbau hat ungespeicherte Änderungen. Durch den in der Komposition gespeicherten ersetzen?</translation>
     </message>
     <message>
-        <source>Open show named "%1"</source>
+        <source>Open show named &quot;%1&quot;</source>
         <translation>Show „%1“ öffnen</translation>
     </message>
     <message>
-        <source>Open new show named "%1"</source>
+        <source>Open new show named &quot;%1&quot;</source>
         <translation>Neue Show „%1“ öffnen</translation>
     </message>
     <message>
@@ -6734,7 +6742,7 @@ Grund: %2</translation>
         <translation>Fehler beim Laden der Medien</translation>
     </message>
     <message>
-        <source>Audio from media file "%1" could not be loaded.</source>
+        <source>Audio from media file &quot;%1&quot; could not be loaded.</source>
         <translation>Der Ton der Mediendatei „%1“ konnte nicht geladen werden.</translation>
     </message>
     <message>
@@ -6778,7 +6786,7 @@ Grund: %2</translation>
         <translation>Mediendatei einbetten?</translation>
     </message>
     <message>
-        <source>Embed media file "%1" into the show file?</source>
+        <source>Embed media file &quot;%1&quot; into the show file?</source>
         <translation>Mediendatei „%1“ in die Showdatei einbetten?</translation>
     </message>
     <message>
@@ -7697,9 +7705,9 @@ Sollen sie hinzugefügt werden?</translation>
         <translation>Videoexport</translation>
     </message>
     <message>
-        <source>The video could not be written to "%1".
+        <source>The video could not be written to &quot;%1&quot;.
 %2</source>
-        <translation>Das Video konnte nicht nach "%1" geschrieben werden.
+        <translation>Das Video konnte nicht nach &quot;%1&quot; geschrieben werden.
 %2</translation>
     </message>
     <message>
@@ -8320,7 +8328,7 @@ Sollen sie hinzugefügt werden?</translation>
         <translation>Fehler am Audiogerät</translation>
     </message>
     <message>
-        <source>Audio device "%1" not found.
+        <source>Audio device &quot;%1&quot; not found.
  Change to default?</source>
         <translation>Audiogerät „%1“ nicht gefunden.
  Zum Standardgerät wechseln?</translation>
@@ -8410,11 +8418,11 @@ Sollen sie hinzugefügt werden?</translation>
         <translation>Datei konnte nicht gelesen werden!</translation>
     </message>
     <message>
-        <source>File "%1" not found.</source>
+        <source>File &quot;%1&quot; not found.</source>
         <translation>Datei „%1“ nicht gefunden.</translation>
     </message>
     <message>
-        <source>File "%1" could not be read.</source>
+        <source>File &quot;%1&quot; could not be read.</source>
         <translation>Datei „%1“ konnte nicht gelesen werden.</translation>
     </message>
     <message>
@@ -8422,7 +8430,7 @@ Sollen sie hinzugefügt werden?</translation>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <source>The manual "%1" cannot be opened:
+        <source>The manual &quot;%1&quot; cannot be opened:
 %2</source>
         <translation>Das Handbuch „%1“ kann nicht geöffnet werden:
 %2</translation>

@@ -12,13 +12,13 @@
         <translation>사용자 지정...</translation>
     </message>
     <message>
-        <source>A bus name may not begin with "#".</source>
-        <translation>버스 이름은 "#"(으)로 시작할 수 없습니다.</translation>
+        <source>A bus name may not begin with &quot;#&quot;.</source>
+        <translation>버스 이름은 &quot;#&quot;(으)로 시작할 수 없습니다.</translation>
     </message>
     <message>
-        <source>Bus "%1" already exists.
+        <source>Bus &quot;%1&quot; already exists.
  Please select another name.</source>
-        <translation>버스 "%1"이(가) 이미 있습니다.
+        <translation>버스 &quot;%1&quot;이(가) 이미 있습니다.
  다른 이름을 선택하십시오.</translation>
     </message>
     <message>
@@ -91,8 +91,8 @@
         <translation>제목 없는 애니메이션</translation>
     </message>
     <message>
-        <source>Create new animation named "%1"</source>
-        <translation>새 애니메이션 "%1" 만들기</translation>
+        <source>Create new animation named &quot;%1&quot;</source>
+        <translation>새 애니메이션 &quot;%1&quot; 만들기</translation>
     </message>
     <message>
         <source>Enter Grid Value</source>
@@ -135,7 +135,7 @@
         <translation>영역 잘라내기</translation>
     </message>
     <message>
-        <source>Can't paste to disabled layer.</source>
+        <source>Can&apos;t paste to disabled layer.</source>
         <translation>잠긴 레이어에는 붙여넣을 수 없습니다.</translation>
     </message>
     <message>
@@ -153,13 +153,13 @@ Please choose another layer number.</source>
 다른 레이어 번호를 선택하십시오.</translation>
     </message>
     <message>
-        <source>A layer with name "%1" already exists.
+        <source>A layer with name &quot;%1&quot; already exists.
 Please choose another layer name.</source>
-        <translation>이름이 "%1"인 레이어가 이미 있습니다.
+        <translation>이름이 &quot;%1&quot;인 레이어가 이미 있습니다.
 다른 레이어 이름을 선택하십시오.</translation>
     </message>
     <message>
-        <source>Can't draw on disabled Layer.</source>
+        <source>Can&apos;t draw on disabled Layer.</source>
         <translation>잠긴 레이어에는 그릴 수 없습니다.</translation>
     </message>
     <message>
@@ -271,9 +271,9 @@ Please choose another layer name.</source>
         <translation>새 애니메이션의 제목을 선택하십시오:</translation>
     </message>
     <message>
-        <source>An animation titled "%1" already exists.
+        <source>An animation titled &quot;%1&quot; already exists.
  Please select another title.</source>
-        <translation>"%1" 제목의 애니메이션이 이미 있습니다.
+        <translation>&quot;%1&quot; 제목의 애니메이션이 이미 있습니다.
  다른 제목을 선택하십시오.</translation>
     </message>
     <message>
@@ -289,8 +289,8 @@ Please choose another layer name.</source>
         <translation>연 애니메이션의 제목을 선택하십시오:</translation>
     </message>
     <message>
-        <source>Open animation named "%1"</source>
-        <translation>"%1" 애니메이션 열기</translation>
+        <source>Open animation named &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; 애니메이션 열기</translation>
     </message>
     <message>
         <source>Import Animation</source>
@@ -309,9 +309,9 @@ Please choose another layer name.</source>
         <translation>가져온 애니메이션의 제목을 고르십시오:</translation>
     </message>
     <message>
-        <source>An animation named "%1" already exists.
+        <source>An animation named &quot;%1&quot; already exists.
  Please choose another name.</source>
-        <translation>"%1" 이름의 애니메이션이 이미 있습니다.
+        <translation>&quot;%1&quot; 이름의 애니메이션이 이미 있습니다.
  다른 이름을 고르십시오.</translation>
     </message>
     <message>
@@ -319,8 +319,8 @@ Please choose another layer name.</source>
         <translation>%1 파일에서 가져옴.</translation>
     </message>
     <message>
-        <source>Add new animation named "%1"</source>
-        <translation>"%1" 새 애니메이션 추가</translation>
+        <source>Add new animation named &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; 새 애니메이션 추가</translation>
     </message>
     <message>
         <source>Clear selected Frames.</source>
@@ -904,8 +904,8 @@ Please choose another layer name.</source>
         <translation>텍스트의 모서리를 선택하십시오.</translation>
     </message>
     <message>
-        <source>The laser font "%1" is not installed.</source>
-        <translation>레이저 글꼴 "%1"이(가) 설치되어 있지 않습니다.</translation>
+        <source>The laser font &quot;%1&quot; is not installed.</source>
+        <translation>레이저 글꼴 &quot;%1&quot;이(가) 설치되어 있지 않습니다.</translation>
     </message>
     <message>
         <source>The text cannot be laid out.</source>
@@ -1036,20 +1036,20 @@ Please choose another layer name.</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;선택한 애니메이션의 어느 프레임을 카메라 경로로 사용할지 선택합니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>"Look At" - Path</source>
-        <translation>"바라보기" 경로</translation>
+        <source>&quot;Look At&quot; - Path</source>
+        <translation>&quot;바라보기&quot; 경로</translation>
     </message>
     <message>
-        <source>"Look At"- Animation</source>
-        <translation>"바라보기" 애니메이션</translation>
+        <source>&quot;Look At&quot;- Animation</source>
+        <translation>&quot;바라보기&quot; 애니메이션</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which animation will be used for the &amp;quot;look at&amp;quot;-path.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&amp;quot;바라보기&amp;quot; 경로에 사용할 애니메이션을 선택합니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>"Look At"-Frame</source>
-        <translation>"바라보기" 프레임</translation>
+        <source>&quot;Look At&quot;-Frame</source>
+        <translation>&quot;바라보기&quot; 프레임</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which frame of the selected animation will be used for the &amp;quot;look at&amp;quot;-path.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -3266,16 +3266,16 @@ Reassign it?</source>
         <translation>항목 잘라내기</translation>
     </message>
     <message>
-        <source>Create Fixture Group named "%1"</source>
-        <translation>"%1" 이름의 조명기 그룹 만들기</translation>
+        <source>Create Fixture Group named &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; 이름의 조명기 그룹 만들기</translation>
     </message>
     <message>
-        <source>Create Preset named "%1"</source>
-        <translation>"%1" 이름의 프리셋 만들기</translation>
+        <source>Create Preset named &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; 이름의 프리셋 만들기</translation>
     </message>
     <message>
-        <source>Store Preset named "%1"</source>
-        <translation>"%1" 이름의 프리셋 저장</translation>
+        <source>Store Preset named &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; 이름의 프리셋 저장</translation>
     </message>
     <message>
         <source>Insert Cue List</source>
@@ -3627,7 +3627,7 @@ Cue</source>
         <translation>무대 미리 보기에는 OpenGL 2.1이 필요하지만 컨텍스트는 %1.%2을(를) 제공합니다.</translation>
     </message>
     <message>
-        <source>The stage preview's shaders failed; the preview stays off.
+        <source>The stage preview&apos;s shaders failed; the preview stays off.
 </source>
         <translation>무대 미리 보기의 셰이더가 실패하여 미리 보기가 꺼진 상태로 유지됩니다.
 </translation>
@@ -3652,8 +3652,8 @@ Cue</source>
         <translation>항목 제거</translation>
     </message>
     <message>
-        <source>Change name from "%1" to "%2"</source>
-        <translation>이름을 "%1"에서 "%2"(으)로 변경</translation>
+        <source>Change name from &quot;%1&quot; to &quot;%2&quot;</source>
+        <translation>이름을 &quot;%1&quot;에서 &quot;%2&quot;(으)로 변경</translation>
     </message>
     <message>
         <source>Drop Track Item on Track</source>
@@ -3730,6 +3730,14 @@ Cue</source>
     <message>
         <source>HEB Import Error</source>
         <translation>HEB 가져오기 오류</translation>
+    </message>
+    <message>
+        <source>Values out of range</source>
+        <translation>범위를 벗어난 값</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 values that are not numbers or lie outside the range their editor allows (%3). They were set to the default or the nearest bound.</source>
+        <translation>%1에 숫자가 아니거나 편집기가 허용하는 범위를 벗어난 값이 %2개 있습니다(%3). 기본값 또는 가장 가까운 경계값으로 설정되었습니다.</translation>
     </message>
 </context>
 <context>
@@ -3863,9 +3871,9 @@ Cue</source>
         <translation>버스를 제거하시겠습니까?</translation>
     </message>
     <message>
-        <source>Remove bus "%1" from your current composition?
+        <source>Remove bus &quot;%1&quot; from your current composition?
 </source>
-        <translation>현재 컴포지션에서 버스 "%1"을(를) 제거하시겠습니까?
+        <translation>현재 컴포지션에서 버스 &quot;%1&quot;을(를) 제거하시겠습니까?
 </translation>
     </message>
     <message>
@@ -3877,9 +3885,9 @@ Cue</source>
         <translation>버스를 가져오시겠습니까?</translation>
     </message>
     <message>
-        <source>Add bus "%1" to your current composition?
+        <source>Add bus &quot;%1&quot; to your current composition?
 </source>
-        <translation>현재 컴포지션에 버스 "%1"을(를) 추가하시겠습니까?
+        <translation>현재 컴포지션에 버스 &quot;%1&quot;을(를) 추가하시겠습니까?
 </translation>
     </message>
     <message>
@@ -4036,7 +4044,7 @@ Cue</source>
         <translation>유니버스를 추가할까요?</translation>
     </message>
     <message>
-        <source>Can't patch because universe is full. Add another universe?</source>
+        <source>Can&apos;t patch because universe is full. Add another universe?</source>
         <translation>유니버스가 가득 차서 패치할 수 없습니다. 유니버스를 하나 더 추가할까요?</translation>
     </message>
     <message>
@@ -4059,16 +4067,16 @@ Cue</source>
 <context>
     <name>Settings::RegionsProxyModel</name>
     <message>
-        <source>Attenuation for Projector "%1".</source>
-        <translation>프로젝터 "%1"의 감쇠.</translation>
+        <source>Attenuation for Projector &quot;%1&quot;.</source>
+        <translation>프로젝터 &quot;%1&quot;의 감쇠.</translation>
     </message>
     <message>
-        <source>Mapping: How Bus "%1" is shown on Projector "%2".</source>
-        <translation>매핑: 버스 "%1"이(가) 프로젝터 "%2"에 표시되는 방식.</translation>
+        <source>Mapping: How Bus &quot;%1&quot; is shown on Projector &quot;%2&quot;.</source>
+        <translation>매핑: 버스 &quot;%1&quot;이(가) 프로젝터 &quot;%2&quot;에 표시되는 방식.</translation>
     </message>
     <message>
-        <source>No mapping: Bus "%1" is not shown on Projector "%2".</source>
-        <translation>매핑 없음: 버스 "%1"은(는) 프로젝터 "%2"에 표시되지 않습니다.</translation>
+        <source>No mapping: Bus &quot;%1&quot; is not shown on Projector &quot;%2&quot;.</source>
+        <translation>매핑 없음: 버스 &quot;%1&quot;은(는) 프로젝터 &quot;%2&quot;에 표시되지 않습니다.</translation>
     </message>
     <message>
         <source>Attenuation</source>
@@ -4442,8 +4450,8 @@ Cue</source>
         <translation>원격</translation>
     </message>
     <message>
-        <source>Also set device label for device %1 to "%2"?</source>
-        <translation>장치 %1의 장치 레이블도 "%2"(으)로 설정하시겠습니까?</translation>
+        <source>Also set device label for device %1 to &quot;%2&quot;?</source>
+        <translation>장치 %1의 장치 레이블도 &quot;%2&quot;(으)로 설정하시겠습니까?</translation>
     </message>
     <message>
         <source>Set device label?</source>
@@ -4479,7 +4487,7 @@ Device may be unuseable.</source>
     </message>
     <message>
         <source>Invalid firmware update file.
- Can't update firmware for %1.</source>
+ Can&apos;t update firmware for %1.</source>
         <translation>잘못된 펌웨어 업데이트 파일입니다.
  %1의 펌웨어를 업데이트할 수 없습니다.</translation>
     </message>
@@ -6288,9 +6296,9 @@ Presets: %1</source>
         <translation>변수 추가</translation>
     </message>
     <message>
-        <source>A variable name cannot start with "#".
+        <source>A variable name cannot start with &quot;#&quot;.
  Please select another name.</source>
-        <translation>변수 이름은 "#"로 시작할 수 없습니다.
+        <translation>변수 이름은 &quot;#&quot;로 시작할 수 없습니다.
  다른 이름을 선택하십시오.</translation>
     </message>
     <message>
@@ -6302,9 +6310,9 @@ Presets: %1</source>
         <translation>변수 선택</translation>
     </message>
     <message>
-        <source>Variable "%1" already exists.
+        <source>Variable &quot;%1&quot; already exists.
  Please select another name.</source>
-        <translation>변수 "%1"이(가) 이미 있습니다.
+        <translation>변수 &quot;%1&quot;이(가) 이미 있습니다.
  다른 이름을 선택하십시오.</translation>
     </message>
     <message>
@@ -6606,8 +6614,8 @@ Reason: %2</source>
         <translation>컴포지션 저장</translation>
     </message>
     <message>
-        <source>Do you want to save the changes to the Composition "%1" ?</source>
-        <translation>컴포지션 "%1"의 변경 내용을 저장하시겠습니까?</translation>
+        <source>Do you want to save the changes to the Composition &quot;%1&quot; ?</source>
+        <translation>컴포지션 &quot;%1&quot;의 변경 내용을 저장하시겠습니까?</translation>
     </message>
     <message>
         <source>New Composition</source>
@@ -6618,8 +6626,8 @@ Reason: %2</source>
         <translation>새 쇼</translation>
     </message>
     <message>
-        <source>Create new show named "%1"</source>
-        <translation>새 쇼 "%1" 만들기</translation>
+        <source>Create new show named &quot;%1&quot;</source>
+        <translation>새 쇼 &quot;%1&quot; 만들기</translation>
     </message>
     <message>
         <source>Open Composition</source>
@@ -6654,12 +6662,12 @@ Reason: %2</source>
         <translation>프로젝터 설정에 저장하지 않은 변경 내용이 있습니다. 컴포지션에 저장된 설정으로 바꾸시겠습니까?</translation>
     </message>
     <message>
-        <source>Open show named "%1"</source>
-        <translation>쇼 "%1" 열기</translation>
+        <source>Open show named &quot;%1&quot;</source>
+        <translation>쇼 &quot;%1&quot; 열기</translation>
     </message>
     <message>
-        <source>Open new show named "%1"</source>
-        <translation>새 쇼 "%1" 열기</translation>
+        <source>Open new show named &quot;%1&quot;</source>
+        <translation>새 쇼 &quot;%1&quot; 열기</translation>
     </message>
     <message>
         <source>Show Load Options</source>
@@ -6734,8 +6742,8 @@ Reason: %2</source>
         <translation>미디어 불러오기 오류</translation>
     </message>
     <message>
-        <source>Audio from media file "%1" could not be loaded.</source>
-        <translation>미디어 파일 "%1"의 오디오를 불러올 수 없습니다.</translation>
+        <source>Audio from media file &quot;%1&quot; could not be loaded.</source>
+        <translation>미디어 파일 &quot;%1&quot;의 오디오를 불러올 수 없습니다.</translation>
     </message>
     <message>
         <source>Load Audio File</source>
@@ -6778,8 +6786,8 @@ Reason: %2</source>
         <translation>미디어 파일을 포함할까요?</translation>
     </message>
     <message>
-        <source>Embed media file "%1" into the show file?</source>
-        <translation>미디어 파일 "%1"을(를) 쇼 파일에 포함할까요?</translation>
+        <source>Embed media file &quot;%1&quot; into the show file?</source>
+        <translation>미디어 파일 &quot;%1&quot;을(를) 쇼 파일에 포함할까요?</translation>
     </message>
     <message>
         <source>Media can not be played!</source>
@@ -7697,9 +7705,9 @@ Should they be added?</source>
         <translation>비디오 내보내기</translation>
     </message>
     <message>
-        <source>The video could not be written to "%1".
+        <source>The video could not be written to &quot;%1&quot;.
 %2</source>
-        <translation>비디오를 "%1"에 쓸 수 없습니다.
+        <translation>비디오를 &quot;%1&quot;에 쓸 수 없습니다.
 %2</translation>
     </message>
     <message>
@@ -8312,9 +8320,9 @@ Should they be added?</source>
         <translation>오디오 장치 오류</translation>
     </message>
     <message>
-        <source>Audio device "%1" not found.
+        <source>Audio device &quot;%1&quot; not found.
  Change to default?</source>
-        <translation>오디오 장치 "%1"을(를) 찾을 수 없습니다.
+        <translation>오디오 장치 &quot;%1&quot;을(를) 찾을 수 없습니다.
  기본 장치로 바꾸시겠습니까?</translation>
     </message>
     <message>
@@ -8410,21 +8418,21 @@ Should they be added?</source>
         <translation>파일을 읽을 수 없습니다!</translation>
     </message>
     <message>
-        <source>File "%1" not found.</source>
-        <translation>파일 "%1"을(를) 찾을 수 없습니다.</translation>
+        <source>File &quot;%1&quot; not found.</source>
+        <translation>파일 &quot;%1&quot;을(를) 찾을 수 없습니다.</translation>
     </message>
     <message>
-        <source>File "%1" could not be read.</source>
-        <translation>파일 "%1"을(를) 읽을 수 없습니다.</translation>
+        <source>File &quot;%1&quot; could not be read.</source>
+        <translation>파일 &quot;%1&quot;을(를) 읽을 수 없습니다.</translation>
     </message>
     <message>
         <source>Help</source>
         <translation>도움말</translation>
     </message>
     <message>
-        <source>The manual "%1" cannot be opened:
+        <source>The manual &quot;%1&quot; cannot be opened:
 %2</source>
-        <translation>설명서 "%1"을(를) 열 수 없습니다:
+        <translation>설명서 &quot;%1&quot;을(를) 열 수 없습니다:
 %2</translation>
     </message>
     <message>

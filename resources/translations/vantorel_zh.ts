@@ -12,13 +12,13 @@
         <translation>自定义...</translation>
     </message>
     <message>
-        <source>A bus name may not begin with "#".</source>
-        <translation>总线名称不能以"#"开头。</translation>
+        <source>A bus name may not begin with &quot;#&quot;.</source>
+        <translation>总线名称不能以&quot;#&quot;开头。</translation>
     </message>
     <message>
-        <source>Bus "%1" already exists.
+        <source>Bus &quot;%1&quot; already exists.
  Please select another name.</source>
-        <translation>总线"%1"已存在。
+        <translation>总线&quot;%1&quot;已存在。
  请选择其他名称。</translation>
     </message>
     <message>
@@ -91,7 +91,7 @@
         <translation>未命名动画</translation>
     </message>
     <message>
-        <source>Create new animation named "%1"</source>
+        <source>Create new animation named &quot;%1&quot;</source>
         <translation>新建名为“%1”的动画</translation>
     </message>
     <message>
@@ -135,7 +135,7 @@
         <translation>剪切区域</translation>
     </message>
     <message>
-        <source>Can't paste to disabled layer.</source>
+        <source>Can&apos;t paste to disabled layer.</source>
         <translation>无法粘贴到已锁定的图层。</translation>
     </message>
     <message>
@@ -153,13 +153,13 @@ Please choose another layer number.</source>
 请选择其他图层编号。</translation>
     </message>
     <message>
-        <source>A layer with name "%1" already exists.
+        <source>A layer with name &quot;%1&quot; already exists.
 Please choose another layer name.</source>
         <translation>名为“%1”的图层已存在。
 请选择其他图层名称。</translation>
     </message>
     <message>
-        <source>Can't draw on disabled Layer.</source>
+        <source>Can&apos;t draw on disabled Layer.</source>
         <translation>无法在已锁定的图层上绘制。</translation>
     </message>
     <message>
@@ -271,7 +271,7 @@ Please choose another layer name.</source>
         <translation>请为新动画选择标题：</translation>
     </message>
     <message>
-        <source>An animation titled "%1" already exists.
+        <source>An animation titled &quot;%1&quot; already exists.
  Please select another title.</source>
         <translation>标题为“%1”的动画已存在。
  请选择其他标题。</translation>
@@ -289,7 +289,7 @@ Please choose another layer name.</source>
         <translation>请为打开的动画选择标题：</translation>
     </message>
     <message>
-        <source>Open animation named "%1"</source>
+        <source>Open animation named &quot;%1&quot;</source>
         <translation>打开名为“%1”的动画</translation>
     </message>
     <message>
@@ -309,7 +309,7 @@ Please choose another layer name.</source>
         <translation>请为导入的动画选择标题：</translation>
     </message>
     <message>
-        <source>An animation named "%1" already exists.
+        <source>An animation named &quot;%1&quot; already exists.
  Please choose another name.</source>
         <translation>名为“%1”的动画已存在。
  请选择其他名称。</translation>
@@ -319,7 +319,7 @@ Please choose another layer name.</source>
         <translation>从文件 %1 导入。</translation>
     </message>
     <message>
-        <source>Add new animation named "%1"</source>
+        <source>Add new animation named &quot;%1&quot;</source>
         <translation>添加名为“%1”的新动画</translation>
     </message>
     <message>
@@ -904,7 +904,7 @@ Please choose another layer name.</source>
         <translation>选择文本的角。</translation>
     </message>
     <message>
-        <source>The laser font "%1" is not installed.</source>
+        <source>The laser font &quot;%1&quot; is not installed.</source>
         <translation>未安装激光字体“%1”。</translation>
     </message>
     <message>
@@ -1036,11 +1036,11 @@ Please choose another layer name.</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;在此选择所选动画中用于摄像机路径的帧。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>"Look At" - Path</source>
+        <source>&quot;Look At&quot; - Path</source>
         <translation>“注视”路径</translation>
     </message>
     <message>
-        <source>"Look At"- Animation</source>
+        <source>&quot;Look At&quot;- Animation</source>
         <translation>“注视”动画</translation>
     </message>
     <message>
@@ -1048,7 +1048,7 @@ Please choose another layer name.</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;在此选择用于“注视”路径的动画。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>"Look At"-Frame</source>
+        <source>&quot;Look At&quot;-Frame</source>
         <translation>“注视”帧</translation>
     </message>
     <message>
@@ -3266,16 +3266,16 @@ Reassign it?</source>
         <translation>剪切项目</translation>
     </message>
     <message>
-        <source>Create Fixture Group named "%1"</source>
-        <translation>创建名为"%1"的灯具组</translation>
+        <source>Create Fixture Group named &quot;%1&quot;</source>
+        <translation>创建名为&quot;%1&quot;的灯具组</translation>
     </message>
     <message>
-        <source>Create Preset named "%1"</source>
-        <translation>创建名为"%1"的预设</translation>
+        <source>Create Preset named &quot;%1&quot;</source>
+        <translation>创建名为&quot;%1&quot;的预设</translation>
     </message>
     <message>
-        <source>Store Preset named "%1"</source>
-        <translation>存储名为"%1"的预设</translation>
+        <source>Store Preset named &quot;%1&quot;</source>
+        <translation>存储名为&quot;%1&quot;的预设</translation>
     </message>
     <message>
         <source>Insert Cue List</source>
@@ -3627,7 +3627,7 @@ Cue</source>
         <translation>舞台预览需要 OpenGL 2.1；该上下文仅提供 %1.%2。</translation>
     </message>
     <message>
-        <source>The stage preview's shaders failed; the preview stays off.
+        <source>The stage preview&apos;s shaders failed; the preview stays off.
 </source>
         <translation>舞台预览的着色器失败，预览保持关闭。
 </translation>
@@ -3652,7 +3652,7 @@ Cue</source>
         <translation>删除项目</translation>
     </message>
     <message>
-        <source>Change name from "%1" to "%2"</source>
+        <source>Change name from &quot;%1&quot; to &quot;%2&quot;</source>
         <translation>将名称从“%1”改为“%2”</translation>
     </message>
     <message>
@@ -3730,6 +3730,14 @@ Cue</source>
     <message>
         <source>HEB Import Error</source>
         <translation>HEB 导入出错</translation>
+    </message>
+    <message>
+        <source>Values out of range</source>
+        <translation>值超出范围</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 values that are not numbers or lie outside the range their editor allows (%3). They were set to the default or the nearest bound.</source>
+        <translation>%1 中有 %2 个值不是数字或超出其编辑器允许的范围（%3）。它们已被设为默认值或最近的边界值。</translation>
     </message>
 </context>
 <context>
@@ -3863,9 +3871,9 @@ Cue</source>
         <translation>移除总线？</translation>
     </message>
     <message>
-        <source>Remove bus "%1" from your current composition?
+        <source>Remove bus &quot;%1&quot; from your current composition?
 </source>
-        <translation>从当前作品中移除总线"%1"？
+        <translation>从当前作品中移除总线&quot;%1&quot;？
 </translation>
     </message>
     <message>
@@ -3877,9 +3885,9 @@ Cue</source>
         <translation>导入总线？</translation>
     </message>
     <message>
-        <source>Add bus "%1" to your current composition?
+        <source>Add bus &quot;%1&quot; to your current composition?
 </source>
-        <translation>将总线"%1"添加到当前作品？
+        <translation>将总线&quot;%1&quot;添加到当前作品？
 </translation>
     </message>
     <message>
@@ -4036,7 +4044,7 @@ Cue</source>
         <translation>添加域？</translation>
     </message>
     <message>
-        <source>Can't patch because universe is full. Add another universe?</source>
+        <source>Can&apos;t patch because universe is full. Add another universe?</source>
         <translation>域已满，无法配接。要再添加一个域吗？</translation>
     </message>
     <message>
@@ -4059,16 +4067,16 @@ Cue</source>
 <context>
     <name>Settings::RegionsProxyModel</name>
     <message>
-        <source>Attenuation for Projector "%1".</source>
-        <translation>投影仪"%1"的衰减。</translation>
+        <source>Attenuation for Projector &quot;%1&quot;.</source>
+        <translation>投影仪&quot;%1&quot;的衰减。</translation>
     </message>
     <message>
-        <source>Mapping: How Bus "%1" is shown on Projector "%2".</source>
-        <translation>映射：总线"%1"在投影仪"%2"上的显示方式。</translation>
+        <source>Mapping: How Bus &quot;%1&quot; is shown on Projector &quot;%2&quot;.</source>
+        <translation>映射：总线&quot;%1&quot;在投影仪&quot;%2&quot;上的显示方式。</translation>
     </message>
     <message>
-        <source>No mapping: Bus "%1" is not shown on Projector "%2".</source>
-        <translation>无映射：总线"%1"不在投影仪"%2"上显示。</translation>
+        <source>No mapping: Bus &quot;%1&quot; is not shown on Projector &quot;%2&quot;.</source>
+        <translation>无映射：总线&quot;%1&quot;不在投影仪&quot;%2&quot;上显示。</translation>
     </message>
     <message>
         <source>Attenuation</source>
@@ -4442,7 +4450,7 @@ Cue</source>
         <translation>远程</translation>
     </message>
     <message>
-        <source>Also set device label for device %1 to "%2"?</source>
+        <source>Also set device label for device %1 to &quot;%2&quot;?</source>
         <translation>是否也将设备 %1 的设备标签设为“%2”？</translation>
     </message>
     <message>
@@ -4479,7 +4487,7 @@ Device may be unuseable.</source>
     </message>
     <message>
         <source>Invalid firmware update file.
- Can't update firmware for %1.</source>
+ Can&apos;t update firmware for %1.</source>
         <translation>固件更新文件无效。
  无法更新 %1 的固件。</translation>
     </message>
@@ -6288,9 +6296,9 @@ Presets: %1</source>
         <translation>添加变量</translation>
     </message>
     <message>
-        <source>A variable name cannot start with "#".
+        <source>A variable name cannot start with &quot;#&quot;.
  Please select another name.</source>
-        <translation>变量名不能以"#"开头。
+        <translation>变量名不能以&quot;#&quot;开头。
  请选择其他名称。</translation>
     </message>
     <message>
@@ -6302,9 +6310,9 @@ Presets: %1</source>
         <translation>选择变量</translation>
     </message>
     <message>
-        <source>Variable "%1" already exists.
+        <source>Variable &quot;%1&quot; already exists.
  Please select another name.</source>
-        <translation>变量"%1"已存在。
+        <translation>变量&quot;%1&quot;已存在。
  请选择其他名称。</translation>
     </message>
     <message>
@@ -6606,7 +6614,7 @@ Reason: %2</source>
         <translation>保存合成</translation>
     </message>
     <message>
-        <source>Do you want to save the changes to the Composition "%1" ?</source>
+        <source>Do you want to save the changes to the Composition &quot;%1&quot; ?</source>
         <translation>是否保存对合成“%1”的更改？</translation>
     </message>
     <message>
@@ -6618,7 +6626,7 @@ Reason: %2</source>
         <translation>新演出</translation>
     </message>
     <message>
-        <source>Create new show named "%1"</source>
+        <source>Create new show named &quot;%1&quot;</source>
         <translation>新建名为“%1”的演出</translation>
     </message>
     <message>
@@ -6654,11 +6662,11 @@ Reason: %2</source>
         <translation>投影仪设置有未保存的更改。要用合成中保存的设置替换吗？</translation>
     </message>
     <message>
-        <source>Open show named "%1"</source>
+        <source>Open show named &quot;%1&quot;</source>
         <translation>打开名为“%1”的演出</translation>
     </message>
     <message>
-        <source>Open new show named "%1"</source>
+        <source>Open new show named &quot;%1&quot;</source>
         <translation>打开名为“%1”的新演出</translation>
     </message>
     <message>
@@ -6734,7 +6742,7 @@ Reason: %2</source>
         <translation>加载媒体出错</translation>
     </message>
     <message>
-        <source>Audio from media file "%1" could not be loaded.</source>
+        <source>Audio from media file &quot;%1&quot; could not be loaded.</source>
         <translation>无法加载媒体文件“%1”中的音频。</translation>
     </message>
     <message>
@@ -6778,7 +6786,7 @@ Reason: %2</source>
         <translation>嵌入媒体文件？</translation>
     </message>
     <message>
-        <source>Embed media file "%1" into the show file?</source>
+        <source>Embed media file &quot;%1&quot; into the show file?</source>
         <translation>将媒体文件“%1”嵌入演出文件吗？</translation>
     </message>
     <message>
@@ -7697,7 +7705,7 @@ Should they be added?</source>
         <translation>视频导出</translation>
     </message>
     <message>
-        <source>The video could not be written to "%1".
+        <source>The video could not be written to &quot;%1&quot;.
 %2</source>
         <translation>无法将视频写入“%1”。
 %2</translation>
@@ -8312,7 +8320,7 @@ Should they be added?</source>
         <translation>音频设备错误</translation>
     </message>
     <message>
-        <source>Audio device "%1" not found.
+        <source>Audio device &quot;%1&quot; not found.
  Change to default?</source>
         <translation>找不到音频设备“%1”。
  改用默认设备？</translation>
@@ -8410,11 +8418,11 @@ Should they be added?</source>
         <translation>无法读取文件！</translation>
     </message>
     <message>
-        <source>File "%1" not found.</source>
+        <source>File &quot;%1&quot; not found.</source>
         <translation>找不到文件“%1”。</translation>
     </message>
     <message>
-        <source>File "%1" could not be read.</source>
+        <source>File &quot;%1&quot; could not be read.</source>
         <translation>无法读取文件“%1”。</translation>
     </message>
     <message>
@@ -8422,7 +8430,7 @@ Should they be added?</source>
         <translation>帮助</translation>
     </message>
     <message>
-        <source>The manual "%1" cannot be opened:
+        <source>The manual &quot;%1&quot; cannot be opened:
 %2</source>
         <translation>无法打开手册“%1”：
 %2</translation>

@@ -72,6 +72,12 @@ public:
     // count), counted here; each block once; reset by open. A save of what was read loses them.
     void countSkippedBlock();
     uint64_t skippedBlocks() const;
+    // Values a reader found outside the range their editor allows (or not a number) and replaced
+    // with the default or the nearest bound (see storedvalue.h); each counted once, with the
+    // names of the first few distinct fields kept for the report; reset by open.
+    void countCorrectedValue(const char* field);
+    uint64_t correctedValues() const;
+    std::vector<std::string> correctedFields() const;
     bool isReading() const;
     bool isWriting() const;
 

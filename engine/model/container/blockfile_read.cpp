@@ -299,4 +299,25 @@ uint64_t BlockFile::skippedBlocks() const
     return d->skippedBlocks;
 }
 
+void BlockFile::countCorrectedValue(const char* field)
+{
+    // A hostile file can hold millions of bad values; the report names only the first kinds.
+    constexpr size_t kNamedFields = 16;
+    ++d->correctedValues;
+    const std::string name = field ? field : "";
+    if (d->correctedFields.size() < kNamedFields &&
+        std::find(d->correctedFields.begin(), d->correctedFields.end(), name) == d->correctedFields.end())
+        d->correctedFields.push_back(name);
+}
+
+uint64_t BlockFile::correctedValues() const
+{
+    return d->correctedValues;
+}
+
+std::vector<std::string> BlockFile::correctedFields() const
+{
+    return d->correctedFields;
+}
+
 }  // namespace KX

@@ -66,6 +66,8 @@ struct BlockFile::Private
     bool readCiphered = false;
     bool readFailed = false;
     uint64_t skippedBlocks = 0;
+    uint64_t correctedValues = 0;
+    std::vector<std::string> correctedFields;
     uint64_t readOffset = 0;
     std::vector<ReadEntry> readStack;
     Keystream readStream;
@@ -88,6 +90,8 @@ struct BlockFile::Private
         input.reset();
         reading = readCiphered = readFailed = false;
         skippedBlocks = 0;
+        correctedValues = 0;
+        correctedFields.clear();
         readOffset = 0;
         readStack.clear();
         readStream.forget();
