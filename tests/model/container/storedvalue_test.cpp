@@ -5,6 +5,8 @@
 
 #include "engine/model/container/blockfile.h"
 
+#include "tests/model/container/support/blockfiletesthelpers.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,10 +16,12 @@
 
 namespace {
 
+KXTest::FixedKeyProvider keys;
+
 std::string doubles(const std::vector<double>& values)
 {
     KX::BlockFile f;
-    f.createBuffer("TEST", nullptr);
+    f.createBuffer("TEST", &keys);
     f.beginBlock(0x100, 1);
     for (double v : values)
         f.writeDouble(v);
@@ -49,7 +53,7 @@ TEST(StoredValue, DoublesOutsideTheRangeBecomeTheBoundOrTheDefaultAndAreCounted)
     const std::string bytes = doubles(stored);
 
     KX::BlockFile f;
-    ASSERT_EQ(f.openBuffer(bytes, "TEST", nullptr), 0);
+    ASSERT_EQ(f.openBuffer(bytes, "TEST", &keys), 0);
     ASSERT_EQ(f.nextBlock(), 0x100);
     uint64_t expectedCount = 0;
     for (const Case& c : cases) {
@@ -64,7 +68,7 @@ TEST(StoredValue, DoublesOutsideTheRangeBecomeTheBoundOrTheDefaultAndAreCounted)
     f.close();
 
     // A new open starts counting afresh.
-    ASSERT_EQ(f.openBuffer(bytes, "TEST", nullptr), 0);
+    ASSERT_EQ(f.openBuffer(bytes, "TEST", &keys), 0);
     EXPECT_EQ(f.correctedValues(), 0u);
     EXPECT_TRUE(f.correctedFields().empty());
 }
@@ -73,7 +77,7 @@ TEST(StoredValue, IntegersAreClampedToTheirRange)
 {
     const std::string bytes = doubles({});
     KX::BlockFile f;
-    ASSERT_EQ(f.openBuffer(bytes, "TEST", nullptr), 0);
+    ASSERT_EQ(f.openBuffer(bytes, "TEST", &keys), 0);
     EXPECT_EQ(KX::checkedStored(f, int64_t(100000), 1, 512, "channels"), 512);
     EXPECT_EQ(KX::checkedStored(f, int64_t(0), 1, 512, "channels"), 1);
     EXPECT_EQ(KX::checkedStored(f, int64_t(300), 1, 512, "channels"), 300);
