@@ -229,6 +229,9 @@ class VantorelMain : public QObject
     void wireAnimationEditor(EditorWindow& window);
     void wireProgrammer(EditorWindow& window);
     void attachVideoSurface(EditorWindow& window);
+    // The open dialog's filter for a kind: its own files, and the foreign files the loader reads
+    // as that kind.
+    static QString openFilter(uint32_t storedType, const QString& label, const QString& extension);
     QString rememberedFolder(const QString& key, const QString& defaultFolder) const;
     KX::ShowFileItem* modelItem(const QModelIndex& index) const;
 

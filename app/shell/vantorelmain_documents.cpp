@@ -71,6 +71,15 @@ bool VantorelMain::fileKindInfo(uint32_t& kind, QString& folderKey, QString& def
     return fileKindInfo(kind, folderKey, defaultFolder, label, extension, magic, m_dataFolder);
 }
 
+QString VantorelMain::openFilter(uint32_t storedType, const QString& label, const QString& extension)
+{
+    QString filter = tr("Vantorel %1 (*%2)").arg(label, extension);
+    // The loader reads GIMP gradients as gradients, so the open dialog offers them by name.
+    if (storedType == KX::TypeId::Gradient)
+        filter += QStringLiteral(";;") + tr("GIMP Gradient (*.ggr)");
+    return filter;
+}
+
 QString VantorelMain::rememberedFolder(const QString& key, const QString& defaultFolder) const
 {
     const QString folder = m_settings->value(key, defaultFolder).toString();
@@ -150,8 +159,7 @@ KX::ShowFileItem* VantorelMain::openItemFile(uint32_t kind, QString& fileName, Q
     if (!fileKindInfo(kind, folderKey, defaultFolder, label, extension, magic))
         return nullptr;
     const QString folder = rememberedFolder(folderKey, defaultFolder);
-    const QString name = m_prompt->openFileName(parent, tr("Open %1").arg(label), folder,
-                                                tr("Vantorel %1 (*%2)").arg(label, extension));
+    const QString name = m_prompt->openFileName(parent, tr("Open %1").arg(label), folder, openFilter(kind, label, extension));
     if (name.isNull() || name.isEmpty())
         return nullptr;
     const QString errorTitle = tr("Error loading %1").arg(label);
@@ -182,8 +190,8 @@ std::vector<KX::ShowFileItem*> VantorelMain::openItemFiles(uint32_t kind, QStrin
     if (!fileKindInfo(kind, folderKey, defaultFolder, label, extension, magic))
         return items;
     const QString folder = rememberedFolder(folderKey, defaultFolder);
-    const QStringList names = m_prompt->openFileNames(parent, tr("Open %1").arg(label), folder,
-                                                      tr("Vantorel %1 (*%2)").arg(label, extension));
+    const QStringList names =
+        m_prompt->openFileNames(parent, tr("Open %1").arg(label), folder, openFilter(kind, label, extension));
     if (names.isEmpty())
         return items;
     const QString errorTitle = tr("Error loading %1").arg(label);

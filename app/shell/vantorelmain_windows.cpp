@@ -482,7 +482,12 @@ void VantorelMain::goHelp(QString chapter)
     static const QRegularExpression anchor(QStringLiteral("^[A-Za-z][A-Za-z0-9_-]*$"));
     if (anchor.match(chapter).hasMatch())
         url.setFragment(chapter);
-    m_prompt->openUrl(url);
+    // Without a browser the desktop opens nothing: the user still learns where the manual is.
+    if (!m_prompt->openUrl(url))
+        m_prompt->information(nullptr, tr("Help"),
+                              tr("No program of the desktop could open the manual. It is the file\n%1\n"
+                                 "and opens in any web browser.")
+                                  .arg(page));
 }
 
 void VantorelMain::sendHelpCommand(QString cmd)

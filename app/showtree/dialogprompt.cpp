@@ -70,9 +70,9 @@ int DialogPrompt::runDialog(QDialog& dialog)
     return dialog.exec();
 }
 
-void DialogPrompt::openUrl(const QUrl& url)
+bool DialogPrompt::openUrl(const QUrl& url)
 {
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }
 
 void DialogPrompt::setWaitCursor(bool on)

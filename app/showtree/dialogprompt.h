@@ -24,7 +24,7 @@ class DialogPrompt : public UserPrompt
     void warning(QWidget* parent, const QString& title, const QString& text) override;
     QColor chooseColor(const QColor& initial) override;
     int runDialog(QDialog& dialog) override;
-    void openUrl(const QUrl& url) override;
+    bool openUrl(const QUrl& url) override;
     void setWaitCursor(bool on) override;
 
   private:

@@ -51,8 +51,9 @@ class UserPrompt
     virtual QColor chooseColor(const QColor& initial) = 0;
     // Runs a modal dialog; its result.
     virtual int runDialog(QDialog& dialog) = 0;
-    // Hands a URL to the desktop (the manual, links).
-    virtual void openUrl(const QUrl& url) = 0;
+    // Hands a URL to the desktop (the manual, links); false when the desktop has nothing that
+    // opens it (no web browser, no handler).
+    virtual bool openUrl(const QUrl& url) = 0;
     // The wait cursor while a long operation runs; calls come in balanced pairs.
     virtual void setWaitCursor(bool on) = 0;
 };

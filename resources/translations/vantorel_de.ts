@@ -8439,6 +8439,18 @@ Sollen sie hinzugefügt werden?</translation>
         <source>ArtNET Settings...</source>
         <translation>ArtNET-Einstellungen...</translation>
     </message>
+    <message>
+        <source>GIMP Gradient (*.ggr)</source>
+        <translation>GIMP-Farbverlauf (*.ggr)</translation>
+    </message>
+    <message>
+        <source>No program of the desktop could open the manual. It is the file
+%1
+and opens in any web browser.</source>
+        <translation>Kein Programm des Desktops konnte das Handbuch öffnen. Es ist die Datei
+%1
+und öffnet sich in jedem Webbrowser.</translation>
+    </message>
 </context>
 <context>
     <name>VideoWindow</name>

@@ -8439,6 +8439,18 @@ Should they be added?</source>
         <source>ArtNET Settings...</source>
         <translation>ArtNET 설정...</translation>
     </message>
+    <message>
+        <source>GIMP Gradient (*.ggr)</source>
+        <translation>GIMP 그라디언트 (*.ggr)</translation>
+    </message>
+    <message>
+        <source>No program of the desktop could open the manual. It is the file
+%1
+and opens in any web browser.</source>
+        <translation>데스크톱의 어떤 프로그램도 설명서를 열 수 없습니다. 설명서는 파일
+%1
+이며 모든 웹 브라우저에서 열 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>VideoWindow</name>

@@ -8439,6 +8439,18 @@ Should they be added?</source>
         <source>ArtNET Settings...</source>
         <translation>ArtNET 设置...</translation>
     </message>
+    <message>
+        <source>GIMP Gradient (*.ggr)</source>
+        <translation>GIMP 渐变 (*.ggr)</translation>
+    </message>
+    <message>
+        <source>No program of the desktop could open the manual. It is the file
+%1
+and opens in any web browser.</source>
+        <translation>桌面上没有程序能打开手册。手册是文件
+%1
+可以在任何网页浏览器中打开。</translation>
+    </message>
 </context>
 <context>
     <name>VideoWindow</name>

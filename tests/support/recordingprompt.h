@@ -93,7 +93,11 @@ class RecordingPrompt : public UserPrompt
         ranDialogs.push_back(dialog.windowTitle());
         return dialogScript ? dialogScript(dialog) : int(QDialog::Accepted);
     }
-    void openUrl(const QUrl& url) override { urls.push_back(url); }
+    bool openUrl(const QUrl& url) override
+    {
+        urls.push_back(url);
+        return desktopOpensUrls;
+    }
     void setWaitCursor(bool on) override { waitCursor += on ? 1 : -1; }
 
     // Every box and file dialog in the order shown: "title / text" for a box, "title / folder /
@@ -103,6 +107,8 @@ class RecordingPrompt : public UserPrompt
     std::vector<FileDialog> dialogs;
     std::vector<QString> ranDialogs;
     std::vector<QUrl> urls;
+    // What the desktop answers to openUrl: false as on a machine without a web browser.
+    bool desktopOpensUrls = true;
     std::vector<QColor> offered;
     // Balance of the wait cursor: 0 when every wait was ended.
     int waitCursor = 0;

@@ -132,6 +132,29 @@ TEST_F(DocumentKindsTest, EveryKindRoundTrips)
     EXPECT_TRUE(prompt.messages.empty());
 }
 
+TEST_F(DocumentKindsTest, TheGradientDialogOffersAndOpensGimpGradients)
+{
+    const QString gimp = QStringLiteral("/usr/share/gimp/2.0/gradients/Abstract_1.ggr");
+    if (!QFileInfo::exists(gimp))
+        GTEST_SKIP() << "gimp-data is not installed";
+    prompt.names.push_back(gimp);
+    QString opened;
+    std::unique_ptr<ShowFileItem> loaded(controller->openItemFile(KX::TypeId::Gradient, opened, nullptr));
+    ASSERT_EQ(prompt.dialogs.size(), 1u);
+    EXPECT_TRUE(prompt.dialogs[0].filter.contains(QStringLiteral("(*.kxg)")));
+    EXPECT_TRUE(prompt.dialogs[0].filter.contains(QStringLiteral("GIMP Gradient (*.ggr)")));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->typeId(), int(KX::TypeId::Gradient));
+    EXPECT_EQ(loaded->name(), "Abstract_1");
+    EXPECT_TRUE(prompt.messages.empty());
+
+    // Other kinds offer their own files only.
+    prompt.names.push_back(QString());
+    controller->openItemFile(KX::TypeId::ColorPalette, opened, nullptr);
+    ASSERT_EQ(prompt.dialogs.size(), 2u);
+    EXPECT_FALSE(prompt.dialogs[1].filter.contains(QStringLiteral("ggr")));
+}
+
 TEST_F(DocumentKindsTest, AnUnknownKindShowsNoDialog)
 {
     std::unique_ptr<ShowFileItem> frame(ShowFileItem::create(KX::TypeId::Frame));

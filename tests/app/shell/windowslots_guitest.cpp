@@ -270,6 +270,23 @@ TEST_F(WindowSlotsTest, HelpOpensTheChapterAndAMissingManualGivesOneBox)
     EXPECT_TRUE(prompt.messages[0].text.contains(QStringLiteral("No such file"))) << prompt.messages[0].text.toStdString();
 }
 
+TEST_F(WindowSlotsTest, HelpWithoutABrowserNamesTheManualsFile)
+{
+    // The desktop has nothing that opens a web page: Help still answers, with the page's path.
+    prompt.desktopOpensUrls = false;
+    controller->goHelp(QStringLiteral("timeline"));
+    ASSERT_EQ(prompt.urls.size(), 1u);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].title, QStringLiteral("Help"));
+    EXPECT_TRUE(prompt.messages[0].text.contains(prompt.urls[0].toLocalFile())) << prompt.messages[0].text.toStdString();
+
+    // Where the desktop opens it, nothing more is said.
+    prompt.desktopOpensUrls = true;
+    prompt.messages.clear();
+    controller->goHelp(QString());
+    EXPECT_TRUE(prompt.messages.empty());
+}
+
 TEST_F(WindowSlotsTest, ProjectorSetupEditsReachTheManagerThroughTheModel)
 {
     // Projectors and regions added and taken away by undoable edits, with the manager serving
