@@ -2,10 +2,13 @@
 // the engine's own objects from shapes drawn here, so the file the build places beside the
 // program is always one the current reader takes. With --collections it writes the built-in
 // default collections instead: the demo's animations as an animation collection and the demo as
-// the one pattern of a pattern collection, each in English and German names.
+// the one pattern of a pattern collection, each in English and German names. With --setups it
+// writes the built-in projector setups: one projector on the virtual laser that shows the bus
+// "Main", so the demo and a new composition play with beams on a fresh home.
 //
 //   demoshow <output file>
 //   demoshow --collections <folder>
+//   demoshow --setups <folder>
 
 #include "engine/effects/effectstypes.h"
 #include "engine/effects/kinds/effectkindstypes.h"
@@ -34,6 +37,9 @@
 #include "engine/model/timeline/track.h"
 #include "engine/model/timeline/trackgroup.h"
 #include "engine/model/typeids.h"
+#include "engine/output/devices/virtualdeviceprovider.h"
+#include "engine/output/projector/projector.h"
+#include "engine/output/projector/projectortypes.h"
 
 #include <cmath>
 #include <cstdio>
@@ -305,13 +311,44 @@ int writeCollections(const std::string& folder)
     return 0;
 }
 
+int writeSetups(const std::string& folder)
+{
+    const struct
+    {
+        const char* suffix;
+        const char* projector;
+    } languages[] = {{"", "Projector 1"}, {"_de", "Projektor 1"}};
+    for (const auto& l : languages) {
+        std::unique_ptr<KX::ShowFileItem> setup(KX::ShowFileItem::create(T::Projectors));
+        setup->setName("Projectors");
+        auto* projector = static_cast<KX::Projector*>(KX::ShowFileItem::create(T::Projector));
+        projector->setName(l.projector);
+        projector->setDeviceName(KX::DefaultVirtualLaserName);
+        setup->appendChild(projector);
+        if (KX::ShowFileItem* previews = projector->previews())
+            previews->appendNewChild(T::PreviewProjector);
+        // As the mapping window makes a projector: the test frames' target, and here also the bus
+        // every new composition has.
+        for (const char* bus : {"Test Frames", "Main"}) {
+            KX::ShowFileItem* region = KX::ShowFileItem::create(T::ProjectionRegion);
+            region->setName(bus);
+            projector->mappings()->appendChild(region);
+        }
+        setup->unresolveLinks();
+        if (writeItem(*setup, folder + "/sysdefault" + l.suffix + ".kxpm", "KXPM") != 0)
+            return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const bool collections = argc == 3 && std::string(argv[1]) == "--collections";
-    if (argc != 2 && !collections) {
-        std::fprintf(stderr, "usage: %s <output file> | --collections <folder>\n", argv[0]);
+    const bool setups = argc == 3 && std::string(argv[1]) == "--setups";
+    if (argc != 2 && !collections && !setups) {
+        std::fprintf(stderr, "usage: %s <output file> | --collections <folder> | --setups <folder>\n", argv[0]);
         return 2;
     }
     // Objects build their standard children through the type table.
@@ -321,8 +358,11 @@ int main(int argc, char** argv)
     KX::registerLightingTypes();
     KX::registerTimelineTypes();
     KX::registerEffectKindTypes();
+    KX::registerProjectorTypes();
     if (collections)
         return writeCollections(argv[2]);
+    if (setups)
+        return writeSetups(argv[2]);
     const std::unique_ptr<KX::Show> show = buildDemoShow();
     KX::DefaultKeyProvider keys;
     std::string error;

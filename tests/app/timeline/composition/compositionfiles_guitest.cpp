@@ -36,6 +36,14 @@
 #include "engine/model/projectionbus.h"
 #include "engine/geometry/frames/frames.h"
 #include "engine/output/playback/transportclock.h"
+#include "engine/model/projectors.h"
+#include "engine/output/devices/deviceregistry.h"
+#include "engine/output/devices/laserdevice_virtual.h"
+#include "engine/output/devices/virtualdeviceprovider.h"
+#include "engine/output/playback/frameplayer.h"
+#include "engine/output/playback/projectormanager.h"
+#include "engine/output/projector/projector.h"
+#include "tests/support/faketimesource.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -722,6 +730,71 @@ TEST_F(CompositionFilesTest, AFileThatCannotBeOpenedIsRefusedBeforeTheLoadOption
     }
     EXPECT_TRUE(loaderPrompt.messages.empty());
     QFile::setPermissions(path("locked.kxc"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+TEST_F(CompositionFilesTest, TheDemoPlaysWithBeamsOnTheBuiltInProjectorSetup)
+{
+    KX::registerProjectorTypes();
+    KX::registerEffectKindTypes();
+    CompositionFiles demo(*f.model, window, prompt, nullptr, controller, settings, QStringLiteral(KX_APP_DIR));
+    demo.openRecentFile(demo.demoComposition());
+    ASSERT_EQ(shows()->childCount(), 1u);
+    auto* act = static_cast<KX::Act*>(shows()->child(0)->firstChildOfType(T::Act));
+    ASSERT_TRUE(act);
+
+    for (const char* name : {"sysdefault.kxpm", "sysdefault_de.kxpm"}) {
+        SCOPED_TRACE(name);
+        // The setup a first start takes, on the one device a first start has.
+        QFile file(QStringLiteral(KX_SOURCE_DIR "/resources/defaults_demo/") + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        std::vector<std::unique_ptr<KX::ShowFileItem>> read =
+            ShowFileItemBytes::read(std::string(bytes.constData(), size_t(bytes.size())));
+        ASSERT_EQ(read.size(), 1u);
+        ASSERT_EQ(read[0]->typeId(), int(T::Projectors));
+        KX::ShowFileItem& setup = *read[0];
+        setup.resolveLinks();
+        auto* projector = static_cast<KX::Projector*>(setup.firstChildOfType(T::Projector));
+        ASSERT_TRUE(projector);
+        EXPECT_EQ(projector->deviceName(), KX::DefaultVirtualLaserName);
+        ASSERT_TRUE(projector->mappings()->findChild("Main"));
+
+        constexpr int64_t second = 1000000;
+        KXTest::FakeTimeSource time{1000 * second};
+        KX::DeviceRegistry registry;
+        auto* device = new KX::VirtualLaserDevice(KX::DefaultVirtualLaserName, KX::VirtualLaserDevice::Config(), &time);
+        registry.addLaserDevice(device);
+        KX::ProjectorManager manager(&time, &registry);
+        manager.setProjectors(static_cast<KX::Projectors*>(&setup));
+        KX::TransportClock clock(&time);
+        KX::FramePlayer player;
+        player.setProjectorManager(&manager);
+        player.setAct(act);
+        clock.addListener(&player);
+        const int64_t length = act->endTime;
+        clock.setLength(&length);
+        const int64_t start = 2 * second;
+        clock.setPosition(&start);
+        clock.start();
+        const int64_t end = time.now() + second / 2;
+        while (time.now() < end) {
+            ASSERT_TRUE(time.waitForSleepers(1)) << "the projector thread did not come to sleep";
+            ASSERT_TRUE(time.advanceToNextWake());
+        }
+        time.whileMoving([&] { clock.stopAndNotify(); });
+        clock.removeListener(&player);
+        size_t lit = 0;
+        for (const KX::DeviceSample& sample : device->recordedSamples()) {
+            for (uint16_t channel : sample.channel) {
+                if (channel) {
+                    ++lit;
+                    break;
+                }
+            }
+        }
+        EXPECT_GT(lit, 1000u) << "the demo reaches the virtual laser dark";
+        time.release();
+    }
 }
 
 TEST_F(CompositionFilesTest, TheDemoShowTheRecentListOffersOpens)
