@@ -6817,6 +6817,14 @@ Grund: %2</translation>
         <source>Remove Media</source>
         <translation>Medien entfernen</translation>
     </message>
+    <message>
+        <source>Video Export</source>
+        <translation>Videoexport</translation>
+    </message>
+    <message>
+        <source>No projector shows a bus of this composition, so every frame of the movie would be black. Map a bus to a projector under Projector Mapping first, or export anyway?</source>
+        <translation>Kein Projektor zeigt einen Bus dieser Komposition, daher wäre jedes Bild des Films schwarz. Ordnen Sie zuerst unter Projektor-Zuordnung einen Bus einem Projektor zu, oder trotzdem exportieren?</translation>
+    </message>
 </context>
 <context>
     <name>TimeLine::TimeLineEditorForm</name>

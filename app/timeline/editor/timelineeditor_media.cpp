@@ -19,6 +19,7 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QMimeData>
@@ -181,6 +182,14 @@ void TimeLineEditor::exportVideo()
 {
     KX::Act* act = shownAct();
     if (!act)
+        return;
+    // The movie shows what the projectors show: without one on a bus of the show every frame is black.
+    if (!VideoExport::projectorShowsAct(act) &&
+        m_services.prompt().question(this, tr("Video Export"),
+                                     tr("No projector shows a bus of this composition, so every frame of the movie "
+                                        "would be black. Map a bus to a projector under Projector Mapping first, or "
+                                        "export anyway?"),
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     const QString path = VideoExport::askPath(m_services.prompt(), m_services.settings(), this, fileName(), act);
     if (path.isEmpty())

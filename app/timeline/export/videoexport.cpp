@@ -5,6 +5,11 @@
 #include "engine/io/audio/audiobuffer.h"
 #include "engine/io/video/videofilewriter.h"
 #include "engine/model/timeline/act.h"
+#include "engine/model/timeline/linklookup.h"
+#include "engine/model/projectionbus.h"
+#include "engine/model/projectors.h"
+#include "engine/model/typeids.h"
+#include "engine/output/projector/projectorlookups.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -62,6 +67,23 @@ QString VideoExport::askPath(UserPrompt& prompt, QSettings& settings, QWidget* p
     const QFileInfo info(chosen);
     settings.setValue(QLatin1String(MediaDirKey), info.absolutePath());
     return info.absoluteFilePath();
+}
+
+bool VideoExport::projectorShowsAct(const KX::Act* act, const KX::Projectors* setup)
+{
+    if (!act)
+        return false;
+    if (KX::ShowFileItem* root = !setup ? act->root() : nullptr)
+        setup = dynamic_cast<const KX::Projectors*>(root->firstChildOfType(KX::TypeId::Projectors));
+    const KX::ShowFileItem* busses = KX::lookupFolder(act, KX::TypeId::Show, KX::TypeId::ProjectionBusses);
+    if (!setup || !busses)
+        return false;
+    for (const KX::ShowFileItem* bus : busses->children()) {
+        if (bus->typeId() == int(KX::TypeId::ProjectionBus) &&
+            !KX::ProjectorLookups::projectorsForBus(*setup, static_cast<const KX::ProjectionBus*>(bus)).empty())
+            return true;
+    }
+    return false;
 }
 
 bool VideoExport::exportVideo(const QString& path, KX::Act* act, QWidget* parent)

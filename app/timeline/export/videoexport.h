@@ -16,6 +16,7 @@ class UserPrompt;
 
 namespace KX {
 class Act;
+class Projectors;
 }
 
 namespace TimeLine {
@@ -52,6 +53,10 @@ class VideoExport : public QObject
     // name (else the show's name) and ".mp4", and remembers the chosen folder. "" when cancelled.
     static QString askPath(UserPrompt& prompt, QSettings& settings, QWidget* parent,
                            const QString& compositionFile, const KX::Act* act);
+
+    // Whether the movie would show anything: a projector of `setup` (null: the setup of the act's
+    // document, which the stage draws) maps a bus of the act's show.
+    static bool projectorShowsAct(const KX::Act* act, const KX::Projectors* setup = nullptr);
 
     // False without an act or when the movie could not be made (reported); true otherwise, also
     // after a cancel.

@@ -1,6 +1,7 @@
 #include "engine/io/video/videofilewriter.h"
 
 #include "engine/io/audio/audiobuffer.h"
+#include "engine/base/temporaryfiles.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -97,6 +98,11 @@ int64_t VideoFileWriter::videoFramesWritten() const
     return m_state ? m_state->framesWritten : 0;
 }
 
+std::string VideoFileWriter::temporaryPath() const
+{
+    return m_state ? m_state->partPath : std::string();
+}
+
 bool VideoFileWriter::fail(const std::string& what, int code)
 {
     m_error = code ? what + ": " + errorText(code) : what;
@@ -117,9 +123,8 @@ bool VideoFileWriter::open(const std::string& path, const Settings& settings)
     State& s = *m_state;
     s.settings = settings;
     s.path = path;
-    s.partPath = temporaryPath(path);
 
-    int rc = avformat_alloc_output_context2(&s.container, nullptr, "mp4", s.partPath.c_str());
+    int rc = avformat_alloc_output_context2(&s.container, nullptr, "mp4", s.path.c_str());
     if (rc < 0 || !s.container)
         return fail("cannot set up the MP4 container", rc);
 
@@ -199,11 +204,24 @@ bool VideoFileWriter::open(const std::string& path, const Settings& settings)
     if ((rc = av_frame_get_buffer(s.picture, 0)) < 0)
         return fail("out of memory", rc);
 
-    // The file comes last, so that nothing is created when the encoders cannot be had.
-    rc = avio_open(&s.container->pb, s.partPath.c_str(), AVIO_FLAG_WRITE);
-    if (rc < 0)
-        return fail("cannot create " + s.partPath, rc);
+    // The file comes last, so that nothing is created when the encoders cannot be had. It is a
+    // temporary of a name no user file has, so nothing of the user's is written before finish().
+    std::string dir, base;
+    splitTemporaryTarget(s.path, dir, base);
+    removeStaleTemporaries(dir, base);
+    const int fd = createTemporary(dir, base, s.partPath);
+    if (fd < 0)
+        return fail("cannot create a temporary file beside " + s.path, AVERROR(errno));
+    ::close(fd);
     s.fileCreated = true;
+    rc = avio_open(&s.container->pb, s.partPath.c_str(), AVIO_FLAG_WRITE);
+    if (rc < 0) {
+        fail("cannot create " + s.partPath, rc);
+        const std::string why = m_error;
+        discard();
+        m_error = why;
+        return false;
+    }
     rc = avformat_write_header(s.container, nullptr);
     if (rc < 0) {
         fail("cannot write the MP4 header", rc);

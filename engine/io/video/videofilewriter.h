@@ -54,8 +54,9 @@ class VideoFileWriter
 
     int64_t videoFramesWritten() const;
     const std::string& errorString() const { return m_error; }
-    // Where the movie is written until finish() renames it.
-    static std::string temporaryPath(const std::string& path) { return path + ".part"; }
+    // Where the movie is written until finish() renames it (a hidden temporary beside the path,
+    // see temporaryfiles.h); empty while no movie is open.
+    std::string temporaryPath() const;
 
   private:
     struct State;

@@ -3,9 +3,9 @@
 // Where the bytes of a container go: memory, or a temporary file renamed over the target.
 // Internal to the container library: only the block file's own sources include it.
 
+#include "engine/base/temporaryfiles.h"
 #include "engine/model/container/blockfileformat.h"
 
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
@@ -67,36 +67,6 @@ inline std::string directoryOf(const std::string& path)
     return path.substr(0, slash);
 }
 
-// Temporary files that earlier saves of the same target left when they were killed before their
-// rename. Only names of the form openFile makes are touched, only regular files, and only those
-// left alone for a minute, so that a save still running elsewhere keeps its file.
-inline void removeStaleTemporaries(const std::string& dir, const std::string& base)
-{
-    constexpr time_t kStaleSeconds = 60;
-    const std::string prefix = "." + base + ".";
-    const std::string suffix = ".tmp";
-    DIR* folder = ::opendir(dir.c_str());
-    if (!folder)
-        return;
-    const int fd = ::dirfd(folder);
-    const time_t now = ::time(nullptr);
-    while (const dirent* entry = ::readdir(folder)) {
-        const std::string name = entry->d_name;
-        if (name.size() != prefix.size() + 16 + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
-            name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
-            continue;
-        const std::string digits = name.substr(prefix.size(), 16);
-        if (digits.find_first_not_of("0123456789abcdef") != std::string::npos)
-            continue;
-        struct stat st;
-        if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
-            now - st.st_mtime < kStaleSeconds)
-            continue;
-        (void)::unlinkat(fd, name.c_str(), 0);
-    }
-    ::closedir(folder);
-}
-
 // Where the bytes of a container go: a growing string, or a temporary file beside the target
 // that commit() renames over it. Until then the target is never touched.
 class Output
@@ -131,26 +101,17 @@ class Output
         if (base.empty())
             return -2;
         removeStaleTemporaries(dir, base);
-        for (int attempt = 0; attempt < 16; ++attempt) {
-            char suffix[32];
-            std::snprintf(suffix, sizeof suffix, ".%016llx.tmp",
-                          static_cast<unsigned long long>(QRandomGenerator::system()->generate64()));
-            std::string temp = dir + "/." + base + suffix;
-            int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd < 0) {
-                if (errno == EEXIST)
-                    continue;
-                return -2;
-            }
-            if (exists)
-                (void)::fchmod(fd, st.st_mode & 07777);
-            m_fd = fd;
-            m_tempPath = temp;
-            m_targetPath = target;
-            m_buffer.resize(kChunk);
-            return 0;
-        }
-        return -2;
+        std::string temp;
+        const int fd = createTemporary(dir, base, temp);
+        if (fd < 0)
+            return -2;
+        if (exists)
+            (void)::fchmod(fd, st.st_mode & 07777);
+        m_fd = fd;
+        m_tempPath = temp;
+        m_targetPath = target;
+        m_buffer.resize(kChunk);
+        return 0;
     }
 
     uint64_t size() const { return m_memoryMode ? m_memory.size() : m_flushed + m_used; }

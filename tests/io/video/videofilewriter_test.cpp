@@ -11,7 +11,9 @@ extern "C" {
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -62,6 +64,16 @@ std::string readAll(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The names in the folder of `path`, sorted: what a writer left beside the file.
+std::vector<std::string> entriesBeside(const std::string& path)
+{
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(path).parent_path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 class VideoFileWriterTest : public ::testing::Test
 {
   protected:
@@ -100,7 +112,7 @@ TEST_F(VideoFileWriterTest, TwoSecondsReadBackAsHighProfileH264WithStereoAacAndT
     ASSERT_TRUE(writer.open(file)) << writer.errorString();
     ASSERT_TRUE(writeMovie(writer, 50, 1000.0)) << writer.errorString();
     ASSERT_TRUE(writer.finish()) << writer.errorString();
-    EXPECT_FALSE(fs::exists(KX::VideoFileWriter::temporaryPath(file)));
+    EXPECT_EQ(entriesBeside(file), std::vector<std::string>{"movie.mp4"});
 
     EXPECT_EQ(KXTest::movieSummary(ffprobe, file),
               "h264 High 1920x1080 25/1 frames=50 has_b_frames=0; aac 44100 Hz 2 ch");
@@ -128,9 +140,14 @@ TEST_F(VideoFileWriterTest, AnOldFileStaysUntilFinishAndADiscardedMovieLeavesNot
         ASSERT_TRUE(writer.open(file)) << writer.errorString();
         ASSERT_TRUE(writeMovie(writer, 3, 440.0)) << writer.errorString();
         EXPECT_EQ(readAll(file), "old movie");
+        // The movie grows in a hidden temporary beside the file, never in a name of the user's.
+        const std::string temporary = writer.temporaryPath();
+        EXPECT_EQ(fs::path(temporary).parent_path(), fs::path(file).parent_path());
+        EXPECT_EQ(fs::path(temporary).filename().string().rfind(".old.mp4.", 0), 0u) << temporary;
+        EXPECT_TRUE(fs::exists(temporary));
         writer.discard();
         EXPECT_EQ(readAll(file), "old movie");
-        EXPECT_FALSE(fs::exists(KX::VideoFileWriter::temporaryPath(file)));
+        EXPECT_EQ(entriesBeside(file), std::vector<std::string>{"old.mp4"});
         EXPECT_FALSE(writer.appendImage(picture(3).data(), W, H, W * 4, 3));
     }
     {
@@ -140,7 +157,7 @@ TEST_F(VideoFileWriterTest, AnOldFileStaysUntilFinishAndADiscardedMovieLeavesNot
         ASSERT_TRUE(writeMovie(writer, 2, 440.0));
     }
     EXPECT_EQ(readAll(file), "old movie");
-    EXPECT_FALSE(fs::exists(KX::VideoFileWriter::temporaryPath(file)));
+    EXPECT_EQ(entriesBeside(file), std::vector<std::string>{"old.mp4"});
 
     KX::VideoFileWriter writer;
     ASSERT_TRUE(writer.open(file)) << writer.errorString();
@@ -148,6 +165,27 @@ TEST_F(VideoFileWriterTest, AnOldFileStaysUntilFinishAndADiscardedMovieLeavesNot
     ASSERT_TRUE(writer.finish()) << writer.errorString();
     EXPECT_EQ(readAll(file).substr(4, 4), "ftyp");
     EXPECT_EQ(decodeMovie(file).centres.size(), 3u);
+}
+
+TEST_F(VideoFileWriterTest, AUsersFilesBesideTheMovieAreNeverTouchedAndAKilledExportsLeftoverGoes)
+{
+    const std::string file = (folder / "show.mp4").string();
+    // Names a user may well have: the movie's name with a suffix, hidden or not.
+    for (const char* name : {"show.mp4.part", ".show.mp4.tmp", ".show.mp4.notes.tmp"})
+        std::ofstream((folder / name).string()) << "mine";
+    // What an export killed an hour ago left.
+    const fs::path leftover = folder / ".show.mp4.0123456789abcdef.tmp";
+    std::ofstream(leftover.string()) << "half a movie";
+    fs::last_write_time(leftover, fs::file_time_type::clock::now() - std::chrono::hours(1));
+
+    KX::VideoFileWriter writer;
+    ASSERT_TRUE(writer.open(file)) << writer.errorString();
+    ASSERT_TRUE(writeMovie(writer, 2, 440.0));
+    ASSERT_TRUE(writer.finish()) << writer.errorString();
+    EXPECT_EQ(entriesBeside(file),
+              (std::vector<std::string>{".show.mp4.notes.tmp", ".show.mp4.tmp", "show.mp4", "show.mp4.part"}));
+    for (const char* name : {"show.mp4.part", ".show.mp4.tmp", ".show.mp4.notes.tmp"})
+        EXPECT_EQ(readAll((folder / name).string()), "mine") << name;
 }
 
 TEST_F(VideoFileWriterTest, AnUnwritableTargetFailsAtOpenAndBadAppendsAreRefused)
@@ -160,7 +198,6 @@ TEST_F(VideoFileWriterTest, AnUnwritableTargetFailsAtOpenAndBadAppendsAreRefused
     EXPECT_FALSE(unwritable.errorString().empty());
     EXPECT_FALSE(unwritable.isOpen());
     EXPECT_FALSE(unwritable.finish());
-    EXPECT_FALSE(fs::exists(plain / "movie.mp4.part"));
 
     const std::string file = (folder / "bad.mp4").string();
     struct Case

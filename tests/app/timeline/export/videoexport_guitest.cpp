@@ -7,6 +7,11 @@
 
 #include "app/timeline/export/videoexport.h"
 #include "app/timeline/export/videoframesource.h"
+#include "engine/model/projectionbusses.h"
+#include "engine/model/projectionregion.h"
+#include "engine/model/projectors.h"
+#include "engine/model/typeids.h"
+#include "engine/output/projector/projector.h"
 #include "engine/io/audio/audiobuffer.h"
 #include "engine/io/video/videofilewriter.h"
 #include "engine/model/mediaobject.h"
@@ -64,6 +69,16 @@ class ColourSource : public TimeLine::VideoFrameSource
     QSize size;
 };
 
+// The hidden temporaries of an export to `path` left in its folder.
+int temporariesBeside(const QString& path)
+{
+    const QFileInfo target(path);
+    return QDir(target.absolutePath())
+        .entryList({QLatin1Char('.') + target.fileName() + QStringLiteral(".*.tmp")},
+                   QDir::Files | QDir::Hidden)
+        .size();
+}
+
 class VideoExportTest : public ::testing::Test
 {
   protected:
@@ -106,6 +121,39 @@ class VideoExportTest : public ::testing::Test
     bool failInit = false;
 };
 
+TEST(VideoExportProjectors, AMovieShowsSomethingOnlyWhereAProjectorMapsABusOfTheShow)
+{
+    KX::Show show;
+    auto* act = new KX::Act;
+    show.appendChild(act);
+    if (!show.firstChildOfType(KX::TypeId::ProjectionBusses))
+        show.appendChild(new KX::ProjectionBusses); // holds "Main"
+    struct Case
+    {
+        std::vector<const char*> regions; // of the one projector; none: no projector at all
+        bool shows;
+    };
+    const Case cases[] = {
+        {{}, false}, {{"Test Frames"}, false}, {{"Other"}, false}, {{"Main"}, true}, {{"Test Frames", "Main"}, true},
+    };
+    for (const Case& c : cases) {
+        KX::Projectors setup;
+        if (!c.regions.empty()) {
+            auto* projector = new KX::Projector;
+            setup.appendChild(projector);
+            for (const char* name : c.regions) {
+                auto* region = new KX::ProjectionRegion;
+                region->setName(name);
+                projector->mappings()->appendChild(region);
+            }
+        }
+        EXPECT_EQ(TimeLine::VideoExport::projectorShowsAct(act, &setup), c.shows)
+            << (c.regions.empty() ? "no projector" : c.regions.back());
+    }
+    KX::Projectors empty;
+    EXPECT_FALSE(TimeLine::VideoExport::projectorShowsAct(nullptr, &empty));
+}
+
 TEST(VideoExportFrames, TheFrameCountIsTheWholeAudioBlocksOfTheLength)
 {
     const struct
@@ -128,7 +176,7 @@ TEST_F(VideoExportTest, TwoSecondsGiveFiftyFramesInTheirColoursAndTheSineOfTheSo
     EXPECT_TRUE(prompt.messages.empty());
     EXPECT_EQ(source->size, QSize(1920, 1080));
     EXPECT_EQ(exporter.frameSize(), QSize(-1, -1));
-    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".part")));
+    EXPECT_EQ(temporariesBeside(path), 0);
 
     const std::string movie = path.toStdString();
     EXPECT_EQ(KXTest::movieSummary(ffprobe, movie),
@@ -170,7 +218,7 @@ TEST_F(VideoExportTest, CancelKeepsTheFramesWrittenOrNothingAsTheUserAnswers)
         EXPECT_EQ(prompt.messages[0].kind, QStringLiteral("question"));
         EXPECT_TRUE(prompt.messages[0].text.contains(QStringLiteral("7 of 50")))
             << prompt.messages[0].text.toStdString();
-        EXPECT_FALSE(QFile::exists(path + QStringLiteral(".part")));
+        EXPECT_EQ(temporariesBeside(path), 0);
         QFile result(path);
         ASSERT_TRUE(result.open(QIODevice::ReadOnly));
         const QByteArray bytes = result.readAll();
@@ -202,7 +250,7 @@ TEST_F(VideoExportTest, AnUnwritableTargetOrNoPictureIsReportedBeforeAnythingIsR
     ASSERT_EQ(prompt.messages.size(), 1u);
     EXPECT_TRUE(prompt.messages[0].text.contains(QStringLiteral("no context")));
     EXPECT_FALSE(QFile::exists(path));
-    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".part")));
+    EXPECT_EQ(temporariesBeside(path), 0);
 
     // No act: nothing at all.
     prompt.messages.clear();
