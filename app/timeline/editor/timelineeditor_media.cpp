@@ -4,6 +4,7 @@
 
 #include "app/shell/documentkinds.h"
 #include "app/showtree/showfilemodel.h"
+#include "app/showtree/userprompt.h"
 #include "app/timeline/composition/collections.h"
 #include "app/timeline/export/videoexport.h"
 #include "app/timeline/editor/editorservices.h"

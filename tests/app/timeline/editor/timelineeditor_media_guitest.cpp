@@ -19,6 +19,7 @@
 #include "engine/output/playback/transportclock.h"
 
 #include <QAction>
+#include <QMessageBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -650,8 +651,21 @@ TEST_F(MediaEditorTest, ExportVideoAsksForAMovieNamedAfterTheCompositionAndACanc
     services->settings().setValue(QStringLiteral("TimeLineEditor/MediaDir"), dir.path());
     QAction* exportVideo = action("actionExportVideo");
     ASSERT_TRUE(exportVideo->isEnabled());
+    // No projector shows the show's busses here: the movie would be black, and the user is told
+    // before anything else; No goes back.
     exportVideo->trigger();
     settle();
+    ASSERT_EQ(prompt().messages.size(), 1u);
+    EXPECT_EQ(prompt().messages[0].kind, QStringLiteral("question"));
+    EXPECT_TRUE(prompt().messages[0].text.contains(QStringLiteral("black"))) << prompt().messages[0].text.toStdString();
+    EXPECT_TRUE(prompt().dialogs.empty());
+    prompt().messages.clear();
+
+    prompt().answers.push_back(QMessageBox::Yes);
+    exportVideo->trigger();
+    settle();
+    ASSERT_EQ(prompt().messages.size(), 1u);
+    prompt().messages.clear();
     ASSERT_FALSE(prompt().dialogs.empty());
     const auto& asked = prompt().dialogs.back();
     EXPECT_EQ(asked.kind, QStringLiteral("save"));
