@@ -10,6 +10,7 @@
 #include "app/timeline/items/trackinfo.h"
 #include "app/timeline/catalogue/effectlistview.h"
 #include "app/timeline/stage/timelinescene.h"
+#include "app/timeline/transport/transport.h"
 #include "engine/model/projectionbus.h"
 #include "engine/model/show.h"
 #include "engine/model/showfile.h"
@@ -139,6 +140,11 @@ void TimeLineEditor::setShow(KX::Show* show)
     m_itemsView->setRootIndex(model->indexOfItem(act));
     m_player.setAct(act);
     CompositionFiles::applyShowRange(*act, *m_clock);
+    // A pause belongs to the composition it was made in: the next one's first Play plays.
+    if (m_clock->held()) {
+        m_clock->setHold(false);
+        m_transport->updateTransportActions();
+    }
 }
 
 void TimeLineEditor::updateRecentFileActions()

@@ -238,6 +238,28 @@ TEST_F(TimeLineEditorTest, F9IsTheLaserEnableAloneAndF11TogglesPause)
 
 // --- Transport ---------------------------------------------------------------------------------
 
+TEST_F(TimeLineEditorTest, APauseLeftOnWhenAnotherCompositionOpensEndsAndItsFirstPlayPlays)
+{
+    ASSERT_TRUE(demoWritten);
+    window->loadFile(demoFile);
+    action("actionPlay")->trigger();
+    tick(500000);
+    action("actionPause")->trigger();
+    action("actionStop")->trigger();
+    settle();
+    ASSERT_TRUE(window->clock()->held());
+
+    window->loadFile(demoFile);
+    settle();
+    EXPECT_FALSE(window->clock()->held());
+    EXPECT_EQ(marks(), "00100");
+    action("actionPlay")->trigger();
+    settle();
+    EXPECT_EQ(marks(), "10000");
+    tick(500000);
+    EXPECT_EQ(position(), "Pos   0:00:00.500");
+}
+
 TEST_F(TimeLineEditorTest, PlaysStopsPausesAndLoopsTheOpenedCompositionOnTheFakeClock)
 {
     ASSERT_TRUE(demoWritten);
