@@ -122,6 +122,9 @@ std::unique_ptr<KX::ShowFileItem> TimeLineEditor::defaultPatternCollection()
 void TimeLineEditor::decodeShowMedia(KX::Show* show, const QString& baseFolder)
 {
     m_mediaLoader->decodeShowMedia(show, baseFolder);
+    // The view painted while the decoder kept events going: its first columns were analysed
+    // without the sound.
+    soundTrackChanged();
 }
 
 void TimeLineEditor::holdTransport()

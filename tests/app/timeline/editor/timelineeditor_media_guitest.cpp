@@ -8,6 +8,7 @@
 #include "app/showtree/showfileitembytes.h"
 #include "app/timeline/composition/collections.h"
 #include "app/timeline/composition/medialoader.h"
+#include "app/timeline/items/spectrogramrenderer.h"
 #include "app/timeline/items/timelinescroll.h"
 #include "app/timeline/catalogue/effectlistview.h"
 #include "engine/geometry/frames/sequence.h"
@@ -644,6 +645,32 @@ TEST(MediaFileProbe, ANonMediaFileIsRefusedWithinTheTimeout)
 } // namespace
 
 namespace {
+
+class FullRefreshes : public TimeLine::SpectrogramRenderer
+{
+  public:
+    explicit FullRefreshes(std::vector<bool>* log) : m_log(log) {}
+    void requestImage(const TimeLine::SpectrogramRequest& r) override { m_log->push_back(r.fullRefresh); }
+
+  private:
+    std::vector<bool>* m_log;
+};
+
+TEST_F(MediaEditorTest, AfterTheShowsMediaAreDecodedTheWholeSpectrogramIsAskedForAgain)
+{
+    std::vector<bool> requests;
+    window->itemsView()->setSpectrogramRenderer(std::make_unique<FullRefreshes>(&requests));
+    window->resize(1200, 800);
+    window->show();
+    window->itemsView()->setSpectrumVisible(true);
+    settle();
+    ASSERT_FALSE(requests.empty()) << "the shown spectrum asks for its columns";
+    requests.clear();
+    // Columns asked for while the decoder ran were analysed without the sound.
+    window->decodeShowMedia(show(), dir.path());
+    ASSERT_FALSE(requests.empty());
+    EXPECT_TRUE(requests.back());
+}
 
 TEST_F(MediaEditorTest, ExportVideoAsksForAMovieNamedAfterTheCompositionAndACancelWritesNothing)
 {
