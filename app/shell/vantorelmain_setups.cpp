@@ -142,6 +142,9 @@ void VantorelMain::loadProjectorSetup()
     loaded.reset();
     section->setName(tr("Projectors").toStdString());
     section->resolveLinks();
+    // The numbered virtual lasers the program gave further projectors come back with them.
+    if (KX::DeviceRegistry* registry = KX::DeviceRegistry::instance())
+        KX::ProjectorLookups::registerNamedVirtualLasers(*section, *registry);
     if (builtIn)
         connectProjectorDevices();
 }

@@ -91,9 +91,10 @@ class MappingDialog : public QMainWindow, public MappingDialogWindow, public Set
     void showUniverses(KX::Projector* projector);
     void showProjector(KX::Projector* projector, bool rebuild);
 
-    // A new projector named "Projector 1" with a preview and the "Test Frames" mapping; the
-    // caller owns it.
-    static KX::Projector* createProjector();
+    // A new projector named "Projector 1" with a preview beside the setup's other projectors,
+    // the "Test Frames" mapping and, where the program plays on its default virtual laser, a
+    // free virtual laser of its own; the caller owns it.
+    KX::Projector* createProjector() const;
 
   public slots:
     void fileNew();

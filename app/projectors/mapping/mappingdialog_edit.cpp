@@ -11,12 +11,16 @@
 #include "engine/model/typeids.h"
 #include "engine/output/projector/attenuation.h"
 #include "engine/output/projector/projector.h"
+#include "engine/output/projector/projectorlookups.h"
+#include "engine/output/devices/deviceregistry.h"
+#include "engine/model/previewprojector.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QMimeData>
+#include <QPointF>
 #include <QTableView>
 
 #include <algorithm>
@@ -24,12 +28,46 @@
 
 namespace Settings {
 
-KX::Projector* MappingDialog::createProjector()
+namespace {
+
+// Where the n-th further projector stands on the stage beside the first: alternately right and
+// left of it, 200 and 400 units away, in rows 150 units apart, so that no icon covers another.
+QPointF stageOffset(int others)
+{
+    if (others <= 0)
+        return QPointF();
+    const int step = (others + 1) / 2;
+    const double side = others % 2 ? 1.0 : -1.0;
+    return QPointF(side * 200.0 * double((step - 1) % 2 + 1), -150.0 * double((step - 1) / 2));
+}
+
+} // namespace
+
+KX::Projector* MappingDialog::createProjector() const
 {
     auto* projector = new KX::Projector;
     projector->setName(tr("Projector 1").toStdString());
-    if (KX::ShowFileItem* previews = projector->previews())
-        previews->appendNewChild(KX::TypeId::PreviewProjector);
+    KX::Projectors* document = projectors();
+    int others = 0;
+    if (document) {
+        for (const KX::ShowFileItem* child : document->children())
+            others += child->typeId() == int(KX::TypeId::Projector) ? 1 : 0;
+    }
+    if (KX::ShowFileItem* previews = projector->previews()) {
+        if (auto* preview = dynamic_cast<KX::PreviewProjector*>(previews->appendNewChild(KX::TypeId::PreviewProjector))) {
+            const QPointF offset = stageOffset(others);
+            preview->position.x += offset.x();
+            preview->position.y += offset.y();
+            preview->target.x += offset.x();
+            preview->target.y += offset.y();
+        }
+    }
+    // Each new projector plays on a virtual laser of its own, so it shows at once what it plays.
+    if (KX::DeviceRegistry* registry = KX::DeviceRegistry::instance(); registry && document) {
+        const std::string device = KX::ProjectorLookups::freeVirtualLaser(*document, *registry);
+        if (!device.empty())
+            projector->setDeviceName(device, registry);
+    }
     if (KX::ShowFileItem* mappings = projector->mappings()) {
         auto* testFrames = new KX::ProjectionRegion;
         testFrames->setName(TestFrames::DefaultTarget);

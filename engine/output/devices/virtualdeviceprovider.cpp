@@ -81,4 +81,34 @@ std::vector<std::string> registerVirtualLaserDevices(DeviceRegistry& registry, c
     return names;
 }
 
+int virtualLaserNumber(const std::string& name)
+{
+    const std::string base = DefaultVirtualLaserName;
+    if (name == base)
+        return 1;
+    if (name.size() <= base.size() + 1 || name.compare(0, base.size(), base) != 0 || name[base.size()] != ' ')
+        return 0;
+    const std::string digits = name.substr(base.size() + 1);
+    if (digits.size() > 6 || digits[0] == '0' || digits.find_first_not_of("0123456789") != std::string::npos)
+        return 0;
+    const int number = std::atoi(digits.c_str());
+    return number >= 2 ? number : 0;
+}
+
+std::string virtualLaserName(int number)
+{
+    return number <= 1 ? std::string(DefaultVirtualLaserName)
+                       : std::string(DefaultVirtualLaserName) + " " + std::to_string(number);
+}
+
+bool ensureVirtualLaserDevice(DeviceRegistry& registry, const std::string& name)
+{
+    if (name.empty() || registry.findLaserDevice(name))
+        return false;
+    VirtualLaserDevice::Config config;
+    config.recordSamples = false; // a user's device plays for hours
+    registry.addLaserDevice(new VirtualLaserDevice(name, config));
+    return true;
+}
+
 } // namespace KX

@@ -31,4 +31,12 @@ std::vector<std::string> registerVirtualLaserDevices(DeviceRegistry& registry, c
 // The name of the device registered when nothing is configured.
 extern const char* const DefaultVirtualLaserName;
 
+// The virtual lasers the program adds for further projectors are numbered: "Virtual Laser" is
+// the first, then "Virtual Laser 2", "Virtual Laser 3", ... The number of such a name, or 0.
+int virtualLaserNumber(const std::string& name);
+std::string virtualLaserName(int number);
+// Registers a virtual laser of that name unless a device of that name is registered; true when
+// one was added.
+bool ensureVirtualLaserDevice(DeviceRegistry& registry, const std::string& name);
+
 } // namespace KX

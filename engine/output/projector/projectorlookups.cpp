@@ -8,6 +8,8 @@
 #include "engine/output/devices/deviceregistry.h"
 #include "engine/output/devices/dmxdevice.h"
 #include "engine/output/devices/laserdevice.h"
+#include "engine/output/devices/laserdevice_virtual.h"
+#include "engine/output/devices/virtualdeviceprovider.h"
 #include "engine/output/projector/projector.h"
 
 namespace KX {
@@ -86,6 +88,45 @@ std::vector<UniverseInfo*> ProjectorLookups::universes(const Projectors& setup, 
         }
     });
     return list;
+}
+
+std::string ProjectorLookups::freeVirtualLaser(const Projectors& setup, DeviceRegistry& registry)
+{
+    auto used = [&](const std::string& name) {
+        for (const ShowFileItem* child : setup.children()) {
+            if (child->typeId() == int(TypeId::Projector) && static_cast<const Projector*>(child)->deviceName() == name)
+                return true;
+        }
+        return false;
+    };
+    // Only where the program plays on its own default device: names the user configured, and
+    // real hardware, are the user's to choose.
+    if (!dynamic_cast<VirtualLaserDevice*>(registry.findLaserDevice(DefaultVirtualLaserName)))
+        return std::string();
+    for (LaserDevice* device : registry.laserDevices()) {
+        if (dynamic_cast<VirtualLaserDevice*>(device) && virtualLaserNumber(device->name()) > 0 &&
+            !used(device->name()))
+            return device->name();
+    }
+    for (int number = 2;; ++number) {
+        const std::string name = virtualLaserName(number);
+        if (!registry.findLaserDevice(name) && !used(name)) {
+            ensureVirtualLaserDevice(registry, name);
+            return name;
+        }
+    }
+}
+
+void ProjectorLookups::registerNamedVirtualLasers(const Projectors& setup, DeviceRegistry& registry)
+{
+    for (const ShowFileItem* child : setup.children()) {
+        if (child->typeId() != int(TypeId::Projector))
+            continue;
+        const std::string& name = static_cast<const Projector*>(child)->deviceName();
+        // Only the numbered ones the program made; other names are the user's own devices.
+        if (virtualLaserNumber(name) >= 2)
+            ensureVirtualLaserDevice(registry, name);
+    }
 }
 
 void ProjectorLookups::updateDeviceUniverses(Projectors& setup, DeviceRegistry& registry)

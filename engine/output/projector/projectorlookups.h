@@ -33,6 +33,13 @@ public:
     // entry per DMX port at the port's index: existing entries are updated in place without
     // notification, missing ones appended; entries beyond the ports stay.
     static void updateDeviceUniverses(Projectors& setup, DeviceRegistry& registry);
+    // Where the registry holds the default virtual laser: a numbered virtual laser no projector
+    // of the setup uses, the first registered one in the registry's order, else a new
+    // "Virtual Laser <n>" registered with the lowest free number. Empty without the default one.
+    static std::string freeVirtualLaser(const Projectors& setup, DeviceRegistry& registry);
+    // Registers the numbered virtual lasers the projectors of a loaded setup name and the
+    // registry lacks, so that each plays again where it played when it was saved.
+    static void registerNamedVirtualLasers(const Projectors& setup, DeviceRegistry& registry);
 
 private:
     static ProjectionRegion* regionForBus(const Projector& projector, const ProjectionBus& bus);

@@ -3,6 +3,8 @@
 #include "engine/model/projectors.h"
 #include "engine/model/universeinfo.h"
 #include "engine/output/devices/deviceregistry.h"
+#include "engine/output/devices/laserdevice.h"
+#include "engine/output/devices/virtualdeviceprovider.h"
 #include "engine/output/projector/projector.h"
 #include "engine/output/projector/projectorlookups.h"
 
@@ -10,6 +12,10 @@
 #include "tests/support/recordingobserver.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 using KX::Projector;
 using KX::ProjectorLookups;
@@ -160,4 +166,79 @@ TEST(ProjectorLookups, UpdatesUniversesOfTheProjectorsOfRegisteredDevices)
     auto* fifth = dynamic_cast<KX::UniverseInfo*>(s.a->universes()->child(4));
     EXPECT_EQ(fourth->portName(), "keep 4");
     EXPECT_EQ(fifth->portName(), "keep 5");
+}
+
+TEST(ProjectorLookupsVirtualLasers, ANewProjectorGetsTheNextFreeNumberedVirtualLaser)
+{
+    struct Case
+    {
+        std::vector<std::string> registered; // virtual lasers, in registry order
+        std::vector<std::string> bound;      // device names of the setup's projectors
+        std::string expected;
+        std::vector<std::string> after;      // the registry's names afterwards
+    };
+    const Case cases[] = {
+        // Without the default device the program plays on, nothing is chosen or made.
+        {{}, {}, "", {}},
+        {{"Stage L"}, {}, "", {"Stage L"}},
+        // The default is taken by the first projector; the next one gets "Virtual Laser 2".
+        {{"Virtual Laser"}, {"Virtual Laser"}, "Virtual Laser 2", {"Virtual Laser", "Virtual Laser 2"}},
+        // A free numbered one is reused, the lowest free number is made.
+        {{"Virtual Laser", "Virtual Laser 3"}, {"Virtual Laser"}, "Virtual Laser 3", {"Virtual Laser", "Virtual Laser 3"}},
+        {{"Virtual Laser", "Virtual Laser 2"}, {"Virtual Laser", "Virtual Laser 2"}, "Virtual Laser 3",
+         {"Virtual Laser", "Virtual Laser 2", "Virtual Laser 3"}},
+        // A name a projector holds without its device counts as taken.
+        {{"Virtual Laser"}, {"Virtual Laser", "Virtual Laser 2"}, "Virtual Laser 3",
+         {"Virtual Laser", "Virtual Laser 3"}},
+        // Nobody on the default: it is the free one.
+        {{"Virtual Laser"}, {}, "Virtual Laser", {"Virtual Laser"}},
+    };
+    for (const Case& c : cases) {
+        KX::DeviceRegistry registry;
+        for (const std::string& name : c.registered)
+            KX::ensureVirtualLaserDevice(registry, name);
+        KX::Projectors setup;
+        for (const std::string& name : c.bound) {
+            auto* p = new Projector;
+            p->setDeviceName(name, nullptr);
+            setup.appendChild(p);
+        }
+        EXPECT_EQ(ProjectorLookups::freeVirtualLaser(setup, registry), c.expected);
+        std::vector<std::string> names;
+        for (KX::LaserDevice* d : registry.laserDevices())
+            names.push_back(d->name());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, c.after) << c.expected;
+    }
+}
+
+TEST(ProjectorLookupsVirtualLasers, ALoadedSetupBringsBackTheNumberedVirtualLasersItsProjectorsName)
+{
+    KX::DeviceRegistry registry;
+    KX::ensureVirtualLaserDevice(registry, "Virtual Laser");
+    KX::Projectors setup;
+    for (const char* name : {"Virtual Laser", "Virtual Laser 4", "Virtual Laser 02", "Stage", "Virtual Laser 2", ""}) {
+        auto* p = new Projector;
+        p->setDeviceName(name, nullptr);
+        setup.appendChild(p);
+    }
+    ProjectorLookups::registerNamedVirtualLasers(setup, registry);
+    std::vector<std::string> names;
+    for (KX::LaserDevice* d : registry.laserDevices())
+        names.push_back(d->name());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Virtual Laser", "Virtual Laser 2", "Virtual Laser 4"}));
+}
+
+TEST(ProjectorLookupsVirtualLasers, NumberedNamesReadAndWrite)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"Virtual Laser", 1}, {"Virtual Laser 2", 2}, {"Virtual Laser 17", 17}, {"Virtual Laser 1", 0},
+        {"Virtual Laser 0", 0}, {"Virtual Laser 02", 0}, {"Virtual Laser x", 0}, {"Virtual Laser ", 0},
+        {"Virtual Laser  2", 0}, {"Virtual Laser2", 0}, {"virtual laser 2", 0}, {"Virtual Laser 1234567", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KX::virtualLaserNumber(c.first), c.second) << c.first;
+    EXPECT_EQ(KX::virtualLaserName(1), "Virtual Laser");
+    EXPECT_EQ(KX::virtualLaserName(5), "Virtual Laser 5");
 }

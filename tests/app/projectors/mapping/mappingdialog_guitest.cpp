@@ -342,6 +342,33 @@ TEST_F(MappingWindow, EveryProjectorRowChoosesItsDeviceFromTheList)
     EXPECT_EQ(made[0]->deviceName(), "B");
 }
 
+TEST_F(MappingWindow, EachNewProjectorPlaysOnAVirtualLaserOfItsOwnBesideTheOthers)
+{
+    addDevice("Virtual Laser", "");
+    start();
+    Settings::MappingDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    window->fileNew();
+    std::vector<std::string> devices;
+    std::vector<std::pair<double, double>> places;
+    for (int i = 0; i < 4; ++i) {
+        window->addProjector();
+        auto* p = static_cast<KX::Projector*>(window->projectors()->child(window->projectors()->childCount() - 1));
+        devices.push_back(p->deviceName());
+        auto* preview = dynamic_cast<KX::PreviewProjector*>(p->previews()->child(0));
+        ASSERT_NE(preview, nullptr);
+        places.emplace_back(preview->position.x, preview->position.y);
+        // The beam points ahead from where it stands.
+        EXPECT_EQ(preview->target.x - preview->position.x, 0.0);
+    }
+    EXPECT_EQ(devices, (std::vector<std::string>{"Virtual Laser", "Virtual Laser 2", "Virtual Laser 3",
+                                                 "Virtual Laser 4"}));
+    for (size_t i = 0; i < places.size(); ++i)
+        for (size_t j = i + 1; j < places.size(); ++j)
+            EXPECT_NE(places[i], places[j]) << i << " and " << j << " stand on one spot";
+    EXPECT_TRUE(KX::DeviceRegistry::instance()->findLaserDevice("Virtual Laser 4"));
+}
+
 TEST_F(MappingWindow, DeviceTextsNeverReachToolTipsAsRichText)
 {
     addDevice("<b>Laser</b>", "<img src=x>");
