@@ -4,11 +4,13 @@
 // default collections instead: the demo's animations as an animation collection and the demo as
 // the one pattern of a pattern collection, each in English and German names. With --setups it
 // writes the built-in projector setups: one projector on the virtual laser that shows the bus
-// "Main", so the demo and a new composition play with beams on a fresh home.
+// "Main", so the demo and a new composition play with beams on a fresh home. With --library it
+// writes the built-in fixture library: generic fixture types a lighting user patches at once.
 //
 //   demoshow <output file>
 //   demoshow --collections <folder>
 //   demoshow --setups <folder>
+//   demoshow --library <folder>
 
 #include "engine/effects/effectstypes.h"
 #include "engine/effects/kinds/effectkindstypes.h"
@@ -21,6 +23,8 @@
 #include "engine/geometry/frames/sequence.h"
 #include "engine/geometry/frames/vectorobject.h"
 #include "engine/geometry/frames/geometrytypes.h"
+#include "engine/lighting/attribute.h"
+#include "engine/lighting/fixture.h"
 #include "engine/lighting/lightingtypes.h"
 #include "engine/model/composition/compositionfile.h"
 #include "engine/model/composition/newcomposition.h"
@@ -341,14 +345,90 @@ int writeSetups(const std::string& folder)
     return 0;
 }
 
+// One attribute: its kind, its coarse channel and, for 16-bit control, its fine channel.
+struct AttributeSpec
+{
+    const char* kind;
+    int coarse;
+    int fine;
+    double defaultValue;
+};
+
+int writeLibrary(const std::string& folder)
+{
+    struct Personality
+    {
+        const char* name;
+        std::vector<AttributeSpec> attributes;
+    };
+    // Kinds are the fixture editor's standard ones; channels are those of common generic
+    // fixtures. Definitions in name order, as the library files them.
+    const struct
+    {
+        const char* type;
+        std::vector<Personality> personalities;
+    } types[] = {
+        {"CMY Wash",
+         {{"Default",
+           {{"Dimmer", 1, 0, 0.0}, {"Shutter", 2, 0, 1.0}, {"Cyan", 3, 0, 0.0}, {"Magenta", 4, 0, 0.0},
+            {"Yellow", 5, 0, 0.0}}}}},
+        {"Dimmer", {{"Default", {{"Dimmer", 1, 0, 0.0}}}}},
+        {"Fog Machine", {{"Default", {{"Fog", 1, 0, 0.0}}}}},
+        {"Moving Head",
+         {{"8-bit",
+           {{"Pan", 1, 0, 0.5}, {"Tilt", 2, 0, 0.5}, {"Dimmer", 3, 0, 0.0}, {"Shutter", 4, 0, 1.0},
+            {"Color Wheel", 5, 0, 0.0}, {"Gobo Wheel", 6, 0, 0.0}}},
+          {"16-bit",
+           {{"Pan", 1, 2, 0.5}, {"Tilt", 3, 4, 0.5}, {"Dimmer", 5, 0, 0.0}, {"Shutter", 6, 0, 1.0},
+            {"Color Wheel", 7, 0, 0.0}, {"Gobo Wheel", 8, 0, 0.0}, {"Focus", 9, 0, 0.5}}}}},
+        {"RGB Par", {{"Default", {{"Red", 1, 0, 0.0}, {"Green", 2, 0, 0.0}, {"Blue", 3, 0, 0.0}}}}},
+        {"RGBA Par",
+         {{"Default",
+           {{"Dimmer", 1, 0, 0.0}, {"Red", 2, 0, 0.0}, {"Green", 3, 0, 0.0}, {"Blue", 4, 0, 0.0},
+            {"Amber", 5, 0, 0.0}}}}},
+        {"RGBW Par",
+         {{"Default",
+           {{"Dimmer", 1, 0, 0.0}, {"Red", 2, 0, 0.0}, {"Green", 3, 0, 0.0}, {"Blue", 4, 0, 0.0},
+            {"White", 5, 0, 0.0}}}}},
+        {"Strobe", {{"Default", {{"Dimmer", 1, 0, 0.0}, {"Shutter", 2, 0, 0.0}}}}},
+    };
+    std::unique_ptr<KX::ShowFileItem> library(KX::ShowFileItem::create(T::Fixtures));
+    library->setName("Fixture Library");
+    KX::ShowFileItem* generic = KX::ShowFileItem::create(T::Fixtures);
+    generic->setName("Generic");
+    library->appendChild(generic);
+    for (const auto& t : types) {
+        KX::ShowFileItem* definition = KX::ShowFileItem::create(T::Fixtures);
+        definition->setName(t.type);
+        for (const Personality& p : t.personalities) {
+            auto* fixture = static_cast<KX::Lighting::Fixture*>(KX::ShowFileItem::create(T::Fixture));
+            fixture->setName(p.name);
+            fixture->setManufacturer("Generic");
+            fixture->setType(t.type);
+            for (const AttributeSpec& a : p.attributes) {
+                auto* attribute = static_cast<KX::Lighting::Attribute*>(KX::ShowFileItem::create(T::Attribute));
+                attribute->setName(a.kind);
+                attribute->setChannels(a.coarse, a.fine);
+                attribute->setDefaultValue(a.defaultValue);
+                fixture->appendChild(attribute);
+            }
+            definition->appendChild(fixture);
+        }
+        generic->appendChild(definition);
+    }
+    return writeItem(*library, folder + "/sysdefault.kdl", "KXFL");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const bool collections = argc == 3 && std::string(argv[1]) == "--collections";
     const bool setups = argc == 3 && std::string(argv[1]) == "--setups";
-    if (argc != 2 && !collections && !setups) {
-        std::fprintf(stderr, "usage: %s <output file> | --collections <folder> | --setups <folder>\n", argv[0]);
+    const bool library = argc == 3 && std::string(argv[1]) == "--library";
+    if (argc != 2 && !collections && !setups && !library) {
+        std::fprintf(stderr, "usage: %s <output file> | --collections <folder> | --setups <folder> | --library <folder>\n",
+                     argv[0]);
         return 2;
     }
     // Objects build their standard children through the type table.
@@ -363,6 +443,8 @@ int main(int argc, char** argv)
         return writeCollections(argv[2]);
     if (setups)
         return writeSetups(argv[2]);
+    if (library)
+        return writeLibrary(argv[2]);
     const std::unique_ptr<KX::Show> show = buildDemoShow();
     KX::DefaultKeyProvider keys;
     std::string error;
