@@ -53,15 +53,24 @@ int32_t Attribute::highestChannel() const
     return std::max({m_coarse, m_fine, m_finer, int32_t(0)});
 }
 
+bool Attribute::emitsLight(const std::string& kind)
+{
+    static const char* const kinds[] = {"Red", "Green", "Blue", "White", "Amber", "UV", "Lime"};
+    for (const char* k : kinds)
+        if (kind == k)
+            return true;
+    return false;
+}
+
 void Attribute::renderDmx(int64_t address, const NamedValueList& values, double dimmer, double master,
-                          bool highlighted, uint8_t* buffer, size_t size) const
+                          bool highlighted, uint8_t* buffer, size_t size, bool intensityInColour) const
 {
     if (!buffer)
         return;
     const std::string kind = name();
     double v = m_default;
     values.find(kind, v);
-    if (kind == "Dimmer")
+    if (kind == "Dimmer" || (intensityInColour && m_dimmerMode == DimmerIndependent && emitsLight(kind)))
         v *= master;
     else if (m_dimmerMode == DimmerScaled)
         v *= dimmer;

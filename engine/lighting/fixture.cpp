@@ -62,9 +62,12 @@ void Fixture::render(int64_t address, const NamedValueList& values, bool highlig
     double dimmer = 1.0;
     values.find("Dimmer", dimmer);
     dimmer *= master;
+    bool hasDimmer = false;
+    for (const ShowFileItem* child : children())
+        hasDimmer = hasDimmer || (dynamic_cast<const Attribute*>(child) && child->name() == "Dimmer");
     for (const ShowFileItem* child : children())
         if (const auto* a = dynamic_cast<const Attribute*>(child))
-            a->renderDmx(address, values, dimmer, master, highlighted, buffer, size);
+            a->renderDmx(address, values, dimmer, master, highlighted, buffer, size, !hasDimmer);
 }
 
 void Fixture::renderDmx(int address, const NamedValueList& values, bool highlighted, std::vector<uint8_t>& buffer,

@@ -84,6 +84,15 @@ TEST(FixtureDmx, RenderTable)
         {"negative address", {{"A", 1}, {"B", 6}}, {{"A", 1.0}, {"B", 1.0}}, -5, 1.0, false, 512, {{0, 0xFF}}},
         {"hostile address", {{"A", INT32_MAX}}, {{"A", 1.0}}, INT32_MAX, 1.0, false, 512, {}},
         {"hostile negative address", {{"A", INT32_MAX}}, {{"A", 1.0}}, INT32_MIN, 1.0, false, 512, {}},
+        // Without a dimmer the light is in the colours: the master (and a blackout) scales them.
+        {"no dimmer: blackout darkens the colours", {{"Red", 1}, {"Green", 2}, {"Pan", 3}},
+         {{"Red", 1.0}, {"Green", 0.5}, {"Pan", 1.0}}, 0, 0.0, false, 512, {{0, 0x00}, {1, 0x00}, {2, 0xFF}}},
+        {"no dimmer: half master halves the colours", {{"Red", 1}, {"White", 2}}, {{"Red", 1.0}, {"White", 0.5}}, 0,
+         0.5, false, 512, {{0, 0x7F}, {1, 0x3F}}},
+        {"with a dimmer the colours keep their level", {{"Dimmer", 1}, {"Red", 2}}, {{"Dimmer", 1.0}, {"Red", 1.0}}, 0,
+         0.0, false, 512, {{0, 0x00}, {1, 0xFF}}},
+        {"no dimmer: a scaled colour is scaled once", {{"Blue", 1, 0, 0, 1}}, {{"Blue", 1.0}}, 0, 0.5, false, 512,
+         {{0, 0x7F}}},
     };
     for (const RenderCase& c : cases) {
         SCOPED_TRACE(c.what);

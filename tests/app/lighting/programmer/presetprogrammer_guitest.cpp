@@ -359,20 +359,26 @@ TEST_F(Programmer, BlackoutRemembersTheMasterAndAMasterChangeUnchecksIt)
 TEST_F(Programmer, BlackoutSendsZerosForTheIntensityOfEveryPatchedFixture)
 {
     KX::Lighting::Fixture* fixture = addFixture("Par", {{"Dimmer", 0}, {"Red", 1}, {"Pan", 0}});
+    // A fixture without a dimmer: its light is in its colours.
+    KX::Lighting::Fixture* rgb = addFixture("RGB", {{"Red", 0}, {"Green", 0}});
     auto* universe = new KX::Lighting::Universe;
     universe->setName("Stage");
     auto* entry = new KX::Lighting::PatchEntry;
     entry->setFixture(fixture, 10, 3);
     universe->appendChild(entry);
+    auto* rgbEntry = new KX::Lighting::PatchEntry;
+    rgbEntry->setFixture(rgb, 20, 2);
+    universe->appendChild(rgbEntry);
     section(T::VirtualUniverses)->appendChild(universe);
     ASSERT_NE(open(), nullptr);
     KX::FixtureManager* manager = controller->fixtureManager();
     ASSERT_NE(manager, nullptr);
 
-    select({fixture});
+    select({fixture, rgb});
     window->buttonLive->setChecked(true);
     window->updatePreset("Dimmer", 1.0);
     window->updatePreset("Red", 1.0);
+    window->updatePreset("Green", 0.5);
     window->updatePreset("Pan", 0.5);
     manager->outputTimerTimeout();
     const std::vector<uint8_t>* bytes = manager->bufferForUniverse(universe);
@@ -381,6 +387,8 @@ TEST_F(Programmer, BlackoutSendsZerosForTheIntensityOfEveryPatchedFixture)
     EXPECT_EQ((*bytes)[10], 255);
     EXPECT_EQ((*bytes)[11], 255);
     EXPECT_EQ((*bytes)[12], 127);
+    EXPECT_EQ((*bytes)[20], 255);
+    EXPECT_EQ((*bytes)[21], 127);
 
     window->pushButtonBlackout->setChecked(true);
     manager->outputTimerTimeout();
@@ -389,12 +397,16 @@ TEST_F(Programmer, BlackoutSendsZerosForTheIntensityOfEveryPatchedFixture)
     EXPECT_EQ((*bytes)[11], 0);
     // Position is not light: the head stays where it points.
     EXPECT_EQ((*bytes)[12], 127);
+    EXPECT_EQ((*bytes)[20], 0);
+    EXPECT_EQ((*bytes)[21], 0);
 
     window->pushButtonBlackout->setChecked(false);
     manager->outputTimerTimeout();
     bytes = manager->bufferForUniverse(universe);
     EXPECT_EQ((*bytes)[10], 255);
     EXPECT_EQ((*bytes)[11], 255);
+    EXPECT_EQ((*bytes)[20], 255);
+    EXPECT_EQ((*bytes)[21], 127);
 }
 
 TEST_F(Programmer, ResetEmptiesProgrammerOutputAndSelections)
