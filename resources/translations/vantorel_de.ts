@@ -3541,6 +3541,18 @@ entfernen</translation>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
+    <message>
+        <source>Store Preset</source>
+        <translation>Preset speichern</translation>
+    </message>
+    <message>
+        <source>Select the preset in the list to store the programmer&apos;s values into. Add a preset first when the list is empty.</source>
+        <translation>Wählen Sie in der Liste das Preset, in das die Werte des Programmers gespeichert werden sollen. Ist die Liste leer, legen Sie zuerst ein Preset an.</translation>
+    </message>
+    <message>
+        <source>Select the cue of a cue list to store the programmer&apos;s values into. Add a cue list and a cue first when there is none.</source>
+        <translation>Wählen Sie die Cue einer Cue-Liste, in die die Werte des Programmers gespeichert werden sollen. Gibt es keine, legen Sie zuerst eine Cue-Liste und eine Cue an.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewImageRenderer</name>

@@ -3541,6 +3541,18 @@ Cue</source>
         <source>&amp;Help</source>
         <translation>도움말(&amp;H)</translation>
     </message>
+    <message>
+        <source>Store Preset</source>
+        <translation>프리셋 저장</translation>
+    </message>
+    <message>
+        <source>Select the preset in the list to store the programmer&apos;s values into. Add a preset first when the list is empty.</source>
+        <translation>프로그래머의 값을 저장할 프리셋을 목록에서 선택하십시오. 목록이 비어 있으면 먼저 프리셋을 추가하십시오.</translation>
+    </message>
+    <message>
+        <source>Select the cue of a cue list to store the programmer&apos;s values into. Add a cue list and a cue first when there is none.</source>
+        <translation>프로그래머의 값을 저장할 큐 목록의 큐를 선택하십시오. 없으면 먼저 큐 목록과 큐를 추가하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewImageRenderer</name>

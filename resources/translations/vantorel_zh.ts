@@ -3541,6 +3541,18 @@ Cue</source>
         <source>&amp;Help</source>
         <translation>帮助(&amp;H)</translation>
     </message>
+    <message>
+        <source>Store Preset</source>
+        <translation>存储预设</translation>
+    </message>
+    <message>
+        <source>Select the preset in the list to store the programmer&apos;s values into. Add a preset first when the list is empty.</source>
+        <translation>请在列表中选择要存储编程器数值的预设。列表为空时，请先添加一个预设。</translation>
+    </message>
+    <message>
+        <source>Select the cue of a cue list to store the programmer&apos;s values into. Add a cue list and a cue first when there is none.</source>
+        <translation>请选择要存储编程器数值的场景列表中的场景。如果没有，请先添加场景列表和场景。</translation>
+    </message>
 </context>
 <context>
     <name>PreviewImageRenderer</name>

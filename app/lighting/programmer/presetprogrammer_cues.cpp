@@ -94,8 +94,13 @@ void PresetProgrammer::storePreset()
 {
     const QModelIndex current = listViewPresets->currentIndex();
     KX::ShowFileItem* stored = m_model->itemFromIndexOrNull(current);
-    if (!stored || stored->typeId() != int(T::Preset))
+    if (!stored || stored->typeId() != int(T::Preset)) {
+        // Storing needs a preset to store into: say so rather than do nothing.
+        m_shell.prompt().information(this, tr("Store Preset"),
+                                     tr("Select the preset in the list to store the programmer's values into. "
+                                        "Add a preset first when the list is empty."));
         return;
+    }
     KX::ShowFileItem* preset = programmerPreset.clone();
     preset->setName(stored->name());
     const QString text = tr("Store Preset named \"%1\"").arg(nameOf(preset));
@@ -220,8 +225,12 @@ KX::Lighting::Cue* PresetProgrammer::currentCue() const
 void PresetProgrammer::storeCue()
 {
     KX::Lighting::Cue* current = currentCue();
-    if (!current)
+    if (!current) {
+        m_shell.prompt().information(this, tr("Store Cue"),
+                                     tr("Select the cue of a cue list to store the programmer's values into. "
+                                        "Add a cue list and a cue first when there is none."));
         return;
+    }
     auto* cue = new KX::Lighting::Cue;
     cue->setName(current->name());
     cue->ownPreset()->copyValues(programmerPreset);

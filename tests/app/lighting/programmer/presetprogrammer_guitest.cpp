@@ -829,8 +829,17 @@ TEST_F(Programmer, TheCurrentCueListFollowsASetupReplacedByNewAndOpen)
     // Without a cue list the cue commands have nothing to act on.
     const int steps = stack()->count();
     window->addCueStep();
+    prompt.messages.clear();
     window->storeCue();
     EXPECT_EQ(stack()->count(), steps);
+    // ... and Store says what it needs rather than doing nothing.
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].title, QStringLiteral("Store Cue"));
+    prompt.messages.clear();
+    window->storePreset();
+    EXPECT_EQ(stack()->count(), steps);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].title, QStringLiteral("Store Preset"));
 
     prompt.names.push_back(path);
     window->fileOpen();
