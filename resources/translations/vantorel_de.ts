@@ -3886,6 +3886,30 @@ entfernen</translation>
         <source>Import Bus</source>
         <translation>Bus importieren</translation>
     </message>
+    <message>
+        <source>Add Projector</source>
+        <translation>Projektor hinzufügen</translation>
+    </message>
+    <message>
+        <source>Insert Projector</source>
+        <translation>Projektor einfügen</translation>
+    </message>
+    <message>
+        <source>Create or Reset Mappings</source>
+        <translation>Zuordnungen anlegen oder zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>New Projector Setup</source>
+        <translation>Neue Projektoreinrichtung</translation>
+    </message>
+    <message>
+        <source>Open Projector Setup</source>
+        <translation>Projektoreinrichtung öffnen</translation>
+    </message>
 </context>
 <context>
     <name>Settings::MappingDialogForm</name>
@@ -3976,6 +4000,14 @@ entfernen</translation>
     <message>
         <source>Mapping</source>
         <translation>Zuordnung</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
     </message>
 </context>
 <context>
@@ -4144,6 +4176,13 @@ entfernen</translation>
     <message>
         <source>Attenuation 1</source>
         <translation>Abschwächung 1</translation>
+    </message>
+</context>
+<context>
+    <name>Settings::SettingsPageGeometry</name>
+    <message>
+        <source>Move Corners</source>
+        <translation>Ecken verschieben</translation>
     </message>
 </context>
 <context>

@@ -491,6 +491,30 @@ void SettingsPageGeometry::moveEdge(int edge, const QPointF& delta)
     updateCorners();
 }
 
+void SettingsPageGeometry::beginCornerDrag()
+{
+    if (m_cornerDrag)
+        return;
+    m_cornerDrag = true;
+    emit cornerDragStarted();
+}
+
+void SettingsPageGeometry::endCornerDrag()
+{
+    if (!m_cornerDrag)
+        return;
+    m_cornerDrag = false;
+    emit cornerDragFinished();
+}
+
+void SettingsPageGeometry::endGesture()
+{
+    if (!m_cornerDrag)
+        return;
+    m_cornerDrag = false;
+    computeCorners();
+}
+
 void SettingsPageGeometry::moveAll(const QPointF& delta)
 {
     for (KX::Vector& c : m_corners)
