@@ -4106,6 +4106,10 @@ entfernen</translation>
         <source>Attenuation</source>
         <translation>Dämpfung</translation>
     </message>
+    <message>
+        <source>Drop on Mapping Table</source>
+        <translation>Auf die Zuordnungstabelle ablegen</translation>
+    </message>
 </context>
 <context>
     <name>Settings::SettingsPageAttenuation</name>

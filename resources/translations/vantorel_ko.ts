@@ -4106,6 +4106,10 @@ Cue</source>
         <source>Attenuation</source>
         <translation>감쇠</translation>
     </message>
+    <message>
+        <source>Drop on Mapping Table</source>
+        <translation>매핑 표에 놓기</translation>
+    </message>
 </context>
 <context>
     <name>Settings::SettingsPageAttenuation</name>

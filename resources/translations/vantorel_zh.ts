@@ -4106,6 +4106,10 @@ Cue</source>
         <source>Attenuation</source>
         <translation>衰减</translation>
     </message>
+    <message>
+        <source>Drop on Mapping Table</source>
+        <translation>放到映射表上</translation>
+    </message>
 </context>
 <context>
     <name>Settings::SettingsPageAttenuation</name>

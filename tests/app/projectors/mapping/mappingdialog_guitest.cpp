@@ -32,6 +32,7 @@
 #include <QAction>
 #include <QBuffer>
 #include <QGraphicsView>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QDir>
 #include <QFile>
@@ -1189,6 +1190,11 @@ TEST_F(MappingWithComposition, EveryEditOfTheWindowIsOneUndoStepThatUndoAndRedoW
         QTest::mouseClick(f.regionTable->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QTest::mouseDClick(f.regionTable->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     };
+    const auto dropCell = [&](int fromRow, int fromColumn, int toRow, int toColumn) {
+        std::unique_ptr<QMimeData> data(table->mimeData({table->index(fromRow, fromColumn)}));
+        ASSERT_NE(data, nullptr);
+        EXPECT_TRUE(table->dropMimeData(data.get(), Qt::CopyAction, -1, -1, table->index(toRow, toColumn)));
+    };
     struct Case
     {
         const char* what;
@@ -1229,6 +1235,8 @@ TEST_F(MappingWithComposition, EveryEditOfTheWindowIsOneUndoStepThatUndoAndRedoW
              f.actionPaste->trigger();
          }},
         {"New", [&] { f.actionNew->trigger(); }},
+        {"a mapping dropped onto an empty cell", [&] { dropCell(0, 1, 1, 2); }},
+        {"a mapping dropped onto a mapping", [&] { dropCell(0, 1, 1, 1); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
