@@ -175,6 +175,9 @@ SettingsPageGeometry::SettingsPageGeometry(QWidget* parent, KX::ProjectionRegion
 
 SettingsPageGeometry::~SettingsPageGeometry()
 {
+    // A drag cut short by the page going (another cell picked, the window left) is recorded as
+    // far as it went; the window must not keep its starting state.
+    endCornerDrag();
     // The handles call back into the page while they go; the scene goes first.
     ui.preview->setScene(nullptr);
     delete m_scene;

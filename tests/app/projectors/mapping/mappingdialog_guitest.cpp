@@ -1362,3 +1362,43 @@ TEST_F(MappingWithComposition, ACornerDragIsOneStepAndACommandEndsItFirst)
         }
     }
 }
+
+TEST_F(MappingWithComposition, ACornerDragCutShortByThePageGoingIsRecordedAsFarAsItWent)
+{
+    addBus("Main");
+    Settings::MappingDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    window->resize(966, 776);
+    window->show();
+    const Settings::MappingDialogForm& f = window->form();
+    QAbstractItemModel* table = f.regionTable->model();
+    std::vector<KX::Projector*> made = projectorsNamed(*window, {"Left"});
+    addMapping(made[0], "Main");
+    projectorsStack().clear();
+    f.regionTable->setCurrentIndex(table->index(0, 1));
+    auto* page = dynamic_cast<Settings::SettingsPageGeometry*>(window->pages()->currentPage());
+    ASSERT_NE(page, nullptr);
+    QCoreApplication::processEvents();
+    const std::string before = setupBytes(*window);
+    QGraphicsView* preview = page->form().preview;
+    const QPoint from = preview->mapFromScene(page->dot(3)->scenePos() + page->dot(3)->rect().center());
+    QTest::mousePress(preview->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(from + QPoint(20, 15)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(preview->viewport(), &move);
+    ASSERT_TRUE(page->cornerDragRunning());
+    // Another pick replaces the page while the button is held.
+    f.regionTable->setCurrentIndex(table->index(0, 0));
+    QCoreApplication::processEvents();
+    const std::string dragged = setupBytes(*window);
+    EXPECT_FALSE(dragged == before);
+    ASSERT_EQ(projectorsStack().count(), 1);
+    EXPECT_EQ(projectorsStack().text(0), QStringLiteral("Move Corners"));
+    // A later command finds no drag to put back.
+    f.actionAddProjector->trigger();
+    EXPECT_EQ(projectorsStack().count(), 2);
+    projectorsStack().undo();
+    EXPECT_TRUE(setupBytes(*window) == dragged);
+    projectorsStack().undo();
+    EXPECT_TRUE(setupBytes(*window) == before);
+}
