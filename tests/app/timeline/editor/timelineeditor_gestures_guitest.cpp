@@ -74,6 +74,8 @@ struct Outcome
     std::string bytes;
     std::vector<std::string> steps;
     std::vector<std::string> saved;
+    // Whether a gesture ran right after the command (a paste starts one).
+    bool gestureAfterCommand = false;
 };
 
 class TimeLineEditorGesturesTest : public ::testing::Test, public EditorFixture
@@ -184,8 +186,9 @@ class TimeLineEditorGesturesTest : public ::testing::Test, public EditorFixture
             form().actionStop->trigger();
         command();
         settle();
+        const bool underWay = view().gestureUnderWay();
         endGesture(rest);
-        Outcome o{bytes(), steps(), services->savedShows};
+        Outcome o{bytes(), steps(), services->savedShows, underWay};
         services->savedShows.clear();
         return o;
     }
@@ -240,6 +243,7 @@ TEST_F(TimeLineEditorGesturesTest, EveryCommandDuringEveryGestureActsAsAfterStop
             // Whole shows compared as bytes: only whether they differ is told.
             EXPECT_TRUE(got.bytes == expected.bytes);
             EXPECT_EQ(got.steps, expected.steps);
+            EXPECT_EQ(got.gestureAfterCommand, expected.gestureAfterCommand);
             EXPECT_TRUE(got.saved == expected.saved);
             for (const std::string& saved : got.saved)
                 EXPECT_TRUE(saved == start) << "a save wrote the gesture's state";
