@@ -3906,6 +3906,30 @@ entfernen</translation>
         <source>Import Bus</source>
         <translation>Bus importieren</translation>
     </message>
+    <message>
+        <source>Add Projector</source>
+        <translation>Projektor hinzufügen</translation>
+    </message>
+    <message>
+        <source>Insert Projector</source>
+        <translation>Projektor einfügen</translation>
+    </message>
+    <message>
+        <source>Create or Reset Mappings</source>
+        <translation>Zuordnungen anlegen oder zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>New Projector Setup</source>
+        <translation>Neue Projektoreinrichtung</translation>
+    </message>
+    <message>
+        <source>Open Projector Setup</source>
+        <translation>Projektoreinrichtung öffnen</translation>
+    </message>
 </context>
 <context>
     <name>Settings::MappingDialogForm</name>
@@ -3996,6 +4020,14 @@ entfernen</translation>
     <message>
         <source>Mapping</source>
         <translation>Zuordnung</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
     </message>
 </context>
 <context>
@@ -4094,6 +4126,10 @@ entfernen</translation>
         <source>Attenuation</source>
         <translation>Dämpfung</translation>
     </message>
+    <message>
+        <source>Drop on Mapping Table</source>
+        <translation>Auf die Zuordnungstabelle ablegen</translation>
+    </message>
 </context>
 <context>
     <name>Settings::SettingsPageAttenuation</name>
@@ -4164,6 +4200,13 @@ entfernen</translation>
     <message>
         <source>Attenuation 1</source>
         <translation>Abschwächung 1</translation>
+    </message>
+</context>
+<context>
+    <name>Settings::SettingsPageGeometry</name>
+    <message>
+        <source>Move Corners</source>
+        <translation>Ecken verschieben</translation>
     </message>
 </context>
 <context>

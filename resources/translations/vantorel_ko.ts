@@ -3906,6 +3906,30 @@ Cue</source>
         <source>Import Bus</source>
         <translation>버스 가져오기</translation>
     </message>
+    <message>
+        <source>Add Projector</source>
+        <translation>프로젝터 추가</translation>
+    </message>
+    <message>
+        <source>Insert Projector</source>
+        <translation>프로젝터 삽입</translation>
+    </message>
+    <message>
+        <source>Create or Reset Mappings</source>
+        <translation>매핑 만들기 또는 초기화</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>New Projector Setup</source>
+        <translation>새 프로젝터 설정</translation>
+    </message>
+    <message>
+        <source>Open Projector Setup</source>
+        <translation>프로젝터 설정 열기</translation>
+    </message>
 </context>
 <context>
     <name>Settings::MappingDialogForm</name>
@@ -3996,6 +4020,14 @@ Cue</source>
     <message>
         <source>Mapping</source>
         <translation>매핑</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>실행 취소(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>다시 실행(&amp;R)</translation>
     </message>
 </context>
 <context>
@@ -4094,6 +4126,10 @@ Cue</source>
         <source>Attenuation</source>
         <translation>감쇠</translation>
     </message>
+    <message>
+        <source>Drop on Mapping Table</source>
+        <translation>매핑 표에 놓기</translation>
+    </message>
 </context>
 <context>
     <name>Settings::SettingsPageAttenuation</name>
@@ -4164,6 +4200,13 @@ Cue</source>
     <message>
         <source>Attenuation 1</source>
         <translation>감쇠 1</translation>
+    </message>
+</context>
+<context>
+    <name>Settings::SettingsPageGeometry</name>
+    <message>
+        <source>Move Corners</source>
+        <translation>모서리 이동</translation>
     </message>
 </context>
 <context>

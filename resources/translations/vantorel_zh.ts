@@ -3906,6 +3906,30 @@ Cue</source>
         <source>Import Bus</source>
         <translation>导入总线</translation>
     </message>
+    <message>
+        <source>Add Projector</source>
+        <translation>添加投影机</translation>
+    </message>
+    <message>
+        <source>Insert Projector</source>
+        <translation>插入投影机</translation>
+    </message>
+    <message>
+        <source>Create or Reset Mappings</source>
+        <translation>创建或重置映射</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>New Projector Setup</source>
+        <translation>新建投影机设置</translation>
+    </message>
+    <message>
+        <source>Open Projector Setup</source>
+        <translation>打开投影机设置</translation>
+    </message>
 </context>
 <context>
     <name>Settings::MappingDialogForm</name>
@@ -3996,6 +4020,14 @@ Cue</source>
     <message>
         <source>Mapping</source>
         <translation>映射</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>重做(&amp;R)</translation>
     </message>
 </context>
 <context>
@@ -4094,6 +4126,10 @@ Cue</source>
         <source>Attenuation</source>
         <translation>衰减</translation>
     </message>
+    <message>
+        <source>Drop on Mapping Table</source>
+        <translation>放到映射表上</translation>
+    </message>
 </context>
 <context>
     <name>Settings::SettingsPageAttenuation</name>
@@ -4164,6 +4200,13 @@ Cue</source>
     <message>
         <source>Attenuation 1</source>
         <translation>衰减 1</translation>
+    </message>
+</context>
+<context>
+    <name>Settings::SettingsPageGeometry</name>
+    <message>
+        <source>Move Corners</source>
+        <translation>移动角点</translation>
     </message>
 </context>
 <context>

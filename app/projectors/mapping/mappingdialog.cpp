@@ -8,6 +8,7 @@
 #include "app/projectors/mapping/projectorlistview.h"
 #include "app/projectors/mapping/regionsproxymodel.h"
 
+#include "app/projectors/pages/settingspage.h"
 #include "app/projectors/pages/settingspagehost.h"
 #include "app/shell/vantorelmain.h"
 #include "app/showtree/showfilemodel.h"
@@ -81,12 +82,21 @@ MappingDialog::MappingDialog(VantorelMain& shell, QWidget* parent)
     if (KX::Projectors* document = projectors())
         ui.projectorList->setRootIndex(model->indexOfItem(document));
 
-    connect(ui.regionTable, &QTableView::doubleClicked, this, &MappingDialog::mappingDoubleClicked);
+    connect(ui.regionTable, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        beginCommand();
+        mappingDoubleClicked(index);
+    });
     ui.regionTable->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ui.regionTable, &QWidget::customContextMenuRequested, this, &MappingDialog::tableContextMenu);
-    connect(ui.actionAddProjector, &QAction::triggered, this, &MappingDialog::addProjector);
-    connect(ui.actionAddBusses, &QAction::triggered, this, &MappingDialog::addBusses);
-    connect(ui.regionTable->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, &MappingDialog::importBus);
+    connect(ui.regionTable, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        beginCommand();
+        tableContextMenu(pos);
+    });
+    connectCommand(ui.actionAddProjector, [this] { addProjector(); });
+    connectCommand(ui.actionAddBusses, [this] { addBusses(); });
+    connect(ui.regionTable->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int section) {
+        beginCommand();
+        importBus(section);
+    });
 
     ui.regionTable->horizontalHeader()->show();
     ui.projectorList->setRowMargins(16, 14);
@@ -108,24 +118,34 @@ MappingDialog::MappingDialog(VantorelMain& shell, QWidget* parent)
             this, [this] { m_testFrames->takeOff(); }, Qt::QueuedConnection);
     });
 
-    connect(ui.actionCut, &QAction::triggered, this, &MappingDialog::editCut);
-    connect(ui.actionCopy, &QAction::triggered, this, &MappingDialog::editCopy);
-    connect(ui.actionPaste, &QAction::triggered, this, &MappingDialog::editPaste);
-    connect(ui.actionDelete, &QAction::triggered, this, &MappingDialog::removeSelection);
-    connect(ui.actionInsert, &QAction::triggered, this, &MappingDialog::insertSelection);
+    connectCommand(ui.actionCut, [this] { editCut(); });
+    connectCommand(ui.actionCopy, [this] { editCopy(); });
+    connectCommand(ui.actionPaste, [this] { editPaste(); });
+    connectCommand(ui.actionDelete, [this] { removeSelection(); });
+    connectCommand(ui.actionInsert, [this] { insertSelection(); });
     connect(ui.actionTestFrames, &QAction::toggled, this, &MappingDialog::testFramesToggled);
-    connect(ui.actionNew, &QAction::triggered, this, &MappingDialog::fileNew);
-    connect(ui.actionSaveAs, &QAction::triggered, this, &MappingDialog::fileSaveAs);
-    connect(ui.actionLoad, &QAction::triggered, this, &MappingDialog::fileOpen);
+    connectCommand(ui.actionNew, [this] { fileNew(); });
+    connectCommand(ui.actionSaveAs, [this] { fileSaveAs(); });
+    connectCommand(ui.actionLoad, [this] { fileOpen(); });
     connect(ui.actionHelp, &QAction::triggered, this, &MappingDialog::help);
     connect(ui.actionAbout, &QAction::triggered, &m_shell, &VantorelMain::aboutVantorelClick);
+    // The projectors' stack, as the other editor windows offer theirs.
+    QUndoStack* stack = model->undoStack(ShowFileModel::ProjectorsStack);
+    connectCommand(ui.actionUndo, [stack] { stack->undo(); });
+    connectCommand(ui.actionRedo, [stack] { stack->redo(); });
+    ui.actionUndo->setEnabled(stack->canUndo());
+    ui.actionRedo->setEnabled(stack->canRedo());
+    connect(stack, &QUndoStack::canUndoChanged, ui.actionUndo, &QAction::setEnabled);
+    connect(stack, &QUndoStack::canRedoChanged, ui.actionRedo, &QAction::setEnabled);
 
     addAction(ui.actionDelete);
     addAction(ui.actionInsert);
+    addAction(ui.actionUndo);
+    addAction(ui.actionRedo);
     if (QAction* master = m_shell.masterLaserEnableAction())
         ui.toolBar->insertAction(ui.actionTestFrames, master);
-    connect(ui.actionQuit, &QAction::triggered, &m_shell, &VantorelMain::quit);
-    connect(ui.actionClose, &QAction::triggered, this, &MappingDialog::closeTrig);
+    connectCommand(ui.actionQuit, [this] { m_shell.quit(); });
+    connectCommand(ui.actionClose, [this] { closeTrig(); });
 
     restoreSettings();
 }
@@ -178,6 +198,7 @@ void MappingDialog::restoreSettings()
 
 void MappingDialog::closeEvent(QCloseEvent* event)
 {
+    beginCommand();
     event->accept();
     QSettings& settings = m_shell.settings();
     settings.setValue(QString::fromLatin1(GeometryKey), saveGeometry());
@@ -248,11 +269,51 @@ void MappingDialog::releaseProjectors()
     m_testFrames->takeOff();
 }
 
-void MappingDialog::structureChanged()
+ShowFileModel* MappingDialog::model() const
 {
-    // Its commands find their projectors by position, which a direct edit has moved.
-    if (QUndoStack* stack = m_shell.model()->undoStack(ShowFileModel::ProjectorsStack))
-        stack->clear();
+    return m_shell.model();
+}
+
+void MappingDialog::beginCommand()
+{
+    if (!m_gestureBackup)
+        return;
+    // The drag gives up: the setup as it found it, the page reading it again.
+    std::unique_ptr<KX::ShowFileItem> backup = std::move(m_gestureBackup);
+    if (KX::Projectors* document = projectors())
+        document->assignAll(*backup);
+    if (SettingsPage* page = pageHost->currentPage())
+        page->endGesture();
+}
+
+void MappingDialog::connectCommand(QAction* action, std::function<void()> command)
+{
+    connect(action, &QAction::triggered, this, [this, command = std::move(command)] {
+        beginCommand();
+        command();
+    });
+}
+
+void MappingDialog::recordChange(KX::ShowFileItem* item, KX::ShowFileItem* before, const QString& text)
+{
+    if (!item || !before) {
+        delete before;
+        return;
+    }
+    model()->modifyItem(before, item, false, text);
+}
+
+void MappingDialog::gestureStarted()
+{
+    if (KX::Projectors* document = projectors())
+        m_gestureBackup.reset(document->clone());
+}
+
+void MappingDialog::gestureFinished(const std::string& text)
+{
+    std::unique_ptr<KX::ShowFileItem> backup = std::move(m_gestureBackup);
+    if (backup)
+        recordChange(projectors(), backup.release(), QString::fromStdString(text));
 }
 
 void MappingDialog::fileNew()
@@ -261,12 +322,13 @@ void MappingDialog::fileNew()
     if (!document)
         return;
     releaseProjectors();
+    KX::ShowFileItem* before = document->clone();
     const std::string name = document->name();
     const KX::Projectors empty;
     document->assignAll(empty);
     document->setName(name);
     fileName.clear();
-    structureChanged();
+    recordChange(document, before, tr("New Projector Setup"));
 }
 
 void MappingDialog::fileOpen()
@@ -278,12 +340,13 @@ void MappingDialog::fileOpen()
     if (!loaded)
         return;
     releaseProjectors();
+    KX::ShowFileItem* before = document->clone();
     const std::string name = document->name();
     document->assignAll(*loaded);
     loaded.reset();
     document->setName(name);
     document->resolveLinks();
-    structureChanged();
+    recordChange(document, before, tr("Open Projector Setup"));
 }
 
 bool MappingDialog::fileSave(bool ask)
@@ -353,17 +416,6 @@ void MappingDialog::rowsAboutToBeRemoved(const QModelIndex& parent, int first, i
             return;
         }
     }
-}
-
-void MappingDialog::deleteFromTree(KX::ShowFileItem* item)
-{
-    if (m_testFrames->showsWithin(item))
-        m_testFrames->takeOff();
-    // Out of the tree first, under its write lock, so the projector threads let go of it;
-    // only then are its fields torn down.
-    if (KX::ShowFileItem* parent = item->parent())
-        parent->takeChild(item);
-    delete item;
 }
 
 // --- Factory --------------------------------------------------------------------------------

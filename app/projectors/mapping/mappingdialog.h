@@ -11,11 +11,14 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+class QAction;
 class QStandardItemModel;
+class ShowFileModel;
 class UserPrompt;
 class VantorelMain;
 
@@ -40,8 +43,10 @@ class SettingsPageHost;
 // "Projector Mapping" file.
 //
 // The setup document is looked up among the show file's children at every use, never kept.
-// Structural edits made here (New, Open, Add, Insert, Delete) change the tree directly, so they
-// empty the projectors' undo stack, whose commands find their items by position. Main thread.
+// Every edit of the window (New, Open, Add, Insert, Delete, Paste, the table's menu, a handle
+// drag on the geometry page) is one step on the projectors' undo stack, which Undo and Redo of
+// the Edit menu walk. Every command passes the window's one command entry, which first ends a
+// drag on the page. Main thread.
 class MappingDialog : public QMainWindow, public MappingDialogWindow, public SettingsPageListener
 {
     Q_OBJECT
@@ -125,6 +130,8 @@ class MappingDialog : public QMainWindow, public MappingDialogWindow, public Set
 
     void currentChanged(const QModelIndex& index);
     void setSelectedItems(KX::ShowFileItem* item) override;
+    void gestureStarted() override;
+    void gestureFinished(const std::string& text) override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -140,13 +147,17 @@ class MappingDialog : public QMainWindow, public MappingDialogWindow, public Set
     // Before the document's projectors are replaced or removed here: nothing may keep
     // pointing at them.
     void releaseProjectors();
-    void structureChanged();
+    // The window's one command entry: a drag on the page ends first, what it changed put back.
+    void beginCommand();
+    // Connects the action to the command through the command entry.
+    void connectCommand(QAction* action, std::function<void()> command);
+    // One undo step: `item` was changed in the tree, `before` (taken over) holds its old state.
+    void recordChange(KX::ShowFileItem* item, KX::ShowFileItem* before, const QString& text);
+    ShowFileModel* model() const;
     // Clears the table's selection and current cell, then selects the projector's row alone.
     void pickProjectorRow(KX::Projector* projector);
     void showProjectorPage(int kind, KX::Projector* projector);
     void rowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
-    // Deletes a projector or a mapping made here, its test pattern taken off first.
-    void deleteFromTree(KX::ShowFileItem* item);
     void setViewFocus(bool on);
 
     VantorelMain& m_shell;
@@ -158,6 +169,8 @@ class MappingDialog : public QMainWindow, public MappingDialogWindow, public Set
     ProjectionBusMappingDelegate* mappingDelegate = nullptr;
     std::unique_ptr<TestFrames> m_testFrames;
     QString fileName;
+    // The setup as a page drag found it; null while none runs.
+    std::unique_ptr<KX::ShowFileItem> m_gestureBackup;
     QTimer updateTimer;
     bool updatingDevices = false;
 };

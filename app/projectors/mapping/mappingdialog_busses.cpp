@@ -128,6 +128,7 @@ void MappingDialog::runCellCommand(const QModelIndex& cell, CellCommand command)
         KX::ShowFileItem* folder = projector->mappings();
         if (!busses || !folder)
             return;
+        KX::ShowFileItem* before = folder->clone();
         for (KX::ShowFileItem* other : folder->children()) {
             if (other == mapping || other->typeId() != int(KX::TypeId::ProjectionRegion) ||
                 !busses->findChild(other->name()))
@@ -136,16 +137,24 @@ void MappingDialog::runCellCommand(const QModelIndex& cell, CellCommand command)
             other->assignAll(*mapping);
             other->setName(name);
         }
+        recordChange(folder, before, tr("Copy to all other"));
         return;
     }
+    KX::ShowFileItem* before = mapping->clone();
     KX::RegionGeometry geometry = mapping->geometry();
-    if (command == CellCommand::FlipX)
+    QString text;
+    if (command == CellCommand::FlipX) {
         geometry.invertX = !geometry.invertX;
-    else if (command == CellCommand::FlipY)
+        text = tr("Flip X");
+    } else if (command == CellCommand::FlipY) {
         geometry.invertY = !geometry.invertY;
-    else
+        text = tr("Flip Y");
+    } else {
         geometry.swapXY = !geometry.swapXY;
+        text = tr("Swap XY");
+    }
     mapping->setGeometry(geometry);
+    recordChange(mapping, before, text);
 }
 
 // --- Busses of the current composition ------------------------------------------------------

@@ -22,6 +22,7 @@
 #include <QMimeData>
 #include <QPointF>
 #include <QTableView>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <vector>
@@ -81,9 +82,13 @@ void MappingDialog::addProjector()
     KX::Projectors* document = projectors();
     if (!document)
         return;
-    KX::Projector* projector = createProjector();
-    document->appendChild(projector);
-    structureChanged();
+    const int row = int(document->childCount());
+    if (!model()->insertItem(document, row, createProjector(), tr("Add Projector")))
+        return;
+    // The tree holds the model's copy.
+    KX::ShowFileItem* projector = document->child(unsigned(row));
+    if (!projector)
+        return;
     const QModelIndex index = m_shell.model()->indexOfItem(projector);
     if (QItemSelectionModel* list = ui.projectorList->selectionModel()) {
         list->select(index, QItemSelectionModel::ClearAndSelect);
@@ -103,9 +108,11 @@ void MappingDialog::insertSelection()
         KX::ShowFileItem* currentItem = m_shell.model()->itemFromIndexOrNull(current);
         const unsigned position = currentItem && currentItem->parent() == document ? currentItem->index() + 1
                                                                                    : document->childCount();
-        KX::Projector* projector = createProjector();
-        document->insertChild(position, projector);
-        structureChanged();
+        if (!model()->insertItem(document, int(position), createProjector(), tr("Insert Projector")))
+            return;
+        KX::ShowFileItem* projector = document->child(position);
+        if (!projector)
+            return;
         const QModelIndex index = m_shell.model()->indexOfItem(projector);
         if (QItemSelectionModel* list = ui.projectorList->selectionModel()) {
             list->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
@@ -113,6 +120,14 @@ void MappingDialog::insertSelection()
         }
         return;
     }
+    // Every mapping made or reset here is one undo step.
+    QUndoStack* stack = model()->undoStack(ShowFileModel::ProjectorsStack);
+    bool open = false;
+    const auto step = [&] {
+        if (!open)
+            stack->beginMacro(tr("Create or Reset Mappings"));
+        open = true;
+    };
     for (const QModelIndex& cell : cells) {
         KX::ShowFileItem* object = cellObject(cell);
         if (!object) {
@@ -125,11 +140,19 @@ void MappingDialog::insertSelection()
                 continue;
             auto* region = new KX::ProjectionRegion;
             region->setName(bus.toStdString());
-            folder->appendChild(region);
+            step();
+            model()->insertItem(folder, int(folder->childCount()), region, QString());
         } else if (object->typeId() == int(KX::TypeId::ProjectionRegion)) {
-            static_cast<KX::ProjectionRegion*>(object)->reset();
+            auto* copy = static_cast<KX::ProjectionRegion*>(object->clone());
+            if (!copy)
+                continue;
+            copy->reset();
+            step();
+            model()->modifyItem(object, copy, true, QString());
         }
     }
+    if (open)
+        stack->endMacro();
     currentChanged(cells.first());
 }
 
@@ -165,17 +188,27 @@ void MappingDialog::removeSelection()
                 going.push_back(item);
         }
     }
-    // A mapping inside a projector that goes too is deleted with it.
-    for (KX::ShowFileItem* mapping : mappings) {
-        const bool inside = std::any_of(going.begin(), going.end(),
-                                        [&](const KX::ShowFileItem* p) { return p->isAncestorOf(mapping); });
-        if (!inside)
-            deleteFromTree(mapping);
+    // A mapping inside a projector that goes too is removed with it.
+    mappings.erase(std::remove_if(mappings.begin(), mappings.end(),
+                                  [&](const KX::ShowFileItem* mapping) {
+                                      return std::any_of(going.begin(), going.end(), [&](const KX::ShowFileItem* p) {
+                                          return p->isAncestorOf(mapping);
+                                      });
+                                  }),
+                   mappings.end());
+    going.insert(going.begin(), mappings.begin(), mappings.end());
+    if (going.empty())
+        return;
+    // All of it one undo step; each item is found by its place as it is when its turn comes.
+    QUndoStack* stack = model()->undoStack(ShowFileModel::ProjectorsStack);
+    stack->beginMacro(tr("Delete"));
+    for (KX::ShowFileItem* item : going) {
+        if (m_testFrames->showsWithin(item))
+            m_testFrames->takeOff();
+        if (KX::ShowFileItem* parent = item->parent())
+            model()->removeRows(int(item->index()), 1, model()->indexOfItem(parent));
     }
-    for (KX::ShowFileItem* item : going)
-        deleteFromTree(item);
-    if (!mappings.empty() || !going.empty())
-        structureChanged();
+    stack->endMacro();
 }
 
 void MappingDialog::editCut()

@@ -93,6 +93,8 @@ void MappingDialogForm::setupUi(QMainWindow* window)
     actionTestFrames->setCheckable(true);
     actionInsert = makeAction(window, "actionInsert", ":/res/add.svg");
     actionDelete = makeAction(window, "actionDelete", ":/res/delete.svg");
+    actionUndo = makeAction(window, "actionUndo", ":/res/undo.svg");
+    actionRedo = makeAction(window, "actionRedo", ":/res/redo.svg");
     actionCut = makeAction(window, "actionCut", ":/res/edit-cut.svg");
     actionCopy = makeAction(window, "actionCopy", ":/res/copy.svg");
     actionPaste = makeAction(window, "actionPaste", ":/res/paste.svg");
@@ -214,6 +216,9 @@ void MappingDialogForm::setupUi(QMainWindow* window)
     menuMapping->addAction(actionClose);
     menuMapping->addSeparator();
     menuMapping->addAction(actionQuit);
+    menuEdit->addAction(actionUndo);
+    menuEdit->addAction(actionRedo);
+    menuEdit->addSeparator();
     menuEdit->addAction(actionCut);
     menuEdit->addAction(actionCopy);
     menuEdit->addAction(actionPaste);
@@ -252,6 +257,10 @@ void MappingDialogForm::retranslateUi(QMainWindow* window)
     actionInsert->setShortcut(QKeySequence(QStringLiteral("Ins")));
     actionDelete->setText(tr("&Delete"));
     actionDelete->setShortcut(QKeySequence(QStringLiteral("Del")));
+    actionUndo->setText(tr("&Undo"));
+    actionUndo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+    actionRedo->setText(tr("&Redo"));
+    actionRedo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
     actionCut->setText(tr("&Cut"));
     actionCut->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
     actionCopy->setText(tr("C&opy"));

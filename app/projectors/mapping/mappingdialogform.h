@@ -40,6 +40,9 @@ struct MappingDialogForm
     QAction* actionTestFrames = nullptr;
     QAction* actionInsert = nullptr;
     QAction* actionDelete = nullptr;
+    // Undo and Redo of the projectors' undo stack, as the other editor windows offer theirs.
+    QAction* actionUndo = nullptr;
+    QAction* actionRedo = nullptr;
     QAction* actionCut = nullptr;
     QAction* actionCopy = nullptr;
     QAction* actionPaste = nullptr;

@@ -336,11 +336,22 @@ bool RegionsProxyModel::dropMimeData(const QMimeData* data, Qt::DropAction actio
     if (decoded.items.empty())
         return false;
     KX::ShowFileItem* first = decoded.items.front();
+    ShowFileModel* model = showModel();
+    const QString text = tr("Drop on Mapping Table");
+    // A drop overwrites what the cell held: one undo step on the projectors' stack.
+    const auto overwrite = [&](KX::ShowFileItem* target, const std::string* name) {
+        KX::ShowFileItem* before = model ? target->clone() : nullptr;
+        target->assignAll(*first);
+        if (name)
+            target->setName(*name);
+        if (before)
+            model->modifyItem(before, target, false, text);
+    };
     if (parent.column() == 0) {
         KX::Attenuation* attenuation = projector->attenuation();
         if (!attenuation || !isType(first, KX::TypeId::Attenuation))
             return false;
-        attenuation->assignAll(*first);
+        overwrite(attenuation, nullptr);
         return true;
     }
     KX::ShowFileItem* folder = projector->mappings();
@@ -349,12 +360,13 @@ bool RegionsProxyModel::dropMimeData(const QMimeData* data, Qt::DropAction actio
     const std::string bus = columnNames[size_t(parent.column() - 1)];
     KX::ShowFileItem* existing = folder->findChild(bus);
     if (isType(existing, KX::TypeId::ProjectionRegion)) {
-        existing->assignAll(*first);
-        existing->setName(bus);
+        overwrite(existing, &bus);
         return true;
     }
     std::unique_ptr<KX::ShowFileItem> region(decoded.takeFirst());
     region->setName(bus);
+    if (model)
+        return model->insertItem(folder, int(folder->childCount()), region.release(), text);
     folder->appendChild(region.release());
     return true;
 }

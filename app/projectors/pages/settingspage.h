@@ -20,6 +20,10 @@ class SettingsPage : public QWidget
     // Stores the object and nothing else: no form, no connections, no reads of it.
     SettingsPage(QWidget* parent, KX::ShowFileItem* item);
 
+    // The page's reset before a window command: a drag under way stops and the page shows its
+    // object again as it is (the window has put back what the drag changed).
+    virtual void endGesture() {}
+
   protected:
     KX::ShowFileItem* const settingsItem;
 

@@ -175,6 +175,9 @@ SettingsPageGeometry::SettingsPageGeometry(QWidget* parent, KX::ProjectionRegion
 
 SettingsPageGeometry::~SettingsPageGeometry()
 {
+    // A drag cut short by the page going (another cell picked, the window left) is recorded as
+    // far as it went; the window must not keep its starting state.
+    endCornerDrag();
     // The handles call back into the page while they go; the scene goes first.
     ui.preview->setScene(nullptr);
     delete m_scene;
@@ -489,6 +492,30 @@ void SettingsPageGeometry::moveEdge(int edge, const QPointF& delta)
         GeometryCorners::moveClamped(m_corners[(edge + 1) % 4], delta.x(), delta.y());
     }
     updateCorners();
+}
+
+void SettingsPageGeometry::beginCornerDrag()
+{
+    if (m_cornerDrag)
+        return;
+    m_cornerDrag = true;
+    emit cornerDragStarted();
+}
+
+void SettingsPageGeometry::endCornerDrag()
+{
+    if (!m_cornerDrag)
+        return;
+    m_cornerDrag = false;
+    emit cornerDragFinished();
+}
+
+void SettingsPageGeometry::endGesture()
+{
+    if (!m_cornerDrag)
+        return;
+    m_cornerDrag = false;
+    computeCorners();
 }
 
 void SettingsPageGeometry::moveAll(const QPointF& delta)

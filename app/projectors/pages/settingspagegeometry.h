@@ -34,8 +34,9 @@ class SettingsPageGeometryPoly;
 // quadrilateral over a grid), its two intensity factors and its group index.
 //
 // Every edit goes straight to the region, through its setters, which take the tree's write lock:
-// output threads render under the read lock and must never see half a geometry. Nothing here is
-// undoable. Main thread only.
+// output threads render under the read lock and must never see half a geometry. A drag of a
+// handle is one undo step of the window (cornerDragStarted to cornerDragFinished); the other
+// edits are not undoable. Main thread only.
 class SettingsPageGeometry : public SettingsPage
 {
     Q_OBJECT
@@ -65,6 +66,14 @@ class SettingsPageGeometry : public SettingsPage
     void moveCorner(int corner, const QPointF& delta);
     void moveEdge(int edge, const QPointF& delta);
     void moveAll(const QPointF& delta);
+    // A drag of a handle, from press to release, is one undo step for the window.
+    void beginCornerDrag();
+    void endCornerDrag();
+    bool cornerDragRunning() const { return m_cornerDrag; }
+    // The undo text of a handle drag.
+    static QString cornerDragText() { return tr("Move Corners"); }
+    // Stops a drag under way and reads the corners again from the region.
+    void endGesture() override;
     // Draws the grid and arrows through the region's current geometry.
     void updatePreview();
     // The region's values into the controls; writes nothing back.
@@ -72,6 +81,8 @@ class SettingsPageGeometry : public SettingsPage
 
   signals:
     void geometryChanged(KX::ShowFileItem* item);
+    void cornerDragStarted();
+    void cornerDragFinished();
     // The scene extent of ten view pixels on each axis.
     void resize(double dx, double dy);
 
@@ -144,6 +155,7 @@ class SettingsPageGeometry : public SettingsPage
     std::vector<KX::Vector> fineGridPoints;
     std::vector<KX::Vector> xArrowPoints;
     std::vector<KX::Vector> yArrowPoints;
+    bool m_cornerDrag = false;
 };
 
 } // namespace Settings

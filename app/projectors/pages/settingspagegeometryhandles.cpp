@@ -150,18 +150,23 @@ void SettingsPageGeometryPoly::focusOutEvent(QFocusEvent*)
 void SettingsPageGeometryPoly::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     m_drag.press(event, this);
+    if (m_drag.dragging)
+        m_page->beginCornerDrag();
 }
 
 void SettingsPageGeometryPoly::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     QPointF rest;
-    if (m_drag.release(event, this, rest))
+    // A drag the window ended meanwhile moves nothing more.
+    if (m_drag.release(event, this, rest) && m_page->cornerDragRunning()) {
         m_page->moveAll(rest);
+        m_page->endCornerDrag();
+    }
 }
 
 void SettingsPageGeometryPoly::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (m_drag.dragging)
+    if (m_drag.dragging && m_page->cornerDragRunning())
         m_page->moveAll(m_drag.take(event));
 }
 
@@ -262,18 +267,23 @@ void SettingsPageGeometryDot::focusOutEvent(QFocusEvent*)
 void SettingsPageGeometryDot::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     m_drag.press(event, this);
+    if (m_drag.dragging)
+        m_page->beginCornerDrag();
 }
 
 void SettingsPageGeometryDot::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     QPointF rest;
-    if (m_drag.release(event, this, rest))
+    // A drag the window ended meanwhile moves nothing more.
+    if (m_drag.release(event, this, rest) && m_page->cornerDragRunning()) {
         m_page->moveCorner(m_index, rest);
+        m_page->endCornerDrag();
+    }
 }
 
 void SettingsPageGeometryDot::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (m_drag.dragging)
+    if (m_drag.dragging && m_page->cornerDragRunning())
         m_page->moveCorner(m_index, m_drag.take(event));
 }
 
@@ -355,18 +365,23 @@ void SettingsPageGeometryLine::keyPressEvent(QKeyEvent* event)
 void SettingsPageGeometryLine::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     m_drag.press(event, this);
+    if (m_drag.dragging)
+        m_page->beginCornerDrag();
 }
 
 void SettingsPageGeometryLine::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     QPointF rest;
-    if (m_drag.release(event, this, rest))
+    // A drag the window ended meanwhile moves nothing more.
+    if (m_drag.release(event, this, rest) && m_page->cornerDragRunning()) {
         m_page->moveEdge(m_index, rest);
+        m_page->endCornerDrag();
+    }
 }
 
 void SettingsPageGeometryLine::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (m_drag.dragging)
+    if (m_drag.dragging && m_page->cornerDragRunning())
         m_page->moveEdge(m_index, m_drag.take(event));
 }
 

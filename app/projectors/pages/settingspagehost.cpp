@@ -31,6 +31,10 @@ SettingsPage* makeGeometryPage(QWidget* parent, KX::ShowFileItem* item, Settings
     auto* page = new SettingsPageGeometry(parent, static_cast<KX::ProjectionRegion*>(item));
     QObject::connect(page, &SettingsPageGeometry::geometryChanged, page,
                      [&listener](KX::ShowFileItem* edited) { listener.setSelectedItems(edited); });
+    QObject::connect(page, &SettingsPageGeometry::cornerDragStarted, page, [&listener] { listener.gestureStarted(); });
+    QObject::connect(page, &SettingsPageGeometry::cornerDragFinished, page, [&listener] {
+        listener.gestureFinished(SettingsPageGeometry::cornerDragText().toStdString());
+    });
     return page;
 }
 

@@ -22,6 +22,10 @@ class SettingsPageListener
     virtual void testFrame(KX::Projector* pro, KX::Sequence* seq, std::string bus, bool disableGeometry) = 0;
     // The page changed this object; the window copies it into the other selected cells.
     virtual void setSelectedItems(KX::ShowFileItem* item) = 0;
+    // A drag on the page begins and ends: everything it changes in between is one undo step
+    // with the text. A window command meanwhile ends the drag first (SettingsPage::endGesture).
+    virtual void gestureStarted() {}
+    virtual void gestureFinished(const std::string& text) { (void)text; }
 };
 
 } // namespace Settings

@@ -240,10 +240,30 @@ void TimeLineEditor::fillDockAndToolBarMenus()
     m_form.menuWindows->addActions(windows);
 }
 
+void TimeLineEditor::beginCommand()
+{
+    // A gesture of the items view (a move, a scale, a key drag, a floating paste) ends first, its
+    // reset putting back what it changed, so no command meets it. Nothing a gesture holds is work
+    // that this loses: the items go back where they were and the clipboard keeps a paste.
+    m_itemsView->endGesture();
+}
+
+void TimeLineEditor::connectCommand(QAction* action, std::function<void()> command)
+{
+    connect(action, &QAction::triggered, this, [this, command = std::move(command)] {
+        beginCommand();
+        command();
+    });
+}
+
 void TimeLineEditor::wireActions()
 {
     TimeLineEditorForm& f = m_form;
     auto on = [this](QAction* action, void (TimeLineEditor::*slot)()) {
+        connectCommand(action, [this, slot] { (this->*slot)(); });
+    };
+    // View switches, zoom, full screen and screenshots change no document and leave a gesture be.
+    auto onView = [this](QAction* action, void (TimeLineEditor::*slot)()) {
         connect(action, &QAction::triggered, this, slot);
     };
     auto onToggled = [this](QAction* action, void (TimeLineEditor::*slot)()) {
@@ -253,12 +273,12 @@ void TimeLineEditor::wireActions()
     // Composition.
     on(f.actionShowNew, &TimeLineEditor::fileNew);
     on(f.actionShowOpen, &TimeLineEditor::fileOpen);
-    connect(f.actionShowSave, &QAction::triggered, this, [this] { fileSave(); });
-    connect(f.actionSaveAs, &QAction::triggered, this, [this] { fileSaveAs(); });
+    connectCommand(f.actionShowSave, [this] { fileSave(); });
+    connectCommand(f.actionSaveAs, [this] { fileSaveAs(); });
     on(f.actionShowSettings, &TimeLineEditor::showSettings);
     on(f.actionClose, &TimeLineEditor::closeTrig);
-    connect(f.actionQuit, &QAction::triggered, this, [this] { m_services.quit(); });
-    connect(f.actionAddBusses, &QAction::triggered, this, [this] {
+    connectCommand(f.actionQuit, [this] { m_services.quit(); });
+    connectCommand(f.actionAddBusses, [this] {
         KX::ShowFileItem* show = currentShow();
         auto* busses = show ? static_cast<KX::ProjectionBusses*>(show->firstChildOfType(KX::TypeId::ProjectionBusses))
                             : nullptr;
@@ -292,25 +312,26 @@ void TimeLineEditor::wireActions()
     // View.
     f.actionZoomIn->setShortcut(QKeySequence::ZoomIn);
     f.actionZoomOut->setShortcut(QKeySequence::ZoomOut);
-    on(f.actionZoomIn, &TimeLineEditor::viewZoomIn);
-    on(f.actionZoomOut, &TimeLineEditor::viewZoomOut);
-    on(f.actionZoomInTracks, &TimeLineEditor::zoomInTracks);
-    on(f.actionZoomOutTracks, &TimeLineEditor::zoomOutTracks);
+    onView(f.actionZoomIn, &TimeLineEditor::viewZoomIn);
+    onView(f.actionZoomOut, &TimeLineEditor::viewZoomOut);
+    onView(f.actionZoomInTracks, &TimeLineEditor::zoomInTracks);
+    onView(f.actionZoomOutTracks, &TimeLineEditor::zoomOutTracks);
     onToggled(f.actionShowGrid, &TimeLineEditor::showGrid);
     onToggled(f.actionSnapToGrid, &TimeLineEditor::snapToGrid);
     onToggled(f.actionShowSpectrum, &TimeLineEditor::showSpectrum);
     connect(f.actionFullScreen, &QAction::toggled, this, &TimeLineEditor::fullScreen);
-    on(f.actionScreenShot, &TimeLineEditor::screenShot);
-    on(f.actionScreenShotSmall, &TimeLineEditor::screenShotSmall);
+    onView(f.actionScreenShot, &TimeLineEditor::screenShot);
+    onView(f.actionScreenShotSmall, &TimeLineEditor::screenShotSmall);
 
-    // Busses, animations, patterns, media, cue lists, settings, help.
-    connect(f.actionProjectorSettings, &QAction::triggered, this, [this] { m_services.showMappingDialog(); });
+    // Busses, animations, patterns, media, cue lists, settings, help: each opens a window or a
+    // dialog that edits the document, so the gesture ends first.
+    connectCommand(f.actionProjectorSettings, [this] { m_services.showMappingDialog(); });
     on(f.actionAnimationAddNew, &TimeLineEditor::animationNew);
     on(f.actionCueListAdd, &TimeLineEditor::cueListNew);
-    connect(f.actionShowProgrammer, &QAction::triggered, this, [this] { m_services.showProgrammer(); });
-    connect(f.action_Patch, &QAction::triggered, this, [this] { m_services.showPatch(); });
+    connectCommand(f.actionShowProgrammer, [this] { m_services.showProgrammer(); });
+    connectCommand(f.action_Patch, [this] { m_services.showPatch(); });
     on(f.actionApplicationSettings, &TimeLineEditor::applicationSettings);
-    on(f.actionHelp, &TimeLineEditor::help);
+    onView(f.actionHelp, &TimeLineEditor::help);
     connect(f.actionAbout, &QAction::triggered, this, [this] { m_services.about(); });
 
     // Window shortcuts: F10 and F11 come with the transport; F9 is the controller's laser enable
@@ -320,7 +341,10 @@ void TimeLineEditor::wireActions()
         QKeySequence(QCoreApplication::translate("TimeLine::TimeLineScroll", "Del", "delete timeline items")),
         m_itemsView);
     m_deleteShortcut->setContext(Qt::WindowShortcut);
-    connect(m_deleteShortcut, &QShortcut::activated, this, &TimeLineEditor::editDelete);
+    connect(m_deleteShortcut, &QShortcut::activated, this, [this] {
+        beginCommand();
+        editDelete();
+    });
 
     // Buttons.
     connect(f.buttonAnimationNew, &QToolButton::clicked, this, &TimeLineEditor::animationNew);
@@ -416,6 +440,7 @@ void TimeLineEditor::resizeEvent(QResizeEvent* event)
 
 void TimeLineEditor::closeEvent(QCloseEvent* event)
 {
+    beginCommand();
     // A loading slot is processing events further up the stack and still uses the window.
     if (m_mediaBusy > 0) {
         event->ignore();
@@ -533,7 +558,7 @@ void TimeLineEditor::clearParameterPanels()
 
 void TimeLineEditor::restoreSelectedTrackItems()
 {
-    m_itemsView->restoreSelectedTrackItems();
+    beginCommand();
 }
 
 KX::ShowFileItem* TimeLineEditor::currentShow() const

@@ -241,6 +241,10 @@ class TimeLineEditor : public QMainWindow,
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // The window's one command entry: every command of the window passes here before it runs.
+    void beginCommand();
+    // Connects the action to the command through the command entry.
+    void connectCommand(QAction* action, std::function<void()> command);
     void buildStatusBar();
     void buildItemsView();
     void fillDockAndToolBarMenus();

@@ -74,6 +74,7 @@ bool TimeLineEditor::saveItemToFile(KX::ShowFileItem* item, uint32_t kind, QStri
 
 void TimeLineEditor::fileNew()
 {
+    beginCommand();
     m_files->fileNew();
 }
 
@@ -99,6 +100,7 @@ void TimeLineEditor::fileOpen()
 
 void TimeLineEditor::loadFile(QString openFileName)
 {
+    beginCommand();
     m_files->loadFile(openFileName);
 }
 

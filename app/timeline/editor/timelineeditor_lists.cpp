@@ -43,7 +43,7 @@ void TimeLineEditor::wireLists()
 
     auto* remove = new QAction(tr("&Delete"), f.listViewAnimations);
     remove->setObjectName(QStringLiteral("actionAnimationDelete"));
-    connect(remove, &QAction::triggered, this, &TimeLineEditor::animationDelete);
+    connectCommand(remove, [this] { animationDelete(); });
     auto* add = new QAction(tr("New..."), f.listViewAnimations);
     add->setObjectName(QStringLiteral("actionAnimationNewInList"));
     add->setShortcutContext(Qt::WidgetShortcut);

@@ -65,7 +65,7 @@ void TimeLineEditor::wireMedia()
 {
     TimeLineEditorForm& f = m_form;
     auto on = [this](QAction* action, void (TimeLineEditor::*slot)()) {
-        connect(action, &QAction::triggered, this, slot);
+        connectCommand(action, [this, slot] { (this->*slot)(); });
     };
     on(f.actionAnimationsLoadCollection, &TimeLineEditor::animationsLoadCollection);
     on(f.actionAnimationsSaveCollectionAs, &TimeLineEditor::animationsSaveCollectionAs);

@@ -90,6 +90,7 @@ TimeLineScroll::~TimeLineScroll()
 {
     // A gesture still open puts everything back; without the model the tree may be gone too,
     // and only what the view owns is freed.
+    m_destroying = true;
     if (showModel())
         restoreSelectedTrackItems();
     deleteRecords();
@@ -380,10 +381,9 @@ void TimeLineScroll::setModel(QAbstractItemModel* newModel)
     disconnect(m_undoConnection);
     restoreSelectedTrackItems();
     if (newModel) {
-        // An undo must find the tree as its commands left it: a live drag is put back first.
+        // An undo must find the tree as its commands left it: a gesture is put back first.
         if (auto* showTree = qobject_cast<ShowFileModel*>(newModel))
-            m_undoConnection = connect(showTree, &ShowFileModel::undoExecuted, this,
-                                       &TimeLineScroll::restoreSelectedTrackItems);
+            m_undoConnection = connect(showTree, &ShowFileModel::undoExecuted, this, &TimeLineScroll::endGesture);
         m_rowsRemovedConnection = connect(newModel, &QAbstractItemModel::rowsRemoved, this,
                                           &TimeLineScroll::rowsRemoved);
         m_rowsMovedConnection = connect(newModel, &QAbstractItemModel::rowsMoved, this,

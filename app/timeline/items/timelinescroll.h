@@ -160,6 +160,12 @@ class TimeLineScroll : public QAbstractItemView, public RulerHost
     bool freePlacement() const { return m_freePlacement; }
     // Smallest start and largest end of the selected track items; false when there is none.
     bool selectedTrackItemsExtent(int64_t& start, int64_t& end) const;
+    // Whether a gesture is under way: a pressed move or scale, a live drag, a key drag, a
+    // floating paste or a rubber band.
+    bool gestureUnderWay() const;
+    // The view's reset before any command: the gesture under way ends, what it changed goes
+    // back (restoreSelectedTrackItems), and the rest of a held button is hover only.
+    void endGesture();
 
     // --- Context menu commands (timelinescroll_mouse.cpp) ---
     // The loop range and the show end at the snapped time: the act changes in place, no undo.
@@ -290,8 +296,12 @@ class TimeLineScroll : public QAbstractItemView, public RulerHost
     void deleteRecords();
     // The documents a file drop put into the tree go again.
     void deleteFloatingItems();
-    // Forgets records' items and tracks that a removal takes out of the tree.
+    // A removal the view did not make takes what a gesture moves (its items, their tracks, the
+    // documents a file drop added): the gesture is lost and is abandoned once the removal is
+    // over, never committed, and the removed items are not put back.
     void forgetRemovedDragState(KX::ShowFileItem* parent, int first, int last);
+    // Abandons a lost gesture; true when there was one.
+    bool abandonLostGesture();
     void paintDragOutlines(QPainter& painter, const QRect& area) const;
     // Drag event position: its time (snapped) and row.
     int64_t dragEventTime(const QPoint& pos) const;
@@ -347,6 +357,10 @@ class TimeLineScroll : public QAbstractItemView, public RulerHost
     int m_keyDragIndex = -1;
     // Set while the view itself takes items out of the tree: those removals forget nothing.
     bool m_changingLive = false;
+    // Set when a removal made elsewhere took part of the gesture away.
+    bool m_gestureLost = false;
+    // The tree is torn down with the view: a cancel selects nothing any more.
+    bool m_destroying = false;
     QPixmap m_spectrogramPixmap;
     std::unique_ptr<SpectrogramRenderer> m_spectrogramRenderer;
     int32_t m_spectrogramX = 0;

@@ -6,6 +6,7 @@
 
 #include "app/showtree/showfilemodel.h"
 #include "app/timeline/items/actrows.h"
+#include "app/timeline/items/itemsviewhost.h"
 #include "engine/base/saturating.h"
 #include "engine/model/timeline/act.h"
 #include "engine/model/timeline/clip.h"
@@ -91,27 +92,68 @@ void TimeLineScroll::forgetRemovedDragState(KX::ShowFileItem* parent, int first,
         }
         return false;
     };
+    bool lost = false;
     for (DragRecord& record : m_dragRecords) {
-        // The tree deletes what it removes: the record starts again from its backup.
-        if (record.item && record.item->parent() && removed(record.item))
+        // The tree deletes what it removes; the removal stands and the gesture ends.
+        if (record.item && record.item->parent() && removed(record.item)) {
             record.item = nullptr;
-        if (record.track && removed(record.track))
+            lost = true;
+        }
+        if (record.track && removed(record.track)) {
             record.track = nullptr;
+            lost = true;
+        }
     }
     m_heldTracks.erase(std::remove_if(m_heldTracks.begin(), m_heldTracks.end(),
                                       [&](KX::Track* track) { return removed(track); }),
                        m_heldTracks.end());
     for (auto it = m_floatingItems.begin(); it != m_floatingItems.end();) {
-        if (removed(*it))
+        if (removed(*it)) {
             it = m_floatingItems.erase(it);
-        else
+            lost = true;
+        } else {
             ++it;
+        }
+    }
+    if (lost && !m_gestureLost) {
+        m_gestureLost = true;
+        // Not inside the removal: a macro of removals finds its later items by position.
+        QMetaObject::invokeMethod(this, [this] { abandonLostGesture(); }, Qt::QueuedConnection);
     }
     if (m_keyDragItem && removed(m_keyDragItem)) {
         m_keyDragItem = nullptr;
         m_keyDragBackup.reset();
         m_keyDragIndex = -1;
     }
+}
+
+bool TimeLineScroll::abandonLostGesture()
+{
+    if (!m_gestureLost)
+        return false;
+    endGesture();
+    return true;
+}
+
+bool TimeLineScroll::gestureUnderWay() const
+{
+    return !m_dragRecords.empty() || m_floatingSelection || m_dragLeft || m_dragRight || m_keyDragItem ||
+           m_rubberBand;
+}
+
+void TimeLineScroll::endGesture()
+{
+    const bool floating = m_floatingSelection;
+    m_autoScrollTimer.stop();
+    restoreSelectedTrackItems();
+    m_floatingSelection = m_dragStarted = m_dragLeft = m_dragRight = m_freePlacement = false;
+    deleteRubberBand();
+    if (QWidget::mouseGrabber() == viewport())
+        viewport()->releaseMouse();
+    viewport()->unsetCursor();
+    unsetCursor();
+    if (floating && m_host)
+        m_host->showStatusMessage(QString());
 }
 
 bool TimeLineScroll::selectedTrackItemsExtent(int64_t& start, int64_t& end) const
@@ -202,13 +244,9 @@ void TimeLineScroll::endLiveStep()
 void TimeLineScroll::detachDraggedItems()
 {
     for (DragRecord& record : m_dragRecords) {
-        if (!record.item) {
-            record.item = record.backup->clone();
-            if (!record.item)
-                continue;
-            record.item->unresolveLinks();
+        // An item removed elsewhere is never made again from its backup.
+        if (!record.item)
             continue;
-        }
         if (KX::ShowFileItem* parent = record.item->parent()) {
             parent->takeChild(record.item);
             record.item->unresolveLinks();
@@ -233,6 +271,8 @@ void TimeLineScroll::reselectPlacedItems()
 
 void TimeLineScroll::moveDraggedItems(int64_t dt, int32_t drow)
 {
+    if (abandonLostGesture())
+        return;
     OwnChange own(m_changingLive);
     KX::Act* a = act();
     if (!a || m_dragRecords.empty())
@@ -402,6 +442,8 @@ void TimeLineScroll::placeFloatingItem(const KX::ShowFileItem& backup, const KX:
 
 void TimeLineScroll::scaleDraggedItems(int64_t dt, bool fromLeft)
 {
+    if (abandonLostGesture())
+        return;
     OwnChange own(m_changingLive);
     KX::Act* a = act();
     if (!a || m_dragRecords.empty())
@@ -483,6 +525,9 @@ void TimeLineScroll::dragKeyFrame(int64_t dt)
 
 void TimeLineScroll::commitItemDrag(const QString& text)
 {
+    // A gesture commits only over the tree it began with.
+    if (abandonLostGesture())
+        return;
     OwnChange own(m_changingLive);
     ShowFileModel* model = showModel();
     if (m_dragRecords.empty() || !model)
@@ -619,6 +664,7 @@ void TimeLineScroll::restoreSelectedTrackItems()
     m_keyDragIndex = -1;
     if (m_dragRecords.empty()) {
         deleteFloatingItems();
+        m_gestureLost = false;
         return;
     }
     if (m_floatingSelection || (m_dragStarted && (m_dragLeft || m_dragRight))) {
@@ -628,7 +674,11 @@ void TimeLineScroll::restoreSelectedTrackItems()
         viewport()->releaseMouse();
     }
     std::vector<DragRecord> restores;
-    for (DragRecord& record : m_dragRecords) {
+    // The dragged items as they are back in the tree, selected again as before the gesture.
+    std::vector<KX::ShowFileItem*> restored;
+    KX::ShowFileItem* current = nullptr;
+    for (size_t i = 0; i < m_dragRecords.size(); ++i) {
+        DragRecord& record = m_dragRecords[i];
         KX::Track* source = recordTrack(record);
         if (!record.isNew && record.item && source && record.item->parent() == source &&
             int(record.item->index()) == record.index) {
@@ -639,18 +689,27 @@ void TimeLineScroll::restoreSelectedTrackItems()
             record.item->changed();
             record.item->resolveLinks();
             delete record.backup;
+            restored.push_back(record.item);
+            if (int(i) == m_currentDragRecord)
+                current = record.item;
             continue;
         }
+        // An item that a removal made elsewhere took stays removed.
+        const bool removedElsewhere = !record.item;
         if (record.item) {
             if (KX::ShowFileItem* parent = record.item->parent())
                 parent->takeChild(record.item);
             delete record.item;
         }
         record.item = nullptr;
-        if (record.isNew || !source)
+        if (record.isNew || !source || removedElsewhere) {
             delete record.backup;
-        else
+        } else {
             restores.push_back(record);
+            restored.push_back(record.backup);
+            if (int(i) == m_currentDragRecord)
+                current = record.backup;
+        }
     }
     m_dragRecords.clear();
     if (m_dragCollision) {
@@ -668,6 +727,19 @@ void TimeLineScroll::restoreSelectedTrackItems()
     }
     deleteFloatingItems();
     m_currentDragRecord = -1;
+    m_gestureLost = false;
+    QItemSelectionModel* selection = selectionModel();
+    if (selection && !m_destroying && !restored.empty()) {
+        QItemSelection items;
+        for (KX::ShowFileItem* item : restored) {
+            const QModelIndex index = indexOf(item);
+            if (index.isValid())
+                items.select(index, index);
+        }
+        selection->select(items, QItemSelectionModel::ClearAndSelect);
+        if (current)
+            selection->setCurrentIndex(indexOf(current), QItemSelectionModel::NoUpdate);
+    }
     viewport()->update();
 }
 

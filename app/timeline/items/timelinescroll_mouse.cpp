@@ -346,7 +346,8 @@ void TimeLineScroll::deleteRubberBand()
 
 void TimeLineScroll::contextMenuEvent(QContextMenuEvent* event)
 {
-    deleteRubberBand();
+    // The menu's commands meet no gesture.
+    endGesture();
     releaseHold();
     event->accept();
     showContextMenu(event);

@@ -4,6 +4,8 @@
 #include "app/projectors/mapping/projectorlistdelegate.h"
 #include "app/projectors/mapping/projectorwidget.h"
 #include "app/projectors/mapping/projectorlistview.h"
+#include "app/projectors/pages/settingspagegeometry.h"
+#include "app/projectors/pages/settingspagegeometryhandles.h"
 #include "app/projectors/pages/settingspagehost.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/frames.h"
@@ -25,9 +27,13 @@
 #include "app/projectors/mapping/regionsproxymodel.h"
 #include "engine/model/projectionbusses.h"
 #include "tests/app/shell/support/shellfixture.h"
+#include "tests/support/showfiletestutil.h"
 
 #include <QAction>
 #include <QBuffer>
+#include <QGraphicsView>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,6 +52,7 @@
 #include <QUrl>
 #include <QWheelEvent>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -156,7 +163,8 @@ TEST_F(MappingWindow, MenusAndToolBarFromTheShellsWindowAction)
          {"actionNew", "actionLoad", "actionSaveAs", "-", "actionClose", "-", "actionQuit"}},
         {"menuEdit",
          "&Edit",
-         {"actionCut", "actionCopy", "actionPaste", "-", "actionInsert", "actionDelete"}},
+         {"actionUndo", "actionRedo", "-", "actionCut", "actionCopy", "actionPaste", "-", "actionInsert",
+          "actionDelete"}},
         {"menuProjectors", "&Projector", {"actionAddProjector"}},
         {"menuBusses", "&Busses", {"actionAddBusses"}},
         {"menu_Help", "&Help", {"actionHelp", "-", "actionAbout"}},
@@ -428,48 +436,50 @@ TEST_F(MappingWindow, SetupFileNewSaveAsOpen)
     EXPECT_EQ(window->projectors()->childCount(), 2u);
 }
 
-TEST_F(MappingWindow, ProjectorsUndoStackEmptiedBySuccessfulSaveAndStructuralEdits)
+TEST_F(MappingWindow, ProjectorsUndoStackEmptiedBySuccessfulSaveAndGrownByEdits)
 {
     Settings::MappingDialog* window = open();
     ASSERT_NE(window, nullptr);
     projectorsNamed(*window, {"Left"});
+    enum Effect { Kept, Emptied, OneStep };
     struct Case
     {
         const char* what;
         std::function<void()> act;
-        bool emptied;
+        Effect effect;
     };
     const QString path = folder.filePath(QStringLiteral("setup.kxpm"));
     const Case cases[] = {
-        {"a cancelled Save As", [&] { EXPECT_FALSE(window->fileSaveAs()); }, false},
+        {"a cancelled Save As", [&] { EXPECT_FALSE(window->fileSaveAs()); }, Kept},
         {"a Save As that cannot write",
          [&] {
              prompt.names.push_back(folder.filePath(QStringLiteral("missing/folder/setup.kxpm")));
              EXPECT_FALSE(window->fileSaveAs());
          },
-         false},
+         Kept},
         {"a Save As",
          [&] {
              prompt.names.push_back(path);
              EXPECT_TRUE(window->fileSaveAs());
          },
-         true},
-        {"Add Projector", [&] { window->addProjector(); }, true},
-        {"Insert with no cell selected", [&] { window->insertSelection(); }, true},
-        {"New", [&] { window->fileNew(); }, true},
+         Emptied},
+        // Edits are undo steps on the stack: the earlier steps stay.
+        {"Add Projector", [&] { window->addProjector(); }, OneStep},
+        {"Insert with no cell selected", [&] { window->insertSelection(); }, OneStep},
+        {"New", [&] { window->fileNew(); }, OneStep},
         {"Open",
          [&] {
              prompt.names.push_back(path);
              window->fileOpen();
          },
-         true},
+         OneStep},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         projectorsStack().push(new RecordingCommand);
         const int before = projectorsStack().count();
         c.act();
-        EXPECT_EQ(projectorsStack().count(), c.emptied ? 0 : before);
+        EXPECT_EQ(projectorsStack().count(), c.effect == Emptied ? 0 : c.effect == Kept ? before : before + 1);
     }
 }
 
@@ -1159,4 +1169,263 @@ TEST_F(MappingWindow, ProjectorPictureTestPressAndLiveFrame)
     };
     EXPECT_EQ(litOutsidePicture(off), 0);
     EXPECT_GT(litOutsidePicture(on), 0);
+}
+
+// --- Undo of the window's edits ------------------------------------------------------------
+
+namespace {
+
+// The setup document, field by field.
+std::string setupBytes(Settings::MappingDialog& window)
+{
+    window.projectors()->unresolveLinks();
+    std::string bytes = KXTest::plainBlockBytes(*window.projectors());
+    window.projectors()->resolveLinks();
+    return bytes;
+}
+
+} // namespace
+
+TEST_F(MappingWithComposition, EveryEditOfTheWindowIsOneUndoStepThatUndoAndRedoWalk)
+{
+    addBus("Main");
+    addBus("Sat");
+    Settings::MappingDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    // Keys reach the window's shortcuts only while it is active.
+    window->show();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const Settings::MappingDialogForm& f = window->form();
+    QAbstractItemModel* table = f.regionTable->model();
+    QItemSelectionModel* cells = f.regionTable->selectionModel();
+    QItemSelectionModel* rows = f.projectorList->selectionModel();
+    using Command = Settings::MappingDialog::CellCommand;
+    const auto pickCells = [&](std::vector<std::pair<int, int>> picked) {
+        cells->clearSelection();
+        for (const auto& p : picked)
+            cells->select(table->index(p.first, p.second), QItemSelectionModel::Select);
+    };
+    const auto pickRow = [&](int row) {
+        const QModelIndex index = f.projectorList->model()->index(row, 0, f.projectorList->rootIndex());
+        rows->select(index, QItemSelectionModel::ClearAndSelect);
+        rows->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    };
+    const auto doubleClick = [&](int row, int column) {
+        const QPoint at = f.regionTable->visualRect(table->index(row, column)).center();
+        // The first click of a double click selects the cell.
+        QTest::mouseClick(f.regionTable->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(f.regionTable->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    };
+    const auto dropCell = [&](int fromRow, int fromColumn, int toRow, int toColumn) {
+        std::unique_ptr<QMimeData> data(table->mimeData({table->index(fromRow, fromColumn)}));
+        ASSERT_NE(data, nullptr);
+        EXPECT_TRUE(table->dropMimeData(data.get(), Qt::CopyAction, -1, -1, table->index(toRow, toColumn)));
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<void()> edit;
+    };
+    const Case cases[] = {
+        {"Delete of two mappings and an attenuation", [&] {
+             pickCells({{0, 1}, {1, 1}, {0, 0}});
+             f.actionDelete->trigger();
+         }},
+        {"Delete of a projector row", [&] {
+             pickRow(1);
+             f.actionDelete->trigger();
+         }},
+        {"Delete pressed in the geometry preview", [&] {
+             // The mapping clicked in the table, its page shown, then Delete in the preview.
+             QTest::mouseClick(f.regionTable->viewport(), Qt::LeftButton, Qt::NoModifier,
+                               f.regionTable->visualRect(table->index(0, 1)).center());
+             auto* page = dynamic_cast<Settings::SettingsPageGeometry*>(window->pages()->currentPage());
+             ASSERT_NE(page, nullptr);
+             page->form().preview->setFocus();
+             QTest::keyClick(page->form().preview, Qt::Key_Delete);
+         }},
+        {"double click on a mapping (reset)", [&] { doubleClick(0, 1); }},
+        {"double click on an empty bus cell (create)", [&] { doubleClick(1, 2); }},
+        {"Insert with nothing selected", [&] {
+             cells->clearSelection();
+             f.actionInsert->trigger();
+         }},
+        {"Add Projector", [&] { f.actionAddProjector->trigger(); }},
+        {"Flip X", [&] { window->runCellCommand(table->index(0, 1), Command::FlipX); }},
+        {"Flip Y", [&] { window->runCellCommand(table->index(0, 1), Command::FlipY); }},
+        {"Swap XY", [&] { window->runCellCommand(table->index(0, 1), Command::SwapXY); }},
+        {"Copy to all other", [&] { window->runCellCommand(table->index(0, 1), Command::CopyToAllOther); }},
+        {"Paste of a copied projector", [&] {
+             pickRow(0);
+             f.actionCopy->trigger();
+             f.actionPaste->trigger();
+         }},
+        {"New", [&] { f.actionNew->trigger(); }},
+        {"a mapping dropped onto an empty cell", [&] { dropCell(0, 1, 1, 2); }},
+        {"a mapping dropped onto a mapping", [&] { dropCell(0, 1, 1, 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<KX::Projector*> made = projectorsNamed(*window, {"Left", "Right"});
+        addMapping(made[0], "Main")->setPathIntensity(0.5);
+        addMapping(made[0], "Sat");
+        addMapping(made[1], "Main");
+        projectorsStack().clear();
+        QCoreApplication::processEvents();
+        const std::string before = setupBytes(*window);
+        c.edit();
+        QCoreApplication::processEvents();
+        const std::string after = setupBytes(*window);
+        EXPECT_FALSE(after == before);
+        EXPECT_EQ(projectorsStack().count(), 1);
+        for (int round = 0; round < 2; ++round) {
+            ASSERT_TRUE(f.actionUndo->isEnabled());
+            f.actionUndo->trigger();
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(setupBytes(*window) == before);
+            EXPECT_FALSE(f.actionUndo->isEnabled());
+            ASSERT_TRUE(f.actionRedo->isEnabled());
+            f.actionRedo->trigger();
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(setupBytes(*window) == after);
+        }
+    }
+}
+
+TEST_F(MappingWindow, UndoAndRedoAreOnTheKeysOfTheOtherEditors)
+{
+    Settings::MappingDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    window->show();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const Settings::MappingDialogForm& f = window->form();
+    EXPECT_EQ(f.actionUndo->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+    EXPECT_EQ(f.actionRedo->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+    f.menuEdit->grab().save(QDir(screenshotFolder()).filePath(QStringLiteral("mapping-edit-menu.png")));
+    projectorsNamed(*window, {"Left"});
+    projectorsStack().clear();
+    const unsigned count = window->projectors()->childCount();
+    f.actionAddProjector->trigger();
+    ASSERT_EQ(window->projectors()->childCount(), count + 1);
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->projectors()->childCount(), count);
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window->projectors()->childCount(), count + 1);
+}
+
+TEST_F(MappingWithComposition, ACornerDragIsOneStepAndACommandEndsItFirst)
+{
+    addBus("Main");
+    Settings::MappingDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    window->resize(966, 776);
+    window->show();
+    const Settings::MappingDialogForm& f = window->form();
+    QAbstractItemModel* table = f.regionTable->model();
+    struct Case
+    {
+        const char* what;
+        QAction* command; // null: the drag runs to its release
+        int stepsAfter;   // of the commands' own, besides the drag
+    };
+    const Case cases[] = {
+        {"a whole drag", nullptr, 0},
+        {"Undo during the drag", f.actionUndo, 0},
+        {"Add Projector during the drag", f.actionAddProjector, 1},
+        {"Delete during the drag", f.actionDelete, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<KX::Projector*> made = projectorsNamed(*window, {"Left"});
+        addMapping(made[0], "Main");
+        projectorsStack().clear();
+        f.regionTable->setCurrentIndex(table->index(0, 1));
+        f.regionTable->selectionModel()->select(table->index(0, 1), QItemSelectionModel::ClearAndSelect);
+        auto* page = dynamic_cast<Settings::SettingsPageGeometry*>(window->pages()->currentPage());
+        ASSERT_NE(page, nullptr);
+        QCoreApplication::processEvents();
+        const std::string before = setupBytes(*window);
+        QGraphicsView* preview = page->form().preview;
+        const QPoint from = preview->mapFromScene(page->dot(3)->scenePos() + page->dot(3)->rect().center());
+        const QPoint to = from + QPoint(40, 30);
+        QTest::mousePress(preview->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(from + QPoint(20, 15)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(preview->viewport(), &move);
+        ASSERT_TRUE(page->cornerDragRunning());
+        EXPECT_FALSE(setupBytes(*window) == before);
+        if (c.command) {
+            c.command->trigger();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(projectorsStack().count(), c.stepsAfter);
+            if (c.stepsAfter > 0) {
+                // The command's own step, and below it the setup as it was before the drag.
+                projectorsStack().undo();
+                QCoreApplication::processEvents();
+            }
+            EXPECT_TRUE(setupBytes(*window) == before);
+            if (c.stepsAfter > 0)
+                projectorsStack().redo();
+        }
+        const int steps = projectorsStack().count();
+        // The rest of the held button moves nothing, or ends the drag as one step.
+        page = dynamic_cast<Settings::SettingsPageGeometry*>(window->pages()->currentPage());
+        if (page) {
+            QMouseEvent moveOn(QEvent::MouseMove, QPointF(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(page->form().preview->viewport(), &moveOn);
+            QTest::mouseRelease(page->form().preview->viewport(), Qt::LeftButton, Qt::NoModifier, to);
+        }
+        QCoreApplication::processEvents();
+        if (!c.command) {
+            ASSERT_EQ(projectorsStack().count(), 1);
+            EXPECT_EQ(projectorsStack().text(0), QStringLiteral("Move Corners"));
+            EXPECT_FALSE(setupBytes(*window) == before);
+            f.actionUndo->trigger();
+            EXPECT_TRUE(setupBytes(*window) == before);
+        } else {
+            EXPECT_EQ(projectorsStack().count(), steps);
+        }
+    }
+}
+
+TEST_F(MappingWithComposition, ACornerDragCutShortByThePageGoingIsRecordedAsFarAsItWent)
+{
+    addBus("Main");
+    Settings::MappingDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    window->resize(966, 776);
+    window->show();
+    const Settings::MappingDialogForm& f = window->form();
+    QAbstractItemModel* table = f.regionTable->model();
+    std::vector<KX::Projector*> made = projectorsNamed(*window, {"Left"});
+    addMapping(made[0], "Main");
+    projectorsStack().clear();
+    f.regionTable->setCurrentIndex(table->index(0, 1));
+    auto* page = dynamic_cast<Settings::SettingsPageGeometry*>(window->pages()->currentPage());
+    ASSERT_NE(page, nullptr);
+    QCoreApplication::processEvents();
+    const std::string before = setupBytes(*window);
+    QGraphicsView* preview = page->form().preview;
+    const QPoint from = preview->mapFromScene(page->dot(3)->scenePos() + page->dot(3)->rect().center());
+    QTest::mousePress(preview->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(from + QPoint(20, 15)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(preview->viewport(), &move);
+    ASSERT_TRUE(page->cornerDragRunning());
+    // Another pick replaces the page while the button is held.
+    f.regionTable->setCurrentIndex(table->index(0, 0));
+    QCoreApplication::processEvents();
+    const std::string dragged = setupBytes(*window);
+    EXPECT_FALSE(dragged == before);
+    ASSERT_EQ(projectorsStack().count(), 1);
+    EXPECT_EQ(projectorsStack().text(0), QStringLiteral("Move Corners"));
+    // A later command finds no drag to put back.
+    f.actionAddProjector->trigger();
+    EXPECT_EQ(projectorsStack().count(), 2);
+    projectorsStack().undo();
+    EXPECT_TRUE(setupBytes(*window) == dragged);
+    projectorsStack().undo();
+    EXPECT_TRUE(setupBytes(*window) == before);
 }

@@ -7,6 +7,7 @@
 #include "tests/support/recordingprompt.h"
 #include "tests/app/showtree/support/showtreefixture.h"
 #include "tests/support/faketimesource.h"
+#include "tests/support/showfiletestutil.h"
 
 #include "app/showtree/showfileitembytes.h"
 #include "app/showtree/showfilemodel.h"
@@ -107,6 +108,10 @@ class FakeServices : public TimeLine::EditorServices
         auto* show = dynamic_cast<KX::Show*>(item);
         if (!show)
             return false;
+        // What was written, field by field, links as the names the file stores.
+        show->unresolveLinks();
+        savedShows.push_back(KXTest::plainBlockBytes(*show));
+        show->resolveLinks();
         KX::BlockFile container;
         if (failWrites)
             container.injectWriteFailureAfter(64);
@@ -167,6 +172,7 @@ class FakeServices : public TimeLine::EditorServices
     std::deque<QString> saveTargets;
     bool failWrites = false;
     std::vector<std::string> calls;
+    std::vector<std::string> savedShows;
     // The controller's windows this fake has not got.
     std::set<Window> missingWindows;
     QAction laser;
