@@ -6,6 +6,7 @@
 namespace KX {
 
 class DeviceRegistry;
+class ShowFileItem;
 class ProjectionBus;
 class ProjectionRegion;
 class Projector;
@@ -33,6 +34,11 @@ public:
     // entry per DMX port at the port's index: existing entries are updated in place without
     // notification, missing ones appended; entries beyond the ports stay.
     static void updateDeviceUniverses(Projectors& setup, DeviceRegistry& registry);
+
+    // Every projection region in `tree` (itself included) whose stored geometry the output
+    // cannot take as it is (not a number, or beyond anything the geometry page reaches) gets
+    // the geometry the output uses instead; returns how many regions changed.
+    static unsigned correctRegionGeometries(ShowFileItem& tree);
 
 private:
     static ProjectionRegion* regionForBus(const Projector& projector, const ProjectionBus& bus);
