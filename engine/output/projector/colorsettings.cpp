@@ -67,6 +67,21 @@ inline SampleColor colorOf(uint32_t argb, const uint16_t* table)
     return c;
 }
 
+// A coordinate after the matrix as the device takes it: truncated and clamped to the signed
+// 16-bit range; false (and `out` untouched) when it is no finite number. The common case, a
+// value inside the range, costs two comparisons.
+inline bool devicePosition(double v, int16_t& out)
+{
+    if (v >= -32768.0 && v <= 32767.0) {
+        out = static_cast<int16_t>(v);
+        return true;
+    }
+    if (!std::isfinite(v))
+        return false;
+    out = v > 0.0 ? int16_t(32767) : int16_t(-32768);
+    return true;
+}
+
 }  // namespace
 
 ColorSettings::ColorSettings() : ShowFileItem(kClassVersion, true)
@@ -328,12 +343,12 @@ void ColorSettings::convertToSamples(const Attenuation* attenuation, uint32_t po
         const double ty = m[4] * point.x + m[5] * point.y + m[6] * point.z + m[7];
         int16_t x = heldX;
         int16_t y = heldY;
-        if (std::isfinite(tx) && std::isfinite(ty)) {
-            x = clampToInt16(tx);
-            y = clampToInt16(ty);
+        if (devicePosition(tx, x) & devicePosition(ty, y)) {
             heldX = x;
             heldY = y;
         } else {
+            x = heldX;
+            y = heldY;
             c.intensity = 0;
             c.pointFlags = 0;
         }
