@@ -399,6 +399,13 @@ TEST_F(MappingWindow, DeviceNamesThatAreNoUtf8KeepOneRowEachAndBindTheirBytes)
     header->setProjector(made[1]);
     EXPECT_EQ(header->deviceChooser()->currentIndex(), 3);
     EXPECT_EQ(model->rowCount(), 4);
+    // The rows as they look: the odd bytes escaped.
+    window->resize(966, 776);
+    window->show();
+    QCoreApplication::processEvents();
+    const QImage image = window->grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_TRUE(image.save(screenshotFolder() + QStringLiteral("/mappingdialog-escaped-device-names.png")));
 }
 
 TEST_F(MappingWindow, SetupFileNewSaveAsOpen)
