@@ -2,6 +2,7 @@
 // once per frame: six lasers with their own delays (so both the position delay and the laser
 // delay lines are in use), gamma, three fading attenuation zones and a scanner matrix with
 // amplitude, offset and mirroring. Prints the time per point and its ratio to the aim of 100 ns.
+// The second run has every tenth point at no finite position, which the conversion blanks.
 #include "engine/geometry/kernel/boundingbox.h"
 #include "engine/geometry/kernel/matrix4.h"
 #include "engine/output/devices/devicesample.h"
@@ -33,7 +34,7 @@ void addZone(KX::Attenuation& attenuation, int kind, double x0, double y0, doubl
     attenuation.appendChild(zone);
 }
 
-KX::OutputPointList framePoints(size_t n)
+KX::OutputPointList framePoints(size_t n, size_t unfiniteEvery = 0)
 {
     const uint32_t colours[] = {0xffff0000u, 0xff00ff00u, 0xff0000ffu, 0xffffff00u, 0xffff00ffu,
                                 0xffffffffu, 0xff808080u, 0xff000000u, 0xff40a0e0u, 0xffff8000u};
@@ -43,11 +44,13 @@ KX::OutputPointList framePoints(size_t n)
         const double t = static_cast<double>(i) / static_cast<double>(n) * 6.283185307179586;
         points[i] =
             KX::Vector(30000.0 * std::sin(3.0 * t), 30000.0 * std::sin(2.0 * t + 0.5), 0.0, colours[i % 10]);
+        if (unfiniteEvery && i % unfiniteEvery == unfiniteEvery - 1)
+            points[i].x = std::nan("");
     }
     return points;
 }
 
-void BM_ConvertToSamples(benchmark::State& state)
+void convert(benchmark::State& state, size_t unfiniteEvery)
 {
     const size_t pointsPerFrame = static_cast<size_t>(state.range(0));
     KX::ColorSettings colors;
@@ -68,7 +71,7 @@ void BM_ConvertToSamples(benchmark::State& state)
     scanner.setOffsetY(-1.5);
     scanner.setInvertX(true);
     const KX::Matrix4 matrix = scanner.outputMatrix();
-    const KX::OutputPointList points = framePoints(pointsPerFrame);
+    const KX::OutputPointList points = framePoints(pointsPerFrame, unfiniteEvery);
     std::vector<KX::DeviceSample> samples;
     // The first frame builds the tables and the delay lines, as on a projector thread.
     colors.convertToSamples(&attenuation, 30000, points, samples, matrix);
@@ -89,7 +92,18 @@ void BM_ConvertToSamples(benchmark::State& state)
     state.counters["ratio_to_aim"] = perPoint / AimNanoseconds;
     state.counters["position_delay"] = colors.positionDelayLength();
 }
+void BM_ConvertToSamples(benchmark::State& state)
+{
+    convert(state, 0);
+}
+
+void BM_ConvertToSamplesEveryTenthPointUnfinite(benchmark::State& state)
+{
+    convert(state, 10);
+}
+
 BENCHMARK(BM_ConvertToSamples)->Arg(600)->Arg(3000)->Arg(30000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ConvertToSamplesEveryTenthPointUnfinite)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

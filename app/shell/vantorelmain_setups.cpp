@@ -78,6 +78,12 @@ std::unique_ptr<KX::ShowFileItem> VantorelMain::loadSetupFile(const QString& pat
     // A file that holds something else is no setup, and as good as unreadable.
     if (load.item && load.item->typeId() != typeId)
         load.item.reset();
+    // Values set back into their ranges are said, beside any damage; the setup still loads.
+    if (load.item && load.correctedValues > 0) {
+        const ShowFileLoad::Message message = ShowFileLoader::correctionMessage(
+            QDir::toNativeSeparators(path), load.correctedValues, load.correctedFields);
+        m_prompt->warning(nullptr, message.title, message.text);
+    }
     if (load.item && load.skippedBlocks == 0)
         return std::move(load.item);
     damaged = true;

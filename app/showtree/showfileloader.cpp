@@ -11,6 +11,7 @@
 #include "engine/model/container/blockfile.h"
 #include "engine/model/showfileitem.h"
 #include "engine/model/typeids.h"
+#include "engine/output/projector/projectorlookups.h"
 
 #include <QAbstractItemModel>
 #include <QFile>
@@ -48,8 +49,16 @@ void readFirstObject(const QString& path, const std::string& magic, ShowFileLoad
     for (const std::string& field : file.correctedFields())
         load.correctedFields << QString::fromStdString(field);
     file.close();
-    if (read)
-        load.item = std::move(item);
+    if (!read)
+        return;
+    // Output geometries are checked as a whole, by the rule the output itself applies.
+    if (const unsigned geometries = KX::ProjectorLookups::correctRegionGeometries(*item)) {
+        load.correctedValues += geometries;
+        const QString field = QStringLiteral("output geometry");
+        if (!load.correctedFields.contains(field))
+            load.correctedFields << field;
+    }
+    load.item = std::move(item);
 }
 
 KX::LaserObject* systemFontText(const KX::BoundingBox& box, const KX::Vector& colour, const std::string& family,

@@ -1,6 +1,7 @@
 #include "engine/model/projectionregion.h"
 
 #include "engine/model/container/blockfile.h"
+#include "engine/model/container/storedvalue.h"
 #include "engine/model/typeids.h"
 
 #include <cmath>
@@ -72,10 +73,11 @@ void ProjectionRegion::writeData(BlockFile& file) const
 
 void ProjectionRegion::readData(BlockFile& file)
 {
-    m_groupIndexX = file.readInt32();
-    m_groupIndexY = file.readInt32();
-    m_pathIntensity = unitIntensity(file.readDouble());
-    m_accentIntensity = unitIntensity(file.readDouble());
+    // The geometry page's ranges: group index 1..100 shown (0..99 stored), intensities 0..100 %.
+    m_groupIndexX = readInt32InRange(file, 0, 99, "group index");
+    m_groupIndexY = readInt32InRange(file, 0, 99, "group index");
+    m_pathIntensity = readDoubleInRange(file, 0.0, 1.0, 1.0, "path intensity");
+    m_accentIntensity = readDoubleInRange(file, 0.0, 1.0, 1.0, "accent intensity");
     m_geometry.read(file);
 }
 

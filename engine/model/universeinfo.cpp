@@ -1,7 +1,11 @@
 #include "engine/model/universeinfo.h"
 
 #include "engine/model/container/blockfile.h"
+#include "engine/model/container/storedvalue.h"
+#include "engine/model/dmxslots.h"
 #include "engine/model/typeids.h"
+
+#include <algorithm>
 
 namespace KX {
 
@@ -31,7 +35,7 @@ void UniverseInfo::setInput(bool isInput)
 void UniverseInfo::setChannelCount(int32_t count)
 {
     WriteLocker lock(this);
-    m_channelCount = count;
+    m_channelCount = int32_t(std::clamp<int64_t>(count, 0, Lighting::DmxSlots::SlotCount));
     changed();
 }
 
@@ -48,7 +52,8 @@ void UniverseInfo::readData(BlockFile& file)
     m_portName = file.readString();
     m_label = file.readString();
     m_isInput = file.readBool();
-    m_channelCount = file.readInt32();
+    // A DMX universe has 512 channels; a larger count would only cost the monitor page.
+    m_channelCount = readInt32InRange(file, 0, int32_t(Lighting::DmxSlots::SlotCount), "universe channel count");
 }
 
 void UniverseInfo::copyData(const ShowFileItem& other)

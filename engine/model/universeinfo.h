@@ -21,6 +21,7 @@ public:
     void setPortName(const std::string& portName);
     void setLabel(const std::string& label);
     void setInput(bool isInput);
+    // 0..512, the channels of one DMX universe.
     void setChannelCount(int32_t count);
 
     void writeData(BlockFile& file) const override;

@@ -112,7 +112,8 @@ TEST(ProjectionRegion, ReadingLimitsIntensitiesToTheUnitRange)
         EXPECT_EQ(region->pathIntensity(), c.expectedPath) << c.path;
         EXPECT_EQ(region->accentIntensity(), c.expectedAccent) << c.accent;
         EXPECT_EQ(region->groupIndexX(), 2);
-        EXPECT_EQ(region->groupIndexY(), -3);
+        // The geometry page offers group indexes 1..100 (0..99 stored): -3 reads as the first.
+        EXPECT_EQ(region->groupIndexY(), 0);
         EXPECT_EQ(region->geometry().sizeX, 0.5);
         EXPECT_EQ(region->geometry().rotation, 1.25);
         EXPECT_TRUE(region->geometry().invertY);

@@ -64,6 +64,9 @@ class MappingDialog : public QMainWindow, public MappingDialogWindow, public Set
     KX::Projectors* projectors() const;
     const MappingDialogForm& form() const { return ui; }
     QStandardItemModel* devices() const { return deviceModel; }
+    // The device name of a row of devices() as the registry and the projector store it (bytes;
+    // Qt::UserRole holds it decoded for display and would merge names that are no UTF-8).
+    static constexpr int DeviceNameRole = Qt::UserRole + 1;
     SettingsPageHost* pages() const { return pageHost; }
     const TestFrames& testFrames() const { return *m_testFrames; }
     QString currentFileName() const { return fileName; }

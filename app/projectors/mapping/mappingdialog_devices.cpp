@@ -4,6 +4,7 @@
 #include "app/projectors/mapping/mappingdialog.h"
 
 #include "app/shell/vantorelmain.h"
+#include "app/showtree/storedtext.h"
 #include "engine/model/projectors.h"
 #include "engine/model/typeids.h"
 #include "engine/output/devices/deviceregistry.h"
@@ -61,15 +62,16 @@ void MappingDialog::updateDevicesList()
     }
 
     // Rows stay sorted by name, so a row's position is the name's place among the known ones.
+    // Compared as the bytes they are: a name that is no UTF-8 would not decode back to itself.
     std::vector<std::string> known;
     for (int row = 0; row < deviceModel->rowCount(); ++row)
-        known.push_back(deviceModel->item(row)->data(Qt::UserRole).toString().toStdString());
+        known.push_back(deviceModel->item(row)->data(DeviceNameRole).toByteArray().toStdString());
 
     // A row whose device is gone and no projector names any more says so too.
     for (size_t row = 1; row < known.size(); ++row) {
         if (!std::binary_search(names.begin(), names.end(), known[row])) {
             QStandardItem* item = deviceModel->item(int(row));
-            const QString text = QString::fromStdString(known[row]);
+            const QString text = StoredText::shown(known[row]);
             item->setIcon(QIcon(QStringLiteral(":/res/isp-r.svg")));
             item->setText(text);
             item->setToolTip(text.toHtmlEscaped());
@@ -83,9 +85,9 @@ void MappingDialog::updateDevicesList()
             device->readLabel(label);
         const auto user = std::find_if(assigned.begin(), assigned.end(),
                                        [&](const KX::Projector* p) { return p->deviceName() == name; });
-        QString text = QString::fromStdString(name);
+        QString text = StoredText::shown(name);
         if (!label.empty())
-            text += QStringLiteral(" (") + QString::fromStdString(label) + QStringLiteral(")");
+            text += QStringLiteral(" (") + StoredText::shown(label) + QStringLiteral(")");
         if (user != assigned.end())
             text += tr(" [Assigned to %1]").arg(QString::fromStdString((*user)->name()));
 
@@ -95,6 +97,7 @@ void MappingDialog::updateDevicesList()
             known.insert(at, name);
             auto* item = new QStandardItem(text);
             item->setData(QString::fromStdString(name), Qt::UserRole);
+            item->setData(QByteArray::fromStdString(name), DeviceNameRole);
             deviceModel->insertRow(row, item);
         }
         QStandardItem* item = deviceModel->item(row);

@@ -269,11 +269,14 @@ void MappingHeaderWidget::setProjector(KX::Projector* projector)
     projectorWidget->setProjector(projector);
     int row = 0;
     if (projector && !projector->deviceName().empty()) {
-        const QModelIndexList found = comboBoxDevice->model()->match(
-            comboBoxDevice->model()->index(1, 0), Qt::UserRole, QString::fromStdString(projector->deviceName()), 1,
-            Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (!found.isEmpty())
-            row = found.first().row();
+        // By the stored bytes: two names that are no UTF-8 may decode alike.
+        const QByteArray name = QByteArray::fromStdString(projector->deviceName());
+        for (int r = 1; r < comboBoxDevice->count(); ++r) {
+            if (comboBoxDevice->itemData(r, MappingDialog::DeviceNameRole).toByteArray() == name) {
+                row = r;
+                break;
+            }
+        }
     }
     m_filling = true;
     comboBoxDevice->setCurrentIndex(row);
@@ -289,7 +292,7 @@ void MappingHeaderWidget::comboDeviceChanged(int index)
         m_projector->setDeviceName(std::string());
         return;
     }
-    const std::string name = comboBoxDevice->itemData(index, Qt::UserRole).toString().toStdString();
+    const std::string name = comboBoxDevice->itemData(index, MappingDialog::DeviceNameRole).toByteArray().toStdString();
     // Choosing the device it already has changes nothing.
     if (name == m_projector->deviceName())
         return;

@@ -1,16 +1,20 @@
 #include "app/projectors/mapping/projectorwidget.h"
 
 #include "app/projectors/mapping/mappingdialog.h"
+#include "app/showtree/imagefiles.h"
 #include "app/showtree/showfileitempainter.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/model/previewprojector.h"
 #include "engine/model/typeids.h"
 #include "engine/output/projector/projector.h"
 
+#include <QBuffer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace Settings {
@@ -59,8 +63,13 @@ void ProjectorWidget::updateImages(float ratio)
     const int side = int(PictureSize * ratio);
     const std::string* bytes = stagePictureOf(m_projector);
     if (bytes && !bytes->empty()) {
-        QImage picture;
-        if (picture.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), int(bytes->size()))) {
+        // Size checked from the header and decoded straight at the picture's size: a stored
+        // picture never costs more than the few pixels it is shown at.
+        QByteArray data = QByteArray::fromRawData(bytes->data(), int(std::min<size_t>(bytes->size(), INT_MAX)));
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::ReadOnly);
+        QImage picture = readBoundedPicture(&buffer, QSize(side, side));
+        if (!picture.isNull()) {
             picture = picture.convertToFormat(QImage::Format_ARGB32)
                           .scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
             picture.setDevicePixelRatio(ratio);

@@ -2,11 +2,11 @@
 
 #include "app/projectors/pages/settingspagegeometry.h"
 #include "app/projectors/pages/settingspagegeometryhandles.h"
+#include "app/showtree/imagefiles.h"
 
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneHelpEvent>
 #include <QGraphicsView>
-#include <QImageReader>
 #include <QMimeData>
 #include <QPainter>
 #include <QToolTip>
@@ -92,8 +92,8 @@ void GeometryScene::dropEvent(QGraphicsSceneDragDropEvent* event)
         if (path.isEmpty())
             continue;
         // A file that is no picture leaves the background empty; the last file wins.
-        QImageReader reader(path);
-        m_picture = reader.read().mirrored(false, true);
+        // Its size is checked from the header first: a huge picture is refused, not decoded.
+        m_picture = readBoundedImage(path).mirrored(false, true);
         any = true;
     }
     if (!any)

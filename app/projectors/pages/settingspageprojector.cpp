@@ -1,6 +1,7 @@
 #include "app/projectors/pages/settingspageprojector.h"
 
 #include "app/projectors/pages/pageheading.h"
+#include "app/showtree/storedtext.h"
 #include "app/showtree/userprompt.h"
 #include "engine/output/devices/deviceregistry.h"
 #include "engine/output/devices/laserdevice.h"
@@ -158,7 +159,7 @@ void SettingsPageProjector::updateInfo()
     KX::Projector* p = projector();
     const KX::ProjectorInfoRecord info = p->deviceInfo();
     using R = KX::ProjectorInfoRecord;
-    labelName->setText(tr("Name: %1").arg(QString::fromStdString(info.deviceName)));
+    labelName->setText(tr("Name: %1").arg(StoredText::shown(info.deviceName)));
     labelProjector->setText(QString::fromStdString(p->name()));
     labelSamplingRateMax->setText(tr("Maximum Sampling Rate: %1").arg(info.maxPointsPerSecond));
     labelNumColorChannels->setText(tr("Number of Color Channels: %1").arg(info.colorChannels));
@@ -201,7 +202,7 @@ void SettingsPageProjector::updateDeviceLabel(QWidget* parent, KX::Projector* pr
     device->readLabel(label);
     if (label != name && prompt) {
         const QString question = tr("Also set device label for device %1 to \"%2\"?")
-                                     .arg(QString::fromStdString(projector->deviceName()), QString::fromStdString(name));
+                                     .arg(StoredText::shown(projector->deviceName()), QString::fromStdString(name));
         if (prompt->question(parent, tr("Set device label?"), question, QMessageBox::Yes | QMessageBox::No,
                              QMessageBox::Yes) == QMessageBox::Yes &&
             device->writeLabel(name) != 0)
@@ -340,7 +341,7 @@ void SettingsPageProjector::updateFirmware()
     if (!m_firmware.enabled() || m_progress)
         return;
     KX::Projector* p = projector();
-    const QString deviceName = QString::fromStdString(p->deviceName());
+    const QString deviceName = StoredText::shown(p->deviceName());
     KX::LaserDevice* device = deviceOf(p);
     if (!device) {
         warn(tr("Device %1 is not connected.").arg(deviceName));

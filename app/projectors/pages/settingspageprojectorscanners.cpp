@@ -25,8 +25,8 @@ namespace {
 
 // Slider units per full scale of the signal sliders.
 constexpr double SliderScale = 1000000.0;
-constexpr int MinimumSpeed = 2000;
-constexpr uint32_t MaximumSpeed = 100000;
+constexpr int MinimumSpeed = KX::ScannerSettings::MinPagePointsPerSecond;
+constexpr uint32_t MaximumSpeed = KX::ScannerSettings::MaxPagePointsPerSecond;
 
 int toSlider(double volts, double fullScale)
 {
@@ -234,7 +234,7 @@ KX::ScannerSettings* SettingsPageProjectorScanners::scanners() const
 
 double SettingsPageProjectorScanners::offsetLimit(double amplitude)
 {
-    return KX::ScannerSettings::MaxOffset - 0.5 * std::abs(amplitude);
+    return KX::ScannerSettings::offsetLimit(amplitude);
 }
 
 int SettingsPageProjectorScanners::speedBound(uint32_t deviceMaximum)

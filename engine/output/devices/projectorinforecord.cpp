@@ -1,6 +1,7 @@
 #include "engine/output/devices/projectorinforecord.h"
 
 #include "engine/model/container/blockfile.h"
+#include "engine/model/container/storedvalue.h"
 
 namespace KX {
 
@@ -27,7 +28,8 @@ void ProjectorInfoRecord::read(BlockFile& file)
     r.deviceName = file.readString();
     r.auxiliaryText = file.readString();
     r.maxPointsPerSecond = static_cast<uint32_t>(file.readInt32());
-    r.colorChannels = static_cast<uint32_t>(file.readInt32());
+    // A connector offers one to eight colour channels; the colour settings keep a laser each.
+    r.colorChannels = static_cast<uint32_t>(readInt32InRange(file, 1, 8, "colour channel count"));
     r.auxiliaryValue1 = static_cast<uint32_t>(file.readInt32());
     r.hardwareVersion = static_cast<uint32_t>(file.readInt32());
     r.firmwareVersion = static_cast<uint32_t>(file.readInt32());

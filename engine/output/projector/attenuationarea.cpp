@@ -5,6 +5,7 @@
 #include "engine/geometry/frames/path.h"
 #include "engine/geometry/frames/vectorobject.h"
 #include "engine/model/container/blockfile.h"
+#include "engine/model/container/storedvalue.h"
 #include "engine/output/projector/settingvalues.h"
 
 #include <cmath>
@@ -35,15 +36,33 @@ void AttenuationArea::writeData(BlockFile& file) const
     file.writeDouble(m_direction);
 }
 
+namespace {
+
+// A corner of the zone's box within the output square, as the attenuation page drags it.
+Vector checkedCorner(BlockFile& file, Vector corner)
+{
+    corner.x = checkedStored(file, corner.x, -32768.0, 32767.0, 0.0, "attenuation zone corner");
+    corner.y = checkedStored(file, corner.y, -32768.0, 32767.0, 0.0, "attenuation zone corner");
+    return corner;
+}
+
+}  // namespace
+
 void AttenuationArea::readData(BlockFile& file)
 {
-    const int32_t kind = file.readInt32();
-    const Vector a = readVector(file);
-    const Vector b = readVector(file);
+    int32_t kind = file.readInt32();
+    // A kind the page does not list has no effect; it is read as "None" rather than as the
+    // nearest kind, which would add a zone that was not there.
+    if (kind < None || kind > EllipseRadialFade) {
+        kind = None;
+        file.countCorrectedValue("attenuation kind");
+    }
+    const Vector a = checkedCorner(file, readVector(file));
+    const Vector b = checkedCorner(file, readVector(file));
     const bool disabled = file.readBool();
-    const double amount = file.readDouble();
-    const double fadeTo = file.readDouble();
-    const double direction = file.readDouble();
+    const double amount = readDoubleInRange(file, 0.0, 1.0, 0.0, "attenuation intensity");
+    const double fadeTo = readDoubleInRange(file, 0.0, 1.0, 0.0, "attenuation fade to");
+    const double direction = readDoubleInRange(file, 0.0, 360.0, 0.0, "attenuation direction");
     if (file.failed())
         return;
     m_kind = kind;
@@ -52,9 +71,9 @@ void AttenuationArea::readData(BlockFile& file)
     m_shape.include(a);
     m_shape.include(b);
     m_disabled = disabled;
-    m_amount = clamped(amount, 0.0, 1.0, 0.0);
-    m_fadeTo = clamped(fadeTo, 0.0, 1.0, 0.0);
-    m_direction = direction == direction ? direction : 0.0;
+    m_amount = amount;
+    m_fadeTo = fadeTo;
+    m_direction = direction;
 }
 
 ShowFileItem* AttenuationArea::clone() const

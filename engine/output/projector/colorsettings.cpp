@@ -4,6 +4,7 @@
 #include "engine/geometry/kernel/matrix4.h"
 #include "engine/geometry/kernel/vector.h"
 #include "engine/model/container/blockfile.h"
+#include "engine/model/container/storedvalue.h"
 #include "engine/output/devices/projectorinforecord.h"
 #include "engine/output/projector/attenuation.h"
 #include "engine/output/projector/lasersettings.h"
@@ -66,6 +67,21 @@ inline SampleColor colorOf(uint32_t argb, const uint16_t* table)
     return c;
 }
 
+// A coordinate after the matrix as the device takes it: truncated and clamped to the signed
+// 16-bit range; false (and `out` untouched) when it is no finite number. The common case, a
+// value inside the range, costs two comparisons.
+inline bool devicePosition(double v, int16_t& out)
+{
+    if (v >= -32768.0 && v <= 32767.0) {
+        out = static_cast<int16_t>(v);
+        return true;
+    }
+    if (!std::isfinite(v))
+        return false;
+    out = v > 0.0 ? int16_t(32767) : int16_t(-32768);
+    return true;
+}
+
 }  // namespace
 
 ColorSettings::ColorSettings() : ShowFileItem(kClassVersion, true)
@@ -108,9 +124,10 @@ void ColorSettings::readData(BlockFile& file)
         std::fputs("warning: newer!\n", stdout);
     // Limited like the setters limit them: a gamma of 0 or a maximum above 1 would overflow
     // the intensity table.
-    const double delay = clamped(file.readDouble(), -maximumColorDelay(), maximumColorDelay(), 100.0);
-    const double maximum = clamped(file.readDouble(), 0.0, 1.0, 1.0);
-    const double gamma = clamped(file.readDouble(), MinGamma, MaxGamma, 1.0);
+    const double delay =
+        readDoubleInRange(file, -maximumColorDelay(), maximumColorDelay(), 100.0, "colour delay");
+    const double maximum = readDoubleInRange(file, 0.0, 1.0, 1.0, "maximum intensity");
+    const double gamma = readDoubleInRange(file, MinGamma, MaxGamma, 1.0, "gamma");
     if (file.failed())
         return;
     WriteLocker lock(this);
@@ -259,7 +276,9 @@ double ColorSettings::updatePositionDelay(const OutputPointList& points, uint32_
         if (m_positionDelayLength != 0)
             fill = m_positionDelayLine[m_positionDelayIndex];
         else if (!points.empty())
-            fill = packPosition(clampToInt16(points.front().x), clampToInt16(points.front().y));
+            fill = std::isfinite(points.front().x) && std::isfinite(points.front().y)
+                       ? packPosition(clampToInt16(points.front().x), clampToInt16(points.front().y))
+                       : m_lastPosition;
         std::vector<uint32_t> line(length, fill);
         const uint32_t kept = std::min(length, m_positionDelayLength);
         for (uint32_t k = 0; k < kept; ++k)
@@ -305,6 +324,8 @@ void ColorSettings::convertToSamples(const Attenuation* attenuation, uint32_t po
     uint32_t* line = m_positionDelayLine.data();
     const uint32_t length = m_positionDelayLength;
     uint32_t index = m_positionDelayIndex;
+    int16_t heldX = packedX(m_lastPosition);
+    int16_t heldY = packedY(m_lastPosition);
     for (size_t i = 0; i < count; ++i) {
         const OutputPoint& point = points[i];
         SampleColor c = colorOf(point.colour, table);
@@ -315,8 +336,22 @@ void ColorSettings::convertToSamples(const Attenuation* attenuation, uint32_t po
             for (size_t z = 0; z < zoneCount; ++z)
                 AttenuationArea::applyZone(zones[z], x0, y0, &c.intensity);
         }
-        int16_t x = clampToInt16(m[0] * point.x + m[1] * point.y + m[2] * point.z + m[3]);
-        int16_t y = clampToInt16(m[4] * point.x + m[5] * point.y + m[6] * point.z + m[7]);
+        // The last step before the device trusts nothing upstream: a point that is no finite
+        // position after the matrix stays dark where the beam already is (never at 0), and
+        // every position is clamped to the device's range.
+        const double tx = m[0] * point.x + m[1] * point.y + m[2] * point.z + m[3];
+        const double ty = m[4] * point.x + m[5] * point.y + m[6] * point.z + m[7];
+        int16_t x = heldX;
+        int16_t y = heldY;
+        if (devicePosition(tx, x) & devicePosition(ty, y)) {
+            heldX = x;
+            heldY = y;
+        } else {
+            x = heldX;
+            y = heldY;
+            c.intensity = 0;
+            c.pointFlags = 0;
+        }
         m_colors[i] = c;
         if (length != 0) {
             const uint32_t out = line[index];
@@ -330,6 +365,7 @@ void ColorSettings::convertToSamples(const Attenuation* attenuation, uint32_t po
         samples[i].y = y;
     }
     m_positionDelayIndex = index;
+    m_lastPosition = packPosition(heldX, heldY);
 
     for (unsigned k = 0; k < n; ++k) {
         if (lasers[k])

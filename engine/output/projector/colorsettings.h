@@ -77,7 +77,9 @@ public:
     // --- Conversion (projector thread) ---
     // Fills `samples` (one per point, all channels 0 to start with) from the points: colour to
     // intensity, saturation and hue, the attenuation zones (may be null) at the untransformed
-    // position, the output matrix, the position delay, then each laser's channel.
+    // position, the output matrix, the position delay, then each laser's channel. A point that
+    // is not finite after the matrix is blanked at the previous position; every position is
+    // clamped to the signed 16-bit device range.
     void convertToSamples(const Attenuation* attenuation, uint32_t pointsPerSecond,
                           const OutputPointList& points, std::vector<DeviceSample>& samples,
                           const Matrix4& outputMatrix);
@@ -102,6 +104,7 @@ private:
     uint32_t m_positionDelayLength = 0;
     uint32_t m_positionDelayIndex = 0;
     std::vector<uint32_t> m_positionDelayLine;  // x (int16) in the low half, y in the high half
+    uint32_t m_lastPosition = 0;  // packed like the delay line; where a non-finite point is held
     bool m_intensityTableDirty = true;
     std::array<uint16_t, 256> m_intensityTable{};
 

@@ -3,6 +3,7 @@
 #include "engine/geometry/kernel/colorchannelinfo.h"
 #include "engine/geometry/kernel/colorscience.h"
 #include "engine/model/container/blockfile.h"
+#include "engine/model/container/storedvalue.h"
 #include "engine/output/devices/devicesample.h"
 #include "engine/output/projector/samplecolor.h"
 #include "engine/output/projector/settingvalues.h"
@@ -75,19 +76,27 @@ void writeCurve(BlockFile& file, const CurvePointList& curve)
     }
 }
 
-void limitPowerCurve(CurvePointList& curve, double fullScale)
+// The curve editors' ranges: the power curve's wanted intensity 0..1 against 0..full scale
+// volts, the hue curve's 0..360 degrees against a weight of 0..1. Values read from `file`
+// (when given) that had to change are counted on it.
+double limitedCoordinate(double v, double lo, double hi, BlockFile* file, const char* field)
+{
+    return file ? checkedStored(*file, v, lo, hi, 0.0, field) : clamped(v, lo, hi, 0.0);
+}
+
+void limitPowerCurve(CurvePointList& curve, double fullScale, BlockFile* file = nullptr)
 {
     for (auto& p : curve) {
-        p.first = clamped(p.first, 0.0, 1.0, 0.0);
-        p.second = clamped(p.second, 0.0, fullScale, 0.0);
+        p.first = limitedCoordinate(p.first, 0.0, 1.0, file, "power curve");
+        p.second = limitedCoordinate(p.second, 0.0, fullScale, file, "power curve");
     }
 }
 
-void limitHueCurve(CurvePointList& curve)
+void limitHueCurve(CurvePointList& curve, BlockFile* file = nullptr)
 {
     for (auto& p : curve) {
-        p.first = clamped(p.first, 0.0, 360.0, 0.0);
-        p.second = clamped(p.second, 0.0, 1.0, 0.0);
+        p.first = limitedCoordinate(p.first, 0.0, 360.0, file, "hue curve");
+        p.second = limitedCoordinate(p.second, 0.0, 1.0, file, "hue curve");
     }
 }
 
@@ -171,22 +180,21 @@ void LaserSettings::readData(BlockFile& file)
 
     const std::string label = file.readString();
     const std::string description = file.readString();
-    const double wavelength = clamped(file.readDouble(), MinWavelength, MaxWavelength, 532.0);
-    const double fullScale = clamped(file.readDouble(), 0.01, 100.0, 5.2);
-    double nominal = file.readDouble();
-    nominal = !(nominal == nominal) ? fullScale
-                                    : (nominal < 0.01 ? 0.01 : (nominal > fullScale ? fullScale : nominal));
+    const double wavelength = readDoubleInRange(file, MinWavelength, MaxWavelength, 532.0, "wavelength");
+    const double fullScale = readDoubleInRange(file, 0.01, 100.0, 5.2, "full scale voltage");
+    const double nominal = readDoubleInRange(file, 0.01, fullScale, fullScale, "nominal voltage");
     const bool minimumWhenBlank = file.readBool();
-    const double whiteLevel = clamped(file.readDouble(), 0.0, 1.0, 1.0);
-    const double colorDelay = clamped(file.readDouble(), -maximumColorDelay(), maximumColorDelay(), 0.0);
+    const double whiteLevel = readDoubleInRange(file, 0.0, 1.0, 1.0, "white level");
+    const double colorDelay =
+        readDoubleInRange(file, -maximumColorDelay(), maximumColorDelay(), 0.0, "laser colour delay");
     CurvePointList power;
     CurvePointList hue;
     // A body cut short or with impossible counts leaves the laser as it was.
     if (!readCurve(file, power) || !readCurve(file, hue) || file.failed())
         return;
     // Stored order is kept: files may hold curves their writer never sorted.
-    limitPowerCurve(power, fullScale);
-    limitHueCurve(hue);
+    limitPowerCurve(power, fullScale, &file);
+    limitHueCurve(hue, &file);
 
     WriteLocker lock(this);
     m_label = label;

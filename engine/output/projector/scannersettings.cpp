@@ -1,10 +1,13 @@
 #include "engine/output/projector/scannersettings.h"
 
+#include "engine/base/storedrange.h"
 #include "engine/model/container/blockfile.h"
+#include "engine/model/container/storedvalue.h"
 #include "engine/output/projector/projector.h"
 #include "engine/output/projector/settingvalues.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace KX {
@@ -59,14 +62,18 @@ void ScannerSettings::readData(BlockFile& file)
         r.m_invertX = file.readBool();
         r.m_invertY = file.readBool();
     }
-    r.m_amplitudeX = file.readDouble();
-    r.m_amplitudeY = file.readDouble();
-    r.m_offsetX = file.readDouble();
-    r.m_offsetY = file.readDouble();
+    // The scanner page's ranges; the offsets' depend on the amplitudes read before them.
+    r.m_amplitudeX = readDoubleInRange(file, -MaxAmplitude, MaxAmplitude, MaxAmplitude, "scanner amplitude");
+    r.m_amplitudeY = readDoubleInRange(file, -MaxAmplitude, MaxAmplitude, MaxAmplitude, "scanner amplitude");
+    const double limitX = offsetLimit(r.m_amplitudeX);
+    const double limitY = offsetLimit(r.m_amplitudeY);
+    r.m_offsetX = readDoubleInRange(file, -limitX, limitX, 0.0, "scanner offset");
+    r.m_offsetY = readDoubleInRange(file, -limitY, limitY, 0.0, "scanner offset");
     if (version >= 4)
-        r.m_pointsPerSecond = std::max<int32_t>(file.readInt32(), 1);
+        r.m_pointsPerSecond =
+            readInt32InRange(file, MinPagePointsPerSecond, MaxPagePointsPerSecond, "points per second");
     r.m_extraValueEnabled = file.readBool();
-    r.m_extraValue = file.readUInt32();
+    r.m_extraValue = readUInt32InRange(file, 0, 180, "scanner extra value");
     if (version >= 2)
         r.m_returnToCenter = file.readBool();
     const int32_t n = file.readInt32();
@@ -74,8 +81,8 @@ void ScannerSettings::readData(BlockFile& file)
         return;
     r.m_curve.reserve(static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i) {
-        const double x = clamped(file.readDouble(), 0.0, 1.0, 0.0);
-        const double y = clamped(file.readDouble(), 0.0, 1.0, 0.0);
+        const double x = readDoubleInRange(file, 0.0, 1.0, 0.0, "scanner curve");
+        const double y = readDoubleInRange(file, 0.0, 1.0, 0.0, "scanner curve");
         r.m_curve.emplace_back(x, y);
     }
     // A body cut short leaves the settings as they were.
@@ -251,19 +258,30 @@ double ScannerSettings::curveValue(double x) const
     return KX::curveValue(m_curve, x);
 }
 
+double ScannerSettings::offsetLimit(double amplitude)
+{
+    const double a = std::fabs(amplitude);
+    return a >= MaxAmplitude ? 0.0 : MaxOffset - 0.5 * a;
+}
+
 Matrix4 ScannerSettings::outputMatrix() const
 {
+    bool ignored = false;
+    const double ax = storedInRange(m_amplitudeX, -MaxAmplitude, MaxAmplitude, MaxAmplitude, ignored);
+    const double ay = storedInRange(m_amplitudeY, -MaxAmplitude, MaxAmplitude, MaxAmplitude, ignored);
+    const double ox = storedInRange(m_offsetX, -offsetLimit(ax), offsetLimit(ax), 0.0, ignored);
+    const double oy = storedInRange(m_offsetY, -offsetLimit(ay), offsetLimit(ay), 0.0, ignored);
     Matrix4 m;
     if (m_swapXY) {
         const double rows[8] = {0, 1, 0, 0, 1, 0, 0, 0};
         std::copy(rows, rows + 8, m.m);
     }
     m = Matrix4::multiply(Matrix4::translation(Vector(0.5, 0.5, 0.0)), m);
-    const double sx = (m_invertX ? -m_amplitudeX : m_amplitudeX) / MaxAmplitude;
-    const double sy = (m_invertY ? -m_amplitudeY : m_amplitudeY) / MaxAmplitude;
+    const double sx = (m_invertX ? -ax : ax) / MaxAmplitude;
+    const double sy = (m_invertY ? -ay : ay) / MaxAmplitude;
     m = Matrix4::multiply(Matrix4::scaling(Vector(sx, sy, 0.0)), m);
-    const double tx = m_offsetX * 32767.5 / MaxOffset - 0.5;
-    const double ty = m_offsetY * 32767.5 / MaxOffset - 0.5;
+    const double tx = ox * 32767.5 / MaxOffset - 0.5;
+    const double ty = oy * 32767.5 / MaxOffset - 0.5;
     m = Matrix4::multiply(Matrix4::translation(Vector(tx, ty, 0.0)), m);
     return m;
 }

@@ -21,6 +21,14 @@ public:
     static constexpr int kClassVersion = 4;
     static constexpr double MaxAmplitude = 20.0;
     static constexpr double MaxOffset = 10.0;
+    // The output rates the scanner page offers (its upper end is lowered further to the
+    // device's maximum there).
+    static constexpr int32_t MinPagePointsPerSecond = 2000;
+    static constexpr int32_t MaxPagePointsPerSecond = 100000;
+
+    // How far the offset may go at an amplitude so that offset and half the amplitude stay
+    // within 10 V: the scan never leaves the device's range.
+    static double offsetLimit(double amplitude);
 
     // Named "Scanners".
     ScannerSettings();
@@ -69,6 +77,9 @@ public:
     // Scanner signals as a transform of output coordinates: per axis a scale of amplitude / 20
     // (negated when mirrored) about -0.5, the middle of the signed 16-bit range, the axes
     // exchanged first when swapped, then a shift of offset * 3276.75 units; z flattened to 0.
+    // Built from the values within the scanner page's ranges (amplitude -20..20, not a number
+    // as 20; offset within offsetLimit, not a number as 0), so the output uses what the page
+    // shows whatever was stored or set.
     Matrix4 outputMatrix() const;
 
 private:

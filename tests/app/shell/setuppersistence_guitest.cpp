@@ -9,9 +9,21 @@
 #include "engine/model/projectors.h"
 #include "engine/model/typeids.h"
 #include "engine/output/devices/laserdevice_virtual.h"
+#include "engine/model/projectionregion.h"
+#include "engine/model/universeinfo.h"
+#include "engine/output/projector/attenuation.h"
+#include "engine/output/projector/attenuationarea.h"
+#include "engine/output/projector/colorsettings.h"
+#include "engine/output/projector/lasersettings.h"
 #include "engine/output/projector/projector.h"
+#include "engine/output/projector/scannersettings.h"
 #include "tests/support/damagedcontainer.h"
 #include "app/shell/containerkeys.h"
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
 
 #include <QDir>
 #include <QFile>
@@ -275,6 +287,222 @@ TEST_F(SetupTest, ADamagedSetupIsToldAtStartAndKeptUnlessTheUserSavesOverIt)
             // The other setup was whole, and saved as always.
             EXPECT_EQ(prompt.messages.size(), 1u);
         }
+    }
+}
+
+// Writes `item` as the program does, but with the body of each block whose type has an entry
+// in `bodies` written by that entry: a file as a hand editor or a damaged disk leaves it.
+using Bodies = std::map<int, std::function<void(KX::BlockFile&)>>;
+
+void writeTree(KX::BlockFile& f, const KX::ShowFileItem& item, const Bodies& bodies)
+{
+    f.beginBlock(item.typeId(), item.version() & 0xFF);
+    f.writeString(item.storedName());
+    f.writeBool(false);
+    const auto body = bodies.find(item.typeId());
+    if (body != bodies.end())
+        body->second(f);
+    else
+        item.writeData(f);
+    for (const KX::ShowFileItem* child : item.children())
+        writeTree(f, *child, bodies);
+    f.endBlock();
+}
+
+void writeDoubles(KX::BlockFile& f, std::initializer_list<double> values)
+{
+    for (double v : values)
+        f.writeDouble(v);
+}
+
+TEST_F(SetupTest, AHostileSetupOpensBoundedAndSaysWhatItChanged)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case
+    {
+        const char* what;
+        int typeId;
+        std::function<void(KX::BlockFile&)> body;
+        QString field;  // named in the report
+        std::function<void(KX::Projector&)> check;
+    };
+    const Case cases[] = {
+        {"scanner signals", KX::ScannerSettings::kTypeId,
+         [&](KX::BlockFile& f) {
+             f.writeString("");
+             f.writeBool(false);
+             f.writeBool(false);
+             f.writeBool(false);
+             writeDoubles(f, {nan, -500.0, 1e300, -inf});
+             f.writeInt32(-5);
+             f.writeBool(true);
+             f.writeUInt32(1000000);
+             f.writeBool(false);
+             f.writeInt32(1);
+             writeDoubles(f, {nan, 1e300});
+         },
+         "scanner amplitude",
+         [](KX::Projector& p) {
+             const KX::ScannerSettings* s = p.scannerSettings();
+             EXPECT_EQ(s->amplitudeX(), 20.0);
+             EXPECT_EQ(s->amplitudeY(), -20.0);
+             EXPECT_EQ(s->offsetX(), 0.0);
+             EXPECT_EQ(s->offsetY(), 0.0);
+             EXPECT_EQ(s->pointsPerSecond(), 2000);
+             EXPECT_EQ(s->extraValue(), 180u);
+             EXPECT_EQ(s->curve(), (KX::CurvePointList{{0.0, 1.0}}));
+         }},
+        {"colour settings", KX::ColorSettings::kTypeId,
+         [&](KX::BlockFile& f) { writeDoubles(f, {1e300, -500.0, nan}); }, "colour delay",
+         [](KX::Projector& p) {
+             const KX::ColorSettings* c = p.colorSettings();
+             EXPECT_EQ(c->colorDelay(), 2000.0);
+             EXPECT_EQ(c->maximumIntensity(), 0.0);
+             EXPECT_EQ(c->gamma(), 1.0);
+         }},
+        {"laser sources", KX::LaserSettings::kTypeId,
+         [&](KX::BlockFile& f) {
+             f.writeString("Red");
+             f.writeString("");
+             writeDoubles(f, {nan, 1e300, -500.0});
+             f.writeBool(false);
+             writeDoubles(f, {inf, -inf});
+             f.writeInt32(2);
+             writeDoubles(f, {0.0, nan, 1e300, 1e300});
+             f.writeInt32(1);
+             writeDoubles(f, {-500.0, inf});
+         },
+         "wavelength",
+         [](KX::Projector& p) {
+             const KX::LaserSettings* l = p.colorSettings()->laser(0);
+             ASSERT_NE(l, nullptr);
+             EXPECT_EQ(l->wavelength(), 532.0);
+             EXPECT_EQ(l->fullScaleVoltage(), 100.0);
+             EXPECT_EQ(l->whiteLevel(), 1.0);
+             EXPECT_EQ(l->colorDelay(), -2000.0);
+         }},
+        {"attenuation zone", KX::AttenuationArea::kTypeId,
+         [&](KX::BlockFile& f) {
+             f.writeInt32(99);
+             for (double v : {-1e300, nan}) {
+                 writeDoubles(f, {v, v, 0.0});
+                 f.writeUInt32(0xffffffffu);
+                 f.writeInt32(0);
+             }
+             f.writeBool(false);
+             writeDoubles(f, {nan, -500.0, inf});
+         },
+         "attenuation kind",
+         [](KX::Projector& p) {
+             const auto* zone = dynamic_cast<const KX::AttenuationArea*>(p.attenuation()->child(0));
+             ASSERT_NE(zone, nullptr);
+             EXPECT_EQ(zone->kind(), 0);
+             EXPECT_EQ(zone->shape().min.x, -32768.0);
+             EXPECT_EQ(zone->shape().max.y, 0.0);
+             EXPECT_EQ(zone->amount(), 0.0);
+             EXPECT_EQ(zone->direction(), 360.0);
+         }},
+        {"universe", int(KX::TypeId::UniverseInfo),
+         [&](KX::BlockFile& f) {
+             f.writeString("port");
+             f.writeString("");
+             f.writeBool(true);
+             f.writeInt32(100000000);
+         },
+         "universe channel count",
+         [](KX::Projector& p) {
+             const auto* universe = dynamic_cast<const KX::UniverseInfo*>(p.universes()->child(0));
+             ASSERT_NE(universe, nullptr);
+             EXPECT_EQ(universe->channelCount(), 512);
+         }},
+        {"mapping", int(KX::TypeId::ProjectionRegion),
+         [&](KX::BlockFile& f) {
+             f.writeInt32(-500);
+             f.writeInt32(100000);
+             writeDoubles(f, {nan, 1e300});
+             f.writeInt32(1);
+             writeDoubles(f, {nan, 1e300, inf, -inf, 0, 0, 0, 0, 0, 0, 0, 0});
+             f.writeBool(false);
+             f.writeBool(false);
+             f.writeBool(false);
+         },
+         "output geometry",
+         [](KX::Projector& p) {
+             const auto* region = dynamic_cast<const KX::ProjectionRegion*>(p.mappings()->child(0));
+             ASSERT_NE(region, nullptr);
+             EXPECT_EQ(region->groupIndexX(), 0);
+             EXPECT_EQ(region->groupIndexY(), 99);
+             EXPECT_EQ(region->pathIntensity(), 1.0);
+             EXPECT_EQ(region->accentIntensity(), 1.0);
+             EXPECT_TRUE(std::isfinite(region->geometry().sizeX));
+             EXPECT_TRUE(std::isfinite(region->geometry().offsetX));
+             EXPECT_LE(std::fabs(region->geometry().offsetY), 1e7);
+         }},
+        {"device record", int(KX::TypeId::Projector),
+         [&](KX::BlockFile& f) {
+             f.writeBool(true);
+             f.writeString("");
+             f.writeUInt32(2);
+             f.writeString("Gone \xff\xfe");
+             f.writeString("");
+             f.writeInt32(30000);
+             f.writeInt32(1000000);
+             for (int i = 0; i < 5; ++i)
+                 f.writeInt32(0);
+         },
+         "colour channel count",
+         [](KX::Projector& p) {
+             EXPECT_EQ(p.deviceInfo().colorChannels, 8u);
+             EXPECT_EQ(p.deviceName(), "Gone \xff\xfe");
+         }},
+    };
+    const QString path = environment.dataFolder + "/Projector Mappings/default.kxpm";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(environment.dataFolder).removeRecursively();
+        start();
+        KX::Projectors* section = controller->projectorsSection();
+        KX::Projector* first = projectorAt(*section, 0);
+        ASSERT_NE(first, nullptr);
+        // One of every kind that has a body of its own.
+        first->attenuation()->appendChild(new KX::AttenuationArea);
+        auto* universe = new KX::UniverseInfo;
+        universe->setName("DMX Output");
+        first->universes()->appendChild(universe);
+        if (!first->mappings()->firstChildOfType(KX::TypeId::ProjectionRegion)) {
+            auto* region = new KX::ProjectionRegion;
+            region->setName("Main");
+            first->mappings()->appendChild(region);
+        }
+        KX::BlockFile out;
+        ASSERT_EQ(out.createBuffer("KXPM", ContainerKeys::provider()), 1);
+        writeTree(out, *section, Bodies{{c.typeId, c.body}});
+        std::string bytes;
+        ASSERT_EQ(out.closeBuffer(bytes), 0);
+        stop();
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes.data(), qint64(bytes.size()));
+        }
+
+        prompt.messages.clear();
+        start();
+        // Told once, with the file's name and where the values were; nothing else is said.
+        ASSERT_EQ(prompt.messages.size(), 1u);
+        EXPECT_EQ(prompt.messages[0].title, QStringLiteral("Values out of range"));
+        EXPECT_TRUE(prompt.messages[0].text.contains(QDir::toNativeSeparators(path)));
+        EXPECT_TRUE(prompt.messages[0].text.contains(c.field)) << prompt.messages[0].text.toStdString();
+        KX::Projector* loaded = projectorAt(*controller->projectorsSection(), 0);
+        ASSERT_NE(loaded, nullptr);
+        c.check(*loaded);
+        prompt.messages.clear();
+        stop();
+        // The setup saved at the end holds the values it used: it opens without a word.
+        start();
+        EXPECT_TRUE(prompt.messages.empty());
+        stop();
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -254,6 +255,83 @@ TEST(ColorSettings, WithoutLasersPositionsAreStillTransformed)
     EXPECT_EQ(samples[0].channel[0], 0);
     EXPECT_EQ(samples[1].x, -32768);
     EXPECT_EQ(samples[1].y, 7);
+}
+
+TEST(ColorSettings, APointThatIsNoFinitePositionIsBlankedWhereTheBeamIs)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case
+    {
+        const char* what;
+        OutputPoint bad;
+        KX::Matrix4 matrix;
+    };
+    KX::Matrix4 nanMatrix;
+    nanMatrix.m[0] = nan;
+    const Case cases[] = {
+        {"x not a number", OutputPoint(nan, 10, 0, 0xffffffff), KX::Matrix4()},
+        {"y infinite", OutputPoint(10, -inf, 0, 0xffffffff), KX::Matrix4()},
+        {"z infinite", OutputPoint(10, 10, inf, 0xffffffff), KX::Matrix4()},
+        {"matrix not a number", OutputPoint(10, 10, 0, 0xffffffff), nanMatrix},
+        {"direct channel mode", OutputPoint(nan, nan, 0, 0xffffffff, int32_t(0x100000)), KX::Matrix4()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ColorSettings colors;
+        colors.setColorDelay(0.0);
+        for (unsigned k = 0; k < ColorSettings::MaxLasers; ++k)
+            colors.laser(k)->setHueCurve({{0.0, 1.0}});
+        // A lit point, the bad one, a lit point again.
+        const OutputPointList points{OutputPoint(-1200, 3400, 0, 0xffffffff), c.bad,
+                                     OutputPoint(500, 600, 0, 0xffffffff)};
+        std::vector<DeviceSample> samples;
+        colors.convertToSamples(nullptr, 30000, points, samples, KX::Matrix4());
+        if (c.matrix.m[0] != c.matrix.m[0]) {
+            // Nothing of a frame through a broken matrix is lit, nor drawn at 0.
+            colors.convertToSamples(nullptr, 30000, points, samples, c.matrix);
+            for (const DeviceSample& sample : samples) {
+                EXPECT_EQ(sample.x, 500);
+                EXPECT_EQ(sample.y, 600);
+                for (uint16_t level : sample.channel)
+                    EXPECT_EQ(level, 0);
+            }
+            continue;
+        }
+        ASSERT_EQ(samples.size(), 3u);
+        EXPECT_EQ(samples[0].channel[0], 65535);
+        EXPECT_EQ(samples[1].x, -1200);
+        EXPECT_EQ(samples[1].y, 3400);
+        for (uint16_t level : samples[1].channel)
+            EXPECT_EQ(level, 0);
+        EXPECT_EQ(samples[2].x, 500);
+        EXPECT_EQ(samples[2].channel[0], 65535);
+    }
+}
+
+TEST(ColorSettings, EveryPositionIsClampedToTheDeviceRange)
+{
+    struct Case
+    {
+        double x, y;
+        int16_t outX, outY;
+    };
+    const Case cases[] = {
+        {1e300, -1e300, 32767, -32768}, {40000.7, -40000.7, 32767, -32768}, {32767.9, -32768.9, 32767, -32768},
+        {-7.9, 7.9, -7, 7},
+    };
+    ColorSettings colors;
+    colors.setColorDelay(0.0);
+    OutputPointList points;
+    for (const Case& c : cases)
+        points.push_back(OutputPoint(c.x, c.y, 0, 0xffffffff));
+    std::vector<DeviceSample> samples;
+    colors.convertToSamples(nullptr, 30000, points, samples, KX::Matrix4());
+    ASSERT_EQ(samples.size(), points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        EXPECT_EQ(samples[i].x, cases[i].outX) << i;
+        EXPECT_EQ(samples[i].y, cases[i].outY) << i;
+    }
 }
 
 TEST(ColorSettings, WritesAndReadsItsValues)

@@ -37,7 +37,7 @@ std::unique_ptr<ScannerSettings> readVersion(int version)
             f.writeBool(true);
         }
         for (double v : {25.0, 10.0, 1.0, -1.0})
-            f.writeDouble(v);  // taken as stored
+            f.writeDouble(v);  // checked against the scanner page's ranges
         if (version >= 4)
             f.writeInt32(45000);
         f.writeBool(false);
@@ -84,8 +84,25 @@ TEST(ScannerSettings, OutputMatrixScalesAboutTheMiddleOfTheRange)
         {"amplitude 10 V, bottom", [](ScannerSettings& s) { s.setAmplitudeX(10); }, -32768, 0, -16384.25, 0},
         {"mirror about -0.5", [](ScannerSettings& s) { s.setInvertX(true); }, 100, 7, -101, 7},
         {"mirror y", [](ScannerSettings& s) { s.setInvertY(true); }, 100, 7, 100, -8},
-        {"offset +10 V", [](ScannerSettings& s) { s.setOffsetX(10); }, 0, 0, 32767.5, 0},
-        {"offset -10 V", [](ScannerSettings& s) { s.setOffsetY(-10); }, 0, 0, 0, -32767.5},
+        {"offset +10 V at amplitude 0",
+         [](ScannerSettings& s) {
+             s.setAmplitudeX(0);
+             s.setOffsetX(10);
+         },
+         0, 0, 32767, 0},
+        {"offset -10 V at amplitude 0",
+         [](ScannerSettings& s) {
+             s.setAmplitudeY(0);
+             s.setOffsetY(-10);
+         },
+         0, 0, 0, -32768},
+        {"offset +5 V at amplitude 10", [](ScannerSettings& s) { s.setAmplitudeX(10); s.setOffsetX(5); }, 32767, 0,
+         16383.25 + 16383.75, 0},
+        // The setter takes any offset up to 10 V, the output only what the page allows with
+        // the amplitude: at full scale none, so the scan never leaves the device's range.
+        {"offset beyond the amplitude's limit", [](ScannerSettings& s) { s.setOffsetX(10); }, 1234, 0, 1234, 0},
+        {"offset limited to 5 V at amplitude 10", [](ScannerSettings& s) { s.setAmplitudeX(10); s.setOffsetX(8); },
+         32767, 0, 16383.25 + 16383.75, 0},
         {"swap before scaling",
          [](ScannerSettings& s) {
              s.setSwapXY(true);
@@ -194,8 +211,12 @@ TEST(ScannerSettings, ReadsOlderVersions)
         EXPECT_EQ(s->invertY(), version >= 3);
         EXPECT_EQ(s->returnToCenter(), version >= 2);
         EXPECT_EQ(s->pointsPerSecond(), version >= 4 ? 45000 : 30000);
-        EXPECT_EQ(s->amplitudeX(), 25.0);
-        EXPECT_EQ(s->extraValue(), 400u);
+        // Beyond the page's ranges: the nearest bound; the offset at full scale has none left.
+        EXPECT_EQ(s->amplitudeX(), 20.0);
+        EXPECT_EQ(s->amplitudeY(), 10.0);
+        EXPECT_EQ(s->offsetX(), 0.0);
+        EXPECT_EQ(s->offsetY(), -1.0);
+        EXPECT_EQ(s->extraValue(), 180u);
         EXPECT_EQ(s->curve(), (KX::CurvePointList{{0.7, 1.0}, {0.0, 0.5}}));
     }
 }

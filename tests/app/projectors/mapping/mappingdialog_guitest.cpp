@@ -388,6 +388,61 @@ TEST_F(MappingWindow, DeviceTextsNeverReachToolTipsAsRichText)
     EXPECT_EQ(item->toolTip(), QStringLiteral("&lt;b&gt;Laser&lt;/b&gt; (&lt;img src=x&gt;)"));
 }
 
+TEST_F(MappingWindow, DeviceNamesThatAreNoUtf8KeepOneRowEachAndBindTheirBytes)
+{
+    // Two names that decode alike (both bytes are invalid), and a projector naming a third.
+    const std::string first = "Laser \xff";
+    const std::string second = "Laser \xfe";
+    const std::string missing = "Laser \xc3";
+    addDevice(first, "");
+    addDevice(second, "");
+    start();
+    controller->projectorsSection()->clearChildren();
+    Settings::MappingDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    std::vector<KX::Projector*> made = projectorsNamed(*window, {"Left", "Right"});
+    made[0]->setDeviceName(missing);
+    // The chooser refreshes every 500 ms while open: the rows stay as they are.
+    for (int refresh = 0; refresh < 4; ++refresh)
+        window->updateDevicesList();
+    QStandardItemModel* model = window->devices();
+    ASSERT_EQ(model->rowCount(), 4);
+    struct Row
+    {
+        std::string bytes;
+        QString text;
+    };
+    const Row rows[] = {
+        {missing, QStringLiteral("Laser \\xc3 [Assigned to Left]")},
+        {second, QStringLiteral("Laser \\xfe")},
+        {first, QStringLiteral("Laser \\xff")},
+    };
+    for (int r = 1; r < 4; ++r) {
+        SCOPED_TRACE(r);
+        const QStandardItem* item = model->item(r);
+        EXPECT_EQ(item->data(Settings::MappingDialog::DeviceNameRole).toByteArray().toStdString(), rows[r - 1].bytes);
+        EXPECT_EQ(item->text(), rows[r - 1].text);
+    }
+    QCoreApplication::processEvents();
+    auto* header = qobject_cast<Settings::MappingHeaderWidget*>(
+        window->form().projectorList->indexWidget(controller->model()->indexOfItem(made[1])));
+    ASSERT_NE(header, nullptr);
+    // Picking a row binds exactly its bytes, and the chooser shows that row again after a refresh.
+    choose(header->deviceChooser(), 3);
+    EXPECT_EQ(made[1]->deviceName(), first);
+    window->updateDevicesList();
+    header->setProjector(made[1]);
+    EXPECT_EQ(header->deviceChooser()->currentIndex(), 3);
+    EXPECT_EQ(model->rowCount(), 4);
+    // The rows as they look: the odd bytes escaped.
+    window->resize(966, 776);
+    window->show();
+    QCoreApplication::processEvents();
+    const QImage image = window->grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_TRUE(image.save(screenshotFolder() + QStringLiteral("/mappingdialog-escaped-device-names.png")));
+}
+
 TEST_F(MappingWindow, SetupFileNewSaveAsOpen)
 {
     Settings::MappingDialog* window = open();
@@ -1074,6 +1129,65 @@ TEST_F(MappingWindow, HeaderIconsFollowTheScannerAndLaserSettings)
     EXPECT_FALSE(header->scanningButton()->icon().isNull());
     EXPECT_EQ(header->curvesButton()->size(), QSize(64, 32));
     EXPECT_EQ(header->curvesButton()->iconSize(), QSize(48, 32));
+}
+
+// A PNG that says it is width x height: its header alone, the pixels never written.
+std::string pngHeaderOf(uint32_t width, uint32_t height)
+{
+    auto crc = [](const std::string& bytes) {
+        uint32_t c = 0xffffffffu;
+        for (unsigned char b : bytes) {
+            c ^= b;
+            for (int k = 0; k < 8; ++k)
+                c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+        }
+        return c ^ 0xffffffffu;
+    };
+    auto be32 = [](uint32_t v) {
+        return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    };
+    const std::string ihdr = std::string("IHDR") + be32(width) + be32(height) + std::string("\x08\x06\x00\x00\x00", 5);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + be32(13) + ihdr + be32(crc(ihdr)) + be32(0) + "IEND" +
+           be32(crc("IEND"));
+}
+
+TEST_F(MappingWindow, AStoredPictureIsSizeCheckedBeforeItIsDecoded)
+{
+    Settings::MappingDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    std::vector<KX::Projector*> made = projectorsNamed(*window, {"Left"});
+    QCoreApplication::processEvents();
+    auto* header = qobject_cast<Settings::MappingHeaderWidget*>(
+        window->form().projectorList->indexWidget(controller->model()->indexOfItem(made[0])));
+    ASSERT_NE(header, nullptr);
+    Settings::ProjectorWidget* picture = header->picture();
+    picture->updateImages(1.0f);
+    const QImage builtIn = picture->offPicture();
+    auto* preview = static_cast<KX::PreviewProjector*>(made[0]->previews()->firstChildOfType(T::PreviewProjector));
+    ASSERT_NE(preview, nullptr);
+    // A picture beyond the side every picture of the program keeps to is refused from its
+    // header; one of the largest allowed side is decoded straight at the picture's size.
+    struct Case
+    {
+        uint32_t width, height;
+    };
+    const Case cases[] = {{30000, 30000}, {4097, 16}, {16, 100000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        preview->icon = pngHeaderOf(c.width, c.height);
+        picture->updateImages(1.0f);
+        EXPECT_EQ(picture->offPicture(), builtIn);
+    }
+    QImage wide(4096, 8, QImage::Format_ARGB32);
+    wide.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    wide.save(&buffer, "PNG");
+    preview->icon = png.toStdString();
+    picture->updateImages(1.0f);
+    EXPECT_EQ(picture->offPicture().size(), QSize(64, 64));
+    EXPECT_EQ(picture->offPicture().pixelColor(10, 10), QColor(Qt::blue));
 }
 
 TEST_F(MappingWindow, ProjectorPictureTestPressAndLiveFrame)

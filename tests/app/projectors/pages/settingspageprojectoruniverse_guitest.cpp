@@ -2,12 +2,15 @@
 // a real Art-Net node on loopback.
 #include "app/projectors/pages/settingspagehost.h"
 #include "app/projectors/pages/settingspageprojectoruniverse.h"
+#include "engine/model/container/blockfile.h"
+#include "engine/model/typeids.h"
 #include "engine/model/universeinfo.h"
 #include "engine/output/devices/deviceregistry.h"
 
 #include "tests/app/projectors/pages/laserpagesfixture.h"
 #include "engine/output/devices/virtualdmxport.h"
 #include "tests/support/artnetloopback.h"
+#include "tests/support/memorycontainer.h"
 #include "tests/support/scopedcoreapplication.h"
 
 #include <QGridLayout>
@@ -16,6 +19,8 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QToolTip>
+
+#include <cstdint>
 
 extern "C" __attribute__((used)) const char* __lsan_default_suppressions()
 {
@@ -109,6 +114,43 @@ TEST_F(DmxMonitor, CellsFollowTheUniverse)
     emit p.editLabel->editingFinished();
     EXPECT_EQ(static_cast<KX::UniverseInfo*>(folder->child(1))->label(), "Hazer");
     EXPECT_TRUE(Settings::SettingsPageHost::isBuilt(Settings::PageKind::Universes));
+}
+
+TEST_F(DmxMonitor, AUniverseNeverHoldsMoreThanADmxUniversesChannels)
+{
+    // Read from a file, set by a device or by the program: at most 512 cells, at least none.
+    struct Case
+    {
+        int32_t stored;
+        size_t cells;
+    };
+    const Case cases[] = {{100000, 512}, {INT32_MAX, 512}, {513, 512}, {-7, 0}, {12, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        folder->clearChildren();
+        const std::string bytes = KXTest::writeContainer([&](KX::BlockFile& f) {
+            f.beginBlock(int(KX::TypeId::UniverseInfo), 1);
+            f.writeString("port");
+            f.writeString("");
+            f.writeBool(false);
+            f.writeInt32(c.stored);
+            f.endBlock();
+        });
+        auto file = KXTest::openContainer(bytes);
+        ASSERT_NE(file, nullptr);
+        ASSERT_EQ(file->nextBlock(), int(KX::TypeId::UniverseInfo));
+        auto* read = new KX::UniverseInfo;
+        read->readData(*file);
+        EXPECT_EQ(file->correctedValues(), c.cells == size_t(c.stored) ? 0u : 1u);
+        read->setName("Read");
+        folder->appendChild(read);
+        addUniverse("Set", "none", false, c.stored);
+        Page& p = open();
+        EXPECT_EQ(p.cells().size(), c.cells);
+        p.universesTab->setCurrentIndex(1);
+        EXPECT_EQ(p.cells().size(), c.cells);
+        page.reset();
+    }
 }
 
 TEST_F(DmxMonitor, ChangedValuesFlashAndFade)
