@@ -136,7 +136,53 @@ bool ShowFileModel::renameItem(ShowFileItem* item, const QString& name)
     return true;
 }
 
-bool ShowFileModel::modifyItem(ShowFileItem* a, ShowFileItem* b, bool aIsTreeItem, const QString& text)
+void ShowFileModel::addPendingEdit(QObject* owner, std::function<void()> commit)
+{
+    if (!owner || !commit)
+        return;
+    removePendingEdit(owner);
+    m_pendingEdits.emplace_back(owner, std::move(commit));
+}
+
+void ShowFileModel::removePendingEdit(QObject* owner)
+{
+    for (size_t i = m_pendingEdits.size(); i-- > 0;)
+        if (!m_pendingEdits[i].first || m_pendingEdits[i].first == owner)
+            m_pendingEdits.erase(m_pendingEdits.begin() + std::ptrdiff_t(i));
+}
+
+void ShowFileModel::commitPendingEdits()
+{
+    // A commit may add or remove owners: run over a copy, skipping those gone meanwhile.
+    const auto edits = m_pendingEdits;
+    for (const auto& edit : edits)
+        if (edit.first)
+            edit.second();
+}
+
+void ShowFileModel::undo(int index)
+{
+    commitPendingEdits();
+    if (QUndoStack* stack = undoStack(index))
+        stack->undo();
+}
+
+void ShowFileModel::redo(int index)
+{
+    commitPendingEdits();
+    if (QUndoStack* stack = undoStack(index))
+        stack->redo();
+}
+
+uint64_t ShowFileModel::newGesture()
+{
+    // Main thread only, as every edit.
+    static uint64_t last = 0;
+    return ++last;
+}
+
+bool ShowFileModel::modifyItem(ShowFileItem* a, ShowFileItem* b, bool aIsTreeItem, const QString& text,
+                               uint64_t gesture)
 {
     ShowFileItem* treeItem = aIsTreeItem ? a : b;
     std::unique_ptr<ShowFileItem> copy(aIsTreeItem ? b : a);
@@ -149,7 +195,7 @@ bool ShowFileModel::modifyItem(ShowFileItem* a, ShowFileItem* b, bool aIsTreeIte
     if (!stack)
         return false;
     copy.release();
-    stack->push(new ModifyItemCommand(this, a, b, aIsTreeItem, text));
+    stack->push(new ModifyItemCommand(this, a, b, aIsTreeItem, text, gesture));
     return true;
 }
 

@@ -114,26 +114,29 @@ TEST(KeyFramerWidget, AClipWithoutKeyFramesShowsTheDefaultState)
     EXPECT_EQ(f.steps(), 0);
 }
 
-// A typed value where no key frame is near the playhead inserts one there and moves onto it;
-// undo gives back its interpolated values and keeps it.
-TEST(KeyFramerWidget, ATypedValueInsertsAndSelectsAKeyFrame)
+// A typed value where no key frame is near the playhead inserts one there, the playhead
+// staying; undo takes the inserted key frame back with the value.
+TEST(KeyFramerWidget, ATypedValueInsertsAKeyFrameThatUndoTakesBack)
 {
     KeyFramerFixture f;
     f.addKeyFrames({{0, 0.0}, {10 * s, 1000.0}});
     f.host.position = 5 * s + 7 * ms; // within no window of the two
     f.keyFramer.syncToPlayhead();
+    const std::string before = PanelDocument::bytes(*f.clip);
     EXPECT_FALSE(f.keyFramer.keyButton()->isChecked());
     f.keyFramer.posX()->setValue(4000.0);
     ASSERT_EQ(f.keys().count(), 3);
     EXPECT_EQ(f.keys().keyFrames()[1].state.point.x, 4000.0);
     ASSERT_EQ(f.steps(), 1);
     EXPECT_EQ(f.lastStep(), QStringLiteral("Change Key Frame of Clip"));
-    EXPECT_EQ(f.host.position, f.clip->keyFrameTime(1));
+    EXPECT_EQ(f.host.position, 5 * s + 7 * ms);
+    EXPECT_TRUE(f.host.seeks.empty());
     f.keyFramer.syncToPlayhead();
     EXPECT_TRUE(f.keyFramer.keyButton()->isChecked());
+    EXPECT_EQ(f.keyFramer.posX()->value(), 4000.0);
     f.document.stack()->undo();
-    ASSERT_EQ(f.keys().count(), 3);
-    EXPECT_NEAR(f.keys().keyFrames()[1].state.point.x, 500.7, 0.01);
+    EXPECT_EQ(f.keys().count(), 2);
+    EXPECT_EQ(PanelDocument::bytes(*f.clip), before);
 }
 
 // The window refreshes its panels inside every write of the clip, as the clip panel passes
@@ -170,14 +173,18 @@ TEST(KeyFramerWidget, FieldsConvertDegreesPercentAndTheSlider)
     EXPECT_EQ(f.lastStep(), QStringLiteral("Change Key Frame of Clip"));
 }
 
-TEST(KeyFramerWidget, UnkeyingRemovesTheKeyFrameWithoutAStep)
+TEST(KeyFramerWidget, UnkeyingIsOneStepThatUndoRestores)
 {
     KeyFramerFixture f;
     f.addKeyFrames({{5 * s, 0.0}});
+    const std::string before = PanelDocument::bytes(*f.clip);
     ASSERT_TRUE(f.keyFramer.keyButton()->isChecked());
     f.keyFramer.keyButton()->click();
     EXPECT_EQ(f.keys().count(), 0);
-    EXPECT_EQ(f.steps(), 0);
+    ASSERT_EQ(f.steps(), 1);
+    EXPECT_EQ(f.lastStep(), QStringLiteral("Remove Key Frame"));
+    f.document.stack()->undo();
+    EXPECT_EQ(PanelDocument::bytes(*f.clip), before);
 }
 
 // Dragging the marker with no key frame near the playhead inserts one and moves it; undoing
