@@ -18,9 +18,12 @@
 #include "engine/model/timeline/patternclip.h"
 #include "engine/model/timeline/textclip.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QDoubleSpinBox>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimeEdit>
@@ -197,6 +200,51 @@ TEST(PanelSteps, EveryControlIsOneStepWithItsTextThatUndoRestores)
         stack->redo();
         EXPECT_NE(PanelDocument::bytes(*b.item), before);
     }
+}
+
+// Return is the window's Play shortcut; in a field of a panel it confirms the field only, and
+// the panel stays in its dock.
+TEST(PanelSteps, ReturnInAFieldConfirmsItAndNeverReachesTheWindowsShortcut)
+{
+    QMainWindow window;
+    auto* dock = new QDockWidget(&window);
+    window.addDockWidget(Qt::RightDockWidgetArea, dock);
+    QAction play(&window);
+    play.setShortcut(QKeySequence(Qt::Key_Return));
+    window.addAction(&play);
+    int plays = 0;
+    QObject::connect(&play, &QAction::triggered, [&plays] { ++plays; });
+    PanelDocument document;
+    KXPanelTest::HostedPanel<TimeLine::ClipParametersWidget> hosted(document, document.circle.clip, 5 * s);
+    ASSERT_TRUE(hosted.panel);
+    dock->setWidget(hosted.panel.get());
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const struct
+    {
+        const char* name;
+        QAbstractSpinBox* field;
+        const char* typed;
+    } cases[] = {
+        {"position", hosted->keyFramer()->posX(), "123"},
+        {"scale", hosted->keyFramer()->scaleY(), "50"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int steps = document.stack()->count();
+        c.field->setFocus();
+        c.field->selectAll();
+        QTest::keyClicks(c.field, QLatin1String(c.typed));
+        QTest::keyClick(c.field, Qt::Key_Return);
+        EXPECT_EQ(plays, 0);
+        EXPECT_EQ(document.stack()->count(), steps + 1);
+        EXPECT_EQ(dock->widget(), hosted.panel.get());
+    }
+    // Outside a field the shortcut plays as before.
+    window.setFocus();
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_EQ(plays, 1);
 }
 
 } // namespace
