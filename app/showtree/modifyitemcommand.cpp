@@ -4,8 +4,8 @@
 #include "engine/model/showfileitem.h"
 
 ModifyItemCommand::ModifyItemCommand(ShowFileModel* model, KX::ShowFileItem* a, KX::ShowFileItem* b,
-                                     bool aIsTreeItem, const QString& text, uint64_t gesture)
-    : ShowFileCommand(model, text), m_skipFirstRedo(!aIsTreeItem), m_gesture(gesture)
+                                     bool aIsTreeItem, const QString& text)
+    : ShowFileCommand(model, text), m_skipFirstRedo(!aIsTreeItem)
 {
     KX::ShowFileItem* treeItem = aIsTreeItem ? a : b;
     m_path = model->itemIndexPath(treeItem);
@@ -40,23 +40,6 @@ void ModifyItemCommand::undo()
     startUndo();
     if (m_oldContent)
         apply(*m_oldContent);
-}
-
-int ModifyItemCommand::id() const
-{
-    // One id for every gesture step; mergeWith tells the gestures apart.
-    return m_gesture ? 0x4d494731 : -1;
-}
-
-bool ModifyItemCommand::mergeWith(const QUndoCommand* other)
-{
-    const auto* next = dynamic_cast<const ModifyItemCommand*>(other);
-    if (!next || !m_gesture || next->m_gesture != m_gesture || next->m_path != m_path || !next->m_newContent)
-        return false;
-    m_newContent.reset(next->m_newContent->clone());
-    if (m_newContent)
-        m_newContent->unresolveLinks();
-    return true;
 }
 
 void ModifyItemCommand::apply(const KX::ShowFileItem& content)

@@ -11,16 +11,12 @@ class ModifyItemCommand : public ShowFileCommand
     // aIsTreeItem: `a` is the tree item, `b` its edited copy (taken over; the first redo applies
     // it). Otherwise `b` is the tree item, already changed, and `a` its former state (taken
     // over; the first redo changes nothing). Both must be of one type.
-    // A nonzero `gesture` lets the next step of the same gesture on the same item join this one
-    // while it is the newest step (keys typed, moves of one drag).
     ModifyItemCommand(ShowFileModel* model, KX::ShowFileItem* a, KX::ShowFileItem* b, bool aIsTreeItem,
-                      const QString& text, uint64_t gesture = 0);
+                      const QString& text);
     ~ModifyItemCommand() override;
 
     void redo() override;
     void undo() override;
-    int id() const override;
-    bool mergeWith(const QUndoCommand* other) override;
 
   private:
     void apply(const KX::ShowFileItem& content);
@@ -29,5 +25,4 @@ class ModifyItemCommand : public ShowFileCommand
     std::unique_ptr<KX::ShowFileItem> m_oldContent;
     std::unique_ptr<KX::ShowFileItem> m_newContent;
     bool m_skipFirstRedo;
-    uint64_t m_gesture;
 };

@@ -123,13 +123,7 @@ class ShowFileModel : public QAbstractItemModel, public KX::ShowFileItemModel
     // Otherwise `b` is in the tree, already changed, and `a` a copy of its former state (taken
     // over). False, nothing pushed and the copy deleted, when the two differ in type or the tree
     // item has no stack.
-    // A nonzero `gesture` (from newGesture) joins the step to the newest one when that is of the
-    // same gesture and item and the stack was not saved there: a gesture is one step however
-    // often it writes.
-    bool modifyItem(KX::ShowFileItem* a, KX::ShowFileItem* b, bool aIsTreeItem, const QString& text,
-                    uint64_t gesture = 0);
-    // A key for one gesture, never handed out before.
-    static uint64_t newGesture();
+    bool modifyItem(KX::ShowFileItem* a, KX::ShowFileItem* b, bool aIsTreeItem, const QString& text);
 
     // Edits under way that record their step only when they end (text being typed). Before an
     // undo, a redo or a save each owner's commit runs, so the edit becomes a step of its own

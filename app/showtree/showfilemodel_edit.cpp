@@ -174,15 +174,7 @@ void ShowFileModel::redo(int index)
         stack->redo();
 }
 
-uint64_t ShowFileModel::newGesture()
-{
-    // Main thread only, as every edit.
-    static uint64_t last = 0;
-    return ++last;
-}
-
-bool ShowFileModel::modifyItem(ShowFileItem* a, ShowFileItem* b, bool aIsTreeItem, const QString& text,
-                               uint64_t gesture)
+bool ShowFileModel::modifyItem(ShowFileItem* a, ShowFileItem* b, bool aIsTreeItem, const QString& text)
 {
     ShowFileItem* treeItem = aIsTreeItem ? a : b;
     std::unique_ptr<ShowFileItem> copy(aIsTreeItem ? b : a);
@@ -195,7 +187,7 @@ bool ShowFileModel::modifyItem(ShowFileItem* a, ShowFileItem* b, bool aIsTreeIte
     if (!stack)
         return false;
     copy.release();
-    stack->push(new ModifyItemCommand(this, a, b, aIsTreeItem, text, gesture));
+    stack->push(new ModifyItemCommand(this, a, b, aIsTreeItem, text));
     return true;
 }
 

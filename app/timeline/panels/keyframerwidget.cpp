@@ -122,8 +122,11 @@ KeyFramerWidget::KeyFramerWidget(QWidget* parent) : QWidget(parent)
         connect(box, fieldChanged, this, &KeyFramerWidget::numericKeyUpdate);
     connect(m_intensitySlider, &QSlider::valueChanged, this, &KeyFramerWidget::intensitySliderChanged);
     // A drag of the slider is one step from press to release.
-    connect(m_intensitySlider, &QSlider::sliderPressed, this, [this] { m_gesture = ShowFileModel::newGesture(); });
-    connect(m_intensitySlider, &QSlider::sliderReleased, this, [this] { m_gesture = 0; });
+    connect(m_intensitySlider, &QSlider::sliderPressed, this, [this] { m_sliderHeld = true; });
+    connect(m_intensitySlider, &QSlider::sliderReleased, this, [this] {
+        m_sliderHeld = false;
+        commitKeyFrameChange(undoText(QT_TRANSLATE_NOOP("TimeLine::KeyFramerWidget", "Change Key Frame of Clip")));
+    });
     connect(m_intensity, fieldChanged, this, &KeyFramerWidget::intensitySpinBoxChanged);
     connect(m_rotateAlongPath, &QCheckBox::toggled, this, &KeyFramerWidget::rotateAlongPathToggled);
     connect(m_keyFirst, &QToolButton::clicked, this, &KeyFramerWidget::gotoFirstKey);
@@ -494,11 +497,14 @@ void KeyFramerWidget::storeFieldsAtPlayhead()
                              state.scale.colour, state.scale.flags);
     state.rotation = m_rotateZ->value() * -M_PI / 180.0;
     state.intensity = m_intensity->value() * 0.01;
-    m_backup = std::move(before);
+    // A held slider keeps the copy from the start of its drag.
+    if (!m_sliderHeld || !m_backup)
+        m_backup = std::move(before);
     KX::KeyFrameTrack changed = *track();
     changed.setStateAt(index, state);
     writeTrack(changed);
-    commitKeyFrameChange(undoText(QT_TRANSLATE_NOOP("TimeLine::KeyFramerWidget", "Change Key Frame of Clip")));
+    if (!m_sliderHeld)
+        commitKeyFrameChange(undoText(QT_TRANSLATE_NOOP("TimeLine::KeyFramerWidget", "Change Key Frame of Clip")));
 }
 
 void KeyFramerWidget::intensitySliderChanged(int v)
@@ -609,7 +615,7 @@ void KeyFramerWidget::commitKeyFrameChange(const QString& text)
         m_backup.reset();
         return;
     }
-    model->modifyItem(m_backup.release(), m_clip, false, text, m_gesture);
+    model->modifyItem(m_backup.release(), m_clip, false, text);
 }
 
 void KeyFramerWidget::seekToKeyFrame(int index)

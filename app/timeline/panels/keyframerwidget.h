@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -133,8 +132,8 @@ class KeyFramerWidget : public QWidget, public KeyFrameItemHost
     // Cleared by the first setItem; from then on a set updating flag means an edit of ours runs.
     bool m_awaitingItem = true;
     std::unique_ptr<KX::ShowFileItem> m_backup;
-    // The slider drag under way, whose steps join into one; 0 for none.
-    uint64_t m_gesture = 0;
+    // While the intensity slider is held its steps write into the clip under one pending copy.
+    bool m_sliderHeld = false;
     KX::KeyFrameState m_dragStart;
     QGraphicsRectItem* m_rootItem = nullptr;
     KeyFrameItem* m_marker = nullptr;

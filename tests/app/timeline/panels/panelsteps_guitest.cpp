@@ -25,6 +25,7 @@
 #include <QDoubleSpinBox>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QSlider>
 #include <QTest>
 #include <QTimeEdit>
 #include <QToolButton>
@@ -59,6 +60,15 @@ void type(QAbstractSpinBox* box, const char* text)
     box->selectAll();
     QTest::keyClicks(box, QLatin1String(text));
     QTest::keyClick(box, Qt::Key_Return);
+}
+
+// A slider held down while it passes the values, then let go.
+void drag(QSlider* slider, std::initializer_list<int> values)
+{
+    slider->setSliderDown(true);
+    for (int v : values)
+        slider->setValue(v);
+    slider->setSliderDown(false);
 }
 
 void mouse(QWidget* view, QEvent::Type type, QPoint at)
@@ -151,6 +161,8 @@ TEST(PanelSteps, EveryControlIsOneStepWithItsTextThatUndoRestores)
          [&](Bench&) { type(editor->segmentValueBox(), "40"); }, "Change Path Point of Parameter"},
         {"key frame typed", [&](Bench& b) { framer = keyFramer(b, false); },
          [&](Bench&) { type(framer->posX(), "1234"); }, "Change Key Frame of Clip"},
+        {"key frame slider drag", [&](Bench& b) { framer = keyFramer(b, false); },
+         [&](Bench&) { drag(framer->intensitySlider(), {800, 600, 400}); }, "Change Key Frame of Clip"},
         {"key unchecked", [&](Bench& b) { framer = keyFramer(b, true); },
          [&](Bench&) { framer->keyButton()->click(); }, "Remove Key Frame"},
         {"media time offset",
@@ -169,6 +181,8 @@ TEST(PanelSteps, EveryControlIsOneStepWithItsTextThatUndoRestores)
          [&](Bench&) { text->alignButton(1)->click(); }, "Change text clip"},
         {"text size typed", [&](Bench& b) { text = textPanel(b); },
          [&](Bench&) { type(text->textHeightSpinBox(), "42.5"); }, "Change text clip"},
+        {"text size slider drag", [&](Bench& b) { text = textPanel(b); },
+         [&](Bench&) { drag(text->textHeightSlider(), {3000, 4000, 5000}); }, "Change text clip"},
         {"text spacing typed", [&](Bench& b) { text = textPanel(b); },
          [&](Bench&) { type(text->spacingSpinBox(), "150"); }, "Change text clip"},
         {"text font", [&](Bench& b) { text = textPanel(b); },
