@@ -26,6 +26,7 @@
 #include <QAbstractProxyModel>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
+#include <QPersistentModelIndex>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -347,6 +348,13 @@ void AnimationEditor::booleanOperation(int kind)
 {
     if (!beginObjectOperation())
         return;
+    // Rewriting the objects' paths drops the view's selection; it goes back onto the objects
+    // once the step is recorded, as after every other operation.
+    ShowFileModel* model = showModel();
+    QList<QPersistentModelIndex> selected;
+    if (model)
+        for (KX::ShowFileItem* object : m_changeObjects)
+            selected.append(QPersistentModelIndex(model->indexOfItem(object)));
     // Merging goes into the first vector object under change, never into another kind of object.
     auto first = std::find_if(m_changeObjects.begin(), m_changeObjects.end(), isVector);
     if (first == m_changeObjects.end()) {
@@ -394,6 +402,15 @@ void AnimationEditor::booleanOperation(int kind)
     if (joined)
         assignKeepingLayer(target, *joined);
     commitSelectionChange(tr("Boolean Union"));
+    QItemSelectionModel* selection = m_itemView->selectionModel();
+    if (!selection || !model)
+        return;
+    QItemSelection kept;
+    for (const QPersistentModelIndex& index : selected)
+        if (index.isValid() && index.model() == selection->model())
+            kept.select(index, index);
+    selection->select(kept, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    updateSelectionFrame();
 }
 
 void AnimationEditor::booleanUnion()

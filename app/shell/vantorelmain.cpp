@@ -353,6 +353,12 @@ void VantorelMain::buildUndoActions()
         undo->setIcon(QIcon(QStringLiteral(":/res/undo.svg")));
         undo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
         redo = undoStack->createRedoAction(this, tr("&Redo"));
+        // Through the model, which records an edit still being typed as its own step first.
+        QObject::disconnect(undo, SIGNAL(triggered()), undoStack, SLOT(undo()));
+        QObject::disconnect(redo, SIGNAL(triggered()), undoStack, SLOT(redo()));
+        ShowFileModel* model = m_model;
+        connect(undo, &QAction::triggered, model, [model, stack] { model->undo(stack); });
+        connect(redo, &QAction::triggered, model, [model, stack] { model->redo(stack); });
         redo->setIcon(QIcon(QStringLiteral(":/res/redo.svg")));
         redo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
     };

@@ -9,14 +9,17 @@
 #include <QIcon>
 #include <QMetaType>
 #include <QPixmap>
+#include <QPointer>
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class QImage;
@@ -121,6 +124,17 @@ class ShowFileModel : public QAbstractItemModel, public KX::ShowFileItemModel
     // over). False, nothing pushed and the copy deleted, when the two differ in type or the tree
     // item has no stack.
     bool modifyItem(KX::ShowFileItem* a, KX::ShowFileItem* b, bool aIsTreeItem, const QString& text);
+
+    // Edits under way that record their step only when they end (text being typed). Before an
+    // undo, a redo or a save each owner's commit runs, so the edit becomes a step of its own
+    // first and is neither lost nor recorded from inside the undo. An owner is forgotten when
+    // it is destroyed or removed.
+    void addPendingEdit(QObject* owner, std::function<void()> commit);
+    void removePendingEdit(QObject* owner);
+    void commitPendingEdits();
+    // Undo and redo of stack `index` after the pending edits are committed.
+    void undo(int index);
+    void redo(int index);
     // Pairs by position inside one macro; copies of pairs that cannot be pushed (no partner, or
     // another stack than the first pair's) are deleted.
     bool modifyItems(const QString& text, const std::vector<KX::ShowFileItem*>& firsts,
@@ -228,5 +242,6 @@ class ShowFileModel : public QAbstractItemModel, public KX::ShowFileItemModel
     ShowTreeLock m_treeLock;
     std::unordered_map<const KX::ShowFileItem*, std::weak_ptr<bool>> m_presence;
     std::unique_ptr<UserPrompt> m_ownPrompt;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_pendingEdits;
     UserPrompt* m_prompt = nullptr;
 };

@@ -136,6 +136,44 @@ bool ShowFileModel::renameItem(ShowFileItem* item, const QString& name)
     return true;
 }
 
+void ShowFileModel::addPendingEdit(QObject* owner, std::function<void()> commit)
+{
+    if (!owner || !commit)
+        return;
+    removePendingEdit(owner);
+    m_pendingEdits.emplace_back(owner, std::move(commit));
+}
+
+void ShowFileModel::removePendingEdit(QObject* owner)
+{
+    for (size_t i = m_pendingEdits.size(); i-- > 0;)
+        if (!m_pendingEdits[i].first || m_pendingEdits[i].first == owner)
+            m_pendingEdits.erase(m_pendingEdits.begin() + std::ptrdiff_t(i));
+}
+
+void ShowFileModel::commitPendingEdits()
+{
+    // A commit may add or remove owners: run over a copy, skipping those gone meanwhile.
+    const auto edits = m_pendingEdits;
+    for (const auto& edit : edits)
+        if (edit.first)
+            edit.second();
+}
+
+void ShowFileModel::undo(int index)
+{
+    commitPendingEdits();
+    if (QUndoStack* stack = undoStack(index))
+        stack->undo();
+}
+
+void ShowFileModel::redo(int index)
+{
+    commitPendingEdits();
+    if (QUndoStack* stack = undoStack(index))
+        stack->redo();
+}
+
 bool ShowFileModel::modifyItem(ShowFileItem* a, ShowFileItem* b, bool aIsTreeItem, const QString& text)
 {
     ShowFileItem* treeItem = aIsTreeItem ? a : b;

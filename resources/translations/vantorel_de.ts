@@ -4107,6 +4107,10 @@ entfernen</translation>
         <source>Cancel would also undo lighting edits made in other windows since this window opened. Undo them too?</source>
         <translation>Abbrechen würde auch Lichtänderungen rückgängig machen, die seit dem Öffnen dieses Fensters in anderen Fenstern gemacht wurden. Auch diese rückgängig machen?</translation>
     </message>
+    <message>
+        <source>Cancel Fixture Patch</source>
+        <translation>Patch abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>Settings::RegionsProxyModel</name>
@@ -6169,6 +6173,10 @@ Presets: %1</translation>
         <source>Set Play Mode of Media Clip to %1</source>
         <translation>Wiedergabeart des Medien-Clips auf %1 setzen</translation>
     </message>
+    <message>
+        <source>Set Time Offset of Media Clip to %1</source>
+        <translation>Zeitversatz des Medien-Clips auf %1 setzen</translation>
+    </message>
 </context>
 <context>
     <name>TimeLine::MoveParametersWidget</name>
@@ -6182,6 +6190,13 @@ Presets: %1</translation>
     <message>
         <source>Change Repetition, Shift and Sampling of Parameter</source>
         <translation>Wiederholung, Verschiebung und Abtastung des Parameters ändern</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::ParameterEditorWaveFormWidget</name>
+    <message>
+        <source>Change Source of Parameter</source>
+        <translation>Quelle des Parameters ändern</translation>
     </message>
 </context>
 <context>
@@ -6373,6 +6388,10 @@ Presets: %1</translation>
     <message>
         <source>Change Parameter Range</source>
         <translation>Parameterbereich ändern</translation>
+    </message>
+    <message>
+        <source>Change Path Point of Parameter</source>
+        <translation>Pfadpunkt des Parameters ändern</translation>
     </message>
 </context>
 <context>

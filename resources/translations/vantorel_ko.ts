@@ -4107,6 +4107,10 @@ Cue</source>
         <source>Cancel would also undo lighting edits made in other windows since this window opened. Undo them too?</source>
         <translation>취소하면 이 창이 열린 뒤 다른 창에서 한 조명 편집도 되돌립니다. 그것도 되돌릴까요?</translation>
     </message>
+    <message>
+        <source>Cancel Fixture Patch</source>
+        <translation>픽스처 패치 취소</translation>
+    </message>
 </context>
 <context>
     <name>Settings::RegionsProxyModel</name>
@@ -6169,6 +6173,10 @@ Presets: %1</source>
         <source>Set Play Mode of Media Clip to %1</source>
         <translation>미디어 클립의 재생 모드를 %1(으)로 설정</translation>
     </message>
+    <message>
+        <source>Set Time Offset of Media Clip to %1</source>
+        <translation>미디어 클립의 시간 오프셋을 %1(으)로 설정</translation>
+    </message>
 </context>
 <context>
     <name>TimeLine::MoveParametersWidget</name>
@@ -6182,6 +6190,13 @@ Presets: %1</source>
     <message>
         <source>Change Repetition, Shift and Sampling of Parameter</source>
         <translation>매개변수의 반복, 이동 및 샘플링 변경</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::ParameterEditorWaveFormWidget</name>
+    <message>
+        <source>Change Source of Parameter</source>
+        <translation>파라미터 소스 변경</translation>
     </message>
 </context>
 <context>
@@ -6373,6 +6388,10 @@ Presets: %1</source>
     <message>
         <source>Change Parameter Range</source>
         <translation>매개변수 범위 변경</translation>
+    </message>
+    <message>
+        <source>Change Path Point of Parameter</source>
+        <translation>파라미터 경로 점 변경</translation>
     </message>
 </context>
 <context>

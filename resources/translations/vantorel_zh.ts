@@ -4107,6 +4107,10 @@ Cue</source>
         <source>Cancel would also undo lighting edits made in other windows since this window opened. Undo them too?</source>
         <translation>取消还会撤销此窗口打开后在其他窗口中所做的灯光编辑。也要撤销它们吗？</translation>
     </message>
+    <message>
+        <source>Cancel Fixture Patch</source>
+        <translation>取消灯具配接</translation>
+    </message>
 </context>
 <context>
     <name>Settings::RegionsProxyModel</name>
@@ -6169,6 +6173,10 @@ Presets: %1</source>
         <source>Set Play Mode of Media Clip to %1</source>
         <translation>将媒体片段的播放模式设为 %1</translation>
     </message>
+    <message>
+        <source>Set Time Offset of Media Clip to %1</source>
+        <translation>将媒体片段的时间偏移设为 %1</translation>
+    </message>
 </context>
 <context>
     <name>TimeLine::MoveParametersWidget</name>
@@ -6182,6 +6190,13 @@ Presets: %1</source>
     <message>
         <source>Change Repetition, Shift and Sampling of Parameter</source>
         <translation>更改参数的重复、偏移与采样</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::ParameterEditorWaveFormWidget</name>
+    <message>
+        <source>Change Source of Parameter</source>
+        <translation>更改参数的来源</translation>
     </message>
 </context>
 <context>
@@ -6373,6 +6388,10 @@ Presets: %1</source>
     <message>
         <source>Change Parameter Range</source>
         <translation>更改参数范围</translation>
+    </message>
+    <message>
+        <source>Change Path Point of Parameter</source>
+        <translation>更改参数的路径点</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "app/lighting/faders/digipush.h"
 #include "app/lighting/faders/lightingkeys.h"
 #include "app/lighting/faders/vertlabel.h"
+#include "app/lighting/fixtures/fixtureautopatch.h"
 #include "app/lighting/fixtures/fixturelibraryselector.h"
 #include "app/lighting/patch/patchlistdelegate.h"
 #include "app/lighting/patch/patchview.h"
@@ -58,19 +59,6 @@ UserPrompt* promptOf(VantorelMain* shell)
     return shell && shell->model() ? shell->model()->prompt() : nullptr;
 }
 
-// The output ports the patch window offers, in the registry's name order.
-std::vector<KX::DmxDevice*> offeredOutputs()
-{
-    std::vector<KX::DmxDevice*> outputs;
-    if (KX::DeviceRegistry* registry = KX::DeviceRegistry::instance()) {
-        for (KX::DmxDevice* device : registry->dmxDevicesOfKind(true)) {
-            if (device->direction() == 1)
-                outputs.push_back(device);
-        }
-    }
-    return outputs;
-}
-
 } // namespace
 
 namespace Settings {
@@ -116,6 +104,15 @@ PatchDialog::PatchDialog(VantorelMain& shell, QWidget* parent)
             [this](const QModelIndex& tl, const QModelIndex& br) { dataChanged(tl, br); });
     connect(pushButtonAddUniverse, &QPushButton::clicked, this, &PatchDialog::addUniverse);
     changeTab(0);
+    // By name: a fixture linked now may be gone by the time the copy is put back.
+    if (KX::ShowFileItem* fixtures = fixturesFolder()) {
+        foundFixtures.reset(fixtures->clone());
+        foundFixtures->unresolveLinks();
+    }
+    if (KX::ShowFileItem* universes = universesFolder()) {
+        foundUniverses.reset(universes->clone());
+        foundUniverses->unresolveLinks();
+    }
     if (QUndoStack* stack = lightingStack()) {
         undoIndex = stack->index();
         connect(stack, &QUndoStack::indexChanged, this, &PatchDialog::stackIndexChanged);
@@ -285,14 +282,23 @@ void PatchDialog::stackIndexChanged(int index)
     QUndoStack* stack = lightingStack();
     const bool replay = replaying;
     replaying = false;
+    if (stack && index == 0 && stack->count() == 0) {
+        // Cleared: the window's steps went with it; Cancel falls back on what it found.
+        stackCleared = stackCleared || edited;
+        undoIndex = 0;
+        ownCommands.clear();
+        return;
+    }
     // Only a push puts a new step on top; undo and redo move over known ones.
     if (replay || !stack || index <= 0 || index != stack->count())
         return;
     const QUndoCommand* top = stack->command(index - 1);
-    if (recording > 0)
+    if (recording > 0) {
         ownCommands.insert(top);
-    else
+        edited = true;
+    } else {
         ownCommands.erase(top);
+    }
 }
 
 // --- Devices -----------------------------------------------------------------------------
@@ -314,7 +320,7 @@ void PatchDialog::updateDevicesList()
         item->setIcon(icon);
         ++n;
     };
-    for (KX::DmxDevice* device : offeredOutputs())
+    for (KX::DmxDevice* device : FixtureAutoPatch::offeredOutputs())
         setRow(device->name(), device->isAvailable() != 0);
     KX::DeviceRegistry* registry = KX::DeviceRegistry::instance();
     if (KX::ShowFileItem* folder = universesFolder()) {
@@ -476,87 +482,6 @@ void PatchDialog::closeTab(int idx)
 
 // --- Universes and patching --------------------------------------------------------------
 
-void PatchDialog::addUniverseS()
-{
-    VantorelMain* shell = VantorelMain::instance();
-    ShowFileModel* model = shell ? shell->model() : nullptr;
-    KX::ShowFileItem* lighting = shell ? shell->lightingSetup() : nullptr;
-    KX::ShowFileItem* folder = lighting ? lighting->firstChildOfType(T::VirtualUniverses) : nullptr;
-    if (!model || !folder)
-        return;
-    auto universe = std::make_unique<KX::Lighting::Universe>();
-    universe->setName("Universe 1");
-    for (KX::DmxDevice* device : offeredOutputs()) {
-        if (KX::Lighting::LightingSetup::universeForOutput(folder, device->name()))
-            continue;
-        UserPrompt* prompt = promptOf(shell);
-        const QString name = QString::fromStdString(device->name());
-        if (prompt && prompt->question(nullptr, tr("Assign DMX Output?"),
-                                       tr("Assign DMX Output %1 to new Universe?").arg(name),
-                                       QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton) == QMessageBox::Yes) {
-            universe->setOutputs({device->name()});
-            universe->changed();
-        }
-        break;
-    }
-    model->insertItem(folder, -1, universe.release(), tr("Add Universe"));
-}
-
-void PatchDialog::autoPatch(std::vector<KX::Lighting::Fixture*>& fixtures, unsigned universeStart,
-                            KX::Lighting::VirtualUniverses* universes)
-{
-    VantorelMain* shell = VantorelMain::instance();
-    ShowFileModel* model = shell ? shell->model() : nullptr;
-    UserPrompt* prompt = promptOf(shell);
-    if (!model || !universes)
-        return;
-    unsigned u = universeStart;
-    size_t i = 0;
-    while (i < fixtures.size()) {
-        KX::Lighting::Fixture* fixture = fixtures[i];
-        const int span = fixture ? fixture->channelSpan() : 0;
-        if (span <= 0) {
-            ++i;
-            continue;
-        }
-        QString title;
-        QString text;
-        auto* universe = u < universes->childCount() ? dynamic_cast<KX::Lighting::Universe*>(universes->child(u))
-                                                     : nullptr;
-        if (universe) {
-            const uint32_t addr = universe->findFreeAddress(0, uint32_t(span));
-            if (addr != KX::Lighting::Universe::NoAddress) {
-                auto entry = std::make_unique<KX::Lighting::PatchEntry>();
-                entry->setFixture(fixture, int(addr), span);
-                model->insertItem(universe, -1, entry.release(),
-                                  tr("Patch Fixture %1 to Address %2")
-                                      .arg(QString::fromStdString(fixture->name()))
-                                      .arg(qint64(addr) + 1));
-                ++i;
-                continue;
-            }
-            if (u + 1 < universes->childCount()) {
-                ++u;
-                continue;
-            }
-            title = tr("Add Universe?");
-            text = tr("Can't patch because universe is full. Add another universe?");
-        } else {
-            title = tr("No Universe");
-            text = tr("Create Universe to patch fixture?");
-        }
-        if (!prompt || prompt->question(nullptr, title, text, QMessageBox::Yes | QMessageBox::No,
-                                        QMessageBox::NoButton) != QMessageBox::Yes)
-            return;
-        const unsigned before = universes->childCount();
-        addUniverseS();
-        // A universe that could not be added would ask the same question for ever.
-        if (universes->childCount() == before)
-            return;
-        u = universes->childCount() - 1;
-    }
-}
-
 void PatchDialog::autoPatch()
 {
     QItemSelectionModel* selection = listViewFixtures->selectionModel();
@@ -570,7 +495,7 @@ void PatchDialog::autoPatch()
     }
     const unsigned start = tabBar->currentIndex() < 0 ? 0u : unsigned(tabBar->currentIndex());
     beginOwnEdit();
-    autoPatch(fixtures, start, dynamic_cast<KX::Lighting::VirtualUniverses*>(universesFolder()));
+    FixtureAutoPatch::patch(fixtures, start, dynamic_cast<KX::Lighting::VirtualUniverses*>(universesFolder()));
     endOwnEdit();
     tabBar->setCurrentIndex(tabBar->count() - 1);
 }
@@ -578,7 +503,7 @@ void PatchDialog::autoPatch()
 void PatchDialog::addUniverse()
 {
     beginOwnEdit();
-    addUniverseS();
+    FixtureAutoPatch::addUniverse();
     endOwnEdit();
     KX::ShowFileItem* folder = universesFolder();
     const int last = folder ? int(folder->childCount()) - 1 : -1;
@@ -591,7 +516,7 @@ void PatchDialog::addFixtures()
     pushButtonAdd->setChecked(false);
     std::unique_ptr<FixtureLibrarySelector> selector(new FixtureLibrarySelector(nullptr));
     selector->setAutoPatch([this](std::vector<KX::Lighting::Fixture*>& fixtures) {
-        autoPatch(fixtures, 0, dynamic_cast<KX::Lighting::VirtualUniverses*>(universesFolder()));
+        FixtureAutoPatch::patch(fixtures, 0, dynamic_cast<KX::Lighting::VirtualUniverses*>(universesFolder()));
     });
     // The selector's steps are this window's own: its Cancel takes them back too.
     beginOwnEdit();
@@ -636,9 +561,36 @@ void PatchDialog::accept()
     close();
 }
 
+bool PatchDialog::restoreFoundSetup()
+{
+    KX::ShowFileItem* fixtures = fixturesFolder();
+    KX::ShowFileItem* universes = universesFolder();
+    std::vector<KX::ShowFileItem*> treeItems, copies;
+    const auto differs = [](const KX::ShowFileItem* now, const KX::ShowFileItem* found) {
+        return now && found && ShowFileModel::serializeItems({const_cast<KX::ShowFileItem*>(now)}) !=
+                                   ShowFileModel::serializeItems({const_cast<KX::ShowFileItem*>(found)});
+    };
+    // Universes first: their entries link the fixtures by name.
+    if (differs(universes, foundUniverses.get())) {
+        treeItems.push_back(universes);
+        copies.push_back(foundUniverses->clone());
+    }
+    if (differs(fixtures, foundFixtures.get())) {
+        treeItems.push_back(fixtures);
+        copies.push_back(foundFixtures->clone());
+    }
+    if (treeItems.empty())
+        return false;
+    m_model->modifyItems(tr("Cancel Fixture Patch"), treeItems, copies, true);
+    return true;
+}
+
 void PatchDialog::reject()
 {
-    if (QUndoStack* stack = lightingStack()) {
+    if (stackCleared) {
+        // The stack lost this window's steps: its own record stands in for them.
+        restoreFoundSetup();
+    } else if (QUndoStack* stack = lightingStack()) {
         int target = stack->index();
         while (target > undoIndex && ownCommands.count(stack->command(target - 1)))
             --target;

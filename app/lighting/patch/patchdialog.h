@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -65,13 +66,6 @@ class PatchDialog : public QDialog, public EditorWindow
     DigiPush* addUniverseButton() const { return pushButtonAddUniverse; }
     QLineEdit* renameEditor() const { return renameEdit; }
     int recordedUndoIndex() const { return undoIndex; }
-
-    // Adds "Universe 1" to the open setup, offering the first free output device.
-    static void addUniverseS();
-    // Patches the fixtures, in order, at the first free addresses from universe universeStart on,
-    // asking to add a universe when none is left.
-    static void autoPatch(std::vector<KX::Lighting::Fixture*>& fixtures, unsigned universeStart,
-                          KX::Lighting::VirtualUniverses* universes);
 
   public slots:
     void updateDevicesList();
@@ -138,6 +132,15 @@ class PatchDialog : public QDialog, public EditorWindow
     // Steps of this window still on the stack. A step dropped by a later push frees its address,
     // so every push decides anew whose its top step is.
     std::set<const QUndoCommand*> ownCommands;
+    // What the window found in the folders it edits, for a Cancel after something cleared the
+    // stack (a save, New or Open of the setup): its steps are gone then, their effect is not.
+    std::unique_ptr<KX::ShowFileItem> foundFixtures;
+    std::unique_ptr<KX::ShowFileItem> foundUniverses;
+    bool stackCleared = false;
+    // Set by the window's first step.
+    bool edited = false;
+    // Puts the found folders back as one step; false when there is nothing to put back.
+    bool restoreFoundSetup();
 };
 
 // The program's patch window over the controller; null while there is none.

@@ -26,6 +26,7 @@
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMimeData>
@@ -131,7 +132,11 @@ PresetProgrammer::PresetProgrammer(VantorelMain& shell, QWidget* parent)
     connect(pushButtonReset, &QAbstractButton::clicked, this, &PresetProgrammer::reset);
     connect(comboBoxCueList, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &PresetProgrammer::changeCueList);
-    connect(comboBoxCueList, &QComboBox::currentTextChanged, this, &PresetProgrammer::setCueListName);
+    // A typed name is one rename when the typing ends (Return or focus out), not one per key;
+    // Return renames the current list instead of adding an entry.
+    comboBoxCueList->setInsertPolicy(QComboBox::NoInsert);
+    if (QLineEdit* edit = comboBoxCueList->lineEdit())
+        connect(edit, &QLineEdit::editingFinished, this, &PresetProgrammer::setCueListName);
     connect(toolButtonAddCueList, &QAbstractButton::clicked, this, &PresetProgrammer::insertCueList);
     connect(toolButtonRemoveCueList, &QAbstractButton::clicked, this, &PresetProgrammer::removeCueList);
     connect(listViewCueList, &QAbstractItemView::doubleClicked, this, &PresetProgrammer::callCue);

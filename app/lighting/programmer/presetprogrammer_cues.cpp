@@ -185,7 +185,10 @@ void PresetProgrammer::setCueListName()
     const int i = comboBoxCueList->currentIndex();
     if (root.isValid() && i >= 0 && i < m_model->rowCount(root) && comboBoxCueList->lineEdit()) {
         const QModelIndex index = m_model->index(i, 0, root);
-        m_model->setData(index, comboBoxCueList->lineEdit()->text(), Qt::EditRole);
+        const KX::ShowFileItem* current = m_model->itemFromIndexOrNull(index);
+        const QString typed = comboBoxCueList->lineEdit()->text();
+        if (current && typed != nameOf(current))
+            m_model->setData(index, typed, Qt::EditRole);
         // The rename may have made the name unique.
         if (const KX::ShowFileItem* list = m_model->itemFromIndexOrNull(index))
             comboBoxCueList->setItemText(i, nameOf(list));

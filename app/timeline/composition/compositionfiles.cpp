@@ -154,6 +154,8 @@ bool CompositionFiles::maybeSave()
     KX::Show* show = m_window.shownShow();
     if (!show)
         return true;
+    // Text still being typed is a change too.
+    m_model.commitPendingEdits();
     if (!m_model.isModified(ShowFileModel::ShowsStack))
         return true;
     const Answer answer = askYesNoCancel(
@@ -219,7 +221,8 @@ void CompositionFiles::fileOpen()
         return;
     }
     m_settings.setValue(QLatin1String(CompositionDirKey), QFileInfo(path).absolutePath());
-    loadFile(path);
+    // Asked above already: the answer stands.
+    openFile(path);
 }
 
 void CompositionFiles::loadFile(const QString& openFileName)
@@ -227,6 +230,11 @@ void CompositionFiles::loadFile(const QString& openFileName)
     m_window.triggerStop();
     if (!maybeSave())
         return;
+    openFile(openFileName);
+}
+
+void CompositionFiles::openFile(const QString& openFileName)
+{
 
     // A file that cannot be opened is refused before anything else is asked (the recent list
     // offers files that may have gone since), with one box that says why.
@@ -333,6 +341,8 @@ bool CompositionFiles::fileSave(bool ask)
     KX::Show* show = m_window.shownShow();
     if (!show)
         return false;
+    // Recorded before the save clears the stack, so undo after the save cannot lose it.
+    m_model.commitPendingEdits();
     if (KX::ShowFileItem* saved = show->firstChildOfType(T::LightingSetup)) {
         overwrite(saved, rootSection(T::LightingSetup));
         saved->unresolveLinks();

@@ -66,6 +66,9 @@ class CompositionFiles
     static void applyShowRange(const KX::Act& act, KX::TransportClock& clock);
 
   private:
+    // Loads the file once the question about unsaved changes has been answered.
+    void openFile(const QString& openFileName);
+
     enum class Answer { Yes, No, Cancel };
     // An information box with Yes, No and Cancel; closing it counts as Cancel.
     Answer askYesNoCancel(const QString& title, const QString& text);

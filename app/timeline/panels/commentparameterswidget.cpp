@@ -3,6 +3,7 @@
 #include "app/showtree/showfilemodel.h"
 #include "engine/model/timeline/commentclip.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QImage>
 #include <QTextEdit>
@@ -68,10 +69,28 @@ CommentParametersWidget::CommentParametersWidget(ShowFileModel* model, const Pan
     m_textEdit->document()->setDefaultStyleSheet(QStringLiteral("color: white; "));
     layout->addWidget(m_textEdit);
     connect(m_textEdit, &QTextEdit::textChanged, this, &CommentParametersWidget::commentChanged);
+    m_textEdit->installEventFilter(this);
+    if (m_model) {
+        m_model->addPendingEdit(this, [this] { commitPending(); });
+        // Reached only by an undo that did not commit first: the copy would lie about the
+        // state before, so it is dropped rather than recorded inside the undo.
+        connect(m_model, &ShowFileModel::undoExecuted, this, [this] { m_backup.reset(); });
+    }
+}
+
+bool CommentParametersWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    // Leaving the editor ends the typing.
+    if (watched == m_textEdit && event->type() == QEvent::FocusOut)
+        commitPending();
+    return ParametersWidget::eventFilter(watched, event);
 }
 
 CommentParametersWidget::~CommentParametersWidget()
 {
+    m_textEdit->removeEventFilter(this);
+    if (m_model)
+        m_model->removePendingEdit(this);
     // The window may close after the document went; only a clip still in the tree is recorded.
     if (m_backup && m_model && m_itemPresent && *m_itemPresent)
         commitPending();
@@ -79,7 +98,8 @@ CommentParametersWidget::~CommentParametersWidget()
 
 void CommentParametersWidget::commitPending()
 {
-    if (m_backup && m_item)
+    // Only a clip still in the tree is recorded.
+    if (m_backup && m_item && m_itemPresent && *m_itemPresent)
         commitChange(m_model.data(), m_backup, m_item, tr("Change comment"));
     m_backup.reset();
 }

@@ -30,7 +30,8 @@ class CommentDocument : public QTextDocument
 };
 
 // The panel of a comment clip: one rich-text editor. The note is written into the clip as the
-// user types; everything typed until the panel is filled again or closed is one undo step.
+// user types; everything typed until the editor loses the focus, the panel is filled again or
+// closed, or an undo, redo or save comes, is one undo step.
 class CommentParametersWidget : public ParametersWidget
 {
     Q_OBJECT
@@ -47,6 +48,9 @@ class CommentParametersWidget : public ParametersWidget
 
   public slots:
     void commentChanged();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void commitPending();

@@ -78,6 +78,8 @@ QDoubleSpinBox* field(QWidget* parent, const char* name, int decimals, double mi
     box->setRange(minimum, maximum);
     box->setSingleStep(1.0);
     box->setSuffix(suffix);
+    // A typed value is one step when it is finished: each key would insert and write.
+    box->setKeyboardTracking(false);
     return box;
 }
 
@@ -119,6 +121,12 @@ KeyFramerWidget::KeyFramerWidget(QWidget* parent) : QWidget(parent)
     for (QDoubleSpinBox* box : {m_posX, m_posY, m_posZ, m_scaleX, m_scaleY, m_scaleZ, m_rotateZ, m_intensity})
         connect(box, fieldChanged, this, &KeyFramerWidget::numericKeyUpdate);
     connect(m_intensitySlider, &QSlider::valueChanged, this, &KeyFramerWidget::intensitySliderChanged);
+    // A drag of the slider is one step from press to release.
+    connect(m_intensitySlider, &QSlider::sliderPressed, this, [this] { m_sliderHeld = true; });
+    connect(m_intensitySlider, &QSlider::sliderReleased, this, [this] {
+        m_sliderHeld = false;
+        commitKeyFrameChange(undoText(QT_TRANSLATE_NOOP("TimeLine::KeyFramerWidget", "Change Key Frame of Clip")));
+    });
     connect(m_intensity, fieldChanged, this, &KeyFramerWidget::intensitySpinBoxChanged);
     connect(m_rotateAlongPath, &QCheckBox::toggled, this, &KeyFramerWidget::rotateAlongPathToggled);
     connect(m_keyFirst, &QToolButton::clicked, this, &KeyFramerWidget::gotoFirstKey);
@@ -343,10 +351,15 @@ void KeyFramerWidget::showStateAt(int64_t time)
         m_marker->update();
     }
 
-    const KX::KeyFrameState state = keys ? keys->stateAt(m_clip->fractionAt(time)) : KX::KeyFrameState();
+    KX::KeyFrameState state = keys ? keys->stateAt(m_clip->fractionAt(time)) : KX::KeyFrameState();
     bool found = false;
-    if (keys)
-        m_clip->findKeyFrame(snappedPlayhead(), pickDuration(), found);
+    if (keys) {
+        const int at = m_clip->findKeyFrame(snappedPlayhead(), pickDuration(), found);
+        // The fields show the key frame that an edit of them changes, not the curve beside it:
+        // otherwise the next edit would write the neighbouring values into it.
+        if (found && time == playheadTime() && validIndex(at))
+            state = keyFrameState(at);
+    }
     UpdatingScope scope(m_updating);
     m_posX->setValue(state.point.x);
     m_posY->setValue(state.point.y);
@@ -468,7 +481,10 @@ void KeyFramerWidget::numericKeyUpdate()
 void KeyFramerWidget::storeFieldsAtPlayhead()
 {
     UpdatingScope scope(m_updating);
-    const int index = keyFrameAtPlayhead(pickDuration(), true);
+    // Taken before the insertion: undoing the typed value takes the inserted key frame back too.
+    std::unique_ptr<KX::ShowFileItem> before(m_clip->clone());
+    // The playhead stays: a typed value edits the key frame there, it does not go anywhere.
+    const int index = keyFrameAtPlayhead(pickDuration(), false);
     if (!validIndex(index))
         return;
     KX::KeyFrameState state = keyFrameState(index);
@@ -481,12 +497,14 @@ void KeyFramerWidget::storeFieldsAtPlayhead()
                              state.scale.colour, state.scale.flags);
     state.rotation = m_rotateZ->value() * -M_PI / 180.0;
     state.intensity = m_intensity->value() * 0.01;
-    // Taken after the insertion: a key frame inserted above belongs to the state before.
-    m_backup.reset(m_clip->clone());
+    // A held slider keeps the copy from the start of its drag.
+    if (!m_sliderHeld || !m_backup)
+        m_backup = std::move(before);
     KX::KeyFrameTrack changed = *track();
     changed.setStateAt(index, state);
     writeTrack(changed);
-    commitKeyFrameChange(undoText(QT_TRANSLATE_NOOP("TimeLine::KeyFramerWidget", "Change Key Frame of Clip")));
+    if (!m_sliderHeld)
+        commitKeyFrameChange(undoText(QT_TRANSLATE_NOOP("TimeLine::KeyFramerWidget", "Change Key Frame of Clip")));
 }
 
 void KeyFramerWidget::intensitySliderChanged(int v)
@@ -539,8 +557,10 @@ void KeyFramerWidget::gotoPrevKey()
         seek(m_clip->startTime());
         return;
     }
+    // From the playhead itself: its snapped time may lie before the key frame it stands on, and
+    // the step would then land on that key frame again.
     bool found = false;
-    const int i = m_clip->findKeyFrame(snappedPlayhead(), pickDuration(), found);
+    const int i = m_clip->findKeyFrame(playheadTime(), pickDuration(), found);
     const int j = std::min(i, count) - 1;
     seek(j < 0 ? m_clip->startTime() : m_clip->keyFrameTime(j));
 }
@@ -555,7 +575,7 @@ void KeyFramerWidget::gotoNextKey()
         return;
     }
     bool found = false;
-    const int i = m_clip->findKeyFrame(snappedPlayhead(), pickDuration(), found);
+    const int i = m_clip->findKeyFrame(playheadTime(), pickDuration(), found);
     const int j = found ? i + 1 : i;
     seek(j >= count ? m_clip->endTime() : m_clip->keyFrameTime(j));
 }
@@ -570,8 +590,11 @@ void KeyFramerWidget::toggleKey(bool on)
     }
     bool found = false;
     const int i = m_clip->findKeyFrame(snappedPlayhead(), pickDuration(), found);
-    if (found && validIndex(i))
-        m_clip->removeKeyFrame(i);
+    if (!found || !validIndex(i))
+        return;
+    m_backup.reset(m_clip->clone());
+    m_clip->removeKeyFrame(i);
+    commitKeyFrameChange(undoText(QT_TRANSLATE_NOOP("TimeLine::KeyFramerWidget", "Remove Key Frame")));
 }
 
 // --- Operations of the stage items --------------------------------------------------------------

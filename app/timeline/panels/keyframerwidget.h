@@ -36,7 +36,7 @@ class TimeLineScene;
 // The motion key frames of a clip or media clip: the state at the playhead in numeric fields,
 // stepping from key frame to key frame, setting and removing the key frame at the playhead, and
 // the motion path with one handle per key frame on the window's stage, where the key frames are
-// dragged. Every change is one undo step, except un-keying. It sits inside the clip panels,
+// dragged. Every change is one undo step. It sits inside the clip panels,
 // which hand it the host, the model and the clip. Main thread only.
 class KeyFramerWidget : public QWidget, public KeyFrameItemHost
 {
@@ -132,6 +132,8 @@ class KeyFramerWidget : public QWidget, public KeyFrameItemHost
     // Cleared by the first setItem; from then on a set updating flag means an edit of ours runs.
     bool m_awaitingItem = true;
     std::unique_ptr<KX::ShowFileItem> m_backup;
+    // While the intensity slider is held its steps write into the clip under one pending copy.
+    bool m_sliderHeld = false;
     KX::KeyFrameState m_dragStart;
     QGraphicsRectItem* m_rootItem = nullptr;
     KeyFrameItem* m_marker = nullptr;

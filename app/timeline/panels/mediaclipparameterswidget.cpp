@@ -85,6 +85,8 @@ MediaClipParametersWidget::MediaClipParametersWidget(ShowFileModel* model, const
     m_timeOffset->setObjectName(QStringLiteral("timeEditTimeOffset"));
     m_timeOffset->setDisplayFormat(QStringLiteral("h:mm:ss:zzz"));
     m_timeOffset->setTimeRange(QTime(0, 0), QTime(1, 0));
+    // A typed offset is one step when it is finished, not one per key.
+    m_timeOffset->setKeyboardTracking(false);
     grid->addWidget(label4, 3, 1);
     grid->addWidget(m_timeOffset, 3, 2);
     grid->setColumnStretch(1, 1);
@@ -211,8 +213,12 @@ void MediaClipParametersWidget::timeOffsetChanged()
     if (m_updating || !item)
         return;
     const int64_t offset = TrackItemTimeWidget::microseconds(m_timeOffset->time());
-    if (offset != item->timeOffset())
-        item->setTimeOffset(offset);
+    if (offset == item->timeOffset())
+        return;
+    m_backup.reset(item->clone());
+    item->setTimeOffset(offset);
+    commitChange(m_model, m_backup, item,
+                 tr("Set Time Offset of Media Clip to %1").arg(m_timeOffset->time().toString(m_timeOffset->displayFormat())));
 }
 
 } // namespace TimeLine

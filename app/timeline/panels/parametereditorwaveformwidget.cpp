@@ -81,6 +81,8 @@ void ParameterEditorWaveFormWidget::mousePressEvent(QMouseEvent* event)
     m_grabbedValue = parameter.startValue();
     m_endAtPress = parameter.endValue();
     m_grabBoth = m_grabStart = m_grabHandle1 = m_grabHandle2 = false;
+    // The whole gesture, press to release, is one step.
+    m_editor->beginParameterChange();
     switch (parameter.sourceKind()) {
     case KX::ParameterCurve::SourceConstant: m_editor->setStartValue(m_pressValue); break;
     case KX::ParameterCurve::SourceWaveform: {
@@ -147,6 +149,9 @@ void ParameterEditorWaveFormWidget::mouseMoveEvent(QMouseEvent* event)
     const CurveViewGeometry g = CurveViewGeometry::of(*this, parameter.descriptor());
     if (!g.usable())
         return;
+    // Only a gesture begun here writes: an undo since the press ended it.
+    if (!m_editor->hasPendingChange())
+        return;
     const double v = g.valueAt(event->localPos().y());
     const double p = g.positionAt(event->localPos().x());
     switch (parameter.sourceKind()) {
@@ -197,6 +202,8 @@ void ParameterEditorWaveFormWidget::mouseMoveEvent(QMouseEvent* event)
 void ParameterEditorWaveFormWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
+    if (m_editor)
+        m_editor->commitSourceChange(tr("Change Source of Parameter"));
 }
 
 void ParameterEditorWaveFormWidget::wheelEvent(QWheelEvent* event)

@@ -9,9 +9,9 @@ namespace TimeLine {
 class ParameterEditorWidget;
 
 // The source view of the parameter editor: the constant, the waveform band between start and
-// end value, or the drawn path with its points and handles, over one unit of position. The
-// mouse and the wheel edit the source in place (no undo step); the parameter's change
-// notification brings the editor's refresh, which repaints this view.
+// end value, or the drawn path with its points and handles, over one unit of position. A mouse
+// gesture edits the source in place and is one undo step at the release; the parameter's
+// change notification brings the editor's refresh, which repaints this view.
 class ParameterEditorWaveFormWidget : public QFrame
 {
     Q_OBJECT

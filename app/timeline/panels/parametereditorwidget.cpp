@@ -28,6 +28,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace TimeLine {
 
 namespace {
@@ -60,6 +62,8 @@ QDoubleSpinBox* valueBox(QWidget* parent, const char* name)
     box->setObjectName(QLatin1String(name));
     box->setFixedSize(80, 20);
     box->setDecimals(2);
+    // A typed value is one step when it is finished, not one per key.
+    box->setKeyboardTracking(false);
     return box;
 }
 
@@ -146,6 +150,11 @@ ParameterEditorWidget::ParameterEditorWidget(KX::Parameter* parameter, ShowFileM
     connect(m_addVariable, &QToolButton::clicked, this, &ParameterEditorWidget::addVariable);
     connect(m_variable, indexChanged, this, &ParameterEditorWidget::variableChanged);
     connect(m_adjustRange, &QToolButton::clicked, this, &ParameterEditorWidget::changeParameterRange);
+
+    // An undo or redo replaces the parameter: a change begun before it must not be recorded
+    // over it.
+    if (m_model)
+        connect(m_model, &ShowFileModel::undoExecuted, this, [this] { m_pending.reset(); });
 
     applyParameterRange();
     updateVariableComboBox();
@@ -483,7 +492,7 @@ void ParameterEditorWidget::valuesChanged()
 
 void ParameterEditorWidget::beginParameterChange()
 {
-    if (m_parameter)
+    if (m_parameter && !m_pending)
         m_pending.reset(m_parameter->clone());
 }
 
@@ -491,6 +500,28 @@ void ParameterEditorWidget::commitParameterChange(const QString& text)
 {
     commitChange(m_model, m_pending, m_parameter, text);
     m_pending.reset();
+}
+
+void ParameterEditorWidget::commitSourceChange(const QString& text)
+{
+    const auto* before = dynamic_cast<const KX::Parameter*>(m_pending.get());
+    // A click that only selects, or a drag back to where it began, is no step.
+    if (before && m_parameter && sameSource(*before, *m_parameter)) {
+        m_pending.reset();
+        return;
+    }
+    commitParameterChange(text);
+}
+
+bool ParameterEditorWidget::sameSource(const KX::Parameter& a, const KX::Parameter& b)
+{
+    const auto samePoint = [](const KX::ParameterPoint& p, const KX::ParameterPoint& q) {
+        return p.kind == q.kind && p.position == q.position && p.value == q.value &&
+               p.handle1Position == q.handle1Position && p.handle1Value == q.handle1Value &&
+               p.handle2Position == q.handle2Position && p.handle2Value == q.handle2Value;
+    };
+    return a.sourceKind() == b.sourceKind() && a.startValue() == b.startValue() && a.endValue() == b.endValue() &&
+           std::equal(a.points().begin(), a.points().end(), b.points().begin(), b.points().end(), samePoint);
 }
 
 // --- Path segment -------------------------------------------------------------------------------
@@ -535,11 +566,13 @@ void ParameterEditorWidget::pathSegmentInputChange()
         return;
     }
     UpdatingScope scope(m_pathUpdating);
+    beginParameterChange();
     m_parameter->setPathPointPosition(size_t(i), m_segmentPosition->value() / 100.0);
     m_parameter->setPathPointValue(size_t(i), m_segmentValue->value());
     const int type = currentPathSegmentType();
     if (size_t(i) < m_parameter->points().size() && uint32_t(type) != m_parameter->points()[size_t(i)].kind)
         m_parameter->setPathPointKind(size_t(i), uint32_t(type));
+    commitParameterChange(tr("Change Path Point of Parameter"));
     enablePathControls(i);
 }
 

@@ -26,8 +26,8 @@ class ParameterEditorWaveFormWidget;
 // The tab that edits one parameter curve: where its value comes from (a constant, a waveform
 // between a start and an end value, or a drawn path), how that source is laid over the item's
 // time, how it fans out, and which show variable drives it. The two curve views edit the same
-// parameter through this editor. Every control edit is one undo step; the curve views' mouse
-// edits of the source write in place without one. Main thread only.
+// parameter through this editor. Every control edit and every mouse gesture of the curve views is
+// one undo step, recorded when the edit is finished or the mouse released. Main thread only.
 class ParameterEditorWidget : public ParametersWidget
 {
     Q_OBJECT
@@ -46,8 +46,14 @@ class ParameterEditorWidget : public ParametersWidget
     KX::Parameter* parameter() const { return m_parameter; }
 
     // --- For the curve views ---
+    // Copies the parameter as the state before a change, unless a copy is pending already.
     void beginParameterChange();
+    bool hasPendingChange() const { return m_pending != nullptr; }
+    // Records the pending copy as one step; forgets it.
     void commitParameterChange(const QString& text);
+    // The same for a mouse gesture of the source view, which records nothing when the source
+    // (its kind, values and path) ends as it began.
+    void commitSourceChange(const QString& text);
     void selectPathPoint(int index);
     int currentPathSegmentType() const;
     void setStartValue(double v);
@@ -97,6 +103,7 @@ class ParameterEditorWidget : public ParametersWidget
     void changeParameterRange();
 
   private:
+    static bool sameSource(const KX::Parameter& a, const KX::Parameter& b);
     void buildForm();
     void applyParameterRange();
     void updateFromParameter();

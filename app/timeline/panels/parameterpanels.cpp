@@ -6,6 +6,7 @@
 #include "app/timeline/panels/commentparameterswidget.h"
 #include "app/timeline/panels/cropparameterswidget.h"
 #include "app/timeline/panels/cuelistparameterswidget.h"
+#include "app/timeline/panels/fieldreturnfilter.h"
 #include "app/timeline/panels/gradientparameterswidget.h"
 #include "app/timeline/panels/hueshiftparameterswidget.h"
 #include "app/timeline/panels/mediaclipparameterswidget.h"
@@ -95,6 +96,7 @@ const ParameterPanels& ParameterPanels::standard()
                 // One panel class serves several kinds: the tab tells them apart.
                 panel->setWindowTitle(QCoreApplication::translate(kContext, row.title));
                 panel->setWindowIcon(QIcon(QString::fromLatin1(row.icon)));
+                FieldReturnFilter::install(panel);
                 return QList<ParametersWidget*>{panel};
             });
         }

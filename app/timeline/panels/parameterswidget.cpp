@@ -1,6 +1,7 @@
 #include "app/timeline/panels/parameterswidget.h"
 
 #include "app/showtree/showfilemodel.h"
+#include "app/timeline/panels/fieldreturnfilter.h"
 #include "app/timeline/panels/parametereditorwidget.h"
 #include "app/timeline/panels/parameterpanels.h"
 #include "app/timeline/panels/parametersummarywidget.h"
@@ -91,6 +92,8 @@ QList<ParametersWidget*> ParametersWidget::createWidgets(KX::ShowFileItem* item,
     time->setWindowTitle(tr("Time"));
     time->setWindowIcon(QIcon(QStringLiteral(":/res/time.svg")));
     panels.append(time);
+    for (ParametersWidget* panel : panels)
+        FieldReturnFilter::install(panel);
     return panels;
 }
 

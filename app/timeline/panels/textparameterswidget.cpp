@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -64,6 +65,8 @@ QDoubleSpinBox* spinBox(QWidget* parent, const char* name, double minimum, doubl
     spin->setRange(minimum, maximum);
     spin->setDecimals(1);
     spin->setSuffix(formText(QT_TRANSLATE_NOOP("TextParametersWidget", " %")));
+    // A typed value is one step when it is finished, not one per key.
+    spin->setKeyboardTracking(false);
     return spin;
 }
 
@@ -227,7 +230,25 @@ TextParametersWidget::TextParametersWidget(ShowFileModel* model, const PanelHost
     connect(m_heightSpin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
             &TextParametersWidget::textHeight);
     connect(m_font, &LaserFontComboBox::currentFontChanged, this, &TextParametersWidget::fontChanged);
+    // A slider drag is one step from press to release.
+    for (QSlider* slider : {m_heightSlider, m_spacingSlider})
+        connect(slider, &QSlider::sliderReleased, this, &TextParametersWidget::commitPending);
+    m_textEdit->installEventFilter(this);
     watchRows(model);
+    if (model) {
+        model->addPendingEdit(this, [this] { commitPending(); });
+        // Reached only by an undo that did not commit first: the copy would lie about the
+        // state before, so it is dropped rather than recorded inside the undo.
+        connect(model, &ShowFileModel::undoExecuted, this, [this] { m_pending.reset(); });
+    }
+}
+
+bool TextParametersWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    // Leaving the text box ends the typing.
+    if (watched == m_textEdit && event->type() == QEvent::FocusOut)
+        commitPending();
+    return ParametersWidget::eventFilter(watched, event);
 }
 
 bool TextParametersWidget::isInsideClip(const QModelIndex& parent) const
@@ -275,6 +296,9 @@ void TextParametersWidget::watchRows(ShowFileModel* model)
 
 TextParametersWidget::~TextParametersWidget()
 {
+    m_textEdit->removeEventFilter(this);
+    if (m_model)
+        m_model->removePendingEdit(this);
     // The window may close after the document went; only a clip still in the tree is recorded.
     if (m_pending && m_model && m_itemPresent && *m_itemPresent)
         commitPending();
@@ -298,7 +322,8 @@ QToolButton* TextParametersWidget::alignButton(int id) const
 
 void TextParametersWidget::commitPending()
 {
-    if (m_pending && m_item)
+    // Only a clip still in the tree is recorded.
+    if (m_pending && m_item && m_itemPresent && *m_itemPresent)
         commitChange(m_model.data(), m_pending, m_item, tr("Change text clip"));
     m_pending.reset();
 }
@@ -316,20 +341,33 @@ template <class Change> void TextParametersWidget::write(Change change)
     buildTextPaths(text, false);
 }
 
+template <class Change> void TextParametersWidget::edit(bool lasting, Change change)
+{
+    KX::TextClip* text = clip();
+    if (m_updating || !text)
+        return;
+    // The window's refresh inside the write must not fill the panel over the edit.
+    UpdatingScope updating(m_updating);
+    const bool open = m_pending != nullptr;
+    if (!open) {
+        m_pending.reset(text->clone());
+        m_itemPresent = m_model ? m_model->presenceToken(text) : nullptr;
+    }
+    write(change);
+    // A change inside an edit under way joins its step; any other is a step of its own.
+    if (!open && !lasting)
+        commitPending();
+}
+
 void TextParametersWidget::commentChanged()
 {
     KX::TextClip* text = clip();
     if (m_updating || !text)
         return;
-    UpdatingScope updating(m_updating);
     const std::string typed = m_textEdit->toPlainText().toStdString();
     if (typed == text->text)
         return;
-    if (!m_pending) {
-        m_pending.reset(text->clone());
-        m_itemPresent = m_model ? m_model->presenceToken(text) : nullptr;
-    }
-    write([&typed](KX::TextClip& c) { c.text = typed; });
+    edit(true, [&typed](KX::TextClip& c) { c.text = typed; });
 }
 
 void TextParametersWidget::showFont(const QString& family, bool laserFont)
@@ -358,24 +396,33 @@ void TextParametersWidget::enableSystemStyles(bool on)
 
 void TextParametersWidget::fontChanged(const QString& name, bool laserFont)
 {
-    if (!clip())
+    if (m_updating || !clip())
         return;
     showFont(name, laserFont);
     const std::string family = name.toStdString();
-    write([&](KX::TextClip& c) {
+    // Laser fonts have no system styles: they go in the same step.
+    edit(false, [&](KX::TextClip& c) {
         c.fontName = family;
         c.laserFont = laserFont;
+        if (laserFont)
+            c.underline = c.strike = c.bold = false;
     });
     if (laserFont) {
-        textUnderline(false);
-        textStrike(false);
-        textBold(false);
+        QFont font = m_textEdit->document()->defaultFont();
+        font.setUnderline(false);
+        font.setStrikeOut(false);
+        font.setWeight(50);
+        m_textEdit->document()->setDefaultFont(font);
     }
+    // Unchecking the boxes reaches their handlers, which find the styles already off.
     enableSystemStyles(!laserFont);
 }
 
 void TextParametersWidget::setStyle(bool KX::TextClip::*field, bool b)
 {
+    KX::TextClip* text = clip();
+    if (m_updating || !text || text->*field == b)
+        return;
     QFont font = m_textEdit->document()->defaultFont();
     if (field == &KX::TextClip::underline)
         font.setUnderline(b);
@@ -386,7 +433,7 @@ void TextParametersWidget::setStyle(bool KX::TextClip::*field, bool b)
     else
         font.setWeight(b ? 75 : 50);
     m_textEdit->document()->setDefaultFont(font);
-    write([field, b](KX::TextClip& c) { c.*field = b; });
+    edit(false, [field, b](KX::TextClip& c) { c.*field = b; });
 }
 
 void TextParametersWidget::textUnderline(bool b)
@@ -423,22 +470,24 @@ void TextParametersWidget::showAlignment(int a)
 
 void TextParametersWidget::textAlign(int a)
 {
-    if (!clip())
+    KX::TextClip* text = clip();
+    if (m_updating || !text || text->align == a)
         return;
     showAlignment(a);
-    write([a](KX::TextClip& c) { c.align = a; });
+    edit(false, [a](KX::TextClip& c) { c.align = a; });
 }
 
 void TextParametersWidget::textHeight(double height)
 {
     m_heightSlider->setValue(static_cast<int>(100.0 * height));
-    write([height](KX::TextClip& c) { c.height = height * 0.01; });
+    // The spin box keeps one decimal: filling it must not round the stored size.
+    edit(m_heightSlider->isSliderDown(), [height](KX::TextClip& c) { c.height = height * 0.01; });
 }
 
 void TextParametersWidget::textSpacing(double spacing)
 {
     m_spacingSlider->setValue(static_cast<int>(100.0 * spacing));
-    write([spacing](KX::TextClip& c) { c.spacing = spacing * 0.01; });
+    edit(m_spacingSlider->isSliderDown(), [spacing](KX::TextClip& c) { c.spacing = spacing * 0.01; });
 }
 
 void TextParametersWidget::sliderTextHeightChanged(int v)

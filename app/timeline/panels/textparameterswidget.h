@@ -25,9 +25,11 @@ namespace TimeLine {
 class PanelHost;
 
 // The panel of a text clip: its text, font, style, alignment, size, spacing and bus. Every change
-// is written into the clip at once and the clip's drawn text regenerated; what is typed until the
-// panel is filled again, the bus changes or the panel goes is one "Change text clip" step, which
-// also holds the style and size changes made meanwhile.
+// is written into the clip at once and the clip's drawn text regenerated. What is typed until the
+// text box loses the focus, the panel is filled again, the bus changes, an undo, redo or save
+// comes or the panel goes is one "Change text clip" step, which also holds the style and size
+// changes made meanwhile; such a change made with no typing under way is a step of its own, as
+// is a slider drag from press to release.
 class TextParametersWidget : public ParametersWidget
 {
     Q_OBJECT
@@ -72,9 +74,15 @@ class TextParametersWidget : public ParametersWidget
     void sliderTextHeightChanged(int v);
     void sliderCharacterSpacingChanged(int v);
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     KX::TextClip* clip() const;
     void commitPending();
+    // A change of the clip: it joins the edit under way, or opens one that stays open while
+    // `lasting` (typing, a slider held) and is otherwise recorded at once. Nothing while filling.
+    template <class Change> void edit(bool lasting, Change change);
     // Writes into the live clip under the tree's write lock, notifies and regenerates.
     template <class Change> void write(Change change);
     void showFont(const QString& family, bool laserFont);

@@ -24,6 +24,8 @@ QTimeEdit* addRow(QWidget* panel, QGridLayout* grid, int row, const char* labelN
     edit->setObjectName(QLatin1String(editName));
     edit->setDisplayFormat(QStringLiteral("hh:mm:ss:zzz"));
     edit->setTimeRange(QTime(0, 0), QTime(1, 0));
+    // A typed time is one step when it is finished, not one per key.
+    edit->setKeyboardTracking(false);
     label->setBuddy(edit);
     grid->addWidget(label, row, 0);
     grid->addWidget(edit, row, 1);

@@ -329,6 +329,42 @@ TEST(AnimationEditorEditingTest, BooleanOfThreeLeavesTwoEmpty)
     EXPECT_EQ(e.stack()->count(), 1);
 }
 
+// A boolean operation leaves the selection on its objects, so Mirror and Group apply to the
+// result at once.
+TEST(AnimationEditorEditingTest, BooleanOperationsKeepTheSelection)
+{
+    using Window = AnimationEditor::AnimationEditor;
+    struct Case
+    {
+        const char* name;
+        void (Window::*run)();
+    };
+    const Case cases[] = {
+        {"union", &Window::booleanUnion},
+        {"difference", &Window::booleanDifference},
+        {"intersection", &Window::booleanIntersection},
+        {"exclusion", &Window::booleanExclusion},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditingFixture e({rectangleObject(-3000, -2000, 3000, 2000, 0xff00ff00u),
+                          rectangleObject(1000, 1000, 5000, 4000, 0xffff0000u)});
+        e.select({0, 1});
+        (e.w->*c.run)();
+        ASSERT_EQ(e.stack()->count(), 1);
+        std::vector<int> rows;
+        for (const QModelIndex& index : e.w->itemView()->selectionModel()->selectedRows())
+            rows.push_back(index.row());
+        std::sort(rows.begin(), rows.end());
+        EXPECT_EQ(rows, (std::vector<int>{0, 1}));
+        EXPECT_TRUE(e.w->form().actionMirrorHorizontally->isEnabled());
+        EXPECT_TRUE(e.w->form().actionGroup->isEnabled());
+        // Mirror works on the result.
+        e.w->form().actionMirrorHorizontally->trigger();
+        EXPECT_EQ(e.stack()->count(), 2);
+    }
+}
+
 // An object with nothing left after the cut contributes no paths to the result.
 TEST(AnimationEditorEditingTest, BooleanDropsWhatNothingOfRemains)
 {

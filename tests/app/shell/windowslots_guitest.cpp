@@ -16,6 +16,8 @@
 #include <QMenuBar>
 #include <QUndoStack>
 
+#include <vector>
+
 namespace KXShellTest {
 
 // An editor window with the operations the controller calls, recorded.
@@ -111,6 +113,34 @@ TEST_F(WindowSlotsTest, TheTimelineEditorIsWiredOnce)
     EXPECT_EQ(timeline()->newCompositions(), 1);
     controller->showWindow(WindowKind::TimeLineEditor);
     EXPECT_EQ(edit->actions().size(), 2);
+}
+
+// An edit still being typed is recorded as its own step before the action undoes or redoes:
+// the undo then takes that step back, never the one before it under the typed text.
+TEST_F(WindowSlotsTest, UndoAndRedoActionsRecordAPendingEditFirst)
+{
+    for (int stackIndex : {0, 2}) {
+        SCOPED_TRACE(stackIndex);
+        QUndoStack* stack = controller->model()->undoStack(stackIndex);
+        auto* first = new QUndoCommand(QStringLiteral("First"));
+        stack->push(first);
+        QObject owner;
+        std::vector<QString> seen;
+        controller->model()->addPendingEdit(&owner, [&] {
+            // The commit runs before the stack moves.
+            seen.push_back(stack->undoText());
+            stack->push(new QUndoCommand(QStringLiteral("Typed")));
+        });
+        controller->undoAction(stackIndex)->trigger();
+        EXPECT_EQ(seen, std::vector<QString>{QStringLiteral("First")});
+        ASSERT_EQ(stack->count(), 2);
+        EXPECT_EQ(stack->index(), 1);
+        EXPECT_EQ(stack->text(1), QStringLiteral("Typed"));
+        controller->model()->removePendingEdit(&owner);
+        controller->redoAction(stackIndex)->trigger();
+        EXPECT_EQ(stack->index(), 2);
+        stack->clear();
+    }
 }
 
 TEST_F(WindowSlotsTest, ActionsAndCloseButtonsAgree)

@@ -14,6 +14,7 @@
 #include "engine/model/typeids.h"
 #include "engine/model/universe.h"
 #include "tests/app/shell/support/shellfixture.h"
+#include "tests/support/showfiletestutil.h"
 
 #include <QAction>
 #include <QDir>
@@ -309,6 +310,51 @@ TEST_F(PatchWindow, CancelUndoesOnlyThisWindowsSteps)
         while (folder(T::VirtualUniverses)->childCount() > 0)
             stack()->undo();
         (void)start;
+    }
+}
+
+// Whatever clears the lighting stack while the window is open (the programmer's Save, New or
+// Open), Cancel still puts back exactly the setup the window found.
+TEST_F(PatchWindow, CancelAfterTheStackWasClearedRestoresTheFoundSetup)
+{
+    // Where the stack is cleared: right after opening, after the added universe, after the patch.
+    struct Case
+    {
+        const char* name;
+        bool atOpen, afterUniverse, afterPatch;
+    };
+    const Case cases[] = {
+        {"cleared after the patch", false, false, true},
+        {"cleared between two edits", false, true, false},
+        {"cleared twice", false, true, true},
+        {"cleared before any edit", true, false, false},
+    };
+    KX::ShowFileItem* par = addFixture("RGBPar", 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stack()->clear();
+        const std::string fixturesFound = KXTest::plainBlockBytes(*folder(T::Fixtures));
+        const std::string universesFound = KXTest::plainBlockBytes(*folder(T::VirtualUniverses));
+        ASSERT_NE(open(), nullptr);
+        if (c.atOpen)
+            stack()->clear();
+        prompt.answers = {QMessageBox::No};
+        QTest::mouseClick(dialog->addUniverseButton(), Qt::LeftButton);
+        if (c.afterUniverse)
+            stack()->clear();
+        selectFixtures({par});
+        QTest::mouseClick(dialog->patchButton(), Qt::LeftButton);
+        ASSERT_EQ(starts(0), (std::vector<int>{0}));
+        if (c.afterPatch)
+            stack()->clear();
+        prompt.messages.clear();
+        dialog->reject();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(folder(T::VirtualUniverses)->childCount(), 0u);
+        EXPECT_EQ(KXTest::plainBlockBytes(*folder(T::VirtualUniverses)), universesFound);
+        EXPECT_EQ(KXTest::plainBlockBytes(*folder(T::Fixtures)), fixturesFound);
+        EXPECT_TRUE(prompt.messages.empty());
+        delete dialog.data();
     }
 }
 

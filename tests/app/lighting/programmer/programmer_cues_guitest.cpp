@@ -4,11 +4,17 @@
 // switch, and the calls the timeline makes through the controller.
 #include "tests/app/lighting/programmer/support/programmerfixture.h"
 
+#include "app/lighting/fixtures/fixturelibraryselector.h"
+#include "engine/lighting/attribute.h"
 #include "engine/lighting/cue.h"
 #include "engine/lighting/cuelist.h"
+#include "engine/lighting/fixture.h"
 #include "engine/lighting/fixturegroup.h"
+#include "engine/lighting/fixtures.h"
+#include "engine/lighting/patchentry.h"
 #include "engine/lighting/preset.h"
 #include "engine/model/typeids.h"
+#include "engine/model/universe.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -101,6 +107,54 @@ TEST_F(ProgrammerCues, AddRunsTheFixtureLibraryThroughThePrompt)
     EXPECT_EQ(stack()->count(), 0) << "a cancelled library adds nothing";
 }
 
+// The library opened from the programmer patches the added fixtures when the user says Yes,
+// as it does from the patch window.
+TEST_F(ProgrammerCues, TheLibrarysPatchQuestionPatchesTheAddedFixtures)
+{
+    FixtureLibrarySelector::dropLibrary();
+    auto* universes = section(T::VirtualUniverses);
+    auto* universe = new KX::Lighting::Universe;
+    universe->setName("Universe 1");
+    universes->appendChild(universe);
+    const unsigned fixturesBefore = section(T::Fixtures)->childCount();
+    const unsigned entriesBefore = universe->childCount();
+    prompt.answers = {QMessageBox::Yes};
+    prompt.dialogScript = [](QDialog& dialog) {
+        auto* selector = dynamic_cast<FixtureLibrarySelector*>(&dialog);
+        if (!selector)
+            return int(QDialog::Rejected);
+        auto* definition = new KX::Lighting::Fixtures;
+        definition->setName("RGBPar");
+        auto* personality = new KX::Lighting::Fixture;
+        personality->setName("Default");
+        personality->setManufacturer("Acme");
+        personality->setType("RGBPar");
+        for (int c = 1; c <= 3; ++c) {
+            auto* attribute = new KX::Lighting::Attribute;
+            attribute->setName(c == 1 ? "Red" : c == 2 ? "Green" : "Blue");
+            attribute->setChannels(c);
+            personality->appendChild(attribute);
+        }
+        definition->appendChild(personality);
+        selector->selectItem(selector->storeDefinition(definition));
+        selector->spinBoxNumber->setValue(1);
+        selector->addFixtures();
+        selector->accept();
+        return int(QDialog::Accepted);
+    };
+    window->fixtureNew();
+    prompt.dialogScript = nullptr;
+    ASSERT_EQ(section(T::Fixtures)->childCount(), fixturesBefore + 1);
+    ASSERT_FALSE(prompt.messages.empty());
+    EXPECT_EQ(prompt.messages.front().title, QStringLiteral("Patch Fixtures?"));
+    ASSERT_EQ(universe->childCount(), entriesBefore + 1);
+    auto* entry = dynamic_cast<KX::Lighting::PatchEntry*>(universe->child(entriesBefore));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->fixture(), section(T::Fixtures)->child(fixturesBefore));
+    EXPECT_EQ(lastUndoText().rfind("Patch Fixture ", 0), 0u);
+    FixtureLibrarySelector::dropLibrary();
+}
+
 TEST_F(ProgrammerCues, GroupTakesTheSelectedFixturesInOneStep)
 {
     KX::ShowFileItem* groups = section(T::FixtureGroups);
@@ -180,12 +234,20 @@ TEST_F(ProgrammerCues, CueListsAreInsertedRenamedAndRemoved)
     EXPECT_EQ(cueListBox()->currentIndex(), int(currentList()->index()));
     EXPECT_EQ(cueView()->rootIndex(), indexOf(currentList()));
 
-    // Typing in the box replaces the new name; each change is an undo step.
+    // Typing in the box replaces the new name; the name is one undo step when Return ends it,
+    // and no entry is added.
     const int typedFrom = stack()->count();
+    const int entries = cueListBox()->count();
     QTest::keyClicks(cueListBox()->lineEdit(), "Intro");
-    EXPECT_EQ(stack()->count(), typedFrom + 5);
+    EXPECT_EQ(stack()->count(), typedFrom);
+    QTest::keyClick(cueListBox()->lineEdit(), Qt::Key_Return);
+    ASSERT_EQ(stack()->count(), typedFrom + 1);
+    EXPECT_EQ(cueListBox()->count(), entries);
     EXPECT_EQ(currentList()->name(), "Intro");
     EXPECT_EQ(cueListBox()->itemText(cueListBox()->currentIndex()), "Intro");
+    // Confirming the name again changes nothing and records nothing.
+    QTest::keyClick(cueListBox()->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(stack()->count(), typedFrom + 1);
 
     window->insertCueList();
     ASSERT_EQ(lists->childCount(), before + 2);

@@ -60,6 +60,7 @@
 
 #include <deque>
 #include <functional>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -476,6 +477,34 @@ TEST_F(CompositionFilesTest, OpenByDialog)
     EXPECT_EQ(shows()->child(0)->name(), "Gala");
     files.fileOpen();
     EXPECT_TRUE(prompt.shown.back().contains(dir.path() + " / ")); // starts in the folder remembered
+}
+
+// Open by dialog asks about unsaved changes once, and the answer stands for the load.
+TEST_F(CompositionFilesTest, OpenWithUnsavedChangesAsksOnce)
+{
+    writeComposition(path("gala.kxc"), "Gala");
+    modify();
+    prompt.answers.push_back(QMessageBox::No);
+    prompt.names.push_back(path("gala.kxc"));
+    files.fileOpen();
+    const auto asked = std::count_if(prompt.shown.begin(), prompt.shown.end(),
+                                     [](const QString& box) { return box.startsWith("Save Compositions /"); });
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(shows()->child(0)->name(), "Gala");
+}
+
+// Text still being typed in a panel counts as a change: the question comes, and it is recorded.
+TEST_F(CompositionFilesTest, TheSaveQuestionSeesAnEditStillBeingTyped)
+{
+    QObject typing;
+    f.model->addPendingEdit(&typing, [this, &typing] {
+        modify();
+        f.model->removePendingEdit(&typing);
+    });
+    prompt.answers.push_back(QMessageBox::Cancel);
+    EXPECT_FALSE(files.maybeSave());
+    ASSERT_EQ(prompt.shown.size(), 1);
+    EXPECT_TRUE(prompt.shown.front().startsWith("Save Compositions /"));
 }
 
 TEST_F(CompositionFilesTest, SavingStoresTheSetupsAndMarksTheCompositionUnmodified)

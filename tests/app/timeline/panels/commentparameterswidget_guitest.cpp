@@ -5,7 +5,9 @@
 #include "engine/model/timeline/commentclip.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFocusEvent>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -85,6 +87,50 @@ TEST(CommentParametersWidget, TypingIsOneStepWhenThePanelMovesOn)
         EXPECT_EQ(f.document.stack()->text(0), QStringLiteral("Change comment"));
         f.document.stack()->undo();
         EXPECT_EQ(PanelDocument::bytes(*f.clip), f.before);
+    }
+}
+
+// Text still being typed when an undo, a save or a focus change comes is a step of its own
+// first: an undo then takes back the typing, not the step before it under the typed text, and
+// redo brings the typing back. Nothing is recorded from inside the undo.
+TEST(CommentParametersWidget, TypedTextIsItsOwnStepBeforeAnUndoASaveOrLeaving)
+{
+    enum class End { Undo, Save, FocusOut };
+    for (End end : {End::Undo, End::Save, End::FocusOut}) {
+        SCOPED_TRACE(int(end));
+        CommentFixture f;
+        // The window's refresh of its panels after every change of the clip, undo included.
+        QObject::connect(f.document.model.get(), &QAbstractItemModel::dataChanged, f.panel.get(),
+                         [&f] { f.panel->refresh(); });
+        f.type(QStringLiteral(" one"));
+        f.panel->setItem(f.clip);
+        ASSERT_EQ(f.document.stack()->count(), 1);
+        const std::string afterOne = PanelDocument::bytes(*f.clip);
+        f.type(QStringLiteral(" two"));
+        EXPECT_EQ(f.document.stack()->count(), 1);
+        if (end == End::Undo) {
+            f.document.model->undo(0);
+        } else if (end == End::Save) {
+            f.document.model->commitPendingEdits();
+        } else {
+            QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+            QCoreApplication::sendEvent(f.panel->textEdit(), &out);
+        }
+        ASSERT_EQ(f.document.stack()->count(), 2);
+        EXPECT_EQ(f.document.stack()->text(1), QStringLiteral("Change comment"));
+        if (end != End::Undo)
+            f.document.model->undo(0);
+        EXPECT_EQ(f.document.stack()->index(), 1);
+        EXPECT_EQ(PanelDocument::bytes(*f.clip), afterOne);
+        f.document.model->redo(0);
+        EXPECT_NE(f.clip->comment().find("one two"), std::string::npos);
+        f.document.model->undo(0);
+        f.document.model->undo(0);
+        EXPECT_EQ(PanelDocument::bytes(*f.clip), f.before);
+        EXPECT_EQ(f.document.stack()->count(), 2);
+        f.document.model->redo(0);
+        f.document.model->redo(0);
+        EXPECT_NE(f.clip->comment().find("one two"), std::string::npos);
     }
 }
 

@@ -17,6 +17,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QMenu>
 #include <QSlider>
+#include <QTest>
 #include <QToolButton>
 
 #include <cmath>
@@ -114,26 +115,71 @@ TEST(KeyFramerWidget, AClipWithoutKeyFramesShowsTheDefaultState)
     EXPECT_EQ(f.steps(), 0);
 }
 
-// A typed value where no key frame is near the playhead inserts one there and moves onto it;
-// undo gives back its interpolated values and keeps it.
-TEST(KeyFramerWidget, ATypedValueInsertsAndSelectsAKeyFrame)
+// A typed value where no key frame is near the playhead inserts one there, the playhead
+// staying; undo takes the inserted key frame back with the value.
+TEST(KeyFramerWidget, ATypedValueInsertsAKeyFrameThatUndoTakesBack)
 {
     KeyFramerFixture f;
     f.addKeyFrames({{0, 0.0}, {10 * s, 1000.0}});
     f.host.position = 5 * s + 7 * ms; // within no window of the two
     f.keyFramer.syncToPlayhead();
+    const std::string before = PanelDocument::bytes(*f.clip);
     EXPECT_FALSE(f.keyFramer.keyButton()->isChecked());
     f.keyFramer.posX()->setValue(4000.0);
     ASSERT_EQ(f.keys().count(), 3);
     EXPECT_EQ(f.keys().keyFrames()[1].state.point.x, 4000.0);
     ASSERT_EQ(f.steps(), 1);
     EXPECT_EQ(f.lastStep(), QStringLiteral("Change Key Frame of Clip"));
-    EXPECT_EQ(f.host.position, f.clip->keyFrameTime(1));
+    EXPECT_EQ(f.host.position, 5 * s + 7 * ms);
+    EXPECT_TRUE(f.host.seeks.empty());
     f.keyFramer.syncToPlayhead();
     EXPECT_TRUE(f.keyFramer.keyButton()->isChecked());
+    EXPECT_EQ(f.keyFramer.posX()->value(), 4000.0);
     f.document.stack()->undo();
-    ASSERT_EQ(f.keys().count(), 3);
-    EXPECT_NEAR(f.keys().keyFrames()[1].state.point.x, 500.7, 0.01);
+    EXPECT_EQ(f.keys().count(), 2);
+    EXPECT_EQ(PanelDocument::bytes(*f.clip), before);
+}
+
+// Typing a value key by key, as a user does, with snapping on: one step when Return confirms
+// it, the playhead where it was, the field showing what was typed, the other key frames as
+// they were. The buttons then step onto the key frames where the clip draws them.
+TEST(KeyFramerWidget, TypingAValueKeepsThePlayheadAndTheOtherKeyFrames)
+{
+    KeyFramerFixture f;
+    f.addKeyFrames({{0, 0.0}, {8738 * ms, 1000.0}, {10 * s, 2000.0}});
+    f.host.grid = 100 * ms;
+    f.host.position = 6300 * ms;
+    f.keyFramer.syncToPlayhead();
+    const std::string before = PanelDocument::bytes(*f.clip);
+    QDoubleSpinBox* field = f.keyFramer.posX();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("16000"));
+    EXPECT_EQ(f.steps(), 0);
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_EQ(f.steps(), 1);
+    EXPECT_EQ(f.lastStep(), QStringLiteral("Change Key Frame of Clip"));
+    EXPECT_TRUE(f.host.seeks.empty());
+    EXPECT_EQ(f.host.position, 6300 * ms);
+    EXPECT_EQ(field->value(), 16000.0);
+    ASSERT_EQ(f.keys().count(), 4);
+    EXPECT_EQ(f.keys().keyFrames()[1].state.point.x, 16000.0);
+    EXPECT_EQ(f.clip->keyFrameTime(1), 6300 * ms);
+    EXPECT_EQ(f.keys().keyFrames()[2].state.point.x, 1000.0);
+    EXPECT_EQ(f.clip->keyFrameTime(2), 8738 * ms);
+
+    // From the start, "next" lands on each key frame's drawn time in turn, and "previous" back.
+    f.host.position = 0;
+    const int64_t drawn[] = {6300 * ms, 8738 * ms, 10 * s};
+    for (int64_t at : drawn) {
+        f.keyFramer.nextButton()->click();
+        EXPECT_EQ(f.host.position, at);
+    }
+    f.host.position = 8738 * ms;
+    f.keyFramer.previousButton()->click();
+    EXPECT_EQ(f.host.position, 6300 * ms);
+
+    f.document.stack()->undo();
+    EXPECT_EQ(PanelDocument::bytes(*f.clip), before);
 }
 
 // The window refreshes its panels inside every write of the clip, as the clip panel passes
@@ -170,14 +216,18 @@ TEST(KeyFramerWidget, FieldsConvertDegreesPercentAndTheSlider)
     EXPECT_EQ(f.lastStep(), QStringLiteral("Change Key Frame of Clip"));
 }
 
-TEST(KeyFramerWidget, UnkeyingRemovesTheKeyFrameWithoutAStep)
+TEST(KeyFramerWidget, UnkeyingIsOneStepThatUndoRestores)
 {
     KeyFramerFixture f;
     f.addKeyFrames({{5 * s, 0.0}});
+    const std::string before = PanelDocument::bytes(*f.clip);
     ASSERT_TRUE(f.keyFramer.keyButton()->isChecked());
     f.keyFramer.keyButton()->click();
     EXPECT_EQ(f.keys().count(), 0);
-    EXPECT_EQ(f.steps(), 0);
+    ASSERT_EQ(f.steps(), 1);
+    EXPECT_EQ(f.lastStep(), QStringLiteral("Remove Key Frame"));
+    f.document.stack()->undo();
+    EXPECT_EQ(PanelDocument::bytes(*f.clip), before);
 }
 
 // Dragging the marker with no key frame near the playhead inserts one and moves it; undoing

@@ -115,12 +115,15 @@ TEST(MediaClipParametersWidget, ChoosingMediaIsOneStep)
     EXPECT_EQ(f.clip->bus(), f.document.busB);
 }
 
-TEST(MediaClipParametersWidget, TheTimeOffsetIsWrittenWithoutStep)
+TEST(MediaClipParametersWidget, TheTimeOffsetIsOneStep)
 {
     MediaFixture f;
     f.panel.timeOffsetEdit()->setTime(QTime(0, 0, 4, 250));
     EXPECT_EQ(f.clip->timeOffset(), 4250000);
-    EXPECT_EQ(f.document.stack()->count(), 0);
+    ASSERT_EQ(f.document.stack()->count(), 1);
+    EXPECT_EQ(f.document.stack()->text(0), QStringLiteral("Set Time Offset of Media Clip to 0:00:04:250"));
+    f.document.stack()->undo();
+    EXPECT_EQ(PanelDocument::bytes(*f.clip), f.before);
 }
 
 } // namespace

@@ -177,7 +177,15 @@ TEST(ParameterEditorWidget, WaveformPressGrabsBothValuesOrOneSide)
         EditorFixture::drag(f.editor->waveFormWidget(), Qt::LeftButton, QPoint(100, c.pressRow), QPoint(100, c.moveRow));
         EXPECT_NEAR(f.parameter->startValue(), c.start, 1e-9);
         EXPECT_NEAR(f.parameter->endValue(), c.end, 1e-9);
-        EXPECT_EQ(f.steps(), 0); // mouse edits of the source write in place
+        // A gesture that changed something is one step; one that changed nothing is none.
+        const bool changed = c.start != c.startAtPress || c.end != 100.0;
+        ASSERT_EQ(f.steps(), changed ? 1 : 0);
+        if (changed) {
+            EXPECT_EQ(f.document.stack()->text(0), QStringLiteral("Change Source of Parameter"));
+            f.document.stack()->undo();
+            EXPECT_EQ(f.parameter->startValue(), c.startAtPress);
+            EXPECT_EQ(f.parameter->endValue(), 100.0);
+        }
     }
 }
 
@@ -256,11 +264,16 @@ TEST(ParameterEditorWidget, PathPressesInsertSelectAndRemovePoints)
     f.editor->refresh();
     ASSERT_EQ(f.parameter->points().size(), 2u);
     TimeLine::ParameterEditorWaveFormWidget* view = f.editor->waveFormWidget();
-    // A right click on empty space or on an end point removes nothing.
-    EditorFixture::mouse(view, QEvent::MouseButtonPress, Qt::RightButton, QPoint(100, 20));
-    EditorFixture::mouse(view, QEvent::MouseButtonPress, Qt::RightButton, QPoint(0, 100));
+    const auto click = [view](Qt::MouseButton button, QPoint at) {
+        EditorFixture::mouse(view, QEvent::MouseButtonPress, button, at);
+        EditorFixture::mouse(view, QEvent::MouseButtonRelease, button, at);
+    };
+    // A right click on empty space or on an end point removes nothing and records nothing.
+    click(Qt::RightButton, QPoint(100, 20));
+    click(Qt::RightButton, QPoint(0, 100));
     EXPECT_EQ(f.parameter->points().size(), 2u);
     EXPECT_EQ(view->selectedPoint(), -1);
+    EXPECT_EQ(f.steps(), 0);
     // A left press on empty space inserts a point there, Linear, and selects it.
     EditorFixture::drag(view, Qt::LeftButton, QPoint(100, 20), QPoint(120, 30));
     ASSERT_EQ(f.parameter->points().size(), 3u);
@@ -268,20 +281,22 @@ TEST(ParameterEditorWidget, PathPressesInsertSelectAndRemovePoints)
     EXPECT_EQ(f.parameter->points()[1].kind, 2u);
     EXPECT_NEAR(f.parameter->points()[1].position, 0.6, 1e-9);
     EXPECT_TRUE(f.editor->segmentPositionBox()->isEnabled());
-    // The last point: no segment type, its position fixed.
-    EditorFixture::mouse(view, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(201, 0));
-    EditorFixture::mouse(view, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(201, 0));
+    ASSERT_EQ(f.steps(), 1);
+    EXPECT_EQ(f.document.stack()->text(0), QStringLiteral("Change Source of Parameter"));
+    // The last point: no segment type, its position fixed; selecting it is no step.
+    click(Qt::LeftButton, QPoint(201, 0));
     EXPECT_EQ(view->selectedPoint(), 2);
+    EXPECT_EQ(f.steps(), 1);
     EXPECT_FALSE(f.editor->segmentTypeCombo()->isEnabled());
     EXPECT_FALSE(f.editor->segmentPositionBox()->isEnabled());
     // A right click on the middle point removes it.
     const QPoint middle(qRound(0.6 * 201), qRound((100 - f.parameter->points()[1].value) * 1.01));
-    EditorFixture::mouse(view, QEvent::MouseButtonPress, Qt::RightButton, middle);
+    click(Qt::RightButton, middle);
     EXPECT_EQ(f.parameter->points().size(), 2u);
-    EXPECT_EQ(f.steps(), 0);
+    ASSERT_EQ(f.steps(), 2);
     f.editor->resetButton()->click();
-    ASSERT_EQ(f.steps(), 1);
-    EXPECT_EQ(f.document.stack()->text(0), QStringLiteral("Clear Parameter Path"));
+    ASSERT_EQ(f.steps(), 3);
+    EXPECT_EQ(f.document.stack()->text(2), QStringLiteral("Clear Parameter Path"));
 }
 
 TEST(ParameterEditorWidget, RangeDialogNeedsATenthOfAThousandth)

@@ -103,6 +103,30 @@ TEST(TextParametersWidget, KeystrokesKeepTheCursorAndTheStepOpen)
     EXPECT_TRUE(f.panel->hasPendingCopy());
 }
 
+// Typed text is a step of its own before an undo, and a style change with no typing under way
+// is one too; redo brings the typing back.
+TEST(TextParametersWidget, TypedTextIsItsOwnStepBeforeAnUndo)
+{
+    TextFixture f;
+    QObject::connect(f.document.model.get(), &QAbstractItemModel::dataChanged, f.panel.get(),
+                     [&f] { f.panel->refresh(); });
+    f.panel->styleButton(TextParametersWidget::Bold)->click();
+    ASSERT_EQ(f.document.stack()->count(), 1);
+    const std::string bold = PanelDocument::bytes(*f.clip);
+    f.type(QStringLiteral(" new"));
+    f.document.model->undo(0);
+    ASSERT_EQ(f.document.stack()->count(), 2);
+    EXPECT_EQ(f.document.stack()->text(1), QStringLiteral("Change text clip"));
+    EXPECT_EQ(PanelDocument::bytes(*f.clip), bold);
+    EXPECT_EQ(f.panel->textEdit()->toPlainText(), QStringLiteral("old"));
+    f.document.model->redo(0);
+    EXPECT_EQ(f.clip->text, "old new");
+    f.document.model->undo(0);
+    f.document.model->undo(0);
+    EXPECT_EQ(PanelDocument::bytes(*f.clip), f.before);
+    EXPECT_EQ(f.document.stack()->count(), 2);
+}
+
 TEST(TextParametersWidget, LaserFontsTakeNoSystemStyles)
 {
     TextFixture f;
@@ -155,15 +179,17 @@ TEST(TextParametersWidget, SlidersAndSpinBoxesMeanTheSameFraction)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const int steps = f.document.stack()->count();
         c.slider->setValue(c.sliderValue);
         EXPECT_DOUBLE_EQ(c.spin->value(), c.fraction * 100.0);
         EXPECT_DOUBLE_EQ(f.clip->*c.field, c.fraction);
         c.spin->setValue(c.fraction * 100.0 - 1.0);
         c.spin->setValue(c.fraction * 100.0);
         EXPECT_EQ(c.slider->value(), c.sliderValue);
+        // Outside a text edit each change is a step of its own (a value at a bound may not move).
+        ASSERT_GT(f.document.stack()->count(), steps);
+        EXPECT_EQ(f.document.stack()->text(f.document.stack()->count() - 1), QStringLiteral("Change text clip"));
     }
-    // Outside a text edit these write no step.
-    EXPECT_EQ(f.document.stack()->count(), 0);
 }
 
 // The window puts a new panel on its tab before it fills it.
