@@ -2,6 +2,7 @@
 #include "engine/model/namedvaluelist.h"
 
 #include "engine/model/container/blockfile.h"
+#include "engine/model/container/storedvalue.h"
 
 namespace KX {
 
@@ -30,7 +31,8 @@ bool NamedValueList::read(BlockFile& file)
     m_values.reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
         std::string key = file.readString();
-        const double v = file.readDouble();
+        // Lighting values are fractions 0..1, as the faders set them.
+        const double v = readDoubleInRange(file, 0.0, 1.0, 0.0, "preset value");
         if (file.failed()) {
             m_values.clear();
             return false;
