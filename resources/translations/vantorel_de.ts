@@ -3739,6 +3739,26 @@ entfernen</translation>
         <source>%1 holds %2 values that are not numbers or lie outside the range their editor allows (%3). They were set to the default or the nearest bound.</source>
         <translation>%1 enthält %2 Werte, die keine Zahlen sind oder außerhalb des Bereichs liegen, den ihr Editor erlaubt (%3). Sie wurden auf den Standardwert oder die nächste Grenze gesetzt.</translation>
     </message>
+    <message>
+        <source>Objects refused</source>
+        <translation>Objekte abgewiesen</translation>
+    </message>
+    <message>
+        <source>%1 holds objects beyond what the program can use; they were left out: %2.</source>
+        <translation>%1 enthält Objekte jenseits dessen, was das Programm verwenden kann; sie wurden ausgelassen: %2.</translation>
+    </message>
+    <message>
+        <source>an attribute with more than 65536 value ranges</source>
+        <translation>ein Attribut mit mehr als 65536 Wertebereichen</translation>
+    </message>
+    <message>
+        <source>a fixture with more attributes than a DMX universe has channels (512)</source>
+        <translation>ein Gerät mit mehr Attributen, als ein DMX-Universum Kanäle hat (512)</translation>
+    </message>
+    <message>
+        <source>a DMX universe with more patch entries than it has channels (512)</source>
+        <translation>ein DMX-Universum mit mehr Patch-Einträgen, als es Kanäle hat (512)</translation>
+    </message>
 </context>
 <context>
     <name>RasterOptionsDialog</name>
@@ -8370,20 +8390,8 @@ Sollen sie hinzugefügt werden?</translation>
         <translation>Beschädigter Aufbau</translation>
     </message>
     <message>
-        <source>%1 could not be read completely: %2 blocks of it are left out. The file stays as it is unless you choose to save over it when the program ends.</source>
-        <translation>%1 konnte nicht vollständig gelesen werden: %2 Blöcke daraus fehlen. Die Datei bleibt unverändert, außer Sie entscheiden beim Beenden des Programms, sie zu überschreiben.</translation>
-    </message>
-    <message>
-        <source>%1 could not be read. The file stays as it is unless you choose to save over it when the program ends.</source>
-        <translation>%1 konnte nicht gelesen werden. Die Datei bleibt unverändert, außer Sie entscheiden beim Beenden des Programms, sie zu überschreiben.</translation>
-    </message>
-    <message>
         <source>Save Damaged Setup?</source>
         <translation>Beschädigten Aufbau speichern?</translation>
-    </message>
-    <message>
-        <source>%1 was damaged when the program started. Save the current setup over it? The damaged file is kept as %2.</source>
-        <translation>%1 war beim Programmstart beschädigt. Den aktuellen Aufbau darüber speichern? Die beschädigte Datei wird als %2 aufbewahrt.</translation>
     </message>
     <message>
         <source>Save Setup Error</source>
@@ -8438,6 +8446,18 @@ Sollen sie hinzugefügt werden?</translation>
     <message>
         <source>ArtNET Settings...</source>
         <translation>ArtNET-Einstellungen...</translation>
+    </message>
+    <message>
+        <source>%1 could not be read completely: %2 blocks of it are left out. The file stays as it is unless you choose to save over it.</source>
+        <translation>%1 konnte nicht vollständig gelesen werden: %2 Blöcke daraus fehlen. Die Datei bleibt unverändert, außer Sie entscheiden, sie zu überschreiben.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read. The file stays as it is unless you choose to save over it.</source>
+        <translation>%1 konnte nicht gelesen werden. Die Datei bleibt unverändert, außer Sie entscheiden, sie zu überschreiben.</translation>
+    </message>
+    <message>
+        <source>%1 was damaged when it was read. Save the current setup over it? The damaged file is kept as %2.</source>
+        <translation>%1 war beim Lesen beschädigt. Den aktuellen Aufbau darüber speichern? Die beschädigte Datei wird als %2 aufbewahrt.</translation>
     </message>
 </context>
 <context>

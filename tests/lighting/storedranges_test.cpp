@@ -6,6 +6,7 @@
 #include "engine/lighting/patchentry.h"
 #include "engine/lighting/preset.h"
 #include "engine/model/typeids.h"
+#include "engine/model/universe.h"
 
 #include "tests/lighting/support/lightingtesthelpers.h"
 
@@ -216,6 +217,36 @@ TEST(StoredRanges, CountsBeyondTheDomainRefuseTheObjectWithAReason)
             EXPECT_TRUE(back.refusals.empty());
             EXPECT_EQ(back.skipped, 0u);
             EXPECT_EQ(static_cast<const Attribute*>(back.item->child(0))->ranges().size(), c.ranges);
+        }
+    }
+}
+
+TEST(StoredRanges, AUniverseWithMorePatchEntriesThanChannelsIsRefused)
+{
+    struct Case
+    {
+        size_t entries;
+        bool kept;
+    };
+    const Case cases[] = {{0, true}, {KX::Lighting::Universe::MaxPatchEntries, true},
+                          {KX::Lighting::Universe::MaxPatchEntries + 1, false}, {5000, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entries);
+        KX::Lighting::Universe universe;
+        universe.setOutputs({"ArtNET Output 1"});
+        for (size_t i = 0; i < c.entries; ++i) {
+            auto* entry = new PatchEntry;
+            entry->setAddress(int32_t(i % 512));
+            universe.appendChild(entry);
+        }
+        const ReadBack back = readBack(universe);
+        ASSERT_EQ(back.item != nullptr, c.kept);
+        if (c.kept) {
+            EXPECT_EQ(back.item->childCount(), c.entries);
+            EXPECT_TRUE(back.refusals.empty());
+        } else {
+            EXPECT_EQ(back.refusals,
+                      std::vector<std::string>{"a DMX universe with more patch entries than it has channels (512)"});
         }
     }
 }
