@@ -46,7 +46,7 @@ void readFirstObject(const QString& path, const std::string& magic, ShowFileLoad
     load.skippedBlocks = file.skippedBlocks();
     load.correctedValues = file.correctedValues();
     for (const std::string& field : file.correctedFields())
-        load.correctedFields << QString::fromStdString(field);
+        load.correctedFields << QAbstractItemModel::tr(field.c_str());
     for (const std::string& reason : file.refusalReasons())
         load.refusals << QAbstractItemModel::tr(reason.c_str());
     file.close();

@@ -158,16 +158,22 @@ void Attribute::readData(BlockFile& file)
         text = file.readString();
     m_reservedFlag = file.readBool();
     m_reservedColor = file.readColor();
-    m_highlight = readDoubleInRange(file, -1.0, 1.0, -1.0, "attribute highlight value");
-    m_default = readDoubleInRange(file, 0.0, 1.0, 0.0, "attribute default value");
-    m_dimmerMode = readUInt32InRange(file, DimmerIndependent, DimmerInverse, "attribute dimmer mode");
+    m_highlight = readDoubleInRange(file, -1.0, 1.0, -1.0,
+                                    QT_TRANSLATE_NOOP("QAbstractItemModel", "attribute highlight value"));
+    m_default = readDoubleInRange(file, 0.0, 1.0, 0.0,
+                                  QT_TRANSLATE_NOOP("QAbstractItemModel", "attribute default value"));
+    m_dimmerMode = readUInt32InRange(file, DimmerIndependent, DimmerInverse,
+                                     QT_TRANSLATE_NOOP("QAbstractItemModel", "attribute dimmer mode"));
     m_invert = file.readBool();
     m_switch = file.readBool();
     m_mib = file.readBool();
     // Stored as uint32 but meant as int32: -1 is the editor's "no channel".
-    m_coarse = readInt32InRange(file, -1, MaxChannel, "attribute coarse channel");
-    m_fine = readInt32InRange(file, 0, MaxChannel, "attribute fine channel");
-    m_finer = readInt32InRange(file, 0, MaxChannel, "attribute finer channel");
+    m_coarse = readInt32InRange(file, -1, MaxChannel,
+                                QT_TRANSLATE_NOOP("QAbstractItemModel", "attribute coarse channel"));
+    m_fine = readInt32InRange(file, 0, MaxChannel,
+                              QT_TRANSLATE_NOOP("QAbstractItemModel", "attribute fine channel"));
+    m_finer = readInt32InRange(file, 0, MaxChannel,
+                               QT_TRANSLATE_NOOP("QAbstractItemModel", "attribute finer channel"));
     m_ranges.clear();
     const int32_t count = file.readInt32();
     if (file.failed() || count < 0 || static_cast<uint64_t>(count) * kMinRangeBytes > file.immediateLeft())
@@ -184,9 +190,12 @@ void Attribute::readData(BlockFile& file)
         r.hasColor = file.readBool();
         r.color = file.readColor();
         // The range editor's value boxes: fractions 0..1 of the full value.
-        r.start = readDoubleInRange(file, 0.0, 1.0, 0.0, "range start");
-        r.mid = readDoubleInRange(file, 0.0, MaxRangeMid, r.start, "range mid");
-        r.end = readDoubleInRange(file, 0.0, 1.0, r.mid < 1.0 ? r.mid : 1.0, "range end");
+        r.start =
+            readDoubleInRange(file, 0.0, 1.0, 0.0, QT_TRANSLATE_NOOP("QAbstractItemModel", "range start"));
+        r.mid = readDoubleInRange(file, 0.0, MaxRangeMid, r.start,
+                                  QT_TRANSLATE_NOOP("QAbstractItemModel", "range mid"));
+        r.end = readDoubleInRange(file, 0.0, 1.0, r.mid < 1.0 ? r.mid : 1.0,
+                                  QT_TRANSLATE_NOOP("QAbstractItemModel", "range end"));
     }
     if (file.failed())
         m_ranges.clear();
@@ -197,8 +206,8 @@ bool Attribute::read(BlockFile& file)
     if (!ShowFileItem::read(file))
         return false;
     if (m_tooManyRanges) {
-        file.refuseBlock(QT_TRANSLATE_NOOP("QAbstractItemModel",
-                                           "an attribute with more than 65536 value ranges"));
+        file.refuseBlock(
+            QT_TRANSLATE_NOOP("QAbstractItemModel", "an attribute with more than 65536 value ranges"));
         return false;
     }
     return true;

@@ -7,6 +7,8 @@
 #include "engine/model/container/storedvalue.h"
 #include "engine/model/typeids.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -152,10 +154,14 @@ void Cue::readData(BlockFile& file)
         word = file.readInt32();
     // The programmer's transition boxes: 0..1000 s. Negative or huge times would make cue
     // starts run backwards or overflow the sums of durations.
-    m_delayIn = checkedStored(file, file.readInt64(), 0, kMaxTransition, "cue delay in");
-    m_fadeIn = checkedStored(file, file.readInt64(), 0, kMaxTransition, "cue fade in");
-    m_delayOut = checkedStored(file, file.readInt64(), 0, kMaxTransition, "cue delay out");
-    m_fadeOut = checkedStored(file, file.readInt64(), 0, kMaxTransition, "cue fade out");
+    m_delayIn = checkedStored(file, file.readInt64(), 0, kMaxTransition,
+                              QT_TRANSLATE_NOOP("QAbstractItemModel", "cue delay in"));
+    m_fadeIn = checkedStored(file, file.readInt64(), 0, kMaxTransition,
+                             QT_TRANSLATE_NOOP("QAbstractItemModel", "cue fade in"));
+    m_delayOut = checkedStored(file, file.readInt64(), 0, kMaxTransition,
+                               QT_TRANSLATE_NOOP("QAbstractItemModel", "cue delay out"));
+    m_fadeOut = checkedStored(file, file.readInt64(), 0, kMaxTransition,
+                              QT_TRANSLATE_NOOP("QAbstractItemModel", "cue fade out"));
     const int32_t count = file.readInt32();
     if (file.failed() || count < 0 || static_cast<uint64_t>(count) * 4u > file.immediateLeft())
         return;

@@ -4,6 +4,8 @@
 #include "engine/model/container/blockfile.h"
 #include "engine/model/container/storedvalue.h"
 
+#include <QtGlobal>
+
 namespace KX {
 
 void NamedValueList::write(BlockFile& file) const
@@ -32,7 +34,8 @@ bool NamedValueList::read(BlockFile& file)
     for (int32_t i = 0; i < count; ++i) {
         std::string key = file.readString();
         // Lighting values are fractions 0..1, as the faders set them.
-        const double v = readDoubleInRange(file, 0.0, 1.0, 0.0, "preset value");
+        const double v =
+            readDoubleInRange(file, 0.0, 1.0, 0.0, QT_TRANSLATE_NOOP("QAbstractItemModel", "preset value"));
         if (file.failed()) {
             m_values.clear();
             return false;

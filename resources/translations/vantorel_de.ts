@@ -3759,6 +3759,70 @@ entfernen</translation>
         <source>a DMX universe with more patch entries than it has channels (512)</source>
         <translation>ein DMX-Universum mit mehr Patch-Einträgen, als es Kanäle hat (512)</translation>
     </message>
+    <message>
+        <source>attribute highlight value</source>
+        <translation>Hervorhebungswert des Attributs</translation>
+    </message>
+    <message>
+        <source>attribute default value</source>
+        <translation>Standardwert des Attributs</translation>
+    </message>
+    <message>
+        <source>attribute dimmer mode</source>
+        <translation>Dimmermodus des Attributs</translation>
+    </message>
+    <message>
+        <source>attribute coarse channel</source>
+        <translation>Grobkanal des Attributs</translation>
+    </message>
+    <message>
+        <source>attribute fine channel</source>
+        <translation>Feinkanal des Attributs</translation>
+    </message>
+    <message>
+        <source>attribute finer channel</source>
+        <translation>Feinstkanal des Attributs</translation>
+    </message>
+    <message>
+        <source>range start</source>
+        <translation>Bereichsanfang</translation>
+    </message>
+    <message>
+        <source>range mid</source>
+        <translation>Bereichsmitte</translation>
+    </message>
+    <message>
+        <source>range end</source>
+        <translation>Bereichsende</translation>
+    </message>
+    <message>
+        <source>cue delay in</source>
+        <translation>Einblendverzögerung des Cues</translation>
+    </message>
+    <message>
+        <source>cue fade in</source>
+        <translation>Einblendzeit des Cues</translation>
+    </message>
+    <message>
+        <source>cue delay out</source>
+        <translation>Ausblendverzögerung des Cues</translation>
+    </message>
+    <message>
+        <source>cue fade out</source>
+        <translation>Ausblendzeit des Cues</translation>
+    </message>
+    <message>
+        <source>patch address</source>
+        <translation>Patch-Adresse</translation>
+    </message>
+    <message>
+        <source>patch channel count</source>
+        <translation>Kanalzahl des Patches</translation>
+    </message>
+    <message>
+        <source>preset value</source>
+        <translation>Preset-Wert</translation>
+    </message>
 </context>
 <context>
     <name>RasterOptionsDialog</name>

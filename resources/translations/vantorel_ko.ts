@@ -3759,6 +3759,70 @@ Cue</source>
         <source>a DMX universe with more patch entries than it has channels (512)</source>
         <translation>채널 수(512)보다 패치 항목이 많은 DMX 유니버스</translation>
     </message>
+    <message>
+        <source>attribute highlight value</source>
+        <translation>속성 강조 값</translation>
+    </message>
+    <message>
+        <source>attribute default value</source>
+        <translation>속성 기본값</translation>
+    </message>
+    <message>
+        <source>attribute dimmer mode</source>
+        <translation>속성 디머 모드</translation>
+    </message>
+    <message>
+        <source>attribute coarse channel</source>
+        <translation>속성 거친 채널</translation>
+    </message>
+    <message>
+        <source>attribute fine channel</source>
+        <translation>속성 미세 채널</translation>
+    </message>
+    <message>
+        <source>attribute finer channel</source>
+        <translation>속성 초미세 채널</translation>
+    </message>
+    <message>
+        <source>range start</source>
+        <translation>범위 시작</translation>
+    </message>
+    <message>
+        <source>range mid</source>
+        <translation>범위 중간</translation>
+    </message>
+    <message>
+        <source>range end</source>
+        <translation>범위 끝</translation>
+    </message>
+    <message>
+        <source>cue delay in</source>
+        <translation>큐 페이드 인 지연</translation>
+    </message>
+    <message>
+        <source>cue fade in</source>
+        <translation>큐 페이드 인</translation>
+    </message>
+    <message>
+        <source>cue delay out</source>
+        <translation>큐 페이드 아웃 지연</translation>
+    </message>
+    <message>
+        <source>cue fade out</source>
+        <translation>큐 페이드 아웃</translation>
+    </message>
+    <message>
+        <source>patch address</source>
+        <translation>패치 주소</translation>
+    </message>
+    <message>
+        <source>patch channel count</source>
+        <translation>패치 채널 수</translation>
+    </message>
+    <message>
+        <source>preset value</source>
+        <translation>프리셋 값</translation>
+    </message>
 </context>
 <context>
     <name>RasterOptionsDialog</name>

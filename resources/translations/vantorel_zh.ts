@@ -3759,6 +3759,70 @@ Cue</source>
         <source>a DMX universe with more patch entries than it has channels (512)</source>
         <translation>配接条目多于其通道数（512）的 DMX 域</translation>
     </message>
+    <message>
+        <source>attribute highlight value</source>
+        <translation>属性高亮值</translation>
+    </message>
+    <message>
+        <source>attribute default value</source>
+        <translation>属性默认值</translation>
+    </message>
+    <message>
+        <source>attribute dimmer mode</source>
+        <translation>属性调光模式</translation>
+    </message>
+    <message>
+        <source>attribute coarse channel</source>
+        <translation>属性粗调通道</translation>
+    </message>
+    <message>
+        <source>attribute fine channel</source>
+        <translation>属性微调通道</translation>
+    </message>
+    <message>
+        <source>attribute finer channel</source>
+        <translation>属性超微调通道</translation>
+    </message>
+    <message>
+        <source>range start</source>
+        <translation>范围起点</translation>
+    </message>
+    <message>
+        <source>range mid</source>
+        <translation>范围中点</translation>
+    </message>
+    <message>
+        <source>range end</source>
+        <translation>范围终点</translation>
+    </message>
+    <message>
+        <source>cue delay in</source>
+        <translation>场景淡入延迟</translation>
+    </message>
+    <message>
+        <source>cue fade in</source>
+        <translation>场景淡入</translation>
+    </message>
+    <message>
+        <source>cue delay out</source>
+        <translation>场景淡出延迟</translation>
+    </message>
+    <message>
+        <source>cue fade out</source>
+        <translation>场景淡出</translation>
+    </message>
+    <message>
+        <source>patch address</source>
+        <translation>配接地址</translation>
+    </message>
+    <message>
+        <source>patch channel count</source>
+        <translation>配接通道数</translation>
+    </message>
+    <message>
+        <source>preset value</source>
+        <translation>预设值</translation>
+    </message>
 </context>
 <context>
     <name>RasterOptionsDialog</name>
