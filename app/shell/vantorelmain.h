@@ -124,12 +124,13 @@ class VantorelMain : public QObject
     QString projectorSetupPath() const;
     QString lightingSetupPath() const;
 
-  private:
-    // A setup file that is there but loaded with parts left out, or not at all: the user is told
-    // at start, and at the end the file is written over only when the user agrees, after a
-    // dated copy of it was kept.
+    // A setup file (projectors, lighting, the fixture library) that is there but loaded with
+    // parts left out, or not at all: the user is told when it is read, and the file is written
+    // over only when the user agrees, after a dated copy of it was kept.
     std::unique_ptr<KX::ShowFileItem> loadSetupFile(const QString& path, int typeId, bool& damaged);
     bool mayReplaceSetupFile(const QString& path);
+
+  private:
     bool m_projectorSetupDamaged = false;
     bool m_lightingSetupDamaged = false;
 

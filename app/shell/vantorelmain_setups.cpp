@@ -78,11 +78,17 @@ std::unique_ptr<KX::ShowFileItem> VantorelMain::loadSetupFile(const QString& pat
     // A file that holds something else is no setup, and as good as unreadable.
     if (load.item && load.item->typeId() != typeId)
         load.item.reset();
-    // Values set back into their ranges are said, beside any damage; the setup still loads.
+    // Values brought into range and objects refused are told with the file's name, whatever
+    // else happened to the load.
     if (load.item && load.correctedValues > 0) {
         const ShowFileLoad::Message message = ShowFileLoader::correctionMessage(
             QDir::toNativeSeparators(path), load.correctedValues, load.correctedFields);
         m_prompt->warning(nullptr, message.title, message.text);
+    }
+    if (!load.refusals.isEmpty()) {
+        const ShowFileLoad::Message message =
+            ShowFileLoader::refusalMessage(QDir::toNativeSeparators(path), load.refusals);
+        m_prompt->critical(nullptr, message.title, message.text);
     }
     if (load.item && load.skippedBlocks == 0)
         return std::move(load.item);
@@ -91,13 +97,12 @@ std::unique_ptr<KX::ShowFileItem> VantorelMain::loadSetupFile(const QString& pat
     if (load.item) {
         m_prompt->critical(nullptr, title,
                            tr("%1 could not be read completely: %2 blocks of it are left out. The file stays as it "
-                              "is unless you choose to save over it when the program ends.")
+                              "is unless you choose to save over it.")
                                .arg(QDir::toNativeSeparators(path))
                                .arg(load.skippedBlocks));
     } else {
         m_prompt->critical(nullptr, title,
-                           tr("%1 could not be read. The file stays as it is unless you choose to save over it "
-                              "when the program ends.")
+                           tr("%1 could not be read. The file stays as it is unless you choose to save over it.")
                                .arg(QDir::toNativeSeparators(path)));
     }
     return std::move(load.item);
@@ -110,7 +115,7 @@ bool VantorelMain::mayReplaceSetupFile(const QString& path)
     const QString copy = damagedCopyPath(path);
     const QMessageBox::StandardButton answer = m_prompt->question(
         nullptr, tr("Save Damaged Setup?"),
-        tr("%1 was damaged when the program started. Save the current setup over it? The damaged file is "
+        tr("%1 was damaged when it was read. Save the current setup over it? The damaged file is "
            "kept as %2.")
             .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(copy)),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);

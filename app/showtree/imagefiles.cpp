@@ -1,7 +1,12 @@
 #include "app/showtree/imagefiles.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QSize>
+
+#include <algorithm>
+#include <climits>
 
 QString imageFileFilter(const QString& label)
 {
@@ -34,4 +39,21 @@ QImage readBoundedPicture(QIODevice* device, const QSize& scaledTo, const QByteA
     if (scaledTo.isValid() && !scaledTo.isEmpty())
         reader.setScaledSize(size.scaled(scaledTo, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     return reader.read();
+}
+
+QImage readBoundedPicture(const std::string& bytes, const QSize& scaledTo, const QByteArray& format)
+{
+    QByteArray data = QByteArray::fromRawData(bytes.data(), int(std::min<size_t>(bytes.size(), INT_MAX)));
+    QBuffer buffer(&data);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return QImage();
+    return readBoundedPicture(&buffer, scaledTo, format);
+}
+
+QImage readBoundedPictureFile(const QString& path, const QSize& scaledTo)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    return readBoundedPicture(&file, scaledTo);
 }

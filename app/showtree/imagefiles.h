@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <QImage>
 #include <QString>
 
@@ -22,3 +24,7 @@ QImage readBoundedImage(const QString& path);
 // first: a null image when it is unreadable or a side is above kMaxPictureSide. A valid
 // `scaledTo` decodes it straight at that size (thumbnails), keeping the aspect ratio within it.
 QImage readBoundedPicture(QIODevice* device, const QSize& scaledTo, const QByteArray& format = QByteArray());
+// The same for a picture file the user chose.
+QImage readBoundedPictureFile(const QString& path, const QSize& scaledTo);
+// The same for picture bytes stored in an object (fixture and range images).
+QImage readBoundedPicture(const std::string& bytes, const QSize& scaledTo, const QByteArray& format = QByteArray());

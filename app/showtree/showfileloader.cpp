@@ -47,7 +47,9 @@ void readFirstObject(const QString& path, const std::string& magic, ShowFileLoad
     load.skippedBlocks = file.skippedBlocks();
     load.correctedValues = file.correctedValues();
     for (const std::string& field : file.correctedFields())
-        load.correctedFields << QString::fromStdString(field);
+        load.correctedFields << QAbstractItemModel::tr(field.c_str());
+    for (const std::string& reason : file.refusalReasons())
+        load.refusals << QAbstractItemModel::tr(reason.c_str());
     file.close();
     if (!read)
         return;
@@ -125,6 +127,14 @@ ShowFileLoad::Message ShowFileLoader::correctionMessage(const QString& what, uin
                 .arg(fields.join(QStringLiteral(", ")))};
 }
 
+ShowFileLoad::Message ShowFileLoader::refusalMessage(const QString& what, const QStringList& reasons)
+{
+    return {ShowFileLoad::MessageKind::Loss, QAbstractItemModel::tr("Objects refused"),
+            QAbstractItemModel::tr("%1 holds objects beyond what the program can use; they were left out: %2.")
+                .arg(what)
+                .arg(reasons.join(QStringLiteral("; ")))};
+}
+
 ShowFileLoad ShowFileLoader::load(const QString& path)
 {
     ShowFileLoad load;
@@ -190,6 +200,9 @@ ShowFileLoad ShowFileLoader::load(const QString& path)
         load.messages.push_back(lossMessage(path, load.skippedBlocks));
     if (load.item && load.correctedValues > 0)
         load.messages.push_back(correctionMessage(path, load.correctedValues, load.correctedFields));
+    // Also when nothing was left to load: the reason says why the file was not read.
+    if (!load.refusals.isEmpty())
+        load.messages.push_back(refusalMessage(path, load.refusals));
     return load;
 }
 

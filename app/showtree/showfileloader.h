@@ -35,6 +35,8 @@ struct ShowFileLoad
     // the nearest bound, and the names of the first few fields they were in.
     uint64_t correctedValues = 0;
     QStringList correctedFields;
+    // Why objects of the file were refused (counts beyond their domain), translated.
+    QStringList refusals;
     std::vector<Message> messages;
 };
 
@@ -60,4 +62,6 @@ class ShowFileLoader
     // The message that tells which file held how many values out of range and in which fields.
     static ShowFileLoad::Message correctionMessage(const QString& what, uint64_t correctedValues,
                                                    const QStringList& fields);
+    // The message that tells which file held objects refused on read, and why.
+    static ShowFileLoad::Message refusalMessage(const QString& what, const QStringList& reasons);
 };

@@ -3,6 +3,7 @@
 
 #include "app/showtree/showfilemodel.h"
 
+#include "app/showtree/imagefiles.h"
 #include "app/showtree/showfileitempainter.h"
 #include "engine/effects/kinds/linearmotioneffect.h"
 #include "engine/geometry/frames/frame.h"
@@ -172,7 +173,8 @@ const KX::Frame* firstFrameOf(const ShowFileItem* animation)
 
 QIcon fixtureImageIcon(const KX::Lighting::Fixture& fixture, bool fallBackToSymbol)
 {
-    const QImage image = decodedImage(fixture.image());
+    // At the size the lists show it (64 at most), after its header size was checked.
+    const QImage image = readBoundedPicture(fixture.image(), QSize(64, 64));
     if (!image.isNull())
         return imageIcon(image);
     return fallBackToSymbol ? QIcon(fixtureIconPath) : QIcon();

@@ -1,8 +1,11 @@
 #include "engine/lighting/attribute.h"
 
 #include "engine/model/container/blockfile.h"
+#include "engine/model/container/storedvalue.h"
 #include "engine/model/namedvaluelist.h"
 #include "engine/model/typeids.h"
+
+#include <QtGlobal>
 
 #include <algorithm>
 #include <cmath>
@@ -154,25 +157,40 @@ void Attribute::writeData(BlockFile& file) const
 
 void Attribute::readData(BlockFile& file)
 {
+    // Levels and channels are checked against the fixture editor's cells: percent 0..100 for
+    // the default, -1 (none) or 0..100 % for the highlight, 1..512 for the coarse channel (-1 and
+    // 0 for none, as the editor writes them), 0..512 for fine and finer.
+    m_tooManyRanges = false;
     m_reservedInt1 = file.readInt32();
     m_reservedInt2 = file.readInt32();
     for (std::string& text : m_reservedText)
         text = file.readString();
     m_reservedFlag = file.readBool();
     m_reservedColor = file.readColor();
-    m_highlight = file.readDouble();
-    m_default = file.readDouble();
-    m_dimmerMode = file.readUInt32();
+    m_highlight = readDoubleInRange(file, -1.0, 1.0, -1.0,
+                                    QT_TRANSLATE_NOOP("QAbstractItemModel", "attribute highlight value"));
+    m_default = readDoubleInRange(file, 0.0, 1.0, 0.0,
+                                  QT_TRANSLATE_NOOP("QAbstractItemModel", "attribute default value"));
+    m_dimmerMode = readUInt32InRange(file, DimmerIndependent, DimmerInverse,
+                                     QT_TRANSLATE_NOOP("QAbstractItemModel", "attribute dimmer mode"));
     m_invert = file.readBool();
     m_switch = file.readBool();
     m_mib = file.readBool();
-    m_coarse = static_cast<int32_t>(file.readUInt32());
-    m_fine = static_cast<int32_t>(file.readUInt32());
-    m_finer = static_cast<int32_t>(file.readUInt32());
+    // Stored as uint32 but meant as int32: -1 is the editor's "no channel".
+    m_coarse = readInt32InRange(file, -1, MaxChannel,
+                                QT_TRANSLATE_NOOP("QAbstractItemModel", "attribute coarse channel"));
+    m_fine = readInt32InRange(file, 0, MaxChannel,
+                              QT_TRANSLATE_NOOP("QAbstractItemModel", "attribute fine channel"));
+    m_finer = readInt32InRange(file, 0, MaxChannel,
+                               QT_TRANSLATE_NOOP("QAbstractItemModel", "attribute finer channel"));
     m_ranges.clear();
     const int32_t count = file.readInt32();
     if (file.failed() || count < 0 || static_cast<uint64_t>(count) * kMinRangeBytes > file.immediateLeft())
         return;
+    if (static_cast<uint64_t>(count) > MaxRanges) {
+        m_tooManyRanges = true;
+        return;
+    }
     m_ranges.resize(static_cast<size_t>(count));
     for (AttributeRange& r : m_ranges) {
         file.readInt32();  // entry version: one layout so far
@@ -180,12 +198,28 @@ void Attribute::readData(BlockFile& file)
         r.image = file.readString();
         r.hasColor = file.readBool();
         r.color = file.readColor();
-        r.start = file.readDouble();
-        r.mid = file.readDouble();
-        r.end = file.readDouble();
+        // The range editor's value boxes: fractions 0..1 of the full value.
+        r.start =
+            readDoubleInRange(file, 0.0, 1.0, 0.0, QT_TRANSLATE_NOOP("QAbstractItemModel", "range start"));
+        r.mid = readDoubleInRange(file, 0.0, MaxRangeMid, r.start,
+                                  QT_TRANSLATE_NOOP("QAbstractItemModel", "range mid"));
+        r.end = readDoubleInRange(file, 0.0, 1.0, r.mid < 1.0 ? r.mid : 1.0,
+                                  QT_TRANSLATE_NOOP("QAbstractItemModel", "range end"));
     }
     if (file.failed())
         m_ranges.clear();
+}
+
+bool Attribute::read(BlockFile& file)
+{
+    if (!ShowFileItem::read(file))
+        return false;
+    if (m_tooManyRanges) {
+        file.refuseBlock(
+            QT_TRANSLATE_NOOP("QAbstractItemModel", "an attribute with more than 65536 value ranges"));
+        return false;
+    }
+    return true;
 }
 
 void Attribute::copyData(const ShowFileItem& other)

@@ -20,6 +20,14 @@ class Attribute : public ShowFileItem
 {
 public:
     enum DimmerMode : uint32_t { DimmerIndependent = 0, DimmerScaled = 1, DimmerInverse = 2 };
+    // The highest channel offset: a fixture spans at most one universe.
+    static constexpr int32_t MaxChannel = 512;
+    // At most one value range per 16-bit DMX step, the finest unit the range editor offers;
+    // an attribute stored with more is refused on read.
+    static constexpr size_t MaxRanges = 65536;
+    // The highest stored mid of a range: the range editor's automatic ranges in DMX units put
+    // the last mid half a step above the full value.
+    static constexpr double MaxRangeMid = 256.0 / 255.0;
 
     Attribute();
 
@@ -84,6 +92,8 @@ public:
     // --- Show object -------------------------------------------------------------------------
     void writeData(BlockFile& file) const override;
     void readData(BlockFile& file) override;
+    // Refuses an attribute stored with more than MaxRanges ranges.
+    bool read(BlockFile& file) override;
     void copyData(const ShowFileItem& other) override;
     bool acceptsChild(int typeId) const override;
     int typeId() const override;
@@ -104,6 +114,7 @@ private:
     int32_t m_fine = 0;
     int32_t m_finer = 0;
     std::vector<AttributeRange> m_ranges;
+    bool m_tooManyRanges = false;  // set by readData for read() to refuse the block
 };
 
 }  // namespace Lighting

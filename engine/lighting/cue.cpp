@@ -4,7 +4,10 @@
 #include "engine/lighting/lightingsetup.h"
 #include "engine/lighting/preset.h"
 #include "engine/model/container/blockfile.h"
+#include "engine/model/container/storedvalue.h"
 #include "engine/model/typeids.h"
+
+#include <QtGlobal>
 
 #include <algorithm>
 #include <climits>
@@ -14,6 +17,9 @@ namespace KX {
 namespace Lighting {
 
 namespace {
+
+// The longest delay or fade the programmer's boxes take: 1000 s, in microseconds.
+constexpr int64_t kMaxTransition = 1000LL * 1000000LL;
 
 int64_t saturatingAdd(int64_t a, int64_t b)
 {
@@ -146,10 +152,16 @@ void Cue::readData(BlockFile& file)
     m_fadeCurve = file.readUInt32();
     for (int32_t& word : m_id)
         word = file.readInt32();
-    m_delayIn = file.readInt64();
-    m_fadeIn = file.readInt64();
-    m_delayOut = file.readInt64();
-    m_fadeOut = file.readInt64();
+    // The programmer's transition boxes: 0..1000 s. Negative or huge times would make cue
+    // starts run backwards or overflow the sums of durations.
+    m_delayIn = checkedStored(file, file.readInt64(), 0, kMaxTransition,
+                              QT_TRANSLATE_NOOP("QAbstractItemModel", "cue delay in"));
+    m_fadeIn = checkedStored(file, file.readInt64(), 0, kMaxTransition,
+                             QT_TRANSLATE_NOOP("QAbstractItemModel", "cue fade in"));
+    m_delayOut = checkedStored(file, file.readInt64(), 0, kMaxTransition,
+                               QT_TRANSLATE_NOOP("QAbstractItemModel", "cue delay out"));
+    m_fadeOut = checkedStored(file, file.readInt64(), 0, kMaxTransition,
+                              QT_TRANSLATE_NOOP("QAbstractItemModel", "cue fade out"));
     const int32_t count = file.readInt32();
     if (file.failed() || count < 0 || static_cast<uint64_t>(count) * 4u > file.immediateLeft())
         return;

@@ -7,6 +7,8 @@
 #include "engine/model/namedvaluelist.h"
 #include "engine/model/typeids.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 
 namespace KX {
@@ -110,6 +112,21 @@ void Fixture::readData(BlockFile& file)
     m_color = file.readColor();
     // Version 1 blocks end after the colour.
     m_flag = file.blockVersion() >= 2 ? file.readBool() : true;
+}
+
+bool Fixture::read(BlockFile& file)
+{
+    if (!ShowFileItem::read(file))
+        return false;
+    size_t attributes = 0;
+    for (const ShowFileItem* child : children())
+        attributes += child->typeId() == TypeId::Attribute ? 1 : 0;
+    if (attributes > MaxAttributes) {
+        file.refuseBlock(QT_TRANSLATE_NOOP("QAbstractItemModel",
+                                           "a fixture with more attributes than a DMX universe has channels (512)"));
+        return false;
+    }
+    return true;
 }
 
 void Fixture::copyData(const ShowFileItem& other)

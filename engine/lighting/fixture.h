@@ -21,6 +21,10 @@ class Attribute;
 class Fixture : public ShowFileItem, public DmxFixture
 {
 public:
+    // No more attributes than one universe has channels; a fixture stored with more is refused
+    // on read (the programmer builds a fader per attribute).
+    static constexpr size_t MaxAttributes = 512;
+
     Fixture();
 
     const std::string& manufacturer() const { return m_manufacturer; }
@@ -60,6 +64,8 @@ public:
 
     void writeData(BlockFile& file) const override;
     void readData(BlockFile& file) override;
+    // Refuses a fixture stored with more than MaxAttributes attributes.
+    bool read(BlockFile& file) override;
     void copyData(const ShowFileItem& other) override;
     bool acceptsChild(int typeId) const override;
     int typeId() const override;

@@ -2,7 +2,10 @@
 
 #include "engine/lighting/lightingsetup.h"
 #include "engine/model/container/blockfile.h"
+#include "engine/model/container/storedvalue.h"
 #include "engine/model/typeids.h"
+
+#include <QtGlobal>
 
 namespace KX {
 namespace Lighting {
@@ -44,8 +47,9 @@ void PatchEntry::readData(BlockFile& file)
 {
     m_fixture = nullptr;  // the base has dropped the link already
     m_name = file.readString();
-    m_address = file.readInt32();
-    m_channelCount = file.readInt32();
+    // The patch dialog's address box (shown 1..512) and a fixture's channel span (0..512).
+    m_address = readInt32InRange(file, 0, 511, QT_TRANSLATE_NOOP("QAbstractItemModel", "patch address"));
+    m_channelCount = readInt32InRange(file, 0, 512, QT_TRANSLATE_NOOP("QAbstractItemModel", "patch channel count"));
 }
 
 void PatchEntry::copyData(const ShowFileItem& other)

@@ -2,6 +2,9 @@
 #include "engine/model/namedvaluelist.h"
 
 #include "engine/model/container/blockfile.h"
+#include "engine/model/container/storedvalue.h"
+
+#include <QtGlobal>
 
 namespace KX {
 
@@ -30,7 +33,9 @@ bool NamedValueList::read(BlockFile& file)
     m_values.reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
         std::string key = file.readString();
-        const double v = file.readDouble();
+        // Lighting values are fractions 0..1, as the faders set them.
+        const double v =
+            readDoubleInRange(file, 0.0, 1.0, 0.0, QT_TRANSLATE_NOOP("QAbstractItemModel", "preset value"));
         if (file.failed()) {
             m_values.clear();
             return false;

@@ -6,6 +6,8 @@
 #include "engine/model/dmxslots.h"
 #include "engine/model/typeids.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 
 namespace KX {
@@ -95,6 +97,21 @@ void Universe::readData(BlockFile& file)
     m_outputs.reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count && !file.failed(); ++i)
         m_outputs.push_back(file.readString());
+}
+
+bool Universe::read(BlockFile& file)
+{
+    if (!ShowFileItem::read(file))
+        return false;
+    size_t entries = 0;
+    for (const ShowFileItem* child : children())
+        entries += child->typeId() == TypeId::PatchEntry ? 1 : 0;
+    if (entries > MaxPatchEntries) {
+        file.refuseBlock(QT_TRANSLATE_NOOP("QAbstractItemModel",
+                                           "a DMX universe with more patch entries than it has channels (512)"));
+        return false;
+    }
+    return true;
 }
 
 void Universe::copyData(const ShowFileItem& other)

@@ -16,6 +16,9 @@ class Universe : public ShowFileItem
 {
 public:
     static constexpr uint32_t NoAddress = 0xFFFFFFFF;
+    // No more patch entries than the universe has channels; a universe stored with more is
+    // refused on read (the DMX output renders every entry every tick).
+    static constexpr size_t MaxPatchEntries = 512;
 
     Universe();
 
@@ -36,6 +39,7 @@ public:
 
     void writeData(BlockFile& file) const override;
     void readData(BlockFile& file) override;
+    bool read(BlockFile& file) override;
     void copyData(const ShowFileItem& other) override;
     bool acceptsChild(int typeId) const override;
     int typeId() const override;

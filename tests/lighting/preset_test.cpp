@@ -247,12 +247,12 @@ TEST(Preset, StoredFormRoundTrips)
 TEST(Preset, UnsortedAndRepeatedEntriesAreSortedAndMerged)
 {
     const std::string bytes =
-        presetBody({{"Zoom", {{"b", 2}, {"a", 1}}}, {"Alpha", {{"x", 1}}}, {"Zoom", {{"a", 5}, {"c", 3}}}}, 3);
+        presetBody({{"Zoom", {{"b", 0.2}, {"a", 0.1}}}, {"Alpha", {{"x", 1}}}, {"Zoom", {{"a", 0.5}, {"c", 0.3}}}}, 3);
     auto f = KXTest::openBody(bytes);
     ASSERT_TRUE(f);
     Preset p;
     EXPECT_TRUE(p.readValues(*f));
-    EXPECT_EQ(text(p), "Alpha{x=1;}Zoom{a=5;b=2;c=3;}");
+    EXPECT_EQ(text(p), "Alpha{x=1;}Zoom{a=0.5;b=0.2;c=0.3;}");
     double v = 0;
     EXPECT_TRUE(p.fixtureValue("Zoom", "c", v));
     EXPECT_TRUE(p.fixtureValue("Alpha", "x", v));

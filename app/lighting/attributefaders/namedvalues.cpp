@@ -1,5 +1,7 @@
 #include "app/lighting/attributefaders/namedvalues.h"
 
+#include "app/showtree/imagefiles.h"
+
 #include <QComboBox>
 #include <QIcon>
 #include <QImage>
@@ -12,8 +14,9 @@ QIcon rangeIcon(const KX::Lighting::AttributeRange& range)
 {
     if (!range.image.empty()) {
         // Bytes that do not decode give no icon: the colour is not a fallback for a bad picture.
-        const QImage image =
-            QImage::fromData(reinterpret_cast<const uchar*>(range.image.data()), int(range.image.size()));
+        // Decoded at the size of the colour disc below, the largest the box shows, after its
+        // header size was checked.
+        const QImage image = readBoundedPicture(range.image, QSize(100, 100));
         return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
     }
     if (!range.hasColor)

@@ -78,6 +78,11 @@ public:
     void countCorrectedValue(const char* field);
     uint64_t correctedValues() const;
     std::vector<std::string> correctedFields() const;
+    // An object whose counts lie beyond what its domain allows (more attributes than a universe
+    // has channels, ...) is refused by its reader: the innermost open block counts as skipped
+    // and `reason` (a fixed text, translated by the loader) is kept for the report; reset by open.
+    void refuseBlock(const char* reason);
+    std::vector<std::string> refusalReasons() const;
     bool isReading() const;
     bool isWriting() const;
 

@@ -289,9 +289,13 @@ std::vector<uint32_t> BlockFile::readUInt32List()
 }
 void BlockFile::countSkippedBlock()
 {
-    ++d->skippedBlocks;
-    if (!d->readStack.empty())
+    if (!d->readStack.empty()) {
+        // Each block once: a refused block, or one whose data was left unread, is counted already.
+        if (d->readStack.back().skipCounted)
+            return;
         d->readStack.back().skipCounted = true;
+    }
+    ++d->skippedBlocks;
 }
 
 uint64_t BlockFile::skippedBlocks() const
@@ -318,6 +322,21 @@ uint64_t BlockFile::correctedValues() const
 std::vector<std::string> BlockFile::correctedFields() const
 {
     return d->correctedFields;
+}
+
+void BlockFile::refuseBlock(const char* reason)
+{
+    constexpr size_t kNamedReasons = 16;
+    countSkippedBlock();
+    const std::string text = reason ? reason : "";
+    if (d->refusalReasons.size() < kNamedReasons &&
+        std::find(d->refusalReasons.begin(), d->refusalReasons.end(), text) == d->refusalReasons.end())
+        d->refusalReasons.push_back(text);
+}
+
+std::vector<std::string> BlockFile::refusalReasons() const
+{
+    return d->refusalReasons;
 }
 
 }  // namespace KX

@@ -68,6 +68,7 @@ struct BlockFile::Private
     uint64_t skippedBlocks = 0;
     uint64_t correctedValues = 0;
     std::vector<std::string> correctedFields;
+    std::vector<std::string> refusalReasons;
     uint64_t readOffset = 0;
     std::vector<ReadEntry> readStack;
     Keystream readStream;
@@ -92,6 +93,7 @@ struct BlockFile::Private
         skippedBlocks = 0;
         correctedValues = 0;
         correctedFields.clear();
+        refusalReasons.clear();
         readOffset = 0;
         readStack.clear();
         readStream.forget();
