@@ -3751,6 +3751,90 @@ entfernen</translation>
         <source>%1 holds %2 values that are not numbers or lie outside the range their editor allows (%3). They were set to the default or the nearest bound.</source>
         <translation>%1 enthält %2 Werte, die keine Zahlen sind oder außerhalb des Bereichs liegen, den ihr Editor erlaubt (%3). Sie wurden auf den Standardwert oder die nächste Grenze gesetzt.</translation>
     </message>
+    <message>
+        <source>Objects refused</source>
+        <translation>Objekte abgewiesen</translation>
+    </message>
+    <message>
+        <source>%1 holds objects beyond what the program can use; they were left out: %2.</source>
+        <translation>%1 enthält Objekte jenseits dessen, was das Programm verwenden kann; sie wurden ausgelassen: %2.</translation>
+    </message>
+    <message>
+        <source>attribute highlight value</source>
+        <translation>Hervorhebungswert des Attributs</translation>
+    </message>
+    <message>
+        <source>attribute default value</source>
+        <translation>Standardwert des Attributs</translation>
+    </message>
+    <message>
+        <source>attribute dimmer mode</source>
+        <translation>Dimmermodus des Attributs</translation>
+    </message>
+    <message>
+        <source>attribute coarse channel</source>
+        <translation>Grobkanal des Attributs</translation>
+    </message>
+    <message>
+        <source>attribute fine channel</source>
+        <translation>Feinkanal des Attributs</translation>
+    </message>
+    <message>
+        <source>attribute finer channel</source>
+        <translation>Feinstkanal des Attributs</translation>
+    </message>
+    <message>
+        <source>range start</source>
+        <translation>Bereichsanfang</translation>
+    </message>
+    <message>
+        <source>range mid</source>
+        <translation>Bereichsmitte</translation>
+    </message>
+    <message>
+        <source>range end</source>
+        <translation>Bereichsende</translation>
+    </message>
+    <message>
+        <source>an attribute with more than 65536 value ranges</source>
+        <translation>ein Attribut mit mehr als 65536 Wertebereichen</translation>
+    </message>
+    <message>
+        <source>cue delay in</source>
+        <translation>Einblendverzögerung des Cues</translation>
+    </message>
+    <message>
+        <source>cue fade in</source>
+        <translation>Einblendzeit des Cues</translation>
+    </message>
+    <message>
+        <source>cue delay out</source>
+        <translation>Ausblendverzögerung des Cues</translation>
+    </message>
+    <message>
+        <source>cue fade out</source>
+        <translation>Ausblendzeit des Cues</translation>
+    </message>
+    <message>
+        <source>a fixture with more attributes than a DMX universe has channels (512)</source>
+        <translation>ein Gerät mit mehr Attributen, als ein DMX-Universum Kanäle hat (512)</translation>
+    </message>
+    <message>
+        <source>patch address</source>
+        <translation>Patch-Adresse</translation>
+    </message>
+    <message>
+        <source>patch channel count</source>
+        <translation>Kanalzahl des Patches</translation>
+    </message>
+    <message>
+        <source>preset value</source>
+        <translation>Preset-Wert</translation>
+    </message>
+    <message>
+        <source>a DMX universe with more patch entries than it has channels (512)</source>
+        <translation>ein DMX-Universum mit mehr Patch-Einträgen, als es Kanäle hat (512)</translation>
+    </message>
 </context>
 <context>
     <name>RasterOptionsDialog</name>
@@ -8452,20 +8536,8 @@ Sollen sie hinzugefügt werden?</translation>
         <translation>Beschädigter Aufbau</translation>
     </message>
     <message>
-        <source>%1 could not be read completely: %2 blocks of it are left out. The file stays as it is unless you choose to save over it when the program ends.</source>
-        <translation>%1 konnte nicht vollständig gelesen werden: %2 Blöcke daraus fehlen. Die Datei bleibt unverändert, außer Sie entscheiden beim Beenden des Programms, sie zu überschreiben.</translation>
-    </message>
-    <message>
-        <source>%1 could not be read. The file stays as it is unless you choose to save over it when the program ends.</source>
-        <translation>%1 konnte nicht gelesen werden. Die Datei bleibt unverändert, außer Sie entscheiden beim Beenden des Programms, sie zu überschreiben.</translation>
-    </message>
-    <message>
         <source>Save Damaged Setup?</source>
         <translation>Beschädigten Aufbau speichern?</translation>
-    </message>
-    <message>
-        <source>%1 was damaged when the program started. Save the current setup over it? The damaged file is kept as %2.</source>
-        <translation>%1 war beim Programmstart beschädigt. Den aktuellen Aufbau darüber speichern? Die beschädigte Datei wird als %2 aufbewahrt.</translation>
     </message>
     <message>
         <source>Save Setup Error</source>
@@ -8532,6 +8604,18 @@ and opens in any web browser.</source>
         <translation>Kein Programm des Desktops konnte das Handbuch öffnen. Es ist die Datei
 %1
 und öffnet sich in jedem Webbrowser.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read completely: %2 blocks of it are left out. The file stays as it is unless you choose to save over it.</source>
+        <translation>%1 konnte nicht vollständig gelesen werden: %2 Blöcke daraus fehlen. Die Datei bleibt unverändert, außer Sie entscheiden, sie zu überschreiben.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read. The file stays as it is unless you choose to save over it.</source>
+        <translation>%1 konnte nicht gelesen werden. Die Datei bleibt unverändert, außer Sie entscheiden, sie zu überschreiben.</translation>
+    </message>
+    <message>
+        <source>%1 was damaged when it was read. Save the current setup over it? The damaged file is kept as %2.</source>
+        <translation>%1 war beim Lesen beschädigt. Den aktuellen Aufbau darüber speichern? Die beschädigte Datei wird als %2 aufbewahrt.</translation>
     </message>
 </context>
 <context>

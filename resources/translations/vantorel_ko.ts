@@ -3751,6 +3751,90 @@ Cue</source>
         <source>%1 holds %2 values that are not numbers or lie outside the range their editor allows (%3). They were set to the default or the nearest bound.</source>
         <translation>%1에 숫자가 아니거나 편집기가 허용하는 범위를 벗어난 값이 %2개 있습니다(%3). 기본값 또는 가장 가까운 경계값으로 설정되었습니다.</translation>
     </message>
+    <message>
+        <source>Objects refused</source>
+        <translation>개체 거부됨</translation>
+    </message>
+    <message>
+        <source>%1 holds objects beyond what the program can use; they were left out: %2.</source>
+        <translation>%1에 프로그램이 사용할 수 있는 범위를 넘는 개체가 있어 제외했습니다: %2.</translation>
+    </message>
+    <message>
+        <source>attribute highlight value</source>
+        <translation>속성 강조 값</translation>
+    </message>
+    <message>
+        <source>attribute default value</source>
+        <translation>속성 기본값</translation>
+    </message>
+    <message>
+        <source>attribute dimmer mode</source>
+        <translation>속성 디머 모드</translation>
+    </message>
+    <message>
+        <source>attribute coarse channel</source>
+        <translation>속성 거친 채널</translation>
+    </message>
+    <message>
+        <source>attribute fine channel</source>
+        <translation>속성 미세 채널</translation>
+    </message>
+    <message>
+        <source>attribute finer channel</source>
+        <translation>속성 초미세 채널</translation>
+    </message>
+    <message>
+        <source>range start</source>
+        <translation>범위 시작</translation>
+    </message>
+    <message>
+        <source>range mid</source>
+        <translation>범위 중간</translation>
+    </message>
+    <message>
+        <source>range end</source>
+        <translation>범위 끝</translation>
+    </message>
+    <message>
+        <source>an attribute with more than 65536 value ranges</source>
+        <translation>값 범위가 65536개를 넘는 속성</translation>
+    </message>
+    <message>
+        <source>cue delay in</source>
+        <translation>큐 페이드 인 지연</translation>
+    </message>
+    <message>
+        <source>cue fade in</source>
+        <translation>큐 페이드 인</translation>
+    </message>
+    <message>
+        <source>cue delay out</source>
+        <translation>큐 페이드 아웃 지연</translation>
+    </message>
+    <message>
+        <source>cue fade out</source>
+        <translation>큐 페이드 아웃</translation>
+    </message>
+    <message>
+        <source>a fixture with more attributes than a DMX universe has channels (512)</source>
+        <translation>DMX 유니버스의 채널 수(512)보다 속성이 많은 픽스처</translation>
+    </message>
+    <message>
+        <source>patch address</source>
+        <translation>패치 주소</translation>
+    </message>
+    <message>
+        <source>patch channel count</source>
+        <translation>패치 채널 수</translation>
+    </message>
+    <message>
+        <source>preset value</source>
+        <translation>프리셋 값</translation>
+    </message>
+    <message>
+        <source>a DMX universe with more patch entries than it has channels (512)</source>
+        <translation>채널 수(512)보다 패치 항목이 많은 DMX 유니버스</translation>
+    </message>
 </context>
 <context>
     <name>RasterOptionsDialog</name>
@@ -8440,20 +8524,8 @@ Should they be added?</source>
         <translation>손상된 설정</translation>
     </message>
     <message>
-        <source>%1 could not be read completely: %2 blocks of it are left out. The file stays as it is unless you choose to save over it when the program ends.</source>
-        <translation>%1을(를) 완전히 읽을 수 없습니다: %2개 블록이 빠졌습니다. 프로그램을 끝낼 때 덮어쓰기를 선택하지 않으면 파일은 그대로 유지됩니다.</translation>
-    </message>
-    <message>
-        <source>%1 could not be read. The file stays as it is unless you choose to save over it when the program ends.</source>
-        <translation>%1을(를) 읽을 수 없습니다. 프로그램을 끝낼 때 덮어쓰기를 선택하지 않으면 파일은 그대로 유지됩니다.</translation>
-    </message>
-    <message>
         <source>Save Damaged Setup?</source>
         <translation>손상된 설정을 저장할까요?</translation>
-    </message>
-    <message>
-        <source>%1 was damaged when the program started. Save the current setup over it? The damaged file is kept as %2.</source>
-        <translation>프로그램 시작 시 %1이(가) 손상되어 있었습니다. 현재 설정을 그 위에 저장할까요? 손상된 파일은 %2(으)로 보관됩니다.</translation>
     </message>
     <message>
         <source>Save Setup Error</source>
@@ -8532,6 +8604,18 @@ and opens in any web browser.</source>
         <translation>데스크톱의 어떤 프로그램도 설명서를 열 수 없습니다. 설명서는 파일
 %1
 이며 모든 웹 브라우저에서 열 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read completely: %2 blocks of it are left out. The file stays as it is unless you choose to save over it.</source>
+        <translation>%1을(를) 완전히 읽을 수 없습니다: %2개 블록이 빠졌습니다. 덮어쓰기를 선택하지 않으면 파일은 그대로 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read. The file stays as it is unless you choose to save over it.</source>
+        <translation>%1을(를) 읽을 수 없습니다. 덮어쓰기를 선택하지 않으면 파일은 그대로 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>%1 was damaged when it was read. Save the current setup over it? The damaged file is kept as %2.</source>
+        <translation>%1을(를) 읽을 때 손상되어 있었습니다. 현재 설정을 그 위에 저장할까요? 손상된 파일은 %2(으)로 보관됩니다.</translation>
     </message>
 </context>
 <context>

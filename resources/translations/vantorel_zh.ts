@@ -3751,6 +3751,90 @@ Cue</source>
         <source>%1 holds %2 values that are not numbers or lie outside the range their editor allows (%3). They were set to the default or the nearest bound.</source>
         <translation>%1 中有 %2 个值不是数字或超出其编辑器允许的范围（%3）。它们已被设为默认值或最近的边界值。</translation>
     </message>
+    <message>
+        <source>Objects refused</source>
+        <translation>对象被拒绝</translation>
+    </message>
+    <message>
+        <source>%1 holds objects beyond what the program can use; they were left out: %2.</source>
+        <translation>%1 含有超出程序可用范围的对象，已将其略去：%2。</translation>
+    </message>
+    <message>
+        <source>attribute highlight value</source>
+        <translation>属性高亮值</translation>
+    </message>
+    <message>
+        <source>attribute default value</source>
+        <translation>属性默认值</translation>
+    </message>
+    <message>
+        <source>attribute dimmer mode</source>
+        <translation>属性调光模式</translation>
+    </message>
+    <message>
+        <source>attribute coarse channel</source>
+        <translation>属性粗调通道</translation>
+    </message>
+    <message>
+        <source>attribute fine channel</source>
+        <translation>属性微调通道</translation>
+    </message>
+    <message>
+        <source>attribute finer channel</source>
+        <translation>属性超微调通道</translation>
+    </message>
+    <message>
+        <source>range start</source>
+        <translation>范围起点</translation>
+    </message>
+    <message>
+        <source>range mid</source>
+        <translation>范围中点</translation>
+    </message>
+    <message>
+        <source>range end</source>
+        <translation>范围终点</translation>
+    </message>
+    <message>
+        <source>an attribute with more than 65536 value ranges</source>
+        <translation>值范围超过 65536 个的属性</translation>
+    </message>
+    <message>
+        <source>cue delay in</source>
+        <translation>场景淡入延迟</translation>
+    </message>
+    <message>
+        <source>cue fade in</source>
+        <translation>场景淡入</translation>
+    </message>
+    <message>
+        <source>cue delay out</source>
+        <translation>场景淡出延迟</translation>
+    </message>
+    <message>
+        <source>cue fade out</source>
+        <translation>场景淡出</translation>
+    </message>
+    <message>
+        <source>a fixture with more attributes than a DMX universe has channels (512)</source>
+        <translation>属性数多于一个 DMX 域通道数（512）的灯具</translation>
+    </message>
+    <message>
+        <source>patch address</source>
+        <translation>配接地址</translation>
+    </message>
+    <message>
+        <source>patch channel count</source>
+        <translation>配接通道数</translation>
+    </message>
+    <message>
+        <source>preset value</source>
+        <translation>预设值</translation>
+    </message>
+    <message>
+        <source>a DMX universe with more patch entries than it has channels (512)</source>
+        <translation>配接条目多于其通道数（512）的 DMX 域</translation>
+    </message>
 </context>
 <context>
     <name>RasterOptionsDialog</name>
@@ -8440,20 +8524,8 @@ Should they be added?</source>
         <translation>设置已损坏</translation>
     </message>
     <message>
-        <source>%1 could not be read completely: %2 blocks of it are left out. The file stays as it is unless you choose to save over it when the program ends.</source>
-        <translation>无法完整读取 %1：其中 %2 个块被略去。除非您在程序结束时选择覆盖，文件将保持原样。</translation>
-    </message>
-    <message>
-        <source>%1 could not be read. The file stays as it is unless you choose to save over it when the program ends.</source>
-        <translation>无法读取 %1。除非您在程序结束时选择覆盖，文件将保持原样。</translation>
-    </message>
-    <message>
         <source>Save Damaged Setup?</source>
         <translation>保存已损坏的设置？</translation>
-    </message>
-    <message>
-        <source>%1 was damaged when the program started. Save the current setup over it? The damaged file is kept as %2.</source>
-        <translation>程序启动时 %1 已损坏。是否用当前设置覆盖它？损坏的文件将保留为 %2。</translation>
     </message>
     <message>
         <source>Save Setup Error</source>
@@ -8532,6 +8604,18 @@ and opens in any web browser.</source>
         <translation>桌面上没有程序能打开手册。手册是文件
 %1
 可以在任何网页浏览器中打开。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read completely: %2 blocks of it are left out. The file stays as it is unless you choose to save over it.</source>
+        <translation>无法完整读取 %1：其中 %2 个块被略去。除非您选择覆盖，文件将保持原样。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read. The file stays as it is unless you choose to save over it.</source>
+        <translation>无法读取 %1。除非您选择覆盖，文件将保持原样。</translation>
+    </message>
+    <message>
+        <source>%1 was damaged when it was read. Save the current setup over it? The damaged file is kept as %2.</source>
+        <translation>读取时 %1 已损坏。是否用当前设置覆盖它？损坏的文件将保留为 %2。</translation>
     </message>
 </context>
 <context>
