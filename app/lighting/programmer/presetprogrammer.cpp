@@ -26,6 +26,7 @@
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStatusBar>
 #include <QListView>
 #include <QMenu>
 #include <QMimeData>
@@ -120,6 +121,10 @@ PresetProgrammer::PresetProgrammer(VantorelMain& shell, QWidget* parent)
             &PresetProgrammer::updateAttributes);
     connect(pushButtonClear, &QAbstractButton::clicked, this, qOverload<>(&PresetProgrammer::clearPreset));
     connect(buttonLive, &QAbstractButton::toggled, this, &PresetProgrammer::updateProgrammerOutput);
+    outputStateLabel = new QLabel(this);
+    outputStateLabel->setObjectName(QStringLiteral("labelOutputState"));
+    statusBar()->addPermanentWidget(outputStateLabel, 1);
+    showOutputState();
     connect(checkBoxStoreAll, &QAbstractButton::toggled, this, &PresetProgrammer::storeAllToggled);
     connect(pushButtonStorePreset, &QAbstractButton::clicked, this, &PresetProgrammer::storePreset);
     connect(pushButtonNewPreset, &QAbstractButton::clicked, this, &PresetProgrammer::newPreset);
