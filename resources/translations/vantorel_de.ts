@@ -3553,6 +3553,14 @@ entfernen</translation>
         <source>Select the cue of a cue list to store the programmer&apos;s values into. Add a cue list and a cue first when there is none.</source>
         <translation>Wählen Sie die Cue einer Cue-Liste, in die die Werte des Programmers gespeichert werden sollen. Gibt es keine, legen Sie zuerst eine Cue-Liste und eine Cue an.</translation>
     </message>
+    <message>
+        <source>LIVE: the faders drive the output.</source>
+        <translation>LIVE: Die Fader steuern die Ausgabe.</translation>
+    </message>
+    <message>
+        <source>BLIND: the faders do not reach the output. Press Live to send them.</source>
+        <translation>BLIND: Die Fader erreichen die Ausgabe nicht. Drücken Sie Live, um sie zu senden.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewImageRenderer</name>

@@ -3553,6 +3553,14 @@ Cue</source>
         <source>Select the cue of a cue list to store the programmer&apos;s values into. Add a cue list and a cue first when there is none.</source>
         <translation>프로그래머의 값을 저장할 큐 목록의 큐를 선택하십시오. 없으면 먼저 큐 목록과 큐를 추가하십시오.</translation>
     </message>
+    <message>
+        <source>LIVE: the faders drive the output.</source>
+        <translation>라이브: 페이더가 출력을 제어합니다.</translation>
+    </message>
+    <message>
+        <source>BLIND: the faders do not reach the output. Press Live to send them.</source>
+        <translation>블라인드: 페이더가 출력에 닿지 않습니다. 보내려면 Live를 누르십시오.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewImageRenderer</name>

@@ -3553,6 +3553,14 @@ Cue</source>
         <source>Select the cue of a cue list to store the programmer&apos;s values into. Add a cue list and a cue first when there is none.</source>
         <translation>请选择要存储编程器数值的场景列表中的场景。如果没有，请先添加场景列表和场景。</translation>
     </message>
+    <message>
+        <source>LIVE: the faders drive the output.</source>
+        <translation>现场：推子控制输出。</translation>
+    </message>
+    <message>
+        <source>BLIND: the faders do not reach the output. Press Live to send them.</source>
+        <translation>盲操作：推子不会影响输出。按 Live 发送。</translation>
+    </message>
 </context>
 <context>
     <name>PreviewImageRenderer</name>

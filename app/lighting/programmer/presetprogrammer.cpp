@@ -27,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QListView>
 #include <QMenu>
 #include <QMimeData>
@@ -121,6 +122,10 @@ PresetProgrammer::PresetProgrammer(VantorelMain& shell, QWidget* parent)
             &PresetProgrammer::updateAttributes);
     connect(pushButtonClear, &QAbstractButton::clicked, this, qOverload<>(&PresetProgrammer::clearPreset));
     connect(buttonLive, &QAbstractButton::toggled, this, &PresetProgrammer::updateProgrammerOutput);
+    outputStateLabel = new QLabel(this);
+    outputStateLabel->setObjectName(QStringLiteral("labelOutputState"));
+    statusBar()->addPermanentWidget(outputStateLabel, 1);
+    showOutputState();
     connect(checkBoxStoreAll, &QAbstractButton::toggled, this, &PresetProgrammer::storeAllToggled);
     connect(pushButtonStorePreset, &QAbstractButton::clicked, this, &PresetProgrammer::storePreset);
     connect(pushButtonNewPreset, &QAbstractButton::clicked, this, &PresetProgrammer::newPreset);

@@ -199,6 +199,9 @@ class PresetProgrammer : public QMainWindow,
     KX::Lighting::Preset outputPreset;
     std::unique_ptr<KX::PresetOutputSource> outputSource;
     double masterBeforeBlackout = 100.0;
+    // In the status bar, always: whether the faders reach the output (Live) or not (blind).
+    QLabel* outputStateLabel = nullptr;
+    void showOutputState();
     bool m_panTiltPadShown = true;
     bool m_colorPadShown = true;
 

@@ -17,6 +17,7 @@
 #include "engine/model/typeids.h"
 #include "engine/output/playback/projectormanager.h"
 
+#include <QLabel>
 #include <QAbstractButton>
 #include <QDoubleSpinBox>
 #include <QLayout>
@@ -73,6 +74,18 @@ void PresetProgrammer::updateProgrammerOutput()
     } else {
         outputPreset.clear();
     }
+    showOutputState();
+}
+
+void PresetProgrammer::showOutputState()
+{
+    if (!outputStateLabel)
+        return;
+    const bool live = buttonLive->isChecked();
+    outputStateLabel->setText(live ? tr("LIVE: the faders drive the output.")
+                                   : tr("BLIND: the faders do not reach the output. Press Live to send them."));
+    outputStateLabel->setStyleSheet(live ? QStringLiteral("QLabel { color: white; background: #B00000; padding: 2px; }")
+                                         : QStringLiteral("QLabel { padding: 2px; }"));
 }
 
 void PresetProgrammer::updatePreset(const std::string& name, double value)

@@ -25,6 +25,7 @@
 #include "tests/app/lighting/programmer/support/programmerfixture.h"
 #include "tests/app/shell/support/shellfixture.h"
 
+#include <QLabel>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -407,6 +408,19 @@ TEST_F(Programmer, BlackoutSendsZerosForTheIntensityOfEveryPatchedFixture)
     EXPECT_EQ((*bytes)[11], 255);
     EXPECT_EQ((*bytes)[20], 255);
     EXPECT_EQ((*bytes)[21], 127);
+}
+
+TEST_F(Programmer, TheStatusBarAlwaysSaysWhetherTheFadersAreLiveOrBlind)
+{
+    ASSERT_NE(open(), nullptr);
+    auto* state = window->findChild<QLabel*>(QStringLiteral("labelOutputState"));
+    ASSERT_NE(state, nullptr);
+    EXPECT_FALSE(window->buttonLive->isChecked());
+    EXPECT_TRUE(state->text().startsWith(QStringLiteral("BLIND"))) << state->text().toStdString();
+    window->buttonLive->setChecked(true);
+    EXPECT_TRUE(state->text().startsWith(QStringLiteral("LIVE"))) << state->text().toStdString();
+    window->buttonLive->setChecked(false);
+    EXPECT_TRUE(state->text().startsWith(QStringLiteral("BLIND")));
 }
 
 TEST_F(Programmer, ResetEmptiesProgrammerOutputAndSelections)
