@@ -341,6 +341,8 @@ QModelIndex AnimationEditor::listIndexOf(const QAbstractItemView* list, KX::Show
 
 void AnimationEditor::openSequence(const QModelIndex& index)
 {
+    // The shell's way of switching the document: the gesture belongs to the animation that goes.
+    endGesture();
     ShowFileModel* model = showModel();
     KX::ShowFileItem* item = model && index.isValid() ? model->itemFromIndexOrNull(index) : nullptr;
     if (!item)
