@@ -574,9 +574,6 @@ std::vector<QAction*> AnimationEditor::commandActions() const
         ui.actionMaximizeHorizontally, ui.actionMaximizeVertically, ui.actionMaximizeBoth,
         ui.actionMaximizeBothKeepAspect, ui.actionPathExplorer, ui.actionOptimize, ui.actionRaster,
         ui.actionRecolorFromBackground, ui.actionLoadBitmap,
-        // The view direction: a shape's points are taken in the view being left
-        ui.actionViewFront, ui.actionViewRight, ui.actionViewTop, ui.actionViewBottom, ui.actionViewLeft,
-        ui.actionViewRear,
     };
 }
 
@@ -586,6 +583,9 @@ void AnimationEditor::connectCommandEntry()
         connect(action, &QAction::triggered, this, &AnimationEditor::endGesture);
     for (QShortcut* shortcut : {m_firstFrameShortcut, m_lastFrameShortcut})
         connect(shortcut, &QShortcut::activated, this, &AnimationEditor::endGesture);
+    // The view direction too, through its group, whose own answer to an action comes first: a
+    // shape's points were taken in the view being left.
+    connect(m_viewGroup, &QActionGroup::triggered, this, &AnimationEditor::endGesture);
 }
 
 void AnimationEditor::endGesture()

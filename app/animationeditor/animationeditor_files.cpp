@@ -295,8 +295,6 @@ void AnimationEditor::clearFrame()
     ShowFileModel* model = showModel();
     if (!model)
         return;
-    if (m_currentTool)
-        m_currentTool->reset();
     if (editTarget() == EditTarget::Frames) {
         std::vector<KX::ShowFileItem*> frames, empties;
         for (const QModelIndex& index : ui.frameList->selectionModel()->selectedIndexes()) {

@@ -264,14 +264,12 @@ void AnimationEditor::applyEditedCopies(std::vector<std::unique_ptr<KX::LaserObj
             degenerate = degenerateResult(*static_cast<const KX::LaserObject*>(m_changeSnapshots[i]), *copies[i],
                                           m_viewMatrix);
     }
-    if (degenerate != m_changeRefused && degenerate)
+    if (degenerate && !m_changeRefused)
         setStatusText(refusedChangeText());
     m_changeRefused = degenerate;
     for (size_t i = 0; i < copies.size(); ++i) {
-        if (degenerate)
-            m_changeObjects[i]->assignAll(*m_changeSnapshots[i]);
-        else if (copies[i])
-            m_changeObjects[i]->assignAll(*copies[i]);
+        if (copies[i])
+            m_changeObjects[i]->assignAll(degenerate ? *m_changeSnapshots[i] : *copies[i]);
     }
 }
 

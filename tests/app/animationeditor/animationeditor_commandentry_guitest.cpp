@@ -80,8 +80,36 @@ struct Editor
     }
 
     QUndoStack* stack() const { return f.model->undoStack(0); }
-    // Both animations, node bytes included.
-    std::string document() const { return KXTest::dumpTree(*animation) + KXTest::dumpTree(*other); }
+    // Both animations as plainly written blocks (every byte of every object), after a line per
+    // frame saying what a difference is about.
+    std::string document() const { return bytesOf({animation, other}); }
+    static std::string bytesOf(const std::vector<KX::ShowFileItem*>& items)
+    {
+        std::string out = summary(items);
+        for (const KX::ShowFileItem* item : items)
+            out += KXTest::plainBlockBytes(*item);
+        return out;
+    }
+    static std::string summary(const std::vector<KX::ShowFileItem*>& items)
+    {
+        std::string out;
+        for (const KX::ShowFileItem* item : items) {
+            const auto* sequence = dynamic_cast<const KX::Sequence*>(item);
+            if (!sequence)
+                continue;
+            for (const KX::ShowFileItem* frame : sequence->frames()->children()) {
+                out += "'" + frame->name() + "'";
+                for (const KX::ShowFileItem* object : frame->children()) {
+                    out += " [";
+                    for (const KX::ShowFileItem* path : object->children())
+                        out += std::to_string(static_cast<const KX::Path*>(path)->nodeCount()) + " ";
+                    out += "]";
+                }
+                out += "\n";
+            }
+        }
+        return out + "--\n";
+    }
     QPointF scene(double x, double y) const
     {
         const KX::Vector v = w->viewMatrix().map(KX::Vector(x, y, 0));
@@ -252,6 +280,7 @@ const Command commands[] = {
          e.w->form().actionMirrorHorizontally->trigger();
      },
      false},
+    {"Top view", [](Editor& e) { e.w->form().actionViewTop->trigger(); }, false},
     {"Show another animation", [](Editor& e) { e.w->openSequence(e.f.model->indexOfItem(e.other)); }, false},
     {"Close", [](Editor& e) { e.w->close(); }, false},
 };
@@ -266,7 +295,8 @@ std::string difference(const std::string& a, const std::string& b)
         if (!more && !also)
             return std::string();
         if (!more || !also || p != q)
-            return "line " + std::to_string(line) + ": [" + (more ? p : "<end>") + "] vs [" + (also ? q : "<end>") + "]";
+            return "line " + std::to_string(line) + ": [" + (more ? p : "<end>").substr(0, 200) + "] vs [" +
+                   (also ? q : "<end>").substr(0, 200) + "]";
     }
 }
 
@@ -286,7 +316,7 @@ Outcome outcome(Editor& e, const std::string& original, int start)
     o.steps = stack->index() - start;
     if (QFile::exists(e.savedFile)) {
         std::unique_ptr<KX::ShowFileItem> loaded(e.f.model->loadFile(e.savedFile, true));
-        o.saved = loaded ? KXTest::dumpTree(*loaded) : std::string("unreadable");
+        o.saved = loaded ? Editor::bytesOf({loaded.get()}) : std::string("unreadable");
     }
     while (stack->index() > start)
         stack->undo();

@@ -289,6 +289,8 @@ TEST(AnimationEditorTransformToolsTest, TrapezoidAtARightAngleLeavesTheObjectsAn
             EXPECT_EQ(e.stack->count(), 0) << c.degrees;
             EXPECT_EQ(bytesOf(*e.frame), before) << c.degrees;
             EXPECT_EQ(e.status(), refused) << c.degrees;
+            if (c.degrees == 90)
+                e.w->statusBar()->grab().save(screenshotPath(QStringLiteral("trapezoid-refused-status")));
         }
         EXPECT_EQ(e.w->currentTool()->type(), 23) << c.degrees;
     }
