@@ -545,6 +545,7 @@ std::vector<QAction*> AnimationEditor::commandActions() const
 {
     // Tool choices reset the tool themselves; zoom, grid, display and preview settings change
     // nothing a gesture holds and may be used in the middle of one.
+    // clang-format off
     return {
         // File
         ui.actionNew, ui.actionOpen, ui.actionImport, ui.actionExport, ui.actionSave, ui.actionSaveAs,
@@ -575,6 +576,7 @@ std::vector<QAction*> AnimationEditor::commandActions() const
         ui.actionMaximizeBothKeepAspect, ui.actionPathExplorer, ui.actionOptimize, ui.actionRaster,
         ui.actionRecolorFromBackground, ui.actionLoadBitmap,
     };
+    // clang-format on
 }
 
 void AnimationEditor::connectCommandEntry()

@@ -182,12 +182,14 @@ void AnimationEditorFrameList::startDrag(Qt::DropActions supportedActions)
 {
     QModelIndexList frames;
     for (const QModelIndex& index : selectedIndexes()) {
-        if (index.column() == 0 && index.parent() == rootIndex() && (model()->flags(index) & Qt::ItemIsDragEnabled))
+        if (index.column() == 0 && index.parent() == rootIndex() &&
+            (model()->flags(index) & Qt::ItemIsDragEnabled))
             frames.append(index);
     }
     if (frames.isEmpty())
         return;
-    std::sort(frames.begin(), frames.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    std::sort(frames.begin(), frames.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     QMimeData* data = model()->mimeData(frames);
     if (!data)
         return;
@@ -281,7 +283,8 @@ void AnimationEditorFrameList::dropEvent(QDropEvent* event)
          ShowFileModel::readItemsFromBytes(data->data(QLatin1String(ShowFileItemMimeData::ItemsFormat))))
         items.emplace_back(item);
     const bool onlyFrames =
-        !items.empty() && std::all_of(items.begin(), items.end(), [](const std::unique_ptr<KX::ShowFileItem>& i) {
+        !items.empty() &&
+        std::all_of(items.begin(), items.end(), [](const std::unique_ptr<KX::ShowFileItem>& i) {
             return uint32_t(i->typeId()) == KX::TypeId::Frame;
         });
     // Objects and colours dropped on a thumbnail go into that frame, as the model's rules say.

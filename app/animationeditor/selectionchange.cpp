@@ -70,8 +70,9 @@ constexpr double coordinateLimit = 2147483648.0;
 
 bool usable(const KX::Vector& v)
 {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && std::fabs(v.x) < coordinateLimit &&
-           std::fabs(v.y) < coordinateLimit && std::fabs(v.z) < coordinateLimit;
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) &&
+           std::fabs(v.x) < coordinateLimit && std::fabs(v.y) < coordinateLimit &&
+           std::fabs(v.z) < coordinateLimit;
 }
 
 double areaInView(const KX::BoundingBox& box, const KX::Matrix4& view)
@@ -261,8 +262,8 @@ void AnimationEditor::applyEditedCopies(std::vector<std::unique_ptr<KX::LaserObj
     bool degenerate = false;
     for (size_t i = 0; i < copies.size() && !degenerate; ++i) {
         if (copies[i])
-            degenerate = degenerateResult(*static_cast<const KX::LaserObject*>(m_changeSnapshots[i]), *copies[i],
-                                          m_viewMatrix);
+            degenerate = degenerateResult(*static_cast<const KX::LaserObject*>(m_changeSnapshots[i]),
+                                          *copies[i], m_viewMatrix);
     }
     if (degenerate && !m_changeRefused)
         setStatusText(refusedChangeText());

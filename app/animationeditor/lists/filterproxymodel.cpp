@@ -59,7 +59,8 @@ bool FilterProxyModel::canDropMimeData(const QMimeData* data, Qt::DropAction act
     if (const auto* payload = dynamic_cast<const ShowFileItemMimeData*>(data);
         payload && !payload->itemsOfType(KX::TypeId::Frame).empty()) {
         const KX::ShowFileItem* target = itemFromIndex(parent);
-        if (!target || !(target->acceptsChild(KX::TypeId::Frame) || uint32_t(target->typeId()) == KX::TypeId::Frame))
+        if (!target ||
+            !(target->acceptsChild(KX::TypeId::Frame) || uint32_t(target->typeId()) == KX::TypeId::Frame))
             return false;
     }
     return QAbstractProxyModel::canDropMimeData(data, action, row, column, parent);

@@ -12,7 +12,7 @@
 #include "app/showtree/showfileitemmimedata.h"
 #include "engine/model/layer.h"
 #include "engine/model/layers.h"
-#include "tests/support/showfiletestutil.h"
+#include "tests/support/memorycontainer.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -80,14 +80,14 @@ struct Editor
     }
 
     QUndoStack* stack() const { return f.model->undoStack(0); }
-    // Both animations as plainly written blocks (every byte of every object), after a line per
-    // frame saying what a difference is about.
+    // Both animations written in memory under a fixed key (every byte of every object), after a
+    // line per frame saying what a difference is about.
     std::string document() const { return bytesOf({animation, other}); }
     static std::string bytesOf(const std::vector<KX::ShowFileItem*>& items)
     {
         std::string out = summary(items);
         for (const KX::ShowFileItem* item : items)
-            out += KXTest::plainBlockBytes(*item);
+            out += KXTest::writeContainer([item](KX::BlockFile& file) { item->write(file); });
         return out;
     }
     static std::string summary(const std::vector<KX::ShowFileItem*>& items)
@@ -149,7 +149,8 @@ struct Editor
         e.setScenePos(at);
         e.setPos(item->mapFromScene(at));
         e.setButton(Qt::LeftButton);
-        e.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton));
+        e.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton
+                                                               : Qt::MouseButtons(Qt::LeftButton));
         e.setButtonDownScenePos(Qt::LeftButton, at);
         item->scene()->sendEvent(item, &e);
     }
@@ -197,7 +198,7 @@ const Gesture gestures[] = {
     {"node drag",
      [](Editor& e) {
          e.w->itemView()->selectionModel()->select(e.f.model->indexOfItem(e.frame->child(1)),
-                                                  QItemSelectionModel::ClearAndSelect);
+                                                   QItemSelectionModel::ClearAndSelect);
          AnimationEditor::PathObject* overlay = e.w->itemView()->pathObjects()[1];
          e.handle = overlay->handle(2);
          ASSERT_TRUE(e.handle);
@@ -228,7 +229,8 @@ const Gesture gestures[] = {
     {"polyline",
      [](Editor& e) {
          e.w->form().actionDrawPolyLine->trigger();
-         for (const QPointF& p : {QPointF(4000, 4000), QPointF(8000, 4000), QPointF(8000, 9000), QPointF(12000, 9000)})
+         for (const QPointF& p :
+              {QPointF(4000, 4000), QPointF(8000, 4000), QPointF(8000, 9000), QPointF(12000, 9000)})
              e.click(e.scene(p.x(), p.y()));
          e.toTool(QEvent::GraphicsSceneMouseMove, e.scene(15000, 15000));
      },

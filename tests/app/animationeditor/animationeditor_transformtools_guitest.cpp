@@ -256,8 +256,8 @@ TEST(AnimationEditorTransformToolsTest, TrapezoidTapersAcrossTheStartDirection)
 // they were, nothing is recorded and the status bar says why; close to it the taper applies.
 TEST(AnimationEditorTransformToolsTest, TrapezoidAtARightAngleLeavesTheObjectsAndSaysSo)
 {
-    const QString refused = QStringLiteral(
-        "This change would leave the objects without area or out of every coordinate range: they stay as they were.");
+    const QString refused = QStringLiteral("This change would leave the objects without area or out of every "
+                                           "coordinate range: they stay as they were.");
     const struct
     {
         double degrees;

@@ -84,6 +84,7 @@ bool drop(QWidget* viewport, const QPoint& at, QMimeData* data, Qt::DropAction a
 TEST(AnimationEditorFrameListDragDropTest, MovesAreOneStepAndDropsNeverReplaceOrLoseFrames)
 {
     enum Target { Thumbnail, BelowTheLast, LayerList };
+    // clang-format off
     const struct Case
     {
         const char* name;
@@ -111,6 +112,7 @@ TEST(AnimationEditorFrameListDragDropTest, MovesAreOneStepAndDropsNeverReplaceOr
         {"move onto the layer list is refused", {1}, LayerList, 0, true, Qt::MoveAction, false,
          {"f1:1", "f2:2", "f3:3", "f4:4", "f5:5"}, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Frames e;
