@@ -398,6 +398,8 @@ void AnimationEditor::buildGrid()
 
 void AnimationEditor::connectActions()
 {
+    // First, so that it runs before every other slot of these actions.
+    connectCommandEntry();
     connect(ui.actionShowGrid, &QAction::toggled, this, &AnimationEditor::toggleGrid);
     connect(ui.actionToggleBitmap, &QAction::toggled, this, &AnimationEditor::toggleBackgroundImage);
     connect(ui.actionShowBlanking, &QAction::toggled, this, &AnimationEditor::toggleShowBlanking);
@@ -537,6 +539,66 @@ void AnimationEditor::connectActions()
     connect(ui.actionQuit, &QAction::triggered, this, [this] { m_services.quit(); });
     connect(ui.actionProjectorSettings, &QAction::triggered, this,
             [this] { m_services.showMappingDialog(); });
+}
+
+std::vector<QAction*> AnimationEditor::commandActions() const
+{
+    // Tool choices reset the tool themselves; zoom, grid, display and preview settings change
+    // nothing a gesture holds and may be used in the middle of one.
+    // clang-format off
+    return {
+        // File
+        ui.actionNew, ui.actionOpen, ui.actionImport, ui.actionExport, ui.actionSave, ui.actionSaveAs,
+        ui.actionPrint, ui.actionAnimationSettings, ui.actionClose, ui.actionQuit,
+        // Palettes and gradients
+        ui.actionPaletteLoad, ui.actionPaletteSaveAs, ui.actionPaletteImport, ui.actionPaletteExport,
+        ui.actionPaletteSaveAsDefault, ui.actionPaletteSetToDefault, ui.actionPaletteSetToVantorel,
+        ui.actionPaletteSetToILDA, ui.actionPaletteSetToILDAStandard, ui.actionGradientsLoad,
+        ui.actionGradientsSaveAs, ui.actionGradientsSaveAsDefault, ui.actionGradientsSetToDefault,
+        ui.actionGradientsSetToVantorel, ui.actionLoadGradient, ui.actionSaveCurrentGradient,
+        // Frames and their navigation
+        ui.actionInsertFrame, ui.actionDuplicateFrame, ui.actionDeleteFrame, ui.actionClearFrame,
+        ui.actionNameFrame, ui.actionReverseFrames, ui.actionMorphFrames, ui.actionGotoFirstFrame,
+        ui.actionPreviousFrame, ui.actionNextFrame, ui.actionGotoLastFrame,
+        // Edit
+        ui.editCutAction, ui.editCopyAction, ui.editPasteAction, ui.actionDeleteObjects, ui.actionSelectAll,
+        ui.editClearSelectionAction, ui.editInvertSelectionAction,
+        // Layers
+        ui.actionNewLayer, ui.actionLayerClear, ui.actionDelete, ui.actionLayerVisible, ui.actionLayerLocked,
+        // Objects
+        ui.actionWrapAroundSphere, ui.actionWrapAroundCylinder, ui.actionWrapAroundCone, ui.actionBooleanUnion,
+        ui.actionBooleanDifference, ui.actionBooleanIntersection, ui.actionBooleanExclusion,
+        ui.actionBooleanDivision, ui.actionMirrorHorizontally, ui.actionMirrorVertically, ui.actionMirrorBoth,
+        ui.actionGroup, ui.actionUngroup, ui.actionChangeColors, ui.actionShiftColors, ui.actionInvertColors,
+        ui.actionRemoveAccents, ui.actionRemoveGradients, ui.actionFlatten, ui.actionTraceBitmap,
+        ui.actionCenterHorizontally, ui.actionCenterVertically, ui.actionCenterBoth,
+        ui.actionMaximizeHorizontally, ui.actionMaximizeVertically, ui.actionMaximizeBoth,
+        ui.actionMaximizeBothKeepAspect, ui.actionPathExplorer, ui.actionOptimize, ui.actionRaster,
+        ui.actionRecolorFromBackground, ui.actionLoadBitmap,
+    };
+    // clang-format on
+}
+
+void AnimationEditor::connectCommandEntry()
+{
+    for (QAction* action : commandActions())
+        connect(action, &QAction::triggered, this, &AnimationEditor::endGesture);
+    for (QShortcut* shortcut : {m_firstFrameShortcut, m_lastFrameShortcut})
+        connect(shortcut, &QShortcut::activated, this, &AnimationEditor::endGesture);
+    // The view direction too, through its group, whose own answer to an action comes first: a
+    // shape's points were taken in the view being left.
+    connect(m_viewGroup, &QActionGroup::triggered, this, &AnimationEditor::endGesture);
+}
+
+void AnimationEditor::endGesture()
+{
+    if (m_itemView) {
+        PathObject::abortDrags(m_itemView->scene());
+        if (m_selectionFrame)
+            m_selectionFrame->cancelDrag();
+    }
+    if (m_currentTool)
+        m_currentTool->reset();
 }
 
 void AnimationEditor::disableUnbuiltActions()

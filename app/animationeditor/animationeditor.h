@@ -94,6 +94,10 @@ class AnimationEditor : public QMainWindow,
     KX::Frame* currentFrame() const override;
     KX::Layer* currentLayer() const override;
     Tool* currentTool() const override { return m_currentTool; }
+    // The window's command entry runs this before every command: drags of handles, overlays and
+    // the transform frame are put back and the current tool is reset, so that no command saves,
+    // copies or records a half-made drawing or floating pasted objects.
+    void endGesture() override;
     const KX::Matrix4& viewMatrix() const override { return m_viewMatrix; }
     const KX::Matrix4& inverseViewMatrix() const override { return m_inverseViewMatrix; }
     int viewDirection() const override { return m_viewDirection; }
@@ -195,6 +199,7 @@ class AnimationEditor : public QMainWindow,
     void shiftSelectionColors(double amount);
     void moveSelectedObjects(const KX::Vector& offset) override;
     void applyColorToSelection(const QColor& colour) override;
+    bool selectionChangeRefused() const override { return m_changeRefused; }
     void commitSelectionChange(const QString& text) override;
     void revertSelectionChange() override;
     void discardSelectionSnapshot() override;
@@ -382,6 +387,10 @@ class AnimationEditor : public QMainWindow,
     void buildStatusBar();
     void buildGrid();
     void connectActions();
+    // The actions that act on the document, the shown frame or the file: each ends the gesture
+    // under way before its own slot runs.
+    std::vector<QAction*> commandActions() const;
+    void connectCommandEntry();
     void disableUnbuiltActions();
     void writeSettings();
     QAction* checkedOrNull(QActionGroup* group) const;
@@ -398,6 +407,9 @@ class AnimationEditor : public QMainWindow,
     void dropSnapshots();
     // The objects under change back to their snapshots, the change left open.
     void restoreSelectionFromSnapshots();
+    // Puts the edited copies (one per object under change, null where an object is not edited)
+    // into the objects, unless one of them is degenerate: then every object keeps its snapshot.
+    void applyEditedCopies(std::vector<std::unique_ptr<KX::LaserObject>>& copies);
     void wireColorControls();
     // The select or area-select tool is current: colours then reach the selected objects.
     bool selectToolCurrent() const;
@@ -489,6 +501,7 @@ class AnimationEditor : public QMainWindow,
     std::vector<KX::ShowFileItem*> m_changeObjects, m_changeSnapshots;
     std::vector<KX::ShowFileItem*> m_splitSources, m_splitSourceSnapshots, m_splitParts;
     bool m_changeOpen = false;
+    bool m_changeRefused = false;
     bool m_statusLinePending = false;
     int m_rasterRows = 10, m_rasterColumns = 10;
     bool m_rasterUniDirectional = false;

@@ -147,8 +147,6 @@ void AnimationEditor::recolorFromBackground()
 {
     if (!ui.editorView->hasImage())
         return;
-    if (m_currentTool)
-        m_currentTool->reset();
     beginSelectionChange(false);
     if (m_changeObjects.empty()) {
         discardSelectionSnapshot();
@@ -174,8 +172,6 @@ void AnimationEditor::createRaster()
 {
     if (!ui.editorView->hasImage())
         return;
-    if (m_currentTool)
-        m_currentTool->reset();
     RasterOptionsDialog dialog(this);
     dialog.ui.checkBoxUniDirectional->setChecked(m_rasterUniDirectional);
     dialog.ui.spinBoxTilesHor->setValue(m_rasterColumns);

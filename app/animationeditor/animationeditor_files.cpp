@@ -295,8 +295,6 @@ void AnimationEditor::clearFrame()
     ShowFileModel* model = showModel();
     if (!model)
         return;
-    if (m_currentTool)
-        m_currentTool->reset();
     if (editTarget() == EditTarget::Frames) {
         std::vector<KX::ShowFileItem*> frames, empties;
         for (const QModelIndex& index : ui.frameList->selectionModel()->selectedIndexes()) {
@@ -341,6 +339,8 @@ QModelIndex AnimationEditor::listIndexOf(const QAbstractItemView* list, KX::Show
 
 void AnimationEditor::openSequence(const QModelIndex& index)
 {
+    // The shell's way of switching the document: the gesture belongs to the animation that goes.
+    endGesture();
     ShowFileModel* model = showModel();
     KX::ShowFileItem* item = model && index.isValid() ? model->itemFromIndexOrNull(index) : nullptr;
     if (!item)

@@ -148,6 +148,8 @@ void AnimationEditor::writeSettings()
 
 void AnimationEditor::closeEvent(QCloseEvent* event)
 {
+    // However the window is closed, the gesture ends before the question to save.
+    endGesture();
     if (!askSave()) {
         event->ignore();
         return;

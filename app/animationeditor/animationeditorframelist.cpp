@@ -4,15 +4,19 @@
 #include "app/animationeditor/lists/framelistdelegate.h"
 #include "app/animationeditor/view/animationeditoritemview.h"
 #include "app/animationeditor/view/animationeditorscene.h"
+#include "app/showtree/showfileitemmimedata.h"
 #include "app/showtree/showfilemodel.h"
 #include "app/showtree/userprompt.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/frames.h"
 #include "engine/geometry/frames/sequence.h"
+#include "engine/model/showfile.h"
 #include "engine/model/typeids.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDrag>
+#include <QDropEvent>
 #include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -21,6 +25,7 @@
 #include <QUndoStack>
 
 #include <algorithm>
+#include <memory>
 
 namespace AnimationEditor {
 
@@ -169,6 +174,137 @@ void AnimationEditorFrameList::resizeEvent(QResizeEvent* event)
     FrameList::resizeEvent(event);
     setHorizontal(width() > height());
     doItemsLayout();
+}
+
+// --- Drag and drop ------------------------------------------------------------------------------
+
+void AnimationEditorFrameList::startDrag(Qt::DropActions supportedActions)
+{
+    QModelIndexList frames;
+    for (const QModelIndex& index : selectedIndexes()) {
+        if (index.column() == 0 && index.parent() == rootIndex() &&
+            (model()->flags(index) & Qt::ItemIsDragEnabled))
+            frames.append(index);
+    }
+    if (frames.isEmpty())
+        return;
+    std::sort(frames.begin(), frames.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    QMimeData* data = model()->mimeData(frames);
+    if (!data)
+        return;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    const QRect thumbnail = visualRect(frames.first()).intersected(viewport()->rect());
+    if (!thumbnail.isEmpty()) {
+        drag->setPixmap(viewport()->grab(thumbnail));
+        drag->setHotSpot(viewport()->mapFromGlobal(QCursor::pos()) - thumbnail.topLeft());
+    }
+    // Whatever the target answers, the frames stay: a list that takes no frame (the layers)
+    // must not make them vanish, and a move inside this list is done by the drop.
+    drag->exec(supportedActions, defaultDropAction());
+}
+
+int AnimationEditorFrameList::frameDropRow(const QPoint& pos) const
+{
+    const QModelIndex under = indexAt(pos);
+    if (!under.isValid() || under.parent() != rootIndex())
+        return model()->rowCount(rootIndex());
+    const QRect r = visualRect(under);
+    const bool firstHalf = horizontal() ? pos.x() < r.center().x() : pos.y() < r.center().y();
+    return firstHalf ? under.row() : under.row() + 1;
+}
+
+std::vector<KX::ShowFileItem*> AnimationEditorFrameList::ownDraggedFrames(const QMimeData* data) const
+{
+    std::vector<KX::ShowFileItem*> frames;
+    const auto* payload = dynamic_cast<const ShowFileItemMimeData*>(data);
+    auto* showModel = qobject_cast<ShowFileModel*>(model());
+    const KX::ShowFileItem* folder = itemAt(rootIndex());
+    if (!payload || !showModel || !showModel->root() || !folder || payload->items().empty())
+        return frames;
+    for (const KX::ShowFileItem* copy : payload->items()) {
+        const std::vector<uint32_t> path = payload->itemIds(copy);
+        KX::ShowFileItem* source = path.empty() ? nullptr : showModel->root()->itemAtPath(path);
+        if (!source || source->parent() != folder || uint32_t(source->typeId()) != KX::TypeId::Frame)
+            return {};
+        frames.push_back(source);
+    }
+    std::sort(frames.begin(), frames.end(),
+              [](const KX::ShowFileItem* a, const KX::ShowFileItem* b) { return a->index() < b->index(); });
+    frames.erase(std::unique(frames.begin(), frames.end()), frames.end());
+    return frames;
+}
+
+void AnimationEditorFrameList::moveFrames(const std::vector<KX::ShowFileItem*>& frames, int row)
+{
+    auto* showModel = qobject_cast<ShowFileModel*>(model());
+    KX::ShowFileItem* folder = showModel ? showModel->itemFromIndexOrNull(rootIndex()) : nullptr;
+    QUndoStack* stack = folder ? showModel->undoStack(showModel->undoStackIndexFor(folder)) : nullptr;
+    if (!stack || frames.empty())
+        return;
+    int above = 0;
+    for (const KX::ShowFileItem* frame : frames)
+        above += int(frame->index()) < row ? 1 : 0;
+    const int target = row - above;
+    // A block dropped onto its own place changes nothing.
+    bool inPlace = true;
+    for (size_t i = 0; i < frames.size(); ++i)
+        inPlace = inPlace && int(frames[i]->index()) == target + int(i);
+    if (inPlace)
+        return;
+    std::vector<std::unique_ptr<KX::ShowFileItem>> copies;
+    for (const KX::ShowFileItem* frame : frames)
+        copies.emplace_back(frame->clone());
+    // Out first, so that the copies come back under their own names.
+    stack->beginMacro(tr("Move Frames"));
+    for (auto it = frames.rbegin(); it != frames.rend(); ++it)
+        showModel->removeRows(int((*it)->index()), 1, rootIndex());
+    for (size_t i = 0; i < copies.size(); ++i)
+        showModel->insertItem(folder, target + int(i), copies[i].release(), QString());
+    stack->endMacro();
+    show(showModel->index(target, 0, rootIndex()));
+    QItemSelection moved(showModel->index(target, 0, rootIndex()),
+                         showModel->index(target + int(frames.size()) - 1, 0, rootIndex()));
+    selectionModel()->select(moved, QItemSelectionModel::ClearAndSelect);
+}
+
+void AnimationEditorFrameList::dropEvent(QDropEvent* event)
+{
+    auto* showModel = qobject_cast<ShowFileModel*>(model());
+    const QMimeData* data = event->mimeData();
+    const bool carriesItems = data && data->hasFormat(QLatin1String(ShowFileItemMimeData::ItemsFormat));
+    if (!showModel || !rootIndex().isValid() || !carriesItems) {
+        FrameList::dropEvent(event);
+        return;
+    }
+    std::vector<std::unique_ptr<KX::ShowFileItem>> items;
+    for (KX::ShowFileItem* item :
+         ShowFileModel::readItemsFromBytes(data->data(QLatin1String(ShowFileItemMimeData::ItemsFormat))))
+        items.emplace_back(item);
+    const bool onlyFrames =
+        !items.empty() &&
+        std::all_of(items.begin(), items.end(), [](const std::unique_ptr<KX::ShowFileItem>& i) {
+            return uint32_t(i->typeId()) == KX::TypeId::Frame;
+        });
+    // Objects and colours dropped on a thumbnail go into that frame, as the model's rules say.
+    if (!onlyFrames) {
+        FrameList::dropEvent(event);
+        return;
+    }
+    const int row = frameDropRow(event->pos());
+    const std::vector<KX::ShowFileItem*> own =
+        event->dropAction() == Qt::MoveAction ? ownDraggedFrames(data) : std::vector<KX::ShowFileItem*>();
+    if (!own.empty())
+        moveFrames(own, row);
+    else
+        showModel->dropMimeData(data, Qt::CopyAction, row, 0, rootIndex());
+    // Copy: the dragging side must never take the frames out after this.
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    stopAutoScroll();
+    setState(NoState);
+    viewport()->update();
 }
 
 // --- Title and counter ---------------------------------------------------------------------------

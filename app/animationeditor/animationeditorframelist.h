@@ -10,10 +10,12 @@
 
 class QAction;
 class QComboBox;
+class QMimeData;
 class UserPrompt;
 
 namespace KX {
 class Frame;
+class ShowFileItem;
 class ProjectorManager;
 } // namespace KX
 
@@ -87,12 +89,24 @@ class AnimationEditorFrameList : public FrameList
     void rowsInserted(const QModelIndex& parent, int start, int end) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Frames are dragged as copies; none is taken out by the drag itself: a move inside the list
+    // is made by its drop, as one step.
+    void startDrag(Qt::DropActions supportedActions) override;
+    // Frames dropped on the list go beside the thumbnail under the pointer (never over it); a
+    // move of its own frames is one undo step that keeps their names.
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void rowsRemovedFromModel(const QModelIndex& parent);
     void show(const QModelIndex& index);
     void updateWindowTitle(const QModelIndex& animation);
     void updateFrameCounter();
+    // The row dropped frames go to: before the thumbnail under `pos` when in its first half,
+    // after it otherwise, the end below the last one.
+    int frameDropRow(const QPoint& pos) const;
+    // The list's own frames the payload carries, in row order; empty unless it carries only those.
+    std::vector<KX::ShowFileItem*> ownDraggedFrames(const QMimeData* data) const;
+    void moveFrames(const std::vector<KX::ShowFileItem*>& frames, int row);
     UserPrompt* prompt() const;
 
     AnimationEditor* m_editor = nullptr;

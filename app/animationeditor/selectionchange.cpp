@@ -18,6 +18,7 @@
 #include "engine/model/typeids.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QGraphicsPathItem>
 #include <QItemSelection>
 #include <QItemSelectionModel>
@@ -25,6 +26,7 @@
 #include <QUndoStack>
 
 #include <algorithm>
+#include <cmath>
 
 namespace AnimationEditor {
 
@@ -60,6 +62,50 @@ bool movesInDrawingPlane(const KX::Matrix4& m)
 {
     return m.m[0] == 1 && m.m[1] == 0 && m.m[2] == 0 && m.m[4] == 0 && m.m[5] == 1 && m.m[6] == 0 &&
            m.m[12] == 0 && m.m[13] == 0 && m.m[14] == 0 && m.m[15] == 1;
+}
+
+// Beyond this no stored or output coordinate can carry a point (a taper at a right angle
+// sends points there rather than to infinity).
+constexpr double coordinateLimit = 2147483648.0;
+
+bool usable(const KX::Vector& v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) &&
+           std::fabs(v.x) < coordinateLimit && std::fabs(v.y) < coordinateLimit &&
+           std::fabs(v.z) < coordinateLimit;
+}
+
+double areaInView(const KX::BoundingBox& box, const KX::Matrix4& view)
+{
+    if (!box.valid)
+        return 0;
+    const KX::BoundingBox b = KX::BoundingBox::fromCorners(view.map(box.min), view.map(box.max));
+    return b.width() * b.height();
+}
+
+// An edit result that is no usable shape: a coordinate that is not finite or out of range, or a
+// shape with an area in the drawing plane flattened to a line or a point.
+bool degenerateResult(const KX::LaserObject& before, const KX::LaserObject& after, const KX::Matrix4& view)
+{
+    if (uint32_t(after.typeId()) == KX::TypeId::VectorObject) {
+        for (const KX::Path* path : static_cast<const KX::VectorObject&>(after).paths()) {
+            for (const KX::PathNode& n : path->nodes()) {
+                if (!usable(KX::Vector(n.x, n.y, n.z)))
+                    return true;
+            }
+        }
+    }
+    const KX::BoundingBox box = after.boundingBox();
+    if (box.valid && (!usable(box.min) || !usable(box.max)))
+        return true;
+    return areaInView(before.boundingBox(), view) > 0 && !(areaInView(box, view) > 0);
+}
+
+QString refusedChangeText()
+{
+    return QCoreApplication::translate("AnimationEditor::AnimationEditor",
+                                       "This change would leave the objects without area or out of every "
+                                       "coordinate range: they stay as they were.");
 }
 
 KX::BoundingBox grownBox(const QRectF& r)
@@ -170,16 +216,17 @@ void AnimationEditor::transformSelection(const KX::Matrix4& m)
     // A move in the drawing plane shows each overlay as its snapshot's, moved: recording the
     // strokes of every object again on each step of a drag is what made moves slow.
     const bool planarMove = movesInDrawingPlane(m);
-    m_itemView->holdOverlays(planarMove);
+    std::vector<std::unique_ptr<KX::LaserObject>> copies(m_changeObjects.size());
     for (size_t i = 0; i < m_changeObjects.size(); ++i) {
         if (!isVectorOrRaw(m_changeSnapshots[i]))
             continue;
-        std::unique_ptr<KX::LaserObject> clone(static_cast<KX::LaserObject*>(m_changeSnapshots[i]->clone()));
-        clone->transform(full);
-        m_changeObjects[i]->assignAll(*clone);
+        copies[i].reset(static_cast<KX::LaserObject*>(m_changeSnapshots[i]->clone()));
+        copies[i]->transform(full);
     }
+    m_itemView->holdOverlays(planarMove);
+    applyEditedCopies(copies);
     m_itemView->holdOverlays(false);
-    if (!planarMove)
+    if (!planarMove || m_changeRefused)
         return;
     const QPointF offset(m.m[3], m.m[7]);
     for (size_t i = 0; i < m_changeObjects.size(); ++i) {
@@ -198,14 +245,32 @@ void AnimationEditor::warpSelection(const KX::Matrix4& toTool, const KX::WarpFun
 {
     const KX::Matrix4 in = KX::Matrix4::multiply(toTool, m_viewMatrix);
     const KX::Matrix4 out = KX::Matrix4::multiply(m_inverseViewMatrix, fromTool);
+    std::vector<std::unique_ptr<KX::LaserObject>> copies(m_changeObjects.size());
     for (size_t i = 0; i < m_changeObjects.size(); ++i) {
         if (!isVectorOrRaw(m_changeSnapshots[i]))
             continue;
-        std::unique_ptr<KX::LaserObject> clone(static_cast<KX::LaserObject*>(m_changeSnapshots[i]->clone()));
-        clone->transform(in);
-        clone->warp(w);
-        clone->transform(out);
-        m_changeObjects[i]->assignAll(*clone);
+        copies[i].reset(static_cast<KX::LaserObject*>(m_changeSnapshots[i]->clone()));
+        copies[i]->transform(in);
+        copies[i]->warp(w);
+        copies[i]->transform(out);
+    }
+    applyEditedCopies(copies);
+}
+
+void AnimationEditor::applyEditedCopies(std::vector<std::unique_ptr<KX::LaserObject>>& copies)
+{
+    bool degenerate = false;
+    for (size_t i = 0; i < copies.size() && !degenerate; ++i) {
+        if (copies[i])
+            degenerate = degenerateResult(*static_cast<const KX::LaserObject*>(m_changeSnapshots[i]),
+                                          *copies[i], m_viewMatrix);
+    }
+    if (degenerate && !m_changeRefused)
+        setStatusText(refusedChangeText());
+    m_changeRefused = degenerate;
+    for (size_t i = 0; i < copies.size(); ++i) {
+        if (copies[i])
+            m_changeObjects[i]->assignAll(degenerate ? *m_changeSnapshots[i] : *copies[i]);
     }
 }
 
@@ -255,6 +320,11 @@ void AnimationEditor::moveSelectedObjects(const KX::Vector& offset)
 
 void AnimationEditor::commitSelectionChange(const QString& text)
 {
+    if (m_changeRefused) {
+        revertSelectionChange();
+        setStatusText(refusedChangeText());
+        return;
+    }
     // The snapshots pass to the commands or go; moved overlays already show the objects.
     m_itemView->forgetMovedSources();
     ShowFileModel* model = showModel();
@@ -381,6 +451,7 @@ void AnimationEditor::dropSnapshots()
     m_splitSources.clear();
     m_splitParts.clear();
     m_changeOpen = false;
+    m_changeRefused = false;
     // The frame was left alone while the change ran; a change that closes without the frame's
     // own drag (a cancelled dialog, a reverted area cut) may leave another selection.
     if (m_selectionFrame && m_itemView)

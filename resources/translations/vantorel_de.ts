@@ -458,6 +458,10 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <source>Set accent intensity of selection</source>
         <translation>Akzentintensität der Auswahl setzen</translation>
     </message>
+    <message>
+        <source>This change would leave the objects without area or out of every coordinate range: they stay as they were.</source>
+        <translation>Diese Änderung ließe die Objekte ohne Fläche oder außerhalb jedes Koordinatenbereichs: Sie bleiben, wie sie waren.</translation>
+    </message>
 </context>
 <context>
     <name>AnimationEditor::AnimationEditorFrameList</name>
@@ -496,6 +500,10 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     <message>
         <source>Morph selected Frames</source>
         <translation>Ausgewählte Bilder überblenden</translation>
+    </message>
+    <message>
+        <source>Move Frames</source>
+        <translation>Bilder verschieben</translation>
     </message>
 </context>
 <context>

@@ -458,6 +458,10 @@ Please choose another layer name.</source>
         <source>Set accent intensity of selection</source>
         <translation>선택 항목의 강조 강도 설정</translation>
     </message>
+    <message>
+        <source>This change would leave the objects without area or out of every coordinate range: they stay as they were.</source>
+        <translation>이 변경은 객체의 면적을 없애거나 모든 좌표 범위를 벗어나게 합니다: 객체는 그대로 유지됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>AnimationEditor::AnimationEditorFrameList</name>
@@ -496,6 +500,10 @@ Please choose another layer name.</source>
     <message>
         <source>Morph selected Frames</source>
         <translation>선택한 프레임 모핑</translation>
+    </message>
+    <message>
+        <source>Move Frames</source>
+        <translation>프레임 이동</translation>
     </message>
 </context>
 <context>

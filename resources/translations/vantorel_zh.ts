@@ -458,6 +458,10 @@ Please choose another layer name.</source>
         <source>Set accent intensity of selection</source>
         <translation>设置所选对象的强调强度</translation>
     </message>
+    <message>
+        <source>This change would leave the objects without area or out of every coordinate range: they stay as they were.</source>
+        <translation>此更改会使对象失去面积或超出所有坐标范围：对象保持原样。</translation>
+    </message>
 </context>
 <context>
     <name>AnimationEditor::AnimationEditorFrameList</name>
@@ -496,6 +500,10 @@ Please choose another layer name.</source>
     <message>
         <source>Morph selected Frames</source>
         <translation>变形所选帧</translation>
+    </message>
+    <message>
+        <source>Move Frames</source>
+        <translation>移动帧</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,9 @@
 #include "app/animationeditor/lists/filterproxymodel.h"
 
+#include "app/showtree/showfileitemmimedata.h"
 #include "app/showtree/showfilemodel.h"
 #include "engine/model/showfileitem.h"
+#include "engine/model/typeids.h"
 
 FilterProxyModel::FilterProxyModel(QObject* parent, KX::ShowFileItem* rootItem, ShowFileModel* source)
     : QAbstractProxyModel(parent), m_source(source), m_rootItem(rootItem)
@@ -51,9 +53,24 @@ int FilterProxyModel::columnCount(const QModelIndex& parent) const
     return m_source->columnCount(mapToSource(parent));
 }
 
+bool FilterProxyModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                                       const QModelIndex& parent) const
+{
+    if (const auto* payload = dynamic_cast<const ShowFileItemMimeData*>(data);
+        payload && !payload->itemsOfType(KX::TypeId::Frame).empty()) {
+        const KX::ShowFileItem* target = itemFromIndex(parent);
+        if (!target ||
+            !(target->acceptsChild(KX::TypeId::Frame) || uint32_t(target->typeId()) == KX::TypeId::Frame))
+            return false;
+    }
+    return QAbstractProxyModel::canDropMimeData(data, action, row, column, parent);
+}
+
 bool FilterProxyModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                                     const QModelIndex& parent)
 {
+    if (!canDropMimeData(data, action, row, column, parent))
+        return false;
     return m_source->dropMimeData(data, action, row, column, mapToSource(parent));
 }
 

@@ -24,6 +24,10 @@ class FilterProxyModel : public QAbstractProxyModel
     QModelIndex parent(const QModelIndex& child) const override;
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    // Frames are refused where no frame can go (the layer, palette and gradient lists): such a
+    // drop would take nothing in, and a move would lose the frames.
+    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                         const QModelIndex& parent) const override;
     bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                       const QModelIndex& parent) override;
 

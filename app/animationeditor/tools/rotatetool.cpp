@@ -101,11 +101,15 @@ void ToolRotate::takePoint(const Node& point)
     } else {
         m_destination = point;
         updatePreview();
+        // A refused change records nothing; the editor's notice stays in place of the prompt.
+        const bool refused = m_transform.selectionChangeRefused();
         m_transform.commitSelectionChange(m_shear       ? tr("Shear Objects")
                                           : m_trapezoid ? tr("Trapez distort Objects")
                                                         : tr("Rotate Objects"));
         m_guides.clear();
         m_step = 0;
+        if (refused)
+            return;
     }
     showPrompt();
 }
@@ -120,7 +124,15 @@ void ToolRotate::updatePreview()
     if (m_step != 2)
         return;
     m_guides.ray(DestinationSlot, c, a1);
-    const double d = a1 - a0;
+    const bool wasRefused = m_transform.selectionChangeRefused();
+    applyChange(a0, a1 - a0);
+    // Back from a refused destination: the prompt replaces the editor's notice.
+    if (wasRefused && !m_transform.selectionChangeRefused())
+        showPrompt();
+}
+
+void ToolRotate::applyChange(double a0, double d)
+{
     if (m_trapezoid) {
         const double b = a0 + M_PI / 2;
         const KX::Matrix4 toTool = KX::Matrix4::multiply(

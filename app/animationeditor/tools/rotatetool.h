@@ -37,6 +37,8 @@ class ToolRotate : public Tool
   private:
     void takePoint(const Node& point);
     void updatePreview();
+    // The mode's change of the selection for start angle a0 and turn d (radians).
+    void applyChange(double a0, double d);
     void showPrompt();
 
     ToolHost& m_host;

@@ -84,6 +84,7 @@ class NoTransforms : public TransformToolHost
     void beginSelectionChange(bool) override {}
     void transformSelection(const KX::Matrix4&) override {}
     void warpSelection(const KX::Matrix4&, const KX::WarpFunction&, const KX::Matrix4&) override {}
+    bool selectionChangeRefused() const override { return false; }
     void commitSelectionChange(const QString&) override {}
     void revertSelectionChange() override {}
     void discardSelectionSnapshot() override {}

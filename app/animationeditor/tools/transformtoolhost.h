@@ -29,6 +29,9 @@ class TransformToolHost
     // Every object under change becomes its snapshot mapped by `m` (scene coordinates).
     virtual void transformSelection(const KX::Matrix4& m) = 0;
     virtual void warpSelection(const KX::Matrix4& toTool, const KX::WarpFunction& w, const KX::Matrix4& fromTool) = 0;
+    // The last live edit would have left the objects without area or beyond every coordinate
+    // range: they were kept as they were, the status bar says so, and a commit records nothing.
+    virtual bool selectionChangeRefused() const = 0;
     virtual void commitSelectionChange(const QString& text) = 0;
     virtual void revertSelectionChange() = 0;
     // Drops the snapshots; cuts made at an area selection are put back.

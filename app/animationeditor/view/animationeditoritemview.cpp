@@ -58,8 +58,8 @@ void AnimationEditorItemView::setRootIndex(const QModelIndex& index)
     if (m_host)
         m_host->setFrameActionsEnabled(isFrame);
     // A drawing under way belongs to the frame that goes.
-    if (m_host && m_host->currentTool())
-        m_host->currentTool()->reset();
+    if (m_host)
+        m_host->endGesture();
     clearItems();
     QAbstractItemView::setRootIndex(target);
     rebuildItems();

@@ -32,6 +32,9 @@ class EditorHost
     virtual KX::Frame* currentFrame() const = 0;
     virtual KX::Layer* currentLayer() const = 0;
     virtual Tool* currentTool() const = 0;
+    // Ends the gesture under way (a drag put back, the tool reset) before something acts on
+    // the frame.
+    virtual void endGesture() {}
 
     virtual const KX::Matrix4& viewMatrix() const = 0;
     virtual const KX::Matrix4& inverseViewMatrix() const = 0;

@@ -252,6 +252,50 @@ TEST(AnimationEditorTransformToolsTest, TrapezoidTapersAcrossTheStartDirection)
     EXPECT_NEAR(b.width(), 2000 * (1 - 32000.0 / 32767), 1e-6);
 }
 
+// A destination at a right angle to the start would taper without bound: the objects stay as
+// they were, nothing is recorded and the status bar says why; close to it the taper applies.
+TEST(AnimationEditorTransformToolsTest, TrapezoidAtARightAngleLeavesTheObjectsAndSaysSo)
+{
+    const QString refused = QStringLiteral("This change would leave the objects without area or out of every "
+                                           "coordinate range: they stay as they were.");
+    const struct
+    {
+        double degrees;
+        bool applied;
+    } cases[] = {{90, false}, {-90, false}, {45, true}, {89, true}};
+    for (const auto& c : cases) {
+        Editor e(-3000, 5000, 3000, 9000);
+        ASSERT_NE(e.frame, nullptr);
+        e.w->form().actionSnapToGrid->setChecked(false);
+        const std::string before = bytesOf(*e.frame);
+        e.w->form().actionTrapezSelection->trigger();
+        click(*e.w, 0, 0);
+        click(*e.w, 0, 10000);
+        // The start direction points along +y; the destination is turned from it.
+        const double a = M_PI / 2 + c.degrees * M_PI / 180;
+        const double x = std::round(10000 * std::cos(a)), y = std::round(10000 * std::sin(a));
+        send(*e.w, QEvent::GraphicsSceneMouseMove, x, y);
+        EXPECT_EQ(bytesOf(*e.frame) != before, c.applied) << c.degrees;
+        click(*e.w, x, y);
+        ASSERT_EQ(e.frame->childCount(), 1u) << c.degrees;
+        const KX::BoundingBox b = sceneBox(*e.w, e.frame->child(0));
+        EXPECT_GT(b.width() * b.height(), 0) << c.degrees;
+        if (c.applied) {
+            ASSERT_EQ(e.stack->count(), 1) << c.degrees;
+            EXPECT_EQ(e.stack->text(0), QStringLiteral("Trapez distort Objects"));
+            EXPECT_NE(bytesOf(*e.frame), before) << c.degrees;
+            EXPECT_NE(e.status(), refused) << c.degrees;
+        } else {
+            EXPECT_EQ(e.stack->count(), 0) << c.degrees;
+            EXPECT_EQ(bytesOf(*e.frame), before) << c.degrees;
+            EXPECT_EQ(e.status(), refused) << c.degrees;
+            if (c.degrees == 90)
+                e.w->statusBar()->grab().save(screenshotPath(QStringLiteral("trapezoid-refused-status")));
+        }
+        EXPECT_EQ(e.w->currentTool()->type(), 23) << c.degrees;
+    }
+}
+
 TEST(AnimationEditorTransformToolsTest, EscapeAndRightButtonRevertExactly)
 {
     Editor e;
