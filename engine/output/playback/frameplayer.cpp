@@ -129,32 +129,40 @@ void FramePlayer::addListener(FrameListener* listener)
 
 void FramePlayer::start()
 {
-    std::unique_lock<GatedSharedMutex> lock(m_lock);
+    // Registration runs outside the player's lock: a pass of a projector thread holds its source
+    // mutex and then takes the player's lock, so the manager must never be entered under it.
+    std::lock_guard<std::mutex> registration(m_registrationMutex);
+    ProjectorManager* manager;
     {
-        std::lock_guard<std::mutex> step(m_stepMutex);
-        m_restartPending = true;
-        m_audioResyncPending = true;
-    }
-    if (!m_running) {
+        std::unique_lock<GatedSharedMutex> lock(m_lock);
+        {
+            std::lock_guard<std::mutex> step(m_stepMutex);
+            m_restartPending = true;
+            m_audioResyncPending = true;
+        }
+        if (m_running)
+            return;
         m_running = true;
-        // Registered under the write lock: no thread renders this player yet.
-        if (m_manager)
-            m_manager->addSource(this);
+        manager = m_manager;
     }
+    if (manager)
+        manager->addSource(this);
+    m_registeredWith = manager;
 }
 
 void FramePlayer::stop()
 {
-    ProjectorManager* manager;
+    std::lock_guard<std::mutex> registration(m_registrationMutex);
     {
         std::unique_lock<GatedSharedMutex> lock(m_lock);
         if (!m_running)
             return;
         m_running = false;
-        manager = m_manager;
     }
-    if (manager)
+    // The manager it registered with, even when another was set meanwhile.
+    if (ProjectorManager* manager = m_registeredWith)
         manager->removeSource(this);
+    m_registeredWith = nullptr;
 }
 
 void FramePlayer::restart()
@@ -437,6 +445,7 @@ void FramePlayer::mixAudio(AudioBuffer& buffer)
 
 std::vector<std::string> FramePlayer::targetNames()
 {
+    std::shared_lock<GatedSharedMutex> lock(m_lock);
     std::vector<std::string> names;
     if (m_act) {
         if (ShowFileItem* busses = projectionBussesOf(m_act))
@@ -451,11 +460,13 @@ std::vector<std::string> FramePlayer::targetNames()
 
 Projector* FramePlayer::projector()
 {
+    std::shared_lock<GatedSharedMutex> lock(m_lock);
     return m_projector;
 }
 
 bool FramePlayer::hasAudio()
 {
+    std::shared_lock<GatedSharedMutex> lock(m_lock);
     return m_act != nullptr;
 }
 
