@@ -147,22 +147,23 @@ void FramePlayer::start()
     }
     if (manager)
         manager->addSource(this);
-    m_registeredWith = manager;
 }
 
 void FramePlayer::stop()
 {
     std::lock_guard<std::mutex> registration(m_registrationMutex);
+    ProjectorManager* manager;
     {
         std::unique_lock<GatedSharedMutex> lock(m_lock);
         if (!m_running)
             return;
         m_running = false;
+        // The current manager: an owner that sets none before its manager goes takes the
+        // registration with it.
+        manager = m_manager;
     }
-    // The manager it registered with, even when another was set meanwhile.
-    if (ProjectorManager* manager = m_registeredWith)
+    if (manager)
         manager->removeSource(this);
-    m_registeredWith = nullptr;
 }
 
 void FramePlayer::restart()

@@ -110,7 +110,6 @@ private:
     // Lock 1 of the order: keeps a start and a stop from two threads from registering a player
     // that is no longer running.
     std::mutex m_registrationMutex;
-    ProjectorManager* m_registeredWith = nullptr;  // guarded by m_registrationMutex
     // Lock 5 of the order.
     mutable GatedSharedMutex m_lock;
     FrameListenerList m_listeners;
