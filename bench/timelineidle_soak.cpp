@@ -10,7 +10,9 @@
 #include "app/shell/shellenvironment.h"
 #include "app/shell/vantorelmain.h"
 #include "app/showtree/showfilemodel.h"
+#include "app/timeline/editor/timelineeditor.h"
 #include "app/timeline/editor/vantorelmainservices.h"
+#include "engine/output/playback/transportclock.h"
 #include "app/timeline/items/timelinescroll.h"
 #include "app/timeline/stage/animateview.h"
 #include "engine/io/audio/devices/fake/audiobackend_fake.h"
@@ -269,12 +271,26 @@ int main(int argc, char** argv)
     } else {
         controller->handleMessage(copy);
         runEventLoop(500);
+        for (const QString& line : prompt.shown)
+            std::printf("demo: the program said \"%s\"\n", qPrintable(line));
         const int mapped = mapShowOnFirstProjector(*controller);
         std::printf("demo: the first projector maps %d of the show's busses\n", mapped);
         runEventLoop(300);
         if (!loop->isChecked())
             loop->trigger();
         play->trigger();
+        // The pause of the empty composition's phase outlives its Stop and the opening: release it.
+        auto* window = qobject_cast<TimeLine::TimeLineEditor*>(editor);
+        KX::TransportClock* clock = window ? window->clock() : nullptr;
+        if (clock && clock->held())
+            pause->trigger();
+        runEventLoop(300);
+        if (clock)
+            std::printf("demo: the clock is %s at %.2f s of %.2f s\n",
+                        clock->state() == KX::TransportClock::Stopped ? "stopped"
+                        : clock->held()                               ? "held"
+                                                                      : "playing",
+                        double(clock->position()) * 1e-6, double(clock->length()) * 1e-6);
         const Phase demoPlaying = measure(seconds, stagePaints, itemsPaints);
         QMenu* menu = nullptr;
         if (auto* bar = editor->findChild<QMenuBar*>())
