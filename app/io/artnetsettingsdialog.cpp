@@ -55,8 +55,12 @@ ArtNetSettingsDialog::ArtNetSettingsDialog(KX::ArtNet::ArtNetNode& node, QWidget
         connect(m_enables[i], &QCheckBox::toggled, this, &ArtNetSettingsDialog::updateSettings);
     }
     connect(&m_node, &KX::ArtNet::ArtNetNode::settingsChanged, this, &ArtNetSettingsDialog::setSettings);
+    m_opening = std::make_unique<KX::ArtNet::ArtNetSettings>();
+    m_opening->copyData(m_node.settings());
     setSettings();
 }
+
+ArtNetSettingsDialog::~ArtNetSettingsDialog() = default;
 
 void ArtNetSettingsDialog::buildForm()
 {
@@ -166,5 +170,20 @@ void ArtNetSettingsDialog::updateSettings()
     m_node.setSettings(settings);
     m_node.setEnabled(settings.isEnabled());
     m_node.sendPollReply();
+    m_applied = true;
     m_updating = false;
+}
+
+void ArtNetSettingsDialog::reject()
+{
+    // Untouched, the dialog leaves alone what the network may have changed meanwhile.
+    if (m_applied && m_opening) {
+        m_updating = true;
+        m_node.setSettings(*m_opening);
+        m_node.setEnabled(m_opening->isEnabled());
+        m_node.sendPollReply();
+        m_applied = false;
+        m_updating = false;
+    }
+    QDialog::reject();
 }

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
@@ -15,9 +17,10 @@ class ArtNetSettings;
 } // namespace KX
 
 // Edits the running Art-Net node's settings live: every change is applied to the node at once,
-// which re-binds or closes its socket and announces itself with a poll reply. OK and Cancel only
-// close; nothing is undone. While the dialog is open, an ArtAddress or ArtInput that the node
-// accepts from the network shows in the fields through the node's settingsChanged.
+// which re-binds or closes its socket and announces itself with a poll reply. OK keeps what was
+// applied; Cancel puts back the settings (and the Node switch) the node had when the dialog
+// opened. While the dialog is open, an ArtAddress or ArtInput that the node accepts from the
+// network shows in the fields through the node's settingsChanged.
 class ArtNetSettingsDialog : public QDialog
 {
     Q_OBJECT
@@ -25,10 +28,12 @@ class ArtNetSettingsDialog : public QDialog
   public:
     // The node is not owned and outlives the dialog.
     ArtNetSettingsDialog(KX::ArtNet::ArtNetNode& node, QWidget* parent = nullptr);
+    ~ArtNetSettingsDialog() override;
 
   public slots:
     void setSettings();
     void updateSettings();
+    void reject() override;
 
   private:
     void buildForm();
@@ -36,6 +41,9 @@ class ArtNetSettingsDialog : public QDialog
     void readSettings(KX::ArtNet::ArtNetSettings& settings) const;
 
     KX::ArtNet::ArtNetNode& m_node;
+    // The node's settings when the dialog opened, and whether the dialog has changed them since.
+    std::unique_ptr<KX::ArtNet::ArtNetSettings> m_opening;
+    bool m_applied = false;
     // Keeps filling the form from writing the half-filled form back, and the reverse.
     bool m_updating = false;
     QGroupBox* m_nodeBox = nullptr;

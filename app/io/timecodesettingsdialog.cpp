@@ -160,6 +160,8 @@ void TimeCodeSettingsDialog::fillFromController()
         return;
     }
     KX::TimeCodeController& c = *m_controller;
+    m_opening = {c.rate().mode(), c.rate().offset(), c.source(), c.sendMTC(), c.sendLTC(), c.sendArtNetTC(),
+                 c.mtcInDevice(), c.mtcOutDevice(), c.ltcInDevice(), c.ltcOutDevice()};
     m_rate->setCurrentIndex(m_rate->findData(c.rate().mode()));
     connect(m_rate, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &TimeCodeSettingsDialog::timeCodeTypeChanged);
@@ -188,6 +190,35 @@ void TimeCodeSettingsDialog::fillFromController()
     connect(m_mtcOutDevice, changed, this, &TimeCodeSettingsDialog::mtcOutDeviceChanged);
     connect(m_ltcIn, changed, this, &TimeCodeSettingsDialog::ltcInDeviceChanged);
     connect(m_ltcOutDevice, changed, this, &TimeCodeSettingsDialog::ltcOutDeviceChanged);
+}
+
+// Only what differs is set again: each setter reopens the inputs and outputs.
+void TimeCodeSettingsDialog::reject()
+{
+    if (KX::TimeCodeController* c = m_controller) {
+        const Opening& o = m_opening;
+        if (c->rate().mode() != o.mode)
+            c->rate().setMode(o.mode);
+        if (c->rate().offset() != o.offset)
+            c->rate().setOffset(o.offset);
+        if (c->mtcInDevice() != o.mtcIn)
+            c->setMtcInDevice(o.mtcIn);
+        if (c->mtcOutDevice() != o.mtcOut)
+            c->setMtcOutDevice(o.mtcOut);
+        if (c->ltcInDevice() != o.ltcIn)
+            c->setLtcInDevice(o.ltcIn);
+        if (c->ltcOutDevice() != o.ltcOut)
+            c->setLtcOutDevice(o.ltcOut);
+        if (c->source() != o.source)
+            c->setSource(o.source);
+        if (c->sendMTC() != o.sendMTC)
+            c->setSendMTC(o.sendMTC);
+        if (c->sendLTC() != o.sendLTC)
+            c->setSendLTC(o.sendLTC);
+        if (c->sendArtNetTC() != o.sendArtNetTC)
+            c->setSendArtNetTC(o.sendArtNetTC);
+    }
+    QDialog::reject();
 }
 
 void TimeCodeSettingsDialog::timeCodeTypeChanged(int index)

@@ -2,6 +2,9 @@
 
 #include <QDialog>
 
+#include <cstdint>
+#include <string>
+
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -15,8 +18,9 @@ class TimeCodeController;
 namespace TimeLine {
 
 // The modal timecode settings dialog: rate and offset, the source with its input device, and the
-// outputs with their devices. Every change goes to the controller at once; OK and Cancel only
-// close. Device lists come from the process's MIDI and audio registries (empty without them).
+// outputs with their devices. Every change goes to the controller at once; OK keeps it, Cancel
+// puts back what the controller had when the dialog opened. Device lists come from the process's
+// MIDI and audio registries (empty without them).
 class TimeCodeSettingsDialog : public QDialog
 {
     Q_OBJECT
@@ -24,6 +28,9 @@ class TimeCodeSettingsDialog : public QDialog
   public:
     // controller: the application's; null shows the dialog with every control disabled.
     TimeCodeSettingsDialog(QWidget* parent, KX::TimeCodeController* controller);
+
+  public slots:
+    void reject() override;
 
   private slots:
     void timeCodeOffsetChanged();
@@ -38,7 +45,20 @@ class TimeCodeSettingsDialog : public QDialog
     void buildForm();
     void fillFromController();
 
+    // What Cancel puts back.
+    struct Opening
+    {
+        int32_t mode = 0;
+        int64_t offset = 0;
+        int32_t source = 0;
+        bool sendMTC = false;
+        bool sendLTC = false;
+        bool sendArtNetTC = false;
+        std::string mtcIn, mtcOut, ltcIn, ltcOut;
+    };
+
     KX::TimeCodeController* m_controller = nullptr;
+    Opening m_opening;
     QComboBox* m_rate = nullptr;
     QTimeEdit* m_offset = nullptr;
     QButtonGroup* m_sources = nullptr;

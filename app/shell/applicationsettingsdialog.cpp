@@ -286,16 +286,30 @@ void ApplicationSettingsDialog::accept()
     QDialog::accept();
 }
 
+void ApplicationSettingsDialog::reject()
+{
+    if (m_audioOutChanged && m_context.setAudioOutDevice)
+        m_context.setAudioOutDevice(m_context.audioOutDevice);
+    if (m_audioInChanged && m_context.setAudioInDevice)
+        m_context.setAudioInDevice(m_context.audioInDevice);
+    m_audioOutChanged = m_audioInChanged = false;
+    QDialog::reject();
+}
+
 void ApplicationSettingsDialog::audioOutDeviceChanged(int index)
 {
-    if (m_context.setAudioOutDevice)
+    if (m_context.setAudioOutDevice) {
         m_context.setAudioOutDevice(m_audioOut->itemData(index).toString());
+        m_audioOutChanged = true;
+    }
 }
 
 void ApplicationSettingsDialog::audioInDeviceChanged(int index)
 {
-    if (m_context.setAudioInDevice)
+    if (m_context.setAudioInDevice) {
         m_context.setAudioInDevice(m_audioIn->itemData(index).toString());
+        m_audioInChanged = true;
+    }
 }
 
 // The network's text reaches the view as plain text only: append() would guess whether escaped

@@ -31,7 +31,8 @@ class TimelineOsc;
 
 // The program-wide preferences: interface language, the update check, the audio devices, the OSC
 // receiver with the timeline remote, and two network values. The audio choices take effect at
-// once (Cancel keeps them); everything else on OK; a changed language at the next start.
+// once (Cancel puts back the ones the dialog opened with); everything else on OK; a changed
+// language at the next start.
 class ApplicationSettingsDialog : public QDialog
 {
     Q_OBJECT
@@ -65,6 +66,7 @@ class ApplicationSettingsDialog : public QDialog
 
   public slots:
     void accept() override;
+    void reject() override;
     void audioInDeviceChanged(int index);
     void audioOutDeviceChanged(int index);
     void oscReceived(QString path, std::vector<KX::OSC::OscArgument> arguments);
@@ -77,6 +79,9 @@ class ApplicationSettingsDialog : public QDialog
 
     UserPrompt& m_prompt;
     Context m_context;
+    // The audio choices were changed while the dialog was open.
+    bool m_audioOutChanged = false;
+    bool m_audioInChanged = false;
     std::unique_ptr<QSettings> m_ownSettings;
     QComboBox* m_language = nullptr;
     QCheckBox* m_updateCheck = nullptr;

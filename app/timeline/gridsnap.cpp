@@ -1,5 +1,6 @@
 #include "app/timeline/gridsnap.h"
 
+#include "engine/base/saturating.h"
 #include "engine/model/timeline/act.h"
 
 #include <cmath>
@@ -132,6 +133,27 @@ int64_t GridSnap::snapTime(int64_t t) const
     const double offset = std::trunc(double(q) * double(s));
     const double snapped = double(base) + offset;
     return fitsInt64(snapped) ? static_cast<int64_t>(snapped) : t;
+}
+
+int64_t GridSnap::snapShift(int64_t raw) const
+{
+    // A grid that snapTime leaves alone does not shift by steps either.
+    if (!snapEnabled || !std::isfinite(gridOffset))
+        return raw;
+    if (musicalGrid) {
+        const double step = musicalStep();
+        if (!(step > 0.0))
+            return raw;
+        // round and trunc are odd functions: a shift back is the shift forth negated.
+        const double shift = std::trunc(std::round(double(raw) / step) * step);
+        return fitsInt64(shift) ? static_cast<int64_t>(shift) : raw;
+    }
+    const int64_t s = gridStep;
+    if (s <= 0)
+        return raw;
+    const KX::Int128 distance = raw < 0 ? -KX::Int128(raw) : KX::Int128(raw);
+    const KX::Int128 steps = (distance + s / 2) / s;
+    return KX::saturateToInt64(raw < 0 ? -steps * s : steps * s);
 }
 
 } // namespace TimeLine

@@ -30,6 +30,10 @@ struct GridSnap
 
     // The nearest grid point by the grid's rounding rule; t itself when snapping is off.
     int64_t snapTime(int64_t t) const;
+    // The shift of an item move whose pointer travelled `raw` µs: the nearest whole number of
+    // grid steps, halves away from zero, so a move and the move back over the same distance
+    // cancel wherever the item and the pointer lie; raw itself when snapping is off.
+    int64_t snapShift(int64_t raw) const;
     // The musical grid's step in µs: 240000000 / (tempo x subdivision); 0 when it has none.
     double musicalStep() const;
 

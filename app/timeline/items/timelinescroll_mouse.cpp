@@ -190,7 +190,9 @@ void TimeLineScroll::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     if (m_dragLeft && m_dragRight) {
-        const int64_t dt = snapTime(timeAtX(p.x())) - snapTime(m_pressTime);
+        // The pointer's distance in whole grid steps: a drag back over the same distance cancels
+        // it, wherever the item lies against the grid.
+        const int64_t dt = m_grid.snapShift(widthToDuration(KX::saturateToInt(int64_t(p.x()) - m_pressPos.x())));
         if (!m_dragStarted) {
             if (dt == 0 && drow == 0)
                 return;
@@ -268,7 +270,7 @@ void TimeLineScroll::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     if (m_dragLeft && m_dragRight) {
-        const int64_t dt = snapTime(timeAtX(p.x())) - snapTime(m_pressTime);
+        const int64_t dt = m_grid.snapShift(widthToDuration(KX::saturateToInt(int64_t(p.x()) - m_pressPos.x())));
         if (m_dragStarted || dt != 0 || drow != 0) {
             if (!m_dragStarted)
                 beginItemDrag();

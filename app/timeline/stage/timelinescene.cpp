@@ -246,12 +246,25 @@ void TimeLineScene::frameMayHaveChanged()
 
 void TimeLineScene::playheadMoved()
 {
+    // The stage view paints at the display's pace, not at every tick of the transport: it asks
+    // stageFrameChanges when a frame is due.
+    bool paced = false;
+    for (QGraphicsView* view : views())
+        if (auto* stage = qobject_cast<AnimateView*>(view)) {
+            stage->requestFrame();
+            paced = true;
+        }
+    if (!paced && stageFrameChanges())
+        update();
+}
+
+bool TimeLineScene::stageFrameChanges()
+{
     bool shown = false;
     for (const QGraphicsView* view : views())
         shown = shown || view->isVisible();
     // Hidden, an update costs nothing; the frame is rendered when the stage is shown again.
-    if (!shown || m_frameItem->frameChangesAt(m_host ? m_host->playheadPosition() : 0))
-        update();
+    return !shown || m_frameItem->frameChangesAt(m_host ? m_host->playheadPosition() : 0);
 }
 
 // --- Icons ------------------------------------------------------------------------------------

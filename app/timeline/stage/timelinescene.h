@@ -70,6 +70,9 @@ class TimeLineScene : public QGraphicsScene
     KX::ShowFileItem* editedClip() const { return m_editedClip; }
     // The display tick moved the playhead: the stage is repainted, unless its frame stays empty.
     void playheadMoved();
+    // Whether a repaint at the playhead shows anything new: false while an empty frame stays
+    // empty on a shown stage.
+    bool stageFrameChanges();
     QWidget* itemsView() const { return m_itemsView; }
     // The projector setup the stage shows and edits; null without a document.
     KX::Projectors* projectorSetup() const;

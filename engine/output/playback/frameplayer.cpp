@@ -129,28 +129,37 @@ void FramePlayer::addListener(FrameListener* listener)
 
 void FramePlayer::start()
 {
-    std::unique_lock<GatedSharedMutex> lock(m_lock);
+    // Registration runs outside the player's lock: a pass of a projector thread holds its source
+    // mutex and then takes the player's lock, so the manager must never be entered under it.
+    std::lock_guard<std::mutex> registration(m_registrationMutex);
+    ProjectorManager* manager;
     {
-        std::lock_guard<std::mutex> step(m_stepMutex);
-        m_restartPending = true;
-        m_audioResyncPending = true;
-    }
-    if (!m_running) {
+        std::unique_lock<GatedSharedMutex> lock(m_lock);
+        {
+            std::lock_guard<std::mutex> step(m_stepMutex);
+            m_restartPending = true;
+            m_audioResyncPending = true;
+        }
+        if (m_running)
+            return;
         m_running = true;
-        // Registered under the write lock: no thread renders this player yet.
-        if (m_manager)
-            m_manager->addSource(this);
+        manager = m_manager;
     }
+    if (manager)
+        manager->addSource(this);
 }
 
 void FramePlayer::stop()
 {
+    std::lock_guard<std::mutex> registration(m_registrationMutex);
     ProjectorManager* manager;
     {
         std::unique_lock<GatedSharedMutex> lock(m_lock);
         if (!m_running)
             return;
         m_running = false;
+        // The current manager: an owner that sets none before its manager goes takes the
+        // registration with it.
         manager = m_manager;
     }
     if (manager)
@@ -437,6 +446,7 @@ void FramePlayer::mixAudio(AudioBuffer& buffer)
 
 std::vector<std::string> FramePlayer::targetNames()
 {
+    std::shared_lock<GatedSharedMutex> lock(m_lock);
     std::vector<std::string> names;
     if (m_act) {
         if (ShowFileItem* busses = projectionBussesOf(m_act))
@@ -451,11 +461,13 @@ std::vector<std::string> FramePlayer::targetNames()
 
 Projector* FramePlayer::projector()
 {
+    std::shared_lock<GatedSharedMutex> lock(m_lock);
     return m_projector;
 }
 
 bool FramePlayer::hasAudio()
 {
+    std::shared_lock<GatedSharedMutex> lock(m_lock);
     return m_act != nullptr;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/output/playback/framelistener.h"
+#include "engine/output/playback/gatedsharedmutex.h"
 #include "engine/output/playback/outputsource.h"
 #include "engine/output/playback/transportdevice.h"
 
@@ -8,8 +9,6 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
-#include "engine/output/playback/gatedsharedmutex.h"
-
 #include <shared_mutex>
 #include <string>
 #include <vector>
@@ -30,9 +29,21 @@ class TransportClock;
 // region's output geometry and joins the regions with blank moves.
 //
 // Projector threads render, the audio thread mixes and the fixture manager asks for presets
-// under the read side of the player's lock; setters run on the main thread under the write side.
-// The sequence stepping state changes during renders and is kept under a mutex of its own, so
-// each step is taken once per elapsed period however many threads render.
+// under the read side of the player's lock; setters take the write side. The sequence stepping
+// state changes during renders and is kept under a mutex of its own, so each step is taken once
+// per elapsed period however many threads render.
+//
+// Lock order of playback, outermost first; every path takes them in this order:
+//   1. a player's registration mutex (start and stop, on any thread),
+//   2. the projector manager's mutex,
+//   3. a projector thread's source mutex, or the audio thread's mutex,
+//   4. a projector thread's render mutex,
+//   5. a player's read-write lock (renders, mixing, presets, target names),
+//   6. a player's step mutex.
+// So start and stop call the manager outside the player's lock, and the manager may ask a
+// player for its targets or its preset under its own mutex. The show trees' read locks are
+// taken inside the player's lock for content, and by a pass before its source mutex; read locks
+// nest on one thread, and no path waits for a write lock while holding any lock above.
 class FramePlayer : public TransportDevice, public OutputSource
 {
 public:
@@ -96,6 +107,10 @@ private:
                        std::unique_ptr<Frame> visible);
     Frame* frameDueLocked(int64_t time);
 
+    // Lock 1 of the order: keeps a start and a stop from two threads from registering a player
+    // that is no longer running.
+    std::mutex m_registrationMutex;
+    // Lock 5 of the order.
     mutable GatedSharedMutex m_lock;
     FrameListenerList m_listeners;
     ProjectorManager* m_manager = nullptr;
@@ -109,7 +124,7 @@ private:
     std::string m_targetName;
     std::vector<uint32_t> m_frameOrder;
 
-    // Changed by render passes; guarded by m_stepMutex.
+    // Changed by render passes; guarded by m_stepMutex (lock 6 of the order).
     mutable std::mutex m_stepMutex;
     int64_t m_startTime = 0;
     int64_t m_lastStepTime = 0;

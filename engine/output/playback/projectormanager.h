@@ -27,8 +27,11 @@ class Preset;
 // thread running for every projector that has something to show, plus the audio thread while a
 // source has audio. Reports through the running callback whether any projector thread exists.
 //
-// Every operation runs on the main thread. The mutex guards the folder, the sources and the
-// threads; threads are joined under it (a pass never takes it), never inside a model
+// Operations may be called from any thread (a player's start and stop reach them from the
+// thread that plays). The mutex guards the folder, the sources and the threads; it is lock 2 of
+// the playback lock order (frameplayer.h): a player's lock is never held when it is taken, and
+// under it the manager takes a thread's source or render mutex and a player's read lock (its
+// targets, its preset). Threads are joined under it (a pass never takes it), never inside a model
 // notification (projectorsInserted, projectorsAboutToBeRemoved, projectorMappingsChanged),
 // which comes under the tree's write lock that a pass may be waiting for: a thread that loses
 // its projector or its last source there is only told to end, and joined by the next source

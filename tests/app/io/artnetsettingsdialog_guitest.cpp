@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
+#include <functional>
 #include <memory>
 
 using KX::ArtNet::ArtNetNode;
@@ -114,10 +115,107 @@ TEST_F(ArtNetSettingsDialogTest, EveryEditIsAppliedAtOnceAndAnnounced)
     EXPECT_TRUE(node->hasSocket());
     EXPECT_GE(pollReplies(), 1);
 
-    // Cancel undoes nothing.
-    dialog->reject();
+    // OK keeps what was applied.
+    dialog->accept();
     EXPECT_EQ(node->settings().outputUniverse(0), 9);
+    EXPECT_EQ(node->settings().shortName(), "Stage Right");
     EXPECT_TRUE(node->settings().isEnabled());
+    EXPECT_TRUE(node->hasSocket());
+}
+
+// Every kind of edit, then Cancel: the node is as it was before the dialog opened, the Node
+// switch included, and says so on the network.
+TEST(ArtNetSettingsDialogCancel, PutsBackTheNodeAsItWasBeforeTheDialog)
+{
+    struct Case
+    {
+        const char* name;
+        bool enabledBefore;
+        std::function<void(ArtNetSettingsDialog&)> edit;
+    };
+    const auto box = [](ArtNetSettingsDialog& d, const char* name) {
+        return d.findChild<QGroupBox*>(QLatin1String(name));
+    };
+    const auto spin = [](ArtNetSettingsDialog& d, const char* name) {
+        return d.findChild<QSpinBox*>(QLatin1String(name));
+    };
+    const Case cases[] = {
+        {"node switched off", true, [&](ArtNetSettingsDialog& d) { box(d, "groupBoxNode")->setChecked(false); }},
+        {"node switched on", false, [&](ArtNetSettingsDialog& d) { box(d, "groupBoxNode")->setChecked(true); }},
+        {"off and on again", true,
+         [&](ArtNetSettingsDialog& d) {
+             box(d, "groupBoxNode")->setChecked(false);
+             box(d, "groupBoxNode")->setChecked(true);
+         }},
+        {"universes and net", true,
+         [&](ArtNetSettingsDialog& d) {
+             spin(d, "spinBoxNet")->setValue(100);
+             spin(d, "spinBoxInput1")->setValue(15);
+             spin(d, "spinBoxOutput4")->setValue(2);
+             d.findChild<QCheckBox*>(QStringLiteral("checkBoxEnable4"))->setChecked(false);
+         }},
+        {"names, then the node off", true,
+         [&](ArtNetSettingsDialog& d) {
+             QLineEdit* name = d.findChild<QLineEdit*>(QStringLiteral("lineEditNameLong"));
+             name->setText(QStringLiteral("Somewhere else"));
+             emit name->editingFinished();
+             box(d, "groupBoxNode")->setChecked(false);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KXTest::RecordingDatagramNetwork network;
+        KX::DeviceRegistry registry;
+        ArtNetNode::Options options;
+        options.makeSocket = network.maker();
+        options.broadcastTargets = [] { return std::vector<QHostAddress>{QHostAddress(QStringLiteral("127.255.255.255"))}; };
+        options.localAddresses = [] { return std::vector<QHostAddress>{}; };
+        options.log = [](const std::string&) {};
+        ArtNetNode node(&registry, options);
+        ArtNetSettings before;
+        before.setEnabled(c.enabledBefore);
+        before.setShortName("Stage Left");
+        before.setLongName("Vantorel stage left");
+        before.setNet(3);
+        before.setInputUniverse(0, 5);
+        before.setOutputUniverse(3, 9);
+        before.setOutputEnabled(3, true);
+        node.setSettings(before);
+        node.setEnabled(c.enabledBefore);
+        {
+            ArtNetSettingsDialog dialog(node);
+            c.edit(dialog);
+            network.clearSent();
+            dialog.reject();
+        }
+        EXPECT_EQ(node.settings().isEnabled(), c.enabledBefore);
+        EXPECT_EQ(node.hasSocket(), c.enabledBefore);
+        EXPECT_EQ(node.settings().shortName(), "Stage Left");
+        EXPECT_EQ(node.settings().longName(), "Vantorel stage left");
+        EXPECT_EQ(node.settings().net(), 3);
+        EXPECT_EQ(node.settings().inputUniverse(0), 5);
+        EXPECT_EQ(node.settings().outputUniverse(3), 9);
+        EXPECT_TRUE(node.settings().isOutputEnabled(3));
+        // A node that is on again announces the settings it is back to.
+        bool announced = false;
+        for (const auto& sent : network.sent())
+            announced = announced || (sent.data.size() > 9 && uint8_t(sent.data[8]) == 0x00 && uint8_t(sent.data[9]) == 0x21);
+        EXPECT_EQ(announced, c.enabledBefore);
+    }
+}
+
+// Cancel on an untouched dialog keeps what the network changed while it was open.
+TEST_F(ArtNetSettingsDialogTest, CancelWithoutEditsKeepsAnArtAddressFromTheNetwork)
+{
+    node->setAcceptRemoteConfiguration(true);
+    KXTest::AddressFields f;
+    f.netSwitch = 0x85;
+    f.shortName = "Desk";
+    ASSERT_TRUE(network.deliver(KXTest::artAddress(f), Peer));
+    dialog->reject();
+    EXPECT_EQ(node->settings().net(), 5);
+    EXPECT_EQ(node->settings().shortName(), "Desk");
+    EXPECT_TRUE(node->hasSocket());
 }
 
 TEST_F(ArtNetSettingsDialogTest, FollowsAnArtAddressFromTheNetwork)

@@ -92,9 +92,41 @@ TEST_F(TimeCodeSettingsTest, ChangesReachTheControllerAtOnce)
     widget<QCheckBox>(dialog, "checkBoxArtNetTx")->setChecked(true);
     EXPECT_TRUE(controller->sendArtNetTC());
 
-    // Cancel keeps what was changed.
-    dialog.reject();
+    // OK keeps what was changed.
+    dialog.accept();
     EXPECT_EQ(controller->source(), TimeCodeController::SourceMtc);
+    EXPECT_EQ(controller->rate().offset(), 3600000000);
+}
+
+// Every control changed, then Cancel: the controller is as it was before the dialog opened.
+TEST_F(TimeCodeSettingsTest, CancelPutsBackEverySettingTheDialogChanged)
+{
+    controller->setSource(TimeCodeController::SourceArtNet);
+    controller->rate().setMode(KX::TimeCodeRate::Fps30);
+    controller->rate().setOffset(7200000000);
+    controller->setMtcInDevice("MTC In");
+    controller->setSendLTC(true);
+    TimeCodeSettingsDialog dialog(nullptr, controller.get());
+
+    widget<QComboBox>(dialog, "comboBoxMTCInDevice")->setCurrentIndex(1);
+    widget<QCheckBox>(dialog, "checkBoxMTCTx")->setChecked(true);
+    widget<QComboBox>(dialog, "comboBoxTimeCodeType")->setCurrentIndex(KX::TimeCodeRate::Fps25);
+    widget<QTimeEdit>(dialog, "timeEditTimeCodeOffset")->setTime(QTime(1, 0));
+    widget<QCheckBox>(dialog, "checkBoxArtNetTx")->setChecked(true);
+    widget<QCheckBox>(dialog, "checkBoxLTCTx")->setChecked(false);
+    widget<QRadioButton>(dialog, "radioButtonNoneRx")->click();
+    ASSERT_EQ(controller->source(), TimeCodeController::SourceNone);
+    ASSERT_TRUE(controller->sendMTC());
+
+    dialog.reject();
+    EXPECT_EQ(controller->source(), TimeCodeController::SourceArtNet);
+    EXPECT_EQ(controller->rate().mode(), KX::TimeCodeRate::Fps30);
+    EXPECT_EQ(controller->rate().offset(), 7200000000);
+    EXPECT_EQ(controller->mtcInDevice(), "MTC In");
+    EXPECT_EQ(controller->mtcOutDevice(), "");
+    EXPECT_FALSE(controller->sendMTC());
+    EXPECT_TRUE(controller->sendLTC());
+    EXPECT_FALSE(controller->sendArtNetTC());
 }
 
 TEST_F(TimeCodeSettingsTest, TheFormHoldsFiveSourcesThreeOutputsAndTheDeviceLists)

@@ -162,13 +162,37 @@ TEST_F(ApplicationSettingsContextTest, AudioListsKeepAMissingDeviceAndApplyAtOnc
     auto* in = widget<QComboBox>(dialog, "comboBoxAudioInDevice");
     EXPECT_EQ(in->count(), 3);
     EXPECT_EQ(in->currentData().toString(), QStringLiteral("default"));
-    // Showing the choices changed nothing; picking "none" does at once, and Cancel keeps it.
+    // Showing the choices changed nothing; picking "none" does at once, and OK keeps it.
     EXPECT_TRUE(outChoices.isEmpty());
     out->setCurrentIndex(0);
     in->setCurrentIndex(2);
-    dialog.reject();
     EXPECT_EQ(outChoices, QStringList{QString()});
     EXPECT_EQ(inChoices, QStringList{QStringLiteral("Mic [ALSA]")});
+    dialog.accept();
+    EXPECT_EQ(outChoices, QStringList{QString()});
+    EXPECT_EQ(inChoices, QStringList{QStringLiteral("Mic [ALSA]")});
+}
+
+// Cancel puts back the devices the dialog opened with, and only those that were changed.
+TEST_F(ApplicationSettingsContextTest, CancelPutsBackTheAudioDevicesItOpenedWith)
+{
+    {
+        ApplicationSettingsDialog dialog(prompt, context());
+        widget<QComboBox>(dialog, "comboBoxAudioOutDevice")->setCurrentIndex(2);
+        widget<QComboBox>(dialog, "comboBoxAudioOutDevice")->setCurrentIndex(0);
+        dialog.reject();
+    }
+    EXPECT_EQ(outChoices, (QStringList{QStringLiteral("Speakers [ALSA]"), QString(), QStringLiteral("Gone [ALSA]")}));
+    EXPECT_TRUE(inChoices.isEmpty());
+
+    outChoices.clear();
+    {
+        ApplicationSettingsDialog dialog(prompt, context());
+        widget<QComboBox>(dialog, "comboBoxAudioInDevice")->setCurrentIndex(0);
+        dialog.reject();
+    }
+    EXPECT_TRUE(outChoices.isEmpty());
+    EXPECT_EQ(inChoices, (QStringList{QString(), QStringLiteral("default")}));
 }
 
 TEST_F(ApplicationSettingsContextTest, StoredValuesAreHeldToTheirRangesOnOk)

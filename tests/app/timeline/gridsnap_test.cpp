@@ -228,3 +228,63 @@ TEST(GridSnap, LinesLieOnTheSnapPoints)
 }
 
 } // namespace
+
+namespace {
+
+struct ShiftCase
+{
+    GridSnap grid;
+    int64_t raw;
+    int64_t shift;
+};
+
+TEST(GridSnap, ShiftsAreWholeStepsAndAShiftBackCancelsIt)
+{
+    GridSnap off;
+    const GridSnap step = timeGrid(100000, 0.0);
+    const GridSnap odd = timeGrid(333333, 0.4);
+    const GridSnap quarter = musical(120.0, 4, 0.0); // 500000 µs
+    const GridSnap thirds = musical(130.0, 3, 0.1);  // 615384.6 µs
+    const ShiftCase cases[] = {
+        {off, 0, 0},
+        {off, 12345, 12345},
+        {off, -7, -7},
+        {step, 0, 0},
+        {step, 49999, 0},
+        {step, 50000, 100000}, // a half step goes away from zero, both ways
+        {step, 149999, 100000},
+        {step, 150000, 200000},
+        {step, 3600000, 3600000},
+        {odd, 166666, 0},
+        {odd, 166667, 333333},
+        {odd, 1000000, 999999},
+        {quarter, 249999, 0},
+        {quarter, 250000, 500000},
+        {quarter, 1250000, 1500000},
+        {quarter, 3600000, 3500000},
+        {thirds, 307693, 615384},
+        {thirds, 1000000, 1230769},
+    };
+    for (const ShiftCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "musical " << c.grid.musicalGrid << " step " << c.grid.gridStep
+                                        << " raw " << c.raw);
+        EXPECT_EQ(c.grid.snapShift(c.raw), c.shift);
+        EXPECT_EQ(c.grid.snapShift(-c.raw), -c.shift);
+    }
+}
+
+TEST(GridSnap, ShiftsOfGridsWithoutAStepOrOfFarTimesStayDefined)
+{
+    GridSnap none = timeGrid(0, 0.0);
+    EXPECT_EQ(none.snapShift(12345), 12345);
+    GridSnap nan = timeGrid(100000, std::nan(""));
+    EXPECT_EQ(nan.snapShift(12345), 12345);
+    GridSnap silent = musical(0.0, 4, 0.0);
+    EXPECT_EQ(silent.snapShift(-5), -5);
+    const GridSnap step = timeGrid(100000, 0.0);
+    const int64_t far = std::numeric_limits<int64_t>::max();
+    EXPECT_EQ(step.snapShift(far), far);
+    EXPECT_EQ(step.snapShift(std::numeric_limits<int64_t>::min()), std::numeric_limits<int64_t>::min());
+}
+
+} // namespace

@@ -163,12 +163,12 @@ double AudioDevice::defaultSampleRate() const
 
 size_t AudioDevice::freeBytes(uint32_t writePos, uint32_t readPos) const
 {
-    return size_t(readPos) + (writePos < readPos ? 0 : m_ringSize) - writePos - 1;
+    return size_t(readPos) + (writePos < readPos ? 0u : m_ringSize.load()) - writePos - 1;
 }
 
 size_t AudioDevice::availableBytes(uint32_t writePos, uint32_t readPos) const
 {
-    return size_t(writePos) - readPos + (writePos < readPos ? m_ringSize : 0);
+    return size_t(writePos) - readPos + (writePos < readPos ? m_ringSize.load() : 0u);
 }
 
 void AudioDevice::copyIn(uint32_t pos, const uint8_t* from, size_t bytes)

@@ -68,7 +68,7 @@ class AudioDevice
     double sampleRate() const { return m_sampleRate; }
     int32_t channels() const { return m_channels; }
     int32_t bytesPerFrame() const { return m_bytesPerFrame; }
-    uint32_t ringSize() const { return m_ringSize; }
+    uint32_t ringSize() const { return m_ringSize.load(); }
     // Whole frames in the ring now (written and not yet consumed); 0 without a stream.
     uint32_t queuedFrames() const;
 
@@ -110,7 +110,8 @@ class AudioDevice
     std::atomic<uint32_t> m_writePos{0};
     std::atomic<uint32_t> m_readPos{0};
     std::unique_ptr<uint8_t[]> m_ring;
-    uint32_t m_ringSize = 0;
+    // Written by open and close on the thread that plays; read by callers on any thread.
+    std::atomic<uint32_t> m_ringSize{0};
     // Conversion of whole frames between buffer and stream format; the blocking side only.
     std::vector<uint8_t> m_scratch;
 };

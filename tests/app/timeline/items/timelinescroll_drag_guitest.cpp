@@ -333,13 +333,15 @@ TEST(TimeLineScrollDrag, ItemsKeepOrTakeTheirPlaceAmongTheirNeighbours)
 
 TEST(TimeLineScrollDrag, SnappedMovesSnapBothEnds)
 {
-    // A 100 ms grid at 10 ms a column: the press and the mouse both snap.
+    // A 100 ms grid at 10 ms a column: the pointer's distance goes to the nearest whole step
+    // (halves away from zero), wherever the press was.
     struct Case
     {
         int pressX, mouseX;
         int64_t moved;
     };
-    const Case cases[] = {{100, 114, 100 * ms}, {100, 115, 200 * ms}, {104, 118, 200 * ms}};
+    const Case cases[] = {{100, 114, 100 * ms}, {100, 115, 200 * ms}, {104, 118, 100 * ms}, {104, 119, 200 * ms},
+                          {150, 135, -200 * ms}};
     for (const Case& c : cases) {
         ItemsFixture f(10 * s);
         f.w.act->snapToGrid = true;

@@ -10,6 +10,7 @@
 
 #include <QOpenGLWidget>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 
 using TimeLine::AnimateView;
@@ -68,6 +69,46 @@ TEST(AnimateView, GLViewportShowsTheStage)
     // Moving the view to another parent makes a new context; the background is rebuilt.
     view.recreateBackgroundItem();
     EXPECT_NE(scene.backgroundItem(), nullptr);
+}
+
+// An OpenGL frame is in flight until it was swapped: ticks meanwhile paint nothing more, and the
+// newest request is painted after it.
+TEST(AnimateView, AFrameIsNotPaintedWhileThePreviousOneIsOnItsWayToTheScreen)
+{
+    if (!AnimateView::openGLAvailable())
+        GTEST_SKIP() << "no OpenGL context can be made on this display";
+    KXStageTest::CircleDocument document;
+    KXStageTest::FakeStageHost host;
+    host.position = 2 * KXTimelineTest::s;
+    TimeLineScene scene(nullptr, nullptr);
+    scene.setHost(&host);
+    scene.setAct(document.act);
+    AnimateView view;
+    ASSERT_TRUE(view.usesOpenGL());
+    auto* gl = qobject_cast<QOpenGLWidget*>(view.viewport());
+    ASSERT_NE(gl, nullptr);
+    view.setScene(&scene);
+    view.resize(300, 300);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QSignalSpy swapped(gl, &QOpenGLWidget::frameSwapped);
+    QTest::qWait(100);
+
+    scene.playheadMoved();
+    view.frameTick();
+    EXPECT_TRUE(view.paintInFlight());
+    // Asked again before the first one reached the screen: that tick is skipped.
+    host.position += 40000;
+    scene.playheadMoved();
+    view.frameTick();
+    EXPECT_TRUE(view.frameRequested());
+    swapped.clear();
+    ASSERT_TRUE(swapped.wait(5000));
+    EXPECT_FALSE(view.paintInFlight());
+    // The frame timer paints the waiting request on its own.
+    for (int i = 0; i < 100 && view.frameRequested(); ++i)
+        QTest::qWait(20);
+    EXPECT_FALSE(view.frameRequested());
 }
 
 TEST(AnimateView, RasterViewportWithoutOpenGL)
