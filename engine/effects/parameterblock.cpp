@@ -96,7 +96,9 @@ bool ParameterBlock::read(BlockFile& file, int blockVersion, ParameterCurve& c, 
         std::swap(d.minimum, d.maximum);
         file.countCorrectedValue("parameter range");
     }
-    d.step = checkedStored(file, step, std::numeric_limits<double>::min(),
+    // A step that is not positive would stall the editors: it counts as missing.
+    d.step = checkedStored(file, step > 0 ? step : std::numeric_limits<double>::quiet_NaN(),
+                           std::numeric_limits<double>::min(),
                            std::max(d.maximum - d.minimum, std::numeric_limits<double>::min()),
                            (d.maximum - d.minimum) / 20, "parameter step");
     d.defaultStart = checkedStored(file, file.readDouble(), d.minimum, d.maximum, d.minimum, "parameter default start");

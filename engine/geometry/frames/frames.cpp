@@ -5,6 +5,7 @@
 #include "engine/geometry/frames/sequence.h"
 #include "engine/geometry/kernel/matrix4.h"
 #include "engine/model/container/blockfile.h"
+#include "engine/model/container/storedvalue.h"
 
 #include <algorithm>
 #include <climits>
@@ -110,11 +111,9 @@ void Frames::writeData(BlockFile& file) const
 void Frames::readData(BlockFile& file)
 {
     m_aspectRatio = 1.0;
-    if (file.blockVersion() >= 2) {
-        const double r = file.readDouble();
-        if (usableRatio(r))
-            m_aspectRatio = r;
-    }
+    // The settings dialog's range: a sliver of a ratio would make every frame picture huge.
+    if (file.blockVersion() >= 2)
+        m_aspectRatio = readDoubleInRange(file, kMinimumAspectRatio, kMaximumAspectRatio, 1.0, "aspect ratio");
 }
 
 void Frames::copyData(const ShowFileItem& other)
