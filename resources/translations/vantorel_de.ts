@@ -6817,6 +6817,10 @@ Grund: %2</translation>
         <source>Remove Media</source>
         <translation>Medien entfernen</translation>
     </message>
+    <message>
+        <source>The picture &quot;%1&quot; is larger than %2 x %2 pixels.</source>
+        <translation>Das Bild &quot;%1&quot; ist größer als %2 x %2 Pixel.</translation>
+    </message>
 </context>
 <context>
     <name>TimeLine::TimeLineEditorForm</name>

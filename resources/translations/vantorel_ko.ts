@@ -6817,6 +6817,10 @@ Reason: %2</source>
         <source>Remove Media</source>
         <translation>미디어 제거</translation>
     </message>
+    <message>
+        <source>The picture &quot;%1&quot; is larger than %2 x %2 pixels.</source>
+        <translation>그림 &quot;%1&quot;이(가) %2 x %2 픽셀보다 큽니다.</translation>
+    </message>
 </context>
 <context>
     <name>TimeLine::TimeLineEditorForm</name>

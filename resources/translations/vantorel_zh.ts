@@ -6817,6 +6817,10 @@ Reason: %2</source>
         <source>Remove Media</source>
         <translation>移除媒体</translation>
     </message>
+    <message>
+        <source>The picture &quot;%1&quot; is larger than %2 x %2 pixels.</source>
+        <translation>图片“%1”大于 %2 x %2 像素。</translation>
+    </message>
 </context>
 <context>
     <name>TimeLine::TimeLineEditorForm</name>

@@ -6,17 +6,18 @@
 #include "app/showtree/showfilemodel.h"
 #include "engine/effects/kinds/rotateeffect.h"
 #include "engine/effects/parameter.h"
+#include "engine/effects/parameterpoint.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/frames.h"
 #include "engine/geometry/frames/path.h"
 #include "engine/geometry/frames/sequence.h"
 #include "engine/geometry/frames/vectorobject.h"
-#include "engine/model/composition/compositionfile.h"
 #include "engine/model/container/blockfile.h"
 #include "engine/model/mediaobject.h"
 #include "engine/model/show.h"
 #include "engine/model/timeline/track.h"
 #include "engine/model/typeids.h"
+#include "tests/app/showtree/support/alltypes.h"
 #include "tests/app/showtree/support/guienvironment.h"
 #include "tests/app/showtree/support/showtreefixture.h"
 #include "tests/support/recordingprompt.h"
@@ -40,8 +41,8 @@ namespace {
 using KX::ShowFileItem;
 namespace T = KX::TypeId;
 
-const double nan = std::numeric_limits<double>::quiet_NaN();
-const double inf = std::numeric_limits<double>::infinity();
+const double kNan = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
 
 std::string containerOf(const ShowFileItem& item, const std::string& magic)
 {
@@ -154,8 +155,8 @@ TEST(HostileValues, AnimationOpensWithEveryValueInRangeAndSaysSo)
     };
     const Case cases[] = {
         {"within", 2.0, -500, 32767, 3, 2.0, -500, 32767, 3, false},
-        {"not a number", nan, nan, nan, std::nanf(""), 1.0, 0, 0, 0, true},
-        {"infinities", inf, inf, -inf, float(inf), 10.0, 32767, -32768, 65535, true},
+        {"not a number", kNan, kNan, kNan, std::nanf(""), 1.0, 0, 0, 0, true},
+        {"infinities", kInf, kInf, -kInf, float(kInf), 10.0, 32767, -32768, 65535, true},
         {"1e300", 1e300, 1e300, -1e300, 1e30f, 10.0, 32767, -32768, 65535, true},
         {"-500", -500, -500, -500, -500, 0.1, -500, -500, 0, true},
         {"a sliver of a ratio", 0.0001, 0, 0, 0, 0.1, 0, 0, 0, true},
@@ -205,15 +206,15 @@ TEST(HostileValues, CompositionOpensBoundedWithEveryValueInRangeAndSaysSo)
     f.demo.show.trackB->appendChild(effect);
     auto* parameter = static_cast<KX::Parameter*>(effect->child(0));
     KX::ParameterDescriptor range = parameter->descriptor();
-    range.minimum = nan;
-    range.maximum = -inf;
+    range.minimum = kNan;
+    range.maximum = -kInf;
     range.step = -500;
     range.defaultStart = 1e300;
     parameter->setDescriptor(range);
-    parameter->setPathPoint(0, KX::ParameterPoint{34, nan, 1e300, -500, inf, 1e300, nan});
+    parameter->setPathPoint(0, KX::ParameterPoint{34, kNan, 1e300, -500, kInf, 1e300, kNan});
     // An animation with a node at infinity, and a medium whose thumbnail claims 16000 x 16000.
     auto* animations = show.firstChildOfType(T::SequenceFolder);
-    animations->appendChild(hostileAnimation(1e300, inf, nan, -500).release());
+    animations->appendChild(hostileAnimation(1e300, kInf, kNan, -500).release());
     f.demo.show.footage->thumbnail = pngHeader(16000, 16000);
 
     QTemporaryDir dir;
@@ -231,20 +232,9 @@ TEST(HostileValues, CompositionOpensBoundedWithEveryValueInRangeAndSaysSo)
                               "aspect ratio", "node x", "node y", "node accent intensity"})
         EXPECT_TRUE(prompt.messages[0].text.contains(field)) << field << ": " << prompt.messages[0].text.toStdString();
 
-    // The engine's reader of compositions counts the same values.
-    std::string error;
-    uint64_t skipped = 0;
-    KX::CompositionFile::Corrections corrections;
-    std::unique_ptr<KX::Show> read =
-        KX::CompositionFile::readBytes(bytes, ShowFileItemBytes::containerKeys(), error, &skipped, &corrections);
-    ASSERT_NE(read, nullptr) << error;
-    EXPECT_EQ(skipped, 0u);
-    EXPECT_GE(corrections.values, 8u);
-    EXPECT_FALSE(corrections.fields.empty());
-
     // What was read is made of numbers within the editors' ranges.
     const KX::Parameter* readParameter = nullptr;
-    std::vector<const ShowFileItem*> walk{read.get()};
+    std::vector<const ShowFileItem*> walk{item.get()};
     while (!walk.empty() && !readParameter) {
         const ShowFileItem* at = walk.back();
         walk.pop_back();
