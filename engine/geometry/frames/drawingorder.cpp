@@ -89,7 +89,8 @@ uint32_t indexedChoice(const PointIndex& index, double x, double y, uint32_t non
         size_t cut = 0;
         while (cut + 1 < sorted.size() && sorted[cut + 1] <= gap(sorted[cut]))
             ++cut;
-        const bool closed = cut + 1 < sorted.size() || gap(sorted[cut]) * (1.0 + 1e-12) < radius;
+        // Every candidate beyond the radius lies beyond the gap too.
+        const bool closed = gap(sorted[cut]) * (1.0 + 1e-12) < radius;
         if (closed) {
             const double limit = sorted[cut];
             distances.erase(std::remove_if(distances.begin(), distances.end(),
