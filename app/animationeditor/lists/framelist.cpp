@@ -1,7 +1,6 @@
 #include "app/animationeditor/lists/framelist.h"
 
 #include "app/showtree/showfilemodel.h"
-#include "engine/base/storedrange.h"
 #include "engine/geometry/frames/frames.h"
 #include "engine/model/typeids.h"
 
@@ -31,8 +30,7 @@ void FrameList::setAspect(double aspect)
     // Thumbnails are as large as the ratio makes them: it stays within the settings dialog's
     // range whatever a caller passes.
     bool corrected = false;
-    aspect = KX::storedInRange(aspect, KX::Frames::kMinimumAspectRatio, KX::Frames::kMaximumAspectRatio, 1.0,
-                               corrected);
+    aspect = KX::Frames::ratioInRange(aspect, corrected);
     if (aspect == m_aspect)
         return;
     m_aspect = aspect;

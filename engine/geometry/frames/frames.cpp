@@ -1,11 +1,11 @@
 #include "engine/geometry/frames/frames.h"
 
+#include "engine/base/storedrange.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/laserobject.h"
 #include "engine/geometry/frames/sequence.h"
 #include "engine/geometry/kernel/matrix4.h"
 #include "engine/model/container/blockfile.h"
-#include "engine/model/container/storedvalue.h"
 
 #include <algorithm>
 #include <climits>
@@ -103,6 +103,13 @@ void Frames::setAspectRatio(double ratio)
     changed();
 }
 
+double Frames::ratioInRange(double ratio, bool& corrected)
+{
+    // The settings dialog's range: a sliver of a ratio would make every frame picture huge.
+    return storedInRange(usableRatio(ratio) ? ratio : std::nan(""), kMinimumAspectRatio, kMaximumAspectRatio, 1.0,
+                         corrected);
+}
+
 void Frames::writeData(BlockFile& file) const
 {
     file.writeDouble(m_aspectRatio);
@@ -111,9 +118,12 @@ void Frames::writeData(BlockFile& file) const
 void Frames::readData(BlockFile& file)
 {
     m_aspectRatio = 1.0;
-    // The settings dialog's range: a sliver of a ratio would make every frame picture huge.
-    if (file.blockVersion() >= 2)
-        m_aspectRatio = readDoubleInRange(file, kMinimumAspectRatio, kMaximumAspectRatio, 1.0, "aspect ratio");
+    if (file.blockVersion() >= 2) {
+        bool corrected = false;
+        m_aspectRatio = ratioInRange(file.readDouble(), corrected);
+        if (corrected)
+            file.countCorrectedValue("aspect ratio");
+    }
 }
 
 void Frames::copyData(const ShowFileItem& other)

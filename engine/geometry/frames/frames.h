@@ -41,8 +41,11 @@ public:
     void setAspectRatio(double ratio);
 
     void writeData(BlockFile& file) const override;
-    // A stored ratio that is not a number reads as 1.0, one outside the dialog's range as the
-    // nearest bound; both are counted on the file.
+    // A ratio that is zero, negative or not finite gives 1.0, a positive one outside the
+    // dialog's range the nearest bound; `corrected` is set when the ratio was changed.
+    static double ratioInRange(double ratio, bool& corrected);
+
+    // A stored ratio is taken through ratioInRange; a change is counted on the file.
     void readData(BlockFile& file) override;
     void copyData(const ShowFileItem& other) override;
     bool acceptsChild(int typeId) const override;

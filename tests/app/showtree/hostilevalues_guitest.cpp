@@ -156,9 +156,9 @@ TEST(HostileValues, AnimationOpensWithEveryValueInRangeAndSaysSo)
     const Case cases[] = {
         {"within", 2.0, -500, 32767, 3, 2.0, -500, 32767, 3, false},
         {"not a number", kNan, kNan, kNan, std::nanf(""), 1.0, 0, 0, 0, true},
-        {"infinities", kInf, kInf, -kInf, float(kInf), 10.0, 32767, -32768, 65535, true},
+        {"infinities", kInf, kInf, -kInf, float(kInf), 1.0, 32767, -32768, 65535, true},
         {"1e300", 1e300, 1e300, -1e300, 1e30f, 10.0, 32767, -32768, 65535, true},
-        {"-500", -500, -500, -500, -500, 0.1, -500, -500, 0, true},
+        {"-500", -500, -500, -500, -500, 1.0, -500, -500, 0, true},
         {"a sliver of a ratio", 0.0001, 0, 0, 0, 0.1, 0, 0, 0, true},
     };
     for (const Case& c : cases) {
