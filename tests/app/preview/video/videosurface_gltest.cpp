@@ -628,12 +628,14 @@ TEST_F(VideoSurface, MediumRemovedWhilePlayingIsNeverReadAgain)
     medium->duration = 5000000;
     footage.appendChild(medium);
     const KX::MediaObject* named = medium;
-    KX::Act clip; // stands for the media clip: only its identity is used
+    // Stand for media clips: only their identity is used.
+    KX::Act clip, otherClip;
+    const KX::ShowFileItem* showing = &clip;
     frames = [&] {
         auto frame = std::make_unique<KX::Frame>();
         auto* raster = new KX::RasterObject;
         raster->setMediaObject(named);
-        raster->setMediaClip(&clip);
+        raster->setMediaClip(showing);
         frame->appendChild(raster);
         return frame;
     };
@@ -646,14 +648,18 @@ TEST_F(VideoSurface, MediumRemovedWhilePlayingIsNeverReadAgain)
     EXPECT_NE(layer->item, nullptr);
     EXPECT_EQ(layer->mediaDuration, 5000000);
 
-    // Removed and freed while playing; the next frames still name it.
+    // Removed and freed while playing; the next frames still name it, for the clip that showed
+    // it and for another one, whose new layer would read it when it builds.
     delete footage.takeChild(medium);
-    for (int i = 0; i < 3; ++i)
-        w->updateVideo();
-    ASSERT_EQ(w->mediaLayers().size(), 1);
-    layer = *w->mediaLayers().begin();
-    EXPECT_EQ(layer->item, nullptr);
-    EXPECT_EQ(layer->mediaObject, nullptr);
+    for (const KX::ShowFileItem* next : {static_cast<const KX::ShowFileItem*>(&clip), &otherClip}) {
+        showing = next;
+        for (int i = 0; i < 3; ++i)
+            w->updateVideo();
+        ASSERT_EQ(w->mediaLayers().size(), 1);
+        layer = *w->mediaLayers().begin();
+        EXPECT_EQ(layer->item, nullptr);
+        EXPECT_EQ(layer->mediaObject, nullptr);
+    }
     clock.stopAndNotify();
     closeWindow();
 }
