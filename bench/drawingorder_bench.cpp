@@ -1,9 +1,10 @@
 // The frame's drawing-order optimiser against references written here: N = 100, 1000 and 10 000
 // random short open paths (one vector object each, spread over the frame).
 // Time: at most 1.3 x a plain nearest-neighbour with reversal that builds the same new frame,
-// and 1000 paths under 20 ms. Blank travel (the dark moves from the laser's rest corner through
-// every path): within 1 % of the plain nearest-neighbour's; against exact brute force with
-// reversals for N <= 8 and a 2-opt tour beyond. Aim beyond: within 5 % of 2-opt at N = 1000.
+// 1000 paths under 20 ms and 10 000 under 50 ms. Blank travel (the dark moves from the laser's
+// rest corner through every path): within 1 % of the plain nearest-neighbour's; against exact
+// brute force with reversals for N <= 8 and a 2-opt tour beyond. Aim beyond: within 5 % of
+// 2-opt at N = 1000.
 
 #include "bench/aimreporter.h"
 #include "engine/geometry/frames/drawingorder.h"
@@ -349,6 +350,9 @@ int main(int argc, char** argv)
                     n, opt / 1e6, nn / 1e6, opt / nn, order / 1e6, order > 0 ? opt / order : 0.0);
         if (n == 1000)
             std::printf("N =  1000: optimiser %.3f ms; aim under 20 ms: ratio %.3f\n", opt / 1e6, opt / 20e6);
+        if (n == 10000)
+            std::printf("N = 10000: optimiser %.3f ms (median of 5); aim under 50 ms: ratio %.3f\n", opt / 1e6,
+                        opt / 50e6);
     }
     std::printf("\n");
     // Exact optimum, many small frames: the worst and the mean ratio.

@@ -14,11 +14,14 @@
 #include "engine/model/palettecolor.h"
 #include "engine/model/typeids.h"
 
+#include <QBuffer>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 // Outside any namespace, as the resource initialiser requires.
@@ -331,7 +334,12 @@ QVariant ShowFileModel::computedIcon(ShowFileItem* item) const
             if (media->kind == KX::MediaObject::Audio) {
                 icon = QIcon(speakerIconPath);
             } else {
-                const QImage preview = decodedImage(media->thumbnail, "PNG");
+                // A stored thumbnail is a file's say: its size is checked before it is decoded.
+                QByteArray bytes = QByteArray::fromRawData(media->thumbnail.data(),
+                                                           int(std::min<size_t>(media->thumbnail.size(), INT_MAX)));
+                QBuffer buffer(&bytes);
+                buffer.open(QIODevice::ReadOnly);
+                const QImage preview = readBoundedPicture(&buffer, QSize(), "PNG");
                 icon = preview.isNull() ? QIcon(mediaIconPath) : imageIcon(preview);
             }
             break;

@@ -8,6 +8,7 @@
 #include "engine/geometry/kernel/quadraticsegment.h"
 #include "engine/geometry/frames/kernelblocks.h"
 #include "engine/model/container/blockfile.h"
+#include "engine/model/container/storedvalue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -285,17 +286,26 @@ bool KeyFrameTrack::read(BlockFile& file)
     const int32_t count = file.readInt32();
     if (file.failed() || count < 0 || uint64_t(count) * keyFrameBytes(version) > file.immediateLeft())
         return false;
+    // The key framer's ranges: position -32768000..32767000 frame units, rotation within
+    // +-360000 degrees, scale within +-1000000 %, intensity 0..100 %.
+    constexpr double kLowest = -32768000.0, kHighest = 32767000.0, kTurn = 6283.185307179586 /* 2000 pi */,
+                     kScale = 10000.0;
+    auto place = [&file](Vector v, double fallback, double lowest, double highest, const char* field) {
+        v.x = checkedStored(file, v.x, lowest, highest, fallback, field);
+        v.y = checkedStored(file, v.y, lowest, highest, fallback, field);
+        v.z = checkedStored(file, v.z, lowest, highest, fallback, field);
+        return v;
+    };
     std::vector<KeyFrame> read(static_cast<size_t>(count));
     for (KeyFrame& k : read) {
-        k.position = file.readDouble();
+        k.position = readDoubleInRange(file, 0.0, 1.0, 0.0, "key frame position");
         k.state.interpolation = file.readInt32();
-        k.state.point = readVector(file);
-        k.state.handle1 = readVector(file);
-        k.state.handle2 = readVector(file);
-        k.state.scale = readVector(file);
-        k.state.rotation = file.readDouble();
-        k.state.intensity = version >= 3 ? file.readDouble() : 1.0;
-        k.position = std::isnan(k.position) ? 0.0 : std::clamp(k.position, 0.0, 1.0);
+        k.state.point = place(readVector(file), 0.0, kLowest, kHighest, "key frame point");
+        k.state.handle1 = place(readVector(file), 0.0, kLowest, kHighest, "key frame handle");
+        k.state.handle2 = place(readVector(file), 0.0, kLowest, kHighest, "key frame handle");
+        k.state.scale = place(readVector(file), 1.0, -kScale, kScale, "key frame scale");
+        k.state.rotation = readDoubleInRange(file, -kTurn, kTurn, 0.0, "key frame rotation");
+        k.state.intensity = version >= 3 ? readDoubleInRange(file, 0.0, 1.0, 1.0, "key frame intensity") : 1.0;
     }
     if (file.failed())
         return false;

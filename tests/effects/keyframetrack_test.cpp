@@ -420,4 +420,57 @@ TEST(KeyFrameTrack, HostileTracksReadSafely)
         EXPECT_EQ(track.positionAt(i), expected[i]) << i;
 }
 
+TEST(KeyFrameTrack, StoredNumbersOutsideTheKeyFramersRangesAreCorrectedAndCounted)
+{
+    const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
+    struct Case
+    {
+        const char* label;
+        Vector point, scale;
+        double rotation, intensity;
+        Vector expectedPoint, expectedScale;
+        double expectedRotation, expectedIntensity;
+        uint64_t corrected;
+    };
+    const double turn = 2000 * 3.141592653589793;
+    const Case cases[] = {
+        {"within", Vector(100, -200, 3), Vector(2, 0.5, 1), 1.5, 0.25, Vector(100, -200, 3), Vector(2, 0.5, 1), 1.5,
+         0.25, 0},
+        {"point NaN, 1e300, -inf", Vector(nan, 1e300, -inf), Vector(1, 1, 1), 0, 1, Vector(0, 32767000, -32768000),
+         Vector(1, 1, 1), 0, 1, 3},
+        {"scale NaN and huge", Vector(0, 0, 0), Vector(nan, -1e300, 5), 0, 1, Vector(0, 0, 0), Vector(1, -10000, 5), 0,
+         1, 2},
+        {"rotation and intensity", Vector(0, 0, 0), Vector(1, 1, 1), inf, -500, Vector(0, 0, 0), Vector(1, 1, 1), turn,
+         0, 2},
+        {"intensity NaN", Vector(0, 0, 0), Vector(1, 1, 1), nan, nan, Vector(0, 0, 0), Vector(1, 1, 1), 0, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string bytes = KXTest::writeBody([&](KX::BlockFile& f) {
+            f.writeInt32(3);
+            f.writeBool(false);
+            f.writeInt32(1);
+            f.writeDouble(0.5);
+            f.writeInt32(0);
+            KX::writeVector(f, c.point);
+            KX::writeVector(f, Vector());
+            KX::writeVector(f, Vector());
+            KX::writeVector(f, c.scale);
+            f.writeDouble(c.rotation);
+            f.writeDouble(c.intensity);
+        });
+        auto f = KXTest::openBody(bytes);
+        ASSERT_TRUE(f);
+        KeyFrameTrack track;
+        ASSERT_TRUE(track.read(*f));
+        ASSERT_EQ(track.count(), 1);
+        const KX::KeyFrameState& s = track.keyFrames()[0].state;
+        EXPECT_TRUE(s.point.samePosition(c.expectedPoint)) << s.point.x << " " << s.point.y << " " << s.point.z;
+        EXPECT_TRUE(s.scale.samePosition(c.expectedScale)) << s.scale.x << " " << s.scale.y << " " << s.scale.z;
+        EXPECT_DOUBLE_EQ(s.rotation, c.expectedRotation);
+        EXPECT_EQ(s.intensity, c.expectedIntensity);
+        EXPECT_EQ(f->correctedValues(), c.corrected);
+    }
+}
+
 } // namespace

@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -368,3 +370,136 @@ TEST(ParameterBlockTest, TruncatedBodiesEndCleanly)
 }
 
 }  // namespace
+
+namespace {
+
+// Every stored number of a version 4 parameter, legitimate unless a case changes one.
+struct StoredParameter
+{
+    double start = 10, end = 30, repetition = 2, shift = 0.5, fanAmount = 0.05;
+    int32_t sampling = 3;
+    double step = 2.5, minimum = 0, maximum = 50, defaultStart = 10, defaultEnd = 30;
+    double position = 0.4, value = 20, handlePosition = 0.1, handleValue = 21;
+};
+
+std::string storedParameter(const StoredParameter& s)
+{
+    return containerWith(4, [&](BlockFile& f) {
+        f.writeInt32(3);
+        f.writeDouble(s.start);
+        f.writeDouble(s.end);
+        f.writeDouble(s.repetition);
+        f.writeInt32(4);
+        f.writeDouble(s.shift);
+        f.writeInt32(2);
+        f.writeInt32(s.sampling);
+        for (int i = 0; i < 4; ++i)
+            f.writeUInt32(0);
+        f.writeBool(false);
+        f.writeInt32(1);
+        f.writeDouble(s.fanAmount);
+        f.writeString("");
+        f.writeDouble(s.step);
+        f.writeBool(true);
+        f.writeDouble(s.minimum);
+        f.writeDouble(s.maximum);
+        f.writeDouble(s.defaultStart);
+        f.writeDouble(s.defaultEnd);
+        f.writeString("%");
+        f.writeInt32(3);
+        const ParameterPoint points[] = {{34, 0, s.start, 0, 0, 1, 0},
+                                         {34, s.position, s.value, s.handlePosition, s.handleValue, 0.9, 29},
+                                         {2, 1, s.end, 0, 0, 0, 0}};
+        for (const ParameterPoint& p : points) {
+            f.writeDouble(p.position);
+            f.writeDouble(p.value);
+            f.writeDouble(p.handle1Position);
+            f.writeDouble(p.handle1Value);
+            f.writeDouble(p.handle2Position);
+            f.writeDouble(p.handle2Value);
+            f.writeInt32(static_cast<int32_t>(p.kind));
+        }
+    });
+}
+
+} // namespace
+
+TEST(ParameterBlockTest, StoredNumbersOutsideTheirEditorsRangeAreCorrectedAndCounted)
+{
+    const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
+    struct Case
+    {
+        const char* label;
+        std::function<void(StoredParameter&)> damage;
+        std::function<double(const ParameterCurve&)> read;
+        double expected;
+        const char* field; // null: nothing corrected
+    };
+    auto middle = [](const ParameterCurve& c) { return c.points()[1]; };
+    const Case cases[] = {
+        {"whole", [](StoredParameter&) {}, [](const ParameterCurve& c) { return c.startValue(); }, 10, nullptr},
+        {"repetition NaN", [&](StoredParameter& s) { s.repetition = nan; },
+         [](const ParameterCurve& c) { return c.repetition(); }, 1, "parameter repetition"},
+        {"repetition 1e300", [](StoredParameter& s) { s.repetition = 1e300; },
+         [](const ParameterCurve& c) { return c.repetition(); }, 1000, "parameter repetition"},
+        {"shift -500", [](StoredParameter& s) { s.shift = -500; }, [](const ParameterCurve& c) { return c.shift(); },
+         -1, "parameter shift"},
+        {"fan amount inf", [&](StoredParameter& s) { s.fanAmount = inf; },
+         [](const ParameterCurve& c) { return c.fanAmount(); }, 1, "parameter fan amount"},
+        {"sampling negative", [](StoredParameter& s) { s.sampling = -7; },
+         [](const ParameterCurve& c) { return double(c.sampling()); }, 0, "parameter sampling"},
+        {"minimum NaN", [&](StoredParameter& s) { s.minimum = nan; },
+         [](const ParameterCurve& c) { return c.descriptor().minimum; }, 0, "parameter minimum"},
+        {"maximum inf", [&](StoredParameter& s) { s.maximum = inf; },
+         [](const ParameterCurve& c) { return c.descriptor().maximum; }, 1e18, "parameter maximum"},
+        {"maximum -inf gives the lowest bound, then the range is turned", [&](StoredParameter& s) { s.maximum = -inf; },
+         [](const ParameterCurve& c) { return c.descriptor().minimum; }, -1e18, "parameter maximum"},
+        {"inverted range", [](StoredParameter& s) { s.minimum = 50, s.maximum = 0; },
+         [](const ParameterCurve& c) { return c.descriptor().maximum - c.descriptor().minimum; }, 50,
+         "parameter range"},
+        {"step NaN", [&](StoredParameter& s) { s.step = nan; },
+         [](const ParameterCurve& c) { return c.descriptor().step; }, 2.5, "parameter step"},
+        {"step 0", [](StoredParameter& s) { s.step = 0; },
+         [](const ParameterCurve& c) { return c.descriptor().step; }, 2.5, "parameter step"},
+        {"default start below the range", [](StoredParameter& s) { s.defaultStart = -500; },
+         [](const ParameterCurve& c) { return c.descriptor().defaultStart; }, 0, "parameter default start"},
+        {"default end NaN", [&](StoredParameter& s) { s.defaultEnd = nan; },
+         [](const ParameterCurve& c) { return c.descriptor().defaultEnd; }, 50, "parameter default end"},
+        {"end value 1e300", [](StoredParameter& s) { s.end = 1e300; },
+         [](const ParameterCurve& c) { return c.points().back().value; }, 50, "parameter end value"},
+        {"point position NaN", [&](StoredParameter& s) { s.position = nan; },
+         [&](const ParameterCurve& c) { return c.points()[1].position; }, 0, "parameter point position"},
+        {"point value -inf", [&](StoredParameter& s) { s.value = -inf; },
+         [&](const ParameterCurve& c) { return middle(c).value; }, 0, "parameter point value"},
+        {"handle position 1e300", [](StoredParameter& s) { s.handlePosition = 1e300; },
+         [&](const ParameterCurve& c) { return middle(c).handle1Position; }, 1, "parameter handle position"},
+        {"handle value NaN", [&](StoredParameter& s) { s.handleValue = nan; },
+         [&](const ParameterCurve& c) { return middle(c).handle1Value; }, 0, "parameter handle value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        StoredParameter stored;
+        c.damage(stored);
+        const std::string bytes = storedParameter(stored);
+        withBlock(bytes, [&](BlockFile& f) {
+            ParameterCurve curve;
+            std::string variable;
+            ASSERT_TRUE(ParameterBlock::read(f, f.blockVersion(), curve, variable));
+            EXPECT_EQ(c.read(curve), c.expected);
+            // Whatever was stored, the curve is made of numbers within its range.
+            const KX::ParameterDescriptor& d = curve.descriptor();
+            EXPECT_TRUE(std::isfinite(d.minimum) && std::isfinite(d.maximum) && d.minimum <= d.maximum);
+            EXPECT_TRUE(std::isfinite(d.step) && d.step > 0);
+            bool valid = false;
+            for (double v : {curve.startValue(), curve.endValue(), curve.valueAt(valid, 0.3), curve.curveAt(0.7)}) {
+                EXPECT_TRUE(std::isfinite(v)) << v;
+            }
+            if (c.field) {
+                EXPECT_GE(f.correctedValues(), 1u);
+                EXPECT_EQ(f.correctedFields().front(), c.field);
+            } else {
+                EXPECT_EQ(f.correctedValues(), 0u);
+            }
+        });
+    }
+}

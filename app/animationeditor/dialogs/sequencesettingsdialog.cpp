@@ -69,7 +69,7 @@ SequenceSettingsDialog::SequenceSettingsDialog(QWidget* parent, KX::Sequence* an
     row->addWidget(label(tr("aspect ratio"), "labelAspectRatio", groupBox));
     doubleSpinBoxAspect = new QDoubleSpinBox(groupBox);
     doubleSpinBoxAspect->setObjectName(QStringLiteral("doubleSpinBoxAspect"));
-    doubleSpinBoxAspect->setRange(0.1, 10.0);
+    doubleSpinBoxAspect->setRange(KX::Frames::kMinimumAspectRatio, KX::Frames::kMaximumAspectRatio);
     doubleSpinBoxAspect->setSingleStep(0.1);
     doubleSpinBoxAspect->setPrefix(QString());
     doubleSpinBoxAspect->setSuffix(QStringLiteral(":1"));

@@ -27,6 +27,10 @@ void FrameList::setHorizontal(bool horizontal)
 
 void FrameList::setAspect(double aspect)
 {
+    // Thumbnails are as large as the ratio makes them: it stays within the settings dialog's
+    // range whatever a caller passes.
+    bool corrected = false;
+    aspect = KX::Frames::ratioInRange(aspect, corrected);
     if (aspect == m_aspect)
         return;
     m_aspect = aspect;

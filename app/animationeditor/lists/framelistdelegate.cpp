@@ -29,6 +29,9 @@ namespace {
 constexpr double kFlatnessLimit = 1000.0;
 // Halving stops here even for curves that never get flat (not-a-number coordinates).
 constexpr int kMaxSplitDepth = 16;
+// Gradient stops along a line with a fill: one per 1000 units, at most this many (more than a
+// line across the whole frame gets).
+constexpr double kMaxStops = 256.0;
 constexpr int kCacheBytes = 96 * 1024 * 1024;
 
 QColor argb(uint32_t c)
@@ -167,6 +170,8 @@ void FrameListDelegate::paintFrameContent(QPainter* p, const KX::Frame& frame, i
 {
     const double aspect = m_list ? m_list->aspect() : 1.0;
     setMapping(aspect, w, h);
+    thumbnailWidth = w;
+    thumbnailHeight = h;
     p->setRenderHint(QPainter::Antialiasing, true);
     painter = p;
     p->setClipRect(QRect(QPoint(2, 2), QPoint(w - 2, h - 2)));
@@ -232,8 +237,10 @@ void FrameListDelegate::drawLine(const KX::Vector& p0, const KX::Vector& p1, con
             gradient.setColorAt(0, argb(p0.colour));
             gradient.setColorAt(1, argb(p1.colour));
         } else {
+            // Bounded: a line between far nodes costs no more stops than one across the frame.
             const KX::Vector d(p1.x - p0.x, p1.y - p0.y, p1.z - p0.z);
-            const int n = std::max(2, int(std::floor(d.length() / 1000)));
+            const double pieces = std::floor(d.length() / 1000);
+            const int n = std::isfinite(pieces) ? int(std::clamp(pieces, 2.0, kMaxStops)) : 2;
             for (int i = 0; i <= n; ++i) {
                 const double u = double(i) / n;
                 const KX::Vector at(p0.x + u * d.x, p0.y + u * d.y, p0.z + u * d.z);
@@ -271,9 +278,27 @@ void FrameListDelegate::drawQuadratic(const KX::Vector& p0, const KX::Vector& c,
     splitQuadratic(p0, c, p1, fill, painter->pen().widthF(), 0);
 }
 
+bool FrameListDelegate::outsideThumbnail(std::initializer_list<const KX::Vector*> controls, double width) const
+{
+    // A piece lies within the box of its control points; one whose box misses the thumbnail
+    // paints nothing, so curves far larger than the frame cost what their visible part costs.
+    double left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
+    for (const KX::Vector* v : controls) {
+        const QPointF m = mapPoint(v->x, v->y);
+        left = std::min(left, m.x());
+        right = std::max(right, m.x());
+        top = std::min(top, m.y());
+        bottom = std::max(bottom, m.y());
+    }
+    const double margin = width + 2;
+    return right < -margin || bottom < -margin || left > thumbnailWidth + margin || top > thumbnailHeight + margin;
+}
+
 void FrameListDelegate::splitQuadratic(const KX::Vector& p0, const KX::Vector& c, const KX::Vector& p1,
                                        const KX::GradientFill* fill, double width, int depth)
 {
+    if (outsideThumbnail({&p0, &c, &p1}, width))
+        return;
     const double ux = 2 * c.x - p0.x - p1.x, uy = 2 * c.y - p0.y - p1.y;
     if (ux * ux + uy * uy > kFlatnessLimit && depth < kMaxSplitDepth) {
         const KX::Vector a = midpoint(p0, c), b = midpoint(c, p1);
@@ -306,6 +331,8 @@ void FrameListDelegate::splitCubic(const KX::Vector& p0, const KX::Vector& c1, c
                                    const KX::Vector& p1, const KX::GradientFill* fill, double width,
                                    int depth)
 {
+    if (outsideThumbnail({&p0, &c1, &c2, &p1}, width))
+        return;
     const double ux = 3 * c1.x - 2 * p0.x - p1.x, uy = 3 * c1.y - 2 * p0.y - p1.y;
     const double vx = 3 * c2.x - 2 * p1.x - p0.x, vy = 3 * c2.y - 2 * p1.y - p0.y;
     const double flatness = std::max(ux * ux, vx * vx) + std::max(uy * uy, vy * vy);

@@ -7,6 +7,7 @@
 #include <QPixmap>
 
 #include <cstdint>
+#include <initializer_list>
 
 class QPainter;
 
@@ -73,6 +74,8 @@ class FrameListDelegate : public NameEditDelegate, public KX::Paintable
     void drawBlanking(const KX::Frame& frame);
     void strokePiece(const QPainterPath& path, const KX::Vector& p0, const KX::Vector& p1,
                      const KX::GradientFill* fill, double width);
+    // Whether a curve piece with these control points misses the thumbnail, pen included.
+    bool outsideThumbnail(std::initializer_list<const KX::Vector*> controls, double width) const;
     void splitQuadratic(const KX::Vector& p0, const KX::Vector& c, const KX::Vector& p1,
                         const KX::GradientFill* fill, double width, int depth);
     void splitCubic(const KX::Vector& p0, const KX::Vector& c1, const KX::Vector& c2, const KX::Vector& p1,
@@ -82,6 +85,8 @@ class FrameListDelegate : public NameEditDelegate, public KX::Paintable
     FrameList* m_list;
     QPainter* painter = nullptr;
     double offsetX = 0, offsetY = 0, scaleX = 1.0, scaleY = 1.0;
+    // The size of the thumbnail being painted, in pixels.
+    int thumbnailWidth = 0, thumbnailHeight = 0;
     // Bounded by pixel bytes; drawn again when evicted.
     mutable QCache<CacheKey, CachedThumbnail> m_cache;
 };

@@ -1,15 +1,19 @@
 #include "app/preview/video/medialayer.h"
 
+#include "app/showtree/imagefiles.h"
 #include "engine/geometry/frames/rasterobject.h"
 #include "engine/model/mediaobject.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsVideoItem>
 #include <QImage>
 #include <QMediaPlayer>
 #include <QUrl>
+
+#include <limits>
 
 MediaLayer::~MediaLayer()
 {
@@ -19,6 +23,7 @@ MediaLayer::~MediaLayer()
 void MediaLayer::build(const KX::MediaObject* media, QGraphicsScene* scene)
 {
     mediaObject = media;
+    mediaDuration = media ? media->duration : 0;
     if (!media)
         return;
     if (media->kind == KX::MediaObject::Image)
@@ -31,12 +36,18 @@ void MediaLayer::build(const KX::MediaObject* media, QGraphicsScene* scene)
 
 void MediaLayer::buildImage(const KX::MediaObject& media)
 {
+    // The picture's size is checked from its header before it is decoded.
     QImage image;
-    if (!media.path.empty())
-        image.load(QString::fromStdString(media.path));
-    else
-        image.loadFromData(reinterpret_cast<const uchar*>(media.embeddedData.data()),
-                           int(media.embeddedData.size()));
+    if (!media.path.empty()) {
+        QFile file(QString::fromStdString(media.path));
+        if (file.open(QIODevice::ReadOnly))
+            image = readBoundedPicture(&file, QSize());
+    } else if (media.embeddedData.size() <= size_t(std::numeric_limits<int>::max())) {
+        QByteArray bytes = QByteArray::fromRawData(media.embeddedData.data(), int(media.embeddedData.size()));
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        image = readBoundedPicture(&buffer, QSize());
+    }
     if (image.isNull() || image.width() <= 0 || image.height() <= 0)
         return;
     item = new QGraphicsPixmapItem(QPixmap::fromImage(image));
@@ -92,13 +103,14 @@ void MediaLayer::release()
     streamBytes.reset();
 }
 
-void MediaLayer::update(const KX::RasterObject& raster, bool seek, bool playing, int z, QGraphicsScene* scene)
+void MediaLayer::update(const KX::RasterObject& raster, const KX::MediaObject* media, bool seek, bool playing,
+                        int z, QGraphicsScene* scene)
 {
     alive = true;
-    if (raster.mediaObject() != mediaObject) {
+    if (media != mediaObject) {
         release();
         baseTransform = QTransform();
-        build(raster.mediaObject(), scene);
+        build(media, scene);
     }
     const double* m = raster.placement().m;
     const QTransform rasterTransform(m[0], m[4], m[1], m[5], m[3], m[7]);
@@ -129,7 +141,7 @@ void MediaLayer::synchronisePlayer(const KX::RasterObject& raster, bool seek, bo
     const int64_t drift = int64_t(player->position()) * 1000 - t;
     if (drift >= -driftTolerance && drift <= driftTolerance)
         return;
-    const int64_t duration = mediaObject ? mediaObject->duration : 0;
+    const int64_t duration = mediaDuration;
     if (t > duration) {
         // Past the end the last picture stays up.
         player->pause();

@@ -12,7 +12,9 @@
 #include "engine/io/tctime.h"
 #include "engine/io/timecode/timecodecontroller.h"
 #include "engine/io/timecoderate.h"
+#include "engine/model/mediaobject.h"
 #include "engine/model/projectors.h"
+#include "engine/model/timeline/linklookup.h"
 #include "engine/model/typeids.h"
 #include "engine/model/videosurfacesettings.h"
 #include "engine/output/playback/projectormanager.h"
@@ -363,6 +365,35 @@ KX::Projector* VideoWindow::sourceProjector() const
     return dynamic_cast<KX::Projector*>(projectors->findChild(m_projectorName));
 }
 
+QSet<const KX::MediaObject*> VideoWindow::presentMedia() const
+{
+    // Main thread: the tree changes only on this thread, so the walk needs no lock. Media live in
+    // the "Footage" folder of the show or of a pattern nested in it.
+    QSet<const KX::MediaObject*> media;
+    std::vector<const KX::ShowFileItem*> shows;
+    if (const KX::ShowFileItem* show = m_act ? KX::enclosingItemOfType(m_act, KX::TypeId::Show) : nullptr)
+        shows.push_back(show);
+    while (!shows.empty()) {
+        const KX::ShowFileItem* show = shows.back();
+        shows.pop_back();
+        for (const KX::ShowFileItem* child : show->children()) {
+            const uint32_t type = uint32_t(child->typeId());
+            if (type == KX::TypeId::MediaFolder) {
+                for (const KX::ShowFileItem* item : child->children()) {
+                    if (uint32_t(item->typeId()) == KX::TypeId::MediaObject)
+                        media.insert(static_cast<const KX::MediaObject*>(item));
+                }
+            } else if (type == KX::TypeId::Patterns) {
+                for (const KX::ShowFileItem* pattern : child->children()) {
+                    if (uint32_t(pattern->typeId()) == KX::TypeId::Show)
+                        shows.push_back(pattern);
+                }
+            }
+        }
+    }
+    return media;
+}
+
 void VideoWindow::updateVideo()
 {
     if (!m_act || !m_clock)
@@ -382,19 +413,23 @@ void VideoWindow::updateVideo()
     for (MediaLayer* layer : m_layers)
         layer->alive = false;
     if (frame) {
+        // The frame was rendered earlier: its media pointers may name media removed since.
+        const QSet<const KX::MediaObject*> present = presentMedia();
         int i = 0;
         for (KX::ShowFileItem* child : frame->children()) {
             if (uint32_t(child->typeId()) == KX::TypeId::RasterObject) {
                 const auto& raster = static_cast<const KX::RasterObject&>(*child);
+                const KX::MediaObject* media =
+                    present.contains(raster.mediaObject()) ? raster.mediaObject() : nullptr;
                 const qint64 key = qint64(reinterpret_cast<quintptr>(raster.mediaClip()));
                 auto found = m_layers.find(key);
                 if (found != m_layers.end()) {
-                    (*found)->update(raster, m_seek, playing, i, m_scene);
+                    (*found)->update(raster, media, m_seek, playing, i, m_scene);
                 } else {
                     auto* layer = new MediaLayer;
-                    layer->build(raster.mediaObject(), m_scene);
+                    layer->build(media, m_scene);
                     m_layers.insert(key, layer);
-                    layer->update(raster, true, playing, i, m_scene);
+                    layer->update(raster, media, true, playing, i, m_scene);
                 }
             }
             ++i;

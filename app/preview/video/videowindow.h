@@ -4,6 +4,7 @@
 #include "engine/output/playback/transportdevice.h"
 
 #include <QHash>
+#include <QSet>
 #include <QMainWindow>
 
 #include <functional>
@@ -25,6 +26,7 @@ class VideoView;
 
 namespace KX {
 class Frame;
+class MediaObject;
 class Projector;
 class ShowFileItem;
 class TransportClock;
@@ -93,6 +95,8 @@ class VideoWindow : public QMainWindow, public VideoSurfaceWindow, public KX::Tr
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
+    // The media of the act's show and of the patterns nested in it, as the tree holds them now.
+    QSet<const KX::MediaObject*> presentMedia() const;
     void setupForm();
     void restoreSettings();
     void saveSettings();

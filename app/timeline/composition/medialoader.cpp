@@ -1,5 +1,6 @@
 #include "app/timeline/composition/medialoader.h"
 
+#include "app/showtree/imagefiles.h"
 #include "app/showtree/showfilemodel.h"
 #include "app/showtree/userprompt.h"
 #include "engine/io/audio/audiobuffer.h"
@@ -350,15 +351,26 @@ void MediaLoader::mediaLoad(KX::ShowFileItem* mediaFolder)
         bool embed = false;
         int64_t mediaLength = 0;
 
+        // The thumbnail is decoded straight at its size, and only after the header's size was
+        // checked: a huge picture would otherwise be decoded whole for 64 x 64 pixels.
         QImageReader reader(info.absoluteFilePath());
-        const QImage image = reader.canRead() ? reader.read() : QImage();
+        QImage image;
+        if (reader.canRead()) {
+            if (!pictureSizeAllowed(reader.size())) {
+                fail(tr("The picture \"%1\" is larger than %2 x %2 pixels.").arg(info.fileName()).arg(kMaxPictureSide));
+                continue;
+            }
+            QFile picture(info.absoluteFilePath());
+            if (picture.open(QIODevice::ReadOnly))
+                image = readBoundedPicture(&picture, QSize(ThumbnailSide, ThumbnailSide), reader.format());
+        }
         if (!image.isNull()) {
             media->kind = KX::MediaObject::Image;
             media->duration = 0;
             QByteArray png;
             QBuffer buffer(&png);
             buffer.open(QIODevice::WriteOnly);
-            image.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation).save(&buffer, "PNG");
+            image.save(&buffer, "PNG");
             media->thumbnail = png.toStdString();
             if (size <= ImageEmbedLimit) {
                 if (yesToAll) {

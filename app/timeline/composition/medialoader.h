@@ -80,6 +80,8 @@ class MediaLoader
 
   public:
     static constexpr int64_t ImageEmbedLimit = 0x9FFFFF;
+    // The side of the square a media thumbnail fits in.
+    static constexpr int ThumbnailSide = 64;
     static constexpr int64_t MediaEmbedLimit = 0xFFFFF;
 
     // Nothing is owned but the probe; the others outlive the loader.

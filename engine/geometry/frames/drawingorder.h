@@ -18,6 +18,8 @@ struct OptimizeOptions
 // A copy of the frame whose vector objects, and the paths inside each, follow a greedy
 // nearest-first order from the top-left corner, so the laser's blanked moves get short. Other
 // objects come first, in their old order; empty paths and objects without nodes are dropped.
+// Vector objects with an end that is not finite (or beyond about 1e154) cannot be measured to:
+// they are kept unchanged, in their old order, after all others.
 // Null when options.keepOrder is set. The source is not changed; the caller owns the copy.
 std::unique_ptr<Frame> optimizeDrawingOrder(const Frame& source, const OptimizeOptions& options);
 

@@ -1,5 +1,6 @@
 #include "engine/geometry/frames/frames.h"
 
+#include "engine/base/storedrange.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/laserobject.h"
 #include "engine/geometry/frames/sequence.h"
@@ -102,6 +103,13 @@ void Frames::setAspectRatio(double ratio)
     changed();
 }
 
+double Frames::ratioInRange(double ratio, bool& corrected)
+{
+    // The settings dialog's range: a sliver of a ratio would make every frame picture huge.
+    return storedInRange(usableRatio(ratio) ? ratio : std::nan(""), kMinimumAspectRatio, kMaximumAspectRatio, 1.0,
+                         corrected);
+}
+
 void Frames::writeData(BlockFile& file) const
 {
     file.writeDouble(m_aspectRatio);
@@ -111,9 +119,10 @@ void Frames::readData(BlockFile& file)
 {
     m_aspectRatio = 1.0;
     if (file.blockVersion() >= 2) {
-        const double r = file.readDouble();
-        if (usableRatio(r))
-            m_aspectRatio = r;
+        bool corrected = false;
+        m_aspectRatio = ratioInRange(file.readDouble(), corrected);
+        if (corrected)
+            file.countCorrectedValue("aspect ratio");
     }
 }
 

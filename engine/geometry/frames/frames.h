@@ -25,6 +25,9 @@ class Frames : public ShowFileItem
 public:
     static constexpr int kTypeId = TypeId::Frames;
     static constexpr int kClassVersion = 2;
+    // The aspect ratios the settings dialog offers (width to height).
+    static constexpr double kMinimumAspectRatio = 0.1;
+    static constexpr double kMaximumAspectRatio = 10.0;
 
     Frames();
 
@@ -38,7 +41,11 @@ public:
     void setAspectRatio(double ratio);
 
     void writeData(BlockFile& file) const override;
-    // A stored ratio that is zero, negative or not finite reads as 1.0.
+    // A ratio that is zero, negative or not finite gives 1.0, a positive one outside the
+    // dialog's range the nearest bound; `corrected` is set when the ratio was changed.
+    static double ratioInRange(double ratio, bool& corrected);
+
+    // A stored ratio is taken through ratioInRange; a change is counted on the file.
     void readData(BlockFile& file) override;
     void copyData(const ShowFileItem& other) override;
     bool acceptsChild(int typeId) const override;

@@ -2,6 +2,7 @@
 
 #include "engine/geometry/frames/gimpgradientformat.h"
 #include "engine/model/container/blockfile.h"
+#include "engine/model/container/storedvalue.h"
 #include "engine/model/container/bytereader.h"
 
 #include <QSaveFile>
@@ -39,9 +40,10 @@ void Gradient::readData(BlockFile& file)
     segments.reserve(static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i) {
         GradientSegment s;
-        s.left = file.readDouble();
-        s.middle = file.readDouble();
-        s.right = file.readDouble();
+        // Positions along the gradient, as its editor keeps them.
+        s.left = readDoubleInRange(file, 0.0, 1.0, 0.0, "gradient position");
+        s.middle = readDoubleInRange(file, 0.0, 1.0, 0.5, "gradient position");
+        s.right = readDoubleInRange(file, 0.0, 1.0, 1.0, "gradient position");
         s.blending = file.readInt32();
         s.leftColor = file.readUInt32();
         s.rightColor = file.readUInt32();

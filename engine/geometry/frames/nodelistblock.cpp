@@ -3,6 +3,7 @@
 
 #include "engine/model/container/compressedblock.h"
 #include "engine/model/container/blockfile.h"
+#include "engine/model/container/storedvalue.h"
 
 #include <cstdio>
 #include <cstring>
@@ -41,6 +42,16 @@ double getDouble(const unsigned char* p)
     double d;
     std::memcpy(&d, &v, 8);
     return d;
+}
+
+// A stored node as the node editor allows it: coordinates in the frame square, and an accent
+// intensity that is a number of repetitions (an ILDA import counts them) no larger than 16 bits.
+void checkNode(BlockFile& file, PathNode& n)
+{
+    n.x = checkedStored(file, n.x, -32768.0, 32767.0, 0.0, "node x");
+    n.y = checkedStored(file, n.y, -32768.0, 32767.0, 0.0, "node y");
+    n.z = checkedStored(file, n.z, -32768.0, 32767.0, 0.0, "node z");
+    n.accentIntensity = float(checkedStored(file, double(n.accentIntensity), 0.0, 65535.0, 0.0, "node accent intensity"));
 }
 
 struct LegacyVector
@@ -104,6 +115,7 @@ void readLegacyVectors(BlockFile& file, int version, PathNodeList& nodes)
             n.accentColour = 0;
             running = v.colour;
         }
+        checkNode(file, n);
     }
 }
 
@@ -178,8 +190,10 @@ void readNodeList(BlockFile& file, PathNodeList& nodes)
     if (!inflateExactly(packed.data(), packed.size(), expected, raw))
         return;
     nodes.resize(count);
-    for (uint32_t i = 0; i < count; ++i)
+    for (uint32_t i = 0; i < count; ++i) {
         nodes[i] = decodeNodeRecord(raw.data() + size_t(i) * kRecordSize);
+        checkNode(file, nodes[i]);
+    }
 }
 
 }  // namespace KX

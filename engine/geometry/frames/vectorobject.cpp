@@ -8,6 +8,7 @@
 #include "engine/geometry/frames/kernelblocks.h"
 #include "engine/geometry/kernel/segmentvalue.h"
 #include "engine/model/container/blockfile.h"
+#include "engine/model/container/storedvalue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,7 +49,7 @@ void VectorObject::readData(BlockFile& file)
         return;
     m_colour = file.readColor();
     m_invert = file.readBool();
-    m_masking = static_cast<int32_t>(file.readUInt32());
+    m_masking = static_cast<int32_t>(readUInt32InRange(file, NoMask, EvenOddMask, "masking"));
     if (file.readBool()) {
         m_fill = std::make_unique<GradientFill>();
         readGradientFill(file, *m_fill, false);

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <utility>
 
 namespace KX {
 
@@ -25,10 +26,13 @@ std::string hexId(int id)
 constexpr uint64_t kContainerHeaderSize = 132;
 
 // Reads the show from an opened container of `size` bytes; the container is closed afterwards.
-std::unique_ptr<Show> readOpened(BlockFile& file, uint64_t size, std::string& error, uint64_t* skippedBlocks)
+std::unique_ptr<Show> readOpened(BlockFile& file, uint64_t size, std::string& error, uint64_t* skippedBlocks,
+                                 CompositionFile::Corrections* corrections)
 {
     if (skippedBlocks)
         *skippedBlocks = 0;
+    if (corrections)
+        *corrections = CompositionFile::Corrections();
     const int id = file.nextBlock();
     if (id < 0) {
         const bool damaged = file.failed() || size > kContainerHeaderSize;
@@ -47,6 +51,7 @@ std::unique_ptr<Show> readOpened(BlockFile& file, uint64_t size, std::string& er
     file.leaveBlock();
     const bool damaged = file.failed();
     const uint64_t skipped = file.skippedBlocks();
+    CompositionFile::Corrections corrected{file.correctedValues(), file.correctedFields()};
     file.close();
     if (damaged) {
         error = "the file is damaged: its data ends before the composition does";
@@ -55,13 +60,16 @@ std::unique_ptr<Show> readOpened(BlockFile& file, uint64_t size, std::string& er
     error.clear();
     if (skippedBlocks)
         *skippedBlocks = skipped;
+    if (corrections)
+        *corrections = std::move(corrected);
     return show;
 }
 
 } // namespace
 
 std::unique_ptr<Show> CompositionFile::read(const std::string& path, BlockFileKeyProvider* keys,
-                                            std::string& error, uint64_t* skippedBlocks)
+                                            std::string& error, uint64_t* skippedBlocks,
+                                            Corrections* corrections)
 {
     if (skippedBlocks)
         *skippedBlocks = 0;
@@ -77,11 +85,12 @@ std::unique_ptr<Show> CompositionFile::read(const std::string& path, BlockFileKe
         error = "the file is no document of this program, or its header is damaged";
         return nullptr;
     }
-    return readOpened(file, end > 0 ? static_cast<uint64_t>(end) : 0, error, skippedBlocks);
+    return readOpened(file, end > 0 ? static_cast<uint64_t>(end) : 0, error, skippedBlocks, corrections);
 }
 
 std::unique_ptr<Show> CompositionFile::readBytes(const std::string& bytes, BlockFileKeyProvider* keys,
-                                                 std::string& error, uint64_t* skippedBlocks)
+                                                 std::string& error, uint64_t* skippedBlocks,
+                                            Corrections* corrections)
 {
     if (skippedBlocks)
         *skippedBlocks = 0;
@@ -90,7 +99,7 @@ std::unique_ptr<Show> CompositionFile::readBytes(const std::string& bytes, Block
         error = "the data is no document of this program, or its header is damaged";
         return nullptr;
     }
-    return readOpened(file, bytes.size(), error, skippedBlocks);
+    return readOpened(file, bytes.size(), error, skippedBlocks, corrections);
 }
 
 int CompositionFile::write(const Show& show, const std::string& path, BlockFileKeyProvider* keys,

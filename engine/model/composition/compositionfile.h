@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace KX {
 
@@ -24,13 +25,24 @@ class CompositionFile
     static const char* const Magic;     // "KXCO"
     static const char* const Extension; // ".kxc"
 
+    // Stored values the readers found out of their editor's range and replaced (the container's
+    // count and the first few field names).
+    struct Corrections
+    {
+        uint64_t values = 0;
+        std::vector<std::string> fields;
+    };
+
     // A new detached show, owned by the caller; null with `error` telling why. `skippedBlocks`,
     // when given, receives the blocks of the file that made nothing in the show (the container's
-    // count): a save of the show would lose them, so a caller says so first.
+    // count): a save of the show would lose them, so a caller says so first. `corrections`, when
+    // given, receives the values that were out of range, so a caller can say that too.
     static std::unique_ptr<Show> read(const std::string& path, BlockFileKeyProvider* keys,
-                                      std::string& error, uint64_t* skippedBlocks = nullptr);
+                                      std::string& error, uint64_t* skippedBlocks = nullptr,
+                                      Corrections* corrections = nullptr);
     static std::unique_ptr<Show> readBytes(const std::string& bytes, BlockFileKeyProvider* keys,
-                                           std::string& error, uint64_t* skippedBlocks = nullptr);
+                                           std::string& error, uint64_t* skippedBlocks = nullptr,
+                                           Corrections* corrections = nullptr);
 
     // 0 when the file was written and renamed into place. Negative as the container answers:
     // -1 the key provider refused, -2 the file could not be opened, -3 the header could not be

@@ -10,6 +10,7 @@
 #include "app/animationeditor/lists/coloritemdelegate.h"
 #include "app/animationeditor/lists/framelistdelegate.h"
 #include "app/animationeditor/view/animationeditoritemview.h"
+#include "engine/geometry/kernel/gradientfill.h"
 #include "engine/model/layer.h"
 #include "engine/model/layers.h"
 
@@ -27,6 +28,8 @@
 #include <QTextEdit>
 #include <QUndoStack>
 #include <QUrl>
+
+#include <cmath>
 
 namespace {
 
@@ -206,6 +209,68 @@ TEST(FrameListDelegateTest, SizeHintsFollowAspectAndSwatchRows)
         option.rect = QRect(0, 0, c.width, 10);
         EXPECT_EQ(swatches.sizeHint(option, first), c.expected) << c.width;
     }
+}
+
+TEST(FrameListDelegateTest, PaintingCostFollowsPixelsNotUnits)
+{
+    // A filled line between nodes 1e8 units apart and a two-coloured curve as large: the
+    // thumbnail paints what shows of them, at the cost of what shows.
+    FramesEditor e(1, 0);
+    AnimationEditor::AnimationEditorFrameList& list = e.list();
+    auto* frame = static_cast<KX::Frame*>(e.animation->frames()->child(0));
+    auto* line = new KX::VectorObject;
+    auto path = std::make_unique<KX::Path>();
+    for (double x : {-1e8, 1e8}) {
+        KX::PathNode n;
+        n.x = x;
+        n.colourIn = n.colourOut = 0xffff0000u;
+        path->appendNode(n);
+    }
+    line->appendPath(std::move(path));
+    KX::GradientFill fill;
+    fill.setLine(KX::Vector(-1e8, 0), KX::Vector(1e8, 0), {{0.0, 0xffff0000u}, {1.0, 0xff00ff00u}}, 0, 0);
+    line->setGradientFill(fill);
+    frame->appendChild(line);
+    auto* curve = new KX::VectorObject;
+    auto bent = std::make_unique<KX::Path>();
+    const double points[][2] = {{-1e8, -20000}, {-3e7, 1e8}, {3e7, -1e8}, {1e8, -20000}};
+    for (int i = 0; i < 4; ++i) {
+        KX::PathNode n;
+        n.x = points[i][0];
+        n.y = points[i][1];
+        n.colourIn = n.colourOut = i < 2 ? 0xff0000ffu : 0xffffffffu;
+        n.flags = i == 1 || i == 2 ? KX::PathNode::Handle : 0;
+        bent->appendNode(n);
+    }
+    curve->appendPath(std::move(bent));
+    frame->appendChild(curve);
+
+    const QImage image = paintThumbnail(list, e.f.model->index(0, 0, list.rootIndex()), 120);
+    image.save(screenshotPath(QStringLiteral("framelist-far-nodes")));
+    // The line crosses the middle of the thumbnail from edge to edge.
+    int lit = 0;
+    for (int x = 4; x < 116; ++x) {
+        const QColor c = image.pixelColor(x, 60);
+        lit += c.red() + c.green() > 200;
+    }
+    EXPECT_GT(lit, 100);
+
+    // A ratio outside the settings dialog's range is taken at the nearest bound: a thumbnail is
+    // never thousands of times as high as wide.
+    struct Case
+    {
+        double aspect, expected;
+    } cases[] = {{0.0001, 0.1}, {1e300, 10.0}, {std::nan(""), 1.0}, {2.5, 2.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.aspect);
+        list.setAspect(c.aspect);
+        EXPECT_EQ(list.aspect(), c.expected);
+    }
+    list.setAspect(0.0001);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 50, 10);
+    list.setHorizontal(false);
+    EXPECT_EQ(list.frameDelegate()->sizeHint(option, e.f.model->index(0, 0, list.rootIndex())), QSize(50, 500));
 }
 
 TEST(AnimationEditorFrameListTest, CounterAndActionStates)

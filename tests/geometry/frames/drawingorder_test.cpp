@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -177,4 +178,36 @@ TEST(DrawingOrder, ObjectKeepsItsSettingsAndKeepOrderMakesNoCopy)
     OptimizeOptions keep;
     keep.keepOrder = true;
     EXPECT_EQ(optimizeDrawingOrder(frame, keep), nullptr);
+}
+
+TEST(DrawingOrder, ObjectsThatCannotBeMeasuredToStayInTheirOrderAfterTheOthers)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case
+    {
+        double x, y;
+    } cases[] = {{nan, 0}, {0, nan}, {inf, 0}, {-inf, 5}, {1e155, 0}, {0, -1e300}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        Frame frame;
+        named(addVector(frame, {{c.x, c.y, 0}, {10, 10, 0}}), "bad first");
+        named(addVector(frame, {{1000, 1000, 0}}), "far");
+        auto* mixed = named(addVector(frame, {{kStartX, kStartY, 0}}), "bad second path");
+        mixed->appendPath(polyline({{0, 0, 0}, {c.x, c.y, 0}}));
+        named(addVector(frame, {{kStartX + 10, kStartY, 0}}), "near");
+        // With 20 more objects the choice goes through the index too.
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            if (i == 1) {
+                for (int k = 0; k < 20; ++k)
+                    named(addVector(frame, {{kStartX + 2000.0 * (k + 1), kStartY, 0}}), "row");
+            }
+            const std::vector<std::string> names = objectNames(*optimized(frame));
+            ASSERT_EQ(names.size(), i == 0 ? 4u : 24u);
+            EXPECT_EQ(names[0], "near");
+            EXPECT_EQ(names[names.size() - 2], "bad first");
+            EXPECT_EQ(names[names.size() - 1], "bad second path");
+        }
+    }
 }

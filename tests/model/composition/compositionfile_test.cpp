@@ -21,8 +21,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -287,5 +291,51 @@ TEST_F(CompositionFileTest, AReadSaysHowManyBlocksItLeftOut)
         read = CompositionFile::read(file, &keys, error, &skipped);
         EXPECT_EQ(read != nullptr, k.reads) << error;
         EXPECT_EQ(skipped, k.skipped);
+    }
+}
+
+TEST_F(CompositionFileTest, AReadSaysWhichValuesItCorrected)
+{
+    const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
+    struct Case
+    {
+        const char* label;
+        std::vector<std::pair<double, double>> points;
+        uint64_t corrected;
+        std::vector<std::string> fields;
+    };
+    const Case cases[] = {
+        {"within", {{-500, 0}, {32767, -32768}}, 0, {}},
+        {"not a number", {{nan, 0}, {0, nan}}, 2, {"node x", "node y"}},
+        {"far and infinite", {{1e300, -inf}, {inf, -1e300}}, 4, {"node x", "node y"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.label);
+        KX::ShowFile root;
+        const KXTimelineTest::SmallComposition c = KXTimelineTest::buildSmallComposition(root, nullptr);
+        KX::Sequence* animation = KXTimelineTest::addAnimation(*c.show, "Hostile");
+        KX::Frame* frame = KXTimelineTest::addFrameTo(*animation);
+        KXTimelineTest::addLine(*frame, k.points);
+        c.show->unresolveLinks();
+        const std::string bytes = CompositionFile::writeBytes(*c.show, &keys);
+        for (bool fromFile : {false, true}) {
+            SCOPED_TRACE(fromFile ? "file" : "bytes");
+            std::string error;
+            uint64_t skipped = 99;
+            CompositionFile::Corrections corrections;
+            corrections.values = 99;
+            std::unique_ptr<KX::Show> read;
+            if (fromFile) {
+                const std::string file = path("hostile.kxc");
+                KXTest::writeFile(file, bytes);
+                read = CompositionFile::read(file, &keys, error, &skipped, &corrections);
+            } else {
+                read = CompositionFile::readBytes(bytes, &keys, error, &skipped, &corrections);
+            }
+            ASSERT_TRUE(read) << error;
+            EXPECT_EQ(skipped, 0u);
+            EXPECT_EQ(corrections.values, k.corrected);
+            EXPECT_EQ(corrections.fields, k.fields);
+        }
     }
 }

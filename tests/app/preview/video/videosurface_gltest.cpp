@@ -10,6 +10,8 @@
 #include "engine/io/tctime.h"
 #include "engine/model/mediaobject.h"
 #include "engine/model/projectors.h"
+#include "engine/model/show.h"
+#include "engine/model/typeids.h"
 #include "engine/model/timeline/act.h"
 #include "engine/model/videosurfacesettings.h"
 #include "engine/output/playback/transportclock.h"
@@ -123,6 +125,13 @@ std::unique_ptr<KX::Path> square(double half)
     return path;
 }
 
+KX::Act* addAct(KX::Show& show)
+{
+    auto* act = new KX::Act;
+    show.appendChild(act);
+    return act;
+}
+
 class VideoSurface : public KXShellTest::ShellFixture
 {
   protected:
@@ -166,7 +175,10 @@ class VideoSurface : public KXShellTest::ShellFixture
     QTemporaryDir media;
     KXTest::FakeTimeSource time{1000000};
     KX::TransportClock clock{&time};
-    KX::Act act;
+    // The act in a show, whose "Footage" folder holds the media the window may read.
+    KX::Show show;
+    KX::Act& act = *addAct(show);
+    KX::ShowFileItem& footage = *show.firstChildOfType(KX::TypeId::MediaFolder);
     std::function<std::unique_ptr<KX::Frame>()> frames;
     QPointer<VideoWindow> window;
 };
@@ -206,7 +218,7 @@ TEST_F(VideoSurface, ImagesOfAnyShapeFillTheLaserSquare)
         raster.setMediaObject(&object);
         MediaLayer layer;
         layer.build(&object, &scene);
-        layer.update(raster, true, false, 3, &scene);
+        layer.update(raster, raster.mediaObject(), true, false, 3, &scene);
         EXPECT_TRUE(layer.alive);
         ASSERT_EQ(layer.item != nullptr, c.shown) << c.path;
         if (!c.shown)
@@ -244,7 +256,7 @@ TEST_F(VideoSurface, RasterPlacementAndAlphaFollowTheFrame)
     raster.setAlpha(0.25);
     MediaLayer layer;
     layer.build(&object, &scene);
-    layer.update(raster, false, false, 0, &scene);
+    layer.update(raster, raster.mediaObject(), false, false, 0, &scene);
     ASSERT_NE(layer.item, nullptr);
     const QRectF r = layer.item->sceneBoundingRect();
     EXPECT_NEAR(r.left(), -16384 + 1000, 1);
@@ -255,7 +267,7 @@ TEST_F(VideoSurface, RasterPlacementAndAlphaFollowTheFrame)
     KX::MediaObject other;
     other.kind = KX::MediaObject::Audio;
     raster.setMediaObject(&other);
-    layer.update(raster, false, false, 0, &scene);
+    layer.update(raster, raster.mediaObject(), false, false, 0, &scene);
     EXPECT_EQ(layer.item, nullptr);
     EXPECT_EQ(layer.mediaObject, &other);
     EXPECT_TRUE(scene.items().isEmpty());
@@ -284,33 +296,33 @@ TEST_F(VideoSurface, VideoIsSeekedKeptWithin80MsAndStopsOnItsLastPicture)
 
     // Seek while the clock stands: positioned and paused.
     raster.setMediaTime(1000000);
-    layer.update(raster, true, false, 0, &scene);
+    layer.update(raster, raster.mediaObject(), true, false, 0, &scene);
     EXPECT_EQ(layer.player->state(), QMediaPlayer::PausedState);
     ASSERT_TRUE(waitPosition(*layer.player, 1000)) << layer.player->position();
 
     // Playing, 79 ms behind the media time: left alone (still paused, not re-positioned).
     const qint64 p = layer.player->position();
     raster.setMediaTime(p * 1000 + 79000);
-    layer.update(raster, false, true, 0, &scene);
+    layer.update(raster, raster.mediaObject(), false, true, 0, &scene);
     EXPECT_EQ(layer.player->state(), QMediaPlayer::PausedState);
     EXPECT_EQ(layer.player->position(), p);
     // 81 ms behind: set to the media time and played.
     raster.setMediaTime(p * 1000 + 81000);
-    layer.update(raster, false, true, 0, &scene);
+    layer.update(raster, raster.mediaObject(), false, true, 0, &scene);
     EXPECT_EQ(layer.player->state(), QMediaPlayer::PlayingState);
     EXPECT_TRUE(waitPosition(*layer.player, p + 81, 300)) << layer.player->position();
 
     // Past the end: paused on the last picture, and not restarted while the time stays beyond.
     for (int64_t t : {3000000, 3500000}) {
         raster.setMediaTime(t);
-        layer.update(raster, false, true, 0, &scene);
+        layer.update(raster, raster.mediaObject(), false, true, 0, &scene);
         EXPECT_EQ(layer.player->state(), QMediaPlayer::PausedState) << t;
     }
     EXPECT_TRUE(waitPosition(*layer.player, 2000, 100)) << layer.player->position();
 
     // Not playing, no seek: paused.
     layer.player->play();
-    layer.update(raster, false, false, 0, &scene);
+    layer.update(raster, raster.mediaObject(), false, false, 0, &scene);
     EXPECT_EQ(layer.player->state(), QMediaPlayer::PausedState);
     layer.release();
     EXPECT_EQ(layer.player, nullptr);
@@ -542,7 +554,9 @@ TEST_F(VideoSurface, PlayingClockShowsTheVideoAndStoppingRemovesIt)
     const QString file = makeVideo(media, QStringLiteral("testsrc=size=320x240:rate=25"), 3);
     if (file.isEmpty())
         GTEST_SKIP() << "ffmpeg could not make a test video";
-    KX::MediaObject object;
+    auto* medium = new KX::MediaObject;
+    footage.appendChild(medium);
+    KX::MediaObject& object = *medium;
     object.kind = KX::MediaObject::Video;
     object.path = file.toStdString();
     object.duration = 3000000;
@@ -599,3 +613,53 @@ TEST_F(VideoSurface, PlayingClockShowsTheVideoAndStoppingRemovesIt)
 }
 
 } // namespace
+
+TEST_F(VideoSurface, MediumRemovedWhilePlayingIsNeverReadAgain)
+{
+    // An image medium in the show, shown by the window from frames that keep naming it after it
+    // is gone (as the last rendered frame copy does); under ASan any read of it fails the test.
+    QImage picture(32, 32, QImage::Format_RGB32);
+    picture.fill(Qt::yellow);
+    const QString file = media.filePath(QStringLiteral("removed.png"));
+    ASSERT_TRUE(picture.save(file));
+    auto* medium = new KX::MediaObject;
+    medium->kind = KX::MediaObject::Image;
+    medium->path = file.toStdString();
+    medium->duration = 5000000;
+    footage.appendChild(medium);
+    const KX::MediaObject* named = medium;
+    // Stand for media clips: only their identity is used.
+    KX::Act clip, otherClip;
+    const KX::ShowFileItem* showing = &clip;
+    frames = [&] {
+        auto frame = std::make_unique<KX::Frame>();
+        auto* raster = new KX::RasterObject;
+        raster->setMediaObject(named);
+        raster->setMediaClip(showing);
+        frame->appendChild(raster);
+        return frame;
+    };
+    VideoWindow* w = open();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    clock.start();
+    ASSERT_TRUE(waitFor([w] { return w->mediaLayers().size() == 1; }, 1000));
+    MediaLayer* layer = *w->mediaLayers().begin();
+    EXPECT_NE(layer->item, nullptr);
+    EXPECT_EQ(layer->mediaDuration, 5000000);
+
+    // Removed and freed while playing; the next frames still name it, for the clip that showed
+    // it and for another one, whose new layer would read it when it builds.
+    delete footage.takeChild(medium);
+    for (const KX::ShowFileItem* next : {static_cast<const KX::ShowFileItem*>(&clip), &otherClip}) {
+        showing = next;
+        for (int i = 0; i < 3; ++i)
+            w->updateVideo();
+        ASSERT_EQ(w->mediaLayers().size(), 1);
+        layer = *w->mediaLayers().begin();
+        EXPECT_EQ(layer->item, nullptr);
+        EXPECT_EQ(layer->mediaObject, nullptr);
+    }
+    clock.stopAndNotify();
+    closeWindow();
+}
