@@ -6999,6 +6999,10 @@ Grund: %2</translation>
         <source>No projector shows a bus of this composition, so every frame of the movie would be black. Map a bus to a projector under Projector Mapping first, or export anyway?</source>
         <translation>Kein Projektor zeigt einen Bus dieser Komposition, daher wäre jedes Bild des Films schwarz. Ordnen Sie zuerst unter Projektor-Zuordnung einen Bus einem Projektor zu, oder trotzdem exportieren?</translation>
     </message>
+    <message>
+        <source>The picture &quot;%1&quot; is larger than %2 x %2 pixels.</source>
+        <translation>Das Bild "%1" ist größer als %2 x %2 Pixel.</translation>
+    </message>
 </context>
 <context>
     <name>TimeLine::TimeLineEditorForm</name>

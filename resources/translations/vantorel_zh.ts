@@ -6999,6 +6999,10 @@ Reason: %2</source>
         <source>No projector shows a bus of this composition, so every frame of the movie would be black. Map a bus to a projector under Projector Mapping first, or export anyway?</source>
         <translation>没有投影仪显示此作品的任何总线，因此影片的每一帧都将是黑色的。请先在投影映射中将总线映射到投影仪，还是仍然导出？</translation>
     </message>
+    <message>
+        <source>The picture &quot;%1&quot; is larger than %2 x %2 pixels.</source>
+        <translation>图片“%1”大于 %2 x %2 像素。</translation>
+    </message>
 </context>
 <context>
     <name>TimeLine::TimeLineEditorForm</name>
