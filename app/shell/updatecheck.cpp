@@ -155,11 +155,11 @@ void UpdateCheck::dlFinished()
         finish(Outcome::NotNewer);
         return;
     }
-    // Only a secure page on the server's own host is ever offered.
+    // Only a secure page of the server's own origin (host and port) is ever offered.
     const QUrl url(page, QUrl::StrictMode);
     if (!url.isValid() || url.scheme() != QLatin1String("https") ||
-        url.host().compare(m_server.host(), Qt::CaseInsensitive) != 0) {
-        qInfo("Vantorel: the update server named a download page off its own https host; not offered");
+        url.host().compare(m_server.host(), Qt::CaseInsensitive) != 0 || url.port(443) != m_server.port(443)) {
+        qInfo("Vantorel: the update server named a download page off its own https origin; not offered");
         finish(Outcome::Refused);
         return;
     }

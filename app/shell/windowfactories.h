@@ -8,13 +8,13 @@ class EditorWindow;
 // of its own, so that the job that builds a window only fills in its factory. A factory returns
 // a new top-level window (no parent, deleted when closed) behind the typed interface of its
 // kind (editorwindows.h). A window not built yet has an empty factory: its action stands in the
-// menus, disabled.
-EditorWindow* createTimeLineEditorWindow();
+// menus, disabled. The editors sit above the shell: the program fills in their factories
+// (app/main.cpp).
 
 struct WindowFactories
 {
     using Factory = std::function<EditorWindow*()>;
-    Factory timeLineEditor = &createTimeLineEditorWindow;
+    Factory timeLineEditor;
     Factory animationEditor;
     Factory programmer;
     Factory patchDialog;

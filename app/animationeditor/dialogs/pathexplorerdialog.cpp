@@ -79,16 +79,20 @@ PathExplorerDialog::PathExplorerDialog(QWidget* parent, QAbstractItemView* itemV
     pathLayout->addWidget(sectionLabel(tr("Select Node"), pathBox));
     auto* nodeRow = new QHBoxLayout;
     // The buttons beside the node number have no behaviour.
-    for (int i = 0; i < 2; ++i)
-        nodeRow->addWidget(new QToolButton(pathBox));
+    const auto nodeButton = [pathBox, nodeRow](const char* name) {
+        auto* button = new QToolButton(pathBox);
+        button->setObjectName(QLatin1String(name));
+        button->setText(QStringLiteral("..."));
+        nodeRow->addWidget(button);
+    };
+    nodeButton("toolButton_4");
+    nodeButton("toolButton");
     spinBoxNode = new QSpinBox(pathBox);
     spinBoxNode->setObjectName(QStringLiteral("spinBoxNode"));
     spinBoxNode->setRange(0, 0);
     nodeRow->addWidget(spinBoxNode);
-    for (int i = 0; i < 2; ++i)
-        nodeRow->addWidget(new QToolButton(pathBox));
-    for (QToolButton* b : pathBox->findChildren<QToolButton*>())
-        b->setText(QStringLiteral("..."));
+    nodeButton("toolButton_2");
+    nodeButton("toolButton_3");
     pathLayout->addLayout(nodeRow);
     scrollBarNode = new QScrollBar(Qt::Horizontal, pathBox);
     scrollBarNode->setObjectName(QStringLiteral("scrollBarNode"));

@@ -100,9 +100,10 @@ SequenceSettingsDialog::SequenceSettingsDialog(QWidget* parent, KX::Sequence* an
 void SequenceSettingsDialog::accept()
 {
     if (m_animation) {
-        const QString title = lineEditTitle->text().trimmed();
-        // A leading "#" stands for an index reference: refused, the name stays.
-        if (!title.startsWith(QLatin1Char('#')))
+        // The rename trims the text itself. A leading "#" stands for an index reference, which
+        // the rename would answer by removing the name: refused here, the name stays.
+        const QString title = lineEditTitle->text();
+        if (!title.trimmed().startsWith(QLatin1Char('#')))
             m_animation->setName(title.toStdString());
         m_animation->setAuthor(lineEditAuthor->text().toStdString());
         m_animation->setInfo(textEditInfo->toHtml().toStdString());

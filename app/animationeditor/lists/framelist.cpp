@@ -4,6 +4,8 @@
 #include "engine/geometry/frames/frames.h"
 #include "engine/model/typeids.h"
 
+#include <QEvent>
+
 namespace AnimationEditor {
 
 KX::ShowFileItem* FrameList::itemAt(const QModelIndex& index)
@@ -81,6 +83,13 @@ void FrameList::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int e
             return;
         }
     }
+}
+
+bool FrameList::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && !isEnabled())
+        return true;
+    return FilteredListView::event(event);
 }
 
 void FrameList::updateEnabled()

@@ -44,6 +44,8 @@ class FrameList : public FilteredListView
 
   protected:
     void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
+    // A disabled list shows no tool tip.
+    bool event(QEvent* event) override;
 
   private:
     void modelDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);

@@ -106,8 +106,12 @@ void LaserFontComboBox::updateModel()
         return;
     }
     if (current < 0) {
+        // A row change announces the new font itself (currentChanged); it is told once only.
+        const QString name = m_currentName;
+        const bool laser = m_currentIsLaser;
         setCurrentIndex(0);
-        if (m_fontLibrary)
+        const bool announced = m_currentName != name || m_currentIsLaser != laser;
+        if (m_fontLibrary && !announced)
             emit currentFontChanged(names.first(), laserFontCount() > 0);
     } else {
         setCurrentIndex(current);

@@ -29,7 +29,8 @@
 #include <QTest>
 #include <QUndoStack>
 
-#include <cstring>
+#include <iomanip>
+#include <sstream>
 
 namespace {
 
@@ -61,8 +62,13 @@ std::string state(const KX::ShowFileItem* item)
     const auto* object = static_cast<const KX::VectorObject*>(item);
     for (const KX::Path* path : object->paths()) {
         out += path->gradientFill() ? "F" : "-";
-        for (const KX::PathNode& n : path->nodes())
-            out.append(reinterpret_cast<const char*>(&n), sizeof n);
+        for (const KX::PathNode& n : path->nodes()) {
+            std::ostringstream node;
+            node << std::setprecision(17) << ' ' << n.x << ',' << n.y << ',' << n.z << std::hex << ' ' << n.colourIn
+                 << ',' << n.colourOut << ',' << n.accentColour << std::dec << ',' << n.accentIntensity << ','
+                 << n.flags;
+            out += node.str();
+        }
     }
     return out;
 }

@@ -20,12 +20,14 @@
 #include <QImage>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QSpinBox>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QUndoStack>
 #include <QUrl>
 
@@ -490,6 +492,32 @@ TEST(SequenceSettingsDialogTest, RescaleIsOneStepAndTitleRules)
         info.textEditInfo->loadResource(QTextDocument::ImageResource, QUrl::fromLocalFile(image)).isNull());
 }
 
+TEST(SequenceSettingsDialogTest, TitleGoesToTheRenameAsTyped)
+{
+    struct Case
+    {
+        const char* title;  // UTF-8
+        const char* name;
+    };
+    const Case cases[] = {
+        {"  Renamed \t", "Renamed"},
+        {"#3", "Test"},
+        {" \t#3", "Test"},
+        // Only blanks are trimmed by the rename; an ideographic space is part of the name.
+        {"Name\xe3\x80\x80", "Name\xe3\x80\x80"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        FramesEditor e(1);
+        ASSERT_EQ(e.animation->name(), "Test");
+        AnimationEditor::SequenceSettingsDialog dialog(e.w, e.animation, e.f.model.get());
+        dialog.lineEditTitle->setText(QString::fromUtf8(c.title));
+        dialog.accept();
+        EXPECT_EQ(e.animation->name(), c.name);
+    }
+}
+
 TEST(PathExplorerDialogTest, CancelRestoresFrameAndLayersOkIsOneStep)
 {
     FramesEditor e(1, 2);
@@ -529,6 +557,32 @@ TEST(PathExplorerDialogTest, CancelRestoresFrameAndLayersOkIsOneStep)
     EXPECT_EQ(e.stack()->undoText(), QStringLiteral("Path Explorer"));
     e.stack()->undo();
     EXPECT_FALSE(static_cast<KX::VectorObject*>(frame->child(0))->paths()[0]->node(1).isHandle());
+}
+
+TEST(PathExplorerDialogTest, NodeButtonsStandByNameAroundTheNodeNumber)
+{
+    FramesEditor e(1);
+    AnimationEditor::PathExplorerDialog dialog(e.w, e.w->itemView(), e.w->currentFrame());
+    const char* const order[] = {"toolButton_4", "toolButton", nullptr, "toolButton_2", "toolButton_3"};
+    // The row that holds the node number, found among the group's layouts.
+    QLayout* nodeRow = nullptr;
+    for (QLayout* l : dialog.spinBoxNode->parentWidget()->findChildren<QLayout*>())
+        if (l->indexOf(dialog.spinBoxNode) >= 0)
+            nodeRow = l;
+    ASSERT_NE(nodeRow, nullptr);
+    ASSERT_EQ(nodeRow->count(), 5);
+    for (int i = 0; i < 5; ++i) {
+        QWidget* widget = nodeRow->itemAt(i)->widget();
+        ASSERT_NE(widget, nullptr);
+        if (!order[i]) {
+            EXPECT_EQ(widget, dialog.spinBoxNode);
+            continue;
+        }
+        auto* button = qobject_cast<QToolButton*>(widget);
+        ASSERT_NE(button, nullptr) << order[i];
+        EXPECT_EQ(button->objectName(), QLatin1String(order[i]));
+        EXPECT_EQ(button->text(), QStringLiteral("..."));
+    }
 }
 
 } // namespace

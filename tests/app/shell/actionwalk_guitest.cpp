@@ -3,7 +3,7 @@
 
 #include "tests/app/shell/support/shellfixture.h"
 
-#include "app/shell/timelineeditorstandin.h"
+#include "tests/support/timelineeditorstandin.h"
 #include "app/shell/windowkind.h"
 
 #include <QAction>

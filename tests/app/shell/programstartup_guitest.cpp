@@ -2,7 +2,7 @@
 
 #include "app/shell/applicationversion.h"
 #include "app/shell/languagechoice.h"
-#include "app/shell/timelineeditorstandin.h"
+#include "tests/support/timelineeditorstandin.h"
 #include "app/shell/vantorelabout.h"
 
 #include <QDialogButtonBox>

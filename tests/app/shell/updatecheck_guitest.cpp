@@ -181,10 +181,13 @@ TEST_F(UpdateCheckTest, AnswersThatAreNotOursAreRefusedSilently)
     };
     const QByteArray same = base.toUtf8();
     const QByteArray plainPage = "http://127.0.0.1:" + QByteArray::number(server->serverPort()) + "/download/";
+    const QByteArray otherPort = "https://127.0.0.1:" + QByteArray::number(server->serverPort() % 65535 + 1) + "/download/";
     const Case cases[] = {
         {"plain-http page", "99.0.0.0\n" + plainPage + "\n", {}, true, UpdateCheck::Outcome::Refused},
         {"other host", "99.0.0.0\nhttps://downloads.example.org/vantorel/\n", {}, true, UpdateCheck::Outcome::Refused},
         {"file page", "99.0.0.0\nfile:///etc/passwd\n", {}, true, UpdateCheck::Outcome::Refused},
+        {"same host, other port", "99.0.0.0\n" + otherPort + "\n", {}, true, UpdateCheck::Outcome::Refused},
+        {"same host, default port", "99.0.0.0\nhttps://127.0.0.1/download/\n", {}, true, UpdateCheck::Outcome::Refused},
         {"oversized", "99.0.0.0\n" + same + "/download/\n" + QByteArray(UpdateCheck::MaxAnswerBytes, 'x'), {}, true,
          UpdateCheck::Outcome::Refused},
         {"oversized, no length", "99.0.0.0\n" + same + "/download/\n" + QByteArray(64 * UpdateCheck::MaxAnswerBytes, 'x'),

@@ -1,7 +1,7 @@
 #include "tests/app/shell/support/shellfixture.h"
 
 #include "app/shell/editorwindows.h"
-#include "app/shell/timelineeditorstandin.h"
+#include "tests/support/timelineeditorstandin.h"
 #include "app/widgets/laserfonts/laserfontcombobox.h"
 #include "engine/model/typeids.h"
 #include "engine/model/projectors.h"

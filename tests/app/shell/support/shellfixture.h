@@ -13,6 +13,7 @@
 #include "engine/io/midi/mididevices.h"
 #include "engine/output/devices/deviceregistry.h"
 #include "tests/support/recordingprompt.h"
+#include "tests/support/timelineeditorstandin.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -69,6 +70,8 @@ class ShellFixture : public ::testing::Test
         environment.prompt = &prompt;
         environment.dataFolder = folder.filePath(QStringLiteral("data"));
         environment.openGlAvailable = [] { return true; };
+        // The timeline editor lies above the shell; a main window with its form objects stands in.
+        environment.windows.timeLineEditor = [] { return new TimeLineEditorStandIn; };
         // No test talks to the machine's login manager; the sleep tests start one of their own.
         environment.systemBus = QString();
         // No test depends on the machine's sound devices.

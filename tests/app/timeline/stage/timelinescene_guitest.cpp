@@ -225,12 +225,19 @@ TEST_F(StageSceneTest, WithoutAnActNothingIsDrawnAndNoOutlinesRemain)
 TEST_F(StageSceneTest, RecreatedBackgroundIsANewItemInTheScene)
 {
     const int count = scene.items().size();
-    const auto* before = scene.backgroundItem();
+    // The old item is marked rather than remembered by address: a freed item's address may be
+    // handed to the next one.
+    constexpr int kMark = 0x4b58;
+    ASSERT_NE(scene.backgroundItem(), nullptr);
+    static_cast<QGraphicsItem*>(scene.backgroundItem())->setData(kMark, true);
     scene.recreateBackgroundItem();
-    EXPECT_NE(scene.backgroundItem(), nullptr);
-    EXPECT_NE(scene.backgroundItem(), before);
-    EXPECT_EQ(static_cast<QGraphicsItem*>(scene.backgroundItem())->scene(), &scene);
+    ASSERT_NE(scene.backgroundItem(), nullptr);
+    const QGraphicsItem* created = scene.backgroundItem();
+    EXPECT_FALSE(created->data(kMark).isValid()) << "the old item was kept";
+    EXPECT_EQ(created->scene(), &scene);
     EXPECT_EQ(scene.items().size(), count);
+    for (const QGraphicsItem* item : scene.items())
+        EXPECT_FALSE(item->data(kMark).isValid()) << "the old item is still in the scene";
 }
 
 TEST(StageScene, PerspectiveMapping)

@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 
@@ -177,6 +178,39 @@ TEST_F(LaserFontLibrary, LaserRowsShowYellowStrokesOnBlack)
     image.save(dir.filePath(QStringLiteral("laserfontrow.png")));
     EXPECT_GT(yellow, 10);
     EXPECT_GT(black, 1000);
+}
+
+TEST_F(LaserFontLibrary, AnotherLibraryWithoutTheCurrentFontAnnouncesItsFirstFontOnce)
+{
+    const auto libraryOf = [](std::initializer_list<const char*> fonts) {
+        auto library = std::make_unique<KX::SequenceFolder>();
+        for (const char* name : fonts) {
+            KX::Sequence* font = strokeFont().release();
+            font->setName(name);
+            library->appendChild(font);
+        }
+        return library;
+    };
+    struct Case
+    {
+        const char* current;
+    };
+    const Case cases[] = {{"first"}, {"second"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.current);
+        const auto before = libraryOf({"first", "second"});
+        const auto after = libraryOf({"third", "fourth"});
+        LaserFontComboBox combo;
+        combo.setFontLibrary(before.get());
+        combo.setCurrentFont(QString::fromLatin1(c.current), true);
+        ASSERT_EQ(combo.currentText(), QLatin1String(c.current));
+        QSignalSpy spy(&combo, &LaserFontComboBox::currentFontChanged);
+        combo.setFontLibrary(after.get());
+        ASSERT_EQ(spy.count(), 1);
+        EXPECT_EQ(spy.at(0).at(0).toString(), QStringLiteral("third"));
+        EXPECT_TRUE(spy.at(0).at(1).toBool());
+        EXPECT_EQ(combo.currentText(), QStringLiteral("third"));
+    }
 }
 
 } // namespace

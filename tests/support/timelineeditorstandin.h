@@ -7,9 +7,10 @@
 
 class QLabel;
 
-// Stands in for the timeline editor until it is built: a main window that deletes itself when
-// closed and carries the form objects the controller wires ("menuEdit", "menuWindows",
-// "toolBarWindows", "toolBarPlayback", "actionStop") and the operations it calls.
+// Stands in for the timeline editor in the shell's tests, which link no window above the shell:
+// a main window that deletes itself when closed and carries the form objects the controller
+// wires ("menuEdit", "menuWindows", "toolBarWindows", "toolBarPlayback", "actionStop") and the
+// operations it calls.
 class TimeLineEditorStandIn : public QMainWindow, public TimeLineEditorWindow
 {
     Q_OBJECT

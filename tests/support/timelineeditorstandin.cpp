@@ -1,4 +1,4 @@
-#include "app/shell/timelineeditorstandin.h"
+#include "tests/support/timelineeditorstandin.h"
 
 #include "app/shell/vantorelmain.h"
 
