@@ -7001,7 +7001,7 @@ Grund: %2</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; is larger than %2 x %2 pixels.</source>
-        <translation>Das Bild &quot;%1&quot; ist größer als %2 x %2 Pixel.</translation>
+        <translation>Das Bild "%1" ist größer als %2 x %2 Pixel.</translation>
     </message>
 </context>
 <context>
@@ -7917,6 +7917,57 @@ Sollen sie hinzugefügt werden?</translation>
     <message>
         <source>The export was cancelled after %1 of %2 frames. Keep a video of the frames written?</source>
         <translation>Der Export wurde nach %1 von %2 Bildern abgebrochen. Soll ein Video der geschriebenen Bilder behalten werden?</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLineEditorStandIn</name>
+    <message>
+        <source>Timeline Editor</source>
+        <translation>Zeitleisten-Editor</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Windows</source>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>About Vantorel</source>
+        <translation>Über Vantorel</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Handbuch</translation>
+    </message>
+    <message>
+        <source>New Composition</source>
+        <translation>Neue Komposition</translation>
     </message>
 </context>
 <context>

@@ -7001,7 +7001,7 @@ Reason: %2</source>
     </message>
     <message>
         <source>The picture &quot;%1&quot; is larger than %2 x %2 pixels.</source>
-        <translation>그림 &quot;%1&quot;이(가) %2 x %2 픽셀보다 큽니다.</translation>
+        <translation>그림 "%1"이(가) %2 x %2 픽셀보다 큽니다.</translation>
     </message>
 </context>
 <context>
@@ -7917,6 +7917,57 @@ Should they be added?</source>
     <message>
         <source>The export was cancelled after %1 of %2 frames. Keep a video of the frames written?</source>
         <translation>내보내기가 %2개 프레임 중 %1개 후에 취소되었습니다. 기록된 프레임의 비디오를 유지하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLineEditorStandIn</name>
+    <message>
+        <source>Timeline Editor</source>
+        <translation>타임라인 편집기</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>파일(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>편집(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Windows</source>
+        <translation>창(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>도움말(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>재생</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>정지</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>창</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>끝내기(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>About Vantorel</source>
+        <translation>Vantorel 정보</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>설명서</translation>
+    </message>
+    <message>
+        <source>New Composition</source>
+        <translation>새 컴포지션</translation>
     </message>
 </context>
 <context>
