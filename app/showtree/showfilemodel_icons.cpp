@@ -149,13 +149,6 @@ QImage buildMoveArrow()
     return arrow;
 }
 
-// An image decoded with the format its bytes show; a null image when they are none.
-QImage decodedImage(const std::string& bytes, const char* format = nullptr)
-{
-    return QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()),
-                            format);
-}
-
 QIcon imageIcon(const QImage& image)
 {
     return QIcon(QPixmap::fromImage(image));
