@@ -65,6 +65,16 @@ bool FakeTimeSource::advanceToNextWake()
     return true;
 }
 
+bool FakeTimeSource::runFor(int64_t us, int sleepers)
+{
+    const int64_t end = now() + us;
+    while (now() < end) {
+        if (!waitForSleepers(sleepers) || !advanceToNextWake())
+            return false;
+    }
+    return true;
+}
+
 void FakeTimeSource::release()
 {
     std::lock_guard<std::mutex> lock(m_mutex);

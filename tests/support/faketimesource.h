@@ -28,6 +28,9 @@ public:
     bool waitForSleepers(int n, int timeoutMs = 10000);
     // Moves to the earliest wake-up time; false when nobody sleeps.
     bool advanceToNextWake();
+    // Runs `sleepers` threads in lock step until the time has moved by `us`: false when they did
+    // not all come to sleep in time or nobody sleeps.
+    bool runFor(int64_t us, int sleepers = 1);
     // Wakes every sleeper for good (teardown).
     void release();
     // Runs `call` while another thread keeps moving to the next wake-up, so that threads asleep

@@ -143,11 +143,7 @@ TEST_P(HostileScanner, ReachesTheDeviceOnlyAsAPictureInsideItsRange)
         player.setAct(scene.act);
         clock.addListener(&player);
         clock.start();
-        const int64_t end = time.now() + second / 2;
-        while (time.now() < end) {
-            ASSERT_TRUE(time.waitForSleepers(1)) << "the projector thread did not come to sleep";
-            ASSERT_TRUE(time.advanceToNextWake());
-        }
+        ASSERT_TRUE(time.runFor(second / 2)) << "the projector thread did not come to sleep";
         time.whileMoving([&] { clock.stopAndNotify(); });
         clock.removeListener(&player);
     }

@@ -805,11 +805,7 @@ TEST_F(CompositionFilesTest, TheDemoPlaysWithBeamsOnTheBuiltInProjectorSetup)
         const int64_t start = 2 * second;
         clock.setPosition(&start);
         clock.start();
-        const int64_t end = time.now() + second / 2;
-        while (time.now() < end) {
-            ASSERT_TRUE(time.waitForSleepers(1)) << "the projector thread did not come to sleep";
-            ASSERT_TRUE(time.advanceToNextWake());
-        }
+        ASSERT_TRUE(time.runFor(second / 2)) << "the projector thread did not come to sleep";
         time.whileMoving([&] { clock.stopAndNotify(); });
         clock.removeListener(&player);
         size_t lit = 0;
