@@ -651,7 +651,8 @@ TEST_F(VideoSurface, MediumRemovedWhilePlayingIsNeverReadAgain)
     // Removed and freed while playing; the next frames still name it, for the clip that showed
     // it and for another one, whose new layer would read it when it builds.
     delete footage.takeChild(medium);
-    for (const KX::ShowFileItem* next : {static_cast<const KX::ShowFileItem*>(&clip), &otherClip}) {
+    for (const KX::ShowFileItem* next :
+         {static_cast<const KX::ShowFileItem*>(&clip), static_cast<const KX::ShowFileItem*>(&otherClip)}) {
         showing = next;
         for (int i = 0; i < 3; ++i)
             w->updateVideo();
