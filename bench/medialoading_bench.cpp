@@ -48,7 +48,7 @@ class SilentPrompt : public UserPrompt
     QStringList openFileNames(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     QColor chooseColor(const QColor&) override { return QColor(); }
     int runDialog(QDialog&) override { return QDialog::Rejected; }
-    void openUrl(const QUrl&) override {}
+    bool openUrl(const QUrl&) override { return true; }
     void setWaitCursor(bool) override {}
 };
 
