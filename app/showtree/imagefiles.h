@@ -5,10 +5,11 @@
 #include <QImage>
 #include <QString>
 
-// An open-dialog filter "<label> (*.a *.b ... )" with every format the image reader knows.
-QString imageFileFilter(const QString& label);
 class QIODevice;
 class QSize;
+
+// An open-dialog filter "<label> (*.a *.b ... )" with every format the image reader knows.
+QString imageFileFilter(const QString& label);
 
 // The largest side of a picture the program decodes; checked from the header before decoding.
 constexpr int kMaxPictureSide = 4096;

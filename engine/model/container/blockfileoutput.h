@@ -59,12 +59,9 @@ inline bool pwriteAll(int fd, const uint8_t* data, size_t n, uint64_t offset)
 
 inline std::string directoryOf(const std::string& path)
 {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    if (slash == 0)
-        return "/";
-    return path.substr(0, slash);
+    std::string dir, base;
+    splitTemporaryTarget(path, dir, base);
+    return dir;
 }
 
 // Where the bytes of a container go: a growing string, or a temporary file beside the target
@@ -95,9 +92,8 @@ class Output
         }
         if (exists && (!S_ISREG(st.st_mode) || ::access(target.c_str(), W_OK) != 0))
             return -2;
-        const std::string dir = directoryOf(target);
-        const std::string base =
-            target.substr(target.rfind('/') == std::string::npos ? 0 : target.rfind('/') + 1);
+        std::string dir, base;
+        splitTemporaryTarget(target, dir, base);
         if (base.empty())
             return -2;
         removeStaleTemporaries(dir, base);

@@ -95,13 +95,7 @@ std::vector<UniverseInfo*> ProjectorLookups::universes(const Projectors& setup, 
 
 std::string ProjectorLookups::freeVirtualLaser(const Projectors& setup, DeviceRegistry& registry)
 {
-    auto used = [&](const std::string& name) {
-        for (const ShowFileItem* child : setup.children()) {
-            if (child->typeId() == int(TypeId::Projector) && static_cast<const Projector*>(child)->deviceName() == name)
-                return true;
-        }
-        return false;
-    };
+    auto used = [&](const std::string& name) { return projectorForDevice(setup, name) != nullptr; };
     // Only where the program plays on its own default device: names the user configured, and
     // real hardware, are the user's to choose.
     if (!dynamic_cast<VirtualLaserDevice*>(registry.findLaserDevice(DefaultVirtualLaserName)))
