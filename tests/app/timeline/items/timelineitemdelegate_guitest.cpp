@@ -506,7 +506,7 @@ TEST(TimeLineItemDelegate, MediaClipPicture)
     paintAlone(f, clip, QStyle::State_Raised);
     EXPECT_EQ(d.picturesMade(), made);
     media->thumbnail = pngOf(4100, 2, QColor(0, 255, 255));
-    ASSERT_TRUE(f.model->setData(f.indexOf(f.w.a), QStringLiteral("renamed"), Qt::EditRole));
+    media->changed();
     const Painted refused = paintAlone(f, clip, QStyle::State_Raised);
     EXPECT_NE(refused.image.pixelColor(refused.rect.left() + 10, mid), QColor(0, 255, 255));
 }
@@ -580,6 +580,7 @@ struct FreshView
         headers.show();
         view.setRootIndex(f.indexOf(f.w.act));
         view.setGridVisible(true);
+        QApplication::processEvents();
     }
 };
 
@@ -636,6 +637,7 @@ TEST(TimeLineItemDelegate, RenamesKeepTheRowPictures)
          false, 3},
     };
     for (const Case& c : cases) {
+        QApplication::processEvents();
         const QImage before = f.view->viewport()->grab().toImage();
         const QImage headersBefore = f.headers->viewport()->grab().toImage();
         const uint64_t rowsMade = d.rowPicturesMade();
