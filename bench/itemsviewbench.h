@@ -1,9 +1,10 @@
 #pragma once
 
 // Shared by the benchmarks of the timeline items view: a window that answers nothing, and the
-// mean wall time of repeated rounds.
+// mean wall time of repeated rounds with its median over several runs.
 
 #include "app/timeline/items/itemsviewhost.h"
+#include "bench/samplestats.h"
 #include "engine/model/show.h"
 #include "engine/model/showfile.h"
 #include "engine/model/timeline/act.h"
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace KXItemsViewBench {
 
@@ -59,6 +61,18 @@ inline double millisecondsPer(int rounds, const std::function<void(int)>& round)
     for (int i = 0; i < rounds; ++i)
         round(i);
     return double(timer.nsecsElapsed()) / 1e6 / rounds;
+}
+
+// How many runs the medians below take.
+constexpr int kRuns = 7;
+
+// The median over kRuns runs of millisecondsPer; the rounds are numbered on across the runs.
+inline double medianMillisecondsPer(int rounds, const std::function<void(int)>& round)
+{
+    std::vector<double> runs;
+    for (int r = 0; r < kRuns; ++r)
+        runs.push_back(millisecondsPer(rounds, [&](int i) { round(r * rounds + i); }));
+    return median(runs);
 }
 
 } // namespace KXItemsViewBench

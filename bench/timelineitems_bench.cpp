@@ -2,10 +2,9 @@
 // view, half of them effects whose parameter follows a drawn curve of 8 points, half clips of an
 // animation frame of 200 paths. Figures: a repaint of the effects alone (aim: under 3 ms), a
 // repaint of all with the thumbnails kept from the previous paint, as on every tick of a running
-// transport (aim: under 8 ms), and, for comparison, the first repaint after a change of the tree
-// that leaves the frames as they were (each thumbnail's frame rendered and checked, none drawn
-// anew) and after one that changes the animation (every thumbnail drawn anew). Runs on the
-// offscreen platform.
+// transport (aim: under 8 ms), and, for comparison, the first repaint after a rename of a track
+// (the items' pictures kept) and after a change of the animation (every thumbnail drawn anew).
+// Runs on the offscreen platform.
 
 #include "app/showtree/showfilemodel.h"
 #include "app/timeline/items/timelineitemdelegate.h"
@@ -47,6 +46,8 @@ constexpr int64_t kItemSpan = 4800000;
 constexpr int64_t kItemPitch = 5760000;
 
 using Host = KXItemsViewBench::NullHost;
+using KXItemsViewBench::kRuns;
+using KXItemsViewBench::medianMillisecondsPer;
 using KXItemsViewBench::millisecondsPer;
 
 // 200 short strokes in a ring, each of its own colour.
@@ -145,11 +146,11 @@ void repaintBench()
         ViewSetup setup(c);
         for (int i = 0; i < 5; ++i)
             setup.view.viewport()->repaint();
-        effectsMs = millisecondsPer(100, [&](int) { setup.view.viewport()->repaint(); });
+        effectsMs = medianMillisecondsPer(100, [&](int) { setup.view.viewport()->repaint(); });
         std::printf(
             "timeline items, effects only: %d effects of 80x40 with 8-point curves in 1920x1200: %.2f ms "
-            "(aim %.0f ms, ratio %.2f)\n",
-            c.effects, effectsMs, kAimEffectsMs, effectsMs / kAimEffectsMs);
+            "(median of %d runs; aim %.0f ms, ratio %.2f)\n",
+            c.effects, effectsMs, kRuns, kAimEffectsMs, effectsMs / kAimEffectsMs);
     }
     Composition c(true);
     ViewSetup setup(c);
@@ -157,13 +158,12 @@ void repaintBench()
     for (int i = 0; i < 5; ++i)
         setup.view.viewport()->repaint();
     const uint64_t made = delegate.picturesMade();
-    const double cachedMs = millisecondsPer(100, [&](int) { setup.view.viewport()->repaint(); });
+    const double cachedMs = medianMillisecondsPer(100, [&](int) { setup.view.viewport()->repaint(); });
     const uint64_t madeWhileTicking = delegate.picturesMade() - made;
-    // A rename of a track moves the change counter on: every thumbnail's frame is rendered
-    // again and checked.
+    // A rename of a track keeps the items' pictures; the playhead's previews are rendered anew.
     KX::ShowFileItem* track = c.group->child(0);
     const uint64_t beforeRenames = delegate.picturesMade();
-    const double checkedMs = millisecondsPer(10, [&](int i) {
+    const double checkedMs = medianMillisecondsPer(10, [&](int i) {
         setup.model.setData(setup.model.indexOfItem(track), QString::number(i), Qt::EditRole);
         setup.view.viewport()->repaint();
     });
@@ -175,12 +175,12 @@ void repaintBench()
         setup.view.viewport()->repaint();
     });
     std::printf("timeline items, %d effects and %d clips of a 200-path animation, thumbnails from the cache: "
-                "%.2f ms (aim %.0f ms, ratio %.2f; %llu thumbnails made in 100 repaints)\n",
-                c.effects, c.clips, cachedMs, kAimAllMs, cachedMs / kAimAllMs,
-                static_cast<unsigned long long>(madeWhileTicking));
-    std::printf("timeline items, the same after a rename of a track (frames checked, %llu of %d thumbnails "
-                "drawn anew in 10 repaints): %.2f ms\n",
-                static_cast<unsigned long long>(madeAfterRenames), 2 * c.clips, checkedMs);
+                "%.2f ms (median of %d runs; aim %.0f ms, ratio %.2f; %llu thumbnails made in %d repaints)\n",
+                c.effects, c.clips, cachedMs, kRuns, kAimAllMs, cachedMs / kAimAllMs,
+                static_cast<unsigned long long>(madeWhileTicking), 100 * kRuns);
+    std::printf("timeline items, the same after a rename of a track (pictures kept, %llu thumbnails drawn anew "
+                "in %d repaints; the playhead's previews rendered anew): %.2f ms (median of %d runs)\n",
+                static_cast<unsigned long long>(madeAfterRenames), 10 * kRuns, checkedMs, kRuns);
     std::printf("timeline items, the same after a change of the animation (all %d thumbnails drawn anew): "
                 "%.2f ms\n",
                 2 * c.clips, freshMs);

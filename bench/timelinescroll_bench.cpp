@@ -1,6 +1,6 @@
 // The timeline items view's two per-frame costs. A full repaint of a 1920 x 1000 viewport showing
 // 50 rows of 20 pixels with about 10 000 clips in view and the grid on (aim: under 8 ms; beside it
-// the first repaint after a change of the tree, against the same aim), and the
+// the first repaint after a rename of a track, against the same aim), and the
 // playhead's previews of 53 rows of one group while the playhead moves on by a column every
 // tick, so every paint renders them anew (aim: under 4 ms); beside it the same previews rendered
 // row by row as separate walks over the group, and a repaint that finds them cached. Runs on the
@@ -43,6 +43,8 @@ constexpr double kAimPreviewsMs = 4.0;
 constexpr int64_t s = 1000000;
 
 using Host = KXItemsViewBench::NullHost;
+using KXItemsViewBench::kRuns;
+using KXItemsViewBench::medianMillisecondsPer;
 using KXItemsViewBench::millisecondsPer;
 
 // A frame a clip might show: a closed 48-corner figure and a line.
@@ -119,20 +121,20 @@ void repaintBench()
             visible += int(view.trackAtRow(r)->childCount());
     for (int i = 0; i < 5; ++i)
         view.viewport()->repaint();
-    const double ms = millisecondsPer(50, [&](int) { view.viewport()->repaint(); });
+    const double ms = medianMillisecondsPer(50, [&](int) { view.viewport()->repaint(); });
     std::printf("items view full repaint, 1920x1000, %d rows of %d, %d items in view (%d in all), grid on: "
-                "%.2f ms (aim %.0f ms, ratio %.2f)\n",
+                "%.2f ms (median of %d runs; aim %.0f ms, ratio %.2f)\n",
                 std::min(view.rowCount(), view.viewport()->height() / (view.rowHeight() + 1) + 1), view.rowCount(),
-                visible, items, ms, kAimRepaintMs, ms / kAimRepaintMs);
-    // The first repaint after a change of the tree that leaves the clips as they were: every
-    // item painted anew, its thumbnail's frame rendered and checked.
+                visible, items, ms, kRuns, kAimRepaintMs, ms / kAimRepaintMs);
+    // The first repaint after a rename of a track, a change no item shows: the rows kept.
     KX::ShowFileItem* track = c.group->child(0);
-    const double changedMs = millisecondsPer(10, [&](int i) {
+    const double changedMs = medianMillisecondsPer(10, [&](int i) {
         setup.model.setData(setup.model.indexOfItem(track), QString::number(i), Qt::EditRole);
         view.viewport()->repaint();
     });
-    std::printf("items view full repaint after a rename of a track: %.2f ms (aim %.0f ms, ratio %.2f)\n", changedMs,
-                kAimRepaintMs, changedMs / kAimRepaintMs);
+    std::printf("items view full repaint after a rename of a track: %.2f ms (median of %d runs; aim %.0f ms, "
+                "ratio %.2f)\n",
+                changedMs, kRuns, kAimRepaintMs, changedMs / kAimRepaintMs);
     c.root->setItemModel(nullptr); // the tree outlives the model
 }
 
@@ -157,9 +159,9 @@ void previewBench()
     for (int i = 0; i < 3; ++i)
         moveOn(i);
     const uint64_t before = playhead->previews().renderCount();
-    const double fresh = millisecondsPer(40, moveOn);
+    const double fresh = medianMillisecondsPer(40, moveOn);
     const uint64_t renders = playhead->previews().renderCount() - before;
-    const double cached = millisecondsPer(200, [&](int) { playhead->repaint(); });
+    const double cached = medianMillisecondsPer(200, [&](int) { playhead->repaint(); });
 
     // The same previews as 53 separate walks of the group, each from its end back to one row.
     const KX::RenderSettings settings;
@@ -177,10 +179,11 @@ void previewBench()
             painter.paintItem(&frame, &p, image.rect(), 0);
         }
     });
-    std::printf("playhead previews, %d rows of one group, new column each paint (%llu renders in 40): %.2f ms "
-                "(aim %.0f ms, ratio %.2f); one walk per row instead: %.2f ms; repaint from the cache: %.3f ms\n",
-                view.rowCount(), static_cast<unsigned long long>(renders), fresh, kAimPreviewsMs,
-                fresh / kAimPreviewsMs, walks, cached);
+    std::printf("playhead previews, %d rows of one group, new column each paint (%llu renders in %d): %.2f ms "
+                "(median of %d runs; aim %.0f ms, ratio %.2f); one walk per row instead: %.2f ms; repaint from "
+                "the cache: %.3f ms\n",
+                view.rowCount(), static_cast<unsigned long long>(renders), 40 * kRuns, fresh, kRuns,
+                kAimPreviewsMs, fresh / kAimPreviewsMs, walks, cached);
     c.root->setItemModel(nullptr);
 }
 

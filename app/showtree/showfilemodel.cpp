@@ -220,7 +220,13 @@ void ShowFileModel::itemChanged(ShowFileItem* item)
 void ShowFileModel::itemRenamed(ShowFileItem* item)
 {
     const QModelIndex i = indexOfItem(item);
-    emit dataChanged(i, i);
+    emit dataChanged(i, i, renameRoles());
+}
+
+const QVector<int>& ShowFileModel::renameRoles()
+{
+    static const QVector<int> roles{Qt::DisplayRole, Qt::EditRole, Qt::ToolTipRole};
+    return roles;
 }
 
 void ShowFileModel::beginInsert(ShowFileItem* parent, int first, int last)

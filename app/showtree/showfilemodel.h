@@ -10,6 +10,7 @@
 #include <QMetaType>
 #include <QPixmap>
 #include <QPointer>
+#include <QVector>
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -164,6 +165,9 @@ class ShowFileModel : public QAbstractItemModel, public KX::ShowFileItemModel
     UserPrompt* prompt() const;
     void setPrompt(UserPrompt* prompt);
 
+    // The roles of dataChanged() after a rename: only the item's texts changed.
+    static const QVector<int>& renameRoles();
+
     // --- Texts (read side of data()) --------------------------------------------------------
     static QString typeName(const KX::ShowFileItem* item);
     static QString typeNameForId(uint32_t typeId);
@@ -198,7 +202,8 @@ class ShowFileModel : public QAbstractItemModel, public KX::ShowFileItemModel
 
     // --- Observer (engine side) -------------------------------------------------------------
     void itemChanged(KX::ShowFileItem* item) override;
-    // A rename changes the text only: the decoration stays cached.
+    // A rename changes the text only: the decoration stays cached, and the change is told with
+    // renameRoles().
     void itemRenamed(KX::ShowFileItem* item) override;
     void beginInsert(KX::ShowFileItem* parent, int first, int last) override;
     void endInsert(KX::ShowFileItem* parent) override;

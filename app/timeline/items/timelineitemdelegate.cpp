@@ -388,6 +388,7 @@ void TimeLineItemDelegate::paintRow(QPainter* painter, const QStyleOptionViewIte
             p.setClipRect(rowArea);
             paintEntries(&p);
         }
+        ++m_rowPicturesMade;
         const int bytes = row->picture.width() * row->picture.height() * 4 + int(entries.size() * sizeof(RowEntry));
         m_rows.insert(key, row, std::max(1, bytes));
         kept = m_rows.object(key);
@@ -827,7 +828,7 @@ void TimeLineItemDelegate::paintKeyFrameMarks(QPainter* painter, const QRect& r,
 
 void TimeLineItemDelegate::checkCacheGeneration() const
 {
-    const uint64_t generation = m_view ? m_view->treeGeneration() : 0;
+    const uint64_t generation = m_view ? m_view->pictureGeneration() : 0;
     if (generation == m_cacheGeneration)
         return;
     // Any change of the tree may change what an item shows (its animation, its media, its

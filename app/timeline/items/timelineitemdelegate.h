@@ -25,9 +25,9 @@ class TimeLineScroll;
 // the cue segments, the comment or text clip text, the media thumbnail and the key-frame marks.
 //
 // Painted items, rendered thumbnails, decoded media pictures and laid-out texts are kept by
-// item, size (and for painted items state, place and zoom) until the view's change counter
-// moves on, so the repaints of a running transport (every 10 ms) only copy them. Main thread
-// only.
+// item, size (and for painted items state, place and zoom) until the view's picture counter
+// moves on (any change of the tree but a rename of a track or group), so the repaints of a
+// running transport (every 10 ms) only copy them. Main thread only.
 class TimeLineItemDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -77,6 +77,8 @@ class TimeLineItemDelegate : public QStyledItemDelegate
     // How many thumbnails and media pictures were made anew (not taken from the cache). After a
     // change of the tree a thumbnail is kept when its frame still draws the same.
     uint64_t picturesMade() const { return m_picturesMade; }
+    // How many kept row pictures were painted anew.
+    uint64_t rowPicturesMade() const { return m_rowPicturesMade; }
 
   public slots:
     // Commits the sending line edit's text and closes it.
@@ -169,6 +171,7 @@ class TimeLineItemDelegate : public QStyledItemDelegate
     mutable QCache<RowKey, KeptRow> m_rows;
     mutable uint64_t m_cacheGeneration = 0;
     mutable uint64_t m_picturesMade = 0;
+    mutable uint64_t m_rowPicturesMade = 0;
 };
 
 } // namespace TimeLine

@@ -147,6 +147,7 @@ void TimeLineScroll::rowHeightChanged()
     if (m_trackInfo)
         m_trackInfo->doItemsLayout();
     ++m_treeGeneration;
+    ++m_pictureGeneration;
     relayout();
 }
 
@@ -266,6 +267,8 @@ void TimeLineScroll::rebuildRows()
             m_rowOfTrack.insert(m_rows[i], static_cast<int>(i));
     }
     ++m_treeGeneration;
+    ++m_pictureGeneration;
+    m_renameNoticeNext = nullptr;
     if (m_trackInfo)
         m_trackInfo->rebuildHeaders();
     updateScrollRanges();

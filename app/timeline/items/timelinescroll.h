@@ -198,6 +198,9 @@ class TimeLineScroll : public QAbstractItemView, public RulerHost
     KX::TransportClock* clock() const override { return m_clock; }
     KX::ProjectionBus* currentBus() const override;
     uint64_t treeGeneration() const override { return m_treeGeneration; }
+    // Moves on with every change that may alter what an item paints: the item delegate's
+    // cache key. A rename of a track or a track group leaves it, since no item shows those names.
+    uint64_t pictureGeneration() const { return m_pictureGeneration; }
 
     // --- QAbstractItemView ---
     void setModel(QAbstractItemModel* model) override;
@@ -308,8 +311,13 @@ class TimeLineScroll : public QAbstractItemView, public RulerHost
     int dragEventRow(const QPoint& pos) const;
     void giveDefaultBusses();
     void repaintTrackGap(KX::Track* track, int first, int last);
-    // The playhead's previews are stale after any change of the tree.
-    void noteTreeChange();
+    // The playhead's previews are stale after any change of the tree, and the item pictures
+    // unless picturesStay.
+    void noteTreeChange(bool picturesStay = false);
+    // True for a rename of a track or track group, and for the notices of their ancestors that
+    // follow it up the tree.
+    bool isTrackRenameNotice(const KX::ShowFileItem* item, const QModelIndex& topLeft,
+                             const QModelIndex& bottomRight, const QVector<int>& roles);
     void syncActionsFromAct();
     void placeCursors();
     void paintGrid(QPainter& painter, const QRect& area) const;
@@ -375,6 +383,9 @@ class TimeLineScroll : public QAbstractItemView, public RulerHost
     QMetaObject::Connection m_undoConnection;
     // Counts changes of the rows and of the tree below the act: the playhead previews' cache key.
     uint64_t m_treeGeneration = 0;
+    uint64_t m_pictureGeneration = 0;
+    // During a rename's notices: the item whose notice comes next (only compared, never read).
+    const KX::ShowFileItem* m_renameNoticeNext = nullptr;
 };
 
 // The item at the view's root index: the act, or null without one.

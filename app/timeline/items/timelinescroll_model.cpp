@@ -11,15 +11,21 @@
 #include "engine/model/timeline/trackitem.h"
 #include "engine/base/saturating.h"
 
+#include <QTimer>
+
 namespace TimeLine {
 
 // --- Model tracking --------------------------------------------------------------------------
 
-void TimeLineScroll::noteTreeChange()
+void TimeLineScroll::noteTreeChange(bool picturesStay)
 {
     // Any change may alter what the rows render at the playhead: their clips, but also the
     // animations, patterns and busses those refer to, which live outside the act.
     ++m_treeGeneration;
+    if (!picturesStay) {
+        ++m_pictureGeneration;
+        m_renameNoticeNext = nullptr;
+    }
     if (!m_rows.empty())
         m_playheadCursor->update();
 }
@@ -86,12 +92,35 @@ void TimeLineScroll::dataChanged(const QModelIndex& topLeft, const QModelIndex& 
     dataChanged(topLeft, bottomRight, QVector<int>());
 }
 
-void TimeLineScroll::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
-                                 const QVector<int>&)
+bool TimeLineScroll::isTrackRenameNotice(const KX::ShowFileItem* item, const QModelIndex& topLeft,
+                                         const QModelIndex& bottomRight, const QVector<int>& roles)
 {
-    noteTreeChange();
-    KX::Act* a = act();
+    if (!item || topLeft != bottomRight) {
+        m_renameNoticeNext = nullptr;
+        return false;
+    }
+    // A rename tells the renamed item's parent, which tells its own, and so on up to the
+    // root, one notice after the other before anything else happens.
+    if (m_renameNoticeNext && item == m_renameNoticeNext && roles.isEmpty()) {
+        m_renameNoticeNext = item->parent();
+        return true;
+    }
+    m_renameNoticeNext = nullptr;
+    if (roles != ShowFileModel::renameRoles() || !(isTrack(item) || isGroup(item)))
+        return false;
+    // Items never show the names of tracks and groups; their own changes are told for them.
+    m_renameNoticeNext = item->parent();
+    // The chain ends with the rename; anything later is a change of its own.
+    QTimer::singleShot(0, this, [this] { m_renameNoticeNext = nullptr; });
+    return true;
+}
+
+void TimeLineScroll::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                                 const QVector<int>& roles)
+{
     KX::ShowFileItem* item = itemOf(topLeft);
+    noteTreeChange(isTrackRenameNotice(item, topLeft, bottomRight, roles));
+    KX::Act* a = act();
     KX::ShowFileItem* p = item ? item->parent() : nullptr;
     if (!a || !p)
         return;
@@ -111,7 +140,8 @@ void TimeLineScroll::dataChanged(const QModelIndex& topLeft, const QModelIndex& 
         const KX::ShowFileItem* current = m_host ? m_host->currentItem() : nullptr;
         if (current && current->parent() == p && int(current->index()) >= top && int(current->index()) <= bottom)
             m_host->currentTrackItemChanged();
-    } else if (isGroup(p) && top <= bottom && m_trackInfo) {
+    } else if ((isGroup(p) || p == a) && top <= bottom && m_trackInfo) {
+        // A track may stand right in the act, without a group.
         for (int i = top; i <= bottom && i >= 0 && static_cast<unsigned>(i) < p->childCount(); ++i) {
             const KX::ShowFileItem* child = p->child(static_cast<unsigned>(i));
             const int row = isTrack(child) ? rowOfTrack(static_cast<const KX::Track*>(child)) : -1;

@@ -18,6 +18,7 @@
 #include "engine/model/timeline/mediaclip.h"
 #include "engine/model/timeline/textclip.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QPainter>
 #include <QStandardItemModel>
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 using namespace KXItemsTest;
@@ -504,7 +506,7 @@ TEST(TimeLineItemDelegate, MediaClipPicture)
     paintAlone(f, clip, QStyle::State_Raised);
     EXPECT_EQ(d.picturesMade(), made);
     media->thumbnail = pngOf(4100, 2, QColor(0, 255, 255));
-    ASSERT_TRUE(f.model->setData(f.indexOf(f.w.a), QStringLiteral("renamed"), Qt::EditRole));
+    media->changed();
     const Painted refused = paintAlone(f, clip, QStyle::State_Raised);
     EXPECT_NE(refused.image.pixelColor(refused.rect.left() + 10, mid), QColor(0, 255, 255));
 }
@@ -554,4 +556,120 @@ TEST(TimeLineItemDelegate, KeptRowFollowsSelectionAndZoom)
     matchesAlone("zoomed in");
     EXPECT_TRUE(KXTimelineGuiTest::saveScreenshot(f.view->viewport()->grab().toImage(),
                                                   QStringLiteral("items-row-kept")));
+}
+
+namespace {
+
+// A second items view with its header list over the same model, sized as the fixture's: its
+// first paint builds every picture afresh, the reference for what a kept one must show.
+struct FreshView
+{
+    QItemSelectionModel selection;
+    TimeLine::TimeLineScroll view;
+    TimeLine::TrackInfo headers{nullptr};
+
+    explicit FreshView(ItemsFixture& f) : selection(f.model.get()), view(nullptr, &f.clock, &f.host)
+    {
+        view.setTrackInfo(&headers);
+        headers.setItemsView(&view);
+        view.setModel(f.model.get());
+        view.setSelectionModel(&selection);
+        view.resize(f.view->size());
+        view.show();
+        headers.resize(f.headers->size());
+        headers.show();
+        view.setRootIndex(f.indexOf(f.w.act));
+        view.setGridVisible(true);
+        QApplication::processEvents();
+    }
+};
+
+} // namespace
+
+// A rename of a track or group leaves every kept row picture as it is (no item shows those
+// names) while the header shows the new name; a change an item shows, or one that is not known
+// to leave the items alone, paints the rows anew. Either way the view shows what a view that
+// paints everything afresh shows, pixel for pixel.
+TEST(TimeLineItemDelegate, RenamesKeepTheRowPictures)
+{
+    ItemsFixture f;
+    f.headers->resize(120, f.view->height());
+    f.headers->show();
+    std::vector<KX::ScaleEffect*> effects;
+    for (int i = 0; i < TimeLineItemDelegate::kMinKeptRowItems + 4; ++i)
+        effects.push_back(KXTimelineTest::addItem<KX::ScaleEffect>(*f.w.a, 7 * s + i * 2500 * ms,
+                                                                   9 * s + i * 2500 * ms));
+    KX::Sequence* animation = addAnimation(f.w, 2);
+    for (int i = 0; i < TimeLineItemDelegate::kMinKeptRowItems + 4; ++i)
+        KXTimelineTest::addItem<KX::Clip>(*f.w.b, 6 * s + i * 2600 * ms, 8 * s + i * 2600 * ms)
+            ->setSequence(animation, 0, 1);
+    f.view->setGridVisible(true);
+    TimeLineItemDelegate& d = delegateOf(f);
+    auto* parameter = static_cast<KX::Parameter*>(effects[3]->firstChildOfType(KX::TypeId::Parameter));
+
+    struct Case
+    {
+        const char* name;
+        std::function<void()> change;
+        bool rowsKept;
+        int header; // the header row that shows something new, -1 for none
+    };
+    const Case cases[] = {
+        {"rename of a track",
+         [&] { ASSERT_TRUE(f.model->setData(f.indexOf(f.w.a), QStringLiteral("Alpha"), Qt::EditRole)); }, true,
+         0},
+        {"its undo", [&] { f.stack()->undo(); }, true, 0},
+        {"rename of a nested group",
+         [&] { ASSERT_TRUE(f.model->setData(f.indexOf(f.w.nested), QStringLiteral("Inner"), Qt::EditRole)); },
+         true, -1},
+        {"rename of a parameter, whose name the effect shows",
+         [&] { ASSERT_TRUE(f.model->setData(f.indexOf(parameter), QStringLiteral("Zoom"), Qt::EditRole)); },
+         false, -1},
+        {"rename of a clip",
+         [&] { ASSERT_TRUE(f.model->setData(f.indexOf(f.w.b->child(0)), QStringLiteral("x"), Qt::EditRole)); },
+         false, -1},
+        {"a track renamed by the change of its content",
+         [&] {
+             KX::ShowFileItem* changed = f.w.d->clone();
+             changed->setName("Delta");
+             f.model->modifyItem(f.w.d, changed, true, QStringLiteral("change"));
+         },
+         false, 3},
+    };
+    for (const Case& c : cases) {
+        QApplication::processEvents();
+        const QImage before = f.view->viewport()->grab().toImage();
+        const QImage headersBefore = f.headers->viewport()->grab().toImage();
+        const uint64_t rowsMade = d.rowPicturesMade();
+        c.change();
+        QApplication::processEvents();
+        const QImage after = f.view->viewport()->grab().toImage();
+        EXPECT_EQ(d.rowPicturesMade() == rowsMade, c.rowsKept) << c.name;
+        if (c.rowsKept)
+            EXPECT_EQ(after, before) << c.name;
+        FreshView fresh(f);
+        EXPECT_EQ(after, fresh.view.viewport()->grab().toImage()) << c.name;
+        const QImage headers = f.headers->viewport()->grab().toImage();
+        EXPECT_EQ(headers, fresh.headers.viewport()->grab().toImage()) << c.name;
+        // Which header rows changed.
+        std::set<int> changedRows;
+        for (int y = 0; y < headers.height(); ++y)
+            for (int x = 0; x < headers.width(); ++x)
+                if (headers.pixel(x, y) != headersBefore.pixel(x, y))
+                    changedRows.insert(y / (f.view->rowHeight() + 1));
+        EXPECT_EQ(changedRows, c.header < 0 ? std::set<int>() : std::set<int>{c.header}) << c.name;
+    }
+    // Another rename of the track, as the user sees it.
+    ASSERT_TRUE(f.model->setData(f.indexOf(f.w.a), QStringLiteral("Alpha"), Qt::EditRole));
+    const QImage headers = f.headers->grab().toImage();
+    const QImage items = f.view->grab().toImage();
+    QImage both(headers.width() + items.width(), std::max(headers.height(), items.height()),
+                QImage::Format_ARGB32_Premultiplied);
+    both.fill(Qt::darkGray);
+    {
+        QPainter p(&both);
+        p.drawImage(0, 0, headers);
+        p.drawImage(headers.width(), 0, items);
+    }
+    EXPECT_TRUE(KXTimelineGuiTest::saveScreenshot(both, QStringLiteral("items-track-renamed")));
 }
