@@ -7001,7 +7001,7 @@ Grund: %2</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; is larger than %2 x %2 pixels.</source>
-        <translation>Das Bild "%1" ist größer als %2 x %2 Pixel.</translation>
+        <translation>Das Bild &quot;%1&quot; ist größer als %2 x %2 Pixel.</translation>
     </message>
 </context>
 <context>

@@ -7001,7 +7001,7 @@ Reason: %2</source>
     </message>
     <message>
         <source>The picture &quot;%1&quot; is larger than %2 x %2 pixels.</source>
-        <translation>그림 "%1"이(가) %2 x %2 픽셀보다 큽니다.</translation>
+        <translation>그림 &quot;%1&quot;이(가) %2 x %2 픽셀보다 큽니다.</translation>
     </message>
 </context>
 <context>
