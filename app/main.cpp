@@ -71,13 +71,15 @@ int main(int argc, char** argv)
     environment.windows.videoWindow = [] { return static_cast<EditorWindow*>(createVideoWindow()); };
     auto* controller = new VantorelMain(std::move(environment));
     KX::AudioDecoder::initialize();
-    controller->handleMessage(commandLine);
 
     if (QWidget* editor = controller->timeLineEditor()) {
         splash->finish(editor);
         editor->show();
     }
     splash.reset();
+    // Opening a composition asks its load options in a box of its own: asked under the splash,
+    // which stays on top, the box would be hidden and the program would seem not to start.
+    controller->handleMessage(commandLine);
 
     QObject::connect(app.get(), &QGuiApplication::applicationStateChanged, controller, &VantorelMain::appStateChange);
     QObject::connect(app.get(), &QGuiApplication::lastWindowClosed, controller, &VantorelMain::exita);

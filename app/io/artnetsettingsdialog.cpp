@@ -13,6 +13,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QSpinBox* spinBox(QWidget* parent, const QString& name, int maximum)
@@ -55,12 +57,42 @@ ArtNetSettingsDialog::ArtNetSettingsDialog(KX::ArtNet::ArtNetNode& node, QWidget
         connect(m_enables[i], &QCheckBox::toggled, this, &ArtNetSettingsDialog::updateSettings);
     }
     connect(&m_node, &KX::ArtNet::ArtNetNode::settingsChanged, this, &ArtNetSettingsDialog::setSettings);
+    connect(&m_node, &KX::ArtNet::ArtNetNode::portStateChanged, this, &ArtNetSettingsDialog::showPortState);
     m_opening = std::make_unique<KX::ArtNet::ArtNetSettings>();
     m_opening->copyData(m_node.settings());
     setSettings();
+    showPortState();
 }
 
 ArtNetSettingsDialog::~ArtNetSettingsDialog() = default;
+
+QString ArtNetSettingsDialog::portStateText(const KX::ArtNet::ArtNetNode& node, bool brief)
+{
+    if (!node.portInUse())
+        return QString();
+    const QString port = QString::number(node.artNetPort());
+    if (brief)
+        return tr("Art-Net: UDP port %1 is in use by another program; input is off").arg(port);
+    return tr("UDP port %1 is in use by another program: Art-Net input is off, nothing from the network "
+              "reaches this node. Output is sent from port %2. Close the other program, then switch "
+              "Node off and on again.")
+        .arg(port)
+        .arg(node.boundPort());
+}
+
+void ArtNetSettingsDialog::showPortState()
+{
+    const QString text = portStateText(m_node, false);
+    m_portState->setText(text);
+    m_portState->setVisible(!text.isEmpty());
+    // The wrapped text must not squeeze the fields: the dialog grows to hold it.
+    if (QLayout* box = layout(); box && !text.isEmpty()) {
+        box->activate();
+        const int needed = std::max(box->totalMinimumSize().height(), box->totalHeightForWidth(width()));
+        if (needed > height())
+            resize(width(), needed);
+    }
+}
 
 void ArtNetSettingsDialog::buildForm()
 {
@@ -113,6 +145,13 @@ void ArtNetSettingsDialog::buildForm()
     nodeLayout->addWidget(inputs);
     nodeLayout->addWidget(outputs);
     layout->addWidget(m_nodeBox);
+
+    m_portState = new QLabel(this);
+    m_portState->setObjectName(QStringLiteral("labelPortState"));
+    m_portState->setWordWrap(true);
+    m_portState->setStyleSheet(QStringLiteral("QLabel { color: #B00000; font-weight: bold; }"));
+    m_portState->hide();
+    layout->addWidget(m_portState);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("buttonBox"));

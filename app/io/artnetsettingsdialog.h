@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QSpinBox;
 
@@ -30,8 +31,14 @@ class ArtNetSettingsDialog : public QDialog
     ArtNetSettingsDialog(KX::ArtNet::ArtNetNode& node, QWidget* parent = nullptr);
     ~ArtNetSettingsDialog() override;
 
+    // What the user must know of the node's port: empty while it listens on the Art-Net port
+    // (or is off); else that another program holds the port and input is off. `brief` for a
+    // status bar.
+    static QString portStateText(const KX::ArtNet::ArtNetNode& node, bool brief);
+
   public slots:
     void setSettings();
+    void showPortState();
     void updateSettings();
     void reject() override;
 
@@ -54,4 +61,5 @@ class ArtNetSettingsDialog : public QDialog
     QSpinBox* m_inputs[4] = {};
     QSpinBox* m_outputs[4] = {};
     QCheckBox* m_enables[4] = {};
+    QLabel* m_portState = nullptr;
 };

@@ -2,12 +2,14 @@
 
 #include "app/shell/windowfactories.h"
 
+#include <QHostAddress>
 #include <QList>
 #include <QSslCertificate>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QSettings;
 class UserPrompt;
@@ -46,6 +48,9 @@ struct ShellEnvironment
     QString systemBus = QStringLiteral("system");
     // Trusted beside the system's certificates by the update check (tests: a throw-away one).
     QList<QSslCertificate> updateCheckCertificates;
+    // Where the Art-Net node broadcasts (null: every interface's broadcast address); tests keep
+    // it on the loopback network.
+    std::function<std::vector<QHostAddress>()> artNetBroadcastTargets;
     // Called on every document and setup writer after it is created and before anything is
     // written; tests inject a write failure through it.
     std::function<void(KX::BlockFile&)> prepareWriter;

@@ -158,6 +158,7 @@ VantorelMain::VantorelMain(ShellEnvironment environment) : QObject(nullptr), m_e
     // 11. The Art-Net node, which also sends the timecode controller's Art-Net timecode.
     KX::ArtNet::ArtNetNode::Options artNetOptions;
     artNetOptions.settings = m_settings;
+    artNetOptions.broadcastTargets = m_environment.artNetBroadcastTargets;
     m_artNetNode.reset(new KX::ArtNet::ArtNetNode(KX::DeviceRegistry::instance(), artNetOptions));
     note("+art-net node");
     connect(m_timeCodeController.get(), &KX::TimeCodeController::sendArtNetTimeCode, m_artNetNode.get(),
@@ -449,6 +450,9 @@ void VantorelMain::logWhatIsMissing() const
         qInfo("Vantorel: Art-Net is switched off.");
     else if (m_artNetNode && !m_artNetNode->hasSocket())
         qInfo("Vantorel: Art-Net could not open its UDP port.");
+    else if (m_artNetNode && m_artNetNode->portInUse())
+        qInfo("Vantorel: Art-Net port %u is in use by another program: input is off.",
+              unsigned(m_artNetNode->artNetPort()));
     else if (m_artNetNode && m_artNetNode->broadcastAddresses().empty())
         qInfo("Vantorel: no network interface to broadcast Art-Net on.");
     if (m_oscNode && m_oscNode->isEnabled() && !m_oscNode->hasSocket())

@@ -12,6 +12,7 @@
 #include "app/showtree/userprompt.h"
 #include "app/widgets/laserfonts/laserfontcombobox.h"
 #include "app/widgets/laserfonts/laserfontlibrary.h"
+#include "engine/io/artnet/artnetnode.h"
 #include "engine/model/sequencefolder.h"
 #include "engine/model/projectors.h"
 #include "engine/model/typeids.h"
@@ -27,11 +28,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QItemSelectionModel>
+#include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QUrl>
 #include <QWidget>
 
@@ -199,6 +203,21 @@ void VantorelMain::wireTimeLineEditor(EditorWindow& window)
         QAction* artNet = settingsMenu->addAction(QIcon(QStringLiteral(":/res/artnet.svg")), tr("ArtNET Settings..."));
         artNet->setObjectName(QStringLiteral("actionArtNetSettings"));
         connect(artNet, &QAction::triggered, this, &VantorelMain::artNetSettings);
+    }
+    // The node says in the main window when another program holds its port.
+    if (auto* mainWindow = qobject_cast<QMainWindow*>(widget); mainWindow && m_artNetNode) {
+        auto* portState = new QLabel(mainWindow->statusBar());
+        portState->setObjectName(QStringLiteral("labelArtNetPortState"));
+        portState->setStyleSheet(QStringLiteral("QLabel { color: white; background: #B00000; padding: 1px 4px; }"));
+        mainWindow->statusBar()->addPermanentWidget(portState);
+        const auto show = [portState, node = m_artNetNode.get()] {
+            const QString text = ArtNetSettingsDialog::portStateText(*node, true);
+            portState->setText(text);
+            portState->setToolTip(ArtNetSettingsDialog::portStateText(*node, false));
+            portState->setVisible(!text.isEmpty());
+        };
+        show();
+        connect(m_artNetNode.get(), &KX::ArtNet::ArtNetNode::portStateChanged, portState, show);
     }
     auto* editor = dynamic_cast<TimeLineEditorWindow*>(&window);
     if (!editor)

@@ -369,6 +369,10 @@ bool ShowFileDropRules::dropFiles(const QMimeData* data, int row, ShowFileItem* 
         if (row >= 0 && target->acceptsChild(object->typeId())) {
             pushInsert(target, startRow + k, object.release(), QAbstractItemModel::tr("Drop File"));
             ++k;
+        } else if (targetType == T::Gradient && typeOf(object.get()) == T::Gradient) {
+            // As a dragged gradient does: the file's gradient takes the row's place.
+            pushApply(target, object.release(), QAbstractItemModel::tr("Modify Item"));
+            ++k;
         } else if (typeOf(object.get()) == targetType) {
             // Merged: the file's children join the target one by one.
             while (object->childCount() > 0) {

@@ -231,7 +231,9 @@ bool ShowFileLoader::acceptsFileSuffix(const QString& suffix, uint32_t typeId)
     case T::Patterns:
         return suffix == QLatin1String("kxc");
     case T::GradientCollection:
-        return suffix == QLatin1String("ggr");
+    case T::Gradient:
+        // A gradient row takes a gradient file as it takes a dragged gradient: it is replaced.
+        return suffix == QLatin1String("ggr") || suffix == QLatin1String("kxg");
     default:
         return false;
     }

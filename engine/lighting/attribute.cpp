@@ -73,12 +73,17 @@ void Attribute::renderDmx(int64_t address, const NamedValueList& values, double 
     const std::string kind = name();
     double v = m_default;
     values.find(kind, v);
-    if (kind == "Dimmer" || (intensityInColour && m_dimmerMode == DimmerIndependent && emitsLight(kind)))
+    if (kind == "Dimmer")
         v *= master;
     else if (m_dimmerMode == DimmerScaled)
         v *= dimmer;
     else if (m_dimmerMode == DimmerInverse)
         v *= 1.0 - dimmer;
+    // Without a dimmer the fixture's light is in its colours: the master (0 in a blackout)
+    // limits them whatever their dimmer mode; a scaled one has it already through `dimmer`.
+    if (intensityInColour && emitsLight(kind) && m_dimmerMode != DimmerScaled)
+        v *= master;
+    // A highlight is what the user asked to see: it is not scaled.
     if (highlighted && m_highlight > 0.0)
         v = m_highlight;
     if (m_invert)

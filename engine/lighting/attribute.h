@@ -58,7 +58,8 @@ public:
     // min(size, 512) slots; `dimmer` is the fixture's dimmer level already scaled by master.
     // `intensityInColour`: the fixture has no dimmer, so the light it gives is in this
     // attribute's level when it is one of the colours that emit light (see emitsLight), and the
-    // master scales it as it scales a dimmer; a blackout then reaches such fixtures too.
+    // master scales it as it scales a dimmer, whatever the attribute's dimmer mode; a blackout
+    // then reaches such fixtures too.
     void renderDmx(int64_t address, const NamedValueList& values, double dimmer, double master,
                    bool highlighted, uint8_t* buffer, size_t size, bool intensityInColour = false) const;
     // Whether an attribute of that kind makes light of its own: the additive colours.

@@ -1005,6 +1005,14 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <source>Enable</source>
         <translation>Aktiv</translation>
     </message>
+    <message>
+        <source>Art-Net: UDP port %1 is in use by another program; input is off</source>
+        <translation>Art-Net: UDP-Port %1 wird von einem anderen Programm belegt; Eingang ist aus</translation>
+    </message>
+    <message>
+        <source>UDP port %1 is in use by another program: Art-Net input is off, nothing from the network reaches this node. Output is sent from port %2. Close the other program, then switch Node off and on again.</source>
+        <translation>UDP-Port %1 wird von einem anderen Programm belegt: Der Art-Net-Eingang ist aus, nichts aus dem Netzwerk erreicht diesen Knoten. Die Ausgabe wird von Port %2 gesendet. Schließen Sie das andere Programm und schalten Sie dann „Knoten“ aus und wieder ein.</translation>
+    </message>
 </context>
 <context>
     <name>AttributeSlider</name>
@@ -7777,6 +7785,22 @@ Sollen sie hinzugefügt werden?</translation>
     <message>
         <source>Create New TimeLine Item</source>
         <translation>Neues Zeitleistenelement erstellen</translation>
+    </message>
+    <message>
+        <source>%1 is not an animation, frame or composition file</source>
+        <translation>%1 ist keine Animations-, Frame- oder Kompositionsdatei</translation>
+    </message>
+    <message>
+        <source>%1 is a gradient: drop it on a gradient list of the Animation Editor</source>
+        <translation>%1 ist ein Verlauf: Legen Sie ihn auf einer Verlaufsliste des Animationseditors ab</translation>
+    </message>
+    <message>
+        <source>%1 holds a %2; the timeline takes animations and compositions</source>
+        <translation>%1 enthält: %2; die Zeitleiste nimmt Animationen und Kompositionen an</translation>
+    </message>
+    <message>
+        <source>Not placed on the timeline: %1.</source>
+        <translation>Nicht auf der Zeitleiste platziert: %1.</translation>
     </message>
 </context>
 <context>

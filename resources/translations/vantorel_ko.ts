@@ -1005,6 +1005,14 @@ Please choose another layer name.</source>
         <source>Enable</source>
         <translation>사용</translation>
     </message>
+    <message>
+        <source>Art-Net: UDP port %1 is in use by another program; input is off</source>
+        <translation>Art-Net: UDP 포트 %1을(를) 다른 프로그램이 사용 중입니다. 입력이 꺼져 있습니다</translation>
+    </message>
+    <message>
+        <source>UDP port %1 is in use by another program: Art-Net input is off, nothing from the network reaches this node. Output is sent from port %2. Close the other program, then switch Node off and on again.</source>
+        <translation>UDP 포트 %1을(를) 다른 프로그램이 사용 중입니다: Art-Net 입력이 꺼져 있어 네트워크의 어떤 데이터도 이 노드에 도달하지 않습니다. 출력은 포트 %2에서 전송됩니다. 다른 프로그램을 닫은 다음 노드를 껐다가 다시 켜십시오.</translation>
+    </message>
 </context>
 <context>
     <name>AttributeSlider</name>
@@ -7777,6 +7785,22 @@ Should they be added?</source>
     <message>
         <source>Create New TimeLine Item</source>
         <translation>새 타임라인 항목 만들기</translation>
+    </message>
+    <message>
+        <source>%1 is not an animation, frame or composition file</source>
+        <translation>%1은(는) 애니메이션, 프레임 또는 컴포지션 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1 is a gradient: drop it on a gradient list of the Animation Editor</source>
+        <translation>%1은(는) 그라디언트입니다: 애니메이션 편집기의 그라디언트 목록에 놓으십시오</translation>
+    </message>
+    <message>
+        <source>%1 holds a %2; the timeline takes animations and compositions</source>
+        <translation>%1에는 %2이(가) 들어 있습니다. 타임라인은 애니메이션과 컴포지션만 받습니다</translation>
+    </message>
+    <message>
+        <source>Not placed on the timeline: %1.</source>
+        <translation>타임라인에 배치되지 않음: %1.</translation>
     </message>
 </context>
 <context>

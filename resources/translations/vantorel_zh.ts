@@ -1005,6 +1005,14 @@ Please choose another layer name.</source>
         <source>Enable</source>
         <translation>启用</translation>
     </message>
+    <message>
+        <source>Art-Net: UDP port %1 is in use by another program; input is off</source>
+        <translation>Art-Net：UDP 端口 %1 被另一个程序占用；输入已关闭</translation>
+    </message>
+    <message>
+        <source>UDP port %1 is in use by another program: Art-Net input is off, nothing from the network reaches this node. Output is sent from port %2. Close the other program, then switch Node off and on again.</source>
+        <translation>UDP 端口 %1 被另一个程序占用：Art-Net 输入已关闭，网络上的任何数据都无法到达此节点。输出从端口 %2 发送。请关闭另一个程序，然后将“节点”关闭再重新打开。</translation>
+    </message>
 </context>
 <context>
     <name>AttributeSlider</name>
@@ -7777,6 +7785,22 @@ Should they be added?</source>
     <message>
         <source>Create New TimeLine Item</source>
         <translation>创建新时间线项目</translation>
+    </message>
+    <message>
+        <source>%1 is not an animation, frame or composition file</source>
+        <translation>%1 不是动画、帧或合成文件</translation>
+    </message>
+    <message>
+        <source>%1 is a gradient: drop it on a gradient list of the Animation Editor</source>
+        <translation>%1 是渐变：请将其拖放到动画编辑器的渐变列表上</translation>
+    </message>
+    <message>
+        <source>%1 holds a %2; the timeline takes animations and compositions</source>
+        <translation>%1 包含 %2；时间线只接受动画和合成</translation>
+    </message>
+    <message>
+        <source>Not placed on the timeline: %1.</source>
+        <translation>未放置到时间线上：%1。</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,15 @@ TEST(FixtureDmx, RenderTable)
          0.0, false, 512, {{0, 0x00}, {1, 0xFF}}},
         {"no dimmer: a scaled colour is scaled once", {{"Blue", 1, 0, 0, 1}}, {{"Blue", 1.0}}, 0, 0.5, false, 512,
          {{0, 0x7F}}},
+        {"no dimmer: blackout darkens colours of every dimmer mode",
+         {{"Red", 1, 0, 0, 0}, {"Green", 2, 0, 0, 1}, {"Blue", 3, 0, 0, 2}, {"UV", 4, 0, 0, 7}},
+         {{"Red", 1.0}, {"Green", 1.0}, {"Blue", 1.0}, {"UV", 1.0}}, 0, 0.0, false, 512,
+         {{0, 0x00}, {1, 0x00}, {2, 0x00}, {3, 0x00}}},
+        {"no dimmer: a group's dimmer value still scales a scaled colour",
+         {{"Red", 1, 0, 0, 1}, {"Green", 2}}, {{"Red", 1.0}, {"Green", 1.0}, {"Dimmer", 0.5}}, 0, 1.0, false, 512,
+         {{0, 0x7F}, {1, 0xFF}}},
+        {"no dimmer: an inverted colour in a blackout sends its off value", {{"Red", 1, 0, 0, 0, true}},
+         {{"Red", 1.0}}, 0, 0.0, false, 512, {{0, 0xFF}}},
     };
     for (const RenderCase& c : cases) {
         SCOPED_TRACE(c.what);

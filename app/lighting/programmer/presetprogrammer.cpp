@@ -13,6 +13,7 @@
 #include "app/timeline/panels/waveformcombo.h"
 #include "engine/lighting/cuelist.h"
 #include "engine/lighting/lightingsetup.h"
+#include "engine/lighting/output/fixturemanager.h"
 #include "engine/lighting/output/presetoutputsource.h"
 #include "engine/model/typeids.h"
 #include "engine/output/playback/projectormanager.h"
@@ -73,10 +74,8 @@ PresetProgrammer::PresetProgrammer(VantorelMain& shell, QWidget* parent)
     fogDuration = 1000;
     updating = false;
 
-    // 5. The master level.
-    const double level = m_shell.projectorManager() ? m_shell.projectorManager()->masterLevel() : 1.0;
-    doubleSpinBoxMaster->setValue(level * 100.0);
-    sliderMaster->setValue(int(std::trunc(doubleSpinBoxMaster->value() * 10000.0)));
+    // 5. The master level, and a blackout left on by an earlier window.
+    showMaster();
 
     // 6. The lists over the model; the fixtures and groups share one selection.
     fixtureSelection = new QItemSelectionModel(m_model, this);
@@ -194,6 +193,10 @@ PresetProgrammer::~PresetProgrammer()
     if (KX::ProjectorManager* projectors = m_shell.projectorManager())
         projectors->removeSource(outputSource.get());
     outputSource.reset();
+    // A shot under way ends with the window whose timer would have ended it.
+    if (fogTimer.isActive() || actionFog->isChecked())
+        if (KX::FixtureManager* manager = m_shell.fixtureManager())
+            manager->setFog(false);
     fogTimer.stop();
     // The child widgets go after this part of the window; what they signal on the way must not
     // reach it.

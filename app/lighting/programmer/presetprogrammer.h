@@ -202,6 +202,8 @@ class PresetProgrammer : public QMainWindow,
     // In the status bar, always: whether the faders reach the output (Live) or not (blind).
     QLabel* outputStateLabel = nullptr;
     void showOutputState();
+    // Fills the master widgets from the output stage's level and blackout, calling nothing back.
+    void showMaster();
     bool m_panTiltPadShown = true;
     bool m_colorPadShown = true;
 

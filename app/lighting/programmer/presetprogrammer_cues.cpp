@@ -10,6 +10,7 @@
 #include "engine/lighting/cue.h"
 #include "engine/lighting/cuelist.h"
 #include "engine/lighting/fixturegroup.h"
+#include "engine/lighting/output/fixturemanager.h"
 #include "engine/model/typeids.h"
 
 #include <QAction>
@@ -386,16 +387,21 @@ void PresetProgrammer::comboBoxPathChanged(int i)
 
 void PresetProgrammer::fog()
 {
-    if (actionFog->isChecked())
+    const bool on = actionFog->isChecked();
+    if (on)
         fogTimer.start(fogDuration);
     else
         fogTimer.stop();
+    if (KX::FixtureManager* manager = m_shell.fixtureManager())
+        manager->setFog(on);
 }
 
 void PresetProgrammer::timerFogDurationTimeout()
 {
     actionFog->setChecked(false);
     fogTimer.stop();
+    if (KX::FixtureManager* manager = m_shell.fixtureManager())
+        manager->setFog(false);
 }
 
 void PresetProgrammer::setFogDuration()

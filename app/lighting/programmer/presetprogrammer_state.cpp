@@ -152,7 +152,10 @@ void PresetProgrammer::masterSpinboxChanged(double d)
     updating = true;
     pushButtonBlackout->setChecked(false);
     sliderMaster->setValue(int(std::trunc(d * 10000.0)));
-    if (KX::ProjectorManager* projectors = m_shell.projectorManager())
+    // A master chosen by hand ends a blackout without putting back the level before it.
+    if (KX::FixtureManager* manager = m_shell.fixtureManager())
+        manager->setMasterLevel(d * 0.01);
+    else if (KX::ProjectorManager* projectors = m_shell.projectorManager())
         projectors->setMasterLevel(d * 0.01);
     updating = false;
 }
@@ -162,19 +165,37 @@ void PresetProgrammer::blackOutToggled(bool on)
     if (updating)
         return;
     updating = true;
-    double level = 0.0;
-    if (on) {
+    // The output stage holds the blackout and the level it ends at, so that both outlast this
+    // window.
+    KX::FixtureManager* manager = m_shell.fixtureManager();
+    if (on)
         masterBeforeBlackout = doubleSpinBoxMaster->value();
-        doubleSpinBoxMaster->setValue(0.0);
-        sliderMaster->setValue(0);
-    } else {
-        doubleSpinBoxMaster->setValue(masterBeforeBlackout);
-        sliderMaster->setValue(int(std::trunc(masterBeforeBlackout * 10000.0)));
-        level = masterBeforeBlackout * 0.01;
+    if (manager) {
+        manager->setBlackout(on);
+        if (!on)
+            masterBeforeBlackout = manager->levelBeforeBlackout() * 100.0;
+    } else if (KX::ProjectorManager* projectors = m_shell.projectorManager()) {
+        projectors->setMasterLevel(on ? 0.0 : masterBeforeBlackout * 0.01);
     }
-    if (KX::ProjectorManager* projectors = m_shell.projectorManager())
-        projectors->setMasterLevel(level);
+    const double shown = on ? 0.0 : masterBeforeBlackout;
+    doubleSpinBoxMaster->setValue(shown);
+    sliderMaster->setValue(int(std::trunc(shown * 10000.0)));
     updating = false;
+}
+
+void PresetProgrammer::showMaster()
+{
+    const bool wasUpdating = updating;
+    updating = true;
+    KX::FixtureManager* manager = m_shell.fixtureManager();
+    const bool blackout = manager && manager->isBlackout();
+    const KX::ProjectorManager* projectors = m_shell.projectorManager();
+    const double level = projectors ? projectors->masterLevel() : 1.0;
+    masterBeforeBlackout = blackout ? manager->levelBeforeBlackout() * 100.0 : level * 100.0;
+    pushButtonBlackout->setChecked(blackout);
+    doubleSpinBoxMaster->setValue(blackout ? 0.0 : level * 100.0);
+    sliderMaster->setValue(int(std::trunc(doubleSpinBoxMaster->value() * 10000.0)));
+    updating = wasUpdating;
 }
 
 void PresetProgrammer::reset()

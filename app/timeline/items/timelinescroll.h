@@ -11,6 +11,7 @@
 #include <QItemSelection>
 #include <QPixmap>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 
 #include <cstdint>
@@ -359,6 +360,8 @@ class TimeLineScroll : public QAbstractItemView, public RulerHost
     int64_t m_dragGroupEnd = 0;
     int m_currentDragRecord = -1;
     std::vector<KX::ShowFileItem*> m_floatingItems;
+    // Why each dropped file that found no place was left out, for the status bar on the drop.
+    QStringList m_refusedFiles;
     std::vector<KX::Track*> m_heldTracks;
     KX::TrackItem* m_keyDragItem = nullptr;
     std::unique_ptr<KX::ShowFileItem> m_keyDragBackup;

@@ -244,22 +244,31 @@ void TimeLineScroll::takeDraggedItems(const QMimeData* data, QObject* source)
     ShowFileModel* model = showModel();
     if (!data->hasUrls() || !show || !model)
         return;
+    m_refusedFiles.clear();
     for (const QUrl& url : data->urls()) {
         const QString path = url.toLocalFile();
         if (path.isEmpty() || !QFileInfo(path).isFile())
             continue;
+        const QString name = QFileInfo(path).fileName();
         // No box may open while a drag hovers: the loader stays quiet here.
         std::unique_ptr<KX::ShowFileItem> loaded(model->loadFile(path, true));
-        if (!loaded)
+        if (!loaded) {
+            m_refusedFiles << tr("%1 is not an animation, frame or composition file").arg(name);
             continue;
+        }
         KX::ShowFileItem* folder = nullptr;
         const uint32_t type = typeOf(loaded.get());
         if (type == T::Sequence)
             folder = show->firstChildOfType(T::SequenceFolder);
         else if (type == T::Show)
             folder = show->firstChildOfType(T::Patterns);
-        if (!folder)
+        if (!folder) {
+            m_refusedFiles << (type == T::Gradient
+                                   ? tr("%1 is a gradient: drop it on a gradient list of the Animation Editor").arg(name)
+                                   : tr("%1 holds a %2; the timeline takes animations and compositions")
+                                         .arg(name, ShowFileModel::typeNameForId(type)));
             continue;
+        }
         KX::ShowFileItem* document = loaded.release();
         folder->appendChild(document);
         document->resolveLinks();
@@ -336,6 +345,7 @@ void TimeLineScroll::dragMoveEvent(QDragMoveEvent* event)
 
 void TimeLineScroll::dragLeaveEvent(QDragLeaveEvent*)
 {
+    m_refusedFiles.clear();
     restoreSelectedTrackItems();
     m_freePlacement = false;
 }
@@ -347,6 +357,10 @@ void TimeLineScroll::dropEvent(QDropEvent* event)
     // Records that never got a place (the payload held nothing placeable) leave nothing behind.
     restoreSelectedTrackItems();
     event->acceptProposedAction();
+    // A file left out is said, not dropped in silence.
+    if (!m_refusedFiles.isEmpty() && m_host)
+        m_host->showStatusMessage(tr("Not placed on the timeline: %1.").arg(m_refusedFiles.join(QStringLiteral("; "))));
+    m_refusedFiles.clear();
     checkPatternBusses();
     m_freePlacement = false;
 }

@@ -98,10 +98,15 @@ void ArtNetNode::setEnabled(bool on)
             m_sharePort ? DatagramSocket::PortSharing::Shared : DatagramSocket::PortSharing::Exclusive;
         const std::string where =
             m_options.bindAddress.toString().toStdString() + " port " + std::to_string(m_options.port);
-        // A failed bind leaves the node deaf but still able to send; only the log says so.
-        if (!m_socket->bind(m_options.bindAddress, m_options.port, sharing))
-            note("Art-Net: could not bind " + where + (m_sharePort ? "" : " (another program may hold it)"));
-        else if (m_sharePort)
+        m_portInUse = !m_socket->bind(m_options.bindAddress, m_options.port, sharing);
+        if (m_portInUse) {
+            // Another program holds the port: the node hears nothing of the show network, but
+            // its DMX still goes out, from a port of the system's choosing rather than whatever
+            // the first send would take.
+            m_socket->bind(m_options.bindAddress, 0, DatagramSocket::PortSharing::Exclusive);
+            note("Art-Net: could not bind " + where + ": it is in use by another program; input is off, " +
+                 "output is sent from port " + std::to_string(m_socket->localPort()));
+        } else if (m_sharePort)
             note("Art-Net: " + where + " is shared: other programs may bind it and take datagrams meant "
                  "for this node (\"" + SharePortKey + "\")");
         m_broadcastAddresses.clear();
@@ -111,10 +116,13 @@ void ArtNetNode::setEnabled(bool on)
                 m_broadcastAddresses.push_back(address);
         m_ownAddresses = m_options.localAddresses();
         m_socket->setReadyHandler([this] { readPackets(); });
+        emit portStateChanged();
     } else if (m_socket) {
         m_socket.reset();
+        m_portInUse = false;
         ++m_socketGeneration;
         m_replyTimer.stop();
+        emit portStateChanged();
     }
 }
 
@@ -138,7 +146,8 @@ void ArtNetNode::readPackets()
     const uint64_t generation = m_socketGeneration;
     const auto current = [&] { return generation == m_socketGeneration ? m_socket.get() : nullptr; };
     const auto handle = [&](const DatagramSocket::Datagram& datagram) {
-        if (!isOwnDatagram(datagram.sender, datagram.senderPort))
+        // On the stand-in port only what answers our own sends could arrive: input is off.
+        if (!m_portInUse && !isOwnDatagram(datagram.sender, datagram.senderPort))
             parsePacket(datagram.data, datagram.sender);
     };
     readPendingDatagrams(current, handle);

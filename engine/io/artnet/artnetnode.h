@@ -94,9 +94,16 @@ public:
     void setEstaManufacturer(uint16_t code) { m_estaManufacturer = code; }
 
     // Opens the socket and fills the broadcast list (nothing when open already), or closes it.
+    // When another program holds the Art-Net port the node takes input from nobody: it sends
+    // from a port the system picks (receivers take Art-Net from any source port) and says so
+    // through portInUse and portStateChanged.
     void setEnabled(bool on);
     bool hasSocket() const { return m_socket != nullptr; }
     quint16 boundPort() const;
+    // The Art-Net port the node listens on when it can (6454).
+    quint16 artNetPort() const { return m_options.port; }
+    // Enabled, but the Art-Net port was taken: input is off, output goes out from boundPort.
+    bool portInUse() const { return m_socket && m_portInUse; }
     const std::vector<QHostAddress>& broadcastAddresses() const { return m_broadcastAddresses; }
 
     ArtNetPort* output(unsigned i) const;
@@ -121,6 +128,8 @@ public:
 signals:
     void timecode(SmpteTimeCode tc);
     void settingsChanged();
+    // After every enabling and disabling: portInUse may have changed.
+    void portStateChanged();
 
 public slots:
     void readPackets();
@@ -151,6 +160,7 @@ private:
     uint16_t m_estaManufacturer = DefaultEstaManufacturer;
     bool m_acceptRemote = false;
     bool m_sharePort = false;
+    bool m_portInUse = false;
 
     DeviceRegistry* m_registry;
     Options m_options;

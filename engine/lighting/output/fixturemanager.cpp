@@ -3,6 +3,7 @@
 #include "engine/lighting/preset.h"
 #include "engine/model/showfileitem.h"
 #include "engine/model/typeids.h"
+#include "engine/model/dmxpatchentry.h"
 #include "engine/model/universe.h"
 #include "engine/output/devices/deviceregistry.h"
 #include "engine/output/devices/dmxdevice.h"
@@ -12,6 +13,13 @@
 #include <cmath>
 
 namespace KX {
+
+namespace {
+
+// The lighting model's standard attribute kind of a fog machine's output.
+const char* const FogAttribute = "Fog";
+
+} // namespace
 
 FixtureManager::FixtureManager(ProjectorManager* projectors, DeviceRegistry* registry)
     : m_projectors(projectors), m_registry(registry), m_outputPreset(std::make_unique<Lighting::Preset>())
@@ -73,9 +81,67 @@ std::vector<std::string> FixtureManager::openDeviceNames() const
     return names;
 }
 
+double FixtureManager::storedLevel() const
+{
+    return m_projectors ? m_projectors->masterLevel() : m_ownLevel;
+}
+
+void FixtureManager::storeLevel(double level)
+{
+    if (m_projectors)
+        m_projectors->setMasterLevel(level);
+    else
+        m_ownLevel = level;
+}
+
+void FixtureManager::setBlackout(bool on)
+{
+    if (on == m_blackout)
+        return;
+    if (on) {
+        m_levelBeforeBlackout = storedLevel();
+        m_blackout = true;
+        storeLevel(0.0);
+    } else {
+        m_blackout = false;
+        storeLevel(m_levelBeforeBlackout);
+    }
+}
+
+void FixtureManager::setMasterLevel(double level)
+{
+    m_blackout = false;
+    storeLevel(level);
+}
+
+void FixtureManager::setFog(bool on)
+{
+    m_fog = on;
+}
+
+std::unique_ptr<Lighting::Preset> FixtureManager::foggedPreset(const ShowFileItem* universes,
+                                                               const ShowFileItem* fixtures) const
+{
+    auto fogged = std::make_unique<Lighting::Preset>();
+    fogged->copyValues(*m_outputPreset);
+    if (!universes || !fixtures)
+        return fogged;
+    for (const ShowFileItem* universe : universes->children())
+        for (const ShowFileItem* child : universe->children()) {
+            const auto* entry = dynamic_cast<const Lighting::DmxPatchEntry*>(child);
+            const ShowFileItem* fixture = entry ? fixtures->findChild(entry->fixtureName()) : nullptr;
+            const ShowFileItem* fog = fixture ? fixture->findChild(FogAttribute) : nullptr;
+            if (fog && fog->typeId() == int(TypeId::Attribute))
+                fogged->setFixtureValue(fixture->name(), FogAttribute, 1.0);
+        }
+    return fogged;
+}
+
 double FixtureManager::currentMaster() const
 {
-    const double level = m_projectors ? m_projectors->masterLevel() : 1.0;
+    if (m_blackout)
+        return 0.0;
+    const double level = storedLevel();
     if (!(level > 0.0))
         return 0.0; // also NaN
     return std::min(level, 1.0);
@@ -123,13 +189,15 @@ void FixtureManager::outputTimerTimeout()
         const ShowFileItem* universes = m_setup->firstChildOfType(TypeId::VirtualUniverses);
         const ShowFileItem* fixtures = m_setup->firstChildOfType(TypeId::Fixtures);
         m_buffers.resize(universes ? universes->childCount() : 0);
+        const std::unique_ptr<Lighting::Preset> fogged = m_fog ? foggedPreset(universes, fixtures) : nullptr;
+        const Lighting::Preset& rendered = fogged ? *fogged : *m_outputPreset;
         for (size_t i = 0; i < m_buffers.size(); ++i) {
             std::vector<uint8_t>& buffer = m_buffers[i];
             buffer.assign(512, 0);
             const auto* universe = dynamic_cast<const Lighting::Universe*>(universes->child(unsigned(i)));
             if (!universe)
                 continue;
-            universe->renderDmx(fixtures, *m_outputPreset, m_highlighted, buffer.data(), m_master);
+            universe->renderDmx(fixtures, rendered, m_highlighted, buffer.data(), m_master);
             for (const std::string& name : universe->outputs()) {
                 DmxDevice* device = deviceFor(name);
                 if (!device)

@@ -28,6 +28,9 @@ class Preset;
 // names, then emits universeUpdate. A port is opened on first use and closed on the first tick in
 // which no universe names it.
 //
+// Blackout and the fog shot are held here, not in a window, so that they apply to every tick
+// whoever drives the output and whether or not the programmer is open.
+//
 // Main thread only: the timer, the tick, the setters and the readers of the buffers. The sources
 // are asked through the projector manager, under its source lock.
 class FixtureManager : public QObject
@@ -66,6 +69,21 @@ public:
     const std::vector<uint8_t>* bufferForUniverse(const ShowFileItem* universe) const;
     // The master level of the last tick, 0..1.
     double master() const { return m_master; }
+
+    // --- Master, blackout and fog ------------------------------------------------------------
+    // While on, every tick renders at master 0, so every fixture's intensity is 0 (its dimmer,
+    // or its light-emitting colours when it has none); switching it on remembers the master
+    // level and off puts that level back.
+    void setBlackout(bool on);
+    bool isBlackout() const { return m_blackout; }
+    // The level a blackout ends at, 0..1.
+    double levelBeforeBlackout() const { return m_levelBeforeBlackout; }
+    // A master level chosen by the user (0..1): it ends a blackout without restoring.
+    void setMasterLevel(double level);
+    // While on, every patched fixture's "Fog" attribute is sent at full; the output preset is
+    // left as it is, so the attribute goes back to its own value when the shot ends.
+    void setFog(bool on);
+    bool isFogging() const { return m_fog; }
     // Ports open at the moment, by registry name.
     std::vector<std::string> openDeviceNames() const;
 
@@ -85,6 +103,9 @@ private:
     DmxDevice* deviceFor(const std::string& name);
     bool stillRegistered(const std::string& name, DmxDevice* device) const;
     double currentMaster() const;
+    double storedLevel() const;
+    void storeLevel(double level);
+    std::unique_ptr<Lighting::Preset> foggedPreset(const ShowFileItem* universes, const ShowFileItem* fixtures) const;
 
     ProjectorManager* m_projectors;
     DeviceRegistry* m_registry;
@@ -94,6 +115,11 @@ private:
     std::map<std::string, OpenDevice> m_devices;
     std::vector<std::vector<uint8_t>> m_buffers;
     double m_master = 1.0;
+    // The master level when there is no projector manager to hold it.
+    double m_ownLevel = 1.0;
+    bool m_blackout = false;
+    double m_levelBeforeBlackout = 1.0;
+    bool m_fog = false;
     QTimer m_timer;
 };
 

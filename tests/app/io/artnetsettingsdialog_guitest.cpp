@@ -10,8 +10,10 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QUdpSocket>
 
 #include <functional>
 #include <memory>
@@ -239,3 +241,43 @@ TEST_F(ArtNetSettingsDialogTest, FollowsAnArtAddressFromTheNetwork)
 }
 
 } // namespace
+
+// Another program holds UDP port 6454 before the node is switched on in the dialog: the dialog
+// says that the port is taken and input is off, and stops saying it once the node has the port.
+// Real sockets; the node broadcasts to the loopback address only.
+TEST(ArtNetSettingsDialogPort, TellsWhenAnotherProgramHoldsTheArtNetPort)
+{
+    QUdpSocket blocker;
+    if (!blocker.bind(QHostAddress(QHostAddress::AnyIPv4), 6454, QUdpSocket::DontShareAddress))
+        GTEST_SKIP() << "UDP port 6454 is already taken by something else on this machine; the case cannot be set up";
+    KX::DeviceRegistry registry;
+    ArtNetNode::Options options;
+    options.broadcastTargets = [] { return std::vector<QHostAddress>{QHostAddress(QStringLiteral("127.0.0.1"))}; };
+    options.log = [](const std::string&) {};
+    ArtNetNode node(&registry, options);
+    ArtNetSettingsDialog dialog(node);
+    dialog.show();
+    auto* state = dialog.findChild<QLabel*>(QStringLiteral("labelPortState"));
+    auto* nodeBox = dialog.findChild<QGroupBox*>(QStringLiteral("groupBoxNode"));
+    ASSERT_NE(state, nullptr);
+    ASSERT_NE(nodeBox, nullptr);
+    EXPECT_FALSE(state->isVisible()) << "a node that is off has no port to tell about";
+
+    nodeBox->setChecked(true);
+    ASSERT_TRUE(node.portInUse());
+    EXPECT_TRUE(state->isVisible());
+    EXPECT_TRUE(state->text().contains(QStringLiteral("6454"))) << state->text().toStdString();
+    EXPECT_TRUE(state->text().contains(QStringLiteral("input is off"))) << state->text().toStdString();
+    EXPECT_TRUE(state->text().contains(QString::number(node.boundPort()))) << state->text().toStdString();
+    EXPECT_TRUE(ArtNetSettingsDialog::portStateText(node, true).contains(QStringLiteral("6454")));
+    EXPECT_TRUE(KXTimelineGuiTest::saveScreenshot(dialog.grab().toImage(), QStringLiteral("artnetsettingsdialog_portinuse")));
+
+    blocker.close();
+    nodeBox->setChecked(false);
+    EXPECT_FALSE(state->isVisible());
+    nodeBox->setChecked(true);
+    EXPECT_FALSE(node.portInUse());
+    EXPECT_FALSE(state->isVisible());
+    EXPECT_TRUE(ArtNetSettingsDialog::portStateText(node, true).isEmpty());
+    nodeBox->setChecked(false);
+}

@@ -619,3 +619,63 @@ TEST(DropRulesFiles, AnInsertRefusedWhileABoxWasUpFreesTheObjectOnce)
     for (int i = 0; i < ShowFileModel::StackCount; ++i)
         EXPECT_EQ(w.model->undoStack(i)->count(), 0);
 }
+
+// A gradient file dropped onto a gradient row takes the row's place, as a dragged gradient does;
+// dropped between the rows it is one more gradient. Both the GIMP format and the program's own.
+TEST(DropRulesFiles, AGradientFileOnAGradientRowReplacesItAndBetweenRowsAddsOne)
+{
+    World w;
+    ASSERT_NE(w.gradients, nullptr);
+    if (w.gradients->childCount() == 0) {
+        auto* first = new KX::Gradient;
+        first->setName("First");
+        first->appendColor(0xff0000ffu);
+        w.gradients->appendChild(first);
+    }
+    const std::string ggr = "GIMP Gradient\nName: Dropped\n1\n"
+                            "0.000000 0.500000 1.000000 1.000000 0.000000 0.000000 1.000000 "
+                            "1.000000 0.000000 0.000000 1.000000 0 0\n";
+    KX::Gradient own;
+    own.setName("Own");
+    own.appendColor(0xff00ff00u);
+    own.appendColor(0xff00ff00u);
+    KX::BlockFile file;
+    std::string kxg;
+    ASSERT_EQ(file.createBuffer("KXGR", ShowFileItemBytes::containerKeys()), 1);
+    own.write(file);
+    ASSERT_EQ(file.closeBuffer(kxg), 0);
+
+    struct Case
+    {
+        const char* name;
+        const std::string* bytes;
+        uint32_t colourAtStart;
+    } cases[] = {{"sunset.ggr", &ggr, 0xffff0000u}, {"meadow.kxg", &kxg, 0xff00ff00u}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = w.writeFile(QString::fromLatin1(c.name), *c.bytes);
+        QUndoStack* stack = w.model->undoStack(w.model->undoStackIndexFor(w.gradients));
+        const int steps = stack->index();
+        ShowFileItem* row = w.gradients->child(0);
+        const unsigned rows = w.gradients->childCount();
+        const std::string before = KXShowTreeTest::treeBytes(*w.root());
+
+        Payload onto = urls({path});
+        ASSERT_TRUE(w.model->canDropMimeData(onto.data.get(), Qt::CopyAction, -1, -1, w.indexOf(row)));
+        EXPECT_TRUE(w.model->dropMimeData(onto.data.get(), Qt::CopyAction, -1, -1, w.indexOf(row)));
+        ASSERT_EQ(stack->index(), steps + 1);
+        EXPECT_EQ(stack->text(stack->index() - 1), QStringLiteral("Modify Item"));
+        EXPECT_EQ(w.gradients->childCount(), rows);
+        const auto* replaced = dynamic_cast<const KX::Gradient*>(w.gradients->child(0));
+        ASSERT_NE(replaced, nullptr);
+        EXPECT_EQ(replaced->colorAt(0.0), c.colourAtStart);
+        stack->undo();
+        EXPECT_TRUE(KXShowTreeTest::treeBytes(*w.root()) == before);
+
+        Payload between = urls({path});
+        EXPECT_TRUE(w.model->dropMimeData(between.data.get(), Qt::CopyAction, 0, 0, w.indexOf(w.gradients)));
+        EXPECT_EQ(w.gradients->childCount(), rows + 1);
+        stack->undo();
+        EXPECT_TRUE(w.prompt.messages.empty());
+    }
+}

@@ -135,7 +135,8 @@ TEST_F(FileLoader, AcceptedSuffixesByTarget)
         {T::ColorPalette, "pal", true},      {T::PaletteFolder, "hep", true},   {T::ColorPalette, "ggr", false},
         {T::Frame, "pic", true},             {T::Frame, "ild", false},          {T::Show, "mtm", true},
         {T::Patterns, "kxc", true},          {T::Patterns, "KXC", false},       {T::GradientCollection, "ggr", true},
-        {T::Gradient, "ggr", false},         {T::Track, "ild", false},          {T::Sequence, "svgz", false},
+        {T::Gradient, "ggr", true},          {T::Gradient, "kxg", true},        {T::GradientCollection, "kxg", true},
+        {T::Gradient, "GGR", false},         {T::Track, "ild", false},          {T::Sequence, "svgz", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ShowFileModel::acceptsFileSuffix(c.suffix, c.type), c.accepted) << std::hex << c.type << " " << c.suffix;

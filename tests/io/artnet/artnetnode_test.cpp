@@ -485,6 +485,37 @@ TEST_F(ArtNetNodeTest, AFailedBindIsLogged)
     EXPECT_NE(logged[0].find("could not bind"), std::string::npos) << logged[0];
 }
 
+TEST_F(ArtNetNodeTest, ATakenPortTurnsInputOffAndSaysSo)
+{
+    int changes = 0;
+    QObject::connect(node.get(), &ArtNetNode::portStateChanged, [&] { ++changes; });
+    network.failBinds = true;
+    enable();
+    EXPECT_TRUE(node->portInUse());
+    EXPECT_EQ(changes, 1);
+    // The second bind asks the system for any free port to send from.
+    ASSERT_EQ(network.binds().size(), 2u);
+    EXPECT_EQ(network.binds()[1].port, 0);
+    // Nothing is taken as input, not even what reaches the stand-in port.
+    deliver(KXTest::artDmx(0, 0x01, 2, 2, 0x33));
+    EXPECT_EQ(node->input(1)->channels().at(0), 0);
+    deliver(KXTest::artPoll());
+    EXPECT_TRUE(network.sent().empty());
+    // Output still goes out.
+    node->output(0)->send();
+    EXPECT_FALSE(network.sent().empty());
+
+    node->setEnabled(false);
+    EXPECT_FALSE(node->portInUse());
+    EXPECT_EQ(changes, 2);
+    network.failBinds = false;
+    enable();
+    EXPECT_FALSE(node->portInUse());
+    EXPECT_EQ(changes, 3);
+    deliver(KXTest::artDmx(0, 0x01, 2, 2, 0x33));
+    EXPECT_EQ(node->input(1)->channels().at(0), 0x33);
+}
+
 TEST_F(ArtNetNodeTest, DisablingFromAHandlerStopsReading)
 {
     enable();

@@ -330,3 +330,188 @@ TEST_F(FixtureManagerTest, PortThatLeftTheRegistryIsNeverTouchedAgain)
     manager.outputTimerTimeout(); // would close the freed port
     EXPECT_TRUE(manager.openDeviceNames().empty());
 }
+
+// --- Blackout and fog at the output stage ----------------------------------------------------------
+
+namespace {
+
+// A rig of every way a fixture gives light, patched one after the other on "Port 1".
+struct RigAttribute
+{
+    const char* fixture;
+    KXTest::AttributeSpec attribute;
+    double value;      // what the live source sends
+    uint8_t lit;       // its byte with the master at full
+    bool isLight;      // 0 while the blackout is on
+    bool needsDimmer;  // 0 once no source drives the dimmers
+};
+
+const RigAttribute Rig[] = {
+    {"Dimmer par", {"Dimmer", 1}, 1.0, 255, true, true},
+    {"Dimmer par", {"Red", 2, 0, 0, 1}, 1.0, 255, true, true}, // follows the dimmer
+    {"Moving head", {"Dimmer", 1}, 0.5, 127, true, true},
+    {"Moving head", {"Pan", 2}, 0.5, 127, false, false},
+    // No dimmer: the light is in the colours, whatever their dimmer mode.
+    {"RGB par", {"Red", 1}, 0.5, 127, true, false},
+    {"RGB par", {"Green", 2, 0, 0, 1}, 1.0, 255, true, false},
+    {"RGB par", {"Blue", 3, 0, 0, 2}, 1.0, 0, true, false}, // one minus a full virtual dimmer
+    {"RGB par", {"White", 4, 0, 0, 7}, 1.0, 255, true, false},
+    {"Fogger", {"Fog", 1}, 0.25, 63, false, false},
+};
+constexpr size_t FogRow = std::size(Rig) - 1;
+
+} // namespace
+
+class FixtureManagerRig : public FixtureManagerTest
+{
+  protected:
+    void SetUp() override
+    {
+        universe = addUniverse({"Port 1"});
+        int address = 0;
+        KX::Lighting::Fixture* fixture = nullptr;
+        for (const RigAttribute& a : Rig) {
+            if (!fixture || fixture->name() != a.fixture) {
+                if (fixture)
+                    address += patchAt(fixture, address);
+                fixture = KXTest::makeFixture(a.fixture, {});
+                fixtures->appendChild(fixture);
+            }
+            fixture->appendChild(KXTest::makeAttribute(a.attribute));
+            channelSlots.push_back(size_t(address + a.attribute.coarse - 1));
+            live.setFixtureValue(a.fixture, a.attribute.kind, a.value);
+        }
+        patchAt(fixture, address);
+    }
+
+    int patchAt(KX::Lighting::Fixture* fixture, int address)
+    {
+        const int channels = int(fixture->childCount());
+        auto* entry = new KX::Lighting::PatchEntry;
+        universe->appendChild(entry);
+        entry->setFixture(fixture, address, channels);
+        return channels;
+    }
+
+    // One tick's bytes of every rig attribute, in rig order, as the port got them.
+    std::vector<int> tick()
+    {
+        manager.outputTimerTimeout();
+        const std::vector<uint8_t>* buffer = manager.bufferForUniverse(universe);
+        std::vector<int> bytes;
+        for (size_t slot : channelSlots)
+            bytes.push_back(buffer ? (*buffer)[slot] : -1);
+        EXPECT_TRUE(buffer && port1.last == *buffer) << "the port did not get the universe's bytes";
+        return bytes;
+    }
+
+    static std::vector<int> expected(bool blackout, bool dimmersDriven)
+    {
+        std::vector<int> bytes;
+        for (const RigAttribute& a : Rig)
+            bytes.push_back((blackout && a.isLight) || (!dimmersDriven && a.needsDimmer) ? 0 : a.lit);
+        return bytes;
+    }
+
+    Universe* universe = nullptr;
+    std::vector<size_t> channelSlots;
+    Preset live;
+};
+
+// The programmer's live state reaches the output; then its source may stop (Live off, or the
+// window closed), and the output keeps every value but the dimmers nobody drives any more.
+TEST_F(FixtureManagerRig, BlackoutDarkensEveryFixtureWhoeverDrivesItAndEndsWhereItWas)
+{
+    struct Case
+    {
+        const char* what;
+        bool sourceRegistered;
+    } cases[] = {{"with the live source", true}, {"after the source went away", false}};
+    PresetOutputSource* source = addSource(live);
+    manager.setLightingSetup(setup.get());
+    ASSERT_EQ(tick(), expected(false, true));
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.sourceRegistered) {
+            projectors.removeSource(source);
+            added.clear();
+        }
+        projectors.setMasterLevel(0.8);
+        manager.setBlackout(true);
+        EXPECT_TRUE(manager.isBlackout());
+        EXPECT_DOUBLE_EQ(projectors.masterLevel(), 0.0);
+        EXPECT_EQ(tick(), expected(true, c.sourceRegistered));
+        // A master moved behind the blackout's back lights nothing while it is on.
+        projectors.setMasterLevel(1.0);
+        EXPECT_EQ(tick(), expected(true, c.sourceRegistered));
+
+        manager.setBlackout(false);
+        EXPECT_FALSE(manager.isBlackout());
+        EXPECT_DOUBLE_EQ(projectors.masterLevel(), 0.8);
+        projectors.setMasterLevel(1.0);
+        EXPECT_EQ(tick(), expected(false, c.sourceRegistered));
+    }
+}
+
+TEST_F(FixtureManagerRig, AMasterChosenDuringABlackoutEndsItWithoutRestoring)
+{
+    addSource(live);
+    manager.setLightingSetup(setup.get());
+    projectors.setMasterLevel(0.8);
+    manager.setBlackout(true);
+    manager.setMasterLevel(0.5);
+    EXPECT_FALSE(manager.isBlackout());
+    EXPECT_DOUBLE_EQ(projectors.masterLevel(), 0.5);
+    EXPECT_EQ(tick()[0], 127); // the par's dimmer at half master
+}
+
+TEST_F(FixtureManagerRig, FogRunsEveryPatchedFogAttributeAtFullAndGivesItBack)
+{
+    // A second fog machine in another universe, on the other port, its fog on channel 3.
+    Universe* other = addUniverse({"Port 2"});
+    KX::Lighting::Fixture* second = KXTest::makeFixture("Fogger 2", {{"Fan", 1}, {"Fog", 3}});
+    fixtures->appendChild(second);
+    auto* entry = new KX::Lighting::PatchEntry;
+    other->appendChild(entry);
+    entry->setFixture(second, 100, 3);
+    // A fog machine in the setup but not patched gets no entry.
+    fixtures->appendChild(KXTest::makeFixture("Unpatched fogger", {{"Fog", 1}}));
+    addSource(live);
+    manager.setLightingSetup(setup.get());
+    ASSERT_EQ(tick()[FogRow], 63);
+    ASSERT_EQ(int(port2.last.at(102)), 0);
+
+    struct Step
+    {
+        const char* what;
+        bool fog;
+        bool blackout;
+        int fogByte;
+        int secondFogByte;
+    } steps[] = {
+        {"fog on", true, false, 255, 255},
+        {"fog through a blackout: fog is not light", true, true, 255, 255},
+        {"fog off gives back the value the output holds", false, false, 63, 0},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        manager.setFog(s.fog);
+        EXPECT_EQ(manager.isFogging(), s.fog);
+        manager.setBlackout(s.blackout);
+        std::vector<int> bytes = tick();
+        EXPECT_EQ(bytes[FogRow], s.fogByte);
+        EXPECT_EQ(int(port2.last.at(102)), s.secondFogByte);
+        EXPECT_EQ(int(port2.last.at(100)), 0) << "the second fogger's fan";
+        // Everything else is what the output preset says.
+        std::vector<int> want = expected(s.blackout, true);
+        bytes.erase(bytes.begin() + long(FogRow));
+        want.erase(want.begin() + long(FogRow));
+        EXPECT_EQ(bytes, want);
+        double held = -1;
+        EXPECT_TRUE(manager.outputPreset().fixtureValue("Fogger", "Fog", held));
+        EXPECT_DOUBLE_EQ(held, 0.25) << "the shot is not written into the output preset";
+        EXPECT_FALSE(manager.outputPreset().hasFixtureEntry("Fogger 2"));
+    }
+    EXPECT_FALSE(manager.outputPreset().hasFixtureEntry("Unpatched fogger"));
+}

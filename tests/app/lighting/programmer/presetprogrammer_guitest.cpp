@@ -42,6 +42,7 @@
 #include <QTest>
 #include <QUndoStack>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -408,6 +409,68 @@ TEST_F(Programmer, BlackoutSendsZerosForTheIntensityOfEveryPatchedFixture)
     EXPECT_EQ((*bytes)[11], 255);
     EXPECT_EQ((*bytes)[20], 255);
     EXPECT_EQ((*bytes)[21], 127);
+}
+
+// The blackout is the output stage's: it holds with Live off and with the window closed, a new
+// window shows it, and ending it there puts back the master it found.
+TEST_F(Programmer, BlackoutHoldsWithLiveOffAndTheWindowClosedAndEndsWhereItWas)
+{
+    // No dimmer: the light is in the colours, which the output keeps when nobody drives them.
+    KX::Lighting::Fixture* rgb = addFixture("RGB", {{"Red", 0}, {"Green", 0}});
+    auto* universe = new KX::Lighting::Universe;
+    universe->setName("Stage");
+    auto* entry = new KX::Lighting::PatchEntry;
+    entry->setFixture(rgb, 0, 2);
+    universe->appendChild(entry);
+    section(T::VirtualUniverses)->appendChild(universe);
+    KX::FixtureManager* manager = controller->fixtureManager();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(open(), nullptr);
+    const auto bytes = [&] {
+        manager->outputTimerTimeout();
+        const std::vector<uint8_t>* b = manager->bufferForUniverse(universe);
+        return b ? std::vector<int>{(*b)[0], (*b)[1]} : std::vector<int>{};
+    };
+    window->doubleSpinBoxMaster->setValue(80.0);
+    select({rgb});
+    window->buttonLive->setChecked(true);
+    window->updatePreset("Red", 1.0);
+    window->updatePreset("Green", 0.5);
+    const std::vector<int> lit{204, 102}; // at 80 %
+    ASSERT_EQ(bytes(), lit);
+
+    struct Step
+    {
+        const char* what;
+        std::function<void()> act;
+        std::vector<int> expected;
+    } steps[] = {
+        {"Live off: the output keeps the colours", [&] { window->buttonLive->setChecked(false); }, lit},
+        {"blackout on", [&] { window->pushButtonBlackout->setChecked(true); }, {0, 0}},
+        {"window closed",
+         [&] {
+             window->close();
+             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+         },
+         {0, 0}},
+        {"window opened again", [&] { open(); }, {0, 0}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(bytes(), step.expected);
+        EXPECT_EQ(manager->isBlackout(), step.expected[0] == 0);
+    }
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->pushButtonBlackout->isChecked());
+    EXPECT_DOUBLE_EQ(window->doubleSpinBoxMaster->value(), 0.0);
+    EXPECT_EQ(window->sliderMaster->value(), 0);
+
+    window->pushButtonBlackout->setChecked(false);
+    EXPECT_FALSE(manager->isBlackout());
+    EXPECT_DOUBLE_EQ(window->doubleSpinBoxMaster->value(), 80.0);
+    EXPECT_DOUBLE_EQ(controller->projectorManager()->masterLevel(), 0.8);
+    EXPECT_EQ(bytes(), lit);
 }
 
 TEST_F(Programmer, TheStatusBarAlwaysSaysWhetherTheFadersAreLiveOrBlind)

@@ -11,6 +11,7 @@
 #include "engine/lighting/fixture.h"
 #include "engine/lighting/fixturegroup.h"
 #include "engine/lighting/fixtures.h"
+#include "engine/lighting/output/fixturemanager.h"
 #include "engine/lighting/patchentry.h"
 #include "engine/lighting/preset.h"
 #include "engine/model/typeids.h"
@@ -26,6 +27,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -569,6 +571,58 @@ TEST_F(ProgrammerCues, FogShotEndsItselfAfterTheDuration)
     fog->trigger();
     fog->trigger();
     EXPECT_FALSE(fog->isChecked());
+}
+
+// A fog shot reaches the DMX output: every patched "Fog" attribute at full while it runs, its own
+// value again however the shot ends.
+TEST_F(ProgrammerCues, FogShotDrivesThePatchedFogAttributesUntilItEnds)
+{
+    KX::ShowFileItem* setup = controller->lightingSetup();
+    KX::Lighting::Fixture* fogger = addFixture("Fogger", {{"Fog"}});
+    auto* universe = new KX::Lighting::Universe;
+    universe->setName("Stage");
+    auto* entry = new KX::Lighting::PatchEntry;
+    entry->setFixture(fogger, 40, 1);
+    universe->appendChild(entry);
+    setup->firstChildOfType(KX::TypeId::VirtualUniverses)->appendChild(universe);
+    KX::FixtureManager* manager = controller->fixtureManager();
+    ASSERT_NE(manager, nullptr);
+    manager->outputPreset().setFixtureValue("Fogger", "Fog", 0.2);
+    const auto fogByte = [&] {
+        manager->outputTimerTimeout();
+        const std::vector<uint8_t>* b = manager->bufferForUniverse(universe);
+        return b ? int((*b)[40]) : -1;
+    };
+    ASSERT_EQ(fogByte(), 51);
+
+    struct Case
+    {
+        const char* how;
+        std::function<void(QAction*)> end;
+    } cases[] = {
+        {"the shot's time is up", [&](QAction*) { window->timerFogDurationTimeout(); }},
+        {"unchecked by hand", [](QAction* fog) { fog->trigger(); }},
+        {"the window closed",
+         [&](QAction*) {
+             window->close();
+             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        if (window.isNull())
+            openWindow();
+        ASSERT_FALSE(window.isNull());
+        QAction* fog = window->findChild<QAction*>("actionFog");
+        ASSERT_NE(fog, nullptr);
+        fog->trigger();
+        ASSERT_TRUE(fog->isChecked());
+        EXPECT_TRUE(manager->isFogging());
+        EXPECT_EQ(fogByte(), 255);
+        c.end(fog);
+        EXPECT_FALSE(manager->isFogging());
+        EXPECT_EQ(fogByte(), 51);
+    }
 }
 
 } // namespace

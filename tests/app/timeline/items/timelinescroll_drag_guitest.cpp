@@ -679,6 +679,74 @@ TEST(TimeLineScrollDrag, AFileDraggedOverAndAwayLeavesNoTrace)
     f.model->setPrompt(nullptr);
 }
 
+// A dropped file that finds no place on the timeline is not dropped in silence: the status bar
+// says which file and why; files that do find a place come in as before.
+TEST(TimeLineScrollDrag, AFileTheTimelineCannotTakeSaysWhy)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    const QString gradient = write("sunset.ggr", "GIMP Gradient\nName: Sunset\n1\n"
+                                                 "0 0.5 1 1 0 0 1 0 0 1 1 0 0\n");
+    const QString text = write("notes.txt", "not a show file");
+    const QString animation = dir.filePath(QStringLiteral("dots.kxa"));
+    {
+        KX::Sequence dots;
+        dots.setName("Dots");
+        dots.firstChildOfType(KX::TypeId::Frames)->appendChild(new KX::Frame);
+        KX::BlockFile file;
+        ASSERT_EQ(file.create(QFile::encodeName(animation).toStdString(), "KXAN", ShowFileItemBytes::containerKeys()), 0);
+        dots.write(file);
+        ASSERT_EQ(file.close(), 0);
+    }
+    struct Case
+    {
+        const char* what;
+        QStringList files;
+        int steps;
+        QString status;
+    } cases[] = {
+        {"a GIMP gradient", {gradient}, 0,
+         "status Not placed on the timeline: sunset.ggr is a gradient: drop it on a gradient list of the "
+         "Animation Editor."},
+        {"a file of no kind", {text}, 0,
+         "status Not placed on the timeline: notes.txt is not an animation, frame or composition file."},
+        {"one of two", {animation, gradient}, 1,
+         "status Not placed on the timeline: sunset.ggr is a gradient: drop it on a gradient list of the "
+         "Animation Editor."},
+        {"nothing refused", {animation}, 1, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ItemsFixture f;
+        KXTest::RecordingPrompt prompt;
+        f.model->setPrompt(&prompt);
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& path : c.files)
+            urls << QUrl::fromLocalFile(path);
+        data.setUrls(urls);
+        dragEnter(*f.view, &data, QPoint(100, rowY(3)));
+        drop(*f.view, &data, QPoint(100, rowY(3)));
+        EXPECT_EQ(f.stack()->count(), c.steps);
+        QStringList statuses;
+        for (const QString& call : f.host.calls)
+            if (call.startsWith(QStringLiteral("status ")))
+                statuses << call;
+        if (c.status.isEmpty())
+            EXPECT_TRUE(statuses.isEmpty()) << statuses.join(QLatin1Char('|')).toStdString();
+        else
+            EXPECT_EQ(statuses, QStringList{c.status});
+        EXPECT_TRUE(prompt.shown.isEmpty()) << prompt.shown.join(QLatin1Char('|')).toStdString();
+        f.model->setPrompt(nullptr);
+    }
+}
+
 TEST(TimeLineScrollDrag, ForeignPayloadsAreDecodedAndGarbageIsIgnored)
 {
     ItemsFixture f;
