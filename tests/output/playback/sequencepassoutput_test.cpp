@@ -8,7 +8,6 @@
 #include "engine/geometry/frames/rawobject.h"
 #include "engine/geometry/frames/sequence.h"
 #include "engine/geometry/frames/vectorobject.h"
-#include "engine/geometry/import/foreignframeimport.h"
 #include "engine/model/projectionregion.h"
 #include "engine/output/projector/projector.h"
 #include "engine/output/render/outputpoint.h"
@@ -16,6 +15,7 @@
 #include "engine/output/render/rendersettings.h"
 #include "tests/output/playback/support/playbackscene.h"
 #include "tests/model/timeline/support/timelinefixtures.h"
+#include "tests/support/foreignfixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -244,10 +244,9 @@ TEST(SequencePassOutput, FramesReadFromFilesComeOutAsTheyDid)
     int frames = 0;
     for (const char* file : files) {
         SCOPED_TRACE(file);
-        KX::ForeignFrameImport read =
-            KX::importForeignFrameFile(std::string(KX_TEST_DATA_DIR) + "/geometry/foreign/" + file);
-        ASSERT_NE(read.animation, nullptr) << read.errorText;
-        KX::Sequence& animation = *read.animation;
+        const std::unique_ptr<KX::Sequence> read = KXTest::readForeignFixture(file);
+        ASSERT_NE(read, nullptr);
+        KX::Sequence& animation = *read;
         const unsigned count = animation.frames()->childCount();
         for (unsigned i = 0; i < count; ++i) {
             SCOPED_TRACE(i);
