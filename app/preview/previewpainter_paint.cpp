@@ -505,7 +505,9 @@ void PreviewPainter::composite()
     useBlur(w, h, 0.5f);
     bindHost();
     glViewport(0, 0, w, h);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    // The blur's colours are opaque: adding them as they are is what weighing them by their
+    // alpha gives, without the multiply per sample of the host's multisampled target.
+    glBlendFunc(GL_ONE, GL_ONE);
     bindLinear(GL_TEXTURE1, A32->texture());
     bindLinear(GL_TEXTURE2, A8->texture());
     drawQuad(image, *blurProgram);

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cerrno>
+#include <deque>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -46,6 +46,16 @@ bool isLegacyUnnamedForm(int typeId, int blockVersion)
     }
 }
 
+// Where the last run of digits of a name starts (its size when it ends in none). A loop, not
+// find_last_not_of: that searches the set of digits for every character.
+size_t trailingDigitsStart(std::string_view name)
+{
+    size_t i = name.size();
+    while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9')
+        --i;
+    return i;
+}
+
 // Counts of one base name known to be taken, from..to, for a caller whose taken names only grow.
 struct TakenCounts
 {
@@ -53,48 +63,76 @@ struct TakenCounts
     unsigned long long to = 0;
 };
 
-// The counting rule of unique names: "Laser2" counts on from 2, anything else gets " #n".
-// `known`, when given, keeps per base name the run of counts found taken so far, so that many
-// names of one base are counted in linear time instead of each counting up from its own start.
-template <class IsTaken>
-std::string countedName(const std::string& name, const IsTaken& isTaken,
-                        std::unordered_map<std::string, TakenCounts>* known = nullptr)
+// The counting rule of unique names: "Laser2" counts on from 2, anything else gets " #n". The
+// base ends in a character that is not a digit, so base and count read back from the name made.
+struct CountingStart
 {
     std::string base;
-    unsigned long long counter = 0;
-    const size_t lastNonDigit = name.find_last_not_of("0123456789");
-    if (lastNonDigit != std::string::npos && lastNonDigit + 1 < name.size()) {
-        base = name.substr(0, lastNonDigit + 1);
-        errno = 0;
-        counter = std::strtoull(name.c_str() + lastNonDigit + 1, nullptr, 10);
-        if (errno == ERANGE)
-            counter = 0;
+    unsigned long long count = 0;
+};
+
+CountingStart countingStart(const std::string& name)
+{
+    CountingStart start;
+    const size_t digits = trailingDigitsStart(name);
+    if (digits > 0 && digits < name.size()) {
+        start.base = name.substr(0, digits);
+        // A count too large to hold counts from 0.
+        if (std::from_chars(name.data() + digits, name.data() + name.size(), start.count).ec != std::errc())
+            start.count = 0;
     } else {
-        base = name + " #";
+        start.base = name + " #";
     }
-    TakenCounts* run = known ? &(*known)[base] : nullptr;
-    const unsigned long long start = counter;
+    return start;
+}
+
+// The first count after `start` that isTaken(count) refuses. `run`, when given, keeps the counts
+// of the base found taken so far, so that many names of one base are counted in linear time
+// instead of each counting up from its own start.
+template <class IsCountTaken>
+unsigned long long freeCount(unsigned long long start, const IsCountTaken& isTaken, TakenCounts* run)
+{
+    unsigned long long counter = start;
     // Every count from start + 1 to the end of a known run that reaches it is taken.
     const bool inRun = run && run->to > 0 && run->from <= start + 1 && start <= run->to;
     if (inRun)
         counter = run->to;
-    // One buffer for all candidates: the first name of a crowded base may try thousands.
-    std::string candidate;
     for (;;) {
         ++counter;
-        char digits[24];
-        const auto end = std::to_chars(digits, digits + sizeof digits, counter).ptr;
-        candidate.assign(base).append(digits, end);
-        if (!isTaken(candidate)) {
+        if (!isTaken(counter)) {
             if (run) {
-                // The caller takes the candidate: the run now ends at it.
+                // The caller takes the count: the run now ends at it.
                 if (!inRun)
                     run->from = start + 1;
                 run->to = counter;
             }
-            return candidate;
+            return counter;
         }
     }
+}
+
+void appendCount(std::string& text, unsigned long long count)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, count).ptr;
+    text.append(digits, end);
+}
+
+// The first free name of the counting rule, by whole candidates.
+template <class IsTaken> std::string countedName(const std::string& name, const IsTaken& isTaken)
+{
+    const CountingStart start = countingStart(name);
+    // One buffer for all candidates: the first name of a crowded base may try thousands.
+    std::string candidate;
+    freeCount(
+        start.count,
+        [&](unsigned long long count) {
+            candidate.assign(start.base);
+            appendCount(candidate, count);
+            return isTaken(candidate);
+        },
+        nullptr);
+    return candidate;
 }
 
 // A set of names for many lookups at once (thousands of objects moved into a frame of output):
@@ -138,6 +176,165 @@ private:
 
     std::vector<Slot> m_slots;
 };
+
+// The taken names of one insertion, kept as the counting rule reads them: a name that ends in a
+// count written as counts are written ("Line #12", no leading zero) as its base and that number,
+// every other name whole. The candidates of a base then cost a bit test instead of a comparison
+// with a name somewhere in the heap. Holds views of names that stay in place while it is used.
+class TakenNames
+{
+public:
+    explicit TakenNames(size_t names) : m_whole(names) {}
+
+    bool contains(std::string_view name) const
+    {
+        std::string_view base;
+        unsigned long long count = 0;
+        if (!split(name, base, count))
+            return m_whole.contains(name);
+        const Counts* counts = find(base);
+        return counts && counts->has(count);
+    }
+    void insert(std::string_view name)
+    {
+        std::string_view base;
+        unsigned long long count = 0;
+        if (!split(name, base, count)) {
+            m_whole.insert(name);
+            return;
+        }
+        Counts* counts = find(base);
+        if (!counts) {
+            counts = &m_counted[base];
+            m_lastBase = base;
+            m_last = counts;
+        }
+        counts->add(count);
+    }
+    // The counting rule's first free name for `name`, taken at once. Candidates are counts of
+    // the base, tested without being written out.
+    std::string takeCounted(const std::string& name)
+    {
+        const CountingStart start = countingStart(name);
+        Counts* counts = find(start.base);
+        if (!counts) {
+            // Keyed by a view: the key string lives in the table's own list of bases.
+            m_bases.push_back(start.base);
+            counts = &m_counted[m_bases.back()];
+            m_lastBase = m_bases.back();
+            m_last = counts;
+        }
+        const unsigned long long count =
+            freeCount(start.count, [counts](unsigned long long c) { return counts->has(c); }, &counts->run);
+        counts->add(count);
+        std::string out = start.base;
+        appendCount(out, count);
+        return out;
+    }
+
+private:
+    // The counts of one base: a bit per count up to a few words per count held, so that the
+    // usual runs from 1 cost bits, the rest a set.
+    struct Counts
+    {
+        std::vector<uint64_t> bits;
+        std::unordered_set<unsigned long long> far;  // all beyond the bits
+        size_t held = 0;
+        TakenCounts run;
+
+        bool has(unsigned long long count) const
+        {
+            const unsigned long long word = count / 64;
+            if (word < bits.size())
+                return ((bits[word] >> (count % 64)) & 1u) != 0;
+            return !far.empty() && far.count(count) != 0;
+        }
+        void add(unsigned long long count)
+        {
+            ++held;
+            const unsigned long long word = count / 64;
+            if (word >= bits.size()) {
+                if (word >= 2 * held + 8) {
+                    far.insert(count);
+                    return;
+                }
+                bits.resize(std::max<size_t>(size_t(word) + 1, 2 * bits.size()), 0);
+                for (auto it = far.begin(); it != far.end();) {
+                    if (*it / 64 < bits.size()) {
+                        bits[size_t(*it / 64)] |= uint64_t(1) << (*it % 64);
+                        it = far.erase(it);
+                    } else {
+                        ++it;
+                    }
+                }
+            }
+            bits[size_t(word)] |= uint64_t(1) << (count % 64);
+        }
+    };
+
+    // Base and count of a name whose last run of digits is written without leading zeros and
+    // fits; false for every other name. Two names split alike only when they are equal.
+    static bool split(std::string_view name, std::string_view& base, unsigned long long& count)
+    {
+        const size_t start = trailingDigitsStart(name);
+        if (start == 0 || start == name.size())
+            return false;
+        const std::string_view digits = name.substr(start);
+        if (digits.size() > 1 && digits.front() == '0')
+            return false;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
+        if (error != std::errc() || end != digits.data() + digits.size())
+            return false;
+        base = name.substr(0, start);
+        return true;
+    }
+    Counts* find(std::string_view base) const
+    {
+        // Runs of one base are the rule: the last one found is asked first.
+        if (m_last && m_lastBase == base)
+            return m_last;
+        const auto it = m_counted.find(base);
+        if (it == m_counted.end())
+            return nullptr;
+        // The key's view, not the asker's: a candidate's buffer changes.
+        m_lastBase = it->first;
+        m_last = const_cast<Counts*>(&it->second);
+        return m_last;
+    }
+
+    NameTable m_whole;
+    std::unordered_map<std::string_view, Counts> m_counted;
+    // Bases that no taken name holds; a deque keeps them in place.
+    std::deque<std::string> m_bases;
+    mutable std::string_view m_lastBase;
+    mutable Counts* m_last = nullptr;
+};
+
+// Whether an item appears twice in the list: open addressing over the addresses, one
+// allocation for the whole list.
+bool hasRepeatedItem(const std::vector<ShowFileItem*>& list)
+{
+    if (list.size() < 2)
+        return false;
+    int bits = 4;
+    while ((size_t(1) << bits) < 2 * list.size())
+        ++bits;
+    std::vector<const ShowFileItem*> table(size_t(1) << bits, nullptr);
+    const size_t mask = table.size() - 1;
+    for (const ShowFileItem* item : list) {
+        if (!item)
+            continue;
+        // Addresses of items lie apart by their size: the high bits of a multiple spread them.
+        const uint64_t address = reinterpret_cast<uintptr_t>(item);
+        size_t i = size_t((address * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+        while (table[i] && table[i] != item)
+            i = (i + 1) & mask;
+        if (table[i] == item)
+            return true;
+        table[i] = item;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -341,19 +538,16 @@ void ShowFileItem::makeNamesUnique(const std::vector<ShowFileItem*>& list)
     // The list is not made unique within itself, so against no children nothing changes.
     if (m_children.empty())
         return;
-    NameTable taken(m_children.size() + list.size());
+    TakenNames taken(m_children.size() + list.size());
     for (const ShowFileItem* child : m_children) {
         if (child->hasName())
             taken.insert(child->m_name);
     }
     // Names are only added here, so counts once found taken stay taken. Each item is renamed at
-    // most once, so the views of the table stay valid.
-    std::unordered_map<std::string, TakenCounts> known;
+    // most once, and only before its name is in the table, so the views of the table stay valid.
     for (ShowFileItem* item : list) {
-        if (!item->hasName() || !taken.contains(item->m_name))
-            continue;
-        item->m_name = countedName(item->m_name, [&](const std::string& c) { return taken.contains(c); }, &known);
-        taken.insert(item->m_name);
+        if (item->hasName() && taken.contains(item->m_name))
+            item->m_name = taken.takeCounted(item->m_name);
     }
 }
 
@@ -525,11 +719,9 @@ void ShowFileItem::appendChildren(const std::vector<ShowFileItem*>& list)
 {
     std::vector<ShowFileItem*> items;
     items.reserve(list.size());
-    // An item listed twice is taken once, at its first place. Sorted copies tell whether any is
-    // (they seldom are) without a set node per item.
-    std::vector<const ShowFileItem*> sorted(list.begin(), list.end());
-    std::sort(sorted.begin(), sorted.end());
-    if (std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end()) {
+    // An item listed twice is taken once, at its first place. A flat table of the addresses
+    // tells whether any is (they seldom are) in one pass, without a set node per item.
+    if (!hasRepeatedItem(list)) {
         for (ShowFileItem* item : list) {
             if (canAdopt(item))
                 items.push_back(item);

@@ -29,6 +29,9 @@
 #include <QGraphicsView>
 #include <QMatrix4x4>
 #include <QMenu>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 
@@ -549,7 +552,21 @@ bool TimeLineScene::running() const
 
 void TimeLineScene::drawBackground(QPainter* painter, const QRectF& rect)
 {
-    painter->fillRect(rect, Qt::black);
+    const QPaintEngine* engine = painter->paintEngine();
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    const bool openGL = engine && context &&
+                        (engine->type() == QPaintEngine::OpenGL2 || engine->type() == QPaintEngine::OpenGL);
+    const QRectF device(0, 0, painter->device()->width(), painter->device()->height());
+    if (openGL && painter->transform().mapRect(rect).contains(device)) {
+        // The same opaque black as the filled rectangle, as a clear: a software renderer then
+        // sets the multisampled target tile by tile instead of shading every sample.
+        painter->beginNativePainting();
+        context->functions()->glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        context->functions()->glClear(GL_COLOR_BUFFER_BIT);
+        painter->endNativePainting();
+    } else {
+        painter->fillRect(rect, Qt::black);
+    }
     const QList<QGraphicsView*> all = views();
     if (m_snap && m_dragging && !all.isEmpty()) {
         const QGraphicsView* view = all.first();
