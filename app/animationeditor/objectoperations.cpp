@@ -13,7 +13,6 @@
 #include "app/animationeditor/view/tool.h"
 #include "app/showtree/showfilemodel.h"
 #include "engine/effects/kinds/invertcoloroperation.h"
-#include "app/showtree/userprompt.h"
 #include "engine/geometry/frames/drawingorder.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/path.h"
@@ -77,7 +76,7 @@ template <class Dialog> void runColorDialog(AnimationEditor& editor)
 {
     DialogHost host(editor);
     Dialog dialog(host, &editor);
-    editor.prompt().runDialog(dialog);
+    dialog.exec();
     if (editor.selectionChangeOpen())
         editor.revertSelectionChange();
 }

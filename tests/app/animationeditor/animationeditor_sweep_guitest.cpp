@@ -41,7 +41,10 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTableView>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
+#include <QButtonGroup>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUndoStack>
@@ -100,6 +103,9 @@ std::string dialogValues(QDialog& dialog, const QWidget* except)
             out << button->isChecked() << ' ';
         else if (auto* line = qobject_cast<QLineEdit*>(w))
             out << line->text().toStdString() << ' ';
+        else if (auto* text = qobject_cast<QTextEdit*>(w))
+            out << text->document()->defaultFont().toString().toStdString() << ' '
+                << int(text->alignment()) << ' ' << text->toHtml().toStdString() << ' ';
     }
     out << dialog.result() << dialog.isVisible();
     return out.str();
@@ -153,6 +159,8 @@ struct SweepEditor
         QObject::connect(&modalCloser, &QTimer::timeout, [this] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 modalsClosed << modal->windowTitle();
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    sweepDialog(*dialog);
                 modal->close();
             }
             if (QWidget* popup = QApplication::activePopupWidget()) {
@@ -176,6 +184,10 @@ struct SweepEditor
         for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
             if (qobject_cast<QDialogButtonBox*>(button->parentWidget()) || !button->isEnabled() ||
                 qobject_cast<QTabBar*>(button->parentWidget()))
+                continue;
+            // The chosen one of exclusive choices is chosen already.
+            const bool exclusive = button->autoExclusive() || (button->group() && button->group()->exclusive());
+            if (button->isCheckable() && button->isChecked() && exclusive)
                 continue;
             const std::string before = dialogValues(dialog, button) + frameSignature(w->currentFrame());
             button->click();
