@@ -49,6 +49,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QShortcut>
 #include <QSlider>
@@ -399,7 +400,11 @@ void AnimationEditor::buildStatusBar()
     m_objectCountLabel = new QLabel(ui.statusbar);
     m_objectCountLabel->setFixedWidth(100);
     m_lengthLabel = new QLabel(ui.statusbar);
-    m_lengthLabel->setFixedWidth(150);
+    // Wide enough for an eight-digit total in the language's words.
+    const QString widestLength = tr("Total Length <font color=%1>%2</font>")
+                                     .remove(QRegularExpression(QStringLiteral("<[^>]*>")))
+                                     .arg(QStringLiteral("00000000"));
+    m_lengthLabel->setFixedWidth(std::max(150, m_lengthLabel->fontMetrics().horizontalAdvance(widestLength) + 8));
     m_frameLabel = new QLabel(ui.statusbar);
     // At least as wide as the longest position text of the language, so that it is never cut.
     const QString widestPosition =

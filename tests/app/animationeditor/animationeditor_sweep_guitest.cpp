@@ -630,7 +630,7 @@ TEST_P(EditorScreens, NoTextIsCut)
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             text = button->text();
         } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-            if (label->wordWrap() || label->textFormat() == Qt::RichText || label->text().contains(QLatin1Char('<')))
+            if (label->wordWrap())
                 continue;
             text = label->text();
         } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
