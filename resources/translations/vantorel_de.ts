@@ -1427,7 +1427,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
     </message>
     <message>
         <source>&amp;Insert</source>
-        <translation>&amp;Einfügen</translation>
+        <translation>Neues &amp;Bild</translation>
     </message>
     <message>
         <source>Ins</source>
@@ -1867,7 +1867,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
     </message>
     <message>
         <source>&amp;Reverse</source>
-        <translation>&amp;Umkehren</translation>
+        <translation>&amp;Reihenfolge umkehren</translation>
     </message>
     <message>
         <source>Reverse selected frames</source>

@@ -397,6 +397,10 @@ TEST_P(MenuTexts, NoTwoEntriesOfAMenuShareAText)
             walk(top->menu());
     }
     EXPECT_TRUE(twins.empty()) << ::testing::PrintToString(twins);
+    // Pasting objects and inserting a frame are told apart by their words, not only by their menus.
+    Ui_EditorWindow& ui = e.w->form();
+    EXPECT_NE(ui.editPasteAction->text().remove(QLatin1Char('&')), ui.actionInsertFrame->text().remove(QLatin1Char('&')));
+    EXPECT_NE(ui.actionReverseFrames->text().remove(QLatin1Char('&')), ui.actionInvertColors->text().remove(QLatin1Char('&')));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MenuTexts, ::testing::Values("en", "de", "ko", "zh"));
