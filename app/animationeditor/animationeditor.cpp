@@ -49,6 +49,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QShortcut>
 #include <QSlider>
@@ -215,6 +216,9 @@ AnimationEditor::AnimationEditor(AnimationEditorServices& services, QWidget* par
     ui.frameList->updatePreviewProjector();
     ui.frameList->setPreviewFps(m_previewFpsSpin->value());
     ui.colorList->setItemDelegate(new ColorItemDelegate(ui.colorList));
+    // The palette's context menu: Delete removes the colours selected in it.
+    ui.colorList->addAction(ui.actionDeleteObjects);
+    ui.colorList->setContextMenuPolicy(Qt::ActionsContextMenu);
     ui.gradientList->setItemDelegate(new ColorItemDelegate(ui.gradientList));
     ui.layerList->setItemDelegateForColumn(0, new LayerLockDelegate(ui.layerList, true));
     ui.layerList->setItemDelegateForColumn(1, new LayerLockDelegate(ui.layerList, false));
@@ -253,6 +257,8 @@ AnimationEditor::AnimationEditor(AnimationEditorServices& services, QWidget* par
     readSettings();
     setEditingEnabled(false);
     setFrameActionsEnabled(false);
+    // Without an animation there is no frame to duplicate, name, delete or go to.
+    ui.frameList->updateFrameActions();
 }
 
 AnimationEditor::~AnimationEditor()
@@ -299,6 +305,7 @@ void AnimationEditor::buildGroupsAndMenus()
         tool.first->setData(tool.second);
         m_toolGroup->addAction(tool.first);
     }
+    nameToolsAndKeys();
 
     m_gradientShapeGroup = exclusiveGroup(
         this, {{ui.actionGradientLinear, 1}, {ui.actionGradientRadial, 3}, {ui.actionGradientConic, 2}});
@@ -353,6 +360,34 @@ void AnimationEditor::buildGroupsAndMenus()
     ui.actionViewFront->setChecked(true);
 }
 
+void AnimationEditor::nameToolsAndKeys()
+{
+    // Every tool has a key of its own; the form gives the drawing tools theirs.
+    const std::pair<QAction*, Qt::Key> keys[] = {
+        {ui.actionSelect, Qt::Key_V},         {ui.actionZoomToSelection, Qt::Key_Z},
+        {ui.actionRotateSelection, Qt::Key_O}, {ui.actionShearSelection, Qt::Key_H},
+        {ui.actionTrapezSelection, Qt::Key_J}, {ui.actionGradient, Qt::Key_G},
+        {ui.actionRotatedCopies, Qt::Key_Q},   {ui.actionTiledCopies, Qt::Key_U},
+        {ui.actionAccentize, Qt::Key_X},       {ui.actionEyedropper, Qt::Key_E},
+    };
+    for (const auto& key : keys) {
+        if (key.first->shortcut().isEmpty())
+            key.first->setShortcut(QKeySequence(key.second));
+    }
+    // The tool bar shows icons only: the tool tip names the tool and its key.
+    for (QAction* action : m_toolGroup->actions()) {
+        if (action == m_pasteToolAction)
+            continue;
+        QString name = action->toolTip();
+        // "Draw Curve (K)" and the like name their key already.
+        const int open = name.lastIndexOf(QStringLiteral(" ("));
+        if (open > 0 && name.endsWith(QLatin1Char(')')))
+            name.truncate(open);
+        const QString key = action->shortcut().toString(QKeySequence::NativeText);
+        action->setToolTip(key.isEmpty() ? name : tr("%1 (%2)", "tool tip: tool name and its key").arg(name, key));
+    }
+}
+
 void AnimationEditor::buildStatusBar()
 {
     m_coordinatesLabel = new QLabel(tr("0.0 / 0.0 / 0.0"), ui.statusbar);
@@ -365,9 +400,16 @@ void AnimationEditor::buildStatusBar()
     m_objectCountLabel = new QLabel(ui.statusbar);
     m_objectCountLabel->setFixedWidth(100);
     m_lengthLabel = new QLabel(ui.statusbar);
-    m_lengthLabel->setFixedWidth(150);
+    // Wide enough for an eight-digit total in the language's words.
+    const QString widestLength = tr("Total Length <font color=%1>%2</font>")
+                                     .remove(QRegularExpression(QStringLiteral("<[^>]*>")))
+                                     .arg(QStringLiteral("00000000"));
+    m_lengthLabel->setFixedWidth(std::max(150, m_lengthLabel->fontMetrics().horizontalAdvance(widestLength) + 8));
     m_frameLabel = new QLabel(ui.statusbar);
-    m_frameLabel->setFixedWidth(100);
+    // At least as wide as the longest position text of the language, so that it is never cut.
+    const QString widestPosition =
+        QCoreApplication::translate("AnimationEditor::AnimationEditorFrameList", "Frame %1 of %2").arg(9999).arg(9999);
+    m_frameLabel->setFixedWidth(std::max(100, m_frameLabel->fontMetrics().horizontalAdvance(widestPosition) + 8));
     ui.statusbar->addPermanentWidget(m_coordinatesLabel, 0);
     ui.statusbar->addPermanentWidget(m_statusLabel, 1);
     ui.statusbar->addPermanentWidget(m_objectCountLabel);
@@ -608,7 +650,6 @@ void AnimationEditor::disableUnbuiltActions()
     for (QAction* action : m_toolGroup->actions())
         action->setEnabled(toolIsBuilt(action->data().toInt()));
     for (QAction* action : {ui.actionExport,
-                            ui.actionPaletteExport,
                             ui.actionBusMappings,
                             ui.actionLayerClear,
                             ui.actionDelete})
@@ -719,7 +760,17 @@ void AnimationEditor::checkBoxDrawLastPictureClick(bool)
 
 void AnimationEditor::setEditingEnabled(bool on)
 {
-    // Commands on the selected objects follow the selection.
+    // While objects are selected, choosing a gradient in the list picks the gradient tool.
+    disconnect(m_gradientClickConnection);
+    disconnect(m_gradientCurrentConnection);
+    if (on) {
+        m_gradientClickConnection =
+            connect(ui.gradientList, &QAbstractItemView::clicked, ui.actionGradient, &QAction::trigger);
+        if (QItemSelectionModel* selection = ui.gradientList->selectionModel())
+            m_gradientCurrentConnection =
+                connect(selection, &QItemSelectionModel::currentChanged, ui.actionGradient, &QAction::trigger);
+    }
+    // Commands and tools on the selected objects follow the selection.
     for (QAction* action : {ui.actionMirrorHorizontally,  ui.actionMirrorVertically,     ui.actionMirrorBoth,
                             ui.actionGroup,               ui.actionUngroup,              ui.actionWrapAroundSphere,
                             ui.actionWrapAroundCylinder,  ui.actionWrapAroundCone,       ui.actionCenterHorizontally,
@@ -727,11 +778,29 @@ void AnimationEditor::setEditingEnabled(bool on)
                             ui.actionMaximizeVertically,  ui.actionMaximizeBoth,         ui.actionMaximizeBothKeepAspect,
                             ui.actionBooleanUnion,        ui.actionBooleanDifference,    ui.actionBooleanIntersection,
                             ui.actionBooleanExclusion,    ui.actionChangeColors,         ui.actionShiftColors,
-                            ui.actionAccentize,           ui.actionDistributeAccents})
+                            ui.actionDistributeAccents,   ui.actionGradientPad,          ui.actionGradientRepeat,
+                            ui.actionGradientReflect,     ui.actionGradientLinear,       ui.actionGradientConic,
+                            ui.actionGradientRadial,      ui.actionRotatedCopiesNumberOfCopies,
+                            ui.actionTiledCopiesNumberOfCopies,
+                            // These act on the selected objects only and do nothing without them.
+                            ui.actionInvertColors,        ui.actionRemoveAccents,        ui.actionRemoveGradients,
+                            ui.actionFlatten})
         action->setEnabled(on);
+    for (QAction* tool : {ui.actionRotatedCopies, ui.actionTiledCopies, ui.actionRotateSelection, ui.actionGradient,
+                          ui.actionShearSelection, ui.actionTrapezSelection, ui.actionAccentize})
+        tool->setEnabled(on && toolIsBuilt(tool->data().toInt()));
     ui.menuMirror->setEnabled(on);
     // This comes with a later tool; until then it stays disabled.
     ui.actionBooleanDivision->setEnabled(false);
+    updateBackgroundActions();
+}
+
+void AnimationEditor::updateBackgroundActions()
+{
+    const bool image = ui.editorView->hasImage();
+    ui.actionRaster->setEnabled(image && currentFrame() != nullptr);
+    ui.actionRecolorFromBackground->setEnabled(image && m_itemView && m_itemView->selectionModel() &&
+                                               m_itemView->selectionModel()->hasSelection());
 }
 
 void AnimationEditor::setFrameActionsEnabled(bool on)

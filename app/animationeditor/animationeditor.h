@@ -365,7 +365,7 @@ class AnimationEditor : public QMainWindow,
     void paletteLoad();
     void paletteSaveAs();
     void paletteImport();
-    void paletteExport() {}
+    void paletteExport();
     void saveDefaultPalette();
     void paletteSetToDefault();
     void paletteSetToVantorel();
@@ -384,6 +384,7 @@ class AnimationEditor : public QMainWindow,
 
   private:
     void buildGroupsAndMenus();
+    void nameToolsAndKeys();
     void buildStatusBar();
     void buildGrid();
     void connectActions();
@@ -411,6 +412,8 @@ class AnimationEditor : public QMainWindow,
     // into the objects, unless one of them is degenerate: then every object keeps its snapshot.
     void applyEditedCopies(std::vector<std::unique_ptr<KX::LaserObject>>& copies);
     void wireColorControls();
+    // Raster and recolouring need a background image.
+    void updateBackgroundActions();
     // The select or area-select tool is current: colours then reach the selected objects.
     bool selectToolCurrent() const;
     // Shows the entry in the path or accent colour panel.
@@ -435,7 +438,7 @@ class AnimationEditor : public QMainWindow,
     void setAnimationAspectRatio(double ratio);
     // Hands a palette or collection with entries to the controller's save; an empty one is
     // refused with the message.
-    void saveListRoot(KX::ShowFileItem* item, uint32_t type, QString fileName, bool ask, const QString& title,
+    bool saveListRoot(KX::ShowFileItem* item, uint32_t type, QString fileName, bool ask, const QString& title,
                       const QString& emptyText);
     void loadListRoot(KX::ShowFileItem* root, uint32_t type, const QString& name, const QString& text);
     // The import dialog started on the remembered folder and format; empty when cancelled or
@@ -502,6 +505,8 @@ class AnimationEditor : public QMainWindow,
     std::vector<KX::ShowFileItem*> m_splitSources, m_splitSourceSnapshots, m_splitParts;
     bool m_changeOpen = false;
     bool m_changeRefused = false;
+    // Set while Delete Area and Cut Area commit: the objects they emptied leave the frame.
+    bool m_dropEmptiedObjects = false;
     bool m_statusLinePending = false;
     int m_rasterRows = 10, m_rasterColumns = 10;
     bool m_rasterUniDirectional = false;
@@ -533,6 +538,7 @@ class AnimationEditor : public QMainWindow,
     bool m_updatingColors = false;
     QAction* m_colorHistoryAction = nullptr;
     QPersistentModelIndex m_paletteCurrentByPress;
+    QMetaObject::Connection m_gradientClickConnection, m_gradientCurrentConnection;
 };
 
 } // namespace AnimationEditor

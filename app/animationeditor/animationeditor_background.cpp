@@ -65,7 +65,7 @@ void AnimationEditor::loadBackgroundImageFile(const QString& bgImageName)
     if (image.isNull()) {
         ui.actionToggleBitmap->setEnabled(false);
         ui.actionToggleBitmap->setChecked(false);
-        ui.actionRecolorFromBackground->setEnabled(false);
+        updateBackgroundActions();
         return;
     }
     m_backgroundImagePath = bgImageName;
@@ -90,7 +90,7 @@ void AnimationEditor::loadBackgroundImageFile(const QString& bgImageName)
     ui.editorView->setBackgroundImage(std::move(image));
     ui.actionToggleBitmap->setEnabled(true);
     ui.actionToggleBitmap->setChecked(true);
-    ui.actionRecolorFromBackground->setEnabled(true);
+    updateBackgroundActions();
 }
 
 void AnimationEditor::dropBackgroundImage(const QString& bgImageName)
@@ -107,6 +107,7 @@ void AnimationEditor::dropBackgroundImage(const QImage& img)
     ui.editorView->setBackgroundImage(img);
     ui.actionToggleBitmap->setEnabled(true);
     ui.actionToggleBitmap->setChecked(true);
+    updateBackgroundActions();
 }
 
 void AnimationEditor::advanceBackgroundImg(int offset)

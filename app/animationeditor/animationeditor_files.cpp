@@ -102,6 +102,9 @@ void AnimationEditor::wireFileActions()
     });
     ui.colorList->setModel(m_paletteProxy);
     ui.gradientList->setModel(m_gradientProxy);
+    // Saving the current gradient needs one.
+    if (QItemSelectionModel* gradients = ui.gradientList->selectionModel())
+        connect(gradients, &QItemSelectionModel::currentChanged, this, [this] { updateFileActions(); });
     updateFileActions();
 }
 
@@ -110,14 +113,16 @@ void AnimationEditor::updateFileActions()
     const bool shown = shownAnimation() != nullptr;
     for (QAction* action :
          {ui.actionSave, ui.actionSaveAs, ui.actionPaletteLoad, ui.actionPaletteSaveAs, ui.actionPaletteImport,
+          ui.actionPaletteExport,
           ui.actionPaletteSetToDefault, ui.actionPaletteSetToVantorel, ui.actionPaletteSetToILDA,
           ui.actionPaletteSetToILDAStandard, ui.actionGradientsLoad, ui.actionGradientsSaveAs,
           ui.actionGradientsSetToDefault, ui.actionGradientsSetToVantorel, ui.actionLoadGradient,
-          ui.actionSaveCurrentGradient, ui.actionPaletteSaveAsDefault, ui.actionGradientsSaveAsDefault})
+          ui.actionPaletteSaveAsDefault, ui.actionGradientsSaveAsDefault})
         action->setEnabled(shown);
+    ui.actionSaveCurrentGradient->setEnabled(shown && ui.gradientList->currentIndex().isValid());
     ui.actionClearFrame->setEnabled(currentFrame() != nullptr || shown);
     ui.actionPrint->setEnabled(currentFrame() != nullptr);
-    ui.actionRaster->setEnabled(currentFrame() != nullptr);
+    updateBackgroundActions();
 }
 
 QString AnimationEditor::askAnimationTitle(KX::ShowFileItem* collection, QString proposal, const QString& caption,
@@ -362,6 +367,10 @@ void AnimationEditor::openSequence(const QModelIndex& index)
         const QModelIndex layers = m_layerProxy->indexForItem(animation->layers());
         ui.layerList->setRootIndex(layers);
         ui.layerList->resizeColumnsToContents();
+        // The two switches keep their icon's width, so that the dock shows the layer's name whole.
+        ui.layerList->setColumnWidth(0, 32);
+        ui.layerList->setColumnWidth(1, 32);
+        ui.layerList->setColumnWidth(2, ui.layerList->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 8);
         ui.layerList->setCurrentIndex(m_layerProxy->index(0, 0, layers));
     }
     if (animation) {

@@ -23,7 +23,11 @@
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QSettings>
+#include <QSaveFile>
 #include <QStandardPaths>
+
+#include <algorithm>
+#include <sstream>
 
 namespace AnimationEditor {
 
@@ -165,16 +169,16 @@ void AnimationEditor::loadListRoot(KX::ShowFileItem* root, uint32_t type, const 
     replaceListRoot(root, loaded, text);
 }
 
-void AnimationEditor::saveListRoot(KX::ShowFileItem* item, uint32_t type, QString fileName, bool ask,
+bool AnimationEditor::saveListRoot(KX::ShowFileItem* item, uint32_t type, QString fileName, bool ask,
                                    const QString& title, const QString& emptyText)
 {
     if (!item)
-        return;
+        return false;
     if (item->childCount() == 0) {
         m_services.prompt().critical(this, title, emptyText);
-        return;
+        return false;
     }
-    m_services.saveItemToFile(item, type, fileName, ask, this);
+    return m_services.saveItemToFile(item, type, fileName, ask, this);
 }
 
 void AnimationEditor::paletteLoad()
@@ -219,6 +223,56 @@ void AnimationEditor::paletteImport()
     m_services.settings().setValue(key, rememberedImportPath(path));
 }
 
+void AnimationEditor::paletteExport()
+{
+    auto* palette = static_cast<KX::ColorPalette*>(shownPalette());
+    if (!palette)
+        return;
+    if (palette->childCount() == 0) {
+        m_services.prompt().critical(this, tr("Export Palette Error"), tr("Palette is empty."));
+        return;
+    }
+    const QString key = QStringLiteral("AnimationEditor/PaletteImportExportDir");
+    const QString remembered = m_services.settings().value(key).toString();
+    const QStringList filters = paletteExportFilters();
+    QString selected = preselectedFilter(filters, remembered);
+    if (selected.isEmpty())
+        selected = filters.first();
+    QString path = m_services.prompt().saveFileNameSelecting(this, tr("Export Palette"),
+                                                            QFileInfo(remembered).absolutePath(),
+                                                            filters.join(QStringLiteral(";;")), selected);
+    if (path.isEmpty())
+        return;
+    // The chosen filter picks the writer; a name typed without a suffix gets the format's.
+    const int format = std::max(0, int(filters.indexOf(selected)));
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + paletteExportSuffix(format);
+    std::ostringstream out(std::ios::binary);
+    switch (PaletteExportFormat(format)) {
+    case PaletteExportFormat::Rgb:
+        palette->writeRgb(out);
+        break;
+    case PaletteExportFormat::Pal:
+        palette->writePal(out);
+        break;
+    case PaletteExportFormat::ColorBuffer:
+        palette->writeKxbPalette(out);
+        break;
+    case PaletteExportFormat::HeScan:
+        palette->writeHeScanPalette(out);
+        break;
+    }
+    const std::string bytes = out.str();
+    QSaveFile file(path);
+    if (!out || !file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) ||
+        !file.commit()) {
+        m_services.prompt().critical(this, tr("Export Palette Error"), tr("Could not open file for writing."));
+        return;
+    }
+    m_services.settings().setValue(key, rememberedImportPath(path));
+    setStatusText(tr("Palette exported to %1").arg(QDir::toNativeSeparators(path)));
+}
+
 void AnimationEditor::gradientsLoad()
 {
     loadListRoot(shownGradients(), KX::TypeId::GradientCollection, tr("Gradients"),
@@ -246,15 +300,18 @@ QString defaultFilePath(const QString& file)
 void AnimationEditor::saveDefaultPalette()
 {
     const QString path = defaultFilePath(QStringLiteral("default.kxp"));
-    saveListRoot(shownPalette(), KX::TypeId::ColorPalette, path, path.isEmpty(), tr("Save Palette Error"),
-                 tr("Palette is empty."));
+    // Written without a dialog: the status line says it was.
+    if (saveListRoot(shownPalette(), KX::TypeId::ColorPalette, path, path.isEmpty(), tr("Save Palette Error"),
+                     tr("Palette is empty.")))
+        setStatusText(tr("The palette is now the default of new animations."));
 }
 
 void AnimationEditor::saveDefaultGradients()
 {
     const QString path = defaultFilePath(QStringLiteral("default.kgc"));
-    saveListRoot(shownGradients(), KX::TypeId::GradientCollection, path, path.isEmpty(),
-                 tr("Save Gradient Collection Error"), tr("Gradient Collection is empty."));
+    if (saveListRoot(shownGradients(), KX::TypeId::GradientCollection, path, path.isEmpty(),
+                     tr("Save Gradient Collection Error"), tr("Gradient Collection is empty.")))
+        setStatusText(tr("The gradients are now the default of new animations."));
 }
 
 void AnimationEditor::gradientLoad()

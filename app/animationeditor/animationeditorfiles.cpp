@@ -45,6 +45,19 @@ QStringList paletteImportFilters()
             translated(QT_TRANSLATE_NOOP("AnimationEditor::AnimationEditor", "HE Palette (*.hep)"))};
 }
 
+QStringList paletteExportFilters()
+{
+    const QStringList all = paletteImportFilters();
+    // The import list without its "all formats" and ILDA entries.
+    return all.mid(2);
+}
+
+QString paletteExportSuffix(int format)
+{
+    static const char* const suffixes[] = {"rgb", "pal", "rcb", "hep"};
+    return format >= 0 && format < 4 ? QString::fromLatin1(suffixes[format]) : QString();
+}
+
 QString preselectedFilter(const QStringList& filters, const QString& remembered)
 {
     const QString pattern = QStringLiteral("*.") + QFileInfo(remembered).completeSuffix().toLower();

@@ -20,6 +20,11 @@ namespace AnimationEditor {
 // The import dialogs' filters, translated, in the order the dialogs list them.
 QStringList animationImportFilters();
 QStringList paletteImportFilters();
+// The four formats a palette is exported to, in the order of `PaletteExportFormat`.
+QStringList paletteExportFilters();
+enum class PaletteExportFormat { Rgb, Pal, ColorBuffer, HeScan };
+// The file suffix of each export format, without the dot.
+QString paletteExportSuffix(int format);
 // The first filter naming the remembered file's complete suffix (lower case), else empty.
 QString preselectedFilter(const QStringList& filters, const QString& remembered);
 // What an import remembers: the file's absolute folder, "/A." and its complete suffix, so that

@@ -35,10 +35,14 @@ AnimationEditorFrameList::AnimationEditorFrameList(QWidget* parent) : FrameList(
     setItemDelegate(m_delegate);
     morphInbetweens = 10;
     connect(&m_previewCheckTimer, &QTimer::timeout, this, &AnimationEditorFrameList::checkPreviewFinished);
+    // The frame counter shows the frame the preview plays, a few times per second.
+    m_previewStatusTimer.setInterval(100);
+    connect(&m_previewStatusTimer, &QTimer::timeout, this, &AnimationEditorFrameList::updatePreviewStatus);
 }
 
 AnimationEditorFrameList::~AnimationEditorFrameList()
 {
+    m_previewStatusTimer.stop();
     m_previewCheckTimer.stop();
     m_previewPlayer.stop();
 }
@@ -333,13 +337,20 @@ void AnimationEditorFrameList::updateFrameCounter()
 {
     if (!m_editor)
         return;
+    if (QLabel* label = m_editor->frameLabel())
+        label->setText(positionText());
+    updateFrameActions();
+}
+
+void AnimationEditorFrameList::updateFrameActions()
+{
+    if (!m_editor)
+        return;
     Ui_EditorWindow& ui = m_editor->form();
     const int n = model() && rootIndex().isValid() ? model()->rowCount(rootIndex()) : 0;
     const QModelIndex current = currentIndex();
     const bool hasCurrent = current.isValid() && rootIndex().isValid() && current.parent() == rootIndex();
     const int r = hasCurrent ? current.row() : -1;
-    if (QLabel* label = m_editor->frameLabel())
-        label->setText(positionText());
     for (QAction* action :
          {ui.actionDuplicateFrame, ui.actionClearFrame, ui.actionDeleteFrame, ui.actionNameFrame})
         action->setEnabled(hasCurrent);
@@ -547,6 +558,10 @@ void AnimationEditorFrameList::updatePreview()
     if (!m_editor || !m_editor->form().actionLaserPreview->isChecked()) {
         m_previewCheckTimer.stop();
         m_previewPlayer.stop();
+        if (m_previewStatusTimer.isActive()) {
+            m_previewStatusTimer.stop();
+            updatePreviewStatus();
+        }
         return;
     }
     QActionGroup* group = m_editor->form().actionPreviewCurrentFrame->actionGroup();
@@ -574,6 +589,20 @@ void AnimationEditorFrameList::updatePreview()
         m_previewCheckTimer.stop();
     else
         m_previewCheckTimer.start(5);
+    m_previewStatusTimer.start();
+}
+
+void AnimationEditorFrameList::updatePreviewStatus()
+{
+    QLabel* label = m_editor ? m_editor->frameLabel() : nullptr;
+    if (!label)
+        return;
+    const int row = m_previewPlayer.shownRow();
+    const int n = model() && rootIndex().isValid() ? model()->rowCount(rootIndex()) : 0;
+    if (m_previewPlayer.isRunning() && row >= 0 && row < n)
+        label->setText(tr("Frame %1 of %2").arg(row + 1).arg(n));
+    else
+        label->setText(positionText());
 }
 
 void AnimationEditorFrameList::setPreviewSelectionMode(QAction*)
@@ -628,6 +657,8 @@ void AnimationEditorFrameList::checkPreviewFinished()
     m_previewPlayer.stop();
     if (m_editor)
         m_editor->form().actionLaserPreview->setChecked(false);
+    m_previewStatusTimer.stop();
+    updatePreviewStatus();
 }
 
 } // namespace AnimationEditor

@@ -51,11 +51,14 @@ class AnimationEditorFrameList : public FrameList
     void insertFrame(KX::Frame* frame);
     // The frame counter's text for the current position.
     QString positionText() const;
+    // The frame commands and the navigation follow the current frame and the frame count.
+    void updateFrameActions();
 
     // --- Preview ---
     KX::FramePlayer& previewPlayer() { return m_previewPlayer; }
     const std::vector<uint32_t>& previewOrder() const { return m_previewOrder; }
     bool previewCheckRunning() const { return m_previewCheckTimer.isActive(); }
+    bool previewStatusRunning() const { return m_previewStatusTimer.isActive(); }
     void setPreviewProjectorManager(KX::ProjectorManager* manager);
     void setPreviewTargetBox(QComboBox* box) { m_previewTargetBox = box; }
 
@@ -80,6 +83,8 @@ class AnimationEditorFrameList : public FrameList
     void updatePreviewProjector();
     void setPreviewFps(double fps);
     void checkPreviewFinished();
+    // The frame counter: the frame the preview shows while it plays, else the current frame.
+    void updatePreviewStatus();
 
   protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -114,6 +119,7 @@ class AnimationEditorFrameList : public FrameList
     KX::FramePlayer m_previewPlayer;
     std::vector<uint32_t> m_previewOrder;
     QTimer m_previewCheckTimer;
+    QTimer m_previewStatusTimer;
     QComboBox* m_previewTargetBox = nullptr;
     QAbstractItemModel* m_removalsWatched = nullptr;
     bool m_showsAnimation = false; // the root was valid when last set

@@ -158,7 +158,9 @@ void AnimationEditor::editDelete()
     if (area) {
         beginSelectionChange(true);
         emptyVectorObjects(m_changeObjects);
+        m_dropEmptiedObjects = true;
         commitSelectionChange(tr("Delete Area"));
+        m_dropEmptiedObjects = false;
         return;
     }
     model->removeSelected(0, m_itemView->selectionModel());
@@ -180,7 +182,9 @@ void AnimationEditor::editCut()
     beginSelectionChange(true);
     QApplication::clipboard()->setMimeData(ShowFileModel::createMimeData(m_changeObjects));
     emptyVectorObjects(m_changeObjects);
+    m_dropEmptiedObjects = true;
     commitSelectionChange(tr("Cut Area"));
+    m_dropEmptiedObjects = false;
 }
 
 void AnimationEditor::editCopy()
@@ -212,8 +216,12 @@ void AnimationEditor::editPaste()
     if (QAbstractItemView* list = targetList(target)) {
         ShowFileModel* model = sourceModel(list->model());
         const QModelIndex root = toSource(list, list->rootIndex());
-        if (!model || !data || !root.isValid())
+        if (!model || !root.isValid())
             return;
+        if (!data || data->formats().isEmpty()) {
+            setStatusText(tr("Nothing to paste."));
+            return;
+        }
         const QModelIndex current = list->currentIndex();
         const int row = current.isValid() ? current.row() + 1 : 0;
         model->dropMimeData(data, Qt::CopyAction, row, 0, root);
@@ -222,16 +230,22 @@ void AnimationEditor::editPaste()
     switchToSelectTool(true);
     KX::Frame* frame = currentFrame();
     KX::Layer* layer = currentLayer();
-    if (!frame || !layer || !data)
+    if (!frame || !layer)
         return;
+    if (!data || data->formats().isEmpty()) {
+        setStatusText(tr("Nothing to paste."));
+        return;
+    }
     if (!layer->isEnabled()) {
         setStatusText(tr("Can't paste to disabled layer."));
         return;
     }
     Node centre;
     std::vector<KX::ShowFileItem*> items = AnimationEditorScene::decodeDropItems(frame, centre, data);
-    if (items.empty())
+    if (items.empty()) {
+        setStatusText(tr("Nothing to paste."));
         return;
+    }
     // The centre of the pasted vector objects goes to the origin (to the grid point nearest it).
     const KX::Vector inView = m_viewMatrix.map(KX::Vector(-centre.x, -centre.y, -centre.z, 0xff000000u, 0));
     const Node snapped = snapToGrid(inView.x, inView.y);

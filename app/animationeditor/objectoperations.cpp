@@ -335,6 +335,7 @@ void AnimationEditor::ungroupSelectedItems()
     }
     if (made.empty()) {
         revertSelectionChange();
+        setStatusText(tr("Nothing to ungroup: each selected object holds one path."));
         return;
     }
     stack->beginMacro(tr("ungroup selected items"));
@@ -457,23 +458,37 @@ void AnimationEditor::optimize()
     KX::OptimizeOptions options;
     options.keepOrder = false;
     options.allowReversal = true;
+    // The status line tells what the command changed: the blanked moves before and after.
+    const auto tell = [this](double before, double after) {
+        setStatusText(tr("Optimize: blanked moves %1 before, %2 after").arg(before, 0, 'f', 0).arg(after, 0, 'f', 0));
+    };
     if (editTarget() == EditTarget::Frames) {
         QItemSelectionModel* selection = ui.frameList->selectionModel();
         auto* proxy = qobject_cast<QAbstractProxyModel*>(ui.frameList->model());
         std::vector<KX::ShowFileItem*> frames, copies;
+        double before = 0, after = 0;
         for (const QModelIndex& index : selection ? selection->selectedIndexes() : QModelIndexList()) {
             KX::ShowFileItem* item = model->itemFromIndexOrNull(proxy ? proxy->mapToSource(index) : index);
             if (!item || uint32_t(item->typeId()) != KX::TypeId::Frame)
                 continue;
             frames.push_back(item);
-            copies.push_back(KX::optimizeDrawingOrder(*static_cast<KX::Frame*>(item), options).release());
+            std::unique_ptr<KX::Frame> copy = KX::optimizeDrawingOrder(*static_cast<KX::Frame*>(item), options);
+            before += KX::blankedTravel(*static_cast<KX::Frame*>(item));
+            after += KX::blankedTravel(*copy);
+            copies.push_back(copy.release());
         }
-        if (!frames.empty())
+        if (!frames.empty()) {
             model->modifyItems(tr("Optimize selected Frames."), frames, copies, true);
+            tell(before, after);
+        }
         return;
     }
-    if (KX::Frame* frame = currentFrame())
-        model->modifyItem(frame, KX::optimizeDrawingOrder(*frame, options).release(), true, tr("Optimize Frame"));
+    if (KX::Frame* frame = currentFrame()) {
+        std::unique_ptr<KX::Frame> copy = KX::optimizeDrawingOrder(*frame, options);
+        const double before = KX::blankedTravel(*frame), after = KX::blankedTravel(*copy);
+        model->modifyItem(frame, copy.release(), true, tr("Optimize Frame"));
+        tell(before, after);
+    }
 }
 
 } // namespace AnimationEditor

@@ -337,19 +337,23 @@ void AnimationEditor::commitSelectionChange(const QString& text)
     stack->beginMacro(text);
     for (size_t i = 0; i < m_changeObjects.size();) {
         KX::ShowFileItem* h = m_changeObjects[i];
-        if (!isVector(h) || insideDrawingArea(*static_cast<KX::LaserObject*>(h))) {
+        // An object an area command emptied leaves the frame.
+        auto* object = isVector(h) ? static_cast<KX::VectorObject*>(h) : nullptr;
+        const bool emptied = m_dropEmptiedObjects && object && object->paths().empty();
+        if (!object || (!emptied && insideDrawingArea(*object))) {
             ++i;
             continue;
         }
-        auto* object = static_cast<KX::VectorObject*>(h);
-        std::unique_ptr<KX::VectorObject> view(static_cast<KX::VectorObject*>(object->clone()));
-        view->transform(m_viewMatrix);
-        std::unique_ptr<KX::VectorObject> inside = view->clippedToArea(*drawingArea, false, true);
-        view.reset();
-        inside->transform(m_inverseViewMatrix);
-        KX::Layer* layer = object->layer();
-        object->assignAll(*inside);
-        object->setLayer(layer);
+        if (!object->paths().empty()) {
+            std::unique_ptr<KX::VectorObject> view(static_cast<KX::VectorObject*>(object->clone()));
+            view->transform(m_viewMatrix);
+            std::unique_ptr<KX::VectorObject> inside = view->clippedToArea(*drawingArea, false, true);
+            view.reset();
+            inside->transform(m_inverseViewMatrix);
+            KX::Layer* layer = object->layer();
+            object->assignAll(*inside);
+            object->setLayer(layer);
+        }
         if (!object->paths().empty()) {
             ++i;
             continue;
@@ -402,6 +406,20 @@ void AnimationEditor::commitSelectionChange(const QString& text)
         m_itemView->selectionModel()->select(inserted, QItemSelectionModel::Select);
     if (!m_changeSnapshots.empty())
         model->modifyItems(text, m_changeSnapshots, m_changeObjects, false);
+    // A source whose every path was inside the deleted area is left empty: it leaves the frame.
+    for (size_t k = 0; m_dropEmptiedObjects && k < m_splitSources.size();) {
+        KX::ShowFileItem* source = m_splitSources[k];
+        if (!isVector(source) || !static_cast<KX::VectorObject*>(source)->paths().empty()) {
+            ++k;
+            continue;
+        }
+        source->assignAll(*m_splitSourceSnapshots[k]);
+        if (KX::ShowFileItem* parent = source->parent())
+            model->removeRows(int(source->index()), 1, model->indexOfItem(parent));
+        delete m_splitSourceSnapshots[k];
+        m_splitSourceSnapshots.erase(m_splitSourceSnapshots.begin() + long(k));
+        m_splitSources.erase(m_splitSources.begin() + long(k));
+    }
     if (!m_splitSourceSnapshots.empty())
         model->modifyItems(text, m_splitSourceSnapshots, m_splitSources, false);
     stack->endMacro();

@@ -42,6 +42,12 @@ QString DialogPrompt::openFileName(QWidget* parent, const QString& title, const 
     return QFileDialog::getOpenFileName(parent, title, folder, filter);
 }
 
+QString DialogPrompt::saveFileNameSelecting(QWidget* parent, const QString& title, const QString& path,
+                                            const QString& filter, QString& selectedFilter)
+{
+    return QFileDialog::getSaveFileName(parent, title, path, filter, &selectedFilter);
+}
+
 QString DialogPrompt::openFileNameSelecting(QWidget* parent, const QString& title, const QString& folder,
                                             const QString& filter, const QString& selectedFilter)
 {

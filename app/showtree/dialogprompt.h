@@ -19,6 +19,8 @@ class DialogPrompt : public UserPrompt
                          const QString& filter) override;
     QStringList openFileNames(QWidget* parent, const QString& title, const QString& folder,
                               const QString& filter) override;
+    QString saveFileNameSelecting(QWidget* parent, const QString& title, const QString& path,
+                                  const QString& filter, QString& selectedFilter) override;
     QString openFileNameSelecting(QWidget* parent, const QString& title, const QString& folder,
                                   const QString& filter, const QString& selectedFilter) override;
     void warning(QWidget* parent, const QString& title, const QString& text) override;

@@ -42,6 +42,14 @@ class UserPrompt
         (void)selectedFilter;
         return openFileName(parent, title, folder, filter);
     }
+    // A save dialog that tells which of the ";;" filter entries was chosen (it starts on the one
+    // `selectedFilter` names, and holds the chosen one afterwards).
+    virtual QString saveFileNameSelecting(QWidget* parent, const QString& title, const QString& path,
+                                          const QString& filter, QString& selectedFilter)
+    {
+        (void)selectedFilter;
+        return saveFileName(parent, title, path, filter);
+    }
     // A warning box with the Ok button alone.
     virtual void warning(QWidget* parent, const QString& title, const QString& text)
     {

@@ -462,6 +462,47 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <source>This change would leave the objects without area or out of every coordinate range: they stay as they were.</source>
         <translation>Diese Änderung ließe die Objekte ohne Fläche oder außerhalb jedes Koordinatenbereichs: Sie bleiben, wie sie waren.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>tool tip: tool name and its key</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Export Palette Error</source>
+        <translation>Fehler beim Exportieren der Palette</translation>
+    </message>
+    <message>
+        <source>Export Palette</source>
+        <translation>Palette exportieren</translation>
+    </message>
+    <message>
+        <source>Could not open file for writing.</source>
+        <translation>Die Datei konnte nicht zum Schreiben geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Palette exported to %1</source>
+        <translation>Palette nach %1 exportiert</translation>
+    </message>
+    <message>
+        <source>The palette is now the default of new animations.</source>
+        <translation>Die Palette ist jetzt die Vorgabe neuer Animationen.</translation>
+    </message>
+    <message>
+        <source>The gradients are now the default of new animations.</source>
+        <translation>Die Verläufe sind jetzt die Vorgabe neuer Animationen.</translation>
+    </message>
+    <message>
+        <source>Nothing to paste.</source>
+        <translation>Nichts zum Einfügen.</translation>
+    </message>
+    <message>
+        <source>Nothing to ungroup: each selected object holds one path.</source>
+        <translation>Nichts aufzulösen: jedes gewählte Objekt enthält nur einen Pfad.</translation>
+    </message>
+    <message>
+        <source>Optimize: blanked moves %1 before, %2 after</source>
+        <translation>Optimieren: Dunkelwege vorher %1, nachher %2</translation>
+    </message>
 </context>
 <context>
     <name>AnimationEditor::AnimationEditorFrameList</name>
@@ -542,6 +583,81 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     <message>
         <source>Change Colors of Selection</source>
         <translation>Farben der Auswahl ändern</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationEditor::ColorItemDelegate</name>
+    <message>
+        <source>Blank</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Hellgrün</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>Mint</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Aqua</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Cobalt</source>
+        <translation>Kobalt</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Purpur</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Transparent</translation>
     </message>
 </context>
 <context>
@@ -652,6 +768,22 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     <message>
         <source>Path Explorer</source>
         <translation>Pfad-Explorer</translation>
+    </message>
+    <message>
+        <source>First Node</source>
+        <translation>Erster Knoten</translation>
+    </message>
+    <message>
+        <source>Previous Node</source>
+        <translation>Vorheriger Knoten</translation>
+    </message>
+    <message>
+        <source>Next Node</source>
+        <translation>Nächster Knoten</translation>
+    </message>
+    <message>
+        <source>Last Node</source>
+        <translation>Letzter Knoten</translation>
     </message>
 </context>
 <context>
@@ -1303,7 +1435,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
     </message>
     <message>
         <source>&amp;Insert</source>
-        <translation>&amp;Einfügen</translation>
+        <translation>Neues &amp;Bild</translation>
     </message>
     <message>
         <source>Ins</source>
@@ -1743,7 +1875,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
     </message>
     <message>
         <source>&amp;Reverse</source>
-        <translation>&amp;Umkehren</translation>
+        <translation>&amp;Reihenfolge umkehren</translation>
     </message>
     <message>
         <source>Reverse selected frames</source>
@@ -7944,57 +8076,6 @@ Sollen sie hinzugefügt werden?</translation>
     </message>
 </context>
 <context>
-    <name>TimeLineEditorStandIn</name>
-    <message>
-        <source>Timeline Editor</source>
-        <translation>Zeitleisten-Editor</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Bearbeiten</translation>
-    </message>
-    <message>
-        <source>&amp;Windows</source>
-        <translation>&amp;Fenster</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>Playback</source>
-        <translation>Wiedergabe</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stopp</translation>
-    </message>
-    <message>
-        <source>Windows</source>
-        <translation>Fenster</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>About Vantorel</source>
-        <translation>Über Vantorel</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Handbuch</translation>
-    </message>
-    <message>
-        <source>New Composition</source>
-        <translation>Neue Komposition</translation>
-    </message>
-</context>
-<context>
     <name>ToolAccentize</name>
     <message>
         <source>Select first point to define accent distance. Accents are distributed along the path.</source>
@@ -8798,6 +8879,57 @@ und öffnet sich in jedem Webbrowser.</translation>
     <message>
         <source>Professional Laser Show Software</source>
         <translation>Professionelle Lasershow-Software</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLineEditorStandIn</name>
+    <message>
+        <source>Timeline Editor</source>
+        <translation>Zeitleisten-Editor</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Windows</source>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>About Vantorel</source>
+        <translation>Über Vantorel</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Handbuch</translation>
+    </message>
+    <message>
+        <source>New Composition</source>
+        <translation>Neue Komposition</translation>
     </message>
 </context>
 </TS>

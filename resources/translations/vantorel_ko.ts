@@ -462,6 +462,47 @@ Please choose another layer name.</source>
         <source>This change would leave the objects without area or out of every coordinate range: they stay as they were.</source>
         <translation>이 변경은 객체의 면적을 없애거나 모든 좌표 범위를 벗어나게 합니다: 객체는 그대로 유지됩니다.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>tool tip: tool name and its key</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Export Palette Error</source>
+        <translation>팔레트 내보내기 오류</translation>
+    </message>
+    <message>
+        <source>Export Palette</source>
+        <translation>팔레트 내보내기</translation>
+    </message>
+    <message>
+        <source>Could not open file for writing.</source>
+        <translation>파일을 쓰기용으로 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Palette exported to %1</source>
+        <translation>팔레트를 %1(으)로 내보냈습니다</translation>
+    </message>
+    <message>
+        <source>The palette is now the default of new animations.</source>
+        <translation>이 팔레트가 이제 새 애니메이션의 기본값입니다.</translation>
+    </message>
+    <message>
+        <source>The gradients are now the default of new animations.</source>
+        <translation>이 그라디언트가 이제 새 애니메이션의 기본값입니다.</translation>
+    </message>
+    <message>
+        <source>Nothing to paste.</source>
+        <translation>붙여 넣을 내용이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Nothing to ungroup: each selected object holds one path.</source>
+        <translation>그룹 해제할 것이 없습니다: 선택한 각 객체에 경로가 하나뿐입니다.</translation>
+    </message>
+    <message>
+        <source>Optimize: blanked moves %1 before, %2 after</source>
+        <translation>최적화: 블랭킹 이동 이전 %1, 이후 %2</translation>
+    </message>
 </context>
 <context>
     <name>AnimationEditor::AnimationEditorFrameList</name>
@@ -542,6 +583,81 @@ Please choose another layer name.</source>
     <message>
         <source>Change Colors of Selection</source>
         <translation>선택 항목의 색상 변경</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationEditor::ColorItemDelegate</name>
+    <message>
+        <source>Blank</source>
+        <translation>블랭크</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>빨강</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>주황</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>노랑</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>라임</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>초록</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>민트</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>아쿠아</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>청록</translation>
+    </message>
+    <message>
+        <source>Cobalt</source>
+        <translation>코발트</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>파랑</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>보라</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>자주</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>마젠타</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>분홍</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>흰색</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>검정</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>투명</translation>
     </message>
 </context>
 <context>
@@ -652,6 +768,22 @@ Please choose another layer name.</source>
     <message>
         <source>Path Explorer</source>
         <translation>경로 탐색기</translation>
+    </message>
+    <message>
+        <source>First Node</source>
+        <translation>첫 노드</translation>
+    </message>
+    <message>
+        <source>Previous Node</source>
+        <translation>이전 노드</translation>
+    </message>
+    <message>
+        <source>Next Node</source>
+        <translation>다음 노드</translation>
+    </message>
+    <message>
+        <source>Last Node</source>
+        <translation>마지막 노드</translation>
     </message>
 </context>
 <context>
@@ -7944,57 +8076,6 @@ Should they be added?</source>
     </message>
 </context>
 <context>
-    <name>TimeLineEditorStandIn</name>
-    <message>
-        <source>Timeline Editor</source>
-        <translation>타임라인 편집기</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>파일(&amp;F)</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>편집(&amp;E)</translation>
-    </message>
-    <message>
-        <source>&amp;Windows</source>
-        <translation>창(&amp;W)</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>도움말(&amp;H)</translation>
-    </message>
-    <message>
-        <source>Playback</source>
-        <translation>재생</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>정지</translation>
-    </message>
-    <message>
-        <source>Windows</source>
-        <translation>창</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>끝내기(&amp;Q)</translation>
-    </message>
-    <message>
-        <source>About Vantorel</source>
-        <translation>Vantorel 정보</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>설명서</translation>
-    </message>
-    <message>
-        <source>New Composition</source>
-        <translation>새 컴포지션</translation>
-    </message>
-</context>
-<context>
     <name>ToolAccentize</name>
     <message>
         <source>Select first point to define accent distance. Accents are distributed along the path.</source>
@@ -8798,6 +8879,57 @@ and opens in any web browser.</source>
     <message>
         <source>Professional Laser Show Software</source>
         <translation>전문 레이저 쇼 소프트웨어</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLineEditorStandIn</name>
+    <message>
+        <source>Timeline Editor</source>
+        <translation>타임라인 편집기</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>파일(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>편집(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Windows</source>
+        <translation>창(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>도움말(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>재생</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>정지</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>창</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>끝내기(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>About Vantorel</source>
+        <translation>Vantorel 정보</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>설명서</translation>
+    </message>
+    <message>
+        <source>New Composition</source>
+        <translation>새 컴포지션</translation>
     </message>
 </context>
 </TS>

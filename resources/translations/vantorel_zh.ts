@@ -462,6 +462,47 @@ Please choose another layer name.</source>
         <source>This change would leave the objects without area or out of every coordinate range: they stay as they were.</source>
         <translation>此更改会使对象失去面积或超出所有坐标范围：对象保持原样。</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>tool tip: tool name and its key</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Export Palette Error</source>
+        <translation>导出调色板出错</translation>
+    </message>
+    <message>
+        <source>Export Palette</source>
+        <translation>导出调色板</translation>
+    </message>
+    <message>
+        <source>Could not open file for writing.</source>
+        <translation>无法打开文件进行写入。</translation>
+    </message>
+    <message>
+        <source>Palette exported to %1</source>
+        <translation>调色板已导出到 %1</translation>
+    </message>
+    <message>
+        <source>The palette is now the default of new animations.</source>
+        <translation>此调色板现在是新动画的默认调色板。</translation>
+    </message>
+    <message>
+        <source>The gradients are now the default of new animations.</source>
+        <translation>这些渐变现在是新动画的默认渐变。</translation>
+    </message>
+    <message>
+        <source>Nothing to paste.</source>
+        <translation>没有可粘贴的内容。</translation>
+    </message>
+    <message>
+        <source>Nothing to ungroup: each selected object holds one path.</source>
+        <translation>无可取消组合的内容：每个选中对象只含一条路径。</translation>
+    </message>
+    <message>
+        <source>Optimize: blanked moves %1 before, %2 after</source>
+        <translation>优化：消隐移动 之前 %1，之后 %2</translation>
+    </message>
 </context>
 <context>
     <name>AnimationEditor::AnimationEditorFrameList</name>
@@ -542,6 +583,81 @@ Please choose another layer name.</source>
     <message>
         <source>Change Colors of Selection</source>
         <translation>更改所选对象的颜色</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationEditor::ColorItemDelegate</name>
+    <message>
+        <source>Blank</source>
+        <translation>消隐</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>橙</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>青柠</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>薄荷</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>水绿</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>Cobalt</source>
+        <translation>钴蓝</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>紫罗兰</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>紫</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>品红</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>粉红</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>透明</translation>
     </message>
 </context>
 <context>
@@ -652,6 +768,22 @@ Please choose another layer name.</source>
     <message>
         <source>Path Explorer</source>
         <translation>路径浏览器</translation>
+    </message>
+    <message>
+        <source>First Node</source>
+        <translation>第一个节点</translation>
+    </message>
+    <message>
+        <source>Previous Node</source>
+        <translation>上一个节点</translation>
+    </message>
+    <message>
+        <source>Next Node</source>
+        <translation>下一个节点</translation>
+    </message>
+    <message>
+        <source>Last Node</source>
+        <translation>最后一个节点</translation>
     </message>
 </context>
 <context>
@@ -7944,57 +8076,6 @@ Should they be added?</source>
     </message>
 </context>
 <context>
-    <name>TimeLineEditorStandIn</name>
-    <message>
-        <source>Timeline Editor</source>
-        <translation>时间线编辑器</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>文件(&amp;F)</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>编辑(&amp;E)</translation>
-    </message>
-    <message>
-        <source>&amp;Windows</source>
-        <translation>窗口(&amp;W)</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>帮助(&amp;H)</translation>
-    </message>
-    <message>
-        <source>Playback</source>
-        <translation>播放</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Windows</source>
-        <translation>窗口</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>退出(&amp;Q)</translation>
-    </message>
-    <message>
-        <source>About Vantorel</source>
-        <translation>关于 Vantorel</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>手册</translation>
-    </message>
-    <message>
-        <source>New Composition</source>
-        <translation>新建合成</translation>
-    </message>
-</context>
-<context>
     <name>ToolAccentize</name>
     <message>
         <source>Select first point to define accent distance. Accents are distributed along the path.</source>
@@ -8798,6 +8879,57 @@ and opens in any web browser.</source>
     <message>
         <source>Professional Laser Show Software</source>
         <translation>专业激光表演软件</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLineEditorStandIn</name>
+    <message>
+        <source>Timeline Editor</source>
+        <translation>时间线编辑器</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Windows</source>
+        <translation>窗口(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>退出(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>About Vantorel</source>
+        <translation>关于 Vantorel</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手册</translation>
+    </message>
+    <message>
+        <source>New Composition</source>
+        <translation>新建合成</translation>
     </message>
 </context>
 </TS>

@@ -61,6 +61,15 @@ class RecordingPrompt : public UserPrompt
         fileDialog(QStringLiteral("save"), title, path, filter);
         return take(names, QString());
     }
+    // The filter chosen is the next of `filterChoices`, else the one the dialog started on.
+    QString saveFileNameSelecting(QWidget*, const QString& title, const QString& path, const QString& filter,
+                                  QString& selectedFilter) override
+    {
+        fileDialog(QStringLiteral("save"), title, path, filter);
+        selectedFilter = take(filterChoices, selectedFilter);
+        dialogs.back().selectedFilter = selectedFilter;
+        return take(names, QString());
+    }
     QString openFileName(QWidget*, const QString& title, const QString& folder, const QString& filter) override
     {
         fileDialog(QStringLiteral("open"), title, folder, filter);
@@ -118,6 +127,7 @@ class RecordingPrompt : public UserPrompt
     std::deque<QStringList> nameLists;
     std::deque<QMessageBox::StandardButton> answers;
     std::deque<QColor> colours;
+    std::deque<QString> filterChoices;
     std::function<int(QDialog&)> dialogScript;
     // What else happens while a box is up (its event loop runs), when a test says.
     std::function<void()> whileShown;

@@ -78,21 +78,28 @@ PathExplorerDialog::PathExplorerDialog(QWidget* parent, QAbstractItemView* itemV
     auto* pathLayout = new QVBoxLayout(pathBox);
     pathLayout->addWidget(sectionLabel(tr("Select Node"), pathBox));
     auto* nodeRow = new QHBoxLayout;
-    // The buttons beside the node number have no behaviour.
-    const auto nodeButton = [pathBox, nodeRow](const char* name) {
+    // The buttons beside the node number step to the first, previous, next and last node.
+    QToolButton** steps = m_nodeSteps;
+    const auto nodeButton = [pathBox, nodeRow](const char* name, const QString& text, const QString& tip) {
         auto* button = new QToolButton(pathBox);
         button->setObjectName(QLatin1String(name));
-        button->setText(QStringLiteral("..."));
+        button->setText(text);
+        button->setToolTip(tip);
         nodeRow->addWidget(button);
+        return button;
     };
-    nodeButton("toolButton_4");
-    nodeButton("toolButton");
+    steps[0] = nodeButton("toolButton_4", QStringLiteral("|<"), tr("First Node"));
+    steps[1] = nodeButton("toolButton", QStringLiteral("<"), tr("Previous Node"));
     spinBoxNode = new QSpinBox(pathBox);
     spinBoxNode->setObjectName(QStringLiteral("spinBoxNode"));
     spinBoxNode->setRange(0, 0);
     nodeRow->addWidget(spinBoxNode);
-    nodeButton("toolButton_2");
-    nodeButton("toolButton_3");
+    steps[2] = nodeButton("toolButton_2", QStringLiteral(">"), tr("Next Node"));
+    steps[3] = nodeButton("toolButton_3", QStringLiteral(">|"), tr("Last Node"));
+    connect(steps[0], &QToolButton::clicked, this, [this] { spinBoxNode->setValue(spinBoxNode->minimum()); });
+    connect(steps[1], &QToolButton::clicked, this, [this] { spinBoxNode->stepDown(); });
+    connect(steps[2], &QToolButton::clicked, this, [this] { spinBoxNode->stepUp(); });
+    connect(steps[3], &QToolButton::clicked, this, [this] { spinBoxNode->setValue(spinBoxNode->maximum()); });
     pathLayout->addLayout(nodeRow);
     scrollBarNode = new QScrollBar(Qt::Horizontal, pathBox);
     scrollBarNode->setObjectName(QStringLiteral("scrollBarNode"));
@@ -180,6 +187,8 @@ PathExplorerDialog::PathExplorerDialog(QWidget* parent, QAbstractItemView* itemV
     auto* removeGradient = new QToolButton(pathBox);
     removeGradient->setObjectName(QStringLiteral("toolButtonRemoveGradient"));
     removeGradient->setText(tr("Remove Gradient"));
+    // Removing a path's gradient is Object > Remove > Gradients; here it would do nothing.
+    removeGradient->setEnabled(false);
     flags->addWidget(removeGradient, 1, 1);
     pathLayout->addLayout(flags);
     layout->addWidget(pathBox, 10);
@@ -289,6 +298,13 @@ void PathExplorerDialog::nodeChanged(int)
 
 void PathExplorerDialog::showNode()
 {
+    // A step that would stay on the same node is not offered.
+    const int shown = spinBoxNode->value();
+    const bool notFirst = shown > spinBoxNode->minimum(), notLast = shown < spinBoxNode->maximum();
+    for (int i = 0; i < 4; ++i) {
+        if (m_nodeSteps[i])
+            m_nodeSteps[i]->setEnabled(i < 2 ? notFirst : notLast);
+    }
     if (updating)
         return;
     updating = true;

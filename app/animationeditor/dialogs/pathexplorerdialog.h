@@ -9,6 +9,7 @@ class QDoubleSpinBox;
 class QScrollBar;
 class QSlider;
 class QSpinBox;
+class QToolButton;
 class ShowFileModel;
 
 namespace KX {
@@ -61,6 +62,8 @@ class PathExplorerDialog : public QDialog
 
   private:
     void showNode();
+    // First, previous, next and last node.
+    QToolButton* m_nodeSteps[4] = {};
     KX::Path* currentPath() const;
     void sliderToSpin(QDoubleSpinBox* spin, int value);
     void spinToSlider(QSlider* slider, double value);

@@ -32,6 +32,9 @@ void Ui_ColorShiftDialog::setupUi(QDialog* dialog)
     radios->addWidget(radioButtonPaths);
     radios->addWidget(radioButtonAccents);
     radios->addWidget(radioButtonBoth);
+    // The shift moves the paths' colours along their nodes; no other choice is offered.
+    for (QRadioButton* radio : {radioButtonPaths, radioButtonAccents, radioButtonBoth})
+        radio->setEnabled(false);
     groupLayout->addLayout(radios);
 
     auto* amount = new QHBoxLayout;

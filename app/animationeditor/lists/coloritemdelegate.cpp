@@ -6,11 +6,81 @@
 #include "engine/model/typeids.h"
 
 #include <QPainter>
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QTextOption>
+#include <QToolTip>
 
 #include <algorithm>
 
 namespace AnimationEditor {
+
+namespace {
+
+// The colour names of the built-in palettes, shown in the user's language; the palette keeps the
+// name as stored.
+const char* const BuiltInColourNames[] = {
+    QT_TRANSLATE_NOOP("AnimationEditor::ColorItemDelegate", "Blank"),
+    QT_TRANSLATE_NOOP("AnimationEditor::ColorItemDelegate", "Red"),
+    QT_TRANSLATE_NOOP("AnimationEditor::ColorItemDelegate", "Orange"),
+    QT_TRANSLATE_NOOP("AnimationEditor::ColorItemDelegate", "Yellow"),
+    QT_TRANSLATE_NOOP("AnimationEditor::ColorItemDelegate", "Lime"),
+    QT_TRANSLATE_NOOP("AnimationEditor::ColorItemDelegate", "Green"),
+    QT_TRANSLATE_NOOP("AnimationEditor::ColorItemDelegate", "Mint"),
+    QT_TRANSLATE_NOOP("AnimationEditor::ColorItemDelegate", "Aqua"),
+    QT_TRANSLATE_NOOP("AnimationEditor::ColorItemDelegate", "Cyan"),
+    QT_TRANSLATE_NOOP("AnimationEditor::ColorItemDelegate", "Cobalt"),
+    QT_TRANSLATE_NOOP("AnimationEditor::ColorItemDelegate", "Blue"),
+    QT_TRANSLATE_NOOP("AnimationEditor::ColorItemDelegate", "Violet"),
+    QT_TRANSLATE_NOOP("AnimationEditor::ColorItemDelegate", "Purple"),
+    QT_TRANSLATE_NOOP("AnimationEditor::ColorItemDelegate", "Magenta"),
+    QT_TRANSLATE_NOOP("AnimationEditor::ColorItemDelegate", "Pink"),
+    QT_TRANSLATE_NOOP("AnimationEditor::ColorItemDelegate", "White"),
+    QT_TRANSLATE_NOOP("AnimationEditor::ColorItemDelegate", "Black"),
+    QT_TRANSLATE_NOOP("AnimationEditor::ColorItemDelegate", "Transparent"),
+};
+
+} // namespace
+
+QString ColorItemDelegate::displayedName(const std::string& name)
+{
+    for (const char* builtIn : BuiltInColourNames) {
+        if (name == builtIn)
+            return QCoreApplication::translate("AnimationEditor::ColorItemDelegate", builtIn);
+    }
+    return QString::fromStdString(name);
+}
+
+QString ColorItemDelegate::fittedLabel(const QString& label, QFont& font, const QSizeF& box, qreal largest)
+{
+    // Labels share one size (at most `largest`) where they fit in it, wrapped to the box; a longer
+    // one gets smaller type, down to 7 points, and what still does not fit is cut.
+    const QRect area(0, 0, int(box.width()), int(box.height()));
+    for (qreal size = std::min<qreal>(font.pointSizeF(), largest); size >= 7.0; size -= 0.5) {
+        if (size > 0)
+            font.setPointSizeF(size);
+        const QFontMetrics metrics(font);
+        if (metrics.boundingRect(area, Qt::TextWordWrap, label).width() <= area.width() &&
+            metrics.boundingRect(area, Qt::TextWordWrap, label).height() <= area.height())
+            return label;
+        if (size <= 0)
+            break;
+    }
+    return QFontMetrics(font).elidedText(label, Qt::ElideRight, area.width());
+}
+
+bool ColorItemDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                                  const QModelIndex& index)
+{
+    const KX::ShowFileItem* item = index.data(Qt::UserRole).value<KX::ShowFileItem*>();
+    if (event && event->type() == QEvent::ToolTip && item) {
+        QToolTip::showText(event->globalPos(), rowLabel(int(item->index()), displayedName(item->name())), view);
+        return true;
+    }
+    return NameEditDelegate::helpEvent(event, view, option, index);
+}
 
 ColorItemDelegate::ColorItemDelegate(QObject* parent) : NameEditDelegate(parent), checkerboard(300, 300)
 {
@@ -89,8 +159,14 @@ void ColorItemDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
         p->setPen(Qt::black);
     }
     p->setClipRect(inner);
-    p->drawText(QRectF(3, 2, w - 4, h - 3),
-                rowLabel(int(item->index()), QString::fromStdString(item->name())), QTextOption());
+    const QRectF box(3, 2, w - 4, h - 3);
+    QFont font = p->font();
+    // The colour swatches are small: their labels use small type, two lines to a swatch.
+    const qreal largest = type == KX::TypeId::PaletteColor ? 8.5 : font.pointSizeF();
+    const QString label =
+        fittedLabel(rowLabel(int(item->index()), displayedName(item->name())), font, box.size(), largest);
+    p->setFont(font);
+    p->drawText(box, Qt::TextWordWrap, label);
     p->restore();
 }
 

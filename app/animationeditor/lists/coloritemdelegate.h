@@ -2,7 +2,11 @@
 
 #include "app/animationeditor/lists/nameeditdelegate.h"
 
+#include <QFont>
 #include <QPixmap>
+#include <QSizeF>
+
+#include <string>
 
 namespace AnimationEditor {
 
@@ -18,6 +22,15 @@ class ColorItemDelegate : public NameEditDelegate
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The tool tip shows the whole label, also when the swatch had to cut it.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+
+    // A built-in palette's colour name in the user's language; any other name as stored.
+    static QString displayedName(const std::string& name);
+    // The label as it fits the box: `font` set to at most `largest` points and smaller as needed,
+    // the text cut only when even the smallest type does not fit.
+    static QString fittedLabel(const QString& label, QFont& font, const QSizeF& box, qreal largest);
 
   private:
     QPixmap checkerboard;

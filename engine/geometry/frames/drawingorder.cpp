@@ -289,4 +289,36 @@ std::unique_ptr<Frame> optimizeDrawingOrder(const Frame& source, const OptimizeO
     return frame;
 }
 
+double blankedTravel(const Frame& frame)
+{
+    double total = 0;
+    bool any = false;
+    Vector first, previousEnd;
+    const auto move = [&total](const Vector& a, const Vector& b) {
+        const double d = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
+        if (std::isfinite(d))
+            total += d;
+    };
+    for (const LaserObject* object : frame.objects()) {
+        if (uint32_t(object->typeId()) != TypeId::VectorObject)
+            continue;
+        for (const Path* path : static_cast<const VectorObject*>(object)->paths()) {
+            if (path->nodeCount() == 0)
+                continue;
+            const PathNode& a = path->node(0);
+            const Vector start(a.x, a.y, a.z);
+            if (any)
+                move(previousEnd, start);
+            else
+                first = start;
+            any = true;
+            const PathNode& b = path->isClosed() ? a : path->node(path->nodeCount() - 1);
+            previousEnd = Vector(b.x, b.y, b.z);
+        }
+    }
+    if (any)
+        move(previousEnd, first);
+    return total;
+}
+
 } // namespace KX

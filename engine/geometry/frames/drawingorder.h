@@ -23,4 +23,9 @@ struct OptimizeOptions
 // Null when options.keepOrder is set. The source is not changed; the caller owns the copy.
 std::unique_ptr<Frame> optimizeDrawingOrder(const Frame& source, const OptimizeOptions& options);
 
+// The length of the frame's blanked moves in frame units: from the end of each path (its start
+// when closed) to the start of the next one, over the vector objects in order, and back from the
+// last end to the first start, as the frame is drawn again. Points not finite add nothing.
+double blankedTravel(const Frame& frame);
+
 } // namespace KX

@@ -74,6 +74,7 @@ void FramePlayer::setSequence(Sequence* sequence, const std::vector<uint32_t>& f
     m_sequence = sequence;
     m_frameOrder = frameOrder;
     finished = false;
+    m_shownRow = -1;
     std::lock_guard<std::mutex> step(m_stepMutex);
     m_stepCounter = 0;
 }
@@ -215,28 +216,27 @@ Frame* FramePlayer::frameDueLocked(int64_t t)
     std::lock_guard<std::mutex> step(m_stepMutex);
     if (!m_frameOrder.empty()) {
         const uint64_t m = m_frameOrder.size();
-        if (t - m_lastStepTime >= int64_t(m_framePeriod)) {
-            m_lastStepTime = t;
-            ++m_stepCounter;
+        const uint64_t cycle = bounce && m > 2 ? m + (m - 2) : m;
+        // Steps follow the clock, not the renders: a late render skips the steps it missed, so
+        // that a render slower than the period never slows the chosen rate down.
+        const int64_t period = int64_t(m_framePeriod);
+        if (t - m_lastStepTime >= period) {
+            const uint64_t steps = uint64_t((t - m_lastStepTime) / period);
+            m_lastStepTime += int64_t(steps) * period;
+            const uint64_t counter = m_stepCounter;
+            m_stepCounter = loop ? uint32_t(counter + steps % cycle)
+                                 : uint32_t(std::min<uint64_t>(counter + std::min<uint64_t>(steps, cycle), cycle));
         }
-        uint64_t c = m_stepCounter;
-        bool atEnd;
-        if (bounce) {
-            const uint64_t cycle = m > 2 ? m + (m - 2) : m;
-            atEnd = c >= cycle;
-            if (!atEnd && c >= m)
-                c = 2 * m - 2 - c;
-        } else {
-            atEnd = c >= m;
-        }
-        if (atEnd) {
+        if (m_stepCounter >= cycle) {
             if (!loop) {
                 finished = true;
                 return nullptr;
             }
-            m_stepCounter = 0;
-            c = 0;
+            m_stepCounter %= uint32_t(cycle);
         }
+        uint64_t c = m_stepCounter;
+        if (bounce && c >= m)
+            c = 2 * m - 2 - c;
         if (reverse)
             c = m - 1 - c;
         k = m_frameOrder[c] % n;
@@ -253,6 +253,7 @@ Frame* FramePlayer::frameDueLocked(int64_t t)
         if (reverse)
             k = n - 1 - k;
     }
+    m_shownRow = int(k);
     return dynamic_cast<Frame*>(frames->child(unsigned(k)));
 }
 

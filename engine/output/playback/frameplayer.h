@@ -75,6 +75,8 @@ public:
     int64_t startTime() const;
     // The sequence frame due at a wall-clock time, or null (steps the frame order list).
     Frame* frameDue(int64_t time);
+    // The row of the sequence frame last made due; -1 before the first since the sequence was set.
+    int shownRow() const { return m_shownRow; }
 
     // --- Transport device ---
     void transportStarted() override;
@@ -99,6 +101,10 @@ public:
     std::atomic<bool> reverse{false};
     std::atomic<bool> finished{true};
     std::atomic<bool> skipRegionGeometry{false};
+
+private:
+    // Written by renders, read by the owner's status display.
+    std::atomic<int> m_shownRow{-1};
 
 private:
     void renderRegion(RenderSettings& s, RenderContext& c, int64_t t, OutputPartList& parts,

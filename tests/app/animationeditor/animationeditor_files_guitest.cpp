@@ -571,7 +571,11 @@ TEST(AnimationEditorFilesTest, RasterAndRecolourComeFromTheImage)
     const QString path = f.folder.filePath("halves.png");
     ASSERT_TRUE(image.save(path));
     w.loadBackgroundImageFile(path);
+    // Recolouring acts on the selected objects: it waits for one.
+    EXPECT_FALSE(w.form().actionRecolorFromBackground->isEnabled());
+    w.itemView()->selectionModel()->select(f.model->indexOfItem(frame->child(0)), QItemSelectionModel::Select);
     EXPECT_TRUE(w.form().actionRecolorFromBackground->isEnabled());
+    w.itemView()->selectionModel()->clearSelection();
     EXPECT_TRUE(f.services->userPrompt.messages.empty()) << "same proportions: no question";
 
     // Cancel changes nothing, not even the options.

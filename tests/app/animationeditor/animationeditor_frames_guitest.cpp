@@ -564,6 +564,8 @@ TEST(PathExplorerDialogTest, NodeButtonsStandByNameAroundTheNodeNumber)
     FramesEditor e(1);
     AnimationEditor::PathExplorerDialog dialog(e.w, e.w->itemView(), e.w->currentFrame());
     const char* const order[] = {"toolButton_4", "toolButton", nullptr, "toolButton_2", "toolButton_3"};
+    // First, previous, next and last node.
+    const char* const texts[] = {"|<", "<", nullptr, ">", ">|"};
     // The row that holds the node number, found among the group's layouts.
     QLayout* nodeRow = nullptr;
     for (QLayout* l : dialog.spinBoxNode->parentWidget()->findChildren<QLayout*>())
@@ -581,7 +583,7 @@ TEST(PathExplorerDialogTest, NodeButtonsStandByNameAroundTheNodeNumber)
         auto* button = qobject_cast<QToolButton*>(widget);
         ASSERT_NE(button, nullptr) << order[i];
         EXPECT_EQ(button->objectName(), QLatin1String(order[i]));
-        EXPECT_EQ(button->text(), QStringLiteral("..."));
+        EXPECT_EQ(button->text(), QLatin1String(texts[i]));
     }
 }
 

@@ -177,7 +177,8 @@ TEST(AnimationEditorWindowTest, ConstructionFillsToolBarsGroupsAndGrid)
     EXPECT_TRUE(w.isSelectToolActive());
     EXPECT_TRUE(ui.actionDrawCircle->isEnabled());
     EXPECT_TRUE(ui.actionDrawText->isEnabled());
-    EXPECT_TRUE(ui.actionTrapezSelection->isEnabled());
+    // A tool that acts on selected objects waits for a selection.
+    EXPECT_FALSE(ui.actionTrapezSelection->isEnabled());
     EXPECT_FALSE(ui.actionBooleanDivision->isEnabled());
     EXPECT_NE(w.itemView()->scene()->mouseGrabberItem(), w.mouseGrabItem());
     EXPECT_EQ(ui.actionLaserPreview->menu()->actions().size(), 9);

@@ -211,3 +211,40 @@ TEST(DrawingOrder, ObjectsThatCannotBeMeasuredToStayInTheirOrderAfterTheOthers)
         }
     }
 }
+
+// The blanked moves: from each path's end (its start when closed) to the next path's start, and
+// back from the last end to the first start.
+TEST(DrawingOrder, BlankedTravelTable)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<std::vector<Pt>> paths;
+        std::vector<bool> closed;
+        double expected;
+    };
+    const Case cases[] = {
+        {"no paths", {}, {}, 0.0},
+        {"one open path: the way back", {{{0, 0, 0}, {300, 400, 0}}}, {false}, 500.0},
+        {"one closed path", {{{0, 0, 0}, {300, 400, 0}, {0, 400, 0}}}, {true}, 0.0},
+        {"two open paths", {{{0, 0, 0}, {100, 0, 0}}, {{100, 300, 0}, {0, 300, 0}}}, {false, false}, 600.0},
+        {"closed then open", {{{0, 0, 0}, {100, 0, 0}, {100, 100, 0}}, {{0, 30, 40}, {0, 0, 0}}}, {true, false},
+         50.0},
+    };
+    for (const Case& c : cases) {
+        Frame frame;
+        auto* object = new VectorObject;
+        for (size_t i = 0; i < c.paths.size(); ++i)
+            object->appendPath(polyline(c.paths[i], c.closed[i]));
+        frame.appendChild(object);
+        EXPECT_DOUBLE_EQ(blankedTravel(frame), c.expected) << c.what;
+    }
+    // The optimiser never makes it longer.
+    Frame frame;
+    auto* object = new VectorObject;
+    object->appendPath(polyline({{-20000, 0, 0}, {-19000, 0, 0}}));
+    object->appendPath(polyline({{20000, 0, 0}, {19000, 0, 0}}));
+    object->appendPath(polyline({{-18000, 0, 0}, {-17000, 0, 0}}));
+    frame.appendChild(object);
+    EXPECT_LT(blankedTravel(*optimized(frame)), blankedTravel(frame));
+}

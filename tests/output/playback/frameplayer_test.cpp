@@ -157,13 +157,52 @@ TEST_F(PlayerFixture, OrderListStepTable)
     }
 }
 
-TEST_F(PlayerFixture, AtMostOneStepPerCall)
+TEST_F(PlayerFixture, ALateCallShowsTheFrameTheClockIsAt)
 {
     player.setFrameRate(10.0);
     player.setSequence(animation.get(), {0, 1, 2, 3, 4});
     EXPECT_EQ(shown(50 * ms), 0);
-    EXPECT_EQ(shown(900 * ms), 1);  // many periods passed, one step taken
-    EXPECT_EQ(shown(950 * ms), 1);
+    EXPECT_EQ(player.shownRow(), 0);
+    EXPECT_EQ(shown(900 * ms), 4);  // nine periods passed: nine steps, around the loop once
+    EXPECT_EQ(shown(950 * ms), 4);
+    EXPECT_EQ(player.shownRow(), 4);
+}
+
+// Renders that take longer than a period never slow the rate: over one simulated second the
+// order list advances by the chosen rate whatever the render interval.
+TEST_F(PlayerFixture, RenderIntervalDoesNotChangeTheRate)
+{
+    struct Case
+    {
+        double fps;
+        int64_t renderEvery;
+        int bounce; // 0 or 1
+        bool loop;
+        int stepsInOneSecond;
+    } cases[] = {{25.0, 30 * ms, 0, true, 25}, {100.0, 30 * ms, 0, true, 100}, {4.0, 30 * ms, 0, true, 4},
+                 {25.0, 7 * ms, 1, true, 25}, {10.0, 130 * ms, 0, false, 10}};
+    for (const Case& c : cases) {
+        KX::FramePlayer fresh;
+        fresh.start();
+        fresh.setFrameRate(c.fps);
+        std::vector<uint32_t> order(1000);
+        for (uint32_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        fresh.setSequence(animation.get(), order);
+        fresh.bounce = c.bounce != 0;
+        fresh.loop = c.loop;
+        int64_t t = 0;
+        for (; t + c.renderEvery <= 1000 * ms; t += c.renderEvery)
+            fresh.frameDue(t);
+        // Where the clock is at one second, whatever the last render saw.
+        const int64_t period = int64_t(fresh.framePeriod());
+        const int64_t expectedSteps = 1000 * ms / period;
+        KX::Frame* last = fresh.frameDue(1000 * ms);
+        ASSERT_NE(last, nullptr) << c.fps;
+        EXPECT_EQ(expectedSteps, c.stepsInOneSecond) << c.fps;
+        EXPECT_EQ(int(last->index()), int(expectedSteps % 10)) << c.fps << " every " << c.renderEvery;
+        fresh.stop();
+    }
 }
 
 TEST_F(PlayerFixture, NotRunningShowsNothing)
