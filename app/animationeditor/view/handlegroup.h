@@ -6,11 +6,11 @@
 namespace AnimationEditor {
 
 // A run of consecutive node handles of one path overlay, drawn by nothing itself. Its box holds
-// every handle of the run with its handle lines, so the scene skips the whole run when a repaint
-// or a dirty pass does not reach the box: an overlay of thousands of handles is then not walked
-// handle by handle for the small area a node drag repaints. The scene's index leaves out items
-// inside such a box: they are found from their overlay down (scene item queries do that, the
-// collision query of an item does not). Main thread only.
+// every handle of the run with its handle lines. The scene's index leaves out items inside such a
+// box and finds them from their overlay down, skipping whole runs whose box misses the point or
+// area asked for (the collision query of an item does not look there: ask the scene by area).
+// So a press or a join test meets a few dozen handles, not thousands, and the index is not
+// rebuilt for thousands of handles when an overlay's box changes. Main thread only.
 class HandleGroup : public QGraphicsItem
 {
   public:

@@ -391,13 +391,8 @@ void VectorItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         dragSnapshot = o->item()->clone();
     dragShift = (event->modifiers() & Qt::ShiftModifier) != 0;
     moveTo(target);
-    if (isOpenEnd()) {
+    if (isOpenEnd())
         setHighlighted(joinTarget());
-        // An end node's drag repaints the whole drawing each step: repaints of only the area
-        // about the node were seen to leave pieces of its first segment behind.
-        if (scene())
-            scene()->update();
-    }
     update(drawnBox());
 }
 
