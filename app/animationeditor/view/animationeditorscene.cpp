@@ -86,6 +86,7 @@ void AnimationEditorScene::followViewScale(const QGraphicsView* view)
         for (PathObject* overlay : m_itemView->pathObjects())
             overlay->setHandleReach(reach);
     }
+    emit handleReachChanged(reach);
 }
 
 void AnimationEditorScene::mousePressEvent(QGraphicsSceneMouseEvent* event)

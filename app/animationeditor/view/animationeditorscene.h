@@ -46,6 +46,12 @@ class AnimationEditorScene : public QGraphicsScene
     static constexpr double HandleHitPixels = 6;
     double handleReach() const { return m_handleReach; }
     void followViewScale(const QGraphicsView* view);
+
+  signals:
+    // The reach changed: other small targets (the transform frame's handles) follow it.
+    void handleReachChanged(double reach);
+
+  public:
     // Items previewed by an internal drag in progress.
     const std::vector<KX::ShowFileItem*>& dragItems() const { return m_dragItems; }
 

@@ -362,6 +362,37 @@ TEST(NodeHandlesTest, PressesBesideANodeTakeTheNodeAtEveryZoom)
     }
 }
 
+// The transform frame's handles are small targets too: a press a few pixels beside an edge
+// handle scales the selection, at every zoom.
+TEST(NodeHandlesTest, PressesBesideAFrameHandleScaleTheSelection)
+{
+    for (const int zoomSteps : {0, 4, 10}) {
+        SCOPED_TRACE(zoomSteps);
+        auto* square = new KX::VectorObject;
+        auto path = std::make_unique<KX::Path>();
+        for (const auto& p : {QPointF(-6000, -6000), QPointF(6000, -6000), QPointF(6000, 6000), QPointF(-6000, 6000)})
+            path->appendNode(node(p.x(), p.y(), 0xffffffffu));
+        path->setFlags(KX::Path::Closed);
+        square->appendPath(std::move(path));
+        ShownEditor e({square});
+        e.w->itemView()->selectionModel()->select(e.f.model->indexOfItem(e.object(0)),
+                                                  QItemSelectionModel::ClearAndSelect);
+        ShownEditor::settle();
+        // The middle of the right edge, where the frame's edge handle sits and no node is.
+        const KX::Vector edge = e.w->viewMatrix().map(KX::Vector(6000, 0, 0));
+        for (int i = 0; i < zoomSteps; ++i)
+            e.view->zoomBy(1.15, e.pixelOf(QPointF(edge.x, edge.y)));
+        ShownEditor::settle();
+        const QPoint at = e.pixelOf(QPointF(edge.x, edge.y)) + QPoint(-5, 4);
+        e.drag(at, at + QPoint(25, 0), 3);
+        ASSERT_EQ(e.stack()->count(), 1);
+        EXPECT_EQ(e.stack()->text(0).toStdString(), "Scale selected Objects with bounding box");
+        const KX::Path& scaled = *e.object(0)->paths()[0];
+        EXPECT_GT(scaled.node(1).x, 6000);
+        EXPECT_NEAR(scaled.node(0).x, -6000, 1e-6);
+    }
+}
+
 // Far from the nodes the press lands on the object's stroke and the object moves as a whole; the
 // nearer of a control node and its anchor takes the press.
 TEST(NodeHandlesTest, StrokeAwayFromNodesMovesTheObjectAndTheNearerNodeWins)
