@@ -16,6 +16,8 @@
 #include "engine/geometry/frames/path.h"
 #include "engine/geometry/frames/sequence.h"
 #include "engine/geometry/frames/vectorobject.h"
+#include "engine/model/layer.h"
+#include "engine/model/layers.h"
 #include "engine/model/showfile.h"
 #include "engine/model/typeids.h"
 #include "tests/model/timeline/support/timelinefixtures.h"
@@ -93,8 +95,15 @@ int main(int argc, char** argv)
     auto* animation = new KX::Sequence;
     auto* frame = new KX::Frame;
     std::mt19937 random(7);
-    for (int i = 0; i < kObjects; ++i)
-        frame->appendChild(wanderingObject(random, kNodesPerObject, 900, 25, {0xffff0000u, 0xff00ff00u, 0xff0000ffu, 0xffffff00u, 0xff00ffffu, 0xffffffffu}));
+    // Objects need a layer: the editor hides those without one.
+    auto* layer = static_cast<KX::Layer*>(animation->layers()->child(0));
+    for (int i = 0; i < kObjects; ++i) {
+        KX::VectorObject* object = wanderingObject(
+            random, kNodesPerObject, 900, 25,
+            {0xffff0000u, 0xff00ff00u, 0xff0000ffu, 0xffffff00u, 0xff00ffffu, 0xffffffffu});
+        frame->appendChild(object);
+        object->setLayer(layer);
+    }
     animation->frames()->appendChild(frame);
     show->appendChild(animation);
     auto model = std::make_unique<ShowFileModel>(root.get());

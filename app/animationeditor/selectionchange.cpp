@@ -507,10 +507,16 @@ KX::BoundingBox AnimationEditor::selectionBoundingRect() const
 
 void AnimationEditor::updateSelectionFrame()
 {
+    const QPolygonF before = m_selectionFrame ? m_selectionFrame->polygon() : QPolygonF();
+    const bool wasShown = m_selectionFrame && m_selectionFrame->isVisible();
     // During a change the objects move under the frame's own drag, which places the handles.
     if (m_selectionFrame && !m_changeOpen)
         m_selectionFrame->setBounds(isSelectToolActive() ? selectedObjectsBoundingRect() : KX::BoundingBox());
-    m_itemView->scene()->update();
+    // The whole scene is repainted when the frame moved (its dotted line is drawn again along
+    // its whole length), not after every model change: a node drag inside the selection's box
+    // repaints only about the node.
+    if (!m_selectionFrame || m_selectionFrame->polygon() != before || m_selectionFrame->isVisible() != wasShown)
+        m_itemView->scene()->update();
 }
 
 QItemSelectionModel* AnimationEditor::objectSelection() const

@@ -1,5 +1,6 @@
 #include "app/animationeditor/tools/selectionframe.h"
 
+#include "app/animationeditor/view/animationeditorscene.h"
 #include "engine/geometry/kernel/vector.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QPen>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 
 namespace AnimationEditor {
@@ -107,8 +109,17 @@ SelectionTransformHandle::~SelectionTransformHandle()
 
 QRectF SelectionTransformHandle::boundingRect() const
 {
-    const double r = kHandleHalf + kHandlePen / 2;
+    // Also the hit square: a few pixels wide however far the view is zoomed out.
+    const double r = std::max(kHandleHalf + kHandlePen / 2, m_hitReach);
     return QRectF(-r, -r, 2 * r, 2 * r);
+}
+
+void SelectionTransformHandle::setHitReach(double reach)
+{
+    if (reach == m_hitReach)
+        return;
+    prepareGeometryChange();
+    m_hitReach = reach;
 }
 
 void SelectionTransformHandle::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
@@ -239,6 +250,23 @@ SelectionTransformItem::SelectionTransformItem(SelectionFrameHost* host) : m_hos
     setPen(QPen(QBrush(Qt::white), 20.0, Qt::DotLine, Qt::FlatCap, Qt::MiterJoin));
     setBrush(Qt::NoBrush);
     setVisible(false);
+}
+
+QVariant SelectionTransformItem::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemSceneHasChanged) {
+        m_reachListener.reset();
+        if (auto* s = qobject_cast<AnimationEditorScene*>(scene())) {
+            m_reachListener = std::make_unique<QObject>();
+            auto follow = [this](double reach) {
+                for (SelectionTransformHandle* h : m_handles)
+                    h->setHitReach(reach);
+            };
+            QObject::connect(s, &AnimationEditorScene::handleReachChanged, m_reachListener.get(), follow);
+            follow(s->handleReach());
+        }
+    }
+    return QGraphicsPolygonItem::itemChange(change, value);
 }
 
 SelectionTransformItem::~SelectionTransformItem()

@@ -6,6 +6,9 @@
 
 #include <QGraphicsItem>
 #include <QGraphicsPolygonItem>
+#include <QObject>
+
+#include <memory>
 
 class QString;
 
@@ -51,6 +54,8 @@ class SelectionTransformHandle : public QGraphicsItem
     bool isCorner() const { return m_role <= MaxXMinY; }
     bool dragging() const { return m_dragging; }
     void setDragging(bool on) { m_dragging = on; }
+    // Half the side of the square a press hits (scene units): at least the drawn square's.
+    void setHitReach(double reach);
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
@@ -72,6 +77,7 @@ class SelectionTransformHandle : public QGraphicsItem
     bool m_ctrl = false;
     bool m_dragging = false;
     bool m_rightButton = false;
+    double m_hitReach = 0;
 };
 
 // The dotted outline with eight handles around the selection: a left drag scales the selected
@@ -111,6 +117,9 @@ class SelectionTransformItem : public QGraphicsPolygonItem
     SelectionTransformHandle* handle(SelectionTransformHandle::Role role) const { return m_handles[role]; }
     SelectionFrameHost* host() const { return m_host; }
 
+  protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
   private:
     // Places the corner handles and, from them, the edge handles and the outline.
     void placeCorners(const QPointF& minXMinY, const QPointF& maxXMinY, const QPointF& maxXMaxY,
@@ -119,6 +128,8 @@ class SelectionTransformItem : public QGraphicsPolygonItem
     SelectionFrameHost* m_host;
     SelectionTransformHandle* m_handles[8] = {};
     bool m_busy = false;
+    // Follows the drawing scene's hit reach while the frame is in one.
+    std::unique_ptr<QObject> m_reachListener;
 };
 
 } // namespace AnimationEditor

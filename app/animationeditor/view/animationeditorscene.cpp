@@ -2,6 +2,7 @@
 
 #include "app/animationeditor/view/animationeditoritemview.h"
 #include "app/animationeditor/view/editorhost.h"
+#include "app/animationeditor/view/pathobject.h"
 #include "app/animationeditor/view/tool.h"
 #include "app/showtree/showfilemodel.h"
 #include "engine/geometry/frames/frame.h"
@@ -15,6 +16,7 @@
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
+#include <QGraphicsView>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -22,6 +24,7 @@
 #include <QUndoStack>
 #include <QUrl>
 
+#include <cmath>
 #include <memory>
 
 namespace AnimationEditor {
@@ -70,8 +73,25 @@ bool AnimationEditorScene::event(QEvent* event)
     return QGraphicsScene::event(event);
 }
 
+void AnimationEditorScene::followViewScale(const QGraphicsView* view)
+{
+    // A view not shown yet has no meaningful scale: its squares would cover the drawing.
+    const bool shown = view && view->isVisible() && view->viewport()->width() > 0;
+    const double scale = shown ? std::abs(view->transform().m11()) : 0;
+    const double reach = scale > 0 ? HandleHitPixels / scale : 0;
+    if (reach == m_handleReach)
+        return;
+    m_handleReach = reach;
+    if (m_itemView) {
+        for (PathObject* overlay : m_itemView->pathObjects())
+            overlay->setHandleReach(reach);
+    }
+    emit handleReachChanged(reach);
+}
+
 void AnimationEditorScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
+    followViewScale(event->widget() ? qobject_cast<QGraphicsView*>(event->widget()->parentWidget()) : nullptr);
     const Node n = pointOf(event);
     if (event->button() == Qt::LeftButton && m_host) {
         const KX::Vector frame = m_host->inverseViewMatrix().map(KX::Vector(n.x, n.y, n.z));
@@ -110,6 +130,7 @@ void AnimationEditorScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 
 void AnimationEditorScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
+    followViewScale(event->widget() ? qobject_cast<QGraphicsView*>(event->widget()->parentWidget()) : nullptr);
     const Node n = pointOf(event);
     event->setAccepted(false);
     if (Tool* tool = m_host ? m_host->currentTool() : nullptr)

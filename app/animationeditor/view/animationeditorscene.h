@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class QGraphicsView;
 class QMimeData;
 
 namespace KX {
@@ -40,6 +41,17 @@ class AnimationEditorScene : public QGraphicsScene
     EditorHost* host() const { return m_host; }
     AnimationEditorItemView* itemView() const { return m_itemView; }
     const Node& pressPoint() const { return m_pressPoint; }
+    // Half the side of a node handle's hit square in scene units: this many pixels of the view
+    // showing the scene (0 before a view is known). Presses and zoom steps follow the view.
+    static constexpr double HandleHitPixels = 6;
+    double handleReach() const { return m_handleReach; }
+    void followViewScale(const QGraphicsView* view);
+
+  signals:
+    // The reach changed: other small targets (the transform frame's handles) follow it.
+    void handleReachChanged(double reach);
+
+  public:
     // Items previewed by an internal drag in progress.
     const std::vector<KX::ShowFileItem*>& dragItems() const { return m_dragItems; }
 
@@ -75,6 +87,7 @@ class AnimationEditorScene : public QGraphicsScene
     std::vector<KX::ShowFileItem*> m_dragItems;
     Node m_dragAnchor;
     double m_aspectRatio = 1.0;
+    double m_handleReach = 0;
 };
 
 } // namespace AnimationEditor

@@ -1,5 +1,7 @@
 #include "app/animationeditor/view/animationeditorview.h"
 
+#include "app/animationeditor/view/animationeditorscene.h"
+
 #include "app/animationeditor/grid/drawinggrid.h"
 #include "app/animationeditor/view/editorhost.h"
 #include "app/animationeditor/view/tool.h"
@@ -139,6 +141,8 @@ void AnimationEditorView::zoomToRect(const QPointF& p1, const QPointF& p2)
     }
     m_center = (p1 + p2) / 2;
     centerOn(m_center);
+    if (auto* s = qobject_cast<AnimationEditorScene*>(scene()))
+        s->followViewScale(this);
 }
 
 void AnimationEditorView::centerOnClamped(const QPointF& p)
@@ -169,6 +173,9 @@ void AnimationEditorView::centerOnClamped(const QPointF& p)
         }
     }
     centerOn(m_center);
+    // The node handles' hit squares keep their size in pixels.
+    if (auto* s = qobject_cast<AnimationEditorScene*>(scene()))
+        s->followViewScale(this);
     QPointF size = pixelSize();
     emit resize(size);
 }

@@ -3,6 +3,7 @@
 #include "app/animationeditor/view/animationeditoritemview.h"
 #include "app/animationeditor/view/animationeditorscene.h"
 #include "app/animationeditor/view/editorhost.h"
+#include "app/animationeditor/view/handlegroup.h"
 #include "app/animationeditor/view/pathcommands.h"
 #include "app/animationeditor/view/vectoritem.h"
 #include "app/showtree/showfilemodel.h"
@@ -246,16 +247,26 @@ void PathObject::updateFromModel(const KX::Matrix4& viewMatrix)
         // A few nodes moved (a handle drag): when the box stays, only the area around them is
         // drawn again; announcing a geometry change would repaint the item and all its handles.
         updateGeometry();
-        if (bounds == oldBounds) {
-            // Strokes, the dashed band and the largest accent disc (intensity 15) reach this far.
-            const double m = 1600;
-            update(m_changedArea.adjusted(-m, -m, m, m));
+        // Around the pieces of the moved nodes: a square cap of a selected stroke (400 wide)
+        // reaches 283 beyond a node, an accent disc 400 * sqrt(intensity); antialiasing a unit
+        // more. The dashed band stays as it was at the press while the drag lasts.
+        const double m = std::max(300.0, 400 * std::sqrt(std::max(0.0, m_changedAccent))) + 4;
+        if (oldBounds.contains(bounds)) {
+            // The box of the drag's start still holds everything: a new, smaller box would be
+            // announced to the scene, which repaints the overlay and reindexes all its handles.
+            bounds = oldBounds;
+            if (!m_changedArea.isNull())
+                update(m_changedArea.adjusted(-m, -m, m, m));
             return;
         }
-        const QRectF newBounds = bounds;
+        // Grown: once to cover the drawing area too, where the dragged node is held, so that
+        // the steps after this one fit again.
+        QRectF grown = bounds | oldBounds;
+        if (scene())
+            grown |= mapRectFromScene(scene()->sceneRect()).adjusted(-1604, -1604, 1604, 1604);
         bounds = oldBounds;
         prepareGeometryChange();
-        bounds = newBounds;
+        bounds = grown;
         update();
         return;
     }
@@ -339,69 +350,181 @@ void PathObject::updateNodeHandles()
     m_rebuildingHandles = true;
     std::vector<VectorItem*>& existing = m_handles;
     const KX::PathNode empty;
-    size_t used = 0;
     m_changedAll = false;
     m_changedArea = QRectF();
+    m_changedAccent = 0;
     const QPointF origin = pos();
+    // Handles sit in groups at the overlay's origin: one parent origin serves them all.
+    const QPointF parentOrigin = mapFromScene(QPointF(0, 0));
+    auto* s = qobject_cast<AnimationEditorScene*>(scene());
+    const double reach = s ? s->handleReach() : 0;
     const std::vector<KX::Path*> paths = object->paths();
-    for (size_t p = 0; p < paths.size(); ++p) {
+
+    // After an edit of a few nodes (a drag step) only their handles and their neighbours' need
+    // configuring; the nodes of the last build tell which.
+    bool sameLayout = !m_handleNodes.empty() && m_handleNodes.size() == paths.size() &&
+                      m_handleMatrix == m_viewMatrix && m_handleOrigin == parentOrigin &&
+                      m_handleReach == reach;
+    size_t total = 0;
+    for (size_t p = 0; sameLayout && p < paths.size(); ++p) {
+        const NodeRecord& r = m_handleNodes[p];
+        sameLayout = r.nodes.size() == paths[p]->nodeCount() && r.closed == paths[p]->isClosed() &&
+                     r.pointsOnly == paths[p]->isPointsOnly();
+        total += r.nodes.size();
+    }
+    sameLayout = sameLayout && total == existing.size();
+
+    std::vector<bool> groupDirty((existing.size() + HandlesPerGroup) / HandlesPerGroup + 1, false);
+    auto configure = [&](size_t first, size_t p, size_t n) {
         const KX::Path& path = *paths[p];
         const size_t c = path.nodeCount();
-        for (size_t n = 0; n < c; ++n) {
-            VectorItem* h;
-            if (used < existing.size()) {
-                h = existing[used];
-                h->setIndexes(int(p), int(n));
-            } else {
-                h = new VectorItem(int(p), int(n));
-                h->setParentItem(this);
-                existing.push_back(h);
-                m_changedAll = true;
-            }
-            ++used;
-            bool first, last;
-            const KX::PathNode* previous = &empty;
-            const KX::PathNode* next = &empty;
-            if (path.isClosed()) {
-                previous = &path.node((n + c - 1) % c);
-                next = &path.node((n + 1) % c);
-                first = last = n == 0;
-            } else {
-                first = n == 0;
-                last = n + 1 == c;
-                if (n > 0)
-                    previous = &path.node(n - 1);
-                if (n + 1 < c)
-                    next = &path.node(n + 1);
-            }
-            const QPointF before = h->pos();
-            if (h->setNode(m_viewMatrix, *previous, path.node(n), *next, first, last, path.isPointsOnly()) &&
-                !m_changedAll) {
+        const size_t k = first + n;
+        VectorItem* h;
+        if (k < existing.size()) {
+            h = existing[k];
+            h->setIndexes(int(p), int(n));
+        } else {
+            const size_t g = k / HandlesPerGroup;
+            while (m_groups.size() <= g)
+                m_groups.push_back(new HandleGroup(this));
+            h = new VectorItem(int(p), int(n));
+            h->setParentItem(m_groups[g]);
+            existing.push_back(h);
+            m_changedAll = true;
+        }
+        bool isFirst, isLast;
+        const KX::PathNode* previous = &empty;
+        const KX::PathNode* next = &empty;
+        if (path.isClosed()) {
+            previous = &path.node((n + c - 1) % c);
+            next = &path.node((n + 1) % c);
+            isFirst = isLast = n == 0;
+        } else {
+            isFirst = n == 0;
+            isLast = n + 1 == c;
+            if (n > 0)
+                previous = &path.node(n - 1);
+            if (n + 1 < c)
+                next = &path.node(n + 1);
+        }
+        const QPointF before = h->pos();
+        if (h->hitReach() != std::max(90.5, reach)) {
+            h->setHitReach(reach);
+            const size_t g = k / HandlesPerGroup;
+            if (g >= groupDirty.size())
+                groupDirty.resize(g + 1, false);
+            groupDirty[g] = true;
+        }
+        if (h->setNode(m_viewMatrix, *previous, path.node(n), *next, isFirst, isLast, path.isPointsOnly(),
+                       &parentOrigin)) {
+            const size_t g = k / HandlesPerGroup;
+            if (g >= groupDirty.size())
+                groupDirty.resize(g + 1, false);
+            groupDirty[g] = true;
+            if (!m_changedAll) {
                 // The pieces a node takes part in lie within the nodes up to three away (the
                 // moved one counted where it was, too).
                 m_changedArea |= QRectF(before, QSizeF(1, 1));
-                for (int k = -3; k <= 3; ++k) {
-                    const int64_t i = int64_t(n) + k;
+                for (int d = -3; d <= 3; ++d) {
+                    const int64_t i = int64_t(n) + d;
                     if (!path.isClosed() && (i < 0 || i >= int64_t(c)))
                         continue;
                     const KX::PathNode& q = path.node(size_t((i % int64_t(c) + int64_t(c)) % int64_t(c)));
                     const KX::Vector v = m_viewMatrix.map(KX::Vector(q.x, q.y, q.z));
                     m_changedArea |= QRectF(QPointF(v.x, v.y) - origin, QSizeF(1, 1));
+                    m_changedAccent = std::max(m_changedAccent, double(q.accentIntensity));
                 }
             }
         }
+    };
+
+    size_t first = 0;
+    for (size_t p = 0; p < paths.size(); ++p) {
+        const KX::Path& path = *paths[p];
+        const size_t c = path.nodeCount();
+        if (!sameLayout) {
+            for (size_t n = 0; n < c; ++n)
+                configure(first, p, n);
+        } else {
+            const std::vector<KX::PathNode>& was = m_handleNodes[p].nodes;
+            const std::vector<KX::PathNode>& now = path.nodes();
+            for (size_t n = 0; n < c; ++n) {
+                if (std::memcmp(&was[n], &now[n], sizeof(KX::PathNode)) == 0)
+                    continue;
+                // A node is its neighbours' previous and next node as well.
+                for (int d = -1; d <= 1; ++d) {
+                    const int64_t i = int64_t(n) + d;
+                    if (path.isClosed())
+                        configure(first, p, size_t((i + int64_t(c)) % int64_t(c)));
+                    else if (i >= 0 && i < int64_t(c))
+                        configure(first, p, size_t(i));
+                }
+            }
+        }
+        first += c;
     }
+    const size_t used = first;
     if (used < existing.size())
         m_changedAll = true;
     for (size_t i = existing.size(); i-- > used;)
         delete existing[i];
     existing.resize(used);
+    const size_t groupsUsed = (used + HandlesPerGroup - 1) / HandlesPerGroup;
+    for (size_t g = m_groups.size(); g-- > groupsUsed;)
+        delete m_groups[g];
+    m_groups.resize(groupsUsed);
+    for (size_t g = 0; g < m_groups.size(); ++g) {
+        if (m_changedAll || (g < groupDirty.size() && groupDirty[g]))
+            updateGroupBox(g);
+    }
+
+    m_handleNodes.resize(paths.size());
+    for (size_t p = 0; p < paths.size(); ++p) {
+        m_handleNodes[p].nodes = paths[p]->nodes();
+        m_handleNodes[p].closed = paths[p]->isClosed();
+        m_handleNodes[p].pointsOnly = paths[p]->isPointsOnly();
+    }
+    m_handleMatrix = m_viewMatrix;
+    m_handleOrigin = parentOrigin;
+    m_handleReach = reach;
     m_rebuildingHandles = false;
+}
+
+void PathObject::updateGroupBox(size_t g)
+{
+    QRectF box;
+    const size_t end = std::min(m_handles.size(), (g + 1) * HandlesPerGroup);
+    for (size_t k = g * HandlesPerGroup; k < end; ++k)
+        box |= m_handles[k]->boxInParent();
+    HandleGroup* group = m_groups[g];
+    if (VectorItem::isDragging()) {
+        // While a node is dragged the box only grows, with room to spare: announcing a new box
+        // repaints every handle of the group.
+        if (group->box().contains(box))
+            return;
+        box |= group->box();
+        const double spare = std::max(box.width(), box.height()) / 4;
+        box.adjust(-spare, -spare, spare, spare);
+    }
+    group->setBox(box);
+}
+
+void PathObject::setHandleReach(double reach)
+{
+    if (m_handles.empty())
+        return;
+    for (VectorItem* h : m_handles)
+        h->setHitReach(reach);
+    for (size_t g = 0; g < m_groups.size(); ++g)
+        updateGroupBox(g);
+    m_handleReach = reach;
 }
 
 void PathObject::removeNodeHandles()
 {
     m_handles.clear();
+    m_groups.clear();
+    m_handleNodes.clear();
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children)
         delete child;
@@ -470,6 +593,8 @@ void PathObject::updateGeometry() const
     accentDiscs = QPainterPath();
     collectedShape = QPainterPath();
     strokeFactor = 1;
+    // A ghost frame's objects are not walked here: the largest accent stands for theirs.
+    maxAccent = ghost ? 15 : 0;
     KX::BoundingBox extents;
     const QPointF origin = pos();
     const KX::ShowFileItem* item = shown();
@@ -478,6 +603,8 @@ void PathObject::updateGeometry() const
         for (const KX::Path* path : object->paths()) {
             if (path->isPointsOnly()) {
                 pointsOnly = true;
+                for (const KX::PathNode& n : path->nodes())
+                    maxAccent = std::max(maxAccent, double(n.accentIntensity));
                 KX::BoundingBox box = path->cachedBox();
                 if (!box.valid) {
                     box = path->boundingBox();
@@ -488,6 +615,7 @@ void PathObject::updateGeometry() const
             }
             outline.addPath(painterPath(m_viewMatrix, *path, origin));
             for (const KX::PathNode& n : path->nodes()) {
+                maxAccent = std::max(maxAccent, double(n.accentIntensity));
                 if (n.accentIntensity != 0) {
                     const double r = 400 * std::sqrt(double(n.accentIntensity));
                     const KX::Vector c = m_viewMatrix.map(KX::Vector(n.x, n.y, n.z));
@@ -591,7 +719,13 @@ void PathObject::paint(QPainter* p, const QStyleOptionGraphicsItem* option, QWid
     const QTransform& world = p->worldTransform();
     deviceScale = std::sqrt(std::abs(world.determinant()));
     paintSelected = (option->state & QStyle::State_Selected) != 0;
-    const double m = paintSelected ? 200 : 100;
+    // Segments are culled against the exposed area widened by what a piece drawn outside it
+    // may still paint inside: the corner of a square cap, an accent disc, a pixel of
+    // antialiasing. A narrower margin leaves a partial repaint short of a whole one.
+    const double w = paintSelected ? 400 : 200;
+    const double f = ghost ? 200 : w;
+    const double reach = std::max(w * M_SQRT1_2, f * std::sqrt(std::max(0.0, maxAccent)));
+    const double m = std::max(paintSelected ? 200.0 : 100.0, reach + (deviceScale > 0 ? 2 / deviceScale : 0));
     bool ok = false;
     const KX::Matrix4 inverse = KX::Matrix4::inverted(m_viewMatrix, ok);
     const QRectF area = option->exposedRect.adjusted(-m, -m, m, m).translated(pos());
@@ -620,10 +754,15 @@ void PathObject::paint(QPainter* p, const QStyleOptionGraphicsItem* option, QWid
     p->setBrush(Qt::NoBrush);
     if (paintSelected) {
         // While a handle is dragged the outline of the last rebuild stands in.
-        if (!VectorItem::isDragging() || hitShape.isEmpty())
+        // The band as painted when the drag began: a hit test during the drag rebuilds the
+        // band, and its dashes would then shift along the whole outline, where the repaints of
+        // the drag do not reach.
+        if (!VectorItem::isDragging() || paintedBand.isEmpty()) {
             updateHitShape();
+            paintedBand = hitShape;
+        }
         p->setPen(strokePen(Qt::black, 200, Qt::DashLine));
-        p->drawPath(hitShape);
+        p->drawPath(paintedBand);
     }
     painter = nullptr;
 }
@@ -885,9 +1024,21 @@ KX::Vector PathObject::toFrame(const QPointF& scenePoint, bool snap) const
     return KX::Vector(f.x, f.y, f.z);
 }
 
+bool PathObject::handleNear(const QPointF& scenePos) const
+{
+    // Handles are the small targets: within their reach they take the press from the band.
+    if (!scene())
+        return false;
+    for (const QGraphicsItem* item : scene()->items(scenePos, Qt::IntersectsItemShape, Qt::DescendingOrder)) {
+        if (item->data(KindKey).toInt() == HandleKind)
+            return true;
+    }
+    return false;
+}
+
 void PathObject::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (inactive) {
+    if (inactive || (!m_pressed && handleNear(event->scenePos()))) {
         event->ignore();
         return;
     }
@@ -1055,7 +1206,7 @@ void PathObject::abortDrags(QGraphicsScene* scene)
 
 void PathObject::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (inactive) {
+    if (inactive || handleNear(event->scenePos())) {
         event->ignore();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/geometry/kernel/matrix4.h"
 #include "engine/geometry/kernel/paintable.h"
+#include "engine/geometry/kernel/pathnode.h"
 #include "engine/geometry/kernel/vector.h"
 
 #include <QGraphicsObject>
@@ -20,6 +21,7 @@ class ShowFileItem;
 namespace AnimationEditor {
 
 class EditorHost;
+class HandleGroup;
 class VectorItem;
 
 namespace PathCommands {
@@ -72,6 +74,8 @@ class PathObject : public QGraphicsObject, public KX::Paintable
     // The node handles: child items, one per node, in path and node order.
     int handleCount() const;
     VectorItem* handle(int i) const;
+    // The hit reach of every handle (scene units, see VectorItem::setHitReach).
+    void setHandleReach(double reach);
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
@@ -107,6 +111,7 @@ class PathObject : public QGraphicsObject, public KX::Paintable
     const KX::ShowFileItem* shown() const;
     void makeInactive();
     void updateNodeHandles();
+    void updateGroupBox(size_t group);
     void removeNodeHandles();
     void updateGeometry() const;
     void updateHitShape() const;
@@ -125,6 +130,7 @@ class PathObject : public QGraphicsObject, public KX::Paintable
     bool previewPathColor(const QPointF& scenePos, const QColor& colour);
     void undoPathColorPreview();
     bool selectionTakesDrop() const;
+    bool handleNear(const QPointF& scenePos) const;
 
     KX::ShowFileItem* objectSnapshot = nullptr;
     KX::Path* editedPath = nullptr;
@@ -140,6 +146,10 @@ class PathObject : public QGraphicsObject, public KX::Paintable
     // What the render of points-only paths adds to the hit area.
     mutable QPainterPath collectedShape;
     mutable double strokeFactor = 1;
+    // The largest accent intensity of the shown nodes.
+    mutable double maxAccent = 0;
+    // The dashed band as last painted outside a handle drag.
+    QPainterPath paintedBand;
     mutable bool geometryDirty = true;
     mutable bool hitShapeDirty = true;
     mutable QRectF bounds;
@@ -161,8 +171,23 @@ class PathObject : public QGraphicsObject, public KX::Paintable
     // Device pixels per item unit in the running paint.
     double deviceScale = 1;
     QRectF m_changedArea;
-    // The handles in path and node order (the child items are asked for nothing on a rebuild).
+    // The largest accent intensity of the nodes about the changed ones.
+    double m_changedAccent = 0;
+    // The handles in path and node order (the child items are asked for nothing on a rebuild),
+    // in groups of this many consecutive handles.
+    static constexpr size_t HandlesPerGroup = 64;
     std::vector<VectorItem*> m_handles;
+    std::vector<HandleGroup*> m_groups;
+    // The paths as the handles were last configured from them.
+    struct NodeRecord {
+        std::vector<KX::PathNode> nodes;
+        bool closed = false;
+        bool pointsOnly = false;
+    };
+    std::vector<NodeRecord> m_handleNodes;
+    KX::Matrix4 m_handleMatrix;
+    QPointF m_handleOrigin;
+    double m_handleReach = 0;
     // After a moved copy is taken over, the geometry moved along is kept for as long as the
     // object's nodes stay as they were then (stroking the hit band again is the slow part).
     bool m_geometryKept = false;

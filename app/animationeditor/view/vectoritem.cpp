@@ -21,6 +21,7 @@
 #include <QStyleOptionGraphicsItem>
 #include <QWidgetAction>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -93,7 +94,10 @@ void VectorItem::setIndexes(int pathIndex, int nodeIndex)
 
 PathObject* VectorItem::overlay() const
 {
+    // Handles sit in the overlay's handle groups; a handle made a direct child is found too.
     QGraphicsItem* parent = parentItem();
+    if (parent && parent->data(PathObject::KindKey).toInt() != PathObject::PathKind)
+        parent = parent->parentItem();
     return parent && parent->data(PathObject::KindKey).toInt() == PathObject::PathKind
                ? static_cast<PathObject*>(parent)
                : nullptr;
@@ -120,9 +124,11 @@ bool VectorItem::isOpenEnd() const
 
 bool VectorItem::setNode(const KX::Matrix4& viewMatrix, const KX::PathNode& previous,
                          const KX::PathNode& node, const KX::PathNode& next, bool first, bool last,
-                         bool pointsOnly)
+                         bool pointsOnly, const QPointF* parentOrigin)
 {
-    const QPointF atNow = parentItem() ? parentItem()->mapFromScene(QPointF(0, 0)) : QPointF();
+    const QPointF atNow = parentOrigin   ? *parentOrigin
+                          : parentItem() ? parentItem()->mapFromScene(QPointF(0, 0))
+                                         : QPointF();
     auto same = [](const KX::PathNode& a, const KX::PathNode& b) {
         return a.x == b.x && a.y == b.y && a.z == b.z && a.flags == b.flags && a.colourIn == b.colourIn &&
                a.accentColour == b.accentColour && a.accentIntensity == b.accentIntensity;
@@ -173,13 +179,39 @@ bool VectorItem::setNode(const KX::Matrix4& viewMatrix, const KX::PathNode& prev
     };
     lineTo(m_nextHandleLine, next);
     lineTo(m_previousHandleLine, previous);
-    update();
+    // A move repaints the whole box by itself; the look changes only the drawn square.
+    update(drawnBox());
     return true;
+}
+
+QRectF VectorItem::drawnBox()
+{
+    return QRectF(-90.5, -90.5, 181, 181);
 }
 
 QRectF VectorItem::boundingRect() const
 {
-    return QRectF(-90.5, -90.5, 181, 181);
+    // The drawn square lies inside (-90.5, -90.5, 181, 181); the box is the hit square as well.
+    return QRectF(-m_hitReach, -m_hitReach, 2 * m_hitReach, 2 * m_hitReach);
+}
+
+void VectorItem::setHitReach(double reach)
+{
+    reach = std::max(90.5, reach);
+    if (reach == m_hitReach)
+        return;
+    prepareGeometryChange();
+    m_hitReach = reach;
+}
+
+QRectF VectorItem::boxInParent() const
+{
+    QRectF box = boundingRect();
+    for (const QGraphicsLineItem* line : {m_nextHandleLine, m_previousHandleLine}) {
+        if (line)
+            box |= line->boundingRect();
+    }
+    return box.translated(pos());
 }
 
 void VectorItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
@@ -200,10 +232,10 @@ void VectorItem::setHighlighted(VectorItem* item)
     if (highlightedHandle == item)
         return;
     if (highlightedHandle)
-        highlightedHandle->update();
+        highlightedHandle->update(drawnBox());
     highlightedHandle = item;
     if (item)
-        item->update();
+        item->update(drawnBox());
 }
 
 VectorItem* VectorItem::controlHandleAt(const QPointF& scenePos) const
@@ -220,23 +252,64 @@ VectorItem* VectorItem::controlHandleAt(const QPointF& scenePos) const
     return nullptr;
 }
 
-VectorItem* VectorItem::joinTarget() const
+VectorItem* VectorItem::nearestHandleAt(const QPointF& scenePos) const
 {
-    for (QGraphicsItem* item : collidingItems(Qt::IntersectsItemShape)) {
+    if (!scene())
+        return nullptr;
+    VectorItem* best = nullptr;
+    double bestDistance = 0;
+    for (QGraphicsItem* item : scene()->items(scenePos, Qt::IntersectsItemShape, Qt::DescendingOrder)) {
         if (item->data(PathObject::KindKey).toInt() != PathObject::HandleKind)
             continue;
         auto* h = static_cast<VectorItem*>(item);
-        if (h->isOpenEnd())
-            return h;
+        if (!h->path())
+            continue;
+        const QPointF d = h->scenePos() - scenePos;
+        const double distance = d.x() * d.x() + d.y() * d.y();
+        // Topmost first: a later one wins only when nearer, or as a control node in the same
+        // place as an anchor (the control node would be out of reach otherwise).
+        if (!best || distance < bestDistance ||
+            (distance == bestDistance && best->m_isAnchor && !h->m_isAnchor)) {
+            best = h;
+            bestDistance = distance;
+        }
     }
-    return nullptr;
+    return best;
+}
+
+VectorItem* VectorItem::joinTarget() const
+{
+    // The hit squares may overlap several ends: the nearest one is meant. The scene is asked
+    // by the square rather than by collidingItems: handles in groups are found from their
+    // overlays down, not through the scene's index.
+    if (!scene())
+        return nullptr;
+    VectorItem* best = nullptr;
+    double bestDistance = 0;
+    const QPointF at = scenePos();
+    for (QGraphicsItem* item : scene()->items(mapToScene(shape()), Qt::IntersectsItemShape, Qt::DescendingOrder)) {
+        if (item == this || item->data(PathObject::KindKey).toInt() != PathObject::HandleKind)
+            continue;
+        auto* h = static_cast<VectorItem*>(item);
+        if (!h->isOpenEnd())
+            continue;
+        const QPointF d = h->scenePos() - at;
+        const double distance = d.x() * d.x() + d.y() * d.y();
+        if (!best || distance < bestDistance) {
+            best = h;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 // --- Drag ------------------------------------------------------------------------------------
 
 void VectorItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (m_isAnchor && controlHandleAt(event->scenePos())) {
+    // Hit squares overlap when the view is zoomed out: the press goes on to the handle whose
+    // node is nearest (the scene offers it the event next).
+    if (VectorItem* nearest = nearestHandleAt(event->scenePos()); nearest && nearest != this) {
         event->ignore();
         return;
     }
@@ -320,7 +393,7 @@ void VectorItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     moveTo(target);
     if (isOpenEnd())
         setHighlighted(joinTarget());
-    update();
+    update(drawnBox());
 }
 
 void VectorItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
@@ -380,6 +453,10 @@ void VectorItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 
 void VectorItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
+    if (VectorItem* nearest = nearestHandleAt(event->scenePos()); nearest && nearest != this) {
+        event->ignore();
+        return;
+    }
     QGraphicsItem::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton) {
         event->accept();

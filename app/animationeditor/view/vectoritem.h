@@ -46,9 +46,20 @@ class VectorItem : public QObject, public QGraphicsItem
     bool hasPreviousHandleLine() const { return m_previousHandleLine != nullptr; }
 
     // Configures the handle from its node and neighbours (an empty node at the ends of an open
-    // path). False when it was set up so already.
+    // path). False when it was set up so already. The parent's origin (the scene origin in the
+    // parent's coordinates) may be passed by a caller that configures many handles.
     bool setNode(const KX::Matrix4& viewMatrix, const KX::PathNode& previous, const KX::PathNode& node,
-                 const KX::PathNode& next, bool first, bool last, bool pointsOnly);
+                 const KX::PathNode& next, bool first, bool last, bool pointsOnly,
+                 const QPointF* parentOrigin = nullptr);
+
+    // Half the side of the square a press hits, in scene units: at least the drawn square's,
+    // more when the view is zoomed out so far that the square is only a few pixels wide.
+    void setHitReach(double reach);
+    double hitReach() const { return m_hitReach; }
+    // What paint may touch: the square or circle with its pen and antialiasing.
+    static QRectF drawnBox();
+    // The box of the handle and its handle lines in the parent's coordinates.
+    QRectF boxInParent() const;
 
     // The drag shared by all handles.
     static bool isDragging() { return dragHandle != nullptr; }
@@ -65,6 +76,9 @@ class VectorItem : public QObject, public QGraphicsItem
     VectorItem* joinTarget() const;
     // The handle of a control node under the scene point, topmost first; null when none.
     VectorItem* controlHandleAt(const QPointF& scenePos) const;
+    // Of the handles whose hit square holds the scene point, the one whose node lies nearest
+    // (a control node before an anchor at the same place); null when none.
+    VectorItem* nearestHandleAt(const QPointF& scenePos) const;
 
     // Node edits, each one undo step (none when nothing changes).
     void setNodeColor(uint32_t argb);
@@ -96,6 +110,7 @@ class VectorItem : public QObject, public QGraphicsItem
 
     int m_nodeIndex;
     int m_pathIndex;
+    double m_hitReach = 90.5;
     bool m_isAnchor = false;
     QBrush m_fill;
     QPen m_outlinePen;
