@@ -292,11 +292,16 @@ void TimeLineEditor::wireActions()
     m_transport->setActions({f.actionPlay, f.actionPlaySelection, f.actionLoop, f.actionStop, f.actionPause,
                              f.actionRecord});
     connect(f.actionStop, &QAction::triggered, m_itemsView, &TimeLineScroll::restoreSelectedTrackItems);
-    f.menuTransport->removeAction(f.actionTimeCodeSettings);
+    // The Playback menu keeps the link as a check entry and the settings after it: an action
+    // carrying a menu shows as a submenu there, whose check mark no click can reach. The tool
+    // button alone carries the settings as its drop-down.
     auto* timeCodeMenu = new QMenu(this);
     timeCodeMenu->setObjectName(QStringLiteral("menuLinktoTimecode"));
     timeCodeMenu->addAction(f.actionTimeCodeSettings);
-    f.actionLinktoTimecode->setMenu(timeCodeMenu);
+    if (auto* button = qobject_cast<QToolButton*>(f.toolBarPlayback->widgetForAction(f.actionLinktoTimecode))) {
+        button->setMenu(timeCodeMenu);
+        button->setPopupMode(QToolButton::MenuButtonPopup);
+    }
     on(f.actionTimeCodeSettings, &TimeLineEditor::timeCodeSettings);
 
     // Edit.
@@ -348,6 +353,11 @@ void TimeLineEditor::wireActions()
 
     // Buttons.
     connect(f.buttonAnimationNew, &QToolButton::clicked, this, &TimeLineEditor::animationNew);
+    // The bus strip's "+" is the menu's Add Busses..., enabled with it.
+    f.toolButton->setToolTip(QString(f.actionAddBusses->text()).remove(QLatin1Char('&')));
+    connect(f.toolButton, &QToolButton::clicked, f.actionAddBusses, &QAction::trigger);
+    connect(f.actionAddBusses, &QAction::changed, f.toolButton,
+            [&f] { f.toolButton->setEnabled(f.actionAddBusses->isEnabled()); });
     connect(f.buttonCueListNew, &QToolButton::clicked, this, &TimeLineEditor::cueListNew);
     connect(f.treeWidgetEffects, &QTreeWidget::clicked, this, &TimeLineEditor::toggleExpand);
 }
@@ -360,7 +370,6 @@ void TimeLineEditor::disableUnbuiltActions()
     // The program's own collections in the Set to menus have nothing behind them.
     for (QAction* action : {f.actionAnimationsSetToVantorel, f.actionPatternsSetToVantorel, f.actionExportRaw})
         action->setEnabled(false);
-    f.toolButton->setEnabled(false);
 }
 
 void TimeLineEditor::disableCommandsWithoutWindow()

@@ -193,8 +193,14 @@ TEST_F(TimeLineEditorTest, MenusAndToolBarsHoldTheirEntriesInOrder)
               "&Cue Lists && Fixtures,&Settings,&Help");
     const TimeLine::TimeLineEditorForm& f = form();
     EXPECT_EQ(actionNames(f.menuTransport->actions()).join(QLatin1Char(',')).toStdString(),
-              "actionPlay,actionPlaySelection,actionLoop,actionStop,actionPause,|,actionLinktoTimecode");
-    EXPECT_EQ(actionNames(f.actionLinktoTimecode->menu()->actions()).join(QLatin1Char(',')).toStdString(),
+              "actionPlay,actionPlaySelection,actionLoop,actionStop,actionPause,|,actionLinktoTimecode,"
+              "actionTimeCodeSettings");
+    // The link stays a check entry of the menu; its tool button drops the settings down.
+    EXPECT_EQ(f.actionLinktoTimecode->menu(), nullptr);
+    auto* linkButton = qobject_cast<QToolButton*>(f.toolBarPlayback->widgetForAction(f.actionLinktoTimecode));
+    ASSERT_NE(linkButton, nullptr);
+    ASSERT_NE(linkButton->menu(), nullptr);
+    EXPECT_EQ(actionNames(linkButton->menu()->actions()).join(QLatin1Char(',')).toStdString(),
               "actionTimeCodeSettings");
     EXPECT_EQ(actionNames(f.toolBarPlayback->actions()).join(QLatin1Char(',')).toStdString(),
               "actionPlay,actionPlaySelection,actionRecord,actionLoop,actionPause,actionStop,|,"
