@@ -2565,7 +2565,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
     </message>
     <message>
         <source>&amp;Insert</source>
-        <translation>&amp;Einfügen</translation>
+        <translation>Ein&amp;setzen</translation>
     </message>
     <message>
         <source>&amp;Remove </source>
@@ -3311,7 +3311,7 @@ Neu zuweisen?</translation>
     </message>
     <message>
         <source>Preset Programmer</source>
-        <translation>Preset-Programmer</translation>
+        <translation>Preset-Programmierung</translation>
     </message>
     <message>
         <source>&amp;New</source>
@@ -3355,7 +3355,7 @@ Neu zuweisen?</translation>
     </message>
     <message>
         <source>Insert...</source>
-        <translation>Einfügen...</translation>
+        <translation>Einsetzen...</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -4067,7 +4067,7 @@ entfernen</translation>
     </message>
     <message>
         <source>&amp;Insert</source>
-        <translation>E&amp;infügen</translation>
+        <translation>Ein&amp;setzen</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -5626,6 +5626,26 @@ Presets: %1</translation>
         <source>Start: %1 End: %2</source>
         <translation>Anfang: %1 Ende: %2</translation>
     </message>
+    <message>
+        <source>Number of Copies</source>
+        <translation>Anzahl der Kopien</translation>
+    </message>
+    <message>
+        <source>Roll Angle</source>
+        <translation>Rollwinkel</translation>
+    </message>
+    <message>
+        <source>X Rotation Angle</source>
+        <translation>X-Drehwinkel</translation>
+    </message>
+    <message>
+        <source>Y Rotation Angle</source>
+        <translation>Y-Drehwinkel</translation>
+    </message>
+    <message>
+        <source>Wave Angle</source>
+        <translation>Wellenwinkel</translation>
+    </message>
 </context>
 <context>
     <name>ShowFileTree</name>
@@ -5977,18 +5997,6 @@ Presets: %1</translation>
         <translation>Bitte starten Sie Vantorel neu, damit die Einstellungen wirksam werden.</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>Englisch</translation>
-    </message>
-    <message>
-        <source>German</source>
-        <translation>Deutsch</translation>
-    </message>
-    <message>
-        <source>Chinese (simplified)</source>
-        <translation>Chinesisch (vereinfacht)</translation>
-    </message>
-    <message>
         <source>Check for updates on startup</source>
         <translation>Beim Start nach Updates suchen</translation>
     </message>
@@ -6071,6 +6079,10 @@ Presets: %1</translation>
     <message>
         <source>default</source>
         <translation>Standard</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither an address nor a network (such as 192.168.1.20 or 10.0.0.0/8). Nothing was stored.</source>
+        <translation>„%1“ ist weder eine Adresse noch ein Netz (etwa 192.168.1.20 oder 10.0.0.0/8). Es wurde nichts gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -7001,7 +7013,19 @@ Grund: %2</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; is larger than %2 x %2 pixels.</source>
-        <translation>Das Bild "%1" ist größer als %2 x %2 Pixel.</translation>
+        <translation>Das Bild &quot;%1&quot; ist größer als %2 x %2 Pixel.</translation>
+    </message>
+    <message>
+        <source>%1 found nothing to act on.</source>
+        <translation>„%1“ fand nichts, worauf es wirken könnte.</translation>
+    </message>
+    <message>
+        <source>The animations are the default collection from now on.</source>
+        <translation>Die Animationen sind von jetzt an die Standardsammlung.</translation>
+    </message>
+    <message>
+        <source>The patterns are the default collection from now on.</source>
+        <translation>Die Muster sind von jetzt an die Standardsammlung.</translation>
     </message>
 </context>
 <context>
@@ -7108,7 +7132,7 @@ Grund: %2</translation>
     </message>
     <message>
         <source>&amp;Insert</source>
-        <translation>E&amp;infügen</translation>
+        <translation>Ein&amp;setzen</translation>
     </message>
     <message>
         <source>&amp;Delete Selection</source>
@@ -7920,57 +7944,6 @@ Sollen sie hinzugefügt werden?</translation>
     </message>
 </context>
 <context>
-    <name>TimeLineEditorStandIn</name>
-    <message>
-        <source>Timeline Editor</source>
-        <translation>Zeitleisten-Editor</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Bearbeiten</translation>
-    </message>
-    <message>
-        <source>&amp;Windows</source>
-        <translation>&amp;Fenster</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>Playback</source>
-        <translation>Wiedergabe</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stopp</translation>
-    </message>
-    <message>
-        <source>Windows</source>
-        <translation>Fenster</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>About Vantorel</source>
-        <translation>Über Vantorel</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Handbuch</translation>
-    </message>
-    <message>
-        <source>New Composition</source>
-        <translation>Neue Komposition</translation>
-    </message>
-</context>
-<context>
     <name>ToolAccentize</name>
     <message>
         <source>Select first point to define accent distance. Accents are distributed along the path.</source>
@@ -8774,6 +8747,57 @@ und öffnet sich in jedem Webbrowser.</translation>
     <message>
         <source>Professional Laser Show Software</source>
         <translation>Professionelle Lasershow-Software</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLineEditorStandIn</name>
+    <message>
+        <source>Timeline Editor</source>
+        <translation>Zeitleisten-Editor</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Windows</source>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>About Vantorel</source>
+        <translation>Über Vantorel</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Handbuch</translation>
+    </message>
+    <message>
+        <source>New Composition</source>
+        <translation>Neue Komposition</translation>
     </message>
 </context>
 </TS>
