@@ -80,7 +80,8 @@ TEST_P(WindowSweep, EveryCommandDoesSomethingAndEveryMenuReadsClearly)
 INSTANTIATE_TEST_SUITE_P(
     Windows, WindowSweep,
     ::testing::Combine(::testing::Values("en", "de"),
-                       ::testing::Values("timeline", "applicationsettings", "timecodesettings", "artnetsettings")));
+                       ::testing::Values("timeline", "fixtureeditor", "applicationsettings", "timecodesettings",
+                                         "artnetsettings")));
 
 } // namespace
 } // namespace KXWindowsTest

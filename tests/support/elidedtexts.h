@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QStyleOptionSpinBox>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -129,6 +130,27 @@ inline QStringList elidedTexts(QWidget* window)
                            .arg(needed)
                            .arg(room)
                            .arg(bar->parentWidget() ? bar->parentWidget()->objectName() : bar->objectName());
+        }
+    }
+    // A table's column titles: each section at least as wide as its title asks.
+    for (QHeaderView* header : window->findChildren<QHeaderView*>()) {
+        if (!header->isVisibleTo(window) || header->orientation() != Qt::Horizontal || !header->model())
+            continue;
+        for (int i = 0; i < header->count(); ++i) {
+            if (header->isSectionHidden(i))
+                continue;
+            // The title and its icon (two pixels apart); the margins a style keeps around them
+            // differ with the style sheet, so only a title longer than its section counts.
+            const QString title = header->model()->headerData(i, Qt::Horizontal).toString();
+            int needed = QFontMetrics(header->font()).horizontalAdvance(title);
+            if (!header->model()->headerData(i, Qt::Horizontal, Qt::DecorationRole).isNull())
+                needed += header->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, header) + 2;
+            if (header->sectionSize(i) < needed)
+                cut << QStringLiteral("column '%1' (needs %2 px, has %3 px) in %4")
+                           .arg(title)
+                           .arg(needed)
+                           .arg(header->sectionSize(i))
+                           .arg(header->parentWidget() ? header->parentWidget()->objectName() : QString());
         }
     }
     // A number field must show the widest value of its range with prefix and suffix.

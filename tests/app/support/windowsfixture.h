@@ -19,12 +19,14 @@
 #include "app/timeline/editor/vantorelmainservices.h"
 #include "engine/lighting/attribute.h"
 #include "engine/lighting/fixture.h"
+#include "engine/lighting/fixtures.h"
 #include "engine/model/typeids.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTranslator>
 
 #include <functional>
@@ -59,6 +61,7 @@ class WindowsFixture : public KXShellTest::ShellFixture
     void TearDown() override
     {
         dialogs.clear();
+        definition.reset();
         for (WindowKind kind : {WindowKind::Programmer, WindowKind::PatchDialog, WindowKind::MappingDialog})
             if (QWidget* w = controller ? controller->window(kind) : nullptr)
                 delete w;
@@ -99,8 +102,13 @@ class WindowsFixture : public KXShellTest::ShellFixture
         windows.push_back({"mapping", open(WindowKind::MappingDialog)});
         windows.push_back({"programmer", open(WindowKind::Programmer)});
         windows.push_back({"patch", open(WindowKind::PatchDialog)});
+        // The editor edits a definition: its personalities, here one like the patched fixture.
+        definition = std::make_unique<KX::Lighting::Fixtures>();
+        definition->setName("Wash 575");
+        definition->appendChild(fixture->clone());
         auto* editor = new FixtureEditor(nullptr);
-        editor->setFixture(fixture);
+        editor->setFixture(definition.get());
+        editor->tableWidgetPersonality->setCurrentCell(0, 0);
         dialogs.emplace_back(editor);
         windows.push_back({"fixtureeditor", editor});
         dialogs.emplace_back(new TimeLine::ApplicationSettingsDialog(prompt));
@@ -119,6 +127,7 @@ class WindowsFixture : public KXShellTest::ShellFixture
 
     ProgramTranslators translators;
     std::vector<std::unique_ptr<QWidget>> dialogs;
+    std::unique_ptr<KX::Lighting::Fixtures> definition;
 };
 
 } // namespace KXWindowsTest

@@ -34,6 +34,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
