@@ -5070,7 +5070,7 @@ Output of projector %3 stops for the update.</source>
     </message>
     <message>
         <source>Alpha</source>
-        <translation>Alpha</translation>
+        <translation>透明度</translation>
     </message>
     <message>
         <source>Hue Shift</source>

@@ -28,7 +28,7 @@ AttributeSlider::AttributeSlider(FaderHost* programmer, QWidget* parent) : QWidg
     setSideMargins(column, 1);
     // 110 wide at least, wider where a translation's key texts need it: a minimum set on the
     // widget would win over its layout's and squeeze the keys.
-    column->addStrut(110);
+    column->addStrut(108);
 
     m_labelName = makeNameLabel(this, QStringLiteral("labelName"), QString());
     m_labelImage = makeImageLabel(this, QStringLiteral("labelImage"));

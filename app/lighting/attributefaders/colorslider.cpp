@@ -70,6 +70,8 @@ ColorSlider::ColorSlider(FaderHost* programmer, QWidget* parent) : QWidget(paren
         channel.labelName = makeNameLabel(this, QStringLiteral("labelNameColor") + n, defaultNames[c]);
         channel.labelImage = makeImageLabel(this, QStringLiteral("labelImageColor") + n);
         channel.spinBox = makeValueSpinBox(this, QStringLiteral("doubleSpinBoxValueColor") + n);
+        // "100.00 %" whole in a third of the fader.
+        channel.spinBox->setMinimumWidth(channel.spinBox->sizeHint().width());
         channel.comboBox = makeNamedValueBox(this, QStringLiteral("comboBoxNamedValueColor") + n);
         channel.slider = makeFader(sliderPage, QStringLiteral("sliderValueColor") + n);
         channel.slider->setMinimumWidth(80);

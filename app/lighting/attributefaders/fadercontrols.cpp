@@ -97,8 +97,8 @@ QDoubleSpinBox* makeValueSpinBox(QWidget* parent, const QString& objectName)
     box->setRange(0.0, 100.0);
     box->setDecimals(2);
     box->setSuffix(QStringLiteral(" %"));
-    // "100.00 %" whole, however narrow the fader's column.
-    box->setMinimumWidth(box->sizeHint().width());
+    // As wide as the fader's column, which its keys set.
+    box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     return box;
 }
 
@@ -107,6 +107,8 @@ QComboBox* makeNamedValueBox(QWidget* parent, const QString& objectName)
     auto* box = new QComboBox(parent);
     box->setObjectName(objectName);
     box->setIconSize(QSize(32, 32));
+    // The fader's width comes from its keys; long value names are elided, not a wider fader.
+    box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     return box;
 }
 

@@ -57,7 +57,7 @@ PanTiltSlider::PanTiltSlider(FaderHost* programmer, QWidget* parent) : QWidget(p
     grid->setColumnStretch(1, 1);
     // 351 wide at least (its two columns), wider where a translation's key texts need it.
     grid->setColumnMinimumWidth(0, 170);
-    grid->setColumnMinimumWidth(1, 170);
+    grid->setColumnMinimumWidth(1, 169);
 
     m_labelNamePan = makeNameLabel(this, QStringLiteral("labelNamePan"), tr("Pan"));
     m_labelNameTilt = makeNameLabel(this, QStringLiteral("labelNameTilt"), tr("Tilt"));

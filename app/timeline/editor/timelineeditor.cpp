@@ -264,8 +264,10 @@ void TimeLineEditor::connectSelectionCommand(QAction* action, std::function<void
     connect(action, &QAction::triggered, this, [this, action, command = std::move(command)] {
         beginCommand();
         const std::vector<int> before = selectionCommandEffects();
+        const QString messageBefore = m_messageLabel->text();
         command();
-        if (selectionCommandEffects() == before) {
+        // A command that started something (a paste to place) says so itself.
+        if (selectionCommandEffects() == before && m_messageLabel->text() == messageBefore) {
             QString name = action->text();
             name.remove(QLatin1Char('&'));
             while (name.endsWith(QLatin1Char('.')))

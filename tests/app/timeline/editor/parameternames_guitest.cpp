@@ -32,6 +32,8 @@ void collectParameters(KX::ShowFileItem* node, std::set<std::string>& names)
 TEST(ParameterNames, EveryCatalogueParameterIsTranslated)
 {
     ProgramStartup::registerResources();
+    // Every kind the catalogue offers, as the program registers them.
+    ProgramStartup::registerShowTypes();
     std::unique_ptr<KX::ShowFileItem> catalogue(TimeLine::TimeLineEffectList::build());
     ASSERT_NE(catalogue, nullptr);
     std::set<std::string> names;
