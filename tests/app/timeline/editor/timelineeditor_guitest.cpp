@@ -184,6 +184,24 @@ TEST_F(TimeLineEditorTest, EveryActionHasItsTextShortcutIconAndCheckState)
     EXPECT_EQ(action("actionDelete")->shortcutContext(), Qt::WidgetShortcut);
 }
 
+TEST_F(TimeLineEditorTest, TheBusStripsPlusIsAddBusses)
+{
+    const TimeLine::TimeLineEditorForm& f = form();
+    ASSERT_TRUE(f.toolButton->isEnabled());
+    services->calls.clear();
+    f.actionAddBusses->trigger();
+    const std::vector<std::string> fromMenu = services->calls;
+    ASSERT_EQ(fromMenu.size(), 1u);
+    services->calls.clear();
+    f.toolButton->click();
+    EXPECT_EQ(services->calls, fromMenu);
+    // It follows the menu entry when that is switched off.
+    f.actionAddBusses->setEnabled(false);
+    EXPECT_FALSE(f.toolButton->isEnabled());
+    f.actionAddBusses->setEnabled(true);
+    EXPECT_TRUE(f.toolButton->isEnabled());
+}
+
 TEST_F(TimeLineEditorTest, MenusAndToolBarsHoldTheirEntriesInOrder)
 {
     QStringList titles;
