@@ -4103,7 +4103,7 @@ Cue</source>
     </message>
     <message>
         <source>&amp;Projectors</source>
-        <translation>프로젝터(&amp;P)</translation>
+        <translation>프로젝터 목록(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -4111,7 +4111,7 @@ Cue</source>
     </message>
     <message>
         <source>&amp;Projector</source>
-        <translation>프로젝터(&amp;P)</translation>
+        <translation>프로젝터(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Busses</source>

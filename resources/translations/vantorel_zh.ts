@@ -4103,7 +4103,7 @@ Cue</source>
     </message>
     <message>
         <source>&amp;Projectors</source>
-        <translation>投影仪(&amp;P)</translation>
+        <translation>投影仪组(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -4111,7 +4111,7 @@ Cue</source>
     </message>
     <message>
         <source>&amp;Projector</source>
-        <translation>投影仪(&amp;P)</translation>
+        <translation>投影仪(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Busses</source>

@@ -86,6 +86,18 @@ class WidgetSweep
     QStringList duplicateMenuTexts() const
     {
         QStringList duplicates;
+        // The menu bar's titles are one menu too.
+        for (QMenuBar* bar : m_window->findChildren<QMenuBar*>()) {
+            QStringList seen;
+            for (QAction* a : bar->actions()) {
+                const QString text = plainText(a->text());
+                if (!a->isVisible() || text.isEmpty())
+                    continue;
+                if (seen.contains(text))
+                    duplicates << QStringLiteral("menu bar: ") + text;
+                seen << text;
+            }
+        }
         for (QMenu* menu : menus()) {
             QStringList seen;
             for (QAction* a : menu->actions()) {
