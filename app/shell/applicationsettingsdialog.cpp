@@ -6,6 +6,7 @@
 #include "engine/base/settingsstore.h"
 #include "engine/io/audio/devices/audiodevices.h"
 #include "engine/io/osc/oscnode.h"
+#include "engine/io/osc/senderallowlist.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -129,10 +130,11 @@ void ApplicationSettingsDialog::buildForm()
 
     QGridLayout* general = addTab(tabs, "tabGeneral", tr("&General"));
     m_language = named(new QComboBox, "comboBoxLanguage");
-    m_language->addItem(tr("English"), QStringLiteral("en"));
-    m_language->addItem(tr("German"), QStringLiteral("de"));
-    m_language->addItem(tr("Chinese (simplified)"), QStringLiteral("zh"));
-    // Further shipped translations by their own names.
+    // Each language by its own name, the same in every interface language, so that a user who
+    // cannot read the current one still finds theirs.
+    m_language->addItem(QStringLiteral("English"), QStringLiteral("en"));
+    m_language->addItem(QStringLiteral("Deutsch"), QStringLiteral("de"));
+    m_language->addItem(QString::fromUtf8(u8"\u7b80\u4f53\u4e2d\u6587"), QStringLiteral("zh"));
     for (const QString& code : availableLanguages()) {
         if (code.isEmpty() || m_language->findData(code) >= 0)
             continue;
@@ -262,6 +264,21 @@ void ApplicationSettingsDialog::fill()
 
 void ApplicationSettingsDialog::accept()
 {
+    // A mistyped sender would block every sender, loopback included: nothing is stored until the
+    // list names only addresses and networks.
+    const QStringList senders =
+        m_oscSenders->text().split(QRegularExpression(QStringLiteral("[,\\s]+")), Qt::SkipEmptyParts);
+    const QStringList refused = KX::OSC::SenderAllowList(senders).rejectedEntries();
+    if (m_context.oscNode && !refused.isEmpty()) {
+        if (auto* tabs = findChild<QTabWidget*>(QStringLiteral("tabWidgetInOut")))
+            tabs->setCurrentWidget(findChild<QWidget*>(QStringLiteral("tabOsc")));
+        m_oscSenders->setFocus();
+        m_prompt.warning(this, tr("Allowed Senders"),
+                         tr("\"%1\" is neither an address nor a network (such as 192.168.1.20 or 10.0.0.0/8). "
+                            "Nothing was stored.")
+                             .arg(refused.join(QStringLiteral("\", \""))));
+        return;
+    }
     QSettings& s = settings();
     const QString stored = s.value(kLanguageKey, QString()).toString();
     s.setValue(kUpdateCheckKey, m_updateCheck->isChecked());
@@ -272,8 +289,7 @@ void ApplicationSettingsDialog::accept()
     }
     if (KX::OSC::OscNode* node = m_context.oscNode) {
         node->setBindAddress(m_oscInterface->currentData().toString());
-        node->setAllowedSenders(
-            m_oscSenders->text().split(QRegularExpression(QStringLiteral("[,\\s]+")), Qt::SkipEmptyParts));
+        node->setAllowedSenders(senders);
         node->setEnabled(m_oscEnable->isChecked());
         node->setPort(static_cast<ushort>(m_oscPort->value()));
     }

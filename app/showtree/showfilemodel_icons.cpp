@@ -131,6 +131,13 @@ const char* const parameterKeys[] = {
     QT_TRANSLATE_NOOP("ShowFileModel", "Rotation Angle"),
     QT_TRANSLATE_NOOP("ShowFileModel", "Position"),
     QT_TRANSLATE_NOOP("ShowFileModel", "Path Position"),
+    // The names the effects store that the list above misses ("NumberOfCopies" is not the name
+    // the rotated copies store).
+    QT_TRANSLATE_NOOP("ShowFileModel", "Number of Copies"),
+    QT_TRANSLATE_NOOP("ShowFileModel", "Roll Angle"),
+    QT_TRANSLATE_NOOP("ShowFileModel", "X Rotation Angle"),
+    QT_TRANSLATE_NOOP("ShowFileModel", "Y Rotation Angle"),
+    QT_TRANSLATE_NOOP("ShowFileModel", "Wave Angle"),
 };
 
 QVariant iconVariant(const QIcon& icon)

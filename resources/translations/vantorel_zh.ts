@@ -4243,7 +4243,7 @@ Cue</source>
     </message>
     <message>
         <source>&amp;Projectors</source>
-        <translation>投影仪(&amp;P)</translation>
+        <translation>投影仪组(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -4251,7 +4251,7 @@ Cue</source>
     </message>
     <message>
         <source>&amp;Projector</source>
-        <translation>投影仪(&amp;P)</translation>
+        <translation>投影仪(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Busses</source>
@@ -5210,7 +5210,7 @@ Output of projector %3 stops for the update.</source>
     </message>
     <message>
         <source>Alpha</source>
-        <translation>Alpha</translation>
+        <translation>透明度</translation>
     </message>
     <message>
         <source>Hue Shift</source>
@@ -5766,6 +5766,26 @@ Presets: %1</source>
         <source>Start: %1 End: %2</source>
         <translation>开始：%1 结束：%2</translation>
     </message>
+    <message>
+        <source>Number of Copies</source>
+        <translation>副本数量</translation>
+    </message>
+    <message>
+        <source>Roll Angle</source>
+        <translation>滚转角</translation>
+    </message>
+    <message>
+        <source>X Rotation Angle</source>
+        <translation>X 旋转角度</translation>
+    </message>
+    <message>
+        <source>Y Rotation Angle</source>
+        <translation>Y 旋转角度</translation>
+    </message>
+    <message>
+        <source>Wave Angle</source>
+        <translation>波浪角度</translation>
+    </message>
 </context>
 <context>
     <name>ShowFileTree</name>
@@ -6117,18 +6137,6 @@ Presets: %1</source>
         <translation>请重新启动 Vantorel 以使设置生效。</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>英语</translation>
-    </message>
-    <message>
-        <source>German</source>
-        <translation>德语</translation>
-    </message>
-    <message>
-        <source>Chinese (simplified)</source>
-        <translation>简体中文</translation>
-    </message>
-    <message>
         <source>Check for updates on startup</source>
         <translation>启动时检查更新</translation>
     </message>
@@ -6211,6 +6219,10 @@ Presets: %1</source>
     <message>
         <source>default</source>
         <translation>默认</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither an address nor a network (such as 192.168.1.20 or 10.0.0.0/8). Nothing was stored.</source>
+        <translation>“%1”既不是地址也不是网络（例如 192.168.1.20 或 10.0.0.0/8）。未保存任何内容。</translation>
     </message>
 </context>
 <context>
@@ -7142,6 +7154,18 @@ Reason: %2</source>
     <message>
         <source>The picture &quot;%1&quot; is larger than %2 x %2 pixels.</source>
         <translation>图片“%1”大于 %2 x %2 像素。</translation>
+    </message>
+    <message>
+        <source>%1 found nothing to act on.</source>
+        <translation>“%1”没有可操作的对象。</translation>
+    </message>
+    <message>
+        <source>The animations are the default collection from now on.</source>
+        <translation>这些动画从现在起是默认合集。</translation>
+    </message>
+    <message>
+        <source>The patterns are the default collection from now on.</source>
+        <translation>这些图案从现在起是默认合集。</translation>
     </message>
 </context>
 <context>
@@ -8076,57 +8100,6 @@ Should they be added?</source>
     </message>
 </context>
 <context>
-    <name>TimeLineEditorStandIn</name>
-    <message>
-        <source>Timeline Editor</source>
-        <translation>时间线编辑器</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>文件(&amp;F)</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>编辑(&amp;E)</translation>
-    </message>
-    <message>
-        <source>&amp;Windows</source>
-        <translation>窗口(&amp;W)</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>帮助(&amp;H)</translation>
-    </message>
-    <message>
-        <source>Playback</source>
-        <translation>播放</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Windows</source>
-        <translation>窗口</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>退出(&amp;Q)</translation>
-    </message>
-    <message>
-        <source>About Vantorel</source>
-        <translation>关于 Vantorel</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>手册</translation>
-    </message>
-    <message>
-        <source>New Composition</source>
-        <translation>新建合成</translation>
-    </message>
-</context>
-<context>
     <name>ToolAccentize</name>
     <message>
         <source>Select first point to define accent distance. Accents are distributed along the path.</source>
@@ -8930,6 +8903,57 @@ and opens in any web browser.</source>
     <message>
         <source>Professional Laser Show Software</source>
         <translation>专业激光表演软件</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLineEditorStandIn</name>
+    <message>
+        <source>Timeline Editor</source>
+        <translation>时间线编辑器</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Windows</source>
+        <translation>窗口(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>退出(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>About Vantorel</source>
+        <translation>关于 Vantorel</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手册</translation>
+    </message>
+    <message>
+        <source>New Composition</source>
+        <translation>新建合成</translation>
     </message>
 </context>
 </TS>

@@ -21,12 +21,14 @@ AttributeSlider::AttributeSlider(FaderHost* programmer, QWidget* parent) : QWidg
 {
     setObjectName(QStringLiteral("AttributeSlider"));
     resize(110, 428);
-    setFixedWidth(110);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
 
     auto* column = new QVBoxLayout(this);
     column->setObjectName(QStringLiteral("verticalLayout"));
     setSideMargins(column, 1);
+    // 110 wide at least, wider where a translation's key texts need it: a minimum set on the
+    // widget would win over its layout's and squeeze the keys.
+    column->addStrut(108);
 
     m_labelName = makeNameLabel(this, QStringLiteral("labelName"), QString());
     m_labelImage = makeImageLabel(this, QStringLiteral("labelImage"));

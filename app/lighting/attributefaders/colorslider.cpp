@@ -43,13 +43,14 @@ ColorSlider::ColorSlider(FaderHost* programmer, QWidget* parent) : QWidget(paren
 {
     setObjectName(QStringLiteral("ColorSlider"));
     resize(351, 426);
-    setMinimumWidth(320);
-    setMaximumWidth(351);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
 
     auto* grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
     setSideMargins(grid, 3);
+    // 320 wide at least (its columns), wider where a translation's key texts need it.
+    for (int c = 0; c < 3; ++c)
+        grid->setColumnMinimumWidth(c, 104);
 
     QWidget* sliderPage = nullptr;
     QWidget* padPage = nullptr;
@@ -69,6 +70,8 @@ ColorSlider::ColorSlider(FaderHost* programmer, QWidget* parent) : QWidget(paren
         channel.labelName = makeNameLabel(this, QStringLiteral("labelNameColor") + n, defaultNames[c]);
         channel.labelImage = makeImageLabel(this, QStringLiteral("labelImageColor") + n);
         channel.spinBox = makeValueSpinBox(this, QStringLiteral("doubleSpinBoxValueColor") + n);
+        // "100.00 %" whole in a third of the fader.
+        channel.spinBox->setMinimumWidth(channel.spinBox->sizeHint().width());
         channel.comboBox = makeNamedValueBox(this, QStringLiteral("comboBoxNamedValueColor") + n);
         channel.slider = makeFader(sliderPage, QStringLiteral("sliderValueColor") + n);
         channel.slider->setMinimumWidth(80);

@@ -2,6 +2,7 @@
 
 #include "app/lighting/faders/digicheck.h"
 #include "app/lighting/faders/digipush.h"
+#include "app/lighting/faders/lightingkeys.h"
 #include "app/lighting/widgets/crosshairwidget.h"
 #include "app/projectors/widgets/multislider.h"
 #include "app/projectors/widgets/qsingleitemsquarelayout.h"
@@ -65,7 +66,9 @@ QLabel* makeNameLabel(QWidget* parent, const QString& objectName, const QString&
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(objectName);
-    label->setFixedHeight(45);
+    // Two lines of the 12 pt name; any more and the keys under the fader leave the programmer's
+    // first size.
+    label->setFixedHeight(36);
     QFont font = label->font();
     font.setPointSize(12);
     font.setBold(true);
@@ -80,8 +83,8 @@ QLabel* makeImageLabel(QWidget* parent, const QString& objectName)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(objectName);
-    label->setMinimumSize(50, 50);
-    label->setMaximumSize(200, 50);
+    label->setMinimumSize(50, 40);
+    label->setMaximumSize(200, 40);
     label->setStyleSheet(kNoBackground);
     label->setAlignment(Qt::AlignCenter);
     return label;
@@ -94,6 +97,8 @@ QDoubleSpinBox* makeValueSpinBox(QWidget* parent, const QString& objectName)
     box->setRange(0.0, 100.0);
     box->setDecimals(2);
     box->setSuffix(QStringLiteral(" %"));
+    // As wide as the fader's column, which its keys set.
+    box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     return box;
 }
 
@@ -102,6 +107,8 @@ QComboBox* makeNamedValueBox(QWidget* parent, const QString& objectName)
     auto* box = new QComboBox(parent);
     box->setObjectName(objectName);
     box->setIconSize(QSize(32, 32));
+    // The fader's width comes from its keys; long value names are elided, not a wider fader.
+    box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     return box;
 }
 
@@ -123,7 +130,7 @@ DigiPush* makeFlashKey(QWidget* parent, const QString& objectName, const QString
 {
     auto* key = new DigiPush(text, parent);
     key->setObjectName(objectName);
-    key->setFixedSize(50, 70);
+    sizeLightingKey(key);
     key->setBaseSize(50, 70);
     return key;
 }
@@ -132,7 +139,7 @@ DigiCheck* makeStoreKey(QWidget* parent, const QString& objectName, const QStrin
 {
     auto* key = new DigiCheck(text, parent);
     key->setObjectName(objectName);
-    key->setFixedSize(50, 70);
+    sizeLightingKey(key);
     key->setBaseSize(50, 70);
     key->setTristate(true);
     return key;
@@ -163,9 +170,12 @@ QTabWidget* makeSliderPadTabs(QWidget* parent, const QString& slidersText, const
 {
     auto* tabs = new QTabWidget(parent);
     tabs->setObjectName(QStringLiteral("tabWidget"));
-    tabs->setTabPosition(QTabWidget::West);
+    // Above the page, not beside it: side tabs as long as "Schieberegler" would make the fader
+    // too tall for the programmer's first size.
+    tabs->setTabPosition(QTabWidget::North);
     tabs->setTabShape(QTabWidget::Rounded);
-    tabs->setUsesScrollButtons(true);
+    // Both titles whole: the fader takes the height they need rather than scrolling one away.
+    tabs->setUsesScrollButtons(false);
     tabs->setDocumentMode(true);
     tabs->setAutoFillBackground(false);
     tabs->setStyleSheet(QStringLiteral("background: transparent;"));

@@ -48,7 +48,6 @@ PanTiltSlider::PanTiltSlider(FaderHost* programmer, QWidget* parent) : QWidget(p
 {
     setObjectName(QStringLiteral("PanTiltSlider"));
     resize(351, 520);
-    setFixedWidth(351);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
 
     auto* grid = new QGridLayout(this);
@@ -56,6 +55,9 @@ PanTiltSlider::PanTiltSlider(FaderHost* programmer, QWidget* parent) : QWidget(p
     setSideMargins(grid, 3);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
+    // 351 wide at least (its two columns), wider where a translation's key texts need it.
+    grid->setColumnMinimumWidth(0, 170);
+    grid->setColumnMinimumWidth(1, 169);
 
     m_labelNamePan = makeNameLabel(this, QStringLiteral("labelNamePan"), tr("Pan"));
     m_labelNameTilt = makeNameLabel(this, QStringLiteral("labelNameTilt"), tr("Tilt"));

@@ -96,8 +96,18 @@ PatchDialog::PatchDialog(VantorelMain& shell, QWidget* parent)
             &PatchDialog::setDeviceSelection);
     // Unbinds every output of the current universe.
     connect(pushButtonClearOutput, &QPushButton::clicked, listViewDevices, &QAbstractItemView::clearSelection);
+    // Patch needs picked fixtures and Clear bound outputs; with nothing to take they are off.
+    auto updateKeys = [this] {
+        QItemSelectionModel* fixtures = listViewFixtures->selectionModel();
+        QItemSelectionModel* devices = listViewDevices->selectionModel();
+        pushButtonPatch->setEnabled(fixtures && fixtures->hasSelection());
+        pushButtonClearOutput->setEnabled(devices && devices->hasSelection());
+    };
+    connect(listViewFixtures->selectionModel(), &QItemSelectionModel::selectionChanged, this, updateKeys);
+    connect(listViewDevices->selectionModel(), &QItemSelectionModel::selectionChanged, this, updateKeys);
     updateDevicesList();
     updateTabs();
+    updateKeys();
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &PatchDialog::rowsRemoved);
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &PatchDialog::rowsRemoved);
     connect(m_model, &QAbstractItemModel::dataChanged, this,

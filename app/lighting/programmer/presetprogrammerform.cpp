@@ -98,6 +98,19 @@ QVBoxLayout* keyColumn(std::initializer_list<QWidget*> keys)
     return column;
 }
 
+// Two keys side by side, closed by a spacer below: a pair stacked would make its row 144 pixels
+// high and leave the faders' row too little height at the window's first size.
+QVBoxLayout* keyPair(QWidget* first, QWidget* second)
+{
+    auto* pair = new QHBoxLayout;
+    pair->addWidget(first);
+    pair->addWidget(second);
+    auto* column = new QVBoxLayout;
+    column->addLayout(pair);
+    column->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    return column;
+}
+
 } // namespace
 
 void Ui_PresetProgrammer::setupUi(QMainWindow* window)
@@ -166,14 +179,14 @@ void Ui_PresetProgrammer::setupUi(QMainWindow* window)
     buttonLive = makeKey(centralwidget, "buttonLive", true);
     checkBoxStoreAll = new DigiCheck(centralwidget);
     checkBoxStoreAll->setObjectName(QStringLiteral("checkBoxStoreAll"));
-    checkBoxStoreAll->setFixedSize(50, 70);
+    sizeLightingKey(checkBoxStoreAll);
     checkBoxStoreAll->setTristate(true);
     pushButtonStorePreset = makeKey(centralwidget, "pushButtonStorePreset");
     pushButtonNewPreset = makeKey(centralwidget, "pushButtonNewPreset");
 
     gridLayout->addWidget(labelFixtures, 0, 0);
     gridLayout->addWidget(listViewFixtures, 0, 1);
-    gridLayout->addLayout(keyColumn({buttonFixtureNew, buttonHIghlight}), 0, 2);
+    gridLayout->addLayout(keyPair(buttonFixtureNew, buttonHIghlight), 0, 2);
     gridLayout->addWidget(labelGroups, 1, 0);
     gridLayout->addWidget(listViewGroups, 1, 1);
     gridLayout->addLayout(keyColumn({buttonGroupFixtures}), 1, 2);
@@ -182,7 +195,7 @@ void Ui_PresetProgrammer::setupUi(QMainWindow* window)
     gridLayout->addLayout(keyColumn({pushButtonClear, buttonLive, nullptr, checkBoxStoreAll}), 2, 2);
     gridLayout->addWidget(labelPresets, 3, 0);
     gridLayout->addWidget(listViewPresets, 3, 1);
-    gridLayout->addLayout(keyColumn({pushButtonStorePreset, pushButtonNewPreset}), 3, 2);
+    gridLayout->addLayout(keyPair(pushButtonStorePreset, pushButtonNewPreset), 3, 2);
     gridLayout->setRowStretch(0, 1);
     gridLayout->setRowStretch(1, 1);
     gridLayout->setRowStretch(2, 10);
@@ -221,7 +234,8 @@ void Ui_PresetProgrammer::setupUi(QMainWindow* window)
     doubleSpinBoxMaster->setDecimals(1);
     doubleSpinBoxMaster->setRange(0.0, 100.0);
     doubleSpinBoxMaster->setSuffix(QStringLiteral("%"));
-    doubleSpinBoxMaster->setMaximumWidth(80);
+    // "100.0%" whole in the program's font.
+    doubleSpinBoxMaster->setMinimumWidth(doubleSpinBoxMaster->sizeHint().width());
     verticalLayout->addWidget(doubleSpinBoxMaster, 0, Qt::AlignHCenter);
     sliderMaster = new MultiSlider(centralwidget);
     sliderMaster->setObjectName(QStringLiteral("sliderMaster"));
@@ -236,8 +250,7 @@ void Ui_PresetProgrammer::setupUi(QMainWindow* window)
     pushButtonBlackout->setObjectName(QStringLiteral("pushButtonBlackout"));
     pushButtonBlackout->setCheckable(true);
     pushButtonBlackout->setChecked(false);
-    pushButtonBlackout->setMinimumSize(44, 70);
-    pushButtonBlackout->setMaximumSize(50, 70);
+    sizeLightingKey(pushButtonBlackout);
     verticalLayout->addWidget(pushButtonBlackout, 0, Qt::AlignHCenter);
     pushButtonReset = makeKey(centralwidget, "pushButtonReset");
     verticalLayout->addWidget(pushButtonReset, 0, Qt::AlignHCenter);

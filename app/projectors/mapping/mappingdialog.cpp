@@ -20,6 +20,9 @@
 #include "engine/output/projector/projector.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QItemSelectionModel>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHeaderView>
@@ -118,6 +121,10 @@ MappingDialog::MappingDialog(VantorelMain& shell, QWidget* parent)
             this, [this] { m_testFrames->takeOff(); }, Qt::QueuedConnection);
     });
 
+    connect(ui.projectorList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &MappingDialog::updateEditActions);
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &MappingDialog::updateEditActions);
+    updateEditActions();
     connectCommand(ui.actionCut, [this] { editCut(); });
     connectCommand(ui.actionCopy, [this] { editCopy(); });
     connectCommand(ui.actionPaste, [this] { editPaste(); });

@@ -123,6 +123,9 @@ class MappingDialog : public QMainWindow, public MappingDialogWindow, public Set
     void editCopy();
     void editPaste();
     void projectorSelectionChanged();
+    // Copy needs picked projectors and Paste a clipboard the model takes; Cut has nothing to do
+    // (removing a projector is Delete), so it stays off.
+    void updateEditActions();
     void tableContextMenu(const QPoint& pos);
 
     void addBusses();

@@ -15,6 +15,7 @@
 #include "engine/output/devices/deviceregistry.h"
 #include "engine/model/previewprojector.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QItemSelectionModel>
@@ -236,6 +237,19 @@ void MappingDialog::editPaste()
     const int row = current.isValid() ? current.row() + 1 : 0;
     // Through the model: an undoable drop on the projectors' stack.
     m_shell.model()->dropMimeData(data, Qt::CopyAction, row, 0, root);
+}
+
+void MappingDialog::updateEditActions()
+{
+    ui.actionCut->setEnabled(false);
+    QItemSelectionModel* list = ui.projectorList->selectionModel();
+    ui.actionCopy->setEnabled(list && list->hasSelection());
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    bool pasteable = false;
+    if (data)
+        for (const QString& format : m_shell.model()->mimeTypes())
+            pasteable = pasteable || data->hasFormat(format);
+    ui.actionPaste->setEnabled(pasteable);
 }
 
 void MappingDialog::projectorSelectionChanged()

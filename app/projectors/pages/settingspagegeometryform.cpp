@@ -71,7 +71,8 @@ void parameterPair(QGroupBox* group, int row, QSlider*& slider, const char* slid
     slider->setSingleStep(100000);
     slider->setPageStep(1000000);
     spin = named(new QDoubleSpinBox(group), spinName);
-    spin->setFixedSize(70, 20);
+    // As wide as the widest value of its range with its suffix.
+    spin->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     spin->setDecimals(2);
     spin->setSingleStep(1.0);
     spin->setRange(low, high);
@@ -92,9 +93,10 @@ QGroupBox* cornerGroup(QWidget* parent, const char* name, QDoubleSpinBox*& x, co
         auto* label = new QLabel(i == 0 ? QStringLiteral("X") : QStringLiteral("Y"), group);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* spin = named(new QDoubleSpinBox(group), names[i]);
-        spin->setFixedSize(70, 20);
         spin->setDecimals(1);
         spin->setRange(-32768.0, 32767.0);
+        // As wide as the widest value of the range ("-32768.0"), whatever the font.
+        spin->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         spin->setSingleStep(100.0);
         spin->setValue(0.0);
         grid->addWidget(label, i, 0);
@@ -214,6 +216,8 @@ void SettingsPageGeometryForm::setupUi(QWidget* page)
     corners->addWidget(ur_group, 0, 1);
     corners->addWidget(ll_group, 1, 0);
     corners->addWidget(lr_group, 1, 1);
+    // The four groups keep their own height; the room the parameters tab needs stays below them.
+    corners->setRowStretch(2, 1);
     tabParametersCorners->addTab(corners_tab, QString());
     tabParametersCorners->setCurrentIndex(0);
     verticalLayout->addWidget(tabParametersCorners);

@@ -206,23 +206,26 @@ void Collections::setToDefault(Side side, KX::ShowFileItem* collection)
     setTo(side, collection, *built);
 }
 
-void Collections::saveAsDefault(Side side, KX::ShowFileItem* collection)
+bool Collections::saveAsDefault(Side side, KX::ShowFileItem* collection)
 {
     const QString folder = userDataFolder() + QDir::separator() + QStringLiteral("defaults");
     if (!QFileInfo::exists(folder))
         QDir().mkpath(folder);
     if (!collection)
-        return;
+        return false;
     KX::BlockFile file;
     // The path in the platform's file name encoding; the container writes beside it and renames.
     if (file.create(KX::nativePath(userDefaultPath(side)), textsOf(side).magic, ShowFileItemBytes::containerKeys()) <
         0) {
         m_prompt.critical(m_dialogParent, tr("Save File Error"), tr("Could not open file for writing."));
-        return;
+        return false;
     }
     collection->write(file);
-    if (file.close() != 0)
+    if (file.close() != 0) {
         m_prompt.critical(m_dialogParent, tr("Save File Error"), tr("Could not write the file."));
+        return false;
+    }
+    return true;
 }
 
 } // namespace TimeLine

@@ -58,7 +58,8 @@ class Collections
     void setTo(Side side, KX::ShowFileItem* collection, const KX::ShowFileItem& source);
     void setToDefault(Side side, KX::ShowFileItem* collection);
     // Writes the collection over the user's default file; the folder is made first.
-    void saveAsDefault(Side side, KX::ShowFileItem* collection);
+    // True when the default collection was written.
+    bool saveAsDefault(Side side, KX::ShowFileItem* collection);
 
   private:
     ShowFileModel& m_model;

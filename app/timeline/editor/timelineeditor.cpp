@@ -26,6 +26,8 @@
 #include "engine/output/playback/transportclock.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDataStream>
@@ -41,6 +43,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUndoStack>
 
 #include <vector>
 
@@ -256,8 +259,46 @@ void TimeLineEditor::connectCommand(QAction* action, std::function<void()> comma
     });
 }
 
+void TimeLineEditor::connectSelectionCommand(QAction* action, std::function<void()> command)
+{
+    connect(action, &QAction::triggered, this, [this, action, command = std::move(command)] {
+        beginCommand();
+        const std::vector<int> before = selectionCommandEffects();
+        const QString messageBefore = m_messageLabel->text();
+        command();
+        // A command that started something (a paste to place) says so itself.
+        if (selectionCommandEffects() == before && m_messageLabel->text() == messageBefore) {
+            QString name = action->text();
+            name.remove(QLatin1Char('&'));
+            while (name.endsWith(QLatin1Char('.')))
+                name.chop(1);
+            showStatusMessage(tr("%1 found nothing to act on.").arg(name));
+        }
+    });
+}
+
+std::vector<int> TimeLineEditor::selectionCommandEffects() const
+{
+    std::vector<int> effects{m_clipboardChanges};
+    if (ShowFileModel* model = showModel())
+        for (int i = 0; i < ShowFileModel::StackCount; ++i)
+            if (QUndoStack* stack = model->undoStack(i))
+                effects.insert(effects.end(), {stack->index(), stack->count()});
+    const TimeLineEditorForm& f = m_form;
+    for (QAbstractItemView* view :
+         {static_cast<QAbstractItemView*>(m_itemsView), static_cast<QAbstractItemView*>(f.listViewAnimations),
+          static_cast<QAbstractItemView*>(f.listViewPatterns), static_cast<QAbstractItemView*>(f.listViewMedia),
+          static_cast<QAbstractItemView*>(f.listViewPresets), static_cast<QAbstractItemView*>(f.listViewBusses)})
+        if (QItemSelectionModel* selection = view ? view->selectionModel() : nullptr)
+            effects.push_back(selection->selectedIndexes().size());
+    for (QWidget* window : QApplication::topLevelWidgets())
+        effects.push_back(window->isVisible() ? 1 : 0);
+    return effects;
+}
+
 void TimeLineEditor::wireActions()
 {
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { ++m_clipboardChanges; });
     TimeLineEditorForm& f = m_form;
     auto on = [this](QAction* action, void (TimeLineEditor::*slot)()) {
         connectCommand(action, [this, slot] { (this->*slot)(); });
@@ -292,22 +333,28 @@ void TimeLineEditor::wireActions()
     m_transport->setActions({f.actionPlay, f.actionPlaySelection, f.actionLoop, f.actionStop, f.actionPause,
                              f.actionRecord});
     connect(f.actionStop, &QAction::triggered, m_itemsView, &TimeLineScroll::restoreSelectedTrackItems);
-    f.menuTransport->removeAction(f.actionTimeCodeSettings);
+    // The Playback menu keeps the link as a check entry and the settings after it: an action
+    // carrying a menu shows as a submenu there, whose check mark no click can reach. The tool
+    // button alone carries the settings as its drop-down.
     auto* timeCodeMenu = new QMenu(this);
     timeCodeMenu->setObjectName(QStringLiteral("menuLinktoTimecode"));
     timeCodeMenu->addAction(f.actionTimeCodeSettings);
-    f.actionLinktoTimecode->setMenu(timeCodeMenu);
+    if (auto* button = qobject_cast<QToolButton*>(f.toolBarPlayback->widgetForAction(f.actionLinktoTimecode))) {
+        button->setMenu(timeCodeMenu);
+        button->setPopupMode(QToolButton::MenuButtonPopup);
+    }
     on(f.actionTimeCodeSettings, &TimeLineEditor::timeCodeSettings);
 
     // Edit.
-    on(f.actionInsert, &TimeLineEditor::editInsert);
-    on(f.actionDelete, &TimeLineEditor::editDelete);
-    on(f.actionCut, &TimeLineEditor::editCut);
-    on(f.actionCopy, &TimeLineEditor::editCopy);
-    on(f.actionPaste, &TimeLineEditor::editPaste);
-    on(f.actionSelectAll, &TimeLineEditor::editSelectAll);
-    on(f.actionClearSelection, &TimeLineEditor::editClearSelection);
-    on(f.actionInvertSelection, &TimeLineEditor::editInvertSelection);
+    for (const auto& edit : {std::make_pair(f.actionInsert, &TimeLineEditor::editInsert),
+                             std::make_pair(f.actionDelete, &TimeLineEditor::editDelete),
+                             std::make_pair(f.actionCut, &TimeLineEditor::editCut),
+                             std::make_pair(f.actionCopy, &TimeLineEditor::editCopy),
+                             std::make_pair(f.actionPaste, &TimeLineEditor::editPaste),
+                             std::make_pair(f.actionSelectAll, &TimeLineEditor::editSelectAll),
+                             std::make_pair(f.actionClearSelection, &TimeLineEditor::editClearSelection),
+                             std::make_pair(f.actionInvertSelection, &TimeLineEditor::editInvertSelection)})
+        connectSelectionCommand(edit.first, [this, slot = edit.second] { (this->*slot)(); });
 
     // View.
     f.actionZoomIn->setShortcut(QKeySequence::ZoomIn);
@@ -348,6 +395,11 @@ void TimeLineEditor::wireActions()
 
     // Buttons.
     connect(f.buttonAnimationNew, &QToolButton::clicked, this, &TimeLineEditor::animationNew);
+    // The bus strip's "+" is the menu's Add Busses..., enabled with it.
+    f.toolButton->setToolTip(QString(f.actionAddBusses->text()).remove(QLatin1Char('&')));
+    connect(f.toolButton, &QToolButton::clicked, f.actionAddBusses, &QAction::trigger);
+    connect(f.actionAddBusses, &QAction::changed, f.toolButton,
+            [&f] { f.toolButton->setEnabled(f.actionAddBusses->isEnabled()); });
     connect(f.buttonCueListNew, &QToolButton::clicked, this, &TimeLineEditor::cueListNew);
     connect(f.treeWidgetEffects, &QTreeWidget::clicked, this, &TimeLineEditor::toggleExpand);
 }
@@ -360,7 +412,6 @@ void TimeLineEditor::disableUnbuiltActions()
     // The program's own collections in the Set to menus have nothing behind them.
     for (QAction* action : {f.actionAnimationsSetToVantorel, f.actionPatternsSetToVantorel, f.actionExportRaw})
         action->setEnabled(false);
-    f.toolButton->setEnabled(false);
 }
 
 void TimeLineEditor::disableCommandsWithoutWindow()

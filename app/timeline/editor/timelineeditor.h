@@ -245,6 +245,11 @@ class TimeLineEditor : public QMainWindow,
     void beginCommand();
     // Connects the action to the command through the command entry.
     void connectCommand(QAction* action, std::function<void()> command);
+    // As connectCommand, for a command that acts on a selection or the clipboard: when it found
+    // nothing to act on, the status line says so.
+    void connectSelectionCommand(QAction* action, std::function<void()> command);
+    // What such a command can change: the undo stacks, the clipboard, the lists' selections.
+    std::vector<int> selectionCommandEffects() const;
     void buildStatusBar();
     void buildItemsView();
     void fillDockAndToolBarMenus();
@@ -284,6 +289,7 @@ class TimeLineEditor : public QMainWindow,
     ClickableLabel* m_timeCodeLabel = nullptr;
     QLabel* m_messageLabel = nullptr;
     QShortcut* m_deleteShortcut = nullptr;
+    int m_clipboardChanges = 0;
     QString m_titleName;
     // The dock layout before full screen, put back when it is left.
     QByteArray m_layoutBeforeFullScreen;

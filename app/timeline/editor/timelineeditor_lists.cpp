@@ -43,7 +43,7 @@ void TimeLineEditor::wireLists()
 
     auto* remove = new QAction(tr("&Delete"), f.listViewAnimations);
     remove->setObjectName(QStringLiteral("actionAnimationDelete"));
-    connectCommand(remove, [this] { animationDelete(); });
+    connectSelectionCommand(remove, [this] { animationDelete(); });
     auto* add = new QAction(tr("New..."), f.listViewAnimations);
     add->setObjectName(QStringLiteral("actionAnimationNewInList"));
     add->setShortcutContext(Qt::WidgetShortcut);

@@ -79,7 +79,7 @@ void TimeLineEditor::wireMedia()
     on(f.actionPatternsSaveAsDefault, &TimeLineEditor::patternsSaveAsDefault);
     on(f.actionAnimationLoad, &TimeLineEditor::animationLoad);
     on(f.actionPatternLoad, &TimeLineEditor::patternLoad);
-    on(f.actionPatternSaveCurrentAs, &TimeLineEditor::patternSaveCurrentAs);
+    connectSelectionCommand(f.actionPatternSaveCurrentAs, [this] { patternSaveCurrentAs(); });
     on(f.actionLoadAudio, &TimeLineEditor::audioFileOpen);
     on(f.actionLoad_Media, &TimeLineEditor::mediaLoad);
     on(f.actionExportVideo, &TimeLineEditor::exportVideo);
@@ -207,7 +207,8 @@ void TimeLineEditor::exportVideo()
 
 void TimeLineEditor::animationsSaveAsDefault()
 {
-    m_collections->saveAsDefault(Side::Animations, listRoot(m_form.listViewAnimations));
+    if (m_collections->saveAsDefault(Side::Animations, listRoot(m_form.listViewAnimations)))
+        showStatusMessage(tr("The animations are the default collection from now on."));
 }
 
 void TimeLineEditor::patternsLoadCollection()
@@ -229,7 +230,8 @@ void TimeLineEditor::patternsSetToVantorel() {}
 
 void TimeLineEditor::patternsSaveAsDefault()
 {
-    m_collections->saveAsDefault(Side::Patterns, listRoot(m_form.listViewPatterns));
+    if (m_collections->saveAsDefault(Side::Patterns, listRoot(m_form.listViewPatterns)))
+        showStatusMessage(tr("The patterns are the default collection from now on."));
 }
 
 // --- Single animations and patterns ----------------------------------------------------------

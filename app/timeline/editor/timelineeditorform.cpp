@@ -439,7 +439,11 @@ void TimeLineEditorForm::setupUi(QMainWindow* window)
     horizontalLayout->setContentsMargins(0, 0, 0, 0);
     tabWidgetSources = new QTabWidget(dockWidgetContents_3);
     tabWidgetSources->setObjectName(QStringLiteral("tabWidgetSources"));
-    tabWidgetSources->setIconSize(QSize(24, 24));
+    // Every tab whole, in every language: the dock takes the width of the four titles rather
+    // than scrolling some of them out of sight.
+    tabWidgetSources->setIconSize(QSize(16, 16));
+    tabWidgetSources->setUsesScrollButtons(false);
+    tabWidgetSources->setElideMode(Qt::ElideNone);
     tabAnimations = sourcePage(tabWidgetSources, "tabAnimations", {&buttonAnimationNew, &buttonAnimationLoad},
                                {"buttonAnimationNew", "buttonAnimationLoad"}, {":/res/add.svg", ":/res/open.svg"},
                                &listViewAnimations, "listViewAnimations");

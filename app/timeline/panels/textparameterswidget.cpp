@@ -191,6 +191,9 @@ TextParametersWidget::TextParametersWidget(ShowFileModel* model, const PanelHost
     m_morph->addItem(formText(QT_TRANSLATE_NOOP("TextParametersWidget", "None")));
     m_morph->addItem(formText(QT_TRANSLATE_NOOP("TextParametersWidget", "Scroll")));
     m_morph->addItem(formText(QT_TRANSLATE_NOOP("TextParametersWidget", "Morph")));
+    // A text clip stores no transition, so the list has nothing to change.
+    m_morph->setEnabled(false);
+    labelMorph->setEnabled(false);
     animationGrid->addWidget(labelMorph, 0, 1);
     animationGrid->addWidget(m_morph, 0, 2);
     animationGrid->addWidget(

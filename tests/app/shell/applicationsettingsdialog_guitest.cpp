@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
@@ -249,6 +250,69 @@ TEST_F(ApplicationSettingsContextTest, OscSettingsGoToTheNodeAndTheRemote)
     widget<QCheckBox>(dialog, "checkBoxOscTimelineRemote")->setChecked(true);
     dialog.accept();
     EXPECT_TRUE(settings.value(QStringLiteral("osc/tlRemote")).toBool());
+}
+
+TEST_F(ApplicationSettingsContextTest, AllowedSendersThatAreNoAddressAreRefusedByName)
+{
+    node->setAllowedSenders({QStringLiteral("127.0.0.1")});
+    node->setPort(9000);
+    struct Case
+    {
+        const char* typed;
+        const char* named; // the refused entries the box quotes; empty when accepted
+    };
+    const Case cases[] = {
+        {"192.168.1.300", "\"192.168.1.300\""},
+        {"10.0.0.0/8, printer, 10.0.0.0/40", "\"printer\", \"10.0.0.0/40\""},
+        {"192.168.1.20 10.0.0.0/8 ::1 fe80::/10", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        prompt.messages.clear();
+        ApplicationSettingsDialog dialog(prompt, context());
+        dialog.show();
+        widget<QSpinBox>(dialog, "spinBox")->setValue(9100);
+        widget<QLineEdit>(dialog, "lineEditOscAllowedSenders")->setText(QLatin1String(c.typed));
+        dialog.accept();
+        if (*c.named) {
+            ASSERT_EQ(prompt.messages.size(), 1u);
+            EXPECT_EQ(prompt.messages[0].kind.toStdString(), "warning");
+            EXPECT_NE(prompt.messages[0].text.indexOf(QLatin1String(c.named)), -1)
+                << prompt.messages[0].text.toStdString();
+            // The dialog stays open on the entry and nothing of it reached the node.
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(widget<QTabWidget>(dialog, "tabWidgetInOut")->currentWidget()->objectName().toStdString(),
+                      "tabOsc");
+            EXPECT_EQ(node->allowedSenders(), QStringList{QStringLiteral("127.0.0.1")});
+            EXPECT_EQ(node->port(), 9000);
+        } else {
+            EXPECT_TRUE(prompt.messages.empty());
+            EXPECT_FALSE(dialog.isVisible());
+            EXPECT_EQ(node->allowedSenders().size(), 4);
+            EXPECT_EQ(node->port(), 9100);
+        }
+    }
+}
+
+TEST_F(ApplicationSettingsContextTest, EachLanguageIsListedByItsOwnName)
+{
+    ApplicationSettingsDialog dialog(prompt, context());
+    auto* box = widget<QComboBox>(dialog, "comboBoxLanguage");
+    const struct
+    {
+        const char* code;
+        QString name;
+    } cases[] = {
+        {"en", QStringLiteral("English")},
+        {"de", QStringLiteral("Deutsch")},
+        {"zh", QString::fromUtf8(u8"\u7b80\u4f53\u4e2d\u6587")},
+        {"ko", QString::fromUtf8(u8"\ud55c\uad6d\uc5b4")},
+    };
+    for (const auto& c : cases) {
+        const int row = box->findData(QLatin1String(c.code));
+        ASSERT_GE(row, 0) << c.code;
+        EXPECT_EQ(box->itemText(row), c.name) << c.code;
+    }
 }
 
 TEST_F(ApplicationSettingsContextTest, ReceivedMessagesAreListedAsPlainText)

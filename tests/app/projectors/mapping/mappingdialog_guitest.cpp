@@ -29,6 +29,9 @@
 #include "tests/app/shell/support/shellfixture.h"
 #include "tests/support/showfiletestutil.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QItemSelectionModel>
 #include <QAction>
 #include <QBuffer>
 #include <QGraphicsView>
@@ -142,6 +145,27 @@ QStringList actionNames(const QList<QAction*>& actions)
     for (QAction* action : actions)
         names << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
     return names;
+}
+
+TEST_F(MappingWindow, EditEntriesAreOnWhenTheyHaveSomethingToTake)
+{
+    Settings::MappingDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    const Settings::MappingDialogForm& f = window->form();
+    QApplication::clipboard()->clear();
+    f.projectorList->selectionModel()->clearSelection();
+    EXPECT_FALSE(f.actionCut->isEnabled());
+    EXPECT_FALSE(f.actionCopy->isEnabled());
+    EXPECT_FALSE(f.actionPaste->isEnabled());
+    const QModelIndex first = f.projectorList->model()->index(0, 0, f.projectorList->rootIndex());
+    ASSERT_TRUE(first.isValid());
+    f.projectorList->selectionModel()->select(first, QItemSelectionModel::ClearAndSelect);
+    EXPECT_TRUE(f.actionCopy->isEnabled());
+    f.actionCopy->trigger();
+    EXPECT_TRUE(f.actionPaste->isEnabled());
+    // Removing a projector is Delete; Cut never has anything to do.
+    EXPECT_FALSE(f.actionCut->isEnabled());
+    QApplication::clipboard()->clear();
 }
 
 TEST_F(MappingWindow, MenusAndToolBarFromTheShellsWindowAction)

@@ -34,6 +34,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
@@ -183,6 +184,24 @@ TEST_F(TimeLineEditorTest, EveryActionHasItsTextShortcutIconAndCheckState)
     EXPECT_EQ(action("actionDelete")->shortcutContext(), Qt::WidgetShortcut);
 }
 
+TEST_F(TimeLineEditorTest, TheBusStripsPlusIsAddBusses)
+{
+    const TimeLine::TimeLineEditorForm& f = form();
+    ASSERT_TRUE(f.toolButton->isEnabled());
+    services->calls.clear();
+    f.actionAddBusses->trigger();
+    const std::vector<std::string> fromMenu = services->calls;
+    ASSERT_EQ(fromMenu.size(), 1u);
+    services->calls.clear();
+    f.toolButton->click();
+    EXPECT_EQ(services->calls, fromMenu);
+    // It follows the menu entry when that is switched off.
+    f.actionAddBusses->setEnabled(false);
+    EXPECT_FALSE(f.toolButton->isEnabled());
+    f.actionAddBusses->setEnabled(true);
+    EXPECT_TRUE(f.toolButton->isEnabled());
+}
+
 TEST_F(TimeLineEditorTest, MenusAndToolBarsHoldTheirEntriesInOrder)
 {
     QStringList titles;
@@ -193,8 +212,14 @@ TEST_F(TimeLineEditorTest, MenusAndToolBarsHoldTheirEntriesInOrder)
               "&Cue Lists && Fixtures,&Settings,&Help");
     const TimeLine::TimeLineEditorForm& f = form();
     EXPECT_EQ(actionNames(f.menuTransport->actions()).join(QLatin1Char(',')).toStdString(),
-              "actionPlay,actionPlaySelection,actionLoop,actionStop,actionPause,|,actionLinktoTimecode");
-    EXPECT_EQ(actionNames(f.actionLinktoTimecode->menu()->actions()).join(QLatin1Char(',')).toStdString(),
+              "actionPlay,actionPlaySelection,actionLoop,actionStop,actionPause,|,actionLinktoTimecode,"
+              "actionTimeCodeSettings");
+    // The link stays a check entry of the menu; its tool button drops the settings down.
+    EXPECT_EQ(f.actionLinktoTimecode->menu(), nullptr);
+    auto* linkButton = qobject_cast<QToolButton*>(f.toolBarPlayback->widgetForAction(f.actionLinktoTimecode));
+    ASSERT_NE(linkButton, nullptr);
+    ASSERT_NE(linkButton->menu(), nullptr);
+    EXPECT_EQ(actionNames(linkButton->menu()->actions()).join(QLatin1Char(',')).toStdString(),
               "actionTimeCodeSettings");
     EXPECT_EQ(actionNames(f.toolBarPlayback->actions()).join(QLatin1Char(',')).toStdString(),
               "actionPlay,actionPlaySelection,actionRecord,actionLoop,actionPause,actionStop,|,"
