@@ -5766,6 +5766,26 @@ Presets: %1</translation>
         <source>Start: %1 End: %2</source>
         <translation>Anfang: %1 Ende: %2</translation>
     </message>
+    <message>
+        <source>Number of Copies</source>
+        <translation>Anzahl der Kopien</translation>
+    </message>
+    <message>
+        <source>Roll Angle</source>
+        <translation>Rollwinkel</translation>
+    </message>
+    <message>
+        <source>X Rotation Angle</source>
+        <translation>X-Drehwinkel</translation>
+    </message>
+    <message>
+        <source>Y Rotation Angle</source>
+        <translation>Y-Drehwinkel</translation>
+    </message>
+    <message>
+        <source>Wave Angle</source>
+        <translation>Wellenwinkel</translation>
+    </message>
 </context>
 <context>
     <name>ShowFileTree</name>
@@ -6117,18 +6137,6 @@ Presets: %1</translation>
         <translation>Bitte starten Sie Vantorel neu, damit die Einstellungen wirksam werden.</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>Englisch</translation>
-    </message>
-    <message>
-        <source>German</source>
-        <translation>Deutsch</translation>
-    </message>
-    <message>
-        <source>Chinese (simplified)</source>
-        <translation>Chinesisch (vereinfacht)</translation>
-    </message>
-    <message>
         <source>Check for updates on startup</source>
         <translation>Beim Start nach Updates suchen</translation>
     </message>
@@ -6211,6 +6219,10 @@ Presets: %1</translation>
     <message>
         <source>default</source>
         <translation>Standard</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither an address nor a network (such as 192.168.1.20 or 10.0.0.0/8). Nothing was stored.</source>
+        <translation>„%1“ ist weder eine Adresse noch ein Netz (etwa 192.168.1.20 oder 10.0.0.0/8). Es wurde nichts gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -7142,6 +7154,18 @@ Grund: %2</translation>
     <message>
         <source>The picture &quot;%1&quot; is larger than %2 x %2 pixels.</source>
         <translation>Das Bild &quot;%1&quot; ist größer als %2 x %2 Pixel.</translation>
+    </message>
+    <message>
+        <source>%1 found nothing to act on.</source>
+        <translation>„%1“ fand nichts, worauf es wirken könnte.</translation>
+    </message>
+    <message>
+        <source>The animations are the default collection from now on.</source>
+        <translation>Die Animationen sind von jetzt an die Standardsammlung.</translation>
+    </message>
+    <message>
+        <source>The patterns are the default collection from now on.</source>
+        <translation>Die Muster sind von jetzt an die Standardsammlung.</translation>
     </message>
 </context>
 <context>

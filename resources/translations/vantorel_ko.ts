@@ -5766,6 +5766,26 @@ Presets: %1</source>
         <source>Start: %1 End: %2</source>
         <translation>시작: %1 끝: %2</translation>
     </message>
+    <message>
+        <source>Number of Copies</source>
+        <translation>복사본 수</translation>
+    </message>
+    <message>
+        <source>Roll Angle</source>
+        <translation>롤 각도</translation>
+    </message>
+    <message>
+        <source>X Rotation Angle</source>
+        <translation>X 회전 각도</translation>
+    </message>
+    <message>
+        <source>Y Rotation Angle</source>
+        <translation>Y 회전 각도</translation>
+    </message>
+    <message>
+        <source>Wave Angle</source>
+        <translation>웨이브 각도</translation>
+    </message>
 </context>
 <context>
     <name>ShowFileTree</name>
@@ -6117,18 +6137,6 @@ Presets: %1</source>
         <translation>설정을 적용하려면 Vantorel을 다시 시작하십시오.</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>영어</translation>
-    </message>
-    <message>
-        <source>German</source>
-        <translation>독일어</translation>
-    </message>
-    <message>
-        <source>Chinese (simplified)</source>
-        <translation>중국어(간체)</translation>
-    </message>
-    <message>
         <source>Check for updates on startup</source>
         <translation>시작할 때 업데이트 확인</translation>
     </message>
@@ -6211,6 +6219,10 @@ Presets: %1</source>
     <message>
         <source>default</source>
         <translation>기본값</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither an address nor a network (such as 192.168.1.20 or 10.0.0.0/8). Nothing was stored.</source>
+        <translation>"%1"은(는) 주소도 네트워크도 아닙니다(예: 192.168.1.20 또는 10.0.0.0/8). 아무것도 저장되지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -7142,6 +7154,18 @@ Reason: %2</source>
     <message>
         <source>The picture &quot;%1&quot; is larger than %2 x %2 pixels.</source>
         <translation>그림 &quot;%1&quot;이(가) %2 x %2 픽셀보다 큽니다.</translation>
+    </message>
+    <message>
+        <source>%1 found nothing to act on.</source>
+        <translation>'%1'에 적용할 대상이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The animations are the default collection from now on.</source>
+        <translation>이제부터 이 애니메이션들이 기본 모음입니다.</translation>
+    </message>
+    <message>
+        <source>The patterns are the default collection from now on.</source>
+        <translation>이제부터 이 패턴들이 기본 모음입니다.</translation>
     </message>
 </context>
 <context>
