@@ -2705,7 +2705,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
     </message>
     <message>
         <source>&amp;Insert</source>
-        <translation>&amp;Einfügen</translation>
+        <translation>Ein&amp;setzen</translation>
     </message>
     <message>
         <source>&amp;Remove </source>
@@ -3451,7 +3451,7 @@ Neu zuweisen?</translation>
     </message>
     <message>
         <source>Preset Programmer</source>
-        <translation>Preset-Programmer</translation>
+        <translation>Preset-Programmierung</translation>
     </message>
     <message>
         <source>&amp;New</source>
@@ -3495,7 +3495,7 @@ Neu zuweisen?</translation>
     </message>
     <message>
         <source>Insert...</source>
-        <translation>Einfügen...</translation>
+        <translation>Einsetzen...</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -4207,7 +4207,7 @@ entfernen</translation>
     </message>
     <message>
         <source>&amp;Insert</source>
-        <translation>E&amp;infügen</translation>
+        <translation>Ein&amp;setzen</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -7272,7 +7272,7 @@ Grund: %2</translation>
     </message>
     <message>
         <source>&amp;Insert</source>
-        <translation>E&amp;infügen</translation>
+        <translation>Ein&amp;setzen</translation>
     </message>
     <message>
         <source>&amp;Delete Selection</source>

@@ -4243,7 +4243,7 @@ Cue</source>
     </message>
     <message>
         <source>&amp;Projectors</source>
-        <translation>프로젝터(&amp;P)</translation>
+        <translation>프로젝터 목록(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -4251,7 +4251,7 @@ Cue</source>
     </message>
     <message>
         <source>&amp;Projector</source>
-        <translation>프로젝터(&amp;P)</translation>
+        <translation>프로젝터(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Busses</source>
@@ -6222,7 +6222,7 @@ Presets: %1</source>
     </message>
     <message>
         <source>&quot;%1&quot; is neither an address nor a network (such as 192.168.1.20 or 10.0.0.0/8). Nothing was stored.</source>
-        <translation>"%1"은(는) 주소도 네트워크도 아닙니다(예: 192.168.1.20 또는 10.0.0.0/8). 아무것도 저장되지 않았습니다.</translation>
+        <translation>&quot;%1&quot;은(는) 주소도 네트워크도 아닙니다(예: 192.168.1.20 또는 10.0.0.0/8). 아무것도 저장되지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -7157,7 +7157,7 @@ Reason: %2</source>
     </message>
     <message>
         <source>%1 found nothing to act on.</source>
-        <translation>'%1'에 적용할 대상이 없습니다.</translation>
+        <translation>&apos;%1&apos;에 적용할 대상이 없습니다.</translation>
     </message>
     <message>
         <source>The animations are the default collection from now on.</source>
