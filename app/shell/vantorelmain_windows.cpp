@@ -479,10 +479,11 @@ void VantorelMain::handleMessage(QString message)
 
 void VantorelMain::goHelp(QString chapter)
 {
-    const QString folder = QDir::toNativeSeparators(
+    // Cleaned: the path is shown to the user when no browser opens it.
+    const QString folder = QDir::toNativeSeparators(QDir::cleanPath(
         m_environment.manualFolder.isEmpty()
             ? QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources/manual")
-            : m_environment.manualFolder);
+            : m_environment.manualFolder));
     // Only a language code may become part of the page's name.
     const QString stored = m_settings->value(QStringLiteral("language"), QString()).toString();
     const QString language = LanguageChoice::isLanguageCode(stored) ? stored : QString();

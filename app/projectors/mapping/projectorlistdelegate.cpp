@@ -267,16 +267,20 @@ void MappingHeaderWidget::setProjector(KX::Projector* projector)
     toolButtonScanning->setIcon(
         QIcon(QPixmap::fromImage(scanningIcon(projector ? projector->scannerSettings() : nullptr))));
     projectorWidget->setProjector(projector);
-    int row = 0;
-    if (projector && !projector->deviceName().empty()) {
-        // By the stored bytes: two names that are no UTF-8 may decode alike.
-        const QByteArray name = QByteArray::fromStdString(projector->deviceName());
+    // By the stored bytes: two names that are no UTF-8 may decode alike.
+    const QByteArray name = projector ? QByteArray::fromStdString(projector->deviceName()) : QByteArray();
+    const auto rowOf = [&] {
         for (int r = 1; r < comboBoxDevice->count(); ++r) {
-            if (comboBoxDevice->itemData(r, MappingDialog::DeviceNameRole).toByteArray() == name) {
-                row = r;
-                break;
-            }
+            if (comboBoxDevice->itemData(r, MappingDialog::DeviceNameRole).toByteArray() == name)
+                return r;
         }
+        return 0;
+    };
+    int row = name.isEmpty() ? 0 : rowOf();
+    // A new projector brings a virtual laser the list has not seen yet.
+    if (!name.isEmpty() && row == 0) {
+        m_dialog.updateDevicesList();
+        row = rowOf();
     }
     m_filling = true;
     comboBoxDevice->setCurrentIndex(row);

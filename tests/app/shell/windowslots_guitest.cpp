@@ -56,8 +56,10 @@ class WindowSlotsTest : public ShellFixture
         environment.windows.patchDialog = [this] { return make<VideoSurfaceWindow>("patch"); };
         environment.windows.mappingDialog = [this] { return make<VideoSurfaceWindow>("mapping"); };
         environment.windows.videoWindow = [this] { return make<VideoSurfaceWindow>("video"); };
-        // A manual where the package puts it, in the test's own folder.
-        environment.manualFolder = folder.filePath(QStringLiteral("Resources/manual"));
+        // A manual where the package puts it, in the test's own folder, named as the program
+        // names it: from its own folder up.
+        QDir().mkpath(folder.filePath(QStringLiteral("app")));
+        environment.manualFolder = folder.filePath(QStringLiteral("app/../Resources/manual"));
         QDir().mkpath(environment.manualFolder);
         QFile manual(environment.manualFolder + QStringLiteral("/manual.html"));
         if (manual.open(QIODevice::WriteOnly))
@@ -289,7 +291,7 @@ TEST_F(WindowSlotsTest, HelpOpensTheChapterAndAMissingManualGivesOneBox)
     EXPECT_TRUE(prompt.messages.empty());
 
     // Without the manual: one critical box naming the file and the reason, and nothing opened.
-    const QString page = environment.manualFolder + QStringLiteral("/manual.html");
+    const QString page = QDir::cleanPath(environment.manualFolder + QStringLiteral("/manual.html"));
     ASSERT_TRUE(QFile::remove(page));
     prompt.urls.clear();
     controller->goHelp(QStringLiteral("timeline"));
@@ -309,6 +311,10 @@ TEST_F(WindowSlotsTest, HelpWithoutABrowserNamesTheManualsFile)
     ASSERT_EQ(prompt.messages.size(), 1u);
     EXPECT_EQ(prompt.messages[0].title, QStringLiteral("Help"));
     EXPECT_TRUE(prompt.messages[0].text.contains(prompt.urls[0].toLocalFile())) << prompt.messages[0].text.toStdString();
+    // The path a user can type: no "up" steps in it.
+    EXPECT_TRUE(prompt.messages[0].text.contains(
+        QDir::toNativeSeparators(folder.filePath(QStringLiteral("Resources/manual/manual.html")))))
+        << prompt.messages[0].text.toStdString();
 
     // Where the desktop opens it, nothing more is said.
     prompt.desktopOpensUrls = true;

@@ -385,8 +385,15 @@ TEST_F(MappingWindow, EachNewProjectorPlaysOnAVirtualLaserOfItsOwnBesideTheOther
     std::vector<std::pair<double, double>> places;
     for (int i = 0; i < 4; ++i) {
         window->addProjector();
+        QCoreApplication::processEvents();
         auto* p = static_cast<KX::Projector*>(window->projectors()->child(window->projectors()->childCount() - 1));
         devices.push_back(p->deviceName());
+        // Its row shows the laser it was given, not "Not Connected".
+        auto* header = qobject_cast<Settings::MappingHeaderWidget*>(
+            window->form().projectorList->indexWidget(controller->model()->indexOfItem(p)));
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(header->deviceChooser()->currentData(Settings::MappingDialog::DeviceNameRole).toByteArray(),
+                  QByteArray::fromStdString(p->deviceName()));
         auto* preview = dynamic_cast<KX::PreviewProjector*>(p->previews()->child(0));
         ASSERT_NE(preview, nullptr);
         places.emplace_back(preview->position.x, preview->position.y);
