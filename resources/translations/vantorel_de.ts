@@ -7148,8 +7148,8 @@ Grund: %2</translation>
         <translation>Videoexport</translation>
     </message>
     <message>
-        <source>No projector shows a bus of this composition, so every frame of the movie would be black. Map a bus to a projector under Projector Mapping first, or export anyway?</source>
-        <translation>Kein Projektor zeigt einen Bus dieser Komposition, daher wäre jedes Bild des Films schwarz. Ordnen Sie zuerst unter Projektor-Zuordnung einen Bus einem Projektor zu, oder trotzdem exportieren?</translation>
+        <source>No projector shows a bus of this composition, so every frame of the movie would be black. Map a bus to a projector under Busses &amp; Projectors › Projector Setup first, or export anyway?</source>
+        <translation>Kein Projektor zeigt einen Bus dieser Komposition, daher wäre jedes Bild des Films schwarz. Ordnen Sie zuerst unter Busse &amp; Projektoren › Projektoraufbau einen Bus einem Projektor zu, oder trotzdem exportieren?</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; is larger than %2 x %2 pixels.</source>

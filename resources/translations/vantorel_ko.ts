@@ -7148,8 +7148,8 @@ Reason: %2</source>
         <translation>비디오 내보내기</translation>
     </message>
     <message>
-        <source>No projector shows a bus of this composition, so every frame of the movie would be black. Map a bus to a projector under Projector Mapping first, or export anyway?</source>
-        <translation>이 컴포지션의 버스를 보여 주는 프로젝터가 없으므로 영상의 모든 프레임이 검은색이 됩니다. 먼저 프로젝터 매핑에서 버스를 프로젝터에 매핑하시겠습니까, 아니면 그대로 내보내시겠습니까?</translation>
+        <source>No projector shows a bus of this composition, so every frame of the movie would be black. Map a bus to a projector under Busses &amp; Projectors › Projector Setup first, or export anyway?</source>
+        <translation>이 컴포지션의 버스를 보여 주는 프로젝터가 없으므로 영상의 모든 프레임이 검은색이 됩니다. 먼저 버스 &amp; 프로젝터 › 프로젝터 설정에서 버스를 프로젝터에 매핑하시겠습니까, 아니면 그대로 내보내시겠습니까?</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; is larger than %2 x %2 pixels.</source>

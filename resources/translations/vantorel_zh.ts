@@ -7148,8 +7148,8 @@ Reason: %2</source>
         <translation>视频导出</translation>
     </message>
     <message>
-        <source>No projector shows a bus of this composition, so every frame of the movie would be black. Map a bus to a projector under Projector Mapping first, or export anyway?</source>
-        <translation>没有投影仪显示此作品的任何总线，因此影片的每一帧都将是黑色的。请先在投影映射中将总线映射到投影仪，还是仍然导出？</translation>
+        <source>No projector shows a bus of this composition, so every frame of the movie would be black. Map a bus to a projector under Busses &amp; Projectors › Projector Setup first, or export anyway?</source>
+        <translation>没有投影仪显示此作品的任何总线，因此影片的每一帧都将是黑色的。请先在“总线 &amp; 投影仪 › 投影仪设置”中将总线映射到投影仪，还是仍然导出？</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; is larger than %2 x %2 pixels.</source>

@@ -191,8 +191,8 @@ void TimeLineEditor::exportVideo()
     if (!VideoExport::projectorShowsAct(act) &&
         m_services.prompt().question(this, tr("Video Export"),
                                      tr("No projector shows a bus of this composition, so every frame of the movie "
-                                        "would be black. Map a bus to a projector under Projector Mapping first, or "
-                                        "export anyway?"),
+                                        "would be black. Map a bus to a projector under Busses & Projectors › Projector Setup "
+                                        "first, or export anyway?"),
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     const QString path = VideoExport::askPath(m_services.prompt(), m_services.settings(), this, fileName(), act);
