@@ -80,27 +80,12 @@ KX::VectorObject* zigzag(double x0, double y0, int nodes)
     return object;
 }
 
-struct ShownEditor
+struct ShownEditor : FrameFixture
 {
-    EditorFixture f;
-    KX::Sequence* animation = nullptr;
-    AnimationEditor::AnimationEditor* w = nullptr;
-    KX::Frame* frame = nullptr;
     AnimationEditorView* view = nullptr;
 
-    explicit ShownEditor(std::vector<KX::VectorObject*> objects)
+    explicit ShownEditor(std::vector<KX::VectorObject*> objects) : FrameFixture(objects)
     {
-        animation = f.addAnimation(1, 0);
-        auto* layer = static_cast<KX::Layer*>(animation->layers()->child(0));
-        auto* first = static_cast<KX::Frame*>(animation->frames()->child(0));
-        for (KX::VectorObject* object : objects) {
-            first->appendChild(object);
-            object->setLayer(layer);
-        }
-        w = &f.open();
-        w->openSequence(f.model->indexOfItem(animation));
-        w->form().actionSnapToGrid->setChecked(false);
-        frame = w->currentFrame();
         view = w->findChild<AnimationEditorView*>();
         w->show();
         settle();

@@ -211,27 +211,9 @@ TEST(PathEditingTest, PainterPathOfNodesAndControlNodes)
 
 // --- In the editor ---------------------------------------------------------------------------
 
-struct PathFixture
+struct PathFixture : FrameFixture
 {
-    EditorFixture f;
-    KX::Sequence* animation = nullptr;
-    AnimationEditor::AnimationEditor* w = nullptr;
-    KX::Frame* frame = nullptr;
-
-    explicit PathFixture(std::vector<KX::VectorObject*> objects)
-    {
-        animation = f.addAnimation(1, 0);
-        auto* layer = static_cast<KX::Layer*>(animation->layers()->child(0));
-        auto* first = static_cast<KX::Frame*>(animation->frames()->child(0));
-        for (KX::VectorObject* object : objects) {
-            first->appendChild(object);
-            object->setLayer(layer);
-        }
-        w = &f.open();
-        w->openSequence(f.model->indexOfItem(animation));
-        w->form().actionSnapToGrid->setChecked(false);
-        frame = w->currentFrame();
-    }
+    explicit PathFixture(std::vector<KX::VectorObject*> objects) : FrameFixture(objects) {}
 
     QUndoStack* stack() const { return f.model->undoStack(0); }
     PathObject* overlay(unsigned row) const { return w->itemView()->pathObjects()[row]; }

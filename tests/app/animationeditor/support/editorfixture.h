@@ -14,6 +14,8 @@
 #include "app/shell/vantorelmain.h"
 #include "app/showtree/showfilemodel.h"
 #include "engine/model/container/blockfile.h"
+#include "engine/model/layer.h"
+#include "engine/model/layers.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/frames.h"
 #include "engine/geometry/frames/path.h"
@@ -198,6 +200,30 @@ struct EditorFixture
         }
         collection->appendChild(animation);
         return animation;
+    }
+};
+
+// An editor opened on a one-frame animation holding the given objects on its first layer, snap off.
+struct FrameFixture
+{
+    EditorFixture f;
+    KX::Sequence* animation = nullptr;
+    AnimationEditor::AnimationEditor* w = nullptr;
+    KX::Frame* frame = nullptr;
+
+    explicit FrameFixture(const std::vector<KX::VectorObject*>& objects)
+    {
+        animation = f.addAnimation(1, 0);
+        auto* layer = static_cast<KX::Layer*>(animation->layers()->child(0));
+        auto* first = static_cast<KX::Frame*>(animation->frames()->child(0));
+        for (KX::VectorObject* object : objects) {
+            first->appendChild(object);
+            object->setLayer(layer);
+        }
+        w = &f.open();
+        w->openSequence(f.model->indexOfItem(animation));
+        w->form().actionSnapToGrid->setChecked(false);
+        frame = w->currentFrame();
     }
 };
 
