@@ -66,15 +66,8 @@ int main(int argc, char** argv)
     }
     KXPreviewTest::Stage stage = KXPreviewTest::buildStage(8, 120.0);
     KXPreviewTest::addShowFigures(*stage.scene.frame);
-    // The stage as a document holds it: the show and the setup under one show file.
     KX::ShowFile root;
-    KX::ShowFileItem* setup = root.firstChildOfType(KX::TypeId::Projectors);
-    setup->clearChildren();
-    while (stage.scene.setup->childCount() > 0)
-        setup->appendChild(stage.scene.setup->takeChildAt(0));
-    root.firstChildOfType(KX::TypeId::Patterns)->appendChild(stage.scene.show.release());
-    for (KX::PreviewProjector* p : stage.previews)
-        p->target.y = 0.0;
+    KXPreviewTest::moveIntoShowFile(stage, root);
 
     BenchHost host;
     TimeLine::TimeLineScene scene(nullptr, nullptr);

@@ -8,6 +8,8 @@
 #include "engine/geometry/frames/path.h"
 #include "engine/geometry/frames/vectorobject.h"
 #include "engine/model/previewprojector.h"
+#include "engine/model/showfile.h"
+#include "engine/model/typeids.h"
 #include "tests/output/playback/support/playbackscene.h"
 
 #include <cmath>
@@ -82,6 +84,18 @@ inline Stage buildStage(int projectors, double spacing = 0.0)
         stage.previews.push_back(preview);
     }
     return stage;
+}
+
+// The stage as a document holds it: its setup and show move under `root`, beams level.
+inline void moveIntoShowFile(Stage& stage, KX::ShowFile& root)
+{
+    KX::ShowFileItem* setup = root.firstChildOfType(KX::TypeId::Projectors);
+    setup->clearChildren();
+    while (stage.scene.setup->childCount() > 0)
+        setup->appendChild(stage.scene.setup->takeChildAt(0));
+    root.firstChildOfType(KX::TypeId::Patterns)->appendChild(stage.scene.show.release());
+    for (KX::PreviewProjector* p : stage.previews)
+        p->target.y = 0.0;
 }
 
 }  // namespace KXPreviewTest

@@ -48,13 +48,7 @@ TEST(StagePicture, BusyStageLooksAsItDid)
     KXPreviewTest::Stage stage = KXPreviewTest::buildStage(8, 120.0);
     KXPreviewTest::addShowFigures(*stage.scene.frame);
     KX::ShowFile root;
-    KX::ShowFileItem* setup = root.firstChildOfType(KX::TypeId::Projectors);
-    setup->clearChildren();
-    while (stage.scene.setup->childCount() > 0)
-        setup->appendChild(stage.scene.setup->takeChildAt(0));
-    root.firstChildOfType(KX::TypeId::Patterns)->appendChild(stage.scene.show.release());
-    for (KX::PreviewProjector* p : stage.previews)
-        p->target.y = 0.0;
+    KXPreviewTest::moveIntoShowFile(stage, root);
 
     KXStageTest::FakeStageHost host;
     host.position = 1000000;
