@@ -234,7 +234,7 @@ void Path::setFromSegments(const std::vector<const Segment*>& segments, bool clo
     m_nodes.clear();
     for (const Segment* s : segments) {
         if (s)
-            appendSegmentNodes(m_nodes.edit(), 0, *s);
+            appendSegmentNodes(m_nodes, 0, *s);
     }
     if (close && m_nodes.size() >= 2) {
         m_nodes.pop_back();
@@ -270,7 +270,7 @@ void Path::readData(BlockFile& file)
     }
     while (file.nextBlock() != -1) {
         if (file.blockId() == kNodeListBlockId) {
-            readNodeList(file, m_nodes.edit());
+            readNodeList(file, m_nodes);
             if (file.blockVersion() <= 2)
                 convertBSplines();
         } else {

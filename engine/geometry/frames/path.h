@@ -2,7 +2,6 @@
 
 #include "engine/geometry/kernel/boundingbox.h"
 #include "engine/output/render/outputpoint.h"
-#include "engine/geometry/frames/sharednodelist.h"
 #include "engine/geometry/kernel/pathnodelist.h"
 #include "engine/geometry/kernel/vector.h"
 #include "engine/model/showfileitem.h"
@@ -60,8 +59,7 @@ public:
     void readData(BlockFile& file) override;
 
     // --- Nodes and flags ---
-    // Shared with copies of the path until either changes its nodes.
-    const PathNodeList& nodes() const { return m_nodes.list(); }
+    const PathNodeList& nodes() const { return m_nodes; }
     size_t nodeCount() const { return m_nodes.size(); }
     const PathNode& node(size_t i) const { return m_nodes[i]; }
     // Replaces the node list; nodesChanged.
@@ -165,7 +163,7 @@ private:
     std::unique_ptr<Path> withNodes(PathNodeList nodes, int32_t flags) const;
     void resetCaches();
 
-    SharedNodeList m_nodes;
+    PathNodeList m_nodes;
     int32_t m_flags = 0;
     std::unique_ptr<GradientFill> m_fill;
 

@@ -437,7 +437,7 @@ std::unique_ptr<Path> Path::withClosedOverlap(double length, double fraction) co
     if (!isClosed() || !(length3D() > 0.0))
         return std::unique_ptr<Path>(new Path(*this));
     std::unique_ptr<Path> p(new Path());
-    appendClosedOverlapNodes(length, fraction, p->m_nodes.edit());
+    appendClosedOverlapNodes(length, fraction, p->m_nodes);
     p->m_flags = 0;
     if (m_fill)
         p->m_fill.reset(new GradientFill(*m_fill));

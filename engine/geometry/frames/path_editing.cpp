@@ -649,7 +649,7 @@ std::unique_ptr<Path> Path::subPath(double from, double to) const
     if (!(from > 0.0) && !(to < 1.0))
         return openedCopy();
     std::unique_ptr<Path> work = emptyLike();
-    appendPartNodes(from, to, work->m_nodes.edit());
+    appendPartNodes(from, to, work->m_nodes);
     work->nodesChanged();
     return work;
 }

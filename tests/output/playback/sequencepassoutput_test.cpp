@@ -262,9 +262,9 @@ TEST(SequencePassOutput, FramesReadFromFilesComeOutAsTheyDid)
     EXPECT_GT(frames, 10);
 }
 
-// The preview's objects share their node lists with the animation's frame until the region's
-// geometry and factors change them there: the animation must not see those changes, whichever
-// of them the region applies, and a later pass shows the frame as it was.
+// The region's geometry and factors change the preview's copies in place: the animation must not
+// see those changes, whichever of them the region applies, and a later pass shows the frame as
+// it was (a copy that shared anything with its source would fail here).
 TEST(SequencePassOutput, ChangesOfThePreviewNeverReachTheAnimation)
 {
     KXPlaybackTest::registerPlaybackTypes();
