@@ -808,6 +808,27 @@ ShowFileItem* ShowFileItem::takeChildAt(unsigned index)
     return takeChild(child(index));
 }
 
+std::vector<ShowFileItem*> ShowFileItem::takeChildren()
+{
+    std::vector<ShowFileItem*> taken;
+    if (m_children.empty())
+        return taken;
+    WriteLocker lock(this);
+    beginRemoveChildren(0, static_cast<int>(m_children.size() - 1));
+    taken.swap(m_children);
+    renumberFrom(0);
+    childrenChanged();
+    bool propagated = false;
+    for (ShowFileItem* child : taken) {
+        child->detachedFromParent();
+        propagated = propagated || child->m_propagate;
+    }
+    endRemoveChildren();
+    if (propagated)
+        changed();
+    return taken;
+}
+
 void ShowFileItem::deleteChild(ShowFileItem* child)
 {
     delete takeChild(child);

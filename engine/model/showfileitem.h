@@ -116,6 +116,9 @@ public:
     // The caller owns the taken child; null when it is not a child of this item.
     ShowFileItem* takeChild(ShowFileItem* child);
     ShowFileItem* takeChildAt(unsigned index);
+    // Every child at once, in order, owned by the caller: one removal and at most one change,
+    // however many there are.
+    std::vector<ShowFileItem*> takeChildren();
     void deleteChild(ShowFileItem* child);
     void deleteChildAt(unsigned index);
     void deleteChildren(unsigned first, unsigned count);

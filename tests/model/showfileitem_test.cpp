@@ -133,6 +133,30 @@ const EditCase editCases[] = {
     {"take a child that does not propagate",
      [](ShowFileItem& r) { delete r.takeChildAt(2); },
      "beginRemove(Root,2,2) endRemove(Root)", "A,B"},
+    {"take every child at once: in order, detached, one removal",
+     [](ShowFileItem& r) {
+         std::vector<ShowFileItem*> taken = r.takeChildren();
+         ASSERT_EQ(taken.size(), 3u);
+         std::string names;
+         for (ShowFileItem* c : taken) {
+             names += c->pathName();
+             EXPECT_EQ(c->parent(), nullptr);
+             EXPECT_EQ(c->itemModel(), nullptr);
+             EXPECT_EQ(c->index(), 0u);
+             delete c;
+         }
+         EXPECT_EQ(names, "ABC");
+     },
+     "beginRemove(Root,0,2) endRemove(Root) changed(Root)", ""},
+    {"take every child when none propagates",
+     [](ShowFileItem& r) {
+         r.deleteChildren(0, 2);
+         for (ShowFileItem* c : r.takeChildren())
+             delete c;
+     },
+     "beginRemove(Root,0,1) endRemove(Root) changed(Root) beginRemove(Root,0,0) endRemove(Root)", ""},
+    {"take every child of an item without any",
+     [](ShowFileItem& r) { EXPECT_TRUE(r.child(0)->takeChildren().empty()); }, "", "A,B,C"},
     {"take an item that is no child", [](ShowFileItem& r) { EXPECT_EQ(r.takeChild(&r), nullptr); }, "", "A,B,C"},
     {"delete a run", [](ShowFileItem& r) { r.deleteChildren(0, 2); },
      "beginRemove(Root,0,1) endRemove(Root) changed(Root)", "C"},

@@ -204,12 +204,8 @@ void Frame::moveObjectsFrom(Frame& other)
         return;
     lockWrite();
     other.lockWrite();
-    // Taken from the back (each take constant time), appended in one insertion.
-    std::vector<ShowFileItem*> taken(other.childCount(), nullptr);
-    for (unsigned i = other.childCount(); i-- > 0;)
-        taken[i] = other.takeChildAt(i);
-    taken.erase(std::remove(taken.begin(), taken.end(), nullptr), taken.end());
-    appendChildren(taken);
+    // One removal from `other`, one insertion here.
+    appendChildren(other.takeChildren());
     other.unlockWrite();
     unlockWrite();
 }

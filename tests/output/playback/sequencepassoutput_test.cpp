@@ -9,6 +9,7 @@
 #include "engine/geometry/frames/sequence.h"
 #include "engine/geometry/frames/vectorobject.h"
 #include "engine/model/projectionregion.h"
+#include "engine/model/regiongeometry.h"
 #include "engine/output/projector/projector.h"
 #include "engine/output/render/outputpoint.h"
 #include "engine/output/render/rendercontext.h"
@@ -259,4 +260,69 @@ TEST(SequencePassOutput, FramesReadFromFilesComeOutAsTheyDid)
         }
     }
     EXPECT_GT(frames, 10);
+}
+
+// The region's geometry and factors change the preview's copies in place: the animation must not
+// see those changes, whichever of them the region applies, and a later pass shows the frame as
+// it was (a copy that shared anything with its source would fail here).
+TEST(SequencePassOutput, ChangesOfThePreviewNeverReachTheAnimation)
+{
+    KXPlaybackTest::registerPlaybackTypes();
+    struct Case
+    {
+        const char* what;
+        double intensity;
+        double accent;
+        bool geometry;
+    };
+    const Case cases[] = {
+        {"geometry of the region", 1.0, 1.0, true},
+        {"intensity of the region", 0.5, 1.0, false},
+        {"accent factor of the region", 1.0, 0.25, false},
+        {"all of them", 0.5, 0.25, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KX::Sequence animation;
+        animation.frames()->appendChild(namedFrame(drawingNames("Line", 50)).release());
+        const KX::Frame& due = *animation.frames()->frameAt(0);
+        const std::string original = described(due);
+
+        KX::Projector projector;
+        auto* region = new KX::ProjectionRegion;
+        region->setName("Main");
+        region->setPathIntensity(c.intensity);
+        region->setAccentIntensity(c.accent);
+        if (c.geometry) {
+            KX::RegionGeometry g;
+            g.sizeX = 0.5;
+            g.offsetY = 0.25;
+            g.rotation = 30.0;
+            region->setGeometry(g);
+        }
+        projector.mappings()->appendChild(region);
+        KX::FramePlayer player;
+        player.setSequence(&animation, {0});
+        player.setTargetName("Main");
+        player.start();
+        KX::RenderSettings settings;
+        settings.projector = &projector;
+        const int64_t time = 1000000;
+        std::string firstPreview;
+        for (int pass = 0; pass < 2; ++pass) {
+            KX::Frame preview;
+            KX::RenderContext context;
+            context.outputFrame = &preview;
+            KX::OutputPointList points;
+            player.renderFrame(&settings, context, &time, points);
+            EXPECT_EQ(described(due), original);
+            if (pass == 0)
+                firstPreview = described(preview);
+            else
+                EXPECT_EQ(described(preview), firstPreview);
+        }
+        player.stop();
+        if (c.geometry || c.intensity != 1.0)
+            EXPECT_NE(firstPreview, original);
+    }
 }
