@@ -8,12 +8,12 @@
 
 namespace KX {
 
-// Every child of the frame taken out, in order. Taken from the back, each take is constant time.
+// Every child of the frame taken out at once, in order.
 inline std::vector<std::unique_ptr<ShowFileItem>> takeAllChildren(ShowFileItem& frame)
 {
-    std::vector<std::unique_ptr<ShowFileItem>> taken(frame.childCount());
-    for (unsigned i = frame.childCount(); i-- > 0;)
-        taken[i].reset(frame.takeChildAt(i));
+    std::vector<std::unique_ptr<ShowFileItem>> taken;
+    for (ShowFileItem* child : frame.takeChildren())
+        taken.emplace_back(child);
     return taken;
 }
 
