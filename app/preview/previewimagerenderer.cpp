@@ -42,6 +42,11 @@ PreviewImageRenderer::~PreviewImageRenderer()
     surface.reset();
 }
 
+int PreviewImageRenderer::targetSamples() const
+{
+    return framebuffer ? framebuffer->format().samples() : 0;
+}
+
 void PreviewImageRenderer::setProjectors(KX::Projectors* document)
 {
     painter->setProjectors(document);

@@ -33,6 +33,9 @@ public:
     // False, with errorString() set, when no context or framebuffer of that size can be made;
     // render then returns null images. A painter whose checks fail gives transparent black images.
     bool init(const QSize& size);
+    // Samples asked for the image target at the next init (the driver may give fewer).
+    void setImageSamples(int samples) { imageSamples = samples; }
+    int targetSamples() const;
     // The stage at the position with the icons drawn and the haze advanced by the elapsed time.
     QImage render(KX::Act* act, int64_t position, int64_t elapsed);
 

@@ -158,6 +158,35 @@ TEST_F(PreviewRendererTest, LineBeamAccentAndGlow)
     EXPECT_LT(brightness(image, kWidth / 2 - 30, accentRow), 8);
 }
 
+// The image target stays single-sampled: everything with edges is drawn into the painter's own
+// target, so a multisampled image target (16 asked, as many as the driver gives) shows the
+// same picture at the cost of a resolve per frame.
+TEST_F(PreviewRendererTest, AMultisampledImageTargetShowsTheSamePicture)
+{
+    START_OR_SKIP();
+    lineAndAccent();
+    const QImage single = render();
+    PreviewImageRenderer multi;
+    multi.setProjectors(stage.scene.setup.get());
+    multi.setImageSamples(16);
+    ASSERT_TRUE(multi.init(QSize(kWidth, kHeight))) << multi.errorString().toStdString();
+    const QImage sampled = multi.render(stage.scene.act, 1000000, 0);
+    save(sampled, "line-beam-accent-multisampled");
+    ASSERT_EQ(sampled.size(), single.size());
+    int differing = 0, largest = 0;
+    for (int y = 0; y < single.height(); ++y)
+        for (int x = 0; x < single.width(); ++x) {
+            const QRgb a = single.pixel(x, y), b = sampled.pixel(x, y);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            differing += d > 0;
+            largest = std::max(largest, d);
+        }
+    std::printf("image target: %d samples given for 16 asked; %d of %d pixels differ, by at most %d\n",
+                multi.targetSamples(), differing, single.width() * single.height(), largest);
+    EXPECT_EQ(differing, 0);
+}
+
 // Two separate lines: the sheets on both sides of the blank join between them are lit, each in
 // its own colour, while the join itself adds no light.
 TEST_F(PreviewRendererTest, SheetsOnBothSidesOfABlankJoin)
