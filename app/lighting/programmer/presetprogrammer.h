@@ -184,6 +184,14 @@ class PresetProgrammer : public QMainWindow,
     // Which list of the window has the keyboard focus (the fader area counts as none of them).
     QAbstractItemView* focusedList() const;
     bool faderAreaHasFocus() const;
+    // Enables each edit command, Clear, Group, New Preset and Reset only when it would change
+    // something: for the list with the focus, the selections, the clipboard and the programmer.
+    void updateCommandStates();
+    bool canPaste(QAbstractItemView* view) const;
+    bool canGroup() const;
+    bool canNewPreset() const;
+    // The programmer or the recalled cue state holds values.
+    bool holdsValues() const;
 
     VantorelMain& m_shell;
     ShowFileModel* m_model;
