@@ -3709,6 +3709,14 @@ entfernen</translation>
         <source>BLIND: the faders do not reach the output. Press Live to send them.</source>
         <translation>BLIND: Die Fader erreichen die Ausgabe nicht. Drücken Sie Live, um sie zu senden.</translation>
     </message>
+    <message>
+        <source>The programmer&apos;s values are cleared.</source>
+        <translation>Die Werte des Programmers sind gelöscht.</translation>
+    </message>
+    <message>
+        <source>Reset: the programmer&apos;s values, the output held for the fixtures and the selections are cleared.</source>
+        <translation>Zurückgesetzt: Die Werte des Programmers, die für die Geräte gehaltene Ausgabe und die Auswahl sind gelöscht.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewImageRenderer</name>

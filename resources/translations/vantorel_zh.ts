@@ -3709,6 +3709,14 @@ Cue</source>
         <source>BLIND: the faders do not reach the output. Press Live to send them.</source>
         <translation>盲操作：推子不会影响输出。按 Live 发送。</translation>
     </message>
+    <message>
+        <source>The programmer&apos;s values are cleared.</source>
+        <translation>编程器的值已清除。</translation>
+    </message>
+    <message>
+        <source>Reset: the programmer&apos;s values, the output held for the fixtures and the selections are cleared.</source>
+        <translation>已重置：编程器的值、为灯具保持的输出和选择均已清除。</translation>
+    </message>
 </context>
 <context>
     <name>PreviewImageRenderer</name>

@@ -9,7 +9,7 @@
 #include "app/lighting/programmer/presetfixturedelegate.h"
 #include "app/projectors/widgets/multislider.h"
 #include "app/shell/vantorelmain.h"
-#include "app/showtree/showfiledroprules.h"
+#include "app/showtree/showfileitemmimedata.h"
 #include "app/showtree/showfilemodel.h"
 #include "app/timeline/panels/waveformcombo.h"
 #include "engine/lighting/cuelist.h"
@@ -182,11 +182,21 @@ PresetProgrammer::PresetProgrammer(VantorelMain& shell, QWidget* parent)
     // What the commands can do follows the focus, the selections, the clipboard, the setup and
     // the output the fixture manager holds.
     connect(qApp, &QApplication::focusChanged, this, &PresetProgrammer::updateCommandStates);
-    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &PresetProgrammer::updateCommandStates);
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+        readClipboard();
+        updateCommandStates();
+    });
+    readClipboard();
     for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(listViewPresets),
                                     static_cast<QAbstractItemView*>(listViewCueList)})
+    {
         connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 &PresetProgrammer::updateCommandStates);
+        connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                &PresetProgrammer::updateCommandStates);
+    }
+    connect(comboBoxCueList, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &PresetProgrammer::updateCommandStates);
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &PresetProgrammer::updateCommandStates);
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &PresetProgrammer::updateCommandStates);
     connect(m_model, &QAbstractItemModel::modelReset, this, &PresetProgrammer::updateCommandStates);
@@ -431,13 +441,35 @@ bool PresetProgrammer::holdsValues() const
     return !programmerPreset.isEmpty() || !recalledPreset.isEmpty();
 }
 
+void PresetProgrammer::readClipboard()
+{
+    clipboardItems.clear();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    const QLatin1String format(ShowFileItemMimeData::ItemsFormat);
+    if (!data || !data->hasFormat(format))
+        return;
+    for (KX::ShowFileItem* item : ShowFileModel::readItemsFromBytes(data->data(format), nullptr)) {
+        clipboardItems.emplace_back(item->typeId(), item->name());
+        delete item;
+    }
+}
+
 bool PresetProgrammer::canPaste(QAbstractItemView* view) const
 {
-    const QModelIndex root = view->rootIndex();
-    const QMimeData* data = QApplication::clipboard()->mimeData();
-    KX::ShowFileItem* target = m_model->itemFromIndexOrNull(root);
-    return root.isValid() && data && target && m_model->undoStack(m_model->undoStackIndexFor(target)) &&
-           ShowFileDropRules::accepts(data, target);
+    KX::ShowFileItem* target = m_model->itemFromIndexOrNull(view->rootIndex());
+    if (!target || !m_model->undoStack(m_model->undoStackIndexFor(target)))
+        return false;
+    // What a paste here would insert: items the folder takes, or fixtures of the setup, which the
+    // groups folder makes a group of.
+    const KX::ShowFileItem* fixtures = setupFolder(T::Fixtures);
+    for (const auto& item : clipboardItems) {
+        if (target->acceptsChild(item.first))
+            return true;
+        if (target->typeId() == int(T::FixtureGroups) && item.first == int(T::Fixture) && fixtures &&
+            fixtures->findChild(item.second))
+            return true;
+    }
+    return false;
 }
 
 bool PresetProgrammer::canGroup() const
@@ -495,6 +527,11 @@ void PresetProgrammer::updateCommandStates()
     pushButtonNewPreset->setEnabled(canNewPreset());
     const QItemSelectionModel* presets = listViewPresets->selectionModel();
     KX::FixtureManager* manager = m_shell.fixtureManager();
+    const QModelIndex lists = comboBoxCueList->rootModelIndex();
+    const int list = comboBoxCueList->currentIndex();
+    toolButtonRemoveCueList->setEnabled(lists.isValid() && list >= 0 && list < m_model->rowCount(lists));
+    pushButtonAddStep->setEnabled(cueList() != nullptr);
+    pushButtonRemoveCue->setEnabled(currentCue() != nullptr);
     pushButtonReset->setEnabled(holdsValues() || fixtureSelection->hasSelection() || (presets && presets->hasSelection()) ||
                                 (manager && (!manager->outputPreset().isEmpty() || !manager->highlightedFixtures().empty())));
 }

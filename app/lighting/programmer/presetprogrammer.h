@@ -188,6 +188,9 @@ class PresetProgrammer : public QMainWindow,
     // something: for the list with the focus, the selections, the clipboard and the programmer.
     void updateCommandStates();
     bool canPaste(QAbstractItemView* view) const;
+    // The type and name of each item on the clipboard, read once per change of the clipboard.
+    void readClipboard();
+    std::vector<std::pair<int, std::string>> clipboardItems;
     bool canGroup() const;
     bool canNewPreset() const;
     // The programmer or the recalled cue state holds values.
