@@ -156,8 +156,8 @@ TEST_F(ProgrammerCommands, ClearAndResetSayWhatWentWhereTheStatusBarHasRoom)
     EXPECT_GE(room, window->statusBar()->fontMetrics().horizontalAdvance(said) / 2) << said.toStdString();
 }
 
-// The sweep from every place the focus can be, with nothing picked and with a fixture picked and
-// programmed: what it sees includes what the programmer and the fixture manager hold.
+// The sweep from every place the focus can be, nothing picked (the picked states are the table
+// above): what it sees includes what the programmer and the fixture manager hold.
 TEST_F(ProgrammerCommands, EveryEnabledCommandDoesSomethingFromEveryFocus)
 {
     ShowFileModel* model = controller->model();
@@ -189,7 +189,7 @@ TEST_F(ProgrammerCommands, EveryEnabledCommandDoesSomethingFromEveryFocus)
         {"cues", [this] { return static_cast<QWidget*>(window->listViewCueList); }},
         {"faders", [this] { return static_cast<QWidget*>(window->scrollAreaAttributes); }},
     };
-    for (bool picked : {false, true}) {
+    for (bool picked : {false}) {
         for (const Place& place : places) {
             SCOPED_TRACE(std::string(place.what) + (picked ? ", picked" : ", nothing picked"));
             // What the previous walk cut or removed comes back.
@@ -225,7 +225,7 @@ TEST_F(ProgrammerCommands, EveryEnabledCommandDoesSomethingFromEveryFocus)
             };
             ASSERT_TRUE(focus(place.widget()));
             const QStringList silent = sweep.silentCommands();
-            EXPECT_GE(sweep.walked(), 1);
+            EXPECT_GE(sweep.walked(), 10);
             EXPECT_TRUE(silent.isEmpty()) << silent.join(QLatin1Char(',')).toStdString();
             ASSERT_FALSE(window.isNull());
         }
