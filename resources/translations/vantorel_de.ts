@@ -3714,8 +3714,8 @@ entfernen</translation>
         <translation>Die Werte des Programmers sind gelöscht.</translation>
     </message>
     <message>
-        <source>Reset: the programmer&apos;s values, the output held for the fixtures and the selections are cleared.</source>
-        <translation>Zurückgesetzt: Die Werte des Programmers, die für die Geräte gehaltene Ausgabe und die Auswahl sind gelöscht.</translation>
+        <source>Programmer reset: values, held output and selections cleared.</source>
+        <translation>Programmer zurückgesetzt: Werte, gehaltene Ausgabe und Auswahl gelöscht.</translation>
     </message>
 </context>
 <context>

@@ -3714,8 +3714,8 @@ Cue</source>
         <translation>프로그래머의 값이 지워졌습니다.</translation>
     </message>
     <message>
-        <source>Reset: the programmer&apos;s values, the output held for the fixtures and the selections are cleared.</source>
-        <translation>재설정: 프로그래머의 값, 조명기에 유지된 출력과 선택이 지워졌습니다.</translation>
+        <source>Programmer reset: values, held output and selections cleared.</source>
+        <translation>프로그래머 재설정: 값, 유지된 출력과 선택이 지워졌습니다.</translation>
     </message>
 </context>
 <context>

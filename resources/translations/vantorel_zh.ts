@@ -3714,8 +3714,8 @@ Cue</source>
         <translation>编程器的值已清除。</translation>
     </message>
     <message>
-        <source>Reset: the programmer&apos;s values, the output held for the fixtures and the selections are cleared.</source>
-        <translation>已重置：编程器的值、为灯具保持的输出和选择均已清除。</translation>
+        <source>Programmer reset: values, held output and selections cleared.</source>
+        <translation>编程器已重置：值、保持的输出和选择已清除。</translation>
     </message>
 </context>
 <context>

@@ -217,8 +217,7 @@ void PresetProgrammer::reset()
     if (QItemSelectionModel* presets = listViewPresets->selectionModel())
         presets->clearSelection();
     // Part of what goes is held by the fixture manager and not shown here.
-    statusBar()->showMessage(tr("Reset: the programmer's values, the output held for the fixtures and the "
-                                "selections are cleared."),
+    statusBar()->showMessage(tr("Programmer reset: values, held output and selections cleared."),
                              MessageTimeoutMs);
     updateCommandStates();
 }

@@ -153,7 +153,7 @@ TEST_F(ProgrammerCommands, ClearAndResetSayWhatWentWhereTheStatusBarHasRoom)
     ASSERT_NE(state, nullptr);
     QCoreApplication::processEvents();
     const int room = window->statusBar()->width() - state->width();
-    EXPECT_GE(room, window->statusBar()->fontMetrics().horizontalAdvance(said) / 2) << said.toStdString();
+    EXPECT_GE(room, window->statusBar()->fontMetrics().horizontalAdvance(said)) << said.toStdString();
 }
 
 // The sweep from every place the focus can be, nothing picked (the picked states are the table
