@@ -3709,6 +3709,14 @@ entfernen</translation>
         <source>BLIND: the faders do not reach the output. Press Live to send them.</source>
         <translation>BLIND: Die Fader erreichen die Ausgabe nicht. Drücken Sie Live, um sie zu senden.</translation>
     </message>
+    <message>
+        <source>The programmer&apos;s values are cleared.</source>
+        <translation>Die Werte des Programmers sind gelöscht.</translation>
+    </message>
+    <message>
+        <source>Programmer reset: values, held output and selections cleared.</source>
+        <translation>Programmer zurückgesetzt: Werte, gehaltene Ausgabe und Auswahl gelöscht.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewImageRenderer</name>

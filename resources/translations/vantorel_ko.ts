@@ -3709,6 +3709,14 @@ Cue</source>
         <source>BLIND: the faders do not reach the output. Press Live to send them.</source>
         <translation>블라인드: 페이더가 출력에 닿지 않습니다. 보내려면 Live를 누르십시오.</translation>
     </message>
+    <message>
+        <source>The programmer&apos;s values are cleared.</source>
+        <translation>프로그래머의 값이 지워졌습니다.</translation>
+    </message>
+    <message>
+        <source>Programmer reset: values, held output and selections cleared.</source>
+        <translation>프로그래머 재설정: 값, 유지된 출력과 선택이 지워졌습니다.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewImageRenderer</name>

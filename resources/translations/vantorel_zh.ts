@@ -3709,6 +3709,14 @@ Cue</source>
         <source>BLIND: the faders do not reach the output. Press Live to send them.</source>
         <translation>盲操作：推子不会影响输出。按 Live 发送。</translation>
     </message>
+    <message>
+        <source>The programmer&apos;s values are cleared.</source>
+        <translation>编程器的值已清除。</translation>
+    </message>
+    <message>
+        <source>Programmer reset: values, held output and selections cleared.</source>
+        <translation>编程器已重置：值、保持的输出和选择已清除。</translation>
+    </message>
 </context>
 <context>
     <name>PreviewImageRenderer</name>

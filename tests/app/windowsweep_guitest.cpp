@@ -80,7 +80,7 @@ TEST_P(WindowSweep, EveryCommandDoesSomethingAndEveryMenuReadsClearly)
 INSTANTIATE_TEST_SUITE_P(
     Windows, WindowSweep,
     ::testing::Combine(::testing::Values("en", "de", "ko", "zh"),
-                       ::testing::Values("timeline", "mapping", "patch", "fixtureeditor", "applicationsettings", "timecodesettings",
+                       ::testing::Values("timeline", "mapping", "programmer", "patch", "fixtureeditor", "applicationsettings", "timecodesettings",
                                          "artnetsettings")));
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "app/lighting/programmer/presetfixturedelegate.h"
 #include "app/projectors/widgets/multislider.h"
 #include "app/shell/vantorelmain.h"
+#include "app/showtree/showfileitemmimedata.h"
 #include "app/showtree/showfilemodel.h"
 #include "app/timeline/panels/waveformcombo.h"
 #include "engine/lighting/cuelist.h"
@@ -20,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -123,7 +125,8 @@ PresetProgrammer::PresetProgrammer(VantorelMain& shell, QWidget* parent)
     connect(buttonLive, &QAbstractButton::toggled, this, &PresetProgrammer::updateProgrammerOutput);
     outputStateLabel = new QLabel(this);
     outputStateLabel->setObjectName(QStringLiteral("labelOutputState"));
-    statusBar()->addPermanentWidget(outputStateLabel, 1);
+    // Its own width only: the bar's left part keeps room for what the commands report.
+    statusBar()->addPermanentWidget(outputStateLabel);
     showOutputState();
     connect(checkBoxStoreAll, &QAbstractButton::toggled, this, &PresetProgrammer::storeAllToggled);
     connect(pushButtonStorePreset, &QAbstractButton::clicked, this, &PresetProgrammer::storePreset);
@@ -176,6 +179,31 @@ PresetProgrammer::PresetProgrammer(VantorelMain& shell, QWidget* parent)
     listViewCueList->setItemDelegate(new CueListDelegate(listViewCueList));
     TimeLine::fillWaveformComboBox(comboBoxPath);
 
+    // What the commands can do follows the focus, the selections, the clipboard, the setup and
+    // the output the fixture manager holds.
+    connect(qApp, &QApplication::focusChanged, this, &PresetProgrammer::updateCommandStates);
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+        readClipboard();
+        updateCommandStates();
+    });
+    readClipboard();
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(listViewPresets),
+                                    static_cast<QAbstractItemView*>(listViewCueList)})
+    {
+        connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &PresetProgrammer::updateCommandStates);
+        connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                &PresetProgrammer::updateCommandStates);
+    }
+    connect(comboBoxCueList, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &PresetProgrammer::updateCommandStates);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &PresetProgrammer::updateCommandStates);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &PresetProgrammer::updateCommandStates);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &PresetProgrammer::updateCommandStates);
+    connect(checkBoxStoreAll, &QCheckBox::stateChanged, this, &PresetProgrammer::updateCommandStates);
+    if (KX::FixtureManager* manager = m_shell.fixtureManager())
+        connect(manager, &KX::FixtureManager::universeUpdate, this, &PresetProgrammer::updateCommandStates);
+
     // 8. Faders for the (empty) selection, the first cue list, the stored window layout.
     updateAttributes();
     comboBoxCueList->setCurrentIndex(0);
@@ -186,6 +214,7 @@ PresetProgrammer::PresetProgrammer(VantorelMain& shell, QWidget* parent)
     const QVariant state = settings.value(QString::fromLatin1(WindowStateKey));
     if (state.isValid())
         restoreState(state.toByteArray(), WindowStateVersion);
+    updateCommandStates();
 }
 
 PresetProgrammer::~PresetProgrammer()
@@ -201,6 +230,13 @@ PresetProgrammer::~PresetProgrammer()
     // The child widgets go after this part of the window; what they signal on the way must not
     // reach it.
     m_model->disconnect(this);
+    QObject::disconnect(qApp, nullptr, this, nullptr);
+    QApplication::clipboard()->disconnect(this);
+    listViewPresets->selectionModel()->disconnect(this);
+    listViewCueList->selectionModel()->disconnect(this);
+    checkBoxStoreAll->disconnect(this);
+    if (KX::FixtureManager* manager = m_shell.fixtureManager())
+        manager->disconnect(this);
     fixtureSelection->disconnect(this);
     comboBoxCueList->disconnect(this);
     deleteFaders();
@@ -398,6 +434,106 @@ bool PresetProgrammer::faderAreaHasFocus() const
     // A fader's own widgets hold the focus inside the area.
     const QWidget* focus = QApplication::focusWidget();
     return focus && (focus == scrollAreaAttributes || scrollAreaAttributes->isAncestorOf(focus));
+}
+
+bool PresetProgrammer::holdsValues() const
+{
+    return !programmerPreset.isEmpty() || !recalledPreset.isEmpty();
+}
+
+void PresetProgrammer::readClipboard()
+{
+    clipboardItems.clear();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    const QLatin1String format(ShowFileItemMimeData::ItemsFormat);
+    if (!data || !data->hasFormat(format))
+        return;
+    for (KX::ShowFileItem* item : ShowFileModel::readItemsFromBytes(data->data(format), nullptr)) {
+        clipboardItems.emplace_back(item->typeId(), item->name());
+        delete item;
+    }
+}
+
+bool PresetProgrammer::canPaste(QAbstractItemView* view) const
+{
+    KX::ShowFileItem* target = m_model->itemFromIndexOrNull(view->rootIndex());
+    if (!target || !m_model->undoStack(m_model->undoStackIndexFor(target)))
+        return false;
+    // What a paste here would insert: items the folder takes, or fixtures of the setup, which the
+    // groups folder makes a group of.
+    const KX::ShowFileItem* fixtures = setupFolder(T::Fixtures);
+    for (const auto& item : clipboardItems) {
+        if (target->acceptsChild(item.first))
+            return true;
+        if (target->typeId() == int(T::FixtureGroups) && item.first == int(T::Fixture) && fixtures &&
+            fixtures->findChild(item.second))
+            return true;
+    }
+    return false;
+}
+
+bool PresetProgrammer::canGroup() const
+{
+    KX::ShowFileItem* folder = m_model->itemFromIndexOrNull(listViewGroups->rootIndex());
+    if (!folder || folder->typeId() != int(T::FixtureGroups))
+        return false;
+    std::vector<KX::ShowFileItem*> fixtures, groups;
+    selectedFixturesAndGroups(fixtures, groups);
+    return !fixtures.empty();
+}
+
+bool PresetProgrammer::canNewPreset() const
+{
+    KX::ShowFileItem* folder = m_model->itemFromIndexOrNull(listViewPresets->rootIndex());
+    return folder && folder->typeId() == int(T::Presets) && !programmerPreset.isEmpty();
+}
+
+void PresetProgrammer::updateCommandStates()
+{
+    QAbstractItemView* view = focusedList();
+    const bool inFaders = !view && faderAreaHasFocus();
+    QItemSelectionModel* selection = view ? view->selectionModel() : nullptr;
+    const bool selected = selection && !selection->selectedIndexes().isEmpty();
+    const QModelIndex root = view ? view->rootIndex() : QModelIndex();
+    const int rows = root.isValid() ? m_model->rowCount(root) : 0;
+    // Select All changes nothing once every row of the list is selected.
+    int selectedRows = 0;
+    if (selection && root.isValid())
+        for (const QModelIndex& index : selection->selectedIndexes())
+            if (index.column() == 0 && index.parent() == root)
+                ++selectedRows;
+
+    actionCut->setEnabled(selected && lightingStack());
+    actionCopy->setEnabled(selected);
+    actionPaste->setEnabled(view && canPaste(view));
+    actionRemove->setEnabled(selected || (inFaders && holdsValues()));
+    bool insert = false;
+    if (view == listViewFixtures)
+        insert = true;
+    else if (view == listViewGroups)
+        insert = canGroup();
+    else if (view == listViewPresets)
+        insert = canNewPreset();
+    else if (view == listViewCueList)
+        insert = cueList() != nullptr;
+    actionInsert->setEnabled(insert);
+    actionSelect_All->setEnabled((view && selection && selectedRows < rows) ||
+                                 (inFaders && !faders.empty() && checkBoxStoreAll->checkState() != Qt::Checked));
+    actionInvert_Selection->setEnabled(view && selection && rows > 0);
+
+    actionClear->setEnabled(holdsValues());
+    pushButtonClear->setEnabled(holdsValues());
+    buttonGroupFixtures->setEnabled(canGroup());
+    pushButtonNewPreset->setEnabled(canNewPreset());
+    const QItemSelectionModel* presets = listViewPresets->selectionModel();
+    KX::FixtureManager* manager = m_shell.fixtureManager();
+    const QModelIndex lists = comboBoxCueList->rootModelIndex();
+    const int list = comboBoxCueList->currentIndex();
+    toolButtonRemoveCueList->setEnabled(lists.isValid() && list >= 0 && list < m_model->rowCount(lists));
+    pushButtonAddStep->setEnabled(cueList() != nullptr);
+    pushButtonRemoveCue->setEnabled(currentCue() != nullptr);
+    pushButtonReset->setEnabled(holdsValues() || fixtureSelection->hasSelection() || (presets && presets->hasSelection()) ||
+                                (manager && (!manager->outputPreset().isEmpty() || !manager->highlightedFixtures().empty())));
 }
 
 void PresetProgrammer::editCut()

@@ -184,6 +184,17 @@ class PresetProgrammer : public QMainWindow,
     // Which list of the window has the keyboard focus (the fader area counts as none of them).
     QAbstractItemView* focusedList() const;
     bool faderAreaHasFocus() const;
+    // Enables each edit command, Clear, Group, New Preset and Reset only when it would change
+    // something: for the list with the focus, the selections, the clipboard and the programmer.
+    void updateCommandStates();
+    bool canPaste(QAbstractItemView* view) const;
+    // The type and name of each item on the clipboard, read once per change of the clipboard.
+    void readClipboard();
+    std::vector<std::pair<int, std::string>> clipboardItems;
+    bool canGroup() const;
+    bool canNewPreset() const;
+    // The programmer or the recalled cue state holds values.
+    bool holdsValues() const;
 
     VantorelMain& m_shell;
     ShowFileModel* m_model;

@@ -23,10 +23,17 @@
 #include <QLayout>
 #include <QListView>
 #include <QScrollArea>
+#include <QStatusBar>
 
 #include <cmath>
 
 namespace T = KX::TypeId;
+
+namespace {
+
+constexpr int MessageTimeoutMs = 6000;
+
+} // namespace
 
 // --- Selection ----------------------------------------------------------------------------------
 
@@ -75,6 +82,7 @@ void PresetProgrammer::updateProgrammerOutput()
         outputPreset.clear();
     }
     showOutputState();
+    updateCommandStates();
 }
 
 void PresetProgrammer::showOutputState()
@@ -126,6 +134,8 @@ void PresetProgrammer::clearPreset()
     listViewFixtures->viewport()->update();
     updateAttributes();
     updateProgrammerOutput();
+    // The bold names going plain is easy to miss.
+    statusBar()->showMessage(tr("The programmer's values are cleared."), MessageTimeoutMs);
 }
 
 void PresetProgrammer::storeAllToggled(bool on)
@@ -206,6 +216,10 @@ void PresetProgrammer::reset()
     fixtureSelection->clearSelection();
     if (QItemSelectionModel* presets = listViewPresets->selectionModel())
         presets->clearSelection();
+    // Part of what goes is held by the fixture manager and not shown here.
+    statusBar()->showMessage(tr("Programmer reset: values, held output and selections cleared."),
+                             MessageTimeoutMs);
+    updateCommandStates();
 }
 
 // --- Fader binding ------------------------------------------------------------------------------
@@ -260,6 +274,7 @@ void PresetProgrammer::updateAttributes()
         checkBoxStoreAll->setEnabled(false);
         if (manager)
             manager->setHighlightedFixtures({});
+        updateCommandStates();
         return;
     }
     checkBoxStoreAll->setEnabled(true);
@@ -326,6 +341,7 @@ void PresetProgrammer::updateAttributes()
     updating = true;
     checkBoxStoreAll->setChecked(!states.empty() && unchecked < states.size());
     updating = false;
+    updateCommandStates();
 }
 
 void PresetProgrammer::followStoreAll(QAbstractButton* storeKey)
