@@ -156,16 +156,18 @@ TEST_F(ProgrammerCommands, ClearAndResetSayWhatWentWhereTheStatusBarHasRoom)
     EXPECT_GE(room, window->statusBar()->fontMetrics().horizontalAdvance(said)) << said.toStdString();
 }
 
-// The sweep from every place the focus can be, nothing picked (the picked states are the table
-// above): what it sees includes what the programmer and the fixture manager hold.
+// The sweep from every place the focus can be, with nothing picked and with a fixture picked and
+// programmed: what it sees includes what the programmer and the fixture manager hold.
 TEST_F(ProgrammerCommands, EveryEnabledCommandDoesSomethingFromEveryFocus)
 {
     ShowFileModel* model = controller->model();
     int changes = 0;
-    QObject::connect(model, &QAbstractItemModel::rowsInserted, model, [&changes] { ++changes; });
-    QObject::connect(model, &QAbstractItemModel::rowsRemoved, model, [&changes] { ++changes; });
-    QObject::connect(model, &QAbstractItemModel::dataChanged, model, [&changes] { ++changes; });
-    QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, model, [&changes] { ++changes; });
+    // The counters go with the test body: the shell still renames items while it shuts down.
+    QObject counting;
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, &counting, [&changes] { ++changes; });
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, &counting, [&changes] { ++changes; });
+    QObject::connect(model, &QAbstractItemModel::dataChanged, &counting, [&changes] { ++changes; });
+    QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, &counting, [&changes] { ++changes; });
     auto observe = [&] {
         KX::FixtureManager* manager = controller->fixtureManager();
         std::string f = std::to_string(changes) + '/' + std::to_string(prompt.shown.size()) + '/' +
@@ -189,7 +191,7 @@ TEST_F(ProgrammerCommands, EveryEnabledCommandDoesSomethingFromEveryFocus)
         {"cues", [this] { return static_cast<QWidget*>(window->listViewCueList); }},
         {"faders", [this] { return static_cast<QWidget*>(window->scrollAreaAttributes); }},
     };
-    for (bool picked : {false}) {
+    for (bool picked : {false, true}) {
         for (const Place& place : places) {
             SCOPED_TRACE(std::string(place.what) + (picked ? ", picked" : ", nothing picked"));
             // What the previous walk cut or removed comes back.
