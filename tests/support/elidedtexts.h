@@ -5,6 +5,7 @@
 // measured with the widget's font against the room the widget's style gives it. Header only.
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QSpinBox>
@@ -187,6 +188,19 @@ inline QStringList elidedTexts(QWidget* window)
                        .arg(needed)
                        .arg(room)
                        .arg(box->objectName());
+    }
+    // Side titles read upright: their text runs along the label's height.
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(window) || qstrcmp(label->metaObject()->className(), "VertLabel") != 0)
+            continue;
+        const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text());
+        const int room = label->contentsRect().height();
+        if (needed > room)
+            cut << QStringLiteral("side title '%1' (needs %2 px, has %3 px) in %4")
+                       .arg(label->text())
+                       .arg(needed)
+                       .arg(room)
+                       .arg(label->objectName());
     }
     return cut;
 }

@@ -386,8 +386,9 @@ void AnimationEditorView::drawLabels(QPainter* painter, const QRectF& r)
     painter->setFont(font);
     painter->setPen(Qt::white);
     painter->scale(80, -80);
-    painter->drawText(QRectF((r.x() + 200) * 0.0125, (r.y() - 2000) * 0.0125, 125, 25), Qt::AlignLeft,
-                      viewDirectionName(m_host ? m_host->viewDirection() : 0));
+    // Unclipped: Korean and Chinese glyphs stand taller than the box.
+    painter->drawText(QRectF((r.x() + 200) * 0.0125, (r.y() - 2000) * 0.0125, 125, 25),
+                      Qt::AlignLeft | Qt::TextDontClip, viewDirectionName(m_host ? m_host->viewDirection() : 0));
     font.setPointSize(14);
     painter->setFont(font);
     const int centred = Qt::AlignHCenter | Qt::AlignVCenter;

@@ -35,6 +35,7 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -221,7 +222,7 @@ void PatchDialog::buildForm()
 
     labelOutputs = makeSideTitle(this, QStringLiteral("labelOutputs"),
                                  QCoreApplication::translate("PatchDialog", "DMX Outputs"));
-    labelOutputs->setMinimumHeight(120);
+    labelOutputs->setMinimumHeight(std::max(120, labelOutputs->minimumSizeHint().height()));
     gridLayout->addWidget(labelOutputs, 3, 0);
     listViewDevices = new QListView(this);
     listViewDevices->setObjectName(QStringLiteral("listViewDevices"));
