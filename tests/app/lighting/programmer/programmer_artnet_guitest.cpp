@@ -19,7 +19,6 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <unistd.h>
@@ -187,45 +186,44 @@ TEST_F(ProgrammerArtNet, TsharkDecodesTheSameValuesFromTheLoopbackCapture)
     const QString tshark = QStandardPaths::findExecutable(QStringLiteral("tshark"));
     if (tshark.isEmpty())
         GTEST_SKIP() << "tshark not found (Debian package tshark); capture not decoded";
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString pcap = dir.filePath(QStringLiteral("programmer.pcap"));
     const QString portText = QString::number(port);
 
+    // Decoded live, one line per ArtDmx: "Capturing on" can come before the filter sees the first
+    // datagram, so the scenario starts only once a datagram of the unlit rig was decoded.
     QProcess capture;
-    capture.setProcessChannelMode(QProcess::MergedChannels);
-    capture.start(tshark, {"-i", "lo", "-n", "-f", "udp dst port " + portText + " and src host 127.0.0.2", "-w", pcap});
+    capture.start(tshark, {"-i", "lo", "-n", "-l", "-f", "udp dst port " + portText + " and src host 127.0.0.2",
+                           "-d", "udp.port==" + portText + ",artnet", "-Y",
+                           "artnet.header.opcode == 0x5000 && artnet.output.length == 512", "-T", "fields", "-e",
+                           "udp.payload"});
+    QByteArray decoded;
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 15000 && capture.state() != QProcess::NotRunning &&
-           !capture.peek(4096).contains("Capturing on"))
-        capture.waitForReadyRead(50);
+    while (clock.elapsed() < 20000 && capture.state() != QProcess::NotRunning && !decoded.contains('\n')) {
+        QTest::qWait(20);
+        decoded += capture.readAllStandardOutput();
+    }
     if (capture.state() != QProcess::Running) {
-        const QByteArray said = capture.readAll();
+        const QByteArray said = capture.readAllStandardError();
         GTEST_SKIP() << "tshark cannot capture on lo here: " << said.toStdString();
     }
-    ASSERT_TRUE(capture.peek(4096).contains("Capturing on")) << "tshark did not start capturing";
+    ASSERT_TRUE(decoded.contains('\n')) << "tshark decoded no ArtDmx of the unlit rig: "
+                                        << capture.readAllStandardError().toStdString();
 
     std::vector<Step> seen;
     runScenario(seen);
-    // The datagrams still on their way are in the capture before it stops.
+    // The datagrams still on their way are decoded before the capture stops.
     QTest::qWait(300);
     capture.terminate();
     if (!capture.waitForFinished(10000)) {
         capture.kill();
         capture.waitForFinished(2000);
     }
+    decoded += capture.readAllStandardOutput();
     expectRoad(seen);
 
-    QProcess decode;
-    decode.start(tshark, {"-r", pcap, "-n", "-d", "udp.port==" + portText + ",artnet", "-Y",
-                          "artnet.header.opcode == 0x5000 && artnet.output.length == 512", "-T", "fields", "-e",
-                          "udp.payload"});
-    ASSERT_TRUE(decode.waitForFinished(30000));
-    const QList<QByteArray> lines = decode.readAllStandardOutput().split('\n');
     // The dimmer byte of each decoded ArtDmx, repeats folded: the same road as the receiver saw.
     std::vector<int> road;
-    for (const QByteArray& line : lines) {
+    for (const QByteArray& line : decoded.split('\n')) {
         const QByteArray payload = QByteArray::fromHex(line.trimmed());
         if (payload.size() < DmxHeaderSize + 2)
             continue;
