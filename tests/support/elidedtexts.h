@@ -1,12 +1,14 @@
 #pragma once
 
 // The texts of a window that do not fit where they are shown: each line of a button's text
-// (push buttons, check boxes, radio buttons, tool buttons that show text) and each tab title is
-// measured with the widget's font against the room the widget's style gives it. Header only.
+// (push buttons, check boxes, radio buttons, tool buttons that show text), each tab title and the
+// current entry of each choice is measured with the widget's font against the room the widget's
+// style gives it. Header only.
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QSpinBox>
 #include <QStyleOptionSpinBox>
@@ -16,6 +18,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionTab>
 #include <QTabBar>
 #include <QToolButton>
@@ -185,6 +188,32 @@ inline QStringList elidedTexts(QWidget* window)
         if (needed > room)
             cut << QStringLiteral("field '%1' (needs %2 px, has %3 px) in %4")
                        .arg(widest)
+                       .arg(needed)
+                       .arg(room)
+                       .arg(box->objectName());
+    }
+    // A choice shows its current entry whole (or the shorter text it paints, where it says so).
+    for (QComboBox* box : window->findChildren<QComboBox*>()) {
+        const QVariant painted = box->property("shownText");
+        const QString shown = painted.isValid() ? painted.toString() : box->currentText();
+        if (!box->isVisibleTo(window) || shown.isEmpty())
+            continue;
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.editable = box->isEditable();
+        option.frame = box->hasFrame();
+        option.currentText = shown;
+        option.currentIcon = box->itemIcon(box->currentIndex());
+        option.iconSize = box->iconSize();
+        option.subControls = QStyle::SC_All;
+        int room =
+            box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width() - 4;
+        if (!option.currentIcon.isNull())
+            room -= box->iconSize().width() + 4;
+        const int needed = QFontMetrics(box->font()).horizontalAdvance(shown);
+        if (needed > room)
+            cut << QStringLiteral("choice '%1' (needs %2 px, has %3 px) in %4")
+                       .arg(shown)
                        .arg(needed)
                        .arg(room)
                        .arg(box->objectName());

@@ -67,6 +67,10 @@ class MappingDialog : public QMainWindow, public MappingDialogWindow, public Set
     // The device name of a row of devices() as the registry and the projector store it (bytes;
     // Qt::UserRole holds it decoded for display and would merge names that are no UTF-8).
     static constexpr int DeviceNameRole = Qt::UserRole + 1;
+    // A row's text without its "[Assigned to …]" suffix, and the name of the projector that
+    // suffix names (absent on rows no projector uses).
+    static constexpr int DeviceTextRole = Qt::UserRole + 2;
+    static constexpr int AssignedProjectorRole = Qt::UserRole + 3;
     SettingsPageHost* pages() const { return pageHost; }
     const TestFrames& testFrames() const { return *m_testFrames; }
     QString currentFileName() const { return fileName; }

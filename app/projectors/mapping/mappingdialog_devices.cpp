@@ -88,8 +88,10 @@ void MappingDialog::updateDevicesList()
         QString text = StoredText::shown(name);
         if (!label.empty())
             text += QStringLiteral(" (") + StoredText::shown(label) + QStringLiteral(")");
+        const QString deviceText = text;
+        const QString userName = user != assigned.end() ? QString::fromStdString((*user)->name()) : QString();
         if (user != assigned.end())
-            text += tr(" [Assigned to %1]").arg(QString::fromStdString((*user)->name()));
+            text += tr(" [Assigned to %1]").arg(userName);
 
         const auto at = std::lower_bound(known.begin(), known.end(), name);
         const int row = int(at - known.begin());
@@ -104,6 +106,8 @@ void MappingDialog::updateDevicesList()
         const bool ready = device && device->isConnected();
         item->setIcon(QIcon(ready ? QStringLiteral(":/res/isp-g.svg") : QStringLiteral(":/res/isp-r.svg")));
         item->setText(text);
+        item->setData(deviceText, DeviceTextRole);
+        item->setData(user != assigned.end() ? QVariant(userName) : QVariant(), AssignedProjectorRole);
         // Names and labels come from devices and files: never read as rich text.
         item->setToolTip(text.toHtmlEscaped());
     }

@@ -19,6 +19,8 @@
 #include <QPainter>
 #include <QToolButton>
 #include <QStandardItemModel>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -75,6 +77,34 @@ void DeviceComboBox::hidePopup()
 void DeviceComboBox::wheelEvent(QWheelEvent* event)
 {
     event->ignore();
+}
+
+void DeviceComboBox::setOwnerName(const QString& name)
+{
+    if (m_ownerName == name)
+        return;
+    m_ownerName = name;
+    update();
+}
+
+QString DeviceComboBox::shownText() const
+{
+    const int row = currentIndex();
+    const QVariant owner = itemData(row, MappingDialog::AssignedProjectorRole);
+    if (owner.isValid() && owner.toString() == m_ownerName)
+        return itemData(row, MappingDialog::DeviceTextRole).toString();
+    return currentText();
+}
+
+void DeviceComboBox::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText = shownText();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 // --- MappingHeaderWidget --------------------------------------------------------------------
@@ -283,6 +313,7 @@ void MappingHeaderWidget::setProjector(KX::Projector* projector)
         row = rowOf();
     }
     m_filling = true;
+    comboBoxDevice->setOwnerName(projector ? QString::fromStdString(projector->name()) : QString());
     comboBoxDevice->setCurrentIndex(row);
     toolButton->setChecked(projector && projector->outputEnabled());
     m_filling = false;

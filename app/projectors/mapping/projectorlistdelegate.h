@@ -19,9 +19,12 @@ class MappingDialog;
 
 // The device chooser of a projector row, over the window's shared device list. While its list
 // is open the window rescans the devices twice a second, so a device plugged in shows up.
+// Closed, it leaves out the "[Assigned to …]" that names its own projector: the row says whose
+// chooser it is, and the suffix would not fit.
 class DeviceComboBox : public QComboBox
 {
     Q_OBJECT
+    Q_PROPERTY(QString shownText READ shownText)
 
   public:
     DeviceComboBox(QWidget* parent, MappingDialog& dialog);
@@ -29,13 +32,20 @@ class DeviceComboBox : public QComboBox
     void showPopup() override;
     void hidePopup() override;
 
+    // The name of the projector whose chooser this is.
+    void setOwnerName(const QString& name);
+    // The text the closed chooser shows.
+    QString shownText() const;
+
   protected:
     // The wheel scrolls the projector list, never the device.
     void wheelEvent(QWheelEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     MappingDialog& m_dialog;
     QTimer refreshTimer;
+    QString m_ownerName;
 };
 
 class ProjectorWidget;

@@ -353,6 +353,17 @@ TEST_F(MappingWindow, EveryProjectorRowChoosesItsDeviceFromTheList)
     QCoreApplication::processEvents();
     EXPECT_EQ(left->currentIndex(), 0);
     EXPECT_EQ(right->currentText(), QStringLiteral("A [Assigned to Right]"));
+    // Closed, a chooser leaves out the suffix naming its own projector, never another's (a file
+    // may bind two projectors to one device).
+    EXPECT_EQ(right->shownText(), QStringLiteral("A"));
+    made[0]->setDeviceName("A");
+    window->updateDevicesList();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(right->shownText(), QStringLiteral("A [Assigned to Left]"));
+    made[0]->setDeviceName("");
+    window->updateDevicesList();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(right->shownText(), QStringLiteral("A"));
 
     // A projector added later gets its row with a chooser too.
     window->addProjector();
