@@ -156,7 +156,6 @@ void ColorItemDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
                 p->drawLine(i, 2, i, h - 2);
             }
         }
-        p->setPen(Qt::black);
     }
     p->setClipRect(inner);
     const QRectF box(3, 2, w - 4, h - 3);
@@ -166,6 +165,14 @@ void ColorItemDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
     const QString label =
         fittedLabel(rowLabel(int(item->index()), displayedName(item->name())), font, box.size(), largest);
     p->setFont(font);
+    if (type == KX::TypeId::Gradient) {
+        // Black or white by the brightness under the middle of the name, so "Black to White"
+        // reads on its dark start as "Sunset" on its light one.
+        const qreal textWidth = std::min<qreal>(QFontMetricsF(font).horizontalAdvance(label), box.width());
+        const QColor under = QColor::fromRgba(
+            static_cast<const KX::Gradient*>(item)->colorAt(w > 3 ? std::clamp((textWidth / 2) / (w - 3), 0.0, 1.0) : 0));
+        p->setPen(qGray(under.rgb()) >= 128 ? Qt::black : Qt::white);
+    }
     p->drawText(box, Qt::TextWordWrap, label);
     p->restore();
 }

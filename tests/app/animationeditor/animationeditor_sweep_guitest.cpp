@@ -5,6 +5,7 @@
 // screenshot per language with a check that no button or label shows its text cut.
 
 #include "tests/app/animationeditor/support/editorfixture.h"
+#include "tests/support/elidedtexts.h"
 
 #include "app/animationeditor/animationeditorframelist.h"
 #include "app/animationeditor/view/animationeditorview.h"
@@ -654,6 +655,9 @@ TEST_P(EditorScreens, NoTextIsCut)
                           " \"" + text.toStdString() + "\" " + std::to_string(widget->width()) + " < " +
                           std::to_string(widget->sizeHint().width()));
     }
+    // Tab titles, choices, column titles and number fields as every window is measured.
+    for (const QString& text : KXTest::elidedTexts(e.w))
+        cut.push_back(text.toStdString());
     EXPECT_TRUE(e.w->grab().toImage().save(
         KXAnimationEditorTest::screenshotPath(QStringLiteral("editor-") + QLatin1String(GetParam())), "PNG"));
     EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
