@@ -543,12 +543,28 @@ void ShowFileItem::makeNamesUnique(const std::vector<ShowFileItem*>& list)
         if (child->hasName())
             taken.insert(child->m_name);
     }
-    // Names are only added here, so counts once found taken stay taken. Each item is renamed at
-    // most once, and only before its name is in the table, so the views of the table stay valid.
+    // Only names the children have are counted up; the names the list keeps are taken too, so
+    // that no item is counted up onto one of them ("A" onto "A" beside "A #1" becomes "A #2").
+    std::vector<ShowFileItem*> renamed;
     for (ShowFileItem* item : list) {
         if (item->hasName() && taken.contains(item->m_name))
-            item->m_name = taken.takeCounted(item->m_name);
+            renamed.push_back(item);
     }
+    if (renamed.empty())
+        return;
+    if (renamed.size() < list.size()) {
+        size_t next = 0;
+        for (const ShowFileItem* item : list) {
+            if (next < renamed.size() && renamed[next] == item)
+                ++next;
+            else if (item->hasName())
+                taken.insert(item->m_name);
+        }
+    }
+    // Names are only added here, so counts once found taken stay taken. Each item is renamed at
+    // most once, and only before its name is in the table, so the views of the table stay valid.
+    for (ShowFileItem* item : renamed)
+        item->m_name = taken.takeCounted(item->m_name);
 }
 
 std::string ShowFileItem::pathName() const

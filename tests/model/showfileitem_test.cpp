@@ -414,8 +414,8 @@ TEST(ShowFileItemNames, EachCopyIsMadeUniqueAgainstTheChildrenThereBefore)
     }
 }
 
-// A list appended at once counts up past the names there before and those it has been given so
-// far; names longer than a short string's buffer and lists much longer than the children too.
+// A list appended at once counts up past the names there before, those it has been given so far
+// and those the list keeps; names longer than a short string's buffer and lists much longer than the children too.
 TEST(ShowFileItemNames, AListAppendedAtOnceCountsUpPastEveryNameTaken)
 {
     const std::string n = "A name longer than a short string's buffer";
@@ -427,6 +427,10 @@ TEST(ShowFileItemNames, AListAppendedAtOnceCountsUpPastEveryNameTaken)
     } cases[] = {
         {{n, n + " #1"}, {n, n, n, n + " #1"}, {n, n + " #1", n + " #2", n + " #3", n + " #4", n + " #5"}},
         {{"Beam"}, {"Beam", "Beam #7", "", "Other"}, {"Beam", "Beam #1", "Beam #7", "", "Other"}},
+        // A name the list keeps is no count to take: the counted item goes past it.
+        {{"A"}, {"A #1", "A"}, {"A", "A #1", "A #2"}},
+        {{"A"}, {"A", "A #1"}, {"A", "A #2", "A #1"}},
+        {{"Laser2"}, {"Laser3", "Laser2"}, {"Laser2", "Laser3", "Laser4"}},
     };
     for (const Case& c : cases) {
         KX::Variables parent;
