@@ -147,6 +147,11 @@ void TimeLineEditor::setShow(KX::Show* show)
         m_clock->setHold(false);
         m_transport->updateTransportActions();
     }
+    // So does the playhead: the composition shown now starts at its beginning.
+    if (!m_clock->isRunning() && m_clock->position() != 0) {
+        const int64_t start = 0;
+        m_clock->setPosition(&start);
+    }
 }
 
 void TimeLineEditor::updateRecentFileActions()

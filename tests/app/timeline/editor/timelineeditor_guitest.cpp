@@ -39,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 namespace {
@@ -283,6 +284,31 @@ TEST_F(TimeLineEditorTest, APauseLeftOnWhenAnotherCompositionOpensEndsAndItsFirs
     EXPECT_EQ(marks(), "10000");
     tick(500000);
     EXPECT_EQ(position(), "Pos   0:00:00.500");
+}
+
+TEST_F(TimeLineEditorTest, AfterStopANewOrOpenedCompositionStartsAtItsBeginning)
+{
+    ASSERT_TRUE(demoWritten);
+    const struct
+    {
+        const char* what;
+        std::function<void()> replace;
+    } cases[] = {
+        {"New", [&] { action("actionShowNew")->trigger(); }},
+        {"Open", [&] { window->loadFile(demoFile); }},
+    };
+    for (const auto& c : cases) {
+        window->loadFile(demoFile);
+        action("actionPlay")->trigger();
+        tick(700000);
+        action("actionStop")->trigger();
+        settle();
+        ASSERT_EQ(position(), "Pos   0:00:00.700") << c.what;
+        c.replace();
+        settle();
+        EXPECT_EQ(window->clock()->position(), 0) << c.what;
+        EXPECT_EQ(position(), "Pos   0:00:00.000") << c.what;
+    }
 }
 
 TEST_F(TimeLineEditorTest, PlaysStopsPausesAndLoopsTheOpenedCompositionOnTheFakeClock)
