@@ -2,9 +2,9 @@
 // commands that act on the list with the keyboard focus.
 #include "app/lighting/programmer/presetprogrammer.h"
 
-#include "app/lighting/faders/attributepixmap.h"
-#include "app/lighting/faders/digicheck.h"
-#include "app/lighting/faders/digipush.h"
+#include "app/lighting/keys/attributepixmap.h"
+#include "app/lighting/keys/digicheck.h"
+#include "app/lighting/keys/digipush.h"
 #include "app/lighting/programmer/cuelistdelegate.h"
 #include "app/lighting/programmer/presetfixturedelegate.h"
 #include "app/projectors/widgets/multislider.h"

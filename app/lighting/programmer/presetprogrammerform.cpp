@@ -1,9 +1,9 @@
 #include "app/lighting/programmer/presetprogrammerform.h"
 
-#include "app/lighting/faders/digicheck.h"
-#include "app/lighting/faders/digipush.h"
-#include "app/lighting/faders/lightingkeys.h"
-#include "app/lighting/faders/vertlabel.h"
+#include "app/lighting/keys/digicheck.h"
+#include "app/lighting/keys/digipush.h"
+#include "app/lighting/keys/lightingkeys.h"
+#include "app/lighting/keys/vertlabel.h"
 #include "app/projectors/widgets/multislider.h"
 
 #include <QAction>
