@@ -6,7 +6,7 @@
 #include "app/lighting/keys/attributepixmap.h"
 #include "app/lighting/keys/digicheck.h"
 #include "app/lighting/keys/digipush.h"
-#include "app/projectors/widgets/multislider.h"
+#include "app/widgets/multislider.h"
 #include "engine/lighting/attribute.h"
 
 #include <QComboBox>

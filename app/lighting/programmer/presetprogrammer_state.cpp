@@ -8,7 +8,7 @@
 #include "app/lighting/keys/digicheck.h"
 #include "app/lighting/keys/digipush.h"
 #include "app/lighting/programmer/faderbinding.h"
-#include "app/projectors/widgets/multislider.h"
+#include "app/widgets/multislider.h"
 #include "app/shell/vantorelmain.h"
 #include "app/showtree/showfilemodel.h"
 #include "engine/lighting/attribute.h"

@@ -4,7 +4,7 @@
 #include "app/lighting/keys/digipush.h"
 #include "app/lighting/keys/lightingkeys.h"
 #include "app/lighting/keys/vertlabel.h"
-#include "app/projectors/widgets/multislider.h"
+#include "app/widgets/multislider.h"
 
 #include <QAction>
 #include <QComboBox>

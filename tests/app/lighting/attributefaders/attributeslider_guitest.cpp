@@ -2,7 +2,7 @@
 #include "app/lighting/attributefaders/namedvalues.h"
 #include "app/lighting/keys/digicheck.h"
 #include "app/lighting/keys/digipush.h"
-#include "app/projectors/widgets/multislider.h"
+#include "app/widgets/multislider.h"
 
 #include <QBuffer>
 #include <QComboBox>

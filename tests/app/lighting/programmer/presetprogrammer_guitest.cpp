@@ -9,7 +9,7 @@
 #include "app/lighting/keys/digicheck.h"
 #include "app/lighting/keys/digipush.h"
 #include "app/lighting/programmer/cuelistdelegate.h"
-#include "app/projectors/widgets/multislider.h"
+#include "app/widgets/multislider.h"
 #include "app/shell/windowkind.h"
 #include "engine/lighting/attribute.h"
 #include "engine/lighting/cue.h"
