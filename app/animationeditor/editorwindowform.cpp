@@ -16,7 +16,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMetaObject>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTableView>
@@ -909,7 +908,6 @@ void Ui_EditorWindow::setupUi(QMainWindow* window)
     ActionTable::place(toolBarPreview, {actionLaserPreview});
 
     retranslateUi(window);
-    QMetaObject::connectSlotsByName(window);
 }
 
 void Ui_EditorWindow::retranslateUi(QMainWindow* window)
