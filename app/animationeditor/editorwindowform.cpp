@@ -3,6 +3,7 @@
 #include "app/animationeditor/animationeditorframelist.h"
 #include "app/animationeditor/editorwidgets.h"
 #include "app/animationeditor/view/animationeditorview.h"
+#include "app/widgets/actiontable.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -15,7 +16,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMetaObject>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTableView>
@@ -24,123 +24,112 @@
 
 namespace {
 
-// One action of the form. Texts are translated in the context "EditorWindow"; a null entry is
-// not set, and the empty shortcut is set as an empty key sequence.
-struct ActionText
-{
-    const char* name;
-    const char* text;
-    const char* shortcut;
-    const char* icon;
-    bool checkable;
-    const char* iconText;
-    const char* toolTip;
-    const char* statusTip;
-};
-
-const ActionText Actions[Ui_EditorWindow::ActionCount] = {
+// Texts and shortcuts are translated in the context "EditorWindow".
+const ActionRow Actions[Ui_EditorWindow::ActionCount] = {
     {"actionNew", QT_TRANSLATE_NOOP("EditorWindow", "&New..."), QT_TRANSLATE_NOOP("EditorWindow", "Ctrl+N"),
-     "sequence-new.svg", false, QT_TRANSLATE_NOOP("EditorWindow", "&New"),
+     ":/res/sequence-new.svg", false, QT_TRANSLATE_NOOP("EditorWindow", "&New"),
      QT_TRANSLATE_NOOP("EditorWindow", "<html><head/><body><p>Create a new Animation</p></body></html>"),
      nullptr},
     {"actionOpen", QT_TRANSLATE_NOOP("EditorWindow", "&Open..."), QT_TRANSLATE_NOOP("EditorWindow", "Ctrl+O"),
-     "open.svg", false, QT_TRANSLATE_NOOP("EditorWindow", "&Open Animation"),
+     ":/res/open.svg", false, QT_TRANSLATE_NOOP("EditorWindow", "&Open Animation"),
      QT_TRANSLATE_NOOP("EditorWindow", "Open Animation File"), nullptr},
-    {"actionSaveAs", QT_TRANSLATE_NOOP("EditorWindow", "Save &As..."), nullptr, "save.svg", false,
+    {"actionSaveAs", QT_TRANSLATE_NOOP("EditorWindow", "Save &As..."), nullptr, ":/res/save.svg", false,
      QT_TRANSLATE_NOOP("EditorWindow", "&Save Animation"),
      QT_TRANSLATE_NOOP("EditorWindow", "Save animation to file"), nullptr},
     {"actionInsertFrame", QT_TRANSLATE_NOOP("EditorWindow", "&Insert"),
-     QT_TRANSLATE_NOOP("EditorWindow", "Ins"), "frame-insert.svg", false, nullptr, nullptr, nullptr},
-    {"actionDeleteFrame", QT_TRANSLATE_NOOP("EditorWindow", "D&elete"), "", "frame-delete.svg", false,
+     QT_TRANSLATE_NOOP("EditorWindow", "Ins"), ":/res/frame-insert.svg", false, nullptr, nullptr, nullptr},
+    {"actionDeleteFrame", QT_TRANSLATE_NOOP("EditorWindow", "D&elete"), "", ":/res/frame-delete.svg", false,
      nullptr, nullptr, nullptr},
     {"actionGotoFirstFrame", QT_TRANSLATE_NOOP("EditorWindow", "&First"),
-     QT_TRANSLATE_NOOP("EditorWindow", "Home"), "frame-first.svg", false, nullptr,
+     QT_TRANSLATE_NOOP("EditorWindow", "Home"), ":/res/frame-first.svg", false, nullptr,
      QT_TRANSLATE_NOOP("EditorWindow", "Switch to first frame"), nullptr},
     {"actionGotoLastFrame", QT_TRANSLATE_NOOP("EditorWindow", "&Last"),
-     QT_TRANSLATE_NOOP("EditorWindow", "End"), "frame-last.svg", false, nullptr,
+     QT_TRANSLATE_NOOP("EditorWindow", "End"), ":/res/frame-last.svg", false, nullptr,
      QT_TRANSLATE_NOOP("EditorWindow", "Switch to last frame"), nullptr},
     {"actionDrawPolyLine", QT_TRANSLATE_NOOP("EditorWindow", "Draw Poly&Line"),
-     QT_TRANSLATE_NOOP("EditorWindow", "L"), "tool-polyline.svg", true, nullptr,
+     QT_TRANSLATE_NOOP("EditorWindow", "L"), ":/res/tool-polyline.svg", true, nullptr,
      QT_TRANSLATE_NOOP("EditorWindow", "Draw PolyLine"), nullptr},
     {"actionDrawCurve", QT_TRANSLATE_NOOP("EditorWindow", "Draw Curve (&K)"),
-     QT_TRANSLATE_NOOP("EditorWindow", "K"), "tool-bspline.svg", true, nullptr,
+     QT_TRANSLATE_NOOP("EditorWindow", "K"), ":/res/tool-bspline.svg", true, nullptr,
      QT_TRANSLATE_NOOP("EditorWindow", "Draw Curve"), nullptr},
     {"actionDrawCircle", QT_TRANSLATE_NOOP("EditorWindow", "Draw &Circle"),
-     QT_TRANSLATE_NOOP("EditorWindow", "C"), "tool-circle.svg", true, nullptr,
+     QT_TRANSLATE_NOOP("EditorWindow", "C"), ":/res/tool-circle.svg", true, nullptr,
      QT_TRANSLATE_NOOP("EditorWindow", "Draw Circle"), nullptr},
     {"actionShowPrevious", QT_TRANSLATE_NOOP("EditorWindow", "Show &Previous Frame"), nullptr,
-     "showlastframe.svg", true, nullptr, QT_TRANSLATE_NOOP("EditorWindow", "Show Previous Frame"), nullptr},
-    {"actionLoadBitmap", QT_TRANSLATE_NOOP("EditorWindow", "Load Bitmap..."), nullptr, "open.svg", false,
-     nullptr, QT_TRANSLATE_NOOP("EditorWindow", "Load bitmap image as background image."), nullptr},
-    {"actionToggleBitmap", QT_TRANSLATE_NOOP("EditorWindow", "Show &Bitmap"), nullptr, "image.png", true,
-     nullptr, QT_TRANSLATE_NOOP("EditorWindow", "Show Bitmap Background Image"), nullptr},
-    {"actionShowGrid", QT_TRANSLATE_NOOP("EditorWindow", "&Show Grid"), nullptr, "grid.svg", true, nullptr,
-     QT_TRANSLATE_NOOP("EditorWindow", "Show Grid"), nullptr},
-    {"actionSnapToGrid", QT_TRANSLATE_NOOP("EditorWindow", "Snap &to Grid"), nullptr, "gridsnap.svg", true,
-     nullptr, nullptr, nullptr},
+     ":/res/showlastframe.svg", true, nullptr, QT_TRANSLATE_NOOP("EditorWindow", "Show Previous Frame"),
+     nullptr},
+    {"actionLoadBitmap", QT_TRANSLATE_NOOP("EditorWindow", "Load Bitmap..."), nullptr, ":/res/open.svg",
+     false, nullptr, QT_TRANSLATE_NOOP("EditorWindow", "Load bitmap image as background image."), nullptr},
+    {"actionToggleBitmap", QT_TRANSLATE_NOOP("EditorWindow", "Show &Bitmap"), nullptr, ":/res/image.png",
+     true, nullptr, QT_TRANSLATE_NOOP("EditorWindow", "Show Bitmap Background Image"), nullptr},
+    {"actionShowGrid", QT_TRANSLATE_NOOP("EditorWindow", "&Show Grid"), nullptr, ":/res/grid.svg", true,
+     nullptr, QT_TRANSLATE_NOOP("EditorWindow", "Show Grid"), nullptr},
+    {"actionSnapToGrid", QT_TRANSLATE_NOOP("EditorWindow", "Snap &to Grid"), nullptr, ":/res/gridsnap.svg",
+     true, nullptr, nullptr, nullptr},
     {"actionDrawRectangle", QT_TRANSLATE_NOOP("EditorWindow", "Draw &Rectangle"),
-     QT_TRANSLATE_NOOP("EditorWindow", "R"), "tool-rectangle.svg", true, nullptr,
+     QT_TRANSLATE_NOOP("EditorWindow", "R"), ":/res/tool-rectangle.svg", true, nullptr,
      QT_TRANSLATE_NOOP("EditorWindow", "Draw Rectangle"), nullptr},
     {"actionDrawCircularArc", QT_TRANSLATE_NOOP("EditorWindow", "Draw Circular &Arc"),
-     QT_TRANSLATE_NOOP("EditorWindow", "A"), "tool-circulararc.svg", true, nullptr,
+     QT_TRANSLATE_NOOP("EditorWindow", "A"), ":/res/tool-circulararc.svg", true, nullptr,
      QT_TRANSLATE_NOOP("EditorWindow", "Draw Circular Arc"), nullptr},
     {"actionDrawBeam", QT_TRANSLATE_NOOP("EditorWindow", "Draw &Beam"),
-     QT_TRANSLATE_NOOP("EditorWindow", "B"), "tool-beam.svg", true, nullptr,
+     QT_TRANSLATE_NOOP("EditorWindow", "B"), ":/res/tool-beam.svg", true, nullptr,
      QT_TRANSLATE_NOOP("EditorWindow", "Draw Beam"), nullptr},
     {"actionDrawText", QT_TRANSLATE_NOOP("EditorWindow", "Draw &Text"),
-     QT_TRANSLATE_NOOP("EditorWindow", "T"), "tool-text.svg", true, nullptr,
+     QT_TRANSLATE_NOOP("EditorWindow", "T"), ":/res/tool-text.svg", true, nullptr,
      QT_TRANSLATE_NOOP("EditorWindow", "Draw Text"), nullptr},
-    {"actionZoomIn", QT_TRANSLATE_NOOP("EditorWindow", "Zoom &In"), nullptr, "zoomin.svg", false, nullptr,
-     QT_TRANSLATE_NOOP("EditorWindow", "Zoom In"), nullptr},
-    {"actionZoomOut", QT_TRANSLATE_NOOP("EditorWindow", "Zoom &Out"), nullptr, "zoomout.svg", false, nullptr,
-     QT_TRANSLATE_NOOP("EditorWindow", "Zoom Out"), nullptr},
-    {"actionZoomToSelection", QT_TRANSLATE_NOOP("EditorWindow", "&Select Area"), nullptr, "zoomto.svg", true,
-     nullptr, QT_TRANSLATE_NOOP("EditorWindow", "Zoom to Selection"), nullptr},
-    {"actionSelect", QT_TRANSLATE_NOOP("EditorWindow", "&Select"), nullptr, "tool-select.svg", true, nullptr,
-     QT_TRANSLATE_NOOP("EditorWindow", "Select"), nullptr},
+    {"actionZoomIn", QT_TRANSLATE_NOOP("EditorWindow", "Zoom &In"), nullptr, ":/res/zoomin.svg", false,
+     nullptr, QT_TRANSLATE_NOOP("EditorWindow", "Zoom In"), nullptr},
+    {"actionZoomOut", QT_TRANSLATE_NOOP("EditorWindow", "Zoom &Out"), nullptr, ":/res/zoomout.svg", false,
+     nullptr, QT_TRANSLATE_NOOP("EditorWindow", "Zoom Out"), nullptr},
+    {"actionZoomToSelection", QT_TRANSLATE_NOOP("EditorWindow", "&Select Area"), nullptr, ":/res/zoomto.svg",
+     true, nullptr, QT_TRANSLATE_NOOP("EditorWindow", "Zoom to Selection"), nullptr},
+    {"actionSelect", QT_TRANSLATE_NOOP("EditorWindow", "&Select"), nullptr, ":/res/tool-select.svg", true,
+     nullptr, QT_TRANSLATE_NOOP("EditorWindow", "Select"), nullptr},
     {"actionSelectArea", QT_TRANSLATE_NOOP("EditorWindow", "Select &Area"),
-     QT_TRANSLATE_NOOP("EditorWindow", "F"), "tool-selectarea.svg", true, nullptr,
+     QT_TRANSLATE_NOOP("EditorWindow", "F"), ":/res/tool-selectarea.svg", true, nullptr,
      QT_TRANSLATE_NOOP("EditorWindow", "Select Area"), nullptr},
     {"actionDeleteObjects", QT_TRANSLATE_NOOP("EditorWindow", "&Delete Selection"),
-     QT_TRANSLATE_NOOP("EditorWindow", "Del"), "delete.svg", false, nullptr,
+     QT_TRANSLATE_NOOP("EditorWindow", "Del"), ":/res/delete.svg", false, nullptr,
      QT_TRANSLATE_NOOP("EditorWindow", "Delete Object"), nullptr},
     {"actionExport", QT_TRANSLATE_NOOP("EditorWindow", "&Export..."), nullptr, nullptr, false, nullptr,
      QT_TRANSLATE_NOOP("EditorWindow", "Export  Animation"), nullptr},
     {"actionClose", QT_TRANSLATE_NOOP("EditorWindow", "&Close"), QT_TRANSLATE_NOOP("EditorWindow", "Ctrl+W"),
      nullptr, false, nullptr, nullptr, nullptr},
-    {"actionAbout", QT_TRANSLATE_NOOP("EditorWindow", "&About..."), nullptr, "vantorel.svg", false, nullptr,
-     nullptr, nullptr},
+    {"actionAbout", QT_TRANSLATE_NOOP("EditorWindow", "&About..."), nullptr, ":/res/vantorel.svg", false,
+     nullptr, nullptr, nullptr},
     {"actionProjectorSettings", QT_TRANSLATE_NOOP("EditorWindow", "&Projectors..."), nullptr,
-     "projector-setup.svg", false, nullptr, nullptr, nullptr},
-    {"actionDuplicateFrame", QT_TRANSLATE_NOOP("EditorWindow", "&Duplicate"), nullptr, "frame-duplicate.svg",
-     false, nullptr, QT_TRANSLATE_NOOP("EditorWindow", "Dupliate Current Frame"), nullptr},
+     ":/res/projector-setup.svg", false, nullptr, nullptr, nullptr},
+    {"actionDuplicateFrame", QT_TRANSLATE_NOOP("EditorWindow", "&Duplicate"), nullptr,
+     ":/res/frame-duplicate.svg", false, nullptr, QT_TRANSLATE_NOOP("EditorWindow", "Dupliate Current Frame"),
+     nullptr},
     {"actionNextFrame", QT_TRANSLATE_NOOP("EditorWindow", "&Next"),
-     QT_TRANSLATE_NOOP("EditorWindow", "PgDown"), "frame-next.svg", false, nullptr,
+     QT_TRANSLATE_NOOP("EditorWindow", "PgDown"), ":/res/frame-next.svg", false, nullptr,
      QT_TRANSLATE_NOOP("EditorWindow", "Switch to next frame"), nullptr},
     {"actionPreviousFrame", QT_TRANSLATE_NOOP("EditorWindow", "&Previous"),
-     QT_TRANSLATE_NOOP("EditorWindow", "PgUp"), "frame-previous.svg", false, nullptr,
+     QT_TRANSLATE_NOOP("EditorWindow", "PgUp"), ":/res/frame-previous.svg", false, nullptr,
      QT_TRANSLATE_NOOP("EditorWindow", "Switch to previous Frame"), nullptr},
     {"editCutAction", QT_TRANSLATE_NOOP("EditorWindow", "&Cut"), QT_TRANSLATE_NOOP("EditorWindow", "Ctrl+X"),
-     "edit-cut.svg", false, nullptr, nullptr, nullptr},
+     ":/res/edit-cut.svg", false, nullptr, nullptr, nullptr},
     {"editCopyAction", QT_TRANSLATE_NOOP("EditorWindow", "C&opy"),
-     QT_TRANSLATE_NOOP("EditorWindow", "Ctrl+C"), "copy.svg", false, nullptr, nullptr, nullptr},
+     QT_TRANSLATE_NOOP("EditorWindow", "Ctrl+C"), ":/res/copy.svg", false, nullptr, nullptr, nullptr},
     {"editPasteAction", QT_TRANSLATE_NOOP("EditorWindow", "&Paste"),
-     QT_TRANSLATE_NOOP("EditorWindow", "Ctrl+V"), "paste.svg", false, nullptr, nullptr, nullptr},
+     QT_TRANSLATE_NOOP("EditorWindow", "Ctrl+V"), ":/res/paste.svg", false, nullptr, nullptr, nullptr},
     {"actionSelectAll", QT_TRANSLATE_NOOP("EditorWindow", "S&elect All"),
      QT_TRANSLATE_NOOP("EditorWindow", "Ctrl+A"), nullptr, false, nullptr, nullptr, nullptr},
     {"actionDrawPolygon", QT_TRANSLATE_NOOP("EditorWindow", "Draw &Polygon"),
-     QT_TRANSLATE_NOOP("EditorWindow", "P"), "tool-polygon.svg", true, nullptr,
+     QT_TRANSLATE_NOOP("EditorWindow", "P"), ":/res/tool-polygon.svg", true, nullptr,
      QT_TRANSLATE_NOOP("EditorWindow", "Draw Polygon"), nullptr},
     {"actionDrawStar", QT_TRANSLATE_NOOP("EditorWindow", "Draw &Star"),
-     QT_TRANSLATE_NOOP("EditorWindow", "S"), "tool-star.svg", true, nullptr, nullptr, nullptr},
+     QT_TRANSLATE_NOOP("EditorWindow", "S"), ":/res/tool-star.svg", true, nullptr, nullptr, nullptr},
     {"actionRotateSelection", QT_TRANSLATE_NOOP("EditorWindow", "Rotate Selection"), nullptr,
-     "tool-rotate.svg", true, nullptr, QT_TRANSLATE_NOOP("EditorWindow", "Rotate Selection"), nullptr},
-    {"actionGradient", QT_TRANSLATE_NOOP("EditorWindow", "Gradient"), nullptr, "tool-gradient.svg", true,
-     nullptr, QT_TRANSLATE_NOOP("EditorWindow", "Add Gradient to Selection"), nullptr},
+     ":/res/tool-rotate.svg", true, nullptr, QT_TRANSLATE_NOOP("EditorWindow", "Rotate Selection"), nullptr},
+    {"actionGradient", QT_TRANSLATE_NOOP("EditorWindow", "Gradient"), nullptr, ":/res/tool-gradient.svg",
+     true, nullptr, QT_TRANSLATE_NOOP("EditorWindow", "Add Gradient to Selection"), nullptr},
     {"actionDrawSpiral", QT_TRANSLATE_NOOP("EditorWindow", "Draw Sp&iral"),
-     QT_TRANSLATE_NOOP("EditorWindow", "I"), "tool-spiral.svg", true, nullptr, nullptr, nullptr},
+     QT_TRANSLATE_NOOP("EditorWindow", "I"), ":/res/tool-spiral.svg", true, nullptr, nullptr, nullptr},
     {"actionDrawWave", QT_TRANSLATE_NOOP("EditorWindow", "Draw &Wave"),
-     QT_TRANSLATE_NOOP("EditorWindow", "W"), "tool-wave.svg", true, nullptr,
+     QT_TRANSLATE_NOOP("EditorWindow", "W"), ":/res/tool-wave.svg", true, nullptr,
      QT_TRANSLATE_NOOP("EditorWindow", "Draw Wave"), nullptr},
     {"editClearSelectionAction", QT_TRANSLATE_NOOP("EditorWindow", "C&lear Selection"),
      QT_TRANSLATE_NOOP("EditorWindow", "Ctrl+Shift+A"), nullptr, false, nullptr,
@@ -149,72 +138,74 @@ const ActionText Actions[Ui_EditorWindow::ActionCount] = {
      QT_TRANSLATE_NOOP("EditorWindow", "Ctrl+I"), nullptr, false, nullptr, nullptr, nullptr},
     {"actionQuit", QT_TRANSLATE_NOOP("EditorWindow", "&Quit"), QT_TRANSLATE_NOOP("EditorWindow", "Ctrl+Q"),
      nullptr, false, nullptr, QT_TRANSLATE_NOOP("EditorWindow", "Quit Application"), nullptr},
-    {"actionTraceBitmap", QT_TRANSLATE_NOOP("EditorWindow", "T&race Bitmap..."), nullptr, "tracebitmap.svg",
-     false, nullptr, nullptr, nullptr},
+    {"actionTraceBitmap", QT_TRANSLATE_NOOP("EditorWindow", "T&race Bitmap..."), nullptr,
+     ":/res/tracebitmap.svg", false, nullptr, nullptr, nullptr},
     {"actionImport", QT_TRANSLATE_NOOP("EditorWindow", "&Import..."), nullptr, nullptr, false, nullptr,
      QT_TRANSLATE_NOOP("EditorWindow", "Import Animation"), nullptr},
-    {"actionBusMappings", QT_TRANSLATE_NOOP("EditorWindow", "&Bus Mappings..."), nullptr, "mapping.svg",
+    {"actionBusMappings", QT_TRANSLATE_NOOP("EditorWindow", "&Bus Mappings..."), nullptr, ":/res/mapping.svg",
      false, QT_TRANSLATE_NOOP("EditorWindow", "Bus Mappings"), nullptr, nullptr},
     {"actionHelp", QT_TRANSLATE_NOOP("EditorWindow", "&Help..."), QT_TRANSLATE_NOOP("EditorWindow", "F1"),
-     "help.svg", false, nullptr, nullptr, nullptr},
-    {"actionClearFrame", QT_TRANSLATE_NOOP("EditorWindow", "&Clear"), nullptr, "frame-clear.svg", false,
+     ":/res/help.svg", false, nullptr, nullptr, nullptr},
+    {"actionClearFrame", QT_TRANSLATE_NOOP("EditorWindow", "&Clear"), nullptr, ":/res/frame-clear.svg", false,
      nullptr, QT_TRANSLATE_NOOP("EditorWindow", "Clear Frame"), nullptr},
     {"actionMirrorHorizontally", QT_TRANSLATE_NOOP("EditorWindow", "&horizontally"), nullptr,
-     "mirror-hor.svg", false, nullptr, nullptr, nullptr},
-    {"actionMirrorVertically", QT_TRANSLATE_NOOP("EditorWindow", "&vertically"), nullptr, "mirror-vert.svg",
-     false, nullptr, nullptr, nullptr},
-    {"actionMirrorBoth", QT_TRANSLATE_NOOP("EditorWindow", "&both"), nullptr, "mirror-both.svg", false,
+     ":/res/mirror-hor.svg", false, nullptr, nullptr, nullptr},
+    {"actionMirrorVertically", QT_TRANSLATE_NOOP("EditorWindow", "&vertically"), nullptr,
+     ":/res/mirror-vert.svg", false, nullptr, nullptr, nullptr},
+    {"actionMirrorBoth", QT_TRANSLATE_NOOP("EditorWindow", "&both"), nullptr, ":/res/mirror-both.svg", false,
      nullptr, nullptr, nullptr},
-    {"actionGroup", QT_TRANSLATE_NOOP("EditorWindow", "Group"), nullptr, "group.svg", false, nullptr, nullptr,
-     nullptr},
-    {"actionUngroup", QT_TRANSLATE_NOOP("EditorWindow", "Ungroup"), nullptr, "ungroup.svg", false, nullptr,
+    {"actionGroup", QT_TRANSLATE_NOOP("EditorWindow", "Group"), nullptr, ":/res/group.svg", false, nullptr,
      nullptr, nullptr},
-    {"actionReverseFrames", QT_TRANSLATE_NOOP("EditorWindow", "&Reverse"), nullptr, "frame-reverse.svg",
+    {"actionUngroup", QT_TRANSLATE_NOOP("EditorWindow", "Ungroup"), nullptr, ":/res/ungroup.svg", false,
+     nullptr, nullptr, nullptr},
+    {"actionReverseFrames", QT_TRANSLATE_NOOP("EditorWindow", "&Reverse"), nullptr, ":/res/frame-reverse.svg",
      false, nullptr, QT_TRANSLATE_NOOP("EditorWindow", "Reverse selected frames"), nullptr},
-    {"actionNameFrame", QT_TRANSLATE_NOOP("EditorWindow", "N&ame..."), nullptr, "frame-name.svg", false,
+    {"actionNameFrame", QT_TRANSLATE_NOOP("EditorWindow", "N&ame..."), nullptr, ":/res/frame-name.svg", false,
      nullptr, nullptr, nullptr},
     {"actionRotatedCopies", QT_TRANSLATE_NOOP("EditorWindow", "Rotated Copies"), nullptr,
-     "tool-rotatedcopies.svg", true, nullptr, QT_TRANSLATE_NOOP("EditorWindow", "Rotated Copies"), nullptr},
-    {"actionTiledCopies", QT_TRANSLATE_NOOP("EditorWindow", "Tiled Copies"), nullptr, "tool-tiledcopies.svg",
-     true, nullptr, QT_TRANSLATE_NOOP("EditorWindow", "Tiled Copies"), nullptr},
-    {"actionAccentize", QT_TRANSLATE_NOOP("EditorWindow", "Accentize"), nullptr, "tool-accentize.svg", true,
-     nullptr, nullptr, nullptr},
+     ":/res/tool-rotatedcopies.svg", true, nullptr, QT_TRANSLATE_NOOP("EditorWindow", "Rotated Copies"),
+     nullptr},
+    {"actionTiledCopies", QT_TRANSLATE_NOOP("EditorWindow", "Tiled Copies"), nullptr,
+     ":/res/tool-tiledcopies.svg", true, nullptr, QT_TRANSLATE_NOOP("EditorWindow", "Tiled Copies"), nullptr},
+    {"actionAccentize", QT_TRANSLATE_NOOP("EditorWindow", "Accentize"), nullptr, ":/res/tool-accentize.svg",
+     true, nullptr, nullptr, nullptr},
     {"actionRecolorFromBackground", QT_TRANSLATE_NOOP("EditorWindow", "&Colorize from Bitmap"), nullptr,
      nullptr, false, nullptr, QT_TRANSLATE_NOOP("EditorWindow", "Recolor from Background"), nullptr},
-    {"actionEyedropper", QT_TRANSLATE_NOOP("EditorWindow", "Eyedropper"), nullptr, "tool-pipette.svg", true,
-     nullptr, nullptr, nullptr},
+    {"actionEyedropper", QT_TRANSLATE_NOOP("EditorWindow", "Eyedropper"), nullptr, ":/res/tool-pipette.svg",
+     true, nullptr, nullptr, nullptr},
     {"actionPreviewCurrentFrame", QT_TRANSLATE_NOOP("EditorWindow", "&Current Frame"), nullptr, nullptr, true,
      nullptr, QT_TRANSLATE_NOOP("EditorWindow", "Preview for current frame only."), nullptr},
     {"actionPreviewSelectedFrames", QT_TRANSLATE_NOOP("EditorWindow", "&Selected Frames"), nullptr, nullptr,
      true, nullptr, QT_TRANSLATE_NOOP("EditorWindow", "Preview for frames selected in frame list."), nullptr},
     {"actionPreviewAllFrames", QT_TRANSLATE_NOOP("EditorWindow", "&All Frames"), nullptr, nullptr, true,
      nullptr, QT_TRANSLATE_NOOP("EditorWindow", "Preview for all frames in animation."), nullptr},
-    {"actionPreviewForward", QT_TRANSLATE_NOOP("EditorWindow", "&Forward"), nullptr, "preview-forwards.svg",
-     true, nullptr, QT_TRANSLATE_NOOP("EditorWindow", "Play forward"), nullptr},
+    {"actionPreviewForward", QT_TRANSLATE_NOOP("EditorWindow", "&Forward"), nullptr,
+     ":/res/preview-forwards.svg", true, nullptr, QT_TRANSLATE_NOOP("EditorWindow", "Play forward"), nullptr},
     {"actionPreviewBackward", QT_TRANSLATE_NOOP("EditorWindow", "&Backward"), nullptr,
-     "preview-backwards.svg", true, nullptr, QT_TRANSLATE_NOOP("EditorWindow", "Play backwards."), nullptr},
-    {"actionPreviewLoop", QT_TRANSLATE_NOOP("EditorWindow", "&Loop"), nullptr, "preview-loop.svg", true,
+     ":/res/preview-backwards.svg", true, nullptr, QT_TRANSLATE_NOOP("EditorWindow", "Play backwards."),
+     nullptr},
+    {"actionPreviewLoop", QT_TRANSLATE_NOOP("EditorWindow", "&Loop"), nullptr, ":/res/preview-loop.svg", true,
      nullptr, QT_TRANSLATE_NOOP("EditorWindow", "Play in loop."), nullptr},
     {"actionPreviewPingPong", QT_TRANSLATE_NOOP("EditorWindow", "&Ping Pong"), nullptr,
-     "preview-pingpong.svg", true, nullptr,
+     ":/res/preview-pingpong.svg", true, nullptr,
      QT_TRANSLATE_NOOP("EditorWindow", "After reaching start or end, continue in reverse direction."),
      nullptr},
     {"actionWrapAroundSphere", QT_TRANSLATE_NOOP("EditorWindow", "Wrap around &Sphere"), nullptr,
-     "wrapsphere.svg", false, nullptr, nullptr, nullptr},
+     ":/res/wrapsphere.svg", false, nullptr, nullptr, nullptr},
     {"actionWrapAroundCylinder", QT_TRANSLATE_NOOP("EditorWindow", "Wrap around &Cylinder"), nullptr,
-     "wrapcylinder.svg", false, nullptr, nullptr, nullptr},
-    {"actionWrapAroundCone", QT_TRANSLATE_NOOP("EditorWindow", "Wrap around C&one"), nullptr, "wrapcone.svg",
-     false, nullptr, nullptr, nullptr},
-    {"actionMorphFrames", QT_TRANSLATE_NOOP("EditorWindow", "&Morph..."), nullptr, "morph.svg", false,
+     ":/res/wrapcylinder.svg", false, nullptr, nullptr, nullptr},
+    {"actionWrapAroundCone", QT_TRANSLATE_NOOP("EditorWindow", "Wrap around C&one"), nullptr,
+     ":/res/wrapcone.svg", false, nullptr, nullptr, nullptr},
+    {"actionMorphFrames", QT_TRANSLATE_NOOP("EditorWindow", "&Morph..."), nullptr, ":/res/morph.svg", false,
      nullptr, nullptr, nullptr},
     {"actionChangeColors", QT_TRANSLATE_NOOP("EditorWindow", "&Change Colors..."), nullptr, nullptr, false,
      nullptr, nullptr, nullptr},
     {"actionAnimationSettings", QT_TRANSLATE_NOOP("EditorWindow", "Se&ttings..."), nullptr, nullptr, false,
      nullptr, nullptr, nullptr},
     {"actionBackgroundImageKeepAspect", QT_TRANSLATE_NOOP("EditorWindow", "Keep Aspect Ratio"), nullptr,
-     "keepratio.svg", true, nullptr, nullptr, nullptr},
+     ":/res/keepratio.svg", true, nullptr, nullptr, nullptr},
     {"actionBackgroundImageMonochrome", QT_TRANSLATE_NOOP("EditorWindow", "Monochrome"), nullptr,
-     "monochrome.svg", true, nullptr, nullptr, nullptr},
+     ":/res/monochrome.svg", true, nullptr, nullptr, nullptr},
     {"actionShiftColors", QT_TRANSLATE_NOOP("EditorWindow", "&Shift Colors..."), nullptr, nullptr, false,
      nullptr, nullptr, nullptr},
     {"actionPaletteLoad", QT_TRANSLATE_NOOP("EditorWindow", "&Load..."), nullptr, nullptr, false, nullptr,
@@ -229,57 +220,57 @@ const ActionText Actions[Ui_EditorWindow::ActionCount] = {
      false, nullptr, nullptr, nullptr},
     {"actionRotatedCopiesNumberOfCopies", QT_TRANSLATE_NOOP("EditorWindow", "&Number of Copies..."), nullptr,
      nullptr, false, nullptr, QT_TRANSLATE_NOOP("EditorWindow", "Number of Copies"), nullptr},
-    {"actionGradientPad", QT_TRANSLATE_NOOP("EditorWindow", "&Pad"), nullptr, "gradientrep-pad.svg", true,
-     nullptr, nullptr, nullptr},
-    {"actionGradientRepeat", QT_TRANSLATE_NOOP("EditorWindow", "R&epeat"), nullptr, "gradientrep-repeat.svg",
+    {"actionGradientPad", QT_TRANSLATE_NOOP("EditorWindow", "&Pad"), nullptr, ":/res/gradientrep-pad.svg",
      true, nullptr, nullptr, nullptr},
+    {"actionGradientRepeat", QT_TRANSLATE_NOOP("EditorWindow", "R&epeat"), nullptr,
+     ":/res/gradientrep-repeat.svg", true, nullptr, nullptr, nullptr},
     {"actionGradientReflect", QT_TRANSLATE_NOOP("EditorWindow", "Re&flect"), nullptr,
-     "gradientrep-reflect.svg", true, nullptr, nullptr, nullptr},
-    {"actionGradientLinear", QT_TRANSLATE_NOOP("EditorWindow", "&Linear"), nullptr, "gradient-linear.svg",
-     true, nullptr, nullptr, nullptr},
+     ":/res/gradientrep-reflect.svg", true, nullptr, nullptr, nullptr},
+    {"actionGradientLinear", QT_TRANSLATE_NOOP("EditorWindow", "&Linear"), nullptr,
+     ":/res/gradient-linear.svg", true, nullptr, nullptr, nullptr},
     {"actionGradientConic", QT_TRANSLATE_NOOP("EditorWindow", "&Conical"), nullptr, nullptr, true, nullptr,
      nullptr, nullptr},
-    {"actionGradientRadial", QT_TRANSLATE_NOOP("EditorWindow", "&Radial"), nullptr, "gradient-radial.svg",
-     true, nullptr, nullptr, nullptr},
-    {"actionGridDots", QT_TRANSLATE_NOOP("EditorWindow", "&Dots"), nullptr, "griddots.svg", true, nullptr,
-     nullptr, nullptr},
-    {"actionGridLines", QT_TRANSLATE_NOOP("EditorWindow", "&Lines"), nullptr, "grid.svg", true, nullptr,
+    {"actionGradientRadial", QT_TRANSLATE_NOOP("EditorWindow", "&Radial"), nullptr,
+     ":/res/gradient-radial.svg", true, nullptr, nullptr, nullptr},
+    {"actionGridDots", QT_TRANSLATE_NOOP("EditorWindow", "&Dots"), nullptr, ":/res/griddots.svg", true,
+     nullptr, nullptr, nullptr},
+    {"actionGridLines", QT_TRANSLATE_NOOP("EditorWindow", "&Lines"), nullptr, ":/res/grid.svg", true, nullptr,
      nullptr, nullptr},
     {"actionCenterHorizontally", QT_TRANSLATE_NOOP("EditorWindow", "&horizontally"), nullptr,
-     "center-hor.svg", false, nullptr, nullptr, nullptr},
-    {"actionCenterVertically", QT_TRANSLATE_NOOP("EditorWindow", "&vertically"), nullptr, "center-vert.svg",
-     false, nullptr, nullptr, nullptr},
-    {"actionCenterBoth", QT_TRANSLATE_NOOP("EditorWindow", "&both"), nullptr, "center-both.svg", false,
+     ":/res/center-hor.svg", false, nullptr, nullptr, nullptr},
+    {"actionCenterVertically", QT_TRANSLATE_NOOP("EditorWindow", "&vertically"), nullptr,
+     ":/res/center-vert.svg", false, nullptr, nullptr, nullptr},
+    {"actionCenterBoth", QT_TRANSLATE_NOOP("EditorWindow", "&both"), nullptr, ":/res/center-both.svg", false,
      nullptr, nullptr, nullptr},
     {"actionMaximizeHorizontally", QT_TRANSLATE_NOOP("EditorWindow", "&horizontally"), nullptr,
-     "maximize-hor.svg", false, nullptr, nullptr, nullptr},
+     ":/res/maximize-hor.svg", false, nullptr, nullptr, nullptr},
     {"actionMaximizeVertically", QT_TRANSLATE_NOOP("EditorWindow", "&vertically"), nullptr,
-     "maximize-vert.svg", false, nullptr, nullptr, nullptr},
-    {"actionMaximizeBoth", QT_TRANSLATE_NOOP("EditorWindow", "&both"), nullptr, "maximize-both.svg", false,
-     nullptr, nullptr, nullptr},
+     ":/res/maximize-vert.svg", false, nullptr, nullptr, nullptr},
+    {"actionMaximizeBoth", QT_TRANSLATE_NOOP("EditorWindow", "&both"), nullptr, ":/res/maximize-both.svg",
+     false, nullptr, nullptr, nullptr},
     {"actionMaximizeBothKeepAspect", QT_TRANSLATE_NOOP("EditorWindow", "both && &keep aspect ratio"), nullptr,
-     "maximize-bothratio.svg", false, nullptr, nullptr, nullptr},
+     ":/res/maximize-bothratio.svg", false, nullptr, nullptr, nullptr},
     {"actionViewFront", QT_TRANSLATE_NOOP("EditorWindow", "&Front"),
-     QT_TRANSLATE_NOOP("EditorWindow", "Ctrl+1"), "view-front.svg", true, nullptr,
+     QT_TRANSLATE_NOOP("EditorWindow", "Ctrl+1"), ":/res/view-front.svg", true, nullptr,
      QT_TRANSLATE_NOOP("EditorWindow", "Switch to front view."), nullptr},
     {"actionViewRight", QT_TRANSLATE_NOOP("EditorWindow", "&Right"),
-     QT_TRANSLATE_NOOP("EditorWindow", "Ctrl+2"), "view-right.svg", true, nullptr, nullptr,
+     QT_TRANSLATE_NOOP("EditorWindow", "Ctrl+2"), ":/res/view-right.svg", true, nullptr, nullptr,
      QT_TRANSLATE_NOOP("EditorWindow", "Switch to right view.")},
     {"actionViewTop", QT_TRANSLATE_NOOP("EditorWindow", "&Top"), QT_TRANSLATE_NOOP("EditorWindow", "Ctrl+3"),
-     "view-top.svg", true, nullptr, nullptr, QT_TRANSLATE_NOOP("EditorWindow", "Switch to top view.")},
+     ":/res/view-top.svg", true, nullptr, nullptr, QT_TRANSLATE_NOOP("EditorWindow", "Switch to top view.")},
     {"actionViewBottom", QT_TRANSLATE_NOOP("EditorWindow", "&Bottom"),
-     QT_TRANSLATE_NOOP("EditorWindow", "Ctrl+4"), "view-bottom.svg", true, nullptr, nullptr,
+     QT_TRANSLATE_NOOP("EditorWindow", "Ctrl+4"), ":/res/view-bottom.svg", true, nullptr, nullptr,
      QT_TRANSLATE_NOOP("EditorWindow", "Switch to bottom view.")},
     {"actionViewLeft", QT_TRANSLATE_NOOP("EditorWindow", "&Left"),
-     QT_TRANSLATE_NOOP("EditorWindow", "Ctrl+5"), "view-left.svg", true, nullptr, nullptr,
+     QT_TRANSLATE_NOOP("EditorWindow", "Ctrl+5"), ":/res/view-left.svg", true, nullptr, nullptr,
      QT_TRANSLATE_NOOP("EditorWindow", "Switch to left view.")},
     {"actionViewRear", QT_TRANSLATE_NOOP("EditorWindow", "R&ear"),
-     QT_TRANSLATE_NOOP("EditorWindow", "Ctrl+6"), "view-back.svg", false, nullptr, nullptr,
+     QT_TRANSLATE_NOOP("EditorWindow", "Ctrl+6"), ":/res/view-back.svg", false, nullptr, nullptr,
      QT_TRANSLATE_NOOP("EditorWindow", "Switch to rear view.")},
     {"actionPrint", QT_TRANSLATE_NOOP("EditorWindow", "&Print..."),
      QT_TRANSLATE_NOOP("EditorWindow", "Ctrl+P"), nullptr, false, nullptr, nullptr, nullptr},
-    {"actionShearSelection", QT_TRANSLATE_NOOP("EditorWindow", "Shear Selection"), nullptr, "tool-shear.svg",
-     true, nullptr, nullptr, nullptr},
+    {"actionShearSelection", QT_TRANSLATE_NOOP("EditorWindow", "Shear Selection"), nullptr,
+     ":/res/tool-shear.svg", true, nullptr, nullptr, nullptr},
     {"actionDistributeAccents", QT_TRANSLATE_NOOP("EditorWindow", "&Distribute Accents"), nullptr, nullptr,
      true, nullptr, nullptr, nullptr},
     {"actionBooleanUnion", QT_TRANSLATE_NOOP("EditorWindow", "&Union"), nullptr, nullptr, false, nullptr,
@@ -336,26 +327,26 @@ const ActionText Actions[Ui_EditorWindow::ActionCount] = {
      nullptr, nullptr},
     {"actionRemoveGradients", QT_TRANSLATE_NOOP("EditorWindow", "&Gradients"), nullptr, nullptr, false,
      nullptr, nullptr, nullptr},
-    {"actionTrapezSelection", QT_TRANSLATE_NOOP("EditorWindow", "Trapez"), nullptr, "tool-trapez.svg", false,
-     nullptr, QT_TRANSLATE_NOOP("EditorWindow", "Trapez Distortion"), nullptr},
+    {"actionTrapezSelection", QT_TRANSLATE_NOOP("EditorWindow", "Trapez"), nullptr, ":/res/tool-trapez.svg",
+     false, nullptr, QT_TRANSLATE_NOOP("EditorWindow", "Trapez Distortion"), nullptr},
     {"actionRaster", QT_TRANSLATE_NOOP("EditorWindow", "R&aster..."), nullptr, nullptr, false, nullptr,
      QT_TRANSLATE_NOOP("EditorWindow", "Create raster from background image"), nullptr},
     {"actionPathExplorer", QT_TRANSLATE_NOOP("EditorWindow", "&Numerical..."), nullptr, nullptr, false,
      nullptr, nullptr, nullptr},
     {"actionSave", QT_TRANSLATE_NOOP("EditorWindow", "&Save"), QT_TRANSLATE_NOOP("EditorWindow", "Ctrl+S"),
-     "save.svg", false, nullptr, nullptr, nullptr},
+     ":/res/save.svg", false, nullptr, nullptr, nullptr},
     {"actionFlatten", QT_TRANSLATE_NOOP("EditorWindow", "&Depth"), nullptr, nullptr, false, nullptr, nullptr,
      nullptr},
-    {"actionLaserPreview", QT_TRANSLATE_NOOP("EditorWindow", "Laser Preview"), nullptr, "play.svg", true,
-     nullptr, nullptr, nullptr},
+    {"actionLaserPreview", QT_TRANSLATE_NOOP("EditorWindow", "Laser Preview"), nullptr, ":/res/play.svg",
+     true, nullptr, nullptr, nullptr},
     {"actionZoomToDrawingArea", QT_TRANSLATE_NOOP("EditorWindow", "Drawing &Area"),
      QT_TRANSLATE_NOOP("EditorWindow", "Ctrl+0"), nullptr, false, nullptr, nullptr, nullptr},
     {"actionZoomToSelectedObjects", QT_TRANSLATE_NOOP("EditorWindow", "Selected &Objects"),
      QT_TRANSLATE_NOOP("EditorWindow", "Ctrl+9"), nullptr, false, nullptr, nullptr, nullptr},
     {"actionOptimize", QT_TRANSLATE_NOOP("EditorWindow", "Optimize"), nullptr, nullptr, false, nullptr,
      nullptr, nullptr},
-    {"actionShowBlanking", QT_TRANSLATE_NOOP("EditorWindow", "Show Blanking"), nullptr, "showblanking.svg",
-     true, nullptr, nullptr, nullptr},
+    {"actionShowBlanking", QT_TRANSLATE_NOOP("EditorWindow", "Show Blanking"), nullptr,
+     ":/res/showblanking.svg", true, nullptr, nullptr, nullptr},
 };
 
 QString translated(const char* text)
@@ -580,16 +571,8 @@ void Ui_EditorWindow::setupUi(QMainWindow* window)
         &actionOptimize,
         &actionShowBlanking,
     };
-    for (int i = 0; i < ActionCount; ++i) {
-        const ActionText& a = Actions[i];
-        auto* action = new QAction(window);
-        action->setObjectName(QString::fromLatin1(a.name));
-        action->setCheckable(a.checkable);
-        if (a.icon)
-            action->setIcon(resourceIcon(a.icon));
-        *targets[i] = action;
-        actions[i] = action;
-    }
+    for (int i = 0; i < ActionCount; ++i)
+        *targets[i] = actions[i] = ActionTable::create(window, Actions[i]);
     {
         QIcon preview;
         for (QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Selected}) {
@@ -618,53 +601,42 @@ void Ui_EditorWindow::setupUi(QMainWindow* window)
 
     menubar = new QMenuBar(window);
     menubar->setObjectName(QStringLiteral("menubar"));
-    auto menu = [](QWidget* parent, const char* name) {
-        auto* m = new QMenu(parent);
-        m->setObjectName(QString::fromLatin1(name));
-        return m;
-    };
-    menuFile = menu(menubar, "menuFile");
-    menuDraw = menu(menubar, "menuDraw");
-    menuView = menu(menubar, "menuView");
-    menuView_2 = menu(menuView, "menuView_2");
-    menuDocks = menu(menuView, "menuDocks");
-    menuToolbars = menu(menuView, "menuToolbars");
-    menuZoom_to = menu(menuView, "menuZoom_to");
-    menuWindows = menu(menuView, "menuWindows");
-    menuLaser = menu(menubar, "menuLaser");
-    menuHelp = menu(menubar, "menuHelp");
-    menuFrame = menu(menubar, "menuFrame");
-    menuEdit = menu(menubar, "menuEdit");
-    menuCenter = menu(menuEdit, "menuCenter");
-    menuMaximize_Selected_Items = menu(menuEdit, "menuMaximize_Selected_Items");
-    menuBoolean = menu(menuEdit, "menuBoolean");
-    menuColors = menu(menuEdit, "menuColors");
-    menuRemove = menu(menuEdit, "menuRemove");
-    menuDistort = menu(menuEdit, "menuDistort");
-    menuMirror = menu(menuEdit, "menuMirror");
-    menuPalette = menu(menubar, "menuPalette");
-    menuPaletteSetTo = menu(menuPalette, "menuPaletteSetTo");
-    menuLayer = menu(menubar, "menuLayer");
-    menuGradients = menu(menubar, "menuGradients");
-    menuSet_to = menu(menuGradients, "menuSet_to");
+    menuFile = ActionTable::menu(menubar, "menuFile");
+    menuDraw = ActionTable::menu(menubar, "menuDraw");
+    menuView = ActionTable::menu(menubar, "menuView");
+    menuView_2 = ActionTable::menu(menuView, "menuView_2");
+    menuDocks = ActionTable::menu(menuView, "menuDocks");
+    menuToolbars = ActionTable::menu(menuView, "menuToolbars");
+    menuZoom_to = ActionTable::menu(menuView, "menuZoom_to");
+    menuWindows = ActionTable::menu(menuView, "menuWindows");
+    menuLaser = ActionTable::menu(menubar, "menuLaser");
+    menuHelp = ActionTable::menu(menubar, "menuHelp");
+    menuFrame = ActionTable::menu(menubar, "menuFrame");
+    menuEdit = ActionTable::menu(menubar, "menuEdit");
+    menuCenter = ActionTable::menu(menuEdit, "menuCenter");
+    menuMaximize_Selected_Items = ActionTable::menu(menuEdit, "menuMaximize_Selected_Items");
+    menuBoolean = ActionTable::menu(menuEdit, "menuBoolean");
+    menuColors = ActionTable::menu(menuEdit, "menuColors");
+    menuRemove = ActionTable::menu(menuEdit, "menuRemove");
+    menuDistort = ActionTable::menu(menuEdit, "menuDistort");
+    menuMirror = ActionTable::menu(menuEdit, "menuMirror");
+    menuPalette = ActionTable::menu(menubar, "menuPalette");
+    menuPaletteSetTo = ActionTable::menu(menuPalette, "menuPaletteSetTo");
+    menuLayer = ActionTable::menu(menubar, "menuLayer");
+    menuGradients = ActionTable::menu(menubar, "menuGradients");
+    menuSet_to = ActionTable::menu(menuGradients, "menuSet_to");
     window->setMenuBar(menubar);
     statusbar = new QStatusBar(window);
     statusbar->setObjectName(QStringLiteral("statusbar"));
     window->setStatusBar(statusbar);
 
-    auto toolBar = [window](const char* name, Qt::ToolBarArea area) {
-        auto* bar = new QToolBar(window);
-        bar->setObjectName(QString::fromLatin1(name));
-        window->addToolBar(area, bar);
-        return bar;
-    };
     auto dock = [window](const char* name) {
         auto* d = new QDockWidget(window);
         d->setObjectName(QString::fromLatin1(name));
         return d;
     };
-    toolBarFile = toolBar("toolBarFile", Qt::TopToolBarArea);
-    toolBarFrame = toolBar("toolBarFrame", Qt::TopToolBarArea);
+    toolBarFile = ActionTable::toolBar(window, "toolBarFile", Qt::TopToolBarArea);
+    toolBarFrame = ActionTable::toolBar(window, "toolBarFrame", Qt::TopToolBarArea);
 
     colorDock = dock("colorDock");
     colorDock->setMinimumSize(210, 438);
@@ -756,8 +728,8 @@ void Ui_EditorWindow::setupUi(QMainWindow* window)
     colorDock->setWidget(dockWidgetContents_4);
     window->addDockWidget(Qt::LeftDockWidgetArea, colorDock);
 
-    toolBarDrawingTool = toolBar("toolBarDrawingTool", Qt::LeftToolBarArea);
-    toolBarView = toolBar("toolBarView", Qt::TopToolBarArea);
+    toolBarDrawingTool = ActionTable::toolBar(window, "toolBarDrawingTool", Qt::LeftToolBarArea);
+    toolBarView = ActionTable::toolBar(window, "toolBarView", Qt::TopToolBarArea);
 
     framesDock = dock("framesDock");
     framesDockWidget = dockContents("framesDockWidget");
@@ -835,135 +807,114 @@ void Ui_EditorWindow::setupUi(QMainWindow* window)
     gradientDock->setWidget(dockWidgetContents);
     window->addDockWidget(Qt::LeftDockWidgetArea, gradientDock);
 
-    toolBarPreview = toolBar("toolBarPreview", Qt::TopToolBarArea);
-    toolBarWindows = toolBar("toolBarWindows", Qt::TopToolBarArea);
+    toolBarPreview = ActionTable::toolBar(window, "toolBarPreview", Qt::TopToolBarArea);
+    toolBarWindows = ActionTable::toolBar(window, "toolBarWindows", Qt::TopToolBarArea);
 
-    for (QMenu* m : {menuFile, menuFrame, menuLayer, menuPalette, menuGradients, menuEdit, menuDraw, menuView,
-                     menuLaser, menuHelp})
-        menubar->addAction(m->menuAction());
+    ActionTable::place(menubar, {menuFile, menuFrame, menuLayer, menuPalette, menuGradients, menuEdit, menuDraw,
+                                 menuView, menuLaser, menuHelp});
 
-    auto fill = [](QWidget* target, std::initializer_list<QObject*> entries) {
-        for (QObject* entry : entries) {
-            if (!entry) {
-                if (auto* m = qobject_cast<QMenu*>(target))
-                    m->addSeparator();
-                else if (auto* bar = qobject_cast<QToolBar*>(target))
-                    bar->addSeparator();
-            } else if (auto* sub = qobject_cast<QMenu*>(entry)) {
-                target->addAction(sub->menuAction());
-            } else {
-                target->addAction(static_cast<QAction*>(entry));
-            }
-        }
-    };
     QObject* const separator = nullptr;
-    fill(menuFile,
-         {actionNew, actionOpen, actionSave, actionSaveAs, separator, actionImport, actionExport, separator,
-          actionPrint, actionAnimationSettings, separator, actionClose, separator, actionQuit});
-    fill(menuFrame,
-         {actionGotoFirstFrame, actionPreviousFrame, separator, actionInsertFrame, actionDuplicateFrame,
-          actionClearFrame, actionDeleteFrame, actionNameFrame, separator, actionReverseFrames,
-          actionMorphFrames, separator, separator, actionNextFrame, actionGotoLastFrame});
-    fill(menuLayer, {actionNewLayer, separator, actionLayerVisible, actionLayerLocked});
-    fill(menuPalette, {actionPaletteLoad, actionPaletteSaveAs, separator, actionPaletteImport,
-                       actionPaletteExport, separator, menuPaletteSetTo, actionPaletteSaveAsDefault});
-    fill(menuPaletteSetTo, {actionPaletteSetToDefault, separator, actionPaletteSetToVantorel,
-                            actionPaletteSetToILDA, actionPaletteSetToILDAStandard});
-    fill(menuGradients, {actionGradientsLoad, actionGradientsSaveAs, menuSet_to, actionGradientsSaveAsDefault,
-                         separator, actionLoadGradient, actionSaveCurrentGradient});
-    fill(menuSet_to, {actionGradientsSetToDefault, separator, actionGradientsSetToVantorel});
-    fill(menuEdit, {editCutAction,
-                    editCopyAction,
-                    editPasteAction,
-                    separator,
-                    actionSelect,
-                    actionSelectArea,
-                    separator,
-                    actionSelectAll,
-                    editClearSelectionAction,
-                    editInvertSelectionAction,
-                    actionDeleteObjects,
-                    separator,
-                    actionGradient,
-                    actionAccentize,
-                    actionRotateSelection,
-                    actionShearSelection,
-                    actionTrapezSelection,
-                    actionRotatedCopies,
-                    actionTiledCopies,
-                    separator,
-                    menuCenter,
-                    menuMaximize_Selected_Items,
-                    menuMirror,
-                    menuDistort,
-                    menuColors,
-                    menuBoolean,
-                    menuRemove,
-                    actionGroup,
-                    actionUngroup,
-                    actionOptimize,
-                    separator,
-                    actionPathExplorer,
-                    separator});
-    fill(menuCenter, {actionCenterHorizontally, actionCenterVertically, actionCenterBoth});
-    fill(menuMaximize_Selected_Items, {actionMaximizeHorizontally, actionMaximizeVertically,
-                                       actionMaximizeBoth, actionMaximizeBothKeepAspect});
-    fill(menuMirror, {actionMirrorHorizontally, actionMirrorVertically, actionMirrorBoth});
-    fill(menuDistort, {actionWrapAroundSphere, actionWrapAroundCylinder, actionWrapAroundCone});
-    fill(menuColors, {actionChangeColors, actionShiftColors, actionInvertColors});
-    fill(menuBoolean, {actionBooleanUnion, actionBooleanDifference, actionBooleanIntersection,
-                       actionBooleanExclusion, actionBooleanDivision});
-    fill(menuRemove, {actionRemoveAccents, actionRemoveGradients, actionFlatten});
-    fill(menuDraw, {actionDrawBeam, actionDrawPolyLine, actionDrawCurve, actionDrawRectangle,
-                    actionDrawCircle, actionDrawCircularArc, actionDrawPolygon, actionDrawStar,
-                    actionDrawSpiral, actionDrawWave, actionDrawText});
-    fill(menuView, {actionZoomIn, actionZoomOut, menuZoom_to, separator, actionShowGrid, actionSnapToGrid,
-                    separator, actionToggleBitmap, actionShowBlanking, actionTraceBitmap,
-                    actionRecolorFromBackground, actionRaster, separator, actionShowPrevious, menuView_2,
-                    separator, menuWindows, menuDocks, menuToolbars});
-    fill(menuZoom_to, {actionZoomToSelection, actionZoomToDrawingArea, actionZoomToSelectedObjects});
-    fill(menuView_2,
-         {actionViewFront, actionViewRight, actionViewTop, actionViewBottom, actionViewLeft, actionViewRear});
-    fill(menuLaser, {separator, actionProjectorSettings});
-    fill(menuHelp, {actionHelp, separator, actionAbout});
+    ActionTable::place(menuFile, {actionNew, actionOpen, actionSave, actionSaveAs, separator, actionImport,
+                                  actionExport, separator, actionPrint, actionAnimationSettings, separator,
+                                  actionClose, separator, actionQuit});
+    ActionTable::place(menuFrame, {actionGotoFirstFrame, actionPreviousFrame, separator, actionInsertFrame,
+                                   actionDuplicateFrame, actionClearFrame, actionDeleteFrame, actionNameFrame,
+                                   separator, actionReverseFrames, actionMorphFrames, separator, separator,
+                                   actionNextFrame, actionGotoLastFrame});
+    ActionTable::place(menuLayer, {actionNewLayer, separator, actionLayerVisible, actionLayerLocked});
+    ActionTable::place(menuPalette,
+                       {actionPaletteLoad, actionPaletteSaveAs, separator, actionPaletteImport,
+                        actionPaletteExport, separator, menuPaletteSetTo, actionPaletteSaveAsDefault});
+    ActionTable::place(menuPaletteSetTo, {actionPaletteSetToDefault, separator, actionPaletteSetToVantorel,
+                                          actionPaletteSetToILDA, actionPaletteSetToILDAStandard});
+    ActionTable::place(menuGradients,
+                       {actionGradientsLoad, actionGradientsSaveAs, menuSet_to, actionGradientsSaveAsDefault,
+                        separator, actionLoadGradient, actionSaveCurrentGradient});
+    ActionTable::place(menuSet_to, {actionGradientsSetToDefault, separator, actionGradientsSetToVantorel});
+    ActionTable::place(menuEdit, {editCutAction,
+                                  editCopyAction,
+                                  editPasteAction,
+                                  separator,
+                                  actionSelect,
+                                  actionSelectArea,
+                                  separator,
+                                  actionSelectAll,
+                                  editClearSelectionAction,
+                                  editInvertSelectionAction,
+                                  actionDeleteObjects,
+                                  separator,
+                                  actionGradient,
+                                  actionAccentize,
+                                  actionRotateSelection,
+                                  actionShearSelection,
+                                  actionTrapezSelection,
+                                  actionRotatedCopies,
+                                  actionTiledCopies,
+                                  separator,
+                                  menuCenter,
+                                  menuMaximize_Selected_Items,
+                                  menuMirror,
+                                  menuDistort,
+                                  menuColors,
+                                  menuBoolean,
+                                  menuRemove,
+                                  actionGroup,
+                                  actionUngroup,
+                                  actionOptimize,
+                                  separator,
+                                  actionPathExplorer,
+                                  separator});
+    ActionTable::place(menuCenter, {actionCenterHorizontally, actionCenterVertically, actionCenterBoth});
+    ActionTable::place(menuMaximize_Selected_Items, {actionMaximizeHorizontally, actionMaximizeVertically,
+                                                     actionMaximizeBoth, actionMaximizeBothKeepAspect});
+    ActionTable::place(menuMirror, {actionMirrorHorizontally, actionMirrorVertically, actionMirrorBoth});
+    ActionTable::place(menuDistort, {actionWrapAroundSphere, actionWrapAroundCylinder, actionWrapAroundCone});
+    ActionTable::place(menuColors, {actionChangeColors, actionShiftColors, actionInvertColors});
+    ActionTable::place(menuBoolean, {actionBooleanUnion, actionBooleanDifference, actionBooleanIntersection,
+                                     actionBooleanExclusion, actionBooleanDivision});
+    ActionTable::place(menuRemove, {actionRemoveAccents, actionRemoveGradients, actionFlatten});
+    ActionTable::place(menuDraw, {actionDrawBeam, actionDrawPolyLine, actionDrawCurve, actionDrawRectangle,
+                                  actionDrawCircle, actionDrawCircularArc, actionDrawPolygon, actionDrawStar,
+                                  actionDrawSpiral, actionDrawWave, actionDrawText});
+    ActionTable::place(menuView,
+                       {actionZoomIn, actionZoomOut, menuZoom_to, separator, actionShowGrid, actionSnapToGrid,
+                        separator, actionToggleBitmap, actionShowBlanking, actionTraceBitmap,
+                        actionRecolorFromBackground, actionRaster, separator, actionShowPrevious, menuView_2,
+                        separator, menuWindows, menuDocks, menuToolbars});
+    ActionTable::place(menuZoom_to,
+                       {actionZoomToSelection, actionZoomToDrawingArea, actionZoomToSelectedObjects});
+    ActionTable::place(menuView_2, {actionViewFront, actionViewRight, actionViewTop, actionViewBottom,
+                                    actionViewLeft, actionViewRear});
+    ActionTable::place(menuLaser, {separator, actionProjectorSettings});
+    ActionTable::place(menuHelp, {actionHelp, separator, actionAbout});
 
-    fill(toolBarFile, {actionNew, actionOpen, actionSave});
-    fill(toolBarFrame, {actionGotoFirstFrame, actionPreviousFrame, actionInsertFrame, actionDuplicateFrame,
+    ActionTable::place(toolBarFile, {actionNew, actionOpen, actionSave});
+    ActionTable::place(toolBarFrame,
+                       {actionGotoFirstFrame, actionPreviousFrame, actionInsertFrame, actionDuplicateFrame,
                         actionDeleteFrame, actionNameFrame, actionReverseFrames, actionMorphFrames,
                         actionNextFrame, actionGotoLastFrame});
-    fill(toolBarDrawingTool, {actionSelect,          actionSelectArea,     separator,
-                              actionDrawBeam,        actionDrawPolyLine,   actionDrawCurve,
-                              actionDrawRectangle,   actionDrawCircle,     actionDrawCircularArc,
-                              actionDrawPolygon,     actionDrawStar,       actionDrawSpiral,
-                              actionDrawWave,        actionDrawText,       separator,
-                              actionGradient,        actionAccentize,      actionEyedropper,
-                              actionRotateSelection, actionShearSelection, actionTrapezSelection,
-                              actionDeleteObjects,   actionRotatedCopies,  actionTiledCopies});
-    fill(toolBarView,
-         {actionZoomToSelection, actionZoomIn, actionZoomOut, separator, actionShowGrid, actionSnapToGrid,
-          separator, actionShowBlanking, actionToggleBitmap, actionShowPrevious});
-    fill(toolBarPreview, {actionLaserPreview});
+    ActionTable::place(toolBarDrawingTool,
+                       {actionSelect,          actionSelectArea,     separator,
+                        actionDrawBeam,        actionDrawPolyLine,   actionDrawCurve,
+                        actionDrawRectangle,   actionDrawCircle,     actionDrawCircularArc,
+                        actionDrawPolygon,     actionDrawStar,       actionDrawSpiral,
+                        actionDrawWave,        actionDrawText,       separator,
+                        actionGradient,        actionAccentize,      actionEyedropper,
+                        actionRotateSelection, actionShearSelection, actionTrapezSelection,
+                        actionDeleteObjects,   actionRotatedCopies,  actionTiledCopies});
+    ActionTable::place(toolBarView, {actionZoomToSelection, actionZoomIn, actionZoomOut, separator,
+                                     actionShowGrid, actionSnapToGrid, separator, actionShowBlanking,
+                                     actionToggleBitmap, actionShowPrevious});
+    ActionTable::place(toolBarPreview, {actionLaserPreview});
 
     retranslateUi(window);
-    QMetaObject::connectSlotsByName(window);
 }
 
 void Ui_EditorWindow::retranslateUi(QMainWindow* window)
 {
     window->setWindowTitle(translated(QT_TRANSLATE_NOOP("EditorWindow", "Animation Editor")));
-    for (int i = 0; i < ActionCount; ++i) {
-        const ActionText& a = Actions[i];
-        QAction* action = actions[i];
-        action->setText(translated(a.text));
-        if (a.iconText)
-            action->setIconText(translated(a.iconText));
-        if (a.toolTip)
-            action->setToolTip(translated(a.toolTip));
-        if (a.statusTip)
-            action->setStatusTip(translated(a.statusTip));
-        if (a.shortcut)
-            action->setShortcut(*a.shortcut ? QKeySequence(translated(a.shortcut)) : QKeySequence());
-    }
+    for (int i = 0; i < ActionCount; ++i)
+        ActionTable::retranslate(actions[i], "EditorWindow", Actions[i]);
     struct Title
     {
         QWidget* widget;

@@ -47,7 +47,6 @@ void Ui_RasterOptionsDialog::setupUi(QDialog* dialog)
     retranslateUi(dialog);
     QObject::connect(buttonBox, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttonBox, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    QMetaObject::connectSlotsByName(dialog);
 }
 
 void Ui_RasterOptionsDialog::retranslateUi(QDialog* dialog)

@@ -3,10 +3,10 @@
 #include "app/lighting/attributefaders/fadercontrols.h"
 #include "app/lighting/attributefaders/faderhost.h"
 #include "app/lighting/attributefaders/namedvalues.h"
-#include "app/lighting/faders/attributepixmap.h"
-#include "app/lighting/faders/digicheck.h"
-#include "app/lighting/faders/digipush.h"
-#include "app/projectors/widgets/multislider.h"
+#include "app/lighting/keys/attributepixmap.h"
+#include "app/lighting/keys/digicheck.h"
+#include "app/lighting/keys/digipush.h"
+#include "app/widgets/multislider.h"
 #include "engine/lighting/attribute.h"
 
 #include <QComboBox>

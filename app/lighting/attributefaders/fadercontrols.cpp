@@ -1,11 +1,11 @@
 #include "app/lighting/attributefaders/fadercontrols.h"
 
-#include "app/lighting/faders/digicheck.h"
-#include "app/lighting/faders/digipush.h"
-#include "app/lighting/faders/lightingkeys.h"
-#include "app/lighting/widgets/crosshairwidget.h"
-#include "app/projectors/widgets/multislider.h"
-#include "app/projectors/widgets/qsingleitemsquarelayout.h"
+#include "app/lighting/keys/digicheck.h"
+#include "app/lighting/keys/digipush.h"
+#include "app/lighting/keys/lightingkeys.h"
+#include "app/widgets/crosshairwidget.h"
+#include "app/widgets/multislider.h"
+#include "app/widgets/qsingleitemsquarelayout.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

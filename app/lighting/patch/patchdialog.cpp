@@ -1,9 +1,9 @@
 #include "app/lighting/patch/patchdialog.h"
 
-#include "app/lighting/faders/attributepixmap.h"
-#include "app/lighting/faders/digipush.h"
-#include "app/lighting/faders/lightingkeys.h"
-#include "app/lighting/faders/vertlabel.h"
+#include "app/lighting/keys/attributepixmap.h"
+#include "app/lighting/keys/digipush.h"
+#include "app/lighting/keys/lightingkeys.h"
+#include "app/lighting/keys/vertlabel.h"
 #include "app/lighting/fixtures/fixtureautopatch.h"
 #include "app/lighting/fixtures/fixturelibraryselector.h"
 #include "app/lighting/patch/patchlistdelegate.h"

@@ -1,6 +1,6 @@
 #include "app/lighting/patch/patchview.h"
 
-#include "app/lighting/faders/attributepixmap.h"
+#include "app/lighting/keys/attributepixmap.h"
 #include "app/lighting/patch/patchgrid.h"
 #include "app/showtree/showfileitemmimedata.h"
 #include "app/showtree/showfilemodel.h"

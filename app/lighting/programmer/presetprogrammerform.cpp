@@ -1,10 +1,11 @@
 #include "app/lighting/programmer/presetprogrammerform.h"
 
-#include "app/lighting/faders/digicheck.h"
-#include "app/lighting/faders/digipush.h"
-#include "app/lighting/faders/lightingkeys.h"
-#include "app/lighting/faders/vertlabel.h"
-#include "app/projectors/widgets/multislider.h"
+#include "app/lighting/keys/digicheck.h"
+#include "app/lighting/keys/digipush.h"
+#include "app/lighting/keys/lightingkeys.h"
+#include "app/lighting/keys/vertlabel.h"
+#include "app/widgets/actiontable.h"
+#include "app/widgets/multislider.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -28,14 +29,54 @@
 
 namespace {
 
-QAction* makeAction(QMainWindow* window, const char* name, const char* icon = nullptr)
-{
-    auto* action = new QAction(window);
-    action->setObjectName(QString::fromLatin1(name));
-    if (icon)
-        action->setIcon(QIcon(QString::fromLatin1(icon)));
-    return action;
-}
+const FormAction<Ui_PresetProgrammer> Actions[] = {
+    {&Ui_PresetProgrammer::actionLightingNew,
+     {"actionLightingNew", QT_TRANSLATE_NOOP("PresetProgrammer", "&New"), "Ctrl+N", ":/res/new.svg"}},
+    {&Ui_PresetProgrammer::actionLightingOpen,
+     {"actionLightingOpen", QT_TRANSLATE_NOOP("PresetProgrammer", "&Open..."), "Ctrl+O", ":/res/open.svg"}},
+    {&Ui_PresetProgrammer::actionLightingSave,
+     {"actionLightingSave", QT_TRANSLATE_NOOP("PresetProgrammer", "&Save"), "Ctrl+S", ":/res/save.svg"}},
+    {&Ui_PresetProgrammer::actionLightingSaveAs,
+     {"actionLightingSaveAs", QT_TRANSLATE_NOOP("PresetProgrammer", "&Save As...")}},
+    {&Ui_PresetProgrammer::actionClose,
+     {"actionClose", QT_TRANSLATE_NOOP("PresetProgrammer", "&Close"), "Ctrl+W"}},
+    {&Ui_PresetProgrammer::actionQuit,
+     {"actionQuit", QT_TRANSLATE_NOOP("PresetProgrammer", "&Quit"), "Ctrl+Q"}},
+    {&Ui_PresetProgrammer::actionCut,
+     {"actionCut", QT_TRANSLATE_NOOP("PresetProgrammer", "Cut"), "Ctrl+X", ":/res/edit-cut.svg"}},
+    {&Ui_PresetProgrammer::actionCopy,
+     {"actionCopy", QT_TRANSLATE_NOOP("PresetProgrammer", "Copy"), "Ctrl+C", ":/res/copy.svg"}},
+    {&Ui_PresetProgrammer::actionPaste,
+     {"actionPaste", QT_TRANSLATE_NOOP("PresetProgrammer", "Paste"), "Ctrl+V", ":/res/paste.svg"}},
+    {&Ui_PresetProgrammer::actionRemove,
+     {"actionRemove", QT_TRANSLATE_NOOP("PresetProgrammer", "Remove"), "Del", ":/res/delete.svg"}},
+    {&Ui_PresetProgrammer::actionInsert,
+     {"actionInsert", QT_TRANSLATE_NOOP("PresetProgrammer", "Insert..."), "Ins"}},
+    {&Ui_PresetProgrammer::actionSelect_All,
+     {"actionSelect_All", QT_TRANSLATE_NOOP("PresetProgrammer", "Select All"), "Ctrl+A"}},
+    {&Ui_PresetProgrammer::actionInvert_Selection,
+     {"actionInvert_Selection", QT_TRANSLATE_NOOP("PresetProgrammer", "Invert Selection"), "Ctrl+I"}},
+    {&Ui_PresetProgrammer::actionClear, {"actionClear", QT_TRANSLATE_NOOP("PresetProgrammer", "Clear All")}},
+    {&Ui_PresetProgrammer::actionClear_Selected,
+     {"actionClear_Selected", QT_TRANSLATE_NOOP("PresetProgrammer", "Clear Selected")}},
+    {&Ui_PresetProgrammer::actionClear_Selection,
+     {"actionClear_Selection", QT_TRANSLATE_NOOP("PresetProgrammer", "Clear Selection")}},
+    {&Ui_PresetProgrammer::actionLive,
+     {"actionLive", QT_TRANSLATE_NOOP("PresetProgrammer", "Live"), nullptr, nullptr, true}},
+    {&Ui_PresetProgrammer::actionPatch,
+     {"actionPatch", QT_TRANSLATE_NOOP("PresetProgrammer", "Patch..."), nullptr, ":/res/patch.svg"}},
+    {&Ui_PresetProgrammer::actionFog,
+     {"actionFog", QT_TRANSLATE_NOOP("PresetProgrammer", "Fog"), "F7", ":/res/fog.svg", true}},
+    {&Ui_PresetProgrammer::actionFogDuration,
+     {"actionFogDuration", QT_TRANSLATE_NOOP("PresetProgrammer", "&Fog Duration...")}},
+    {&Ui_PresetProgrammer::actionArtNetSettings,
+     {"actionArtNetSettings", QT_TRANSLATE_NOOP("PresetProgrammer", "ArtNET Settings..."), nullptr,
+      ":/res/artnet.svg"}},
+    {&Ui_PresetProgrammer::actionHelp,
+     {"actionHelp", QT_TRANSLATE_NOOP("PresetProgrammer", "Help..."), nullptr, ":/res/help.svg"}},
+    {&Ui_PresetProgrammer::actionAbout,
+     {"actionAbout", QT_TRANSLATE_NOOP("PresetProgrammer", "About..."), nullptr, ":/res/vantorel.svg"}},
+};
 
 VertLabel* makeTitle(QWidget* parent, const char* name)
 {
@@ -119,31 +160,7 @@ void Ui_PresetProgrammer::setupUi(QMainWindow* window)
     window->resize(1184, 706);
     window->setWindowIcon(QIcon(QStringLiteral(":/res/vantorel.svg")));
 
-    actionLightingNew = makeAction(window, "actionLightingNew", ":/res/new.svg");
-    actionLightingOpen = makeAction(window, "actionLightingOpen", ":/res/open.svg");
-    actionLightingSave = makeAction(window, "actionLightingSave", ":/res/save.svg");
-    actionLightingSaveAs = makeAction(window, "actionLightingSaveAs");
-    actionClose = makeAction(window, "actionClose");
-    actionQuit = makeAction(window, "actionQuit");
-    actionCut = makeAction(window, "actionCut", ":/res/edit-cut.svg");
-    actionCopy = makeAction(window, "actionCopy", ":/res/copy.svg");
-    actionPaste = makeAction(window, "actionPaste", ":/res/paste.svg");
-    actionRemove = makeAction(window, "actionRemove", ":/res/delete.svg");
-    actionInsert = makeAction(window, "actionInsert");
-    actionSelect_All = makeAction(window, "actionSelect_All");
-    actionInvert_Selection = makeAction(window, "actionInvert_Selection");
-    actionClear = makeAction(window, "actionClear");
-    actionClear_Selected = makeAction(window, "actionClear_Selected");
-    actionClear_Selection = makeAction(window, "actionClear_Selection");
-    actionLive = makeAction(window, "actionLive");
-    actionLive->setCheckable(true);
-    actionPatch = makeAction(window, "actionPatch", ":/res/patch.svg");
-    actionFog = makeAction(window, "actionFog", ":/res/fog.svg");
-    actionFog->setCheckable(true);
-    actionFogDuration = makeAction(window, "actionFogDuration");
-    actionArtNetSettings = makeAction(window, "actionArtNetSettings", ":/res/artnet.svg");
-    actionHelp = makeAction(window, "actionHelp", ":/res/help.svg");
-    actionAbout = makeAction(window, "actionAbout", ":/res/vantorel.svg");
+    ActionTable::create(*this, window, Actions);
 
     centralwidget = new QWidget(window);
     centralwidget->setObjectName(QStringLiteral("centralwidget"));
@@ -335,49 +352,28 @@ void Ui_PresetProgrammer::setupUi(QMainWindow* window)
 
     menubar = new QMenuBar(window);
     menubar->setObjectName(QStringLiteral("menubar"));
-    auto menu = [this](const char* name) {
-        auto* m = new QMenu(menubar);
-        m->setObjectName(QString::fromLatin1(name));
-        menubar->addAction(m->menuAction());
-        return m;
-    };
-    menuFixtures = menu("menuFixtures");
-    menuEdit = menu("menuEdit");
-    menuProgrammer = menu("menuProgrammer");
-    menuPatch = menu("menuPatch");
-    menuFog = menu("menuFog");
-    menuSettings = menu("menuSettings");
-    menuView = menu("menuView");
-    menuHelp = menu("menuHelp");
+    menuFixtures = ActionTable::menu(menubar, "menuFixtures");
+    menuEdit = ActionTable::menu(menubar, "menuEdit");
+    menuProgrammer = ActionTable::menu(menubar, "menuProgrammer");
+    menuPatch = ActionTable::menu(menubar, "menuPatch");
+    menuFog = ActionTable::menu(menubar, "menuFog");
+    menuSettings = ActionTable::menu(menubar, "menuSettings");
+    menuView = ActionTable::menu(menubar, "menuView");
+    menuHelp = ActionTable::menu(menubar, "menuHelp");
+    ActionTable::place(menubar, {menuFixtures, menuEdit, menuProgrammer, menuPatch, menuFog, menuSettings,
+                                 menuView, menuHelp});
     window->setMenuBar(menubar);
 
-    menuFixtures->addAction(actionLightingNew);
-    menuFixtures->addAction(actionLightingOpen);
-    menuFixtures->addAction(actionLightingSave);
-    menuFixtures->addAction(actionLightingSaveAs);
-    menuFixtures->addSeparator();
-    menuFixtures->addAction(actionClose);
-    menuFixtures->addSeparator();
-    menuFixtures->addAction(actionQuit);
-    menuEdit->addAction(actionCut);
-    menuEdit->addAction(actionCopy);
-    menuEdit->addAction(actionPaste);
-    menuEdit->addAction(actionRemove);
-    menuEdit->addAction(actionInsert);
-    menuEdit->addSeparator();
-    menuEdit->addAction(actionSelect_All);
-    menuEdit->addAction(actionInvert_Selection);
-    menuProgrammer->addAction(actionClear);
-    menuProgrammer->addAction(actionClear_Selected);
-    menuProgrammer->addAction(actionClear_Selection);
-    menuProgrammer->addSeparator();
-    menuProgrammer->addAction(actionLive);
+    ActionTable::place(menuFixtures, {actionLightingNew, actionLightingOpen, actionLightingSave,
+                                      actionLightingSaveAs, nullptr, actionClose, nullptr, actionQuit});
+    ActionTable::place(menuEdit, {actionCut, actionCopy, actionPaste, actionRemove, actionInsert, nullptr,
+                                  actionSelect_All, actionInvert_Selection});
+    ActionTable::place(menuProgrammer,
+                       {actionClear, actionClear_Selected, actionClear_Selection, nullptr, actionLive});
     menuPatch->addAction(actionPatch);
-    menuFog->addAction(actionFog);
-    menuFog->addAction(actionFogDuration);
+    ActionTable::place(menuFog, {actionFog, actionFogDuration});
     menuSettings->addAction(actionArtNetSettings);
-    menuHelp->addAction(actionHelp);
-    menuHelp->addAction(actionAbout);
+    ActionTable::place(menuHelp, {actionHelp, actionAbout});
 
     retranslateUi(window);
 }
@@ -385,42 +381,7 @@ void Ui_PresetProgrammer::setupUi(QMainWindow* window)
 void Ui_PresetProgrammer::retranslateUi(QMainWindow* window)
 {
     window->setWindowTitle(QCoreApplication::translate("PresetProgrammer", "Preset Programmer"));
-    actionLightingNew->setText(QCoreApplication::translate("PresetProgrammer", "&New"));
-    actionLightingNew->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
-    actionLightingOpen->setText(QCoreApplication::translate("PresetProgrammer", "&Open..."));
-    actionLightingOpen->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
-    actionLightingSave->setText(QCoreApplication::translate("PresetProgrammer", "&Save"));
-    actionLightingSave->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    actionLightingSaveAs->setText(QCoreApplication::translate("PresetProgrammer", "&Save As..."));
-    actionClose->setText(QCoreApplication::translate("PresetProgrammer", "&Close"));
-    actionClose->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
-    actionQuit->setText(QCoreApplication::translate("PresetProgrammer", "&Quit"));
-    actionQuit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
-    actionCut->setText(QCoreApplication::translate("PresetProgrammer", "Cut"));
-    actionCut->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
-    actionCopy->setText(QCoreApplication::translate("PresetProgrammer", "Copy"));
-    actionCopy->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
-    actionPaste->setText(QCoreApplication::translate("PresetProgrammer", "Paste"));
-    actionPaste->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
-    actionRemove->setText(QCoreApplication::translate("PresetProgrammer", "Remove"));
-    actionRemove->setShortcut(QKeySequence(QStringLiteral("Del")));
-    actionInsert->setText(QCoreApplication::translate("PresetProgrammer", "Insert..."));
-    actionInsert->setShortcut(QKeySequence(QStringLiteral("Ins")));
-    actionSelect_All->setText(QCoreApplication::translate("PresetProgrammer", "Select All"));
-    actionSelect_All->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
-    actionInvert_Selection->setText(QCoreApplication::translate("PresetProgrammer", "Invert Selection"));
-    actionInvert_Selection->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
-    actionClear->setText(QCoreApplication::translate("PresetProgrammer", "Clear All"));
-    actionClear_Selected->setText(QCoreApplication::translate("PresetProgrammer", "Clear Selected"));
-    actionClear_Selection->setText(QCoreApplication::translate("PresetProgrammer", "Clear Selection"));
-    actionLive->setText(QCoreApplication::translate("PresetProgrammer", "Live"));
-    actionPatch->setText(QCoreApplication::translate("PresetProgrammer", "Patch..."));
-    actionFog->setText(QCoreApplication::translate("PresetProgrammer", "Fog"));
-    actionFog->setShortcut(QKeySequence(QStringLiteral("F7")));
-    actionFogDuration->setText(QCoreApplication::translate("PresetProgrammer", "&Fog Duration..."));
-    actionArtNetSettings->setText(QCoreApplication::translate("PresetProgrammer", "ArtNET Settings..."));
-    actionHelp->setText(QCoreApplication::translate("PresetProgrammer", "Help..."));
-    actionAbout->setText(QCoreApplication::translate("PresetProgrammer", "About..."));
+    ActionTable::retranslate(*this, "PresetProgrammer", Actions);
 
     labelFixtures->setText(QCoreApplication::translate("PresetProgrammer", "Fixtures"));
     labelGroups->setText(QCoreApplication::translate("PresetProgrammer", "Groups"));

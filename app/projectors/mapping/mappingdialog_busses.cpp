@@ -3,7 +3,7 @@
 
 #include "app/projectors/mapping/mappingdialog.h"
 
-#include "app/projectors/mapping/addbussesdialog.h"
+#include "app/widgets/addbussesdialog.h"
 #include "app/projectors/mapping/regionsproxymodel.h"
 
 #include "app/shell/vantorelmain.h"

@@ -1,6 +1,7 @@
 #include "app/projectors/mapping/mappingdialogform.h"
 
 #include "app/projectors/mapping/projectorlistview.h"
+#include "app/widgets/actiontable.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -22,23 +23,51 @@ namespace Settings {
 
 namespace {
 
-QAction* makeAction(QMainWindow* window, const char* name, const char* icon)
-{
-    auto* action = new QAction(window);
-    action->setObjectName(QString::fromLatin1(name));
-    if (icon)
-        action->setIcon(QIcon(QString::fromLatin1(icon)));
-    return action;
-}
-
-// A menu of the menu bar, in the order made.
-QMenu* makeMenu(QMenuBar* bar, const char* name)
-{
-    auto* menu = new QMenu(bar);
-    menu->setObjectName(QString::fromLatin1(name));
-    bar->addAction(menu->menuAction());
-    return menu;
-}
+const FormAction<MappingDialogForm> Actions[] = {
+    {&MappingDialogForm::actionNew,
+     {"actionNew", QT_TRANSLATE_NOOP("Settings::MappingDialogForm", "&New"), "Ctrl+N", ":/res/new.svg"}},
+    {&MappingDialogForm::actionLoad,
+     {"actionLoad", QT_TRANSLATE_NOOP("Settings::MappingDialogForm", "&Open..."), "Ctrl+O",
+      ":/res/open.svg"}},
+    {&MappingDialogForm::actionSaveAs,
+     {"actionSaveAs", QT_TRANSLATE_NOOP("Settings::MappingDialogForm", "&Save As..."), "Ctrl+S",
+      ":/res/save.svg", false, nullptr, QT_TRANSLATE_NOOP("Settings::MappingDialogForm", "Save As...")}},
+    {&MappingDialogForm::actionClose,
+     {"actionClose", QT_TRANSLATE_NOOP("Settings::MappingDialogForm", "&Close"), "Ctrl+W"}},
+    {&MappingDialogForm::actionQuit,
+     {"actionQuit", QT_TRANSLATE_NOOP("Settings::MappingDialogForm", "&Quit"), "Ctrl+Q"}},
+    {&MappingDialogForm::actionTestFrames,
+     {"actionTestFrames", QT_TRANSLATE_NOOP("Settings::MappingDialogForm", "Test Frames Enabled"), nullptr,
+      ":/res/testframe.svg", true}},
+    {&MappingDialogForm::actionInsert,
+     {"actionInsert", QT_TRANSLATE_NOOP("Settings::MappingDialogForm", "&Insert"), "Ins", ":/res/add.svg"}},
+    {&MappingDialogForm::actionDelete,
+     {"actionDelete", QT_TRANSLATE_NOOP("Settings::MappingDialogForm", "&Delete"), "Del",
+      ":/res/delete.svg"}},
+    {&MappingDialogForm::actionUndo,
+     {"actionUndo", QT_TRANSLATE_NOOP("Settings::MappingDialogForm", "&Undo"), "Ctrl+Z", ":/res/undo.svg"}},
+    {&MappingDialogForm::actionRedo,
+     {"actionRedo", QT_TRANSLATE_NOOP("Settings::MappingDialogForm", "&Redo"), "Ctrl+Shift+Z",
+      ":/res/redo.svg"}},
+    {&MappingDialogForm::actionCut,
+     {"actionCut", QT_TRANSLATE_NOOP("Settings::MappingDialogForm", "&Cut"), "Ctrl+X", ":/res/edit-cut.svg"}},
+    {&MappingDialogForm::actionCopy,
+     {"actionCopy", QT_TRANSLATE_NOOP("Settings::MappingDialogForm", "C&opy"), "Ctrl+C", ":/res/copy.svg"}},
+    {&MappingDialogForm::actionPaste,
+     {"actionPaste", QT_TRANSLATE_NOOP("Settings::MappingDialogForm", "&Paste"), "Ctrl+V",
+      ":/res/paste.svg"}},
+    {&MappingDialogForm::actionAddBusses,
+     {"actionAddBusses", QT_TRANSLATE_NOOP("Settings::MappingDialogForm", "&Add Busses..."), nullptr,
+      ":/res/bus-add.svg"}},
+    {&MappingDialogForm::actionAddProjector,
+     {"actionAddProjector", QT_TRANSLATE_NOOP("Settings::MappingDialogForm", "&Add Projector"), nullptr,
+      ":/res/projector-add.svg"}},
+    {&MappingDialogForm::actionHelp,
+     {"actionHelp", QT_TRANSLATE_NOOP("Settings::MappingDialogForm", "&Help"), "F1", ":/res/help.svg"}},
+    {&MappingDialogForm::actionAbout,
+     {"actionAbout", QT_TRANSLATE_NOOP("Settings::MappingDialogForm", "&About..."), nullptr,
+      ":/res/vantorel.svg"}},
+};
 
 QFrame* makePane(QWidget* parent, const char* name, int stretch)
 {
@@ -84,24 +113,7 @@ void MappingDialogForm::setupUi(QMainWindow* window)
     window->resize(966, 776);
     window->setWindowIcon(QIcon(QStringLiteral(":/res/projector-setup.svg")));
 
-    actionNew = makeAction(window, "actionNew", ":/res/new.svg");
-    actionLoad = makeAction(window, "actionLoad", ":/res/open.svg");
-    actionSaveAs = makeAction(window, "actionSaveAs", ":/res/save.svg");
-    actionClose = makeAction(window, "actionClose", nullptr);
-    actionQuit = makeAction(window, "actionQuit", nullptr);
-    actionTestFrames = makeAction(window, "actionTestFrames", ":/res/testframe.svg");
-    actionTestFrames->setCheckable(true);
-    actionInsert = makeAction(window, "actionInsert", ":/res/add.svg");
-    actionDelete = makeAction(window, "actionDelete", ":/res/delete.svg");
-    actionUndo = makeAction(window, "actionUndo", ":/res/undo.svg");
-    actionRedo = makeAction(window, "actionRedo", ":/res/redo.svg");
-    actionCut = makeAction(window, "actionCut", ":/res/edit-cut.svg");
-    actionCopy = makeAction(window, "actionCopy", ":/res/copy.svg");
-    actionPaste = makeAction(window, "actionPaste", ":/res/paste.svg");
-    actionAddBusses = makeAction(window, "actionAddBusses", ":/res/bus-add.svg");
-    actionAddProjector = makeAction(window, "actionAddProjector", ":/res/projector-add.svg");
-    actionHelp = makeAction(window, "actionHelp", ":/res/help.svg");
-    actionAbout = makeAction(window, "actionAbout", ":/res/vantorel.svg");
+    ActionTable::create(*this, window, Actions);
 
     centralwidget = new QWidget(window);
     centralwidget->setObjectName(QStringLiteral("centralwidget"));
@@ -198,42 +210,24 @@ void MappingDialogForm::setupUi(QMainWindow* window)
 
     menubar = new QMenuBar(window);
     menubar->setObjectName(QStringLiteral("menubar"));
-    menuMapping = makeMenu(menubar, "menuMapping");
-    menuEdit = makeMenu(menubar, "menuEdit");
-    menuProjectors = makeMenu(menubar, "menuProjectors");
-    menuBusses = makeMenu(menubar, "menuBusses");
-    menu_Help = makeMenu(menubar, "menu_Help");
+    menuMapping = ActionTable::menu(menubar, "menuMapping");
+    menuEdit = ActionTable::menu(menubar, "menuEdit");
+    menuProjectors = ActionTable::menu(menubar, "menuProjectors");
+    menuBusses = ActionTable::menu(menubar, "menuBusses");
+    menu_Help = ActionTable::menu(menubar, "menu_Help");
+    ActionTable::place(menubar, {menuMapping, menuEdit, menuProjectors, menuBusses, menu_Help});
     window->setMenuBar(menubar);
 
-    toolBar = new QToolBar(window);
-    toolBar->setObjectName(QStringLiteral("toolBar"));
-    window->addToolBar(Qt::TopToolBarArea, toolBar);
+    toolBar = ActionTable::toolBar(window, "toolBar");
 
-    menuMapping->addAction(actionNew);
-    menuMapping->addAction(actionLoad);
-    menuMapping->addAction(actionSaveAs);
-    menuMapping->addSeparator();
-    menuMapping->addAction(actionClose);
-    menuMapping->addSeparator();
-    menuMapping->addAction(actionQuit);
-    menuEdit->addAction(actionUndo);
-    menuEdit->addAction(actionRedo);
-    menuEdit->addSeparator();
-    menuEdit->addAction(actionCut);
-    menuEdit->addAction(actionCopy);
-    menuEdit->addAction(actionPaste);
-    menuEdit->addSeparator();
-    menuEdit->addAction(actionInsert);
-    menuEdit->addAction(actionDelete);
+    ActionTable::place(menuMapping,
+                       {actionNew, actionLoad, actionSaveAs, nullptr, actionClose, nullptr, actionQuit});
+    ActionTable::place(menuEdit, {actionUndo, actionRedo, nullptr, actionCut, actionCopy, actionPaste,
+                                  nullptr, actionInsert, actionDelete});
     menuProjectors->addAction(actionAddProjector);
     menuBusses->addAction(actionAddBusses);
-    menu_Help->addAction(actionHelp);
-    menu_Help->addSeparator();
-    menu_Help->addAction(actionAbout);
-    toolBar->addAction(actionTestFrames);
-    toolBar->addAction(actionAddProjector);
-    toolBar->addAction(actionAddBusses);
-    toolBar->addSeparator();
+    ActionTable::place(menu_Help, {actionHelp, nullptr, actionAbout});
+    ActionTable::place(toolBar, {actionTestFrames, actionAddProjector, actionAddBusses, nullptr});
 
     retranslateUi(window);
 }
@@ -241,37 +235,7 @@ void MappingDialogForm::setupUi(QMainWindow* window)
 void MappingDialogForm::retranslateUi(QMainWindow* window)
 {
     window->setWindowTitle(tr("Projectors"));
-    actionNew->setText(tr("&New"));
-    actionNew->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
-    actionLoad->setText(tr("&Open..."));
-    actionLoad->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
-    actionSaveAs->setText(tr("&Save As..."));
-    actionSaveAs->setToolTip(tr("Save As..."));
-    actionSaveAs->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    actionClose->setText(tr("&Close"));
-    actionClose->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
-    actionQuit->setText(tr("&Quit"));
-    actionQuit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
-    actionTestFrames->setText(tr("Test Frames Enabled"));
-    actionInsert->setText(tr("&Insert"));
-    actionInsert->setShortcut(QKeySequence(QStringLiteral("Ins")));
-    actionDelete->setText(tr("&Delete"));
-    actionDelete->setShortcut(QKeySequence(QStringLiteral("Del")));
-    actionUndo->setText(tr("&Undo"));
-    actionUndo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
-    actionRedo->setText(tr("&Redo"));
-    actionRedo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
-    actionCut->setText(tr("&Cut"));
-    actionCut->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
-    actionCopy->setText(tr("C&opy"));
-    actionCopy->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
-    actionPaste->setText(tr("&Paste"));
-    actionPaste->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
-    actionAddBusses->setText(tr("&Add Busses..."));
-    actionAddProjector->setText(tr("&Add Projector"));
-    actionHelp->setText(tr("&Help"));
-    actionHelp->setShortcut(QKeySequence(QStringLiteral("F1")));
-    actionAbout->setText(tr("&About..."));
+    ActionTable::retranslate(*this, "Settings::MappingDialogForm", Actions);
     menuMapping->setTitle(tr("&Projectors"));
     menuEdit->setTitle(tr("&Edit"));
     menuProjectors->setTitle(tr("&Projector"));

@@ -2,7 +2,7 @@
 
 #include "app/projectors/pages/attenuationscene.h"
 #include "app/projectors/pages/pageheading.h"
-#include "app/projectors/widgets/qsingleitemsquarelayout.h"
+#include "app/widgets/qsingleitemsquarelayout.h"
 #include "app/showtree/showfilemodel.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/frames.h"

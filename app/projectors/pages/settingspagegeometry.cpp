@@ -2,7 +2,7 @@
 
 #include "app/projectors/pages/geometrycorners.h"
 #include "app/projectors/pages/geometryscene.h"
-#include "app/projectors/widgets/qsingleitemsquarelayout.h"
+#include "app/widgets/qsingleitemsquarelayout.h"
 #include "app/projectors/pages/settingspagegeometryhandles.h"
 #include "engine/geometry/frames/outputgeometrystore.h"
 #include "engine/model/projectionregion.h"

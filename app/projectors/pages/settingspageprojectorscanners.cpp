@@ -1,7 +1,7 @@
 #include "app/projectors/pages/settingspageprojectorscanners.h"
 
 #include "app/projectors/pages/pageheading.h"
-#include "app/projectors/widgets/multislider.h"
+#include "app/widgets/multislider.h"
 #include "engine/output/projector/projector.h"
 #include "engine/output/projector/scannersettings.h"
 

@@ -1,7 +1,7 @@
 #include "app/timeline/editor/timelineeditor.h"
 
 #include "app/io/timelineosc.h"
-#include "app/projectors/mapping/addbussesdialog.h"
+#include "app/widgets/addbussesdialog.h"
 #include "app/showtree/showfilemodel.h"
 #include "app/showtree/userprompt.h"
 #include "app/timeline/composition/collections.h"

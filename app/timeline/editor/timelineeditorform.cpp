@@ -1,8 +1,9 @@
 #include "app/timeline/editor/timelineeditorform.h"
 
-#include "app/timeline/stage/animateview.h"
 #include "app/timeline/catalogue/effectlistview.h"
 #include "app/timeline/catalogue/effecttree.h"
+#include "app/timeline/stage/animateview.h"
+#include "app/widgets/actiontable.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -35,15 +36,169 @@ QString transparentSheet(const char* name)
     return QStringLiteral("QWidget#%1 {\n  background: transparent;\n}").arg(QLatin1String(name));
 }
 
-QAction* makeAction(QMainWindow* window, const char* name, const char* icon = nullptr, bool checkable = false)
-{
-    auto* action = new QAction(window);
-    action->setObjectName(QLatin1String(name));
-    if (icon)
-        action->setIcon(QIcon(QLatin1String(icon)));
-    action->setCheckable(checkable);
-    return action;
-}
+const FormAction<TimeLineEditorForm> Actions[] = {
+    {&TimeLineEditorForm::actionShowNew,
+     {"actionShowNew", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "&New"), "Ctrl+N", ":/res/new.svg"}},
+    {&TimeLineEditorForm::actionShowOpen,
+     {"actionShowOpen", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "&Open..."), "Ctrl+O",
+      ":/res/open.svg"}},
+    {&TimeLineEditorForm::actionRecentlyOpened,
+     {"actionRecentlyOpened", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "&Recently Opened")}},
+    {&TimeLineEditorForm::actionShowSave,
+     {"actionShowSave", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "&Save"), "Ctrl+S",
+      ":/res/save.svg"}},
+    {&TimeLineEditorForm::actionSaveAs,
+     {"actionSaveAs", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "Save &As...")}},
+    {&TimeLineEditorForm::actionShowSettings,
+     {"actionShowSettings", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "Se&ttings...")}},
+    {&TimeLineEditorForm::actionExportVideo,
+     {"actionExportVideo", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "&Video...")}},
+    {&TimeLineEditorForm::actionExportRaw,
+     {"actionExportRaw", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "&ILDA / WAV...")}},
+    {&TimeLineEditorForm::actionClose,
+     {"actionClose", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "&Close"), "Ctrl+W"}},
+    {&TimeLineEditorForm::actionQuit,
+     {"actionQuit", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "&Quit"), "Ctrl+Q"}},
+    {&TimeLineEditorForm::actionPlay,
+     {"actionPlay", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "&Play"), "Return", ":/res/play.svg",
+      true}},
+    {&TimeLineEditorForm::actionPlaySelection,
+     {"actionPlaySelection", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "P&lay Selection"), nullptr,
+      ":/res/play-loop.svg", true}},
+    {&TimeLineEditorForm::actionLoop,
+     {"actionLoop", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "&Loop"), "L", ":/res/preview-loop.svg",
+      true}},
+    {&TimeLineEditorForm::actionStop,
+     {"actionStop", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "&Stop"), "Esc", ":/res/stop.svg",
+      true}},
+    {&TimeLineEditorForm::actionPause,
+     {"actionPause", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "P&ause"), "Space", ":/res/pause.svg",
+      true}},
+    {&TimeLineEditorForm::actionLinktoTimecode,
+     {"actionLinktoTimecode", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "L&ink to Timecode"), nullptr,
+      ":/res/timecode.svg", true, nullptr,
+      QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "Link Playback to received Timecode")}},
+    {&TimeLineEditorForm::actionTimeCodeSettings,
+     {"actionTimeCodeSettings", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "&Timecode Settings..."),
+      nullptr, ":/res/timecode-settings.svg"}},
+    {&TimeLineEditorForm::actionCut,
+     {"actionCut", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "&Cut"), "Ctrl+X",
+      ":/res/edit-cut.svg"}},
+    {&TimeLineEditorForm::actionCopy,
+     {"actionCopy", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "C&opy"), "Ctrl+C", ":/res/copy.svg"}},
+    {&TimeLineEditorForm::actionPaste,
+     {"actionPaste", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "&Paste"), "Ctrl+V",
+      ":/res/paste.svg"}},
+    {&TimeLineEditorForm::actionSelectAll,
+     {"actionSelectAll", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "&Select All"), "Ctrl+A"}},
+    {&TimeLineEditorForm::actionClearSelection,
+     {"actionClearSelection", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "&Clear Selection"),
+      "Ctrl+Shift+A"}},
+    {&TimeLineEditorForm::actionInvertSelection,
+     {"actionInvertSelection", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "I&nvert Selection"),
+      "Ctrl+I"}},
+    {&TimeLineEditorForm::actionInsert,
+     {"actionInsert", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "&Insert"), "Ins", ":/res/add.svg"}},
+    {&TimeLineEditorForm::actionDelete,
+     {"actionDelete", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "&Delete Selection"), "Del",
+      ":/res/delete.svg"}},
+    {&TimeLineEditorForm::actionZoomIn,
+     {"actionZoomIn", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "Zoom &In"), nullptr,
+      ":/res/zoomin.svg"}},
+    {&TimeLineEditorForm::actionZoomOut,
+     {"actionZoomOut", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "Zoom &Out"), nullptr,
+      ":/res/zoomout.svg"}},
+    {&TimeLineEditorForm::actionZoomInTracks,
+     {"actionZoomInTracks", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "Zoom In &Tracks"), nullptr,
+      ":/res/zoomin.svg"}},
+    {&TimeLineEditorForm::actionZoomOutTracks,
+     {"actionZoomOutTracks", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "Zoom Out T&racks"), nullptr,
+      ":/res/zoomout.svg"}},
+    {&TimeLineEditorForm::actionShowGrid,
+     {"actionShowGrid", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "Show &Grid"), nullptr,
+      ":/res/grid-tl.svg", true, nullptr, QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "Show Grid")}},
+    {&TimeLineEditorForm::actionSnapToGrid,
+     {"actionSnapToGrid", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "&Snap to Grid"), nullptr,
+      ":/res/gridsnap-tl.svg", true, nullptr,
+      QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "Snap to Grid")}},
+    {&TimeLineEditorForm::actionShowSpectrum,
+     {"actionShowSpectrum", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "Show S&pectrogram"), nullptr,
+      ":/res/spectrogram.png", true}},
+    {&TimeLineEditorForm::actionFullScreen,
+     {"actionFullScreen", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "&Full Screen"), nullptr,
+      ":/res/fullscreen.svg", true}},
+    {&TimeLineEditorForm::actionScreenShot,
+     {"actionScreenShot", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "S&creenshot")}},
+    {&TimeLineEditorForm::actionScreenShotSmall,
+     {"actionScreenShotSmall", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "Screenshot s&mall")}},
+    {&TimeLineEditorForm::actionAddBusses,
+     {"actionAddBusses", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "&Add Busses..."), nullptr,
+      ":/res/bus.svg"}},
+    {&TimeLineEditorForm::actionProjectorSettings,
+     {"actionProjectorSettings", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "&Projector Setup..."),
+      nullptr, ":/res/projector-setup.svg"}},
+    {&TimeLineEditorForm::actionAnimationAddNew,
+     {"actionAnimationAddNew", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "&Add new Animation...")}},
+    {&TimeLineEditorForm::actionAnimationLoad,
+     {"actionAnimationLoad", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "Load Animation...")}},
+    {&TimeLineEditorForm::actionAnimationsLoadCollection,
+     {"actionAnimationsLoadCollection",
+      QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "&Load Collection...")}},
+    {&TimeLineEditorForm::actionAnimationsSaveCollectionAs,
+     {"actionAnimationsSaveCollectionAs",
+      QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "&Save Collection As...")}},
+    {&TimeLineEditorForm::actionAnimationsSetToDefault,
+     {"actionAnimationsSetToDefault", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "default")}},
+    {&TimeLineEditorForm::actionAnimationsSetToVantorel,
+     {"actionAnimationsSetToVantorel", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "Vantorel")}},
+    {&TimeLineEditorForm::actionAnimationsSaveAsDefault,
+     {"actionAnimationsSaveAsDefault",
+      QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "Save as &default")}},
+    {&TimeLineEditorForm::actionPatternLoad,
+     {"actionPatternLoad", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "&Load Pattern...")}},
+    {&TimeLineEditorForm::actionPatternSaveCurrentAs,
+     {"actionPatternSaveCurrentAs",
+      QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "Save &current Pattern as...")}},
+    {&TimeLineEditorForm::actionPatternsLoadCollection,
+     {"actionPatternsLoadCollection",
+      QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "&Load Collection...")}},
+    {&TimeLineEditorForm::actionPatternsSaveCollectionAs,
+     {"actionPatternsSaveCollectionAs",
+      QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "&Save Collection &As...")}},
+    {&TimeLineEditorForm::actionPatternsSetToDefault,
+     {"actionPatternsSetToDefault", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "default")}},
+    {&TimeLineEditorForm::actionPatternsSetToVantorel,
+     {"actionPatternsSetToVantorel", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "Vantorel")}},
+    {&TimeLineEditorForm::actionPatternsSaveAsDefault,
+     {"actionPatternsSaveAsDefault", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "Save as &default")}},
+    {&TimeLineEditorForm::actionLoad_Media,
+     {"actionLoad_Media", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "Import Media...")}},
+    {&TimeLineEditorForm::actionCueListAdd,
+     {"actionCueListAdd", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "&Add new Cue List...")}},
+    {&TimeLineEditorForm::actionShowProgrammer,
+     {"actionShowProgrammer", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "&Programmer...")}},
+    {&TimeLineEditorForm::action_Patch,
+     {"action_Patch", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "&Fixture Patch..."), nullptr,
+      ":/res/patch.svg"}},
+    {&TimeLineEditorForm::actionApplicationSettings,
+     {"actionApplicationSettings", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "&Application..."),
+      nullptr, ":/res/settings.svg"}},
+    {&TimeLineEditorForm::actionHelp,
+     {"actionHelp", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "&Help..."), "F1", ":/res/help.svg"}},
+    {&TimeLineEditorForm::actionAbout,
+     {"actionAbout", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "&About..."), nullptr,
+      ":/res/vantorel.svg", false, nullptr,
+      QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "About Vantorel")}},
+    {&TimeLineEditorForm::actionRecord,
+     {"actionRecord", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "Record"), nullptr,
+      ":/res/record.svg", true}},
+    {&TimeLineEditorForm::actionLoadAudio,
+     {"actionLoadAudio", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "Load Audio"), nullptr,
+      ":/res/speaker.svg", false, nullptr, QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "Load Audio")}},
+    {&TimeLineEditorForm::actionMonitorSleep,
+     {"actionMonitorSleep", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "Monitor Off"), nullptr,
+      ":/res/monitor-sleep.svg", true}},
+};
 
 QWidget* transparentWidget(QWidget* parent, const char* name)
 {
@@ -113,70 +268,10 @@ void TimeLineEditorForm::setupUi(QMainWindow* window)
     window->setStyleSheet(QString());
 
     // --- Actions ---
-    actionShowNew = makeAction(window, "actionShowNew", ":/res/new.svg");
-    actionShowOpen = makeAction(window, "actionShowOpen", ":/res/open.svg");
-    actionRecentlyOpened = makeAction(window, "actionRecentlyOpened");
-    actionShowSave = makeAction(window, "actionShowSave", ":/res/save.svg");
-    actionSaveAs = makeAction(window, "actionSaveAs");
-    actionShowSettings = makeAction(window, "actionShowSettings");
-    actionExportVideo = makeAction(window, "actionExportVideo");
-    actionExportRaw = makeAction(window, "actionExportRaw");
-    actionClose = makeAction(window, "actionClose");
-    actionQuit = makeAction(window, "actionQuit");
-    actionPlay = makeAction(window, "actionPlay", ":/res/play.svg", true);
-    actionPlaySelection = makeAction(window, "actionPlaySelection", ":/res/play-loop.svg", true);
-    actionLoop = makeAction(window, "actionLoop", ":/res/preview-loop.svg", true);
-    actionStop = makeAction(window, "actionStop", ":/res/stop.svg", true);
+    ActionTable::create(*this, window, Actions);
     actionStop->setChecked(true);
-    actionPause = makeAction(window, "actionPause", ":/res/pause.svg", true);
-    actionLinktoTimecode = makeAction(window, "actionLinktoTimecode", ":/res/timecode.svg", true);
-    actionTimeCodeSettings = makeAction(window, "actionTimeCodeSettings", ":/res/timecode-settings.svg");
-    actionCut = makeAction(window, "actionCut", ":/res/edit-cut.svg");
-    actionCopy = makeAction(window, "actionCopy", ":/res/copy.svg");
-    actionPaste = makeAction(window, "actionPaste", ":/res/paste.svg");
-    actionSelectAll = makeAction(window, "actionSelectAll");
-    actionClearSelection = makeAction(window, "actionClearSelection");
-    actionInvertSelection = makeAction(window, "actionInvertSelection");
-    actionInsert = makeAction(window, "actionInsert", ":/res/add.svg");
-    actionDelete = makeAction(window, "actionDelete", ":/res/delete.svg");
     // The key belongs to the items view's shortcut while the window is active.
     actionDelete->setShortcutContext(Qt::WidgetShortcut);
-    actionZoomIn = makeAction(window, "actionZoomIn", ":/res/zoomin.svg");
-    actionZoomOut = makeAction(window, "actionZoomOut", ":/res/zoomout.svg");
-    actionZoomInTracks = makeAction(window, "actionZoomInTracks", ":/res/zoomin.svg");
-    actionZoomOutTracks = makeAction(window, "actionZoomOutTracks", ":/res/zoomout.svg");
-    actionShowGrid = makeAction(window, "actionShowGrid", ":/res/grid-tl.svg", true);
-    actionSnapToGrid = makeAction(window, "actionSnapToGrid", ":/res/gridsnap-tl.svg", true);
-    actionShowSpectrum = makeAction(window, "actionShowSpectrum", ":/res/spectrogram.png", true);
-    actionFullScreen = makeAction(window, "actionFullScreen", ":/res/fullscreen.svg", true);
-    actionScreenShot = makeAction(window, "actionScreenShot");
-    actionScreenShotSmall = makeAction(window, "actionScreenShotSmall");
-    actionAddBusses = makeAction(window, "actionAddBusses", ":/res/bus.svg");
-    actionProjectorSettings = makeAction(window, "actionProjectorSettings", ":/res/projector-setup.svg");
-    actionAnimationAddNew = makeAction(window, "actionAnimationAddNew");
-    actionAnimationLoad = makeAction(window, "actionAnimationLoad");
-    actionAnimationsLoadCollection = makeAction(window, "actionAnimationsLoadCollection");
-    actionAnimationsSaveCollectionAs = makeAction(window, "actionAnimationsSaveCollectionAs");
-    actionAnimationsSetToDefault = makeAction(window, "actionAnimationsSetToDefault");
-    actionAnimationsSetToVantorel = makeAction(window, "actionAnimationsSetToVantorel");
-    actionAnimationsSaveAsDefault = makeAction(window, "actionAnimationsSaveAsDefault");
-    actionPatternLoad = makeAction(window, "actionPatternLoad");
-    actionPatternSaveCurrentAs = makeAction(window, "actionPatternSaveCurrentAs");
-    actionPatternsLoadCollection = makeAction(window, "actionPatternsLoadCollection");
-    actionPatternsSaveCollectionAs = makeAction(window, "actionPatternsSaveCollectionAs");
-    actionPatternsSetToDefault = makeAction(window, "actionPatternsSetToDefault");
-    actionPatternsSetToVantorel = makeAction(window, "actionPatternsSetToVantorel");
-    actionPatternsSaveAsDefault = makeAction(window, "actionPatternsSaveAsDefault");
-    actionLoad_Media = makeAction(window, "actionLoad_Media");
-    actionCueListAdd = makeAction(window, "actionCueListAdd");
-    actionShowProgrammer = makeAction(window, "actionShowProgrammer");
-    action_Patch = makeAction(window, "action_Patch", ":/res/patch.svg");
-    actionApplicationSettings = makeAction(window, "actionApplicationSettings", ":/res/settings.svg");
-    actionHelp = makeAction(window, "actionHelp", ":/res/help.svg");
-    actionAbout = makeAction(window, "actionAbout", ":/res/vantorel.svg");
-    actionRecord = makeAction(window, "actionRecord", ":/res/record.svg", true);
-    actionLoadAudio = makeAction(window, "actionLoadAudio", ":/res/speaker.svg");
-    actionMonitorSleep = makeAction(window, "actionMonitorSleep", ":/res/monitor-sleep.svg", true);
 
     // --- Central widget ---
     centralwidget = new QWidget(window);
@@ -234,154 +329,80 @@ void TimeLineEditorForm::setupUi(QMainWindow* window)
     // --- Menus ---
     menubar = new QMenuBar(window);
     menubar->setObjectName(QStringLiteral("menubar"));
-    auto menu = [&](QWidget* parent, const char* name) {
-        auto* m = new QMenu(parent);
-        m->setObjectName(QLatin1String(name));
-        return m;
-    };
-    menuFile = menu(menubar, "menuFile");
-    menuExport = menu(menuFile, "menuExport");
-    menuTransport = menu(menubar, "menuTransport");
-    menuEdit = menu(menubar, "menuEdit");
-    menuView = menu(menubar, "menuView");
-    menuWindows = menu(menuView, "menuWindows");
-    menuDocks = menu(menuView, "menuDocks");
-    menuToolbars = menu(menuView, "menuToolbars");
-    menuBusses = menu(menubar, "menuBusses");
-    menuAnimations = menu(menubar, "menuAnimations");
-    menuSet_to = menu(menuAnimations, "menuSet_to");
-    menuPatterns = menu(menubar, "menuPatterns");
-    menuPatternsSetTo = menu(menuPatterns, "menuPatternsSetTo");
-    menuMedia = menu(menubar, "menuMedia");
-    menuFixtures = menu(menubar, "menuFixtures");
-    menuSettings = menu(menubar, "menuSettings");
-    menuHelp = menu(menubar, "menuHelp");
+    menuFile = ActionTable::menu(menubar, "menuFile");
+    menuExport = ActionTable::menu(menuFile, "menuExport");
+    menuTransport = ActionTable::menu(menubar, "menuTransport");
+    menuEdit = ActionTable::menu(menubar, "menuEdit");
+    menuView = ActionTable::menu(menubar, "menuView");
+    menuWindows = ActionTable::menu(menuView, "menuWindows");
+    menuDocks = ActionTable::menu(menuView, "menuDocks");
+    menuToolbars = ActionTable::menu(menuView, "menuToolbars");
+    menuBusses = ActionTable::menu(menubar, "menuBusses");
+    menuAnimations = ActionTable::menu(menubar, "menuAnimations");
+    menuSet_to = ActionTable::menu(menuAnimations, "menuSet_to");
+    menuPatterns = ActionTable::menu(menubar, "menuPatterns");
+    menuPatternsSetTo = ActionTable::menu(menuPatterns, "menuPatternsSetTo");
+    menuMedia = ActionTable::menu(menubar, "menuMedia");
+    menuFixtures = ActionTable::menu(menubar, "menuFixtures");
+    menuSettings = ActionTable::menu(menubar, "menuSettings");
+    menuHelp = ActionTable::menu(menubar, "menuHelp");
     window->setMenuBar(menubar);
 
-    for (QMenu* m : {menuFile, menuTransport, menuEdit, menuView, menuBusses, menuAnimations, menuPatterns,
-                     menuMedia, menuFixtures, menuSettings, menuHelp})
-        menubar->addAction(m->menuAction());
+    ActionTable::place(menubar, {menuFile, menuTransport, menuEdit, menuView, menuBusses, menuAnimations,
+                                 menuPatterns, menuMedia, menuFixtures, menuSettings, menuHelp});
 
-    menuFile->addAction(actionShowNew);
-    menuFile->addAction(actionShowOpen);
-    menuFile->addAction(actionRecentlyOpened);
-    menuFile->addAction(actionShowSave);
-    menuFile->addAction(actionSaveAs);
-    menuFile->addSeparator();
-    menuFile->addAction(actionShowSettings);
-    menuFile->addSeparator();
-    menuFile->addAction(menuExport->menuAction());
-    menuExport->addAction(actionExportVideo);
-    menuExport->addAction(actionExportRaw);
-    menuFile->addSeparator();
-    menuFile->addAction(actionClose);
-    menuFile->addSeparator();
-    menuFile->addAction(actionQuit);
+    ActionTable::place(menuFile, {actionShowNew, actionShowOpen, actionRecentlyOpened, actionShowSave,
+                                  actionSaveAs, nullptr, actionShowSettings, nullptr, menuExport, nullptr,
+                                  actionClose, nullptr, actionQuit});
+    ActionTable::place(menuExport, {actionExportVideo, actionExportRaw});
 
-    menuTransport->addAction(actionPlay);
-    menuTransport->addAction(actionPlaySelection);
-    menuTransport->addAction(actionLoop);
-    menuTransport->addAction(actionStop);
-    menuTransport->addAction(actionPause);
-    menuTransport->addSeparator();
-    menuTransport->addAction(actionLinktoTimecode);
-    menuTransport->addAction(actionTimeCodeSettings);
+    ActionTable::place(menuTransport, {actionPlay, actionPlaySelection, actionLoop, actionStop, actionPause,
+                                       nullptr, actionLinktoTimecode, actionTimeCodeSettings});
 
-    menuEdit->addAction(actionCut);
-    menuEdit->addAction(actionCopy);
-    menuEdit->addAction(actionPaste);
-    menuEdit->addSeparator();
-    menuEdit->addAction(actionSelectAll);
-    menuEdit->addAction(actionClearSelection);
-    menuEdit->addAction(actionInvertSelection);
-    menuEdit->addSeparator();
-    menuEdit->addAction(actionInsert);
-    menuEdit->addAction(actionDelete);
+    ActionTable::place(menuEdit,
+                       {actionCut, actionCopy, actionPaste, nullptr, actionSelectAll, actionClearSelection,
+                        actionInvertSelection, nullptr, actionInsert, actionDelete});
 
-    menuView->addAction(actionZoomIn);
-    menuView->addAction(actionZoomOut);
-    menuView->addAction(actionZoomInTracks);
-    menuView->addAction(actionZoomOutTracks);
-    menuView->addAction(actionShowGrid);
-    menuView->addAction(actionSnapToGrid);
-    menuView->addAction(actionShowSpectrum);
-    menuView->addSeparator();
-    menuView->addAction(actionFullScreen);
-    menuView->addAction(actionScreenShot);
-    menuView->addAction(actionScreenShotSmall);
-    menuView->addSeparator();
-    menuView->addAction(menuWindows->menuAction());
-    menuView->addAction(menuDocks->menuAction());
-    menuView->addAction(menuToolbars->menuAction());
+    ActionTable::place(menuView,
+                       {actionZoomIn, actionZoomOut, actionZoomInTracks, actionZoomOutTracks, actionShowGrid,
+                        actionSnapToGrid, actionShowSpectrum, nullptr, actionFullScreen, actionScreenShot,
+                        actionScreenShotSmall, nullptr, menuWindows, menuDocks, menuToolbars});
 
-    menuBusses->addAction(actionAddBusses);
-    menuBusses->addSeparator();
-    menuBusses->addAction(actionProjectorSettings);
+    ActionTable::place(menuBusses, {actionAddBusses, nullptr, actionProjectorSettings});
 
-    menuAnimations->addAction(actionAnimationAddNew);
-    menuAnimations->addAction(actionAnimationLoad);
-    menuAnimations->addSeparator();
-    menuAnimations->addAction(actionAnimationsLoadCollection);
-    menuAnimations->addAction(actionAnimationsSaveCollectionAs);
-    menuAnimations->addAction(menuSet_to->menuAction());
-    menuSet_to->addAction(actionAnimationsSetToDefault);
-    menuSet_to->addSeparator();
-    menuSet_to->addAction(actionAnimationsSetToVantorel);
-    menuAnimations->addSeparator();
-    menuAnimations->addAction(actionAnimationsSaveAsDefault);
+    ActionTable::place(menuAnimations, {actionAnimationAddNew, actionAnimationLoad, nullptr,
+                                        actionAnimationsLoadCollection, actionAnimationsSaveCollectionAs,
+                                        menuSet_to, nullptr, actionAnimationsSaveAsDefault});
+    ActionTable::place(menuSet_to, {actionAnimationsSetToDefault, nullptr, actionAnimationsSetToVantorel});
 
-    menuPatterns->addAction(actionPatternLoad);
-    menuPatterns->addAction(actionPatternSaveCurrentAs);
-    menuPatterns->addSeparator();
-    menuPatterns->addAction(actionPatternsLoadCollection);
-    menuPatterns->addAction(actionPatternsSaveCollectionAs);
-    menuPatterns->addAction(menuPatternsSetTo->menuAction());
-    menuPatternsSetTo->addAction(actionPatternsSetToDefault);
-    menuPatternsSetTo->addSeparator();
-    menuPatternsSetTo->addAction(actionPatternsSetToVantorel);
-    menuPatterns->addSeparator();
-    menuPatterns->addAction(actionPatternsSaveAsDefault);
+    ActionTable::place(menuPatterns, {actionPatternLoad, actionPatternSaveCurrentAs, nullptr,
+                                      actionPatternsLoadCollection, actionPatternsSaveCollectionAs,
+                                      menuPatternsSetTo, nullptr, actionPatternsSaveAsDefault});
+    ActionTable::place(menuPatternsSetTo, {actionPatternsSetToDefault, nullptr, actionPatternsSetToVantorel});
 
     menuMedia->addAction(actionLoad_Media);
 
-    menuFixtures->addAction(actionCueListAdd);
-    menuFixtures->addSeparator();
-    menuFixtures->addAction(actionShowProgrammer);
-    menuFixtures->addAction(action_Patch);
+    ActionTable::place(menuFixtures, {actionCueListAdd, nullptr, actionShowProgrammer, action_Patch});
 
     menuSettings->addAction(actionApplicationSettings);
 
-    menuHelp->addAction(actionHelp);
-    menuHelp->addSeparator();
-    menuHelp->addAction(actionAbout);
+    ActionTable::place(menuHelp, {actionHelp, nullptr, actionAbout});
 
     // --- Status bar and tool bars ---
     statusbar = new QStatusBar(window);
     statusbar->setObjectName(QStringLiteral("statusbar"));
     window->setStatusBar(statusbar);
 
-    auto toolBar = [&](const char* name) {
-        auto* bar = new QToolBar(window);
-        bar->setObjectName(QLatin1String(name));
-        window->addToolBar(Qt::TopToolBarArea, bar);
-        return bar;
-    };
-    toolBarFile = toolBar("toolBarFile");
-    toolBarFile->addAction(actionShowNew);
-    toolBarFile->addAction(actionShowOpen);
-    toolBarFile->addAction(actionShowSave);
-    toolBarPlayback = toolBar("toolBarPlayback");
-    for (QAction* a : {actionPlay, actionPlaySelection, actionRecord, actionLoop, actionPause, actionStop})
-        toolBarPlayback->addAction(a);
-    toolBarPlayback->addSeparator();
-    toolBarPlayback->addAction(actionLinktoTimecode);
-    toolBarPlayback->addAction(actionLoadAudio);
-    toolBarPlayback->addSeparator();
-    toolBarView = toolBar("toolBarView");
-    for (QAction* a : {actionZoomIn, actionZoomOut, actionShowGrid, actionSnapToGrid, actionMonitorSleep,
-                       actionShowSpectrum})
-        toolBarView->addAction(a);
-    toolBarWindows = toolBar("toolBarWindows");
+    toolBarFile = ActionTable::toolBar(window, "toolBarFile");
+    ActionTable::place(toolBarFile, {actionShowNew, actionShowOpen, actionShowSave});
+    toolBarPlayback = ActionTable::toolBar(window, "toolBarPlayback");
+    ActionTable::place(toolBarPlayback,
+                       {actionPlay, actionPlaySelection, actionRecord, actionLoop, actionPause, actionStop,
+                        nullptr, actionLinktoTimecode, actionLoadAudio, nullptr});
+    toolBarView = ActionTable::toolBar(window, "toolBarView");
+    ActionTable::place(toolBarView, {actionZoomIn, actionZoomOut, actionShowGrid, actionSnapToGrid,
+                                     actionMonitorSleep, actionShowSpectrum});
+    toolBarWindows = ActionTable::toolBar(window, "toolBarWindows");
 
     // --- Docks ---
     viewDock = new QDockWidget(window);
@@ -494,84 +515,7 @@ void TimeLineEditorForm::setupUi(QMainWindow* window)
 void TimeLineEditorForm::retranslateUi(QMainWindow* window)
 {
     window->setWindowTitle(tr("Timeline Editor"));
-    struct Text
-    {
-        QAction* action;
-        const char* text;
-        const char* shortcut;
-        const char* toolTip;
-    };
-    const Text texts[] = {
-        {actionShowNew, QT_TR_NOOP("&New"), "Ctrl+N", nullptr},
-        {actionShowOpen, QT_TR_NOOP("&Open..."), "Ctrl+O", nullptr},
-        {actionRecentlyOpened, QT_TR_NOOP("&Recently Opened"), nullptr, nullptr},
-        {actionShowSave, QT_TR_NOOP("&Save"), "Ctrl+S", nullptr},
-        {actionSaveAs, QT_TR_NOOP("Save &As..."), nullptr, nullptr},
-        {actionShowSettings, QT_TR_NOOP("Se&ttings..."), nullptr, nullptr},
-        {actionExportVideo, QT_TR_NOOP("&Video..."), nullptr, nullptr},
-        {actionExportRaw, QT_TR_NOOP("&ILDA / WAV..."), nullptr, nullptr},
-        {actionClose, QT_TR_NOOP("&Close"), "Ctrl+W", nullptr},
-        {actionQuit, QT_TR_NOOP("&Quit"), "Ctrl+Q", nullptr},
-        {actionPlay, QT_TR_NOOP("&Play"), "Return", nullptr},
-        {actionPlaySelection, QT_TR_NOOP("P&lay Selection"), nullptr, nullptr},
-        {actionLoop, QT_TR_NOOP("&Loop"), "L", nullptr},
-        {actionStop, QT_TR_NOOP("&Stop"), "Esc", nullptr},
-        {actionPause, QT_TR_NOOP("P&ause"), "Space", nullptr},
-        {actionLinktoTimecode, QT_TR_NOOP("L&ink to Timecode"), nullptr,
-         QT_TR_NOOP("Link Playback to received Timecode")},
-        {actionTimeCodeSettings, QT_TR_NOOP("&Timecode Settings..."), nullptr, nullptr},
-        {actionCut, QT_TR_NOOP("&Cut"), "Ctrl+X", nullptr},
-        {actionCopy, QT_TR_NOOP("C&opy"), "Ctrl+C", nullptr},
-        {actionPaste, QT_TR_NOOP("&Paste"), "Ctrl+V", nullptr},
-        {actionSelectAll, QT_TR_NOOP("&Select All"), "Ctrl+A", nullptr},
-        {actionClearSelection, QT_TR_NOOP("&Clear Selection"), "Ctrl+Shift+A", nullptr},
-        {actionInvertSelection, QT_TR_NOOP("I&nvert Selection"), "Ctrl+I", nullptr},
-        {actionInsert, QT_TR_NOOP("&Insert"), "Ins", nullptr},
-        {actionDelete, QT_TR_NOOP("&Delete Selection"), "Del", nullptr},
-        {actionZoomIn, QT_TR_NOOP("Zoom &In"), nullptr, nullptr},
-        {actionZoomOut, QT_TR_NOOP("Zoom &Out"), nullptr, nullptr},
-        {actionZoomInTracks, QT_TR_NOOP("Zoom In &Tracks"), nullptr, nullptr},
-        {actionZoomOutTracks, QT_TR_NOOP("Zoom Out T&racks"), nullptr, nullptr},
-        {actionShowGrid, QT_TR_NOOP("Show &Grid"), nullptr, QT_TR_NOOP("Show Grid")},
-        {actionSnapToGrid, QT_TR_NOOP("&Snap to Grid"), nullptr, QT_TR_NOOP("Snap to Grid")},
-        {actionShowSpectrum, QT_TR_NOOP("Show S&pectrogram"), nullptr, nullptr},
-        {actionFullScreen, QT_TR_NOOP("&Full Screen"), nullptr, nullptr},
-        {actionScreenShot, QT_TR_NOOP("S&creenshot"), nullptr, nullptr},
-        {actionScreenShotSmall, QT_TR_NOOP("Screenshot s&mall"), nullptr, nullptr},
-        {actionAddBusses, QT_TR_NOOP("&Add Busses..."), nullptr, nullptr},
-        {actionProjectorSettings, QT_TR_NOOP("&Projector Setup..."), nullptr, nullptr},
-        {actionAnimationAddNew, QT_TR_NOOP("&Add new Animation..."), nullptr, nullptr},
-        {actionAnimationLoad, QT_TR_NOOP("Load Animation..."), nullptr, nullptr},
-        {actionAnimationsLoadCollection, QT_TR_NOOP("&Load Collection..."), nullptr, nullptr},
-        {actionAnimationsSaveCollectionAs, QT_TR_NOOP("&Save Collection As..."), nullptr, nullptr},
-        {actionAnimationsSetToDefault, QT_TR_NOOP("default"), nullptr, nullptr},
-        {actionAnimationsSetToVantorel, QT_TR_NOOP("Vantorel"), nullptr, nullptr},
-        {actionAnimationsSaveAsDefault, QT_TR_NOOP("Save as &default"), nullptr, nullptr},
-        {actionPatternLoad, QT_TR_NOOP("&Load Pattern..."), nullptr, nullptr},
-        {actionPatternSaveCurrentAs, QT_TR_NOOP("Save &current Pattern as..."), nullptr, nullptr},
-        {actionPatternsLoadCollection, QT_TR_NOOP("&Load Collection..."), nullptr, nullptr},
-        {actionPatternsSaveCollectionAs, QT_TR_NOOP("&Save Collection &As..."), nullptr, nullptr},
-        {actionPatternsSetToDefault, QT_TR_NOOP("default"), nullptr, nullptr},
-        {actionPatternsSetToVantorel, QT_TR_NOOP("Vantorel"), nullptr, nullptr},
-        {actionPatternsSaveAsDefault, QT_TR_NOOP("Save as &default"), nullptr, nullptr},
-        {actionLoad_Media, QT_TR_NOOP("Import Media..."), nullptr, nullptr},
-        {actionCueListAdd, QT_TR_NOOP("&Add new Cue List..."), nullptr, nullptr},
-        {actionShowProgrammer, QT_TR_NOOP("&Programmer..."), nullptr, nullptr},
-        {action_Patch, QT_TR_NOOP("&Fixture Patch..."), nullptr, nullptr},
-        {actionApplicationSettings, QT_TR_NOOP("&Application..."), nullptr, nullptr},
-        {actionHelp, QT_TR_NOOP("&Help..."), "F1", nullptr},
-        {actionAbout, QT_TR_NOOP("&About..."), nullptr, QT_TR_NOOP("About Vantorel")},
-        {actionRecord, QT_TR_NOOP("Record"), nullptr, nullptr},
-        {actionLoadAudio, QT_TR_NOOP("Load Audio"), nullptr, QT_TR_NOOP("Load Audio")},
-        {actionMonitorSleep, QT_TR_NOOP("Monitor Off"), nullptr, nullptr},
-    };
-    for (const Text& t : texts) {
-        t.action->setText(tr(t.text));
-        if (t.shortcut)
-            t.action->setShortcut(QKeySequence(QLatin1String(t.shortcut)));
-        if (t.toolTip)
-            t.action->setToolTip(tr(t.toolTip));
-    }
+    ActionTable::retranslate(*this, "TimeLine::TimeLineEditorForm", Actions);
 
     menuFile->setTitle(tr("&Composition"));
     menuExport->setTitle(tr("&Export"));

@@ -4,7 +4,7 @@
 #include "app/timeline/panels/keyframerwidget.h"
 #include "app/timeline/panels/panelform.h"
 #include "app/timeline/panels/showitemcombo.h"
-#include "app/timeline/panels/waveformcombo.h"
+#include "app/widgets/waveformcombo.h"
 #include "app/timeline/catalogue/animationlistdelegate.h"
 #include "app/timeline/catalogue/effectlistview.h"
 #include "app/widgets/combomenudelegate.h"

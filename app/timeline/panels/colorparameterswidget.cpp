@@ -1,6 +1,6 @@
 #include "app/timeline/panels/colorparameterswidget.h"
 
-#include "app/lighting/widgets/crosshairwidget.h"
+#include "app/widgets/crosshairwidget.h"
 #include "app/timeline/panels/applytoboxes.h"
 #include "app/timeline/panels/panelhost.h"
 #include "engine/effects/kinds/colorkeyframeseffect.h"

@@ -5,7 +5,7 @@
 #include "app/timeline/panels/parametereditoroutputwidget.h"
 #include "app/timeline/panels/parametereditorwaveformwidget.h"
 #include "app/timeline/panels/parameterrangedialog.h"
-#include "app/timeline/panels/waveformcombo.h"
+#include "app/widgets/waveformcombo.h"
 #include "engine/effects/parameter.h"
 #include "engine/model/typeids.h"
 #include "engine/model/variable.h"

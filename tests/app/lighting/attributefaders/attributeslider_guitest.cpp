@@ -1,8 +1,8 @@
 #include "app/lighting/attributefaders/attributeslider.h"
 #include "app/lighting/attributefaders/namedvalues.h"
-#include "app/lighting/faders/digicheck.h"
-#include "app/lighting/faders/digipush.h"
-#include "app/projectors/widgets/multislider.h"
+#include "app/lighting/keys/digicheck.h"
+#include "app/lighting/keys/digipush.h"
+#include "app/widgets/multislider.h"
 
 #include <QBuffer>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "app/lighting/attributefaders/colorslider.h"
-#include "app/lighting/faders/digicheck.h"
-#include "app/lighting/faders/digipush.h"
-#include "app/lighting/widgets/crosshairwidget.h"
-#include "app/projectors/widgets/multislider.h"
+#include "app/lighting/keys/digicheck.h"
+#include "app/lighting/keys/digipush.h"
+#include "app/widgets/crosshairwidget.h"
+#include "app/widgets/multislider.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

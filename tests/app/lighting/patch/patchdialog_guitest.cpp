@@ -2,7 +2,7 @@
 // binding, the patch list's rows and Cancel, which undoes this window's own steps only.
 #include "app/lighting/patch/patchdialog.h"
 
-#include "app/lighting/faders/digipush.h"
+#include "app/lighting/keys/digipush.h"
 #include "app/lighting/patch/patchgrid.h"
 #include "app/lighting/patch/patchlistdelegate.h"
 #include "app/lighting/patch/patchview.h"

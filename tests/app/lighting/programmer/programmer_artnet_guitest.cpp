@@ -8,7 +8,7 @@
 #include "tests/app/lighting/programmer/support/programmerfixture.h"
 
 #include "app/lighting/attributefaders/attributeslider.h"
-#include "app/projectors/widgets/multislider.h"
+#include "app/widgets/multislider.h"
 #include "engine/lighting/output/fixturemanager.h"
 #include "engine/lighting/patchentry.h"
 #include "engine/model/typeids.h"

@@ -3,7 +3,7 @@
 // sweep from each place the focus can be, changes or shows something.
 #include "app/lighting/programmer/presetprogrammer.h"
 
-#include "app/lighting/faders/digipush.h"
+#include "app/lighting/keys/digipush.h"
 #include "engine/lighting/fixture.h"
 #include "engine/lighting/output/fixturemanager.h"
 #include "engine/model/typeids.h"

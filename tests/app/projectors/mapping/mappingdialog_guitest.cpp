@@ -23,7 +23,7 @@
 #include "engine/output/projector/attenuation.h"
 #include "engine/output/projector/attenuationarea.h"
 #include "engine/output/projector/projector.h"
-#include "app/projectors/mapping/addbussesdialog.h"
+#include "app/widgets/addbussesdialog.h"
 #include "app/projectors/mapping/regionsproxymodel.h"
 #include "engine/model/projectionbusses.h"
 #include "tests/app/shell/support/shellfixture.h"

@@ -1,6 +1,6 @@
 #include "app/projectors/mapping/regionsproxymodel.h"
 
-#include "app/projectors/mapping/addbussesdialog.h"
+#include "app/widgets/addbussesdialog.h"
 #include "app/projectors/mapping/mappingdialogform.h"
 #include "app/projectors/mapping/projectionbusmappingdelegate.h"
 #include "app/showtree/showfilemodel.h"

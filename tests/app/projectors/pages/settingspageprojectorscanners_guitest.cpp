@@ -1,7 +1,7 @@
 // The scanner page over a one-projector show.
 #include "app/projectors/pages/settingspagehost.h"
 #include "app/projectors/pages/settingspageprojectorscanners.h"
-#include "app/projectors/widgets/multislider.h"
+#include "app/widgets/multislider.h"
 #include "engine/output/devices/deviceregistry.h"
 #include "engine/output/projector/scannersettings.h"
 #include "tests/support/fakelaserdevice.h"

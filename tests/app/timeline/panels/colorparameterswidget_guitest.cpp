@@ -2,7 +2,7 @@
 
 #include "tests/app/timeline/panels/support/effectpanelfixtures.h"
 
-#include "app/lighting/widgets/crosshairwidget.h"
+#include "app/widgets/crosshairwidget.h"
 #include "app/timeline/catalogue/timelineeffectlist.h"
 #include "engine/effects/kinds/colorkeyframeseffect.h"
 

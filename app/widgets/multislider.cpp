@@ -1,4 +1,4 @@
-#include "app/projectors/widgets/multislider.h"
+#include "app/widgets/multislider.h"
 
 #include <QMouseEvent>
 #include <QPainter>

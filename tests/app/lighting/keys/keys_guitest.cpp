@@ -1,6 +1,6 @@
 // The attribute icons and the upward label.
-#include "app/lighting/faders/attributepixmap.h"
-#include "app/lighting/faders/vertlabel.h"
+#include "app/lighting/keys/attributepixmap.h"
+#include "app/lighting/keys/vertlabel.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ extern "C" __attribute__((used)) const char* __lsan_default_suppressions()
 namespace {
 
 int argc = 1;
-char name[] = "faders";
+char name[] = "keys";
 char* argv[] = {name, nullptr};
 
 QApplication& application()

@@ -1,4 +1,4 @@
-#include "app/projectors/mapping/addbussesdialog.h"
+#include "app/widgets/addbussesdialog.h"
 
 #include "app/showtree/showfilemodel.h"
 #include "app/showtree/userprompt.h"

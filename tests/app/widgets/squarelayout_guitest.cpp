@@ -1,4 +1,4 @@
-#include "app/projectors/widgets/qsingleitemsquarelayout.h"
+#include "app/widgets/qsingleitemsquarelayout.h"
 
 #include <QApplication>
 #include <QSpacerItem>

@@ -1,4 +1,4 @@
-#include "app/lighting/faders/attributepixmap.h"
+#include "app/lighting/keys/attributepixmap.h"
 
 #include <QIcon>
 

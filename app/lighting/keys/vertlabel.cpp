@@ -1,4 +1,4 @@
-#include "app/lighting/faders/vertlabel.h"
+#include "app/lighting/keys/vertlabel.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "app/lighting/widgets/crosshairwidget.h"
+#include "app/widgets/crosshairwidget.h"
 
 #include <QConicalGradient>
 #include <QMouseEvent>

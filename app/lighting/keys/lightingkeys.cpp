@@ -1,7 +1,7 @@
-#include "app/lighting/faders/lightingkeys.h"
+#include "app/lighting/keys/lightingkeys.h"
 
-#include "app/lighting/faders/digipush.h"
-#include "app/lighting/faders/vertlabel.h"
+#include "app/lighting/keys/digipush.h"
+#include "app/lighting/keys/vertlabel.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "app/timeline/panels/waveformcombo.h"
+#include "app/widgets/waveformcombo.h"
 
 #include "engine/effects/waveform.h"
 

@@ -1,7 +1,7 @@
-#include "app/lighting/faders/digipush.h"
-#include "app/lighting/faders/digicheck.h"
+#include "app/lighting/keys/digipush.h"
+#include "app/lighting/keys/digicheck.h"
 
-#include "app/lighting/faders/lightingkeys.h"
+#include "app/lighting/keys/lightingkeys.h"
 
 #include <QEvent>
 #include <QStyle>
