@@ -21,13 +21,16 @@ class FakeWindow : public QMainWindow, public EditorWindow
 {
   public:
     QWidget* widget() override { return this; }
+    QMenu* editMenu() const override { return edit; }
+    QMenu* edit = nullptr;
 };
 
 EditorWindow* makeFakeWindow(const QString& name, std::vector<QString>* created)
 {
     auto* window = new FakeWindow;
     window->setObjectName(name);
-    window->menuBar()->addMenu(QStringLiteral("Edit"))->setObjectName(QStringLiteral("menuEdit"));
+    window->edit = window->menuBar()->addMenu(QStringLiteral("Edit"));
+    window->edit->setObjectName(QStringLiteral("menuEdit"));
     if (created)
         created->push_back(name);
     return window;
