@@ -118,7 +118,7 @@ const std::array<VantorelMain::WindowRow, WindowKindCount>& VantorelMain::window
          ":/res/beamer.svg", "-video window", &WindowFactories::videoWindow, NoUndoStack, 60, 30, 10, 60,
          NotSuspended, nullptr, &VantorelMain::attachVideoSurface},
     }};
-    static_assert(rowsInKindOrder(rows), "the window table lists the kinds in the order of WindowKind");
+    static_assert(rowsInKindOrder(rows), "every kind has its row, in the order of WindowKind");
     static_assert(ranksDistinct(rows, &WindowRow::menuRank, NotSuspended, true), "every kind has a menu rank of its own");
     static_assert(ranksDistinct(rows, &WindowRow::startRank, NotSuspended, true), "every kind has a start-up rank of its own");
     static_assert(ranksDistinct(rows, &WindowRow::quitRank, NotSuspended, true), "every kind has a quit rank of its own");
