@@ -225,7 +225,8 @@ class VantorelMain : public QObject
         // The windows deleted at tear-down, between the OSC node and the fixture manager.
         int deleteRank;
         // The windows whose output stops before the system sleeps (and starts again after
-        // wake); NotSuspended for a window that sends nothing to the lasers.
+        // wake); Unranked for a window that sends nothing to the lasers, the one order a kind
+        // may stay out of.
         int suspendRank;
         // Once, after the window is made; null for none.
         void (VantorelMain::*wire)(EditorWindow& window);
@@ -233,7 +234,8 @@ class VantorelMain : public QObject
         void (VantorelMain::*shown)(EditorWindow& window);
     };
     static constexpr int NoUndoStack = -1;
-    static constexpr int NotSuspended = -1;
+    // A kind left out of an order.
+    static constexpr int Unranked = -1;
     static const std::array<WindowRow, WindowKindCount>& windowTable();
     static const WindowRow& windowRow(WindowKind kind);
     // The kinds by one of the ranks of their rows, those without that rank left out.

@@ -91,39 +91,52 @@ const std::array<VantorelMain::WindowRow, WindowKindCount>& VantorelMain::window
 {
     // In the order of WindowKind. A new window kind is its row here, its factory in
     // WindowFactories and the line of main.cpp that fills that in.
-    //   kind, settings flag, action name, text, tool tip, icon, lifecycle step, factory,
-    //   undo stack, ranks in the menu, start, quit, tear-down and sleep orders, wire, shown
     static constexpr std::array<WindowRow, WindowKindCount> rows = {{
+        // kind, settings flag, action name, text, tool tip, icon, lifecycle step, factory, undo stack,
+        // ranks {menu, start, quit, tear-down, sleep}, wire, shown
         {WindowKind::TimeLineEditor, "showTimelineEditor", nullptr, QT_TRANSLATE_NOOP("VantorelMain", "Timeline Editor"),
          QT_TRANSLATE_NOOP("VantorelMain", "Show Timeline Editor Window"), ":/res/show.svg", "-timeline editor",
-         &WindowFactories::timeLineEditor, ShowFileModel::ShowsStack, 10, 40, 40, 20, 10,
+         &WindowFactories::timeLineEditor, ShowFileModel::ShowsStack,
+         10, 40, 40, 20, 10,
          &VantorelMain::wireTimeLineEditor, nullptr},
         {WindowKind::AnimationEditor, "showAnimationEditor", nullptr,
          QT_TRANSLATE_NOOP("VantorelMain", "Animation Editor"),
          QT_TRANSLATE_NOOP("VantorelMain", "Show Animation Editor Window"), ":/res/frame-clear.svg",
-         "-animation editor", &WindowFactories::animationEditor, ShowFileModel::ShowsStack, 20, 60, 60, 10, 30,
+         "-animation editor", &WindowFactories::animationEditor, ShowFileModel::ShowsStack,
+         20, 60, 60, 10, 30,
          &VantorelMain::wireAnimationEditor, nullptr},
         {WindowKind::Programmer, "showProgrammer", nullptr, QT_TRANSLATE_NOOP("VantorelMain", "Programmer"),
          QT_TRANSLATE_NOOP("VantorelMain", "Show Programmer Window for Lighting Cues"), ":/res/preset.svg",
-         "-programmer", &WindowFactories::programmer, ShowFileModel::LightingStack, 40, 10, 30, 40, NotSuspended,
+         "-programmer", &WindowFactories::programmer, ShowFileModel::LightingStack,
+         40, 10, 30, 40, Unranked,
          nullptr, nullptr},
         {WindowKind::PatchDialog, "showPatch", nullptr, QT_TRANSLATE_NOOP("VantorelMain", "Fixture Patch"),
          QT_TRANSLATE_NOOP("VantorelMain", "Show Fixture Patch Window"), ":/res/patch.svg", "-patch dialog",
-         &WindowFactories::patchDialog, NoUndoStack, 50, 50, 50, 50, NotSuspended, nullptr, nullptr},
+         &WindowFactories::patchDialog, NoUndoStack,
+         50, 50, 50, 50, Unranked,
+         nullptr, nullptr},
         {WindowKind::MappingDialog, "showMapping", nullptr, QT_TRANSLATE_NOOP("VantorelMain", "Projector Mapping"),
          QT_TRANSLATE_NOOP("VantorelMain", "Show Projector Mapping Window"), ":/res/projector-setup.svg",
-         "-mapping dialog", &WindowFactories::mappingDialog, NoUndoStack, 30, 20, 20, 30, 20, nullptr, nullptr},
+         "-mapping dialog", &WindowFactories::mappingDialog, NoUndoStack,
+         30, 20, 20, 30, 20,
+         nullptr, nullptr},
         {WindowKind::VideoSurface, "showVideoSurface", "actionVideoSurface",
          QT_TRANSLATE_NOOP("VantorelMain", "Video Surface"), QT_TRANSLATE_NOOP("VantorelMain", "Show Video Surface"),
-         ":/res/beamer.svg", "-video window", &WindowFactories::videoWindow, NoUndoStack, 60, 30, 10, 60,
-         NotSuspended, nullptr, &VantorelMain::attachVideoSurface},
+         ":/res/beamer.svg", "-video window", &WindowFactories::videoWindow, NoUndoStack,
+         60, 30, 10, 60, Unranked,
+         nullptr, &VantorelMain::attachVideoSurface},
     }};
     static_assert(rowsInKindOrder(rows), "every kind has its row, in the order of WindowKind");
-    static_assert(ranksDistinct(rows, &WindowRow::menuRank, NotSuspended, true), "every kind has a menu rank of its own");
-    static_assert(ranksDistinct(rows, &WindowRow::startRank, NotSuspended, true), "every kind has a start-up rank of its own");
-    static_assert(ranksDistinct(rows, &WindowRow::quitRank, NotSuspended, true), "every kind has a quit rank of its own");
-    static_assert(ranksDistinct(rows, &WindowRow::deleteRank, NotSuspended, true), "every kind has a tear-down rank of its own");
-    static_assert(ranksDistinct(rows, &WindowRow::suspendRank, NotSuspended, false), "no two kinds share a sleep rank");
+    static_assert(ranksDistinct(rows, &WindowRow::menuRank, Unranked, true),
+                  "every kind has a menu rank of its own");
+    static_assert(ranksDistinct(rows, &WindowRow::startRank, Unranked, true),
+                  "every kind has a start-up rank of its own");
+    static_assert(ranksDistinct(rows, &WindowRow::quitRank, Unranked, true),
+                  "every kind has a quit rank of its own");
+    static_assert(ranksDistinct(rows, &WindowRow::deleteRank, Unranked, true),
+                  "every kind has a tear-down rank of its own");
+    static_assert(ranksDistinct(rows, &WindowRow::suspendRank, Unranked, false),
+                  "no two kinds share a sleep rank");
     return rows;
 }
 
@@ -136,10 +149,11 @@ std::vector<WindowKind> VantorelMain::windowOrder(int WindowRow::*rank)
 {
     std::vector<const WindowRow*> rows;
     for (const WindowRow& row : windowTable()) {
-        if (row.*rank != NotSuspended)
+        if (row.*rank != Unranked)
             rows.push_back(&row);
     }
-    std::sort(rows.begin(), rows.end(), [rank](const WindowRow* a, const WindowRow* b) { return a->*rank < b->*rank; });
+    std::sort(rows.begin(), rows.end(),
+              [rank](const WindowRow* a, const WindowRow* b) { return a->*rank < b->*rank; });
     std::vector<WindowKind> kinds;
     kinds.reserve(rows.size());
     for (const WindowRow* row : rows)

@@ -187,8 +187,8 @@ TEST_F(ControllerTest, WindowsOpenInTheOrderOfTheirFlags)
 TEST_F(ControllerTest, EveryFlaggedWindowOpensInTheStartOrder)
 {
     useFakeWindows();
-    for (const char* key : {"showTimelineEditor", "showAnimationEditor", "showProgrammer", "showPatch", "showMapping",
-                            "showVideoSurface"})
+    for (const char* key : {"showTimelineEditor", "showAnimationEditor", "showProgrammer", "showPatch",
+                            "showMapping", "showVideoSurface"})
         settings->setValue(QString::fromLatin1(key), true);
     start();
     // The timeline editor is open before the flags are read.
@@ -202,7 +202,9 @@ TEST_F(ControllerTest, EveryFlaggedWindowOpensInTheStartOrder)
 TEST_F(ControllerTest, SleepAsksTheOutputWindowsInTheirOrder)
 {
     std::vector<std::string> calls;
-    const auto fake = [&calls](const char* name) { return makeFakeWindow(QString::fromLatin1(name), nullptr, &calls); };
+    const auto fake = [&calls](const char* name) {
+        return makeFakeWindow(QString::fromLatin1(name), nullptr, &calls);
+    };
     environment.windows.animationEditor = [fake] { return fake("animation editor"); };
     environment.windows.programmer = [fake] { return fake("programmer"); };
     environment.windows.patchDialog = [fake] { return fake("patch"); };
