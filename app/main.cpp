@@ -61,7 +61,8 @@ int main(int argc, char** argv)
             *registry, settings->value(QStringLiteral("devices/virtualLasers"), QString()).toString().toStdString());
     }
 
-    // The editors sit above the shell: the program hands the controller their factories.
+    // The editors sit above the shell: the program hands the controller their factories, one for
+    // each row of its window table.
     ShellEnvironment environment;
     environment.windows.timeLineEditor = &TimeLine::createTimeLineEditor;
     environment.windows.animationEditor = &AnimationEditor::createAnimationEditor;

@@ -84,6 +84,7 @@ class AnimationEditor : public QMainWindow,
 
     // --- Shell interface ---
     QWidget* widget() override { return this; }
+    QMenu* editMenu() const override { return ui.menuEdit; }
     void fileNew() override;
     void openSequence(const QModelIndex& index) override;
     // The index of `item` in the model `list` shows (the show model or a proxy of it).

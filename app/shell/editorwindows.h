@@ -2,6 +2,7 @@
 
 class QAbstractItemModel;
 class QItemSelectionModel;
+class QMenu;
 class QModelIndex;
 class QString;
 class QWidget;
@@ -16,8 +17,8 @@ class TimelineOsc;
 
 // What the shell asks of each kind of editor window. A window's factory returns one of these;
 // the shell and the other windows reach the window only through it, never by calling its slots
-// by name, so a renamed operation fails to build instead of being skipped. The window behind
-// it is a top-level widget that deletes itself when closed.
+// or finding its menus by name, so a renamed operation or menu fails to build instead of being
+// skipped. The window behind it is a top-level widget that deletes itself when closed.
 
 // Every window kind: the widget the shell shows, raises and closes.
 class EditorWindow
@@ -25,6 +26,9 @@ class EditorWindow
   public:
     virtual ~EditorWindow() = default;
     virtual QWidget* widget() = 0;
+    // The menus other parts of the program add their entries to; null where the window has none.
+    virtual QMenu* editMenu() const { return nullptr; }
+    virtual QMenu* settingsMenu() const { return nullptr; }
     // Before the system sleeps: stop everything the window sends to the lasers (transport, test
     // frame, laser preview) and remember it; after wake resumeOutput starts again what was
     // stopped. A window that drives no output keeps the defaults.

@@ -206,7 +206,7 @@ VantorelMain::VantorelMain(ShellEnvironment environment) : QObject(nullptr), m_e
 
     // 23. The windows that were open at the last quit, in their order. Only true flags are set:
     // the timeline editor is open already, and a false flag must not close it.
-    for (WindowKind kind : StartOrder) {
+    for (WindowKind kind : windowOrder(&WindowRow::startRank)) {
         if (m_settings->value(QString::fromLatin1(windowRow(kind).settingsKey), false).toBool())
             windowAction(kind)->setChecked(true);
     }
@@ -249,7 +249,7 @@ VantorelMain::~VantorelMain()
         m_builtInFontLibrary.reset();
         note("-laser font library");
     }
-    for (WindowKind kind : DeleteOrder)
+    for (WindowKind kind : windowOrder(&WindowRow::deleteRank))
         deleteWindow(kind);
     m_fixtureManager.reset();
     note("-fixture manager");

@@ -200,8 +200,9 @@ class VantorelMain : public QObject
     bool openGlAvailable() const;
     void logWhatIsMissing() const;
     // One row per window kind: everything the shell needs to make, wire, list, restore and
-    // forget a window of that kind. The orders of start-up, quit and tear-down are lists of
-    // kinds beside the table.
+    // forget a window of that kind, and its places in the orders the shell goes through the
+    // kinds in. A rank only places a kind before those of larger rank; the ranks of one order
+    // are distinct, which the table checks when it is built.
     struct WindowRow
     {
         WindowKind kind;
@@ -212,13 +213,33 @@ class VantorelMain : public QObject
         const char* icon;
         const char* deletedStep; // told to the lifecycle recorder
         WindowFactories::Factory WindowFactories::*factory;
+        // The undo stack whose redo and undo actions join the window's edit menu; NoUndoStack
+        // for none.
+        int undoStack;
+        // The window actions in the windows' menus and tool bars.
+        int menuRank;
+        // The windows reopened at start from their flags.
+        int startRank;
+        // The flags written at quit.
+        int quitRank;
+        // The windows deleted at tear-down, between the OSC node and the fixture manager.
+        int deleteRank;
+        // The windows whose output stops before the system sleeps (and starts again after
+        // wake); Unranked for a window that sends nothing to the lasers, the one order a kind
+        // may stay out of.
+        int suspendRank;
         // Once, after the window is made; null for none.
         void (VantorelMain::*wire)(EditorWindow& window);
         // After every show; null for none.
         void (VantorelMain::*shown)(EditorWindow& window);
     };
+    static constexpr int NoUndoStack = -1;
+    // A kind left out of an order.
+    static constexpr int Unranked = -1;
     static const std::array<WindowRow, WindowKindCount>& windowTable();
     static const WindowRow& windowRow(WindowKind kind);
+    // The kinds by one of the ranks of their rows, those without that rank left out.
+    static std::vector<WindowKind> windowOrder(int WindowRow::*rank);
     // The window of a kind behind its typed interface, or null.
     template <typename Interface> Interface* editor(WindowKind kind) const;
     // Creates the window on first use through its factory; false when none is built.
@@ -228,7 +249,6 @@ class VantorelMain : public QObject
     void buildWindowActions();
     void wireTimeLineEditor(EditorWindow& window);
     void wireAnimationEditor(EditorWindow& window);
-    void wireProgrammer(EditorWindow& window);
     void attachVideoSurface(EditorWindow& window);
     // The open dialog's filter for a kind: its own files, and the foreign files the loader reads
     // as that kind.

@@ -39,15 +39,48 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 namespace {
 
 // Appends redo, then undo, to the window's edit menu.
-void addUndoPair(QWidget* window, QAction* redo, QAction* undo)
+void addUndoPair(EditorWindow& window, QAction* redo, QAction* undo)
 {
-    if (QMenu* edit = window->findChild<QMenu*>(QStringLiteral("menuEdit"))) {
+    if (QMenu* edit = window.editMenu()) {
         edit->addAction(redo);
         edit->addAction(undo);
     }
+}
+
+// Every row stands at the index of its kind, so a kind finds its row without a search.
+template <typename Row, size_t N> constexpr bool rowsInKindOrder(const std::array<Row, N>& rows)
+{
+    for (size_t i = 0; i < N; ++i) {
+        if (size_t(rows[i].kind) != i)
+            return false;
+    }
+    return true;
+}
+
+// No two rows share a rank of one order; rows ranked `none` stay out of it, which only an order
+// that need not hold every kind allows.
+template <typename Row, size_t N>
+constexpr bool ranksDistinct(const std::array<Row, N>& rows, int Row::*rank, int none, bool everyKind)
+{
+    for (size_t i = 0; i < N; ++i) {
+        if (rows[i].*rank == none) {
+            if (everyKind)
+                return false;
+            continue;
+        }
+        for (size_t j = i + 1; j < N; ++j) {
+            if (rows[i].*rank == rows[j].*rank)
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -56,35 +89,76 @@ void addUndoPair(QWidget* window, QAction* redo, QAction* undo)
 
 const std::array<VantorelMain::WindowRow, WindowKindCount>& VantorelMain::windowTable()
 {
-    // In the order of WindowKind. A new window kind is a new row here and its factory.
-    static const std::array<WindowRow, WindowKindCount> rows = {{
+    // In the order of WindowKind. A new window kind is its row here, its factory in
+    // WindowFactories and the line of main.cpp that fills that in.
+    static constexpr std::array<WindowRow, WindowKindCount> rows = {{
+        // kind, settings flag, action name, text, tool tip, icon, lifecycle step, factory, undo stack,
+        // ranks {menu, start, quit, tear-down, sleep}, wire, shown
         {WindowKind::TimeLineEditor, "showTimelineEditor", nullptr, QT_TRANSLATE_NOOP("VantorelMain", "Timeline Editor"),
          QT_TRANSLATE_NOOP("VantorelMain", "Show Timeline Editor Window"), ":/res/show.svg", "-timeline editor",
-         &WindowFactories::timeLineEditor, &VantorelMain::wireTimeLineEditor, nullptr},
+         &WindowFactories::timeLineEditor, ShowFileModel::ShowsStack,
+         10, 40, 40, 20, 10,
+         &VantorelMain::wireTimeLineEditor, nullptr},
         {WindowKind::AnimationEditor, "showAnimationEditor", nullptr,
          QT_TRANSLATE_NOOP("VantorelMain", "Animation Editor"),
          QT_TRANSLATE_NOOP("VantorelMain", "Show Animation Editor Window"), ":/res/frame-clear.svg",
-         "-animation editor", &WindowFactories::animationEditor, &VantorelMain::wireAnimationEditor, nullptr},
+         "-animation editor", &WindowFactories::animationEditor, ShowFileModel::ShowsStack,
+         20, 60, 60, 10, 30,
+         &VantorelMain::wireAnimationEditor, nullptr},
         {WindowKind::Programmer, "showProgrammer", nullptr, QT_TRANSLATE_NOOP("VantorelMain", "Programmer"),
          QT_TRANSLATE_NOOP("VantorelMain", "Show Programmer Window for Lighting Cues"), ":/res/preset.svg",
-         "-programmer", &WindowFactories::programmer, &VantorelMain::wireProgrammer, nullptr},
+         "-programmer", &WindowFactories::programmer, ShowFileModel::LightingStack,
+         40, 10, 30, 40, Unranked,
+         nullptr, nullptr},
         {WindowKind::PatchDialog, "showPatch", nullptr, QT_TRANSLATE_NOOP("VantorelMain", "Fixture Patch"),
          QT_TRANSLATE_NOOP("VantorelMain", "Show Fixture Patch Window"), ":/res/patch.svg", "-patch dialog",
-         &WindowFactories::patchDialog, nullptr, nullptr},
+         &WindowFactories::patchDialog, NoUndoStack,
+         50, 50, 50, 50, Unranked,
+         nullptr, nullptr},
         {WindowKind::MappingDialog, "showMapping", nullptr, QT_TRANSLATE_NOOP("VantorelMain", "Projector Mapping"),
          QT_TRANSLATE_NOOP("VantorelMain", "Show Projector Mapping Window"), ":/res/projector-setup.svg",
-         "-mapping dialog", &WindowFactories::mappingDialog, nullptr, nullptr},
+         "-mapping dialog", &WindowFactories::mappingDialog, NoUndoStack,
+         30, 20, 20, 30, 20,
+         nullptr, nullptr},
         {WindowKind::VideoSurface, "showVideoSurface", "actionVideoSurface",
          QT_TRANSLATE_NOOP("VantorelMain", "Video Surface"), QT_TRANSLATE_NOOP("VantorelMain", "Show Video Surface"),
-         ":/res/beamer.svg", "-video window", &WindowFactories::videoWindow, nullptr,
-         &VantorelMain::attachVideoSurface},
+         ":/res/beamer.svg", "-video window", &WindowFactories::videoWindow, NoUndoStack,
+         60, 30, 10, 60, Unranked,
+         nullptr, &VantorelMain::attachVideoSurface},
     }};
+    static_assert(rowsInKindOrder(rows), "every kind has its row, in the order of WindowKind");
+    static_assert(ranksDistinct(rows, &WindowRow::menuRank, Unranked, true),
+                  "every kind has a menu rank of its own");
+    static_assert(ranksDistinct(rows, &WindowRow::startRank, Unranked, true),
+                  "every kind has a start-up rank of its own");
+    static_assert(ranksDistinct(rows, &WindowRow::quitRank, Unranked, true),
+                  "every kind has a quit rank of its own");
+    static_assert(ranksDistinct(rows, &WindowRow::deleteRank, Unranked, true),
+                  "every kind has a tear-down rank of its own");
+    static_assert(ranksDistinct(rows, &WindowRow::suspendRank, Unranked, false),
+                  "no two kinds share a sleep rank");
     return rows;
 }
 
 const VantorelMain::WindowRow& VantorelMain::windowRow(WindowKind kind)
 {
     return windowTable()[size_t(kind)];
+}
+
+std::vector<WindowKind> VantorelMain::windowOrder(int WindowRow::*rank)
+{
+    std::vector<const WindowRow*> rows;
+    for (const WindowRow& row : windowTable()) {
+        if (row.*rank != Unranked)
+            rows.push_back(&row);
+    }
+    std::sort(rows.begin(), rows.end(),
+              [rank](const WindowRow* a, const WindowRow* b) { return a->*rank < b->*rank; });
+    std::vector<WindowKind> kinds;
+    kinds.reserve(rows.size());
+    for (const WindowRow* row : rows)
+        kinds.push_back(row->kind);
+    return kinds;
 }
 
 template <typename Interface> Interface* VantorelMain::editor(WindowKind kind) const
@@ -131,6 +205,8 @@ bool VantorelMain::ensureWindow(WindowKind kind)
     open.widget = widget;
     widget->setAttribute(Qt::WA_DeleteOnClose);
     connect(widget, &QObject::destroyed, this, [this, kind] { windowClosed(kind); });
+    if (row.undoStack != NoUndoStack)
+        addUndoPair(*made, redoAction(row.undoStack), undoAction(row.undoStack));
     if (row.wire)
         (this->*row.wire)(*made);
     return true;
@@ -196,10 +272,9 @@ void VantorelMain::deleteWindow(WindowKind kind)
 void VantorelMain::wireTimeLineEditor(EditorWindow& window)
 {
     QWidget* widget = window.widget();
-    addUndoPair(widget, m_redoAction0, m_undoAction0);
     widget->addAction(m_killLasersAction);
     // The Art-Net node is the controller's: its dialog joins the window's settings menu.
-    if (QMenu* settingsMenu = widget->findChild<QMenu*>(QStringLiteral("menuSettings"))) {
+    if (QMenu* settingsMenu = window.settingsMenu()) {
         QAction* artNet = settingsMenu->addAction(QIcon(QStringLiteral(":/res/artnet.svg")), tr("ArtNET Settings..."));
         artNet->setObjectName(QStringLiteral("actionArtNetSettings"));
         connect(artNet, &QAction::triggered, this, &VantorelMain::artNetSettings);
@@ -230,14 +305,8 @@ void VantorelMain::wireTimeLineEditor(EditorWindow& window)
 
 void VantorelMain::wireAnimationEditor(EditorWindow& window)
 {
-    addUndoPair(window.widget(), m_redoAction0, m_undoAction0);
     if (auto* editor = dynamic_cast<AnimationEditorWindow*>(&window))
         connect(m_model, &ShowFileModel::undoExecuted, window.widget(), [editor] { editor->undoAbort(); });
-}
-
-void VantorelMain::wireProgrammer(EditorWindow& window)
-{
-    addUndoPair(window.widget(), m_redoAction2, m_undoAction2);
 }
 
 void VantorelMain::attachVideoSurface(EditorWindow& window)
@@ -300,7 +369,7 @@ KX::ShowFileItem* VantorelMain::currentAnimationCollection() const
 QList<QAction*> VantorelMain::windowActions(QAction* except) const
 {
     QList<QAction*> list;
-    for (WindowKind kind : MenuOrder) {
+    for (WindowKind kind : windowOrder(&WindowRow::menuRank)) {
         QAction* action = windowAction(kind);
         if (action != except)
             list << action;
@@ -365,7 +434,7 @@ void VantorelMain::aboutVantorelClick()
 void VantorelMain::quit()
 {
     // The flags first: closing a window unchecks its action.
-    for (WindowKind kind : QuitOrder)
+    for (WindowKind kind : windowOrder(&WindowRow::quitRank))
         m_settings->setValue(QString::fromLatin1(windowRow(kind).settingsKey), windowAction(kind)->isChecked());
     // A pending update check is aborted; its late answer is never shown.
     m_updateCheck.reset();
@@ -382,12 +451,12 @@ void VantorelMain::exita()
     m_updateCheck.reset();
 }
 
-// Before the system sleeps: every window stops what it sends to the lasers, the timeline's
-// transport first, then the mapping dialog's test frame and the animation editor's preview.
+// Before the system sleeps: every window stops what it sends to the lasers, in the sleep order of
+// the window table (the timeline's transport first).
 void VantorelMain::suspend()
 {
     m_suspendedWindows.clear();
-    for (WindowKind kind : {WindowKind::TimeLineEditor, WindowKind::MappingDialog, WindowKind::AnimationEditor}) {
+    for (WindowKind kind : windowOrder(&WindowRow::suspendRank)) {
         if (EditorWindow* window = m_windows[static_cast<size_t>(kind)].editor) {
             window->suspendOutput();
             m_suspendedWindows.push_back(kind);

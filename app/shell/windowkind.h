@@ -1,24 +1,9 @@
 #pragma once
 
-// The kinds of editor window the shell opens, one row each in the controller's window table
-// (VantorelMain::windowTable), and the orders in which the shell goes through them.
+// The kinds of editor window the shell opens. Each kind is one row of the controller's window
+// table (VantorelMain::windowTable in vantorelmain_windows.cpp): its factory, its action and its
+// places in the menus and in the start-up, quit, tear-down and sleep orders. A kind added here
+// without its row, or a row out of this order, fails to build.
 enum class WindowKind { TimeLineEditor, AnimationEditor, Programmer, PatchDialog, MappingDialog, VideoSurface };
 
 constexpr int WindowKindCount = 6;
-
-// The window actions in the windows' menus and tool bars.
-inline constexpr WindowKind MenuOrder[] = {WindowKind::TimeLineEditor, WindowKind::AnimationEditor,
-                                           WindowKind::MappingDialog,  WindowKind::Programmer,
-                                           WindowKind::PatchDialog,    WindowKind::VideoSurface};
-// The windows reopened at start from their flags.
-inline constexpr WindowKind StartOrder[] = {WindowKind::Programmer,     WindowKind::MappingDialog,
-                                            WindowKind::VideoSurface,   WindowKind::TimeLineEditor,
-                                            WindowKind::PatchDialog,    WindowKind::AnimationEditor};
-// The flags written at quit.
-inline constexpr WindowKind QuitOrder[] = {WindowKind::VideoSurface,   WindowKind::MappingDialog,
-                                           WindowKind::Programmer,     WindowKind::TimeLineEditor,
-                                           WindowKind::PatchDialog,    WindowKind::AnimationEditor};
-// The windows deleted at tear-down, between the OSC node and the fixture manager.
-inline constexpr WindowKind DeleteOrder[] = {WindowKind::AnimationEditor, WindowKind::TimeLineEditor,
-                                             WindowKind::MappingDialog,   WindowKind::Programmer,
-                                             WindowKind::PatchDialog,     WindowKind::VideoSurface};

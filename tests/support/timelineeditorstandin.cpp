@@ -26,8 +26,8 @@ TimeLineEditorStandIn::TimeLineEditorStandIn()
 
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("menuFile"));
-    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-    edit->setObjectName(QStringLiteral("menuEdit"));
+    m_edit = menuBar()->addMenu(tr("&Edit"));
+    m_edit->setObjectName(QStringLiteral("menuEdit"));
     QMenu* windows = menuBar()->addMenu(tr("&Windows"));
     windows->setObjectName(QStringLiteral("menuWindows"));
     QMenu* help = menuBar()->addMenu(tr("&Help"));

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QLabel;
+class QMenu;
 
 // Stands in for the timeline editor in the shell's tests, which link no window above the shell:
 // a main window that deletes itself when closed and carries the form objects the controller
@@ -23,6 +24,7 @@ class TimeLineEditorStandIn : public QMainWindow, public TimeLineEditorWindow
 
     // --- TimeLineEditorWindow ---
     QWidget* widget() override { return this; }
+    QMenu* editMenu() const override { return m_edit; }
     void setModel(QAbstractItemModel*) override {}
     void setSelectionModel(QItemSelectionModel*) override {}
     void fileNew() override;
@@ -33,6 +35,7 @@ class TimeLineEditorStandIn : public QMainWindow, public TimeLineEditorWindow
 
   private:
     QLabel* m_status;
+    QMenu* m_edit;
     QString m_loadedFile;
     int m_newCompositions = 0;
 };

@@ -57,6 +57,8 @@ class PresetProgrammer : public QMainWindow,
     ~PresetProgrammer() override;
 
     QWidget* widget() override { return this; }
+    QMenu* editMenu() const override { return menuEdit; }
+    QMenu* settingsMenu() const override { return menuSettings; }
 
     // --- What the controller asks (editorwindows.h) -----------------------------------------
     void selectLastCueList() override;

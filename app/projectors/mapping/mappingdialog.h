@@ -57,6 +57,7 @@ class MappingDialog : public QMainWindow, public MappingDialogWindow, public Set
     ~MappingDialog() override;
 
     QWidget* widget() override { return this; }
+    QMenu* editMenu() const override { return ui.menuEdit; }
     // The controller's prompt, through which every box of the window goes.
     UserPrompt& prompt() const;
 

@@ -101,6 +101,8 @@ class TimeLineEditor : public QMainWindow,
 
     // --- TimeLineEditorWindow (the rest are slots below) ---
     QWidget* widget() override { return this; }
+    QMenu* editMenu() const override { return m_form.menuEdit; }
+    QMenu* settingsMenu() const override { return m_form.menuSettings; }
     void suspendOutput() override;
     void resumeOutput() override;
     void restoreSelectedTrackItems() override;

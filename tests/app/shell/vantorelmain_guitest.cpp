@@ -21,13 +21,39 @@ class FakeWindow : public QMainWindow, public EditorWindow
 {
   public:
     QWidget* widget() override { return this; }
+    QMenu* editMenu() const override { return edit; }
+    void suspendOutput() override { record(QStringLiteral("suspend ")); }
+    void resumeOutput() override { record(QStringLiteral("resume ")); }
+    void record(const QString& call)
+    {
+        if (outputCalls)
+            outputCalls->push_back((call + objectName()).toStdString());
+    }
+    QMenu* edit = nullptr;
+    // What the controller asked of the window's output, with the window's name.
+    std::vector<std::string>* outputCalls = nullptr;
 };
 
-EditorWindow* makeFakeWindow(const QString& name, std::vector<QString>* created)
+// The shell's stand-in timeline with its output calls recorded as the fake windows record theirs.
+class RecordingTimeline : public TimeLineEditorStandIn
+{
+  public:
+    explicit RecordingTimeline(std::vector<std::string>& calls) : m_calls(calls) {}
+    void suspendOutput() override { m_calls.push_back("suspend timeline editor"); }
+    void resumeOutput() override { m_calls.push_back("resume timeline editor"); }
+
+  private:
+    std::vector<std::string>& m_calls;
+};
+
+EditorWindow* makeFakeWindow(const QString& name, std::vector<QString>* created,
+                             std::vector<std::string>* outputCalls = nullptr)
 {
     auto* window = new FakeWindow;
     window->setObjectName(name);
-    window->menuBar()->addMenu(QStringLiteral("Edit"))->setObjectName(QStringLiteral("menuEdit"));
+    window->outputCalls = outputCalls;
+    window->edit = window->menuBar()->addMenu(QStringLiteral("Edit"));
+    window->edit->setObjectName(QStringLiteral("menuEdit"));
     if (created)
         created->push_back(name);
     return window;
@@ -156,6 +182,66 @@ TEST_F(ControllerTest, WindowsOpenInTheOrderOfTheirFlags)
     start();
     const std::vector<QString> expected = {"timeline editor", "programmer", "patch"};
     EXPECT_EQ(created, expected);
+}
+
+TEST_F(ControllerTest, EveryFlaggedWindowOpensInTheStartOrder)
+{
+    useFakeWindows();
+    for (const char* key : {"showTimelineEditor", "showAnimationEditor", "showProgrammer", "showPatch",
+                            "showMapping", "showVideoSurface"})
+        settings->setValue(QString::fromLatin1(key), true);
+    start();
+    // The timeline editor is open before the flags are read.
+    const std::vector<QString> expected = {"timeline editor", "programmer", "mapping", "video", "patch",
+                                           "animation editor"};
+    EXPECT_EQ(created, expected);
+}
+
+// Only the windows that drive the lasers are asked before sleep, in one order, and after wake in
+// the same order; a closed window is not asked.
+TEST_F(ControllerTest, SleepAsksTheOutputWindowsInTheirOrder)
+{
+    std::vector<std::string> calls;
+    const auto fake = [&calls](const char* name) {
+        return makeFakeWindow(QString::fromLatin1(name), nullptr, &calls);
+    };
+    environment.windows.animationEditor = [fake] { return fake("animation editor"); };
+    environment.windows.programmer = [fake] { return fake("programmer"); };
+    environment.windows.patchDialog = [fake] { return fake("patch"); };
+    environment.windows.mappingDialog = [fake] { return fake("mapping"); };
+    environment.windows.videoWindow = [fake] { return fake("video"); };
+    environment.windows.timeLineEditor = [&calls] { return new RecordingTimeline(calls); };
+    start();
+    for (WindowKind kind : {WindowKind::VideoSurface, WindowKind::PatchDialog, WindowKind::AnimationEditor,
+                            WindowKind::Programmer, WindowKind::MappingDialog})
+        controller->showWindow(kind);
+
+    struct Case
+    {
+        const char* name;
+        bool mappingClosed; // before the sleep
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"all open", false,
+         {"suspend timeline editor", "suspend mapping", "suspend animation editor", "resume timeline editor",
+          "resume mapping", "resume animation editor"}},
+        {"mapping closed", true,
+         {"suspend timeline editor", "suspend animation editor", "resume timeline editor",
+          "resume animation editor"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.mappingClosed) {
+            controller->toggleWindow(WindowKind::MappingDialog, false);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_EQ(controller->window(WindowKind::MappingDialog), nullptr);
+        }
+        calls.clear();
+        controller->suspend();
+        controller->resume();
+        EXPECT_EQ(calls, c.expected);
+    }
 }
 
 TEST_F(ControllerTest, FirstWindowScreenshot)

@@ -27,11 +27,13 @@ class FakeEditor : public QMainWindow, public AnimationEditorWindow, public Prog
     explicit FakeEditor(const QString& name)
     {
         setObjectName(name);
-        menuBar()->addMenu(QStringLiteral("Edit"))->setObjectName(QStringLiteral("menuEdit"));
+        m_edit = menuBar()->addMenu(QStringLiteral("Edit"));
+        m_edit->setObjectName(QStringLiteral("menuEdit"));
     }
     QStringList calls;
 
     QWidget* widget() override { return this; }
+    QMenu* editMenu() const override { return m_edit; }
     void fileNew() override { calls << QStringLiteral("fileNew"); }
     void openSequence(const QModelIndex&) override { calls << QStringLiteral("openSequence"); }
     void undoAbort() override { calls << QStringLiteral("undoAbort"); }
@@ -41,6 +43,9 @@ class FakeEditor : public QMainWindow, public AnimationEditorWindow, public Prog
     void setCurrentCue(const QModelIndex&) override { calls << QStringLiteral("setCurrentCue"); }
     void callCue(const QModelIndex&) override { calls << QStringLiteral("callCue"); }
     void attachToShow() override { calls << QStringLiteral("attachToShow"); }
+
+  private:
+    QMenu* m_edit;
 };
 
 namespace {

@@ -38,6 +38,9 @@ class EditorHandOverTest : public KXShellTest::ShellFixture
         EXPECT_EQ(edit[edit.size() - 2], controller->redoAction(0));
         EXPECT_EQ(edit.last(), controller->undoAction(0));
         EXPECT_TRUE(window->actions().contains(controller->killLasersAction()));
+        // The controller's Art-Net dialog closes the settings menu.
+        ASSERT_FALSE(f.menuSettings->actions().isEmpty());
+        EXPECT_EQ(f.menuSettings->actions().last()->objectName(), QStringLiteral("actionArtNetSettings"));
         EXPECT_EQ(f.toolBarPlayback->actions().last(), controller->masterLaserEnableAction());
         EXPECT_FALSE(f.menuWindows->actions().contains(controller->windowAction(WindowKind::TimeLineEditor)));
         EXPECT_FALSE(f.toolBarWindows->actions().contains(controller->windowAction(WindowKind::TimeLineEditor)));
