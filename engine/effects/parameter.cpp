@@ -3,6 +3,7 @@
 #include "engine/effects/parameterblock.h"
 #include "engine/effects/waveform.h"
 #include "engine/model/container/blockfile.h"
+#include "engine/model/namedlink.h"
 #include "engine/model/typeids.h"
 
 #include <algorithm>
@@ -219,11 +220,7 @@ void Parameter::resolveLinks()
         while (show && static_cast<uint32_t>(show->typeId()) != TypeId::Show)
             show = show->parent();
         ShowFileItem* variables = show ? show->firstChildOfType(TypeId::Variables) : nullptr;
-        ShowFileItem* found = variables ? variables->findChild(variableName_) : nullptr;
-        if (found) {
-            variable_ = found;
-            addLink(found);
-        }
+        NamedLink::link(*this, variable_, variables, variableName_);
     }
     ShowFileItem::resolveLinks();
 }

@@ -5,6 +5,7 @@
 #include "engine/lighting/preset.h"
 #include "engine/model/container/blockfile.h"
 #include "engine/model/container/storedvalue.h"
+#include "engine/model/namedlink.h"
 #include "engine/model/typeids.h"
 
 #include <QtGlobal>
@@ -218,7 +219,7 @@ void Cue::resolveLinks()
         const std::vector<std::string> names = std::move(m_names);
         m_names.clear();
         for (const std::string& n : names) {
-            if (auto* p = dynamic_cast<Preset*>(presets->findChild(n))) {
+            if (auto* p = NamedLink::find<Preset>(presets, n)) {
                 m_links.push_back(p);
                 addLink(p);
             }

@@ -2,6 +2,7 @@
 
 #include "engine/lighting/lightingsetup.h"
 #include "engine/model/container/blockfile.h"
+#include "engine/model/namedlink.h"
 #include "engine/model/typeids.h"
 
 #include <algorithm>
@@ -93,8 +94,7 @@ void FixtureGroup::resolveLinks()
         const std::vector<std::string> names = std::move(m_names);
         m_names.clear();
         for (const std::string& n : names) {
-            ShowFileItem* found = fixtures->findChild(n);
-            if (found && found->typeId() == TypeId::Fixture)
+            if (ShowFileItem* found = NamedLink::findOfType(fixtures, n, TypeId::Fixture))
                 addMember(found);
         }
         changed();

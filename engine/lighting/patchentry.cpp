@@ -3,6 +3,7 @@
 #include "engine/lighting/lightingsetup.h"
 #include "engine/model/container/blockfile.h"
 #include "engine/model/container/storedvalue.h"
+#include "engine/model/namedlink.h"
 #include "engine/model/typeids.h"
 
 #include <QtGlobal>
@@ -80,9 +81,9 @@ void PatchEntry::resolveLinks()
 {
     ShowFileItem* fixtures = LightingSetup::setupFolder(this, TypeId::Fixtures);
     if (fixtures && !m_name.empty()) {
-        ShowFileItem* found = fixtures->findChild(m_name);
+        ShowFileItem* found = NamedLink::findOfType(fixtures, m_name, TypeId::Fixture);
         m_name.clear();
-        if (found && found->typeId() == TypeId::Fixture) {
+        if (found) {
             dropFixtureLink();
             m_fixture = addLink(found);
         }

@@ -7,6 +7,7 @@
 #include "engine/lighting/preset.h"
 #include "engine/model/container/blockfile.h"
 #include "engine/model/mediaobject.h"
+#include "engine/model/namedlink.h"
 #include "engine/model/timeline/linklookup.h"
 #include "engine/model/timeline/track.h"
 #include "engine/model/timeline/trackgroup.h"
@@ -60,11 +61,7 @@ void Act::resolveLinks()
     const ShowFileItem* folder = lookupFolder(this, TypeId::Show, TypeId::MediaFolder);
     if (enclosingItemOfType(this, TypeId::Show) && !m_mediaObject) {
         WriteLocker lock(this);
-        auto* found = folder ? dynamic_cast<MediaObject*>(folder->findChild(m_mediaObjectName)) : nullptr;
-        if (found) {
-            m_mediaObject = found;
-            addLink(found);
-        }
+        NamedLink::link(*this, m_mediaObject, folder, m_mediaObjectName);
         changed();
     }
     ShowFileItem::resolveLinks();

@@ -1,6 +1,7 @@
 #include "engine/model/timeline/busreferences.h"
 
 #include "engine/model/container/blockfile.h"
+#include "engine/model/namedlink.h"
 #include "engine/model/projectionbus.h"
 #include "engine/model/showfileitem.h"
 
@@ -68,7 +69,7 @@ bool BusReferences::resolve(ShowFileItem& owner, const ShowFileItem* folder)
     m_names.clear();
     if (folder) {
         for (const std::string& name : names)
-            link(owner, dynamic_cast<ProjectionBus*>(folder->findChild(name)));
+            link(owner, NamedLink::find<ProjectionBus>(folder, name));
     }
     return true;
 }

@@ -11,6 +11,7 @@
 #include "engine/geometry/frames/sequence.h"
 #include "engine/model/container/blockfile.h"
 #include "engine/model/projectionbus.h"
+#include "engine/model/namedlink.h"
 #include "engine/model/timeline/linklookup.h"
 #include "engine/model/timeline/randomkey.h"
 #include "engine/model/typeids.h"
@@ -361,11 +362,7 @@ void Clip::resolveLinks()
     beginBatch();
     if (!m_animation) {
         const ShowFileItem* folder = show->firstChildOfType(TypeId::SequenceFolder);
-        auto* found = folder ? dynamic_cast<Sequence*>(folder->findChild(m_animationName)) : nullptr;
-        if (found) {
-            m_animation = found;
-            addLink(found);
-        }
+        NamedLink::link(*this, m_animation, folder, m_animationName);
     }
     if (m_busses.resolve(*this, show->firstChildOfType(TypeId::ProjectionBusses)))
         changed();

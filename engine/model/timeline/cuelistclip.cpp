@@ -2,6 +2,7 @@
 
 #include "engine/lighting/cuelist.h"
 #include "engine/model/container/blockfile.h"
+#include "engine/model/namedlink.h"
 #include "engine/model/timeline/linklookup.h"
 #include "engine/model/timeline/playtiming.h"
 #include "engine/model/typeids.h"
@@ -149,12 +150,8 @@ void CueListClip::resolveLinks()
     const ShowFileItem* folder = setup ? setup->firstChildOfType(TypeId::CueLists) : nullptr;
     if (folder && !m_cueList) {
         WriteLocker lock(this);
-        auto* found = dynamic_cast<Lighting::CueList*>(folder->findChild(m_cueListName));
-        if (found) {
-            m_cueList = found;
-            addLink(found);
+        if (NamedLink::link(*this, m_cueList, folder, m_cueListName))
             m_cueListName.clear();
-        }
         changed();
     }
     TrackItem::resolveLinks();

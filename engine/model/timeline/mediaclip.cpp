@@ -12,6 +12,7 @@
 #include "engine/model/container/blockfile.h"
 #include "engine/model/mediaobject.h"
 #include "engine/model/projectionbus.h"
+#include "engine/model/namedlink.h"
 #include "engine/model/timeline/linklookup.h"
 #include "engine/model/typeids.h"
 
@@ -259,20 +260,12 @@ void MediaClip::resolveLinks()
     WriteLocker lock(this);
     if (!m_mediaObject) {
         const ShowFileItem* folder = show->firstChildOfType(TypeId::MediaFolder);
-        auto* found = folder ? dynamic_cast<MediaObject*>(folder->findChild(m_mediaObjectName)) : nullptr;
-        if (found) {
-            m_mediaObject = found;
-            addLink(found);
-        }
+        NamedLink::link(*this, m_mediaObject, folder, m_mediaObjectName);
         changed();
     }
     if (!m_bus) {
         const ShowFileItem* folder = show->firstChildOfType(TypeId::ProjectionBusses);
-        auto* found = folder ? dynamic_cast<ProjectionBus*>(folder->findChild(m_busName)) : nullptr;
-        if (found) {
-            m_bus = found;
-            addLink(found);
-        }
+        NamedLink::link(*this, m_bus, folder, m_busName);
         changed();
     }
     TrackItem::resolveLinks();

@@ -8,6 +8,7 @@
 #include "engine/model/projectionbus.h"
 #include "engine/model/show.h"
 #include "engine/model/timeline/act.h"
+#include "engine/model/namedlink.h"
 #include "engine/model/timeline/linklookup.h"
 #include "engine/model/timeline/playtiming.h"
 #include "engine/model/typeids.h"
@@ -245,12 +246,8 @@ void PatternClip::resolveLinks()
     beginBatch();
     if (!m_pattern) {
         const ShowFileItem* folder = show->firstChildOfType(TypeId::Patterns);
-        auto* found = folder ? dynamic_cast<Show*>(folder->findChild(m_patternName)) : nullptr;
-        if (found) {
-            m_pattern = found;
-            addLink(found);
+        if (NamedLink::link(*this, m_pattern, folder, m_patternName))
             m_patternName.clear();
-        }
         changed();
     }
     if (m_busses.resolve(*this, show->firstChildOfType(TypeId::ProjectionBusses)))

@@ -8,6 +8,7 @@
 #include "engine/geometry/frames/sequence.h"
 #include "engine/model/container/blockfile.h"
 #include "engine/model/projectionbus.h"
+#include "engine/model/namedlink.h"
 #include "engine/model/timeline/linklookup.h"
 #include "engine/model/typeids.h"
 
@@ -176,11 +177,7 @@ void TextClip::resolveLinks()
     if (show && !m_bus) {
         WriteLocker lock(this);
         const ShowFileItem* folder = show->firstChildOfType(TypeId::ProjectionBusses);
-        auto* found = folder ? dynamic_cast<ProjectionBus*>(folder->findChild(m_busName)) : nullptr;
-        if (found) {
-            m_bus = found;
-            addLink(found);
-        }
+        NamedLink::link(*this, m_bus, folder, m_busName);
         changed();
     }
     TrackItem::resolveLinks();
