@@ -187,20 +187,12 @@ bool Parameter::removePathPoint(size_t i)
 
 void Parameter::forgetVariable()
 {
-    ShowFileItem* old = variable_;
-    variable_ = nullptr;
-    if (old && std::find(links().begin(), links().end(), old) != links().end())
-        removeLink(old);
+    NamedLink::release(*this, variable_);
 }
 
 void Parameter::setVariable(ShowFileItem* variable)
 {
-    forgetVariable();
-    variableName_.clear();
-    if (variable) {
-        variable_ = variable;
-        addLink(variable);
-    }
+    NamedLink::replace(*this, variable_, variableName_, variable);
     changed();
 }
 
@@ -227,13 +219,7 @@ void Parameter::resolveLinks()
 
 void Parameter::unresolveLinks()
 {
-    if (variable_) {
-        // Cleared first so that linkRemoved does not take the name with it.
-        ShowFileItem* v = variable_;
-        variable_ = nullptr;
-        variableName_ = v->pathName();
-        removeLink(v);
-    }
+    NamedLink::unresolve(*this, variable_, variableName_, NamedLink::Stored::PathName);
     ShowFileItem::unresolveLinks();
 }
 

@@ -15,10 +15,7 @@ PatchEntry::PatchEntry() : ShowFileItem(1, false) {}
 
 void PatchEntry::dropFixtureLink()
 {
-    ShowFileItem* old = m_fixture;
-    m_fixture = nullptr;
-    if (old)
-        removeLink(old);
+    NamedLink::release(*this, m_fixture);
 }
 
 void PatchEntry::setFixture(ShowFileItem* fixture, int address, int channelCount)
@@ -94,10 +91,7 @@ void PatchEntry::resolveLinks()
 
 void PatchEntry::unresolveLinks()
 {
-    if (m_fixture) {
-        m_name = m_fixture->pathName();
-        dropFixtureLink();
-    }
+    NamedLink::unresolve(*this, m_fixture, m_name, NamedLink::Stored::PathName);
     ShowFileItem::unresolveLinks();
 }
 

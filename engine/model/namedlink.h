@@ -2,6 +2,7 @@
 
 #include "engine/model/showfileitem.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -36,11 +37,60 @@ public:
     static bool link(ShowFileItem& owner, T*& target, const ShowFileItem* folder, const std::string& name)
     {
         T* found = find<T>(folder, name);
-        if (!found)
-            return false;
-        target = found;
-        owner.addLink(found);
-        return true;
+        attach(owner, target, found);
+        return found != nullptr;
+    }
+
+    // Stores `item` in `target` and links the owner to it; nothing for null.
+    template <class T>
+    static void attach(ShowFileItem& owner, T*& target, T* item)
+    {
+        if (!item)
+            return;
+        target = item;
+        owner.addLink(item);
+    }
+
+    // What a set-up of the link does: the old link and the stored name go, the new item (or none)
+    // is linked.
+    template <class T>
+    static void replace(ShowFileItem& owner, T*& target, std::string& name, T* item)
+    {
+        release(owner, target);
+        name.clear();
+        attach(owner, target, item);
+    }
+
+    // How a link is written while unresolved: the target's name, or its path name (the "#" and
+    // index form for an unnamed target).
+    enum class Stored { Name, PathName };
+
+    // Turns a held link back into its stored name and drops it; nothing without link.
+    template <class T>
+    static void unresolve(ShowFileItem& owner, T*& target, std::string& name, Stored form)
+    {
+        if (!target)
+            return;
+        name = form == Stored::Name ? target->name() : target->pathName();
+        release(owner, target);
+    }
+
+    // Drops the owner's link to `target` when it still holds one (assigning or reading the owner
+    // may have dropped it already).
+    static void drop(ShowFileItem& owner, ShowFileItem* target)
+    {
+        if (target && std::find(owner.links().begin(), owner.links().end(), target) != owner.links().end())
+            owner.removeLink(target);
+    }
+
+    // Drops the link in `target`, clearing the pointer first so that the owner's linkRemoved does
+    // not take the stored name with it.
+    template <class T>
+    static void release(ShowFileItem& owner, T*& target)
+    {
+        ShowFileItem* old = target;
+        target = nullptr;
+        drop(owner, old);
     }
 };
 

@@ -25,10 +25,7 @@ Act::~Act() = default;
 
 void Act::releaseMedia()
 {
-    MediaObject* old = m_mediaObject;
-    m_mediaObject = nullptr;
-    if (old && std::find(links().begin(), links().end(), old) != links().end())
-        removeLink(old);
+    NamedLink::release(*this, m_mediaObject);
 }
 
 void Act::setMediaObject(MediaObject* media)
@@ -36,12 +33,7 @@ void Act::setMediaObject(MediaObject* media)
     {
         WriteLocker lock(this);
         beginBatch();
-        releaseMedia();
-        m_mediaObjectName.clear();
-        if (media) {
-            m_mediaObject = media;
-            addLink(media);
-        }
+        NamedLink::replace(*this, m_mediaObject, m_mediaObjectName, media);
         endBatch();
     }
     changed();
@@ -70,10 +62,7 @@ void Act::resolveLinks()
 void Act::unresolveLinks()
 {
     WriteLocker lock(this);
-    if (m_mediaObject) {
-        m_mediaObjectName = m_mediaObject->name();
-        releaseMedia();
-    }
+    NamedLink::unresolve(*this, m_mediaObject, m_mediaObjectName, NamedLink::Stored::Name);
     ShowFileItem::unresolveLinks();
 }
 

@@ -80,15 +80,10 @@ void Clip::setSequence(Sequence* animation, int startFrame, int endFrame)
     {
         WriteLocker lock(this);
         beginBatch();
-        releaseLink(m_animation);
-        // The stored name belonged to the old link; a later save writes the new link's name.
-        m_animationName.clear();
         m_startFrame = std::max(startFrame, 0);
         m_endFrame = std::max(endFrame, 0);
-        if (animation) {
-            m_animation = animation;
-            addLink(animation);
-        }
+        // The stored name belonged to the old link; a later save writes the new link's name.
+        NamedLink::replace(*this, m_animation, m_animationName, animation);
         endBatch();
     }
     changed();
@@ -374,10 +369,7 @@ void Clip::unresolveLinks()
 {
     WriteLocker lock(this);
     m_busses.unresolve(*this);
-    if (m_animation) {
-        m_animationName = m_animation->pathName();
-        releaseLink(m_animation);
-    }
+    NamedLink::unresolve(*this, m_animation, m_animationName, NamedLink::Stored::PathName);
     TrackItem::unresolveLinks();
 }
 

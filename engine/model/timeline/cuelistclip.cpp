@@ -18,12 +18,7 @@ void CueListClip::setCueList(Lighting::CueList* cueList)
     {
         WriteLocker lock(this);
         beginBatch();
-        releaseLink(m_cueList);
-        m_cueListName.clear();
-        if (cueList) {
-            m_cueList = cueList;
-            addLink(cueList);
-        }
+        NamedLink::replace(*this, m_cueList, m_cueListName, cueList);
         endBatch();
     }
     changed();
@@ -160,10 +155,7 @@ void CueListClip::resolveLinks()
 void CueListClip::unresolveLinks()
 {
     WriteLocker lock(this);
-    if (m_cueList) {
-        m_cueListName = m_cueList->pathName();
-        releaseLink(m_cueList);
-    }
+    NamedLink::unresolve(*this, m_cueList, m_cueListName, NamedLink::Stored::PathName);
     TrackItem::unresolveLinks();
 }
 

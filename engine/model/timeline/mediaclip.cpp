@@ -65,12 +65,7 @@ void MediaClip::setMediaObject(MediaObject* media)
     {
         WriteLocker lock(this);
         beginBatch();
-        releaseLink(m_mediaObject);
-        m_mediaObjectName.clear();
-        if (media) {
-            m_mediaObject = media;
-            addLink(media);
-        }
+        NamedLink::replace(*this, m_mediaObject, m_mediaObjectName, media);
         endBatch();
     }
     changed();
@@ -81,12 +76,7 @@ void MediaClip::setBus(ProjectionBus* bus)
     {
         WriteLocker lock(this);
         beginBatch();
-        releaseLink(m_bus);
-        m_busName.clear();
-        if (bus) {
-            m_bus = bus;
-            addLink(bus);
-        }
+        NamedLink::replace(*this, m_bus, m_busName, bus);
         endBatch();
     }
     changed();
@@ -274,14 +264,8 @@ void MediaClip::resolveLinks()
 void MediaClip::unresolveLinks()
 {
     WriteLocker lock(this);
-    if (m_bus) {
-        m_busName = m_bus->name();
-        releaseLink(m_bus);
-    }
-    if (m_mediaObject) {
-        m_mediaObjectName = m_mediaObject->name();
-        releaseLink(m_mediaObject);
-    }
+    NamedLink::unresolve(*this, m_bus, m_busName, NamedLink::Stored::Name);
+    NamedLink::unresolve(*this, m_mediaObject, m_mediaObjectName, NamedLink::Stored::Name);
     TrackItem::unresolveLinks();
 }
 

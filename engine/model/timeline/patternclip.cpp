@@ -68,12 +68,7 @@ void PatternClip::setPattern(Show* pattern)
     {
         WriteLocker lock(this);
         beginBatch();
-        releaseLink(m_pattern);
-        m_patternName.clear();
-        if (pattern) {
-            m_pattern = pattern;
-            addLink(pattern);
-        }
+        NamedLink::replace(*this, m_pattern, m_patternName, pattern);
         endBatch();
     }
     changed();
@@ -260,10 +255,7 @@ void PatternClip::unresolveLinks()
 {
     WriteLocker lock(this);
     m_busses.unresolve(*this);
-    if (m_pattern) {
-        m_patternName = m_pattern->pathName();
-        releaseLink(m_pattern);
-    }
+    NamedLink::unresolve(*this, m_pattern, m_patternName, NamedLink::Stored::PathName);
     TrackItem::unresolveLinks();
 }
 

@@ -34,12 +34,7 @@ void TextClip::setBus(ProjectionBus* bus)
     {
         WriteLocker lock(this);
         beginBatch();
-        releaseLink(m_bus);
-        m_busName.clear();
-        if (bus) {
-            m_bus = bus;
-            addLink(bus);
-        }
+        NamedLink::replace(*this, m_bus, m_busName, bus);
         endBatch();
     }
     changed();
@@ -186,10 +181,7 @@ void TextClip::resolveLinks()
 void TextClip::unresolveLinks()
 {
     WriteLocker lock(this);
-    if (m_bus) {
-        m_busName = m_bus->name();
-        releaseLink(m_bus);
-    }
+    NamedLink::unresolve(*this, m_bus, m_busName, NamedLink::Stored::Name);
     TrackItem::unresolveLinks();
 }
 

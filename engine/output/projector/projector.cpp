@@ -261,21 +261,17 @@ std::unique_ptr<Frame> Projector::renderShowFrame(const Act& act, const int64_t&
     const ShowFileItem* folder = mappings();
     if (!busses || !folder)
         return result;
-    for (const ShowFileItem* child : folder->children()) {
-        const auto* region = dynamic_cast<const ProjectionRegion*>(child);
-        RenderSettings settings;
-        RenderContext context;
-        if (!region || !RegionRender::setUp(*region, busses, settings, context))
-            continue;
+    RegionRender::forEach(*folder, *busses, [&](const ProjectionRegion& region, const RenderSettings& settings,
+                                                const RenderContext& context) {
         std::unique_ptr<Frame> rendered = act.renderFrameAt(time, settings, context);
         std::unique_ptr<Frame> visible = rendered ? rendered->visibleObjectsFrame() : nullptr;
         rendered.reset();
         if (!visible)
-            continue;
+            return;
         if (applyRegions)
-            RegionRender::place(*region, *visible);
+            RegionRender::place(region, *visible);
         result->moveObjectsFrom(*visible);
-    }
+    });
     return result;
 }
 
@@ -287,17 +283,13 @@ std::unique_ptr<Frame> Projector::renderItemFrame(const ShowFileItem& showMember
     const ShowFileItem* folder = mappings();
     if (!busses || !folder)
         return result;
-    for (const ShowFileItem* child : folder->children()) {
-        const auto* region = dynamic_cast<const ProjectionRegion*>(child);
-        RenderSettings settings;
-        RenderContext context;
-        if (!region || !RegionRender::setUp(*region, busses, settings, context))
-            continue;
+    RegionRender::forEach(*folder, *busses, [&](const ProjectionRegion& region, const RenderSettings& settings,
+                                                const RenderContext& context) {
         Frame frame;
         item.render(frame, time, settings, context);
-        RegionRender::place(*region, frame);
+        RegionRender::place(region, frame);
         result->moveObjectsFrom(frame);
-    }
+    });
     return result;
 }
 

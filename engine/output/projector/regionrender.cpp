@@ -34,6 +34,17 @@ bool RegionRender::setUp(const ProjectionRegion& region, const ShowFileItem* bus
     return true;
 }
 
+void RegionRender::forEach(const ShowFileItem& regions, const ShowFileItem& busses, const RegionPass& render)
+{
+    for (const ShowFileItem* child : regions.children()) {
+        const auto* region = dynamic_cast<const ProjectionRegion*>(child);
+        RenderSettings settings;
+        RenderContext context;
+        if (region && setUp(*region, &busses, settings, context))
+            render(*region, settings, context);
+    }
+}
+
 void RegionRender::place(const ProjectionRegion& region, Frame& frame)
 {
     OutputGeometry geometry;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace KX {
 
 class Frame;
@@ -21,6 +23,10 @@ public:
     // place; false, with settings and context left as they were, when there is no such bus.
     static bool setUp(const ProjectionRegion& region, const ShowFileItem* busses, RenderSettings& settings,
                       RenderContext& context);
+    // Calls `render` for each region among the children of `regions` that has a bus in `busses`,
+    // in child order, with the settings and context set up for it.
+    using RegionPass = std::function<void(const ProjectionRegion&, const RenderSettings&, const RenderContext&)>;
+    static void forEach(const ShowFileItem& regions, const ShowFileItem& busses, const RegionPass& render);
     // Moves the frame's objects to the region's place and applies its intensity and accent factor.
     static void place(const ProjectionRegion& region, Frame& frame);
 };
