@@ -27,8 +27,7 @@ void FixtureGroup::addMember(ShowFileItem* fixture)
 {
     if (!fixture || std::find(m_members.begin(), m_members.end(), fixture) != m_members.end())
         return;
-    m_members.push_back(fixture);
-    addLink(fixture);
+    NamedLink::append(*this, m_members, fixture);
 }
 
 void FixtureGroup::removeMember(ShowFileItem* fixture)
@@ -82,18 +81,14 @@ void FixtureGroup::copyData(const ShowFileItem& other)
 
 void FixtureGroup::linkRemoved(ShowFileItem* target)
 {
-    const auto it = std::find(m_members.begin(), m_members.end(), target);
-    if (it != m_members.end())
-        m_members.erase(it);
+    NamedLink::forget(m_members, target);
 }
 
 void FixtureGroup::resolveLinks()
 {
     ShowFileItem* fixtures = LightingSetup::setupFolder(this, TypeId::Fixtures);
     if (fixtures && !m_names.empty()) {
-        const std::vector<std::string> names = std::move(m_names);
-        m_names.clear();
-        for (const std::string& n : names) {
+        for (const std::string& n : NamedLink::takeNames(m_names)) {
             if (ShowFileItem* found = NamedLink::findOfType(fixtures, n, TypeId::Fixture))
                 addMember(found);
         }

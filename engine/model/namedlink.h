@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace KX {
 
@@ -73,6 +74,31 @@ public:
             return;
         name = form == Stored::Name ? target->name() : target->pathName();
         release(owner, target);
+    }
+
+    // For links held as a list: the stored names to resolve, taken out of `names` (left empty).
+    static std::vector<std::string> takeNames(std::vector<std::string>& names)
+    {
+        std::vector<std::string> taken = std::move(names);
+        names.clear();
+        return taken;
+    }
+
+    // For links held as a list: appends `item` and links the owner to it.
+    template <class T>
+    static void append(ShowFileItem& owner, std::vector<T*>& list, T* item)
+    {
+        list.push_back(item);
+        owner.addLink(item);
+    }
+
+    // The target of a listed link went away: forgets its first entry; nothing when it is not listed.
+    template <class T>
+    static void forget(std::vector<T*>& list, const ShowFileItem* target)
+    {
+        const auto it = std::find(list.begin(), list.end(), target);
+        if (it != list.end())
+            list.erase(it);
     }
 
     // Drops the owner's link to `target` when it still holds one (assigning or reading the owner

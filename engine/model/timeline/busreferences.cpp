@@ -65,8 +65,7 @@ bool BusReferences::resolve(ShowFileItem& owner, const ShowFileItem* folder)
 {
     if (m_names.empty())
         return false;
-    const std::vector<std::string> names = std::move(m_names);
-    m_names.clear();
+    const std::vector<std::string> names = NamedLink::takeNames(m_names);
     if (folder) {
         for (const std::string& name : names)
             link(owner, NamedLink::find<ProjectionBus>(folder, name));
