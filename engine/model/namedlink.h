@@ -11,8 +11,8 @@ namespace KX {
 
 // A link held by name: while the tree is not live an item stores the name (or "#" and the index)
 // of the item it refers to, and the target is the child of that name in the one folder where
-// items of its kind live. Every such link is looked up here, so a stored name means the same
-// thing wherever it is resolved.
+// items of its kind live. Every such link is set, looked up, written back and dropped here, so a
+// stored name means the same thing wherever it is resolved.
 class NamedLink
 {
 public:
