@@ -229,6 +229,8 @@ const QVector<int>& ShowFileModel::renameRoles()
     return roles;
 }
 
+// The engine calls these four under the tree's write lock, and Qt runs every slot on the row
+// signals from them: no such slot may prompt, wait or join.
 void ShowFileModel::beginInsert(ShowFileItem* parent, int first, int last)
 {
     beginInsertRows(indexOfItem(parent), first, last);

@@ -3,6 +3,7 @@
 #include "engine/effects/parameterblock.h"
 #include "engine/effects/waveform.h"
 #include "engine/model/container/blockfile.h"
+#include "engine/model/namedlink.h"
 #include "engine/model/typeids.h"
 
 #include <algorithm>
@@ -186,20 +187,12 @@ bool Parameter::removePathPoint(size_t i)
 
 void Parameter::forgetVariable()
 {
-    ShowFileItem* old = variable_;
-    variable_ = nullptr;
-    if (old && std::find(links().begin(), links().end(), old) != links().end())
-        removeLink(old);
+    NamedLink::release(*this, variable_);
 }
 
 void Parameter::setVariable(ShowFileItem* variable)
 {
-    forgetVariable();
-    variableName_.clear();
-    if (variable) {
-        variable_ = variable;
-        addLink(variable);
-    }
+    NamedLink::replace(*this, variable_, variableName_, variable);
     changed();
 }
 
@@ -219,24 +212,14 @@ void Parameter::resolveLinks()
         while (show && static_cast<uint32_t>(show->typeId()) != TypeId::Show)
             show = show->parent();
         ShowFileItem* variables = show ? show->firstChildOfType(TypeId::Variables) : nullptr;
-        ShowFileItem* found = variables ? variables->findChild(variableName_) : nullptr;
-        if (found) {
-            variable_ = found;
-            addLink(found);
-        }
+        NamedLink::link(*this, variable_, variables, variableName_);
     }
     ShowFileItem::resolveLinks();
 }
 
 void Parameter::unresolveLinks()
 {
-    if (variable_) {
-        // Cleared first so that linkRemoved does not take the name with it.
-        ShowFileItem* v = variable_;
-        variable_ = nullptr;
-        variableName_ = v->pathName();
-        removeLink(v);
-    }
+    NamedLink::unresolve(*this, variable_, variableName_, NamedLink::Stored::PathName);
     ShowFileItem::unresolveLinks();
 }
 

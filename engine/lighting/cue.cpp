@@ -5,6 +5,7 @@
 #include "engine/lighting/preset.h"
 #include "engine/model/container/blockfile.h"
 #include "engine/model/container/storedvalue.h"
+#include "engine/model/namedlink.h"
 #include "engine/model/typeids.h"
 
 #include <QtGlobal>
@@ -123,8 +124,7 @@ void Cue::setPresets(const std::vector<Preset*>& presets)
     m_names.clear();
     for (Preset* p : presets) {
         if (p) {
-            m_links.push_back(p);
-            addLink(p);
+            NamedLink::append(*this, m_links, p);
         }
     }
 }
@@ -190,8 +190,7 @@ void Cue::copyData(const ShowFileItem& other)
     m_names.clear();
     if (!o->m_links.empty()) {
         for (Preset* p : o->m_links) {
-            m_links.push_back(p);
-            addLink(p);
+            NamedLink::append(*this, m_links, p);
         }
     } else {
         m_names = o->m_names;
@@ -206,22 +205,16 @@ void Cue::copyData(const ShowFileItem& other)
 
 void Cue::linkRemoved(ShowFileItem* target)
 {
-    const auto it = std::find(m_links.begin(), m_links.end(), target);
-    if (it != m_links.end())
-        m_links.erase(it);
+    NamedLink::forget(m_links, target);
 }
 
 void Cue::resolveLinks()
 {
     ShowFileItem* presets = LightingSetup::setupFolder(this, TypeId::Presets);
     if (presets && !m_names.empty()) {
-        const std::vector<std::string> names = std::move(m_names);
-        m_names.clear();
-        for (const std::string& n : names) {
-            if (auto* p = dynamic_cast<Preset*>(presets->findChild(n))) {
-                m_links.push_back(p);
-                addLink(p);
-            }
+        for (const std::string& n : NamedLink::takeNames(m_names)) {
+            if (auto* p = NamedLink::find<Preset>(presets, n))
+                NamedLink::append(*this, m_links, p);
         }
         changed();
     }

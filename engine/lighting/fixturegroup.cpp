@@ -2,6 +2,7 @@
 
 #include "engine/lighting/lightingsetup.h"
 #include "engine/model/container/blockfile.h"
+#include "engine/model/namedlink.h"
 #include "engine/model/typeids.h"
 
 #include <algorithm>
@@ -26,8 +27,7 @@ void FixtureGroup::addMember(ShowFileItem* fixture)
 {
     if (!fixture || std::find(m_members.begin(), m_members.end(), fixture) != m_members.end())
         return;
-    m_members.push_back(fixture);
-    addLink(fixture);
+    NamedLink::append(*this, m_members, fixture);
 }
 
 void FixtureGroup::removeMember(ShowFileItem* fixture)
@@ -81,20 +81,15 @@ void FixtureGroup::copyData(const ShowFileItem& other)
 
 void FixtureGroup::linkRemoved(ShowFileItem* target)
 {
-    const auto it = std::find(m_members.begin(), m_members.end(), target);
-    if (it != m_members.end())
-        m_members.erase(it);
+    NamedLink::forget(m_members, target);
 }
 
 void FixtureGroup::resolveLinks()
 {
     ShowFileItem* fixtures = LightingSetup::setupFolder(this, TypeId::Fixtures);
     if (fixtures && !m_names.empty()) {
-        const std::vector<std::string> names = std::move(m_names);
-        m_names.clear();
-        for (const std::string& n : names) {
-            ShowFileItem* found = fixtures->findChild(n);
-            if (found && found->typeId() == TypeId::Fixture)
+        for (const std::string& n : NamedLink::takeNames(m_names)) {
+            if (ShowFileItem* found = NamedLink::findOfType(fixtures, n, TypeId::Fixture))
                 addMember(found);
         }
         changed();

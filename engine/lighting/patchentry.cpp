@@ -3,6 +3,7 @@
 #include "engine/lighting/lightingsetup.h"
 #include "engine/model/container/blockfile.h"
 #include "engine/model/container/storedvalue.h"
+#include "engine/model/namedlink.h"
 #include "engine/model/typeids.h"
 
 #include <QtGlobal>
@@ -14,10 +15,7 @@ PatchEntry::PatchEntry() : ShowFileItem(1, false) {}
 
 void PatchEntry::dropFixtureLink()
 {
-    ShowFileItem* old = m_fixture;
-    m_fixture = nullptr;
-    if (old)
-        removeLink(old);
+    NamedLink::release(*this, m_fixture);
 }
 
 void PatchEntry::setFixture(ShowFileItem* fixture, int address, int channelCount)
@@ -80,9 +78,9 @@ void PatchEntry::resolveLinks()
 {
     ShowFileItem* fixtures = LightingSetup::setupFolder(this, TypeId::Fixtures);
     if (fixtures && !m_name.empty()) {
-        ShowFileItem* found = fixtures->findChild(m_name);
+        ShowFileItem* found = NamedLink::findOfType(fixtures, m_name, TypeId::Fixture);
         m_name.clear();
-        if (found && found->typeId() == TypeId::Fixture) {
+        if (found) {
             dropFixtureLink();
             m_fixture = addLink(found);
         }
@@ -93,10 +91,7 @@ void PatchEntry::resolveLinks()
 
 void PatchEntry::unresolveLinks()
 {
-    if (m_fixture) {
-        m_name = m_fixture->pathName();
-        dropFixtureLink();
-    }
+    NamedLink::unresolve(*this, m_fixture, m_name, NamedLink::Stored::PathName);
     ShowFileItem::unresolveLinks();
 }
 

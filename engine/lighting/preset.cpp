@@ -2,6 +2,7 @@
 
 #include "engine/lighting/fixturegroup.h"
 #include "engine/model/container/blockfile.h"
+#include "engine/model/namedlink.h"
 #include "engine/model/typeids.h"
 
 #include <algorithm>
@@ -242,7 +243,7 @@ std::unique_ptr<Preset> Preset::expandGroups(const Preset& source, const GroupLo
 std::unique_ptr<Preset> Preset::expandGroups(const Preset& source, const ShowFileItem* groups)
 {
     return expandGroups(source, [groups](const std::string& name, std::vector<std::string>& members) {
-        const auto* group = groups ? dynamic_cast<const FixtureGroup*>(groups->findChild(name)) : nullptr;
+        const auto* group = NamedLink::find<const FixtureGroup>(groups, name);
         if (!group)
             return false;
         members = group->memberNames();

@@ -1023,6 +1023,9 @@ void ShowFileItem::setItemModel(ShowFileItemModel* model)
     }
 }
 
+// The insert and remove notifications come while this item holds the write lock, so every slot
+// on the observer's row signals runs under it, with render threads waiting: such a slot must
+// never prompt (a modal event loop keeps the lock for as long as the user takes), wait or join.
 void ShowFileItem::beginInsertChildren(int first, int last)
 {
     if (m_observer)

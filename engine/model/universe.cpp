@@ -4,6 +4,7 @@
 #include "engine/model/dmxfixture.h"
 #include "engine/model/dmxpatchentry.h"
 #include "engine/model/dmxslots.h"
+#include "engine/model/namedlink.h"
 #include "engine/model/typeids.h"
 
 #include <QtGlobal>
@@ -72,7 +73,7 @@ void Universe::renderDmx(const ShowFileItem* fixtures, const Preset& preset,
         if (!entry)
             continue;
         const std::string name = entry->fixtureName();
-        const auto* fixture = dynamic_cast<const DmxFixture*>(fixtures->findChild(name));
+        const auto* fixture = NamedLink::find<const DmxFixture>(fixtures, name);
         if (!fixture)
             continue;
         const bool isHighlighted = std::binary_search(highlighted.begin(), highlighted.end(), name);

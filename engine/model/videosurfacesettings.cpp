@@ -1,6 +1,7 @@
 #include "engine/model/videosurfacesettings.h"
 
 #include "engine/model/container/blockfile.h"
+#include "engine/model/namedlink.h"
 #include "engine/model/projectionbus.h"
 #include "engine/model/typeids.h"
 
@@ -54,9 +55,9 @@ void VideoSurfaceSettings::resolveBusses(const ShowFileItem* busses)
         return;
     const std::string first = m_firstBusName;
     const std::string second = m_secondBusName;
-    if (auto* bus = dynamic_cast<ProjectionBus*>(busses->findChild(first)))
+    if (auto* bus = NamedLink::find<ProjectionBus>(busses, first))
         setFirstBus(bus);
-    if (auto* bus = dynamic_cast<ProjectionBus*>(busses->findChild(second)))
+    if (auto* bus = NamedLink::find<ProjectionBus>(busses, second))
         setSecondBus(bus);
 }
 

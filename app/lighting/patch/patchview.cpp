@@ -9,6 +9,7 @@
 #include "engine/lighting/lightingsetup.h"
 #include "engine/lighting/output/fixturemanager.h"
 #include "engine/lighting/patchentry.h"
+#include "engine/model/namedlink.h"
 #include "engine/model/typeids.h"
 
 #include <QCursor>
@@ -55,8 +56,7 @@ int PatchView::cellWidth() const
 KX::ShowFileItem* PatchView::fixtureOf(const KX::Lighting::PatchEntry& entry) const
 {
     KX::ShowFileItem* fixtures = KX::Lighting::LightingSetup::setupFolder(&entry, T::Fixtures);
-    KX::ShowFileItem* found = fixtures ? fixtures->findChild(entry.fixtureName()) : nullptr;
-    return found && found->typeId() == T::Fixture ? found : nullptr;
+    return KX::NamedLink::findOfType(fixtures, entry.fixtureName(), T::Fixture);
 }
 
 QRegion PatchView::entryRegion(const KX::Lighting::PatchEntry& entry) const

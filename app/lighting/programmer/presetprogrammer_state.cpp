@@ -14,6 +14,7 @@
 #include "engine/lighting/attribute.h"
 #include "engine/lighting/fixturegroup.h"
 #include "engine/lighting/output/fixturemanager.h"
+#include "engine/model/namedlink.h"
 #include "engine/model/typeids.h"
 #include "engine/output/playback/projectormanager.h"
 
@@ -295,8 +296,7 @@ void PresetProgrammer::updateAttributes()
         } else if (item->typeId() == int(T::FixtureGroup) && fixturesFolder) {
             for (const std::string& member :
                  static_cast<const KX::Lighting::FixtureGroup*>(item)->memberNames()) {
-                const KX::ShowFileItem* fixture = fixturesFolder->findChild(member);
-                if (fixture && fixture->typeId() == int(T::Fixture))
+                if (const KX::ShowFileItem* fixture = KX::NamedLink::findOfType(fixturesFolder, member, T::Fixture))
                     addFixture(fixture);
             }
         }

@@ -13,6 +13,7 @@
 #include "engine/io/timecode/timecodecontroller.h"
 #include "engine/io/timecoderate.h"
 #include "engine/model/mediaobject.h"
+#include "engine/model/namedlink.h"
 #include "engine/model/projectors.h"
 #include "engine/model/timeline/linklookup.h"
 #include "engine/model/typeids.h"
@@ -362,7 +363,7 @@ KX::Projector* VideoWindow::sourceProjector() const
     KX::ShowFileItem* projectors = projectorsDocument();
     if (!projectors || m_projectorName.empty())
         return nullptr;
-    return dynamic_cast<KX::Projector*>(projectors->findChild(m_projectorName));
+    return KX::NamedLink::find<KX::Projector>(projectors, m_projectorName);
 }
 
 QSet<const KX::MediaObject*> VideoWindow::presentMedia() const

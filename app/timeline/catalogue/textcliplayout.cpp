@@ -6,6 +6,7 @@
 #include "engine/geometry/frames/vectorobject.h"
 #include "engine/geometry/kernel/matrix4.h"
 #include "engine/geometry/text/lasertextlayout.h"
+#include "engine/model/namedlink.h"
 #include "engine/model/timeline/textclip.h"
 #include "engine/model/typeids.h"
 
@@ -100,8 +101,7 @@ std::unique_ptr<KX::VectorObject> laserTextObject(const KX::TextClip& clip, cons
         utf8Lines.push_back(line.toStdString());
     const int alignment = clip.align == 1 ? -1 : clip.align == 2 ? 1 : 0;
     std::unique_ptr<KX::VectorObject> object;
-    const auto* font =
-        library ? dynamic_cast<const KX::Sequence*>(library->findChild(clip.fontName)) : nullptr;
+    const auto* font = KX::NamedLink::find<const KX::Sequence>(library, clip.fontName);
     if (font)
         object = KX::layoutLaserTextClip(utf8Lines, *font, 1, clip.italic, alignment, clip.spacing);
     if (!object)

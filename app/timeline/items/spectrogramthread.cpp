@@ -1,7 +1,7 @@
 #include "app/timeline/items/spectrogramthread.h"
 
 #include "app/timeline/items/spectrogramcolumn.h"
-#include "engine/model/showfileitemmodel.h"
+#include "engine/model/modelreadlocker.h"
 #include "engine/model/timeline/act.h"
 
 #include <QMutexLocker>
@@ -9,32 +9,6 @@
 #include <algorithm>
 
 namespace TimeLine {
-
-namespace {
-
-// Holds the tree's read lock for one column.
-class ReadLock
-{
-  public:
-    ReadLock(KX::ShowFileItemModel* model, const KX::Act* act) : m_model(model), m_item(const_cast<KX::Act*>(act))
-    {
-        if (m_model)
-            m_model->lockForRead(m_item);
-    }
-    ~ReadLock()
-    {
-        if (m_model)
-            m_model->unlockRead(m_item);
-    }
-    ReadLock(const ReadLock&) = delete;
-    ReadLock& operator=(const ReadLock&) = delete;
-
-  private:
-    KX::ShowFileItemModel* m_model;
-    KX::ShowFileItem* m_item;
-};
-
-} // namespace
 
 SpectrogramThread::SpectrogramThread(QObject* parent) : SpectrogramRenderer(parent), m_worker(*this) {}
 
@@ -125,7 +99,7 @@ bool SpectrogramThread::render(const SpectrogramRequest& request, QImage& image)
         if (!request.act || !request.model || !request.actPresent)
             continue;
         {
-            ReadLock lock(request.model, request.act);
+            KX::ModelReadLocker lock(request.model, request.act);
             // Removed since the request was made: the act may be gone.
             if (!*request.actPresent) {
                 image = QImage();

@@ -15,6 +15,7 @@
 #include "engine/lighting/cuelist.h"
 #include "engine/lighting/lightingsetup.h"
 #include "engine/model/mediaobject.h"
+#include "engine/model/namedlink.h"
 #include "engine/model/projectionbus.h"
 #include "engine/model/show.h"
 #include "engine/model/showfile.h"
@@ -146,18 +147,16 @@ std::vector<KX::ShowFileItem*> TimeLineScroll::itemsFromMimeData(const QMimeData
             setSpan(*clip, 0, 100000);
             KX::ShowFileItem* setup = root ? root->firstChildOfType(T::LightingSetup) : nullptr;
             KX::ShowFileItem* folder = setup ? setup->firstChildOfType(T::CueLists) : nullptr;
-            KX::ShowFileItem* list = folder ? folder->findChild(cueLists.front()->storedName()) : nullptr;
-            if (list && typeOf(list) == T::CueList)
-                clip->setCueList(static_cast<KX::Lighting::CueList*>(list));
+            if (auto* list = KX::NamedLink::find<KX::Lighting::CueList>(folder, cueLists.front()->storedName()))
+                clip->setCueList(list);
             result.push_back(clip);
         }
         const std::vector<KX::ShowFileItem*> media = own->itemsOfType(T::MediaObject);
         if (!media.empty() && show) {
             KX::ShowFileItem* footage = show->firstChildOfType(T::MediaFolder);
-            KX::ShowFileItem* object = footage ? footage->findChild(media.front()->storedName()) : nullptr;
-            if (object && typeOf(object) == T::MediaObject) {
+            if (auto* object = KX::NamedLink::find<KX::MediaObject>(footage, media.front()->storedName())) {
                 auto* clip = new KX::MediaClip;
-                clip->setMediaObject(static_cast<KX::MediaObject*>(object));
+                clip->setMediaObject(object);
                 setSpan(*clip, 0, std::max<int64_t>(100000, static_cast<KX::MediaObject*>(object)->duration));
                 result.push_back(clip);
             }

@@ -10,6 +10,7 @@
 #include "engine/geometry/frames/sequence.h"
 #include "engine/geometry/kernel/matrix4.h"
 #include "engine/model/container/blockfile.h"
+#include "engine/model/namedlink.h"
 #include "engine/model/typeids.h"
 
 #include <algorithm>
@@ -44,13 +45,8 @@ void CameraEffect::relink(Sequence*& link, std::string& name, int32_t& frame, Se
     {
         WriteLocker lock(this);
         beginBatch();
-        releaseLink(link);
-        name.clear();
         frame = 0;
-        if (animation) {
-            link = animation;
-            addLink(animation);
-        }
+        NamedLink::replace(*this, link, name, animation);
         endBatch();
     }
     changed();
@@ -147,10 +143,7 @@ void CameraEffect::resolveLinks()
                       std::make_pair(&m_lookAtSequence, &m_lookAtSequenceName)}) {
         if (*link.first)
             continue;
-        if (Sequence* found = findShowSequence(this, *link.second)) {
-            *link.first = found;
-            addLink(found);
-        }
+        NamedLink::attach(*this, *link.first, findShowSequence(this, *link.second));
         link.second->clear();
         changed();
     }
@@ -161,14 +154,8 @@ void CameraEffect::resolveLinks()
 void CameraEffect::unresolveLinks()
 {
     WriteLocker lock(this);
-    if (m_pathSequence) {
-        m_pathSequenceName = m_pathSequence->pathName();
-        releaseLink(m_pathSequence);
-    }
-    if (m_lookAtSequence) {
-        m_lookAtSequenceName = m_lookAtSequence->pathName();
-        releaseLink(m_lookAtSequence);
-    }
+    NamedLink::unresolve(*this, m_pathSequence, m_pathSequenceName, NamedLink::Stored::PathName);
+    NamedLink::unresolve(*this, m_lookAtSequence, m_lookAtSequenceName, NamedLink::Stored::PathName);
     Effect::unresolveLinks();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/geometry/kernel/boundingbox.h"
 #include "engine/geometry/kernel/matrix4.h"
 #include "engine/model/container/blockfile.h"
+#include "engine/model/namedlink.h"
 #include "engine/model/typeids.h"
 #include "engine/output/render/rendercontext.h"
 
@@ -39,13 +40,8 @@ void PathMotionEffect::setPathSequence(Sequence* animation, int32_t frameIndex)
     {
         WriteLocker lock(this);
         beginBatch();
-        releaseLink(m_pathSequence);
-        m_pathSequenceName.clear();
         m_frameIndex = frameIndex;
-        if (animation) {
-            m_pathSequence = animation;
-            addLink(animation);
-        }
+        NamedLink::replace(*this, m_pathSequence, m_pathSequenceName, animation);
         endBatch();
     }
     changed();
@@ -149,10 +145,7 @@ void PathMotionEffect::resolveLinks()
         WriteLocker lock(this);
         beginBatch();
         if (!m_pathSequence) {
-            if (Sequence* found = findShowSequence(this, m_pathSequenceName)) {
-                m_pathSequence = found;
-                addLink(found);
-            }
+            NamedLink::attach(*this, m_pathSequence, findShowSequence(this, m_pathSequenceName));
             m_pathSequenceName.clear();
             changed();
         }
@@ -164,10 +157,7 @@ void PathMotionEffect::resolveLinks()
 void PathMotionEffect::unresolveLinks()
 {
     WriteLocker lock(this);
-    if (m_pathSequence) {
-        m_pathSequenceName = m_pathSequence->pathName();
-        releaseLink(m_pathSequence);
-    }
+    NamedLink::unresolve(*this, m_pathSequence, m_pathSequenceName, NamedLink::Stored::PathName);
     Effect::unresolveLinks();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/effects/kinds/sequencelinks.h"
 
 #include "engine/geometry/frames/sequence.h"
+#include "engine/model/namedlink.h"
 #include "engine/model/timeline/linklookup.h"
 #include "engine/model/typeids.h"
 
@@ -9,7 +10,7 @@ namespace KX {
 Sequence* findShowSequence(const ShowFileItem* item, const std::string& name)
 {
     const ShowFileItem* folder = lookupFolder(item, TypeId::Show, TypeId::SequenceFolder);
-    return folder && !name.empty() ? dynamic_cast<Sequence*>(folder->findChild(name)) : nullptr;
+    return NamedLink::find<Sequence>(folder, name);
 }
 
 bool insideShow(const ShowFileItem* item)

@@ -4,6 +4,7 @@
 #include "engine/model/showfileitem.h"
 #include "engine/model/typeids.h"
 #include "engine/model/dmxpatchentry.h"
+#include "engine/model/namedlink.h"
 #include "engine/model/universe.h"
 #include "engine/output/devices/deviceregistry.h"
 #include "engine/output/devices/dmxdevice.h"
@@ -129,7 +130,7 @@ std::unique_ptr<Lighting::Preset> FixtureManager::foggedPreset(const ShowFileIte
     for (const ShowFileItem* universe : universes->children())
         for (const ShowFileItem* child : universe->children()) {
             const auto* entry = dynamic_cast<const Lighting::DmxPatchEntry*>(child);
-            const ShowFileItem* fixture = entry ? fixtures->findChild(entry->fixtureName()) : nullptr;
+            const ShowFileItem* fixture = entry ? NamedLink::find<const ShowFileItem>(fixtures, entry->fixtureName()) : nullptr;
             const ShowFileItem* fog = fixture ? fixture->findChild(FogAttribute) : nullptr;
             if (fog && fog->typeId() == int(TypeId::Attribute))
                 fogged->setFixtureValue(fixture->name(), FogAttribute, 1.0);

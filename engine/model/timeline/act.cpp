@@ -7,6 +7,7 @@
 #include "engine/lighting/preset.h"
 #include "engine/model/container/blockfile.h"
 #include "engine/model/mediaobject.h"
+#include "engine/model/namedlink.h"
 #include "engine/model/timeline/linklookup.h"
 #include "engine/model/timeline/track.h"
 #include "engine/model/timeline/trackgroup.h"
@@ -24,10 +25,7 @@ Act::~Act() = default;
 
 void Act::releaseMedia()
 {
-    MediaObject* old = m_mediaObject;
-    m_mediaObject = nullptr;
-    if (old && std::find(links().begin(), links().end(), old) != links().end())
-        removeLink(old);
+    NamedLink::release(*this, m_mediaObject);
 }
 
 void Act::setMediaObject(MediaObject* media)
@@ -35,12 +33,7 @@ void Act::setMediaObject(MediaObject* media)
     {
         WriteLocker lock(this);
         beginBatch();
-        releaseMedia();
-        m_mediaObjectName.clear();
-        if (media) {
-            m_mediaObject = media;
-            addLink(media);
-        }
+        NamedLink::replace(*this, m_mediaObject, m_mediaObjectName, media);
         endBatch();
     }
     changed();
@@ -60,11 +53,7 @@ void Act::resolveLinks()
     const ShowFileItem* folder = lookupFolder(this, TypeId::Show, TypeId::MediaFolder);
     if (enclosingItemOfType(this, TypeId::Show) && !m_mediaObject) {
         WriteLocker lock(this);
-        auto* found = folder ? dynamic_cast<MediaObject*>(folder->findChild(m_mediaObjectName)) : nullptr;
-        if (found) {
-            m_mediaObject = found;
-            addLink(found);
-        }
+        NamedLink::link(*this, m_mediaObject, folder, m_mediaObjectName);
         changed();
     }
     ShowFileItem::resolveLinks();
@@ -73,10 +62,7 @@ void Act::resolveLinks()
 void Act::unresolveLinks()
 {
     WriteLocker lock(this);
-    if (m_mediaObject) {
-        m_mediaObjectName = m_mediaObject->name();
-        releaseMedia();
-    }
+    NamedLink::unresolve(*this, m_mediaObject, m_mediaObjectName, NamedLink::Stored::Name);
     ShowFileItem::unresolveLinks();
 }
 

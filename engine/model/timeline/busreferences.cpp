@@ -1,6 +1,7 @@
 #include "engine/model/timeline/busreferences.h"
 
 #include "engine/model/container/blockfile.h"
+#include "engine/model/namedlink.h"
 #include "engine/model/projectionbus.h"
 #include "engine/model/showfileitem.h"
 
@@ -64,11 +65,10 @@ bool BusReferences::resolve(ShowFileItem& owner, const ShowFileItem* folder)
 {
     if (m_names.empty())
         return false;
-    const std::vector<std::string> names = std::move(m_names);
-    m_names.clear();
+    const std::vector<std::string> names = NamedLink::takeNames(m_names);
     if (folder) {
         for (const std::string& name : names)
-            link(owner, dynamic_cast<ProjectionBus*>(folder->findChild(name)));
+            link(owner, NamedLink::find<ProjectionBus>(folder, name));
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/frames.h"
 #include "engine/geometry/frames/laserobject.h"
+#include "engine/model/namedlink.h"
 #include "engine/output/render/rendercontext.h"
 #include "engine/geometry/frames/sequence.h"
 #include "engine/model/container/blockfile.h"
@@ -79,15 +80,10 @@ void Clip::setSequence(Sequence* animation, int startFrame, int endFrame)
     {
         WriteLocker lock(this);
         beginBatch();
-        releaseLink(m_animation);
-        // The stored name belonged to the old link; a later save writes the new link's name.
-        m_animationName.clear();
         m_startFrame = std::max(startFrame, 0);
         m_endFrame = std::max(endFrame, 0);
-        if (animation) {
-            m_animation = animation;
-            addLink(animation);
-        }
+        // The stored name belonged to the old link; a later save writes the new link's name.
+        NamedLink::replace(*this, m_animation, m_animationName, animation);
         endBatch();
     }
     changed();
@@ -361,11 +357,7 @@ void Clip::resolveLinks()
     beginBatch();
     if (!m_animation) {
         const ShowFileItem* folder = show->firstChildOfType(TypeId::SequenceFolder);
-        auto* found = folder ? dynamic_cast<Sequence*>(folder->findChild(m_animationName)) : nullptr;
-        if (found) {
-            m_animation = found;
-            addLink(found);
-        }
+        NamedLink::link(*this, m_animation, folder, m_animationName);
     }
     if (m_busses.resolve(*this, show->firstChildOfType(TypeId::ProjectionBusses)))
         changed();
@@ -377,10 +369,7 @@ void Clip::unresolveLinks()
 {
     WriteLocker lock(this);
     m_busses.unresolve(*this);
-    if (m_animation) {
-        m_animationName = m_animation->pathName();
-        releaseLink(m_animation);
-    }
+    NamedLink::unresolve(*this, m_animation, m_animationName, NamedLink::Stored::PathName);
     TrackItem::unresolveLinks();
 }
 

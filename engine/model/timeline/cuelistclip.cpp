@@ -2,6 +2,7 @@
 
 #include "engine/lighting/cuelist.h"
 #include "engine/model/container/blockfile.h"
+#include "engine/model/namedlink.h"
 #include "engine/model/timeline/linklookup.h"
 #include "engine/model/timeline/playtiming.h"
 #include "engine/model/typeids.h"
@@ -17,12 +18,7 @@ void CueListClip::setCueList(Lighting::CueList* cueList)
     {
         WriteLocker lock(this);
         beginBatch();
-        releaseLink(m_cueList);
-        m_cueListName.clear();
-        if (cueList) {
-            m_cueList = cueList;
-            addLink(cueList);
-        }
+        NamedLink::replace(*this, m_cueList, m_cueListName, cueList);
         endBatch();
     }
     changed();
@@ -149,12 +145,8 @@ void CueListClip::resolveLinks()
     const ShowFileItem* folder = setup ? setup->firstChildOfType(TypeId::CueLists) : nullptr;
     if (folder && !m_cueList) {
         WriteLocker lock(this);
-        auto* found = dynamic_cast<Lighting::CueList*>(folder->findChild(m_cueListName));
-        if (found) {
-            m_cueList = found;
-            addLink(found);
+        if (NamedLink::link(*this, m_cueList, folder, m_cueListName))
             m_cueListName.clear();
-        }
         changed();
     }
     TrackItem::resolveLinks();
@@ -163,10 +155,7 @@ void CueListClip::resolveLinks()
 void CueListClip::unresolveLinks()
 {
     WriteLocker lock(this);
-    if (m_cueList) {
-        m_cueListName = m_cueList->pathName();
-        releaseLink(m_cueList);
-    }
+    NamedLink::unresolve(*this, m_cueList, m_cueListName, NamedLink::Stored::PathName);
     TrackItem::unresolveLinks();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/geometry/kernel/boundingbox.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/rasterobject.h"
+#include "engine/model/namedlink.h"
 #include "engine/output/render/rendercontext.h"
 #include "engine/io/audio/audiobuffer.h"
 #include "engine/io/audio/mixbytime.h"
@@ -64,12 +65,7 @@ void MediaClip::setMediaObject(MediaObject* media)
     {
         WriteLocker lock(this);
         beginBatch();
-        releaseLink(m_mediaObject);
-        m_mediaObjectName.clear();
-        if (media) {
-            m_mediaObject = media;
-            addLink(media);
-        }
+        NamedLink::replace(*this, m_mediaObject, m_mediaObjectName, media);
         endBatch();
     }
     changed();
@@ -80,12 +76,7 @@ void MediaClip::setBus(ProjectionBus* bus)
     {
         WriteLocker lock(this);
         beginBatch();
-        releaseLink(m_bus);
-        m_busName.clear();
-        if (bus) {
-            m_bus = bus;
-            addLink(bus);
-        }
+        NamedLink::replace(*this, m_bus, m_busName, bus);
         endBatch();
     }
     changed();
@@ -259,20 +250,12 @@ void MediaClip::resolveLinks()
     WriteLocker lock(this);
     if (!m_mediaObject) {
         const ShowFileItem* folder = show->firstChildOfType(TypeId::MediaFolder);
-        auto* found = folder ? dynamic_cast<MediaObject*>(folder->findChild(m_mediaObjectName)) : nullptr;
-        if (found) {
-            m_mediaObject = found;
-            addLink(found);
-        }
+        NamedLink::link(*this, m_mediaObject, folder, m_mediaObjectName);
         changed();
     }
     if (!m_bus) {
         const ShowFileItem* folder = show->firstChildOfType(TypeId::ProjectionBusses);
-        auto* found = folder ? dynamic_cast<ProjectionBus*>(folder->findChild(m_busName)) : nullptr;
-        if (found) {
-            m_bus = found;
-            addLink(found);
-        }
+        NamedLink::link(*this, m_bus, folder, m_busName);
         changed();
     }
     TrackItem::resolveLinks();
@@ -281,14 +264,8 @@ void MediaClip::resolveLinks()
 void MediaClip::unresolveLinks()
 {
     WriteLocker lock(this);
-    if (m_bus) {
-        m_busName = m_bus->name();
-        releaseLink(m_bus);
-    }
-    if (m_mediaObject) {
-        m_mediaObjectName = m_mediaObject->name();
-        releaseLink(m_mediaObject);
-    }
+    NamedLink::unresolve(*this, m_bus, m_busName, NamedLink::Stored::Name);
+    NamedLink::unresolve(*this, m_mediaObject, m_mediaObjectName, NamedLink::Stored::Name);
     TrackItem::unresolveLinks();
 }
 

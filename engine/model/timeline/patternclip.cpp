@@ -5,6 +5,7 @@
 #include "engine/io/audio/audiobuffer.h"
 #include "engine/lighting/preset.h"
 #include "engine/model/container/blockfile.h"
+#include "engine/model/namedlink.h"
 #include "engine/model/projectionbus.h"
 #include "engine/model/show.h"
 #include "engine/model/timeline/act.h"
@@ -67,12 +68,7 @@ void PatternClip::setPattern(Show* pattern)
     {
         WriteLocker lock(this);
         beginBatch();
-        releaseLink(m_pattern);
-        m_patternName.clear();
-        if (pattern) {
-            m_pattern = pattern;
-            addLink(pattern);
-        }
+        NamedLink::replace(*this, m_pattern, m_patternName, pattern);
         endBatch();
     }
     changed();
@@ -245,12 +241,8 @@ void PatternClip::resolveLinks()
     beginBatch();
     if (!m_pattern) {
         const ShowFileItem* folder = show->firstChildOfType(TypeId::Patterns);
-        auto* found = folder ? dynamic_cast<Show*>(folder->findChild(m_patternName)) : nullptr;
-        if (found) {
-            m_pattern = found;
-            addLink(found);
+        if (NamedLink::link(*this, m_pattern, folder, m_patternName))
             m_patternName.clear();
-        }
         changed();
     }
     if (m_busses.resolve(*this, show->firstChildOfType(TypeId::ProjectionBusses)))
@@ -263,10 +255,7 @@ void PatternClip::unresolveLinks()
 {
     WriteLocker lock(this);
     m_busses.unresolve(*this);
-    if (m_pattern) {
-        m_patternName = m_pattern->pathName();
-        releaseLink(m_pattern);
-    }
+    NamedLink::unresolve(*this, m_pattern, m_patternName, NamedLink::Stored::PathName);
     TrackItem::unresolveLinks();
 }
 

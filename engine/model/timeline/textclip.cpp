@@ -4,6 +4,7 @@
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/frames.h"
 #include "engine/geometry/frames/laserobject.h"
+#include "engine/model/namedlink.h"
 #include "engine/output/render/rendercontext.h"
 #include "engine/geometry/frames/sequence.h"
 #include "engine/model/container/blockfile.h"
@@ -33,12 +34,7 @@ void TextClip::setBus(ProjectionBus* bus)
     {
         WriteLocker lock(this);
         beginBatch();
-        releaseLink(m_bus);
-        m_busName.clear();
-        if (bus) {
-            m_bus = bus;
-            addLink(bus);
-        }
+        NamedLink::replace(*this, m_bus, m_busName, bus);
         endBatch();
     }
     changed();
@@ -176,11 +172,7 @@ void TextClip::resolveLinks()
     if (show && !m_bus) {
         WriteLocker lock(this);
         const ShowFileItem* folder = show->firstChildOfType(TypeId::ProjectionBusses);
-        auto* found = folder ? dynamic_cast<ProjectionBus*>(folder->findChild(m_busName)) : nullptr;
-        if (found) {
-            m_bus = found;
-            addLink(found);
-        }
+        NamedLink::link(*this, m_bus, folder, m_busName);
         changed();
     }
     TrackItem::resolveLinks();
@@ -189,10 +181,7 @@ void TextClip::resolveLinks()
 void TextClip::unresolveLinks()
 {
     WriteLocker lock(this);
-    if (m_bus) {
-        m_busName = m_bus->name();
-        releaseLink(m_bus);
-    }
+    NamedLink::unresolve(*this, m_bus, m_busName, NamedLink::Stored::Name);
     TrackItem::unresolveLinks();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/effects/spanfraction.h"
 #include "engine/effects/timearithmetic.h"
 #include "engine/model/container/blockfile.h"
+#include "engine/model/namedlink.h"
 #include "engine/model/placeholderitem.h"
 #include "engine/model/timeline/act.h"
 #include "engine/model/timeline/linklookup.h"
@@ -164,8 +165,7 @@ bool TrackItem::itemSpan(const ShowFileItem* item, int64_t& start, int64_t& end)
 
 void TrackItem::releaseLinkTo(ShowFileItem* target)
 {
-    if (target && std::find(links().begin(), links().end(), target) != links().end())
-        removeLink(target);
+    NamedLink::drop(*this, target);
 }
 
 } // namespace KX

@@ -7,16 +7,17 @@
 #include "engine/geometry/frames/sequence.h"
 #include "engine/io/audio/audiobuffer.h"
 #include "engine/lighting/preset.h"
+#include "engine/model/modelreadlocker.h"
 #include "engine/model/namedvaluelist.h"
 #include "engine/model/projectionbus.h"
 #include "engine/model/projectionregion.h"
 #include "engine/model/timeline/act.h"
 #include "engine/model/typeids.h"
-#include "engine/output/playback/modelreadlocker.h"
 #include "engine/output/playback/projectormanager.h"
 #include "engine/output/playback/transportclock.h"
 #include "engine/output/projector/projector.h"
 #include "engine/output/projector/regionfactors.h"
+#include "engine/output/projector/regionrender.h"
 #include "engine/output/render/outputgeometry.h"
 #include "engine/output/render/rendercontext.h"
 #include "engine/output/render/rendersettings.h"
@@ -27,14 +28,6 @@
 namespace KX {
 
 namespace {
-
-ShowFileItem* projectionBussesOf(const ShowFileItem* item)
-{
-    for (ShowFileItem* p = item ? item->parent() : nullptr; p; p = p->parent())
-        if (p->typeId() == int(TypeId::Show))
-            return p->firstChildOfType(TypeId::ProjectionBusses);
-    return nullptr;
-}
 
 OutputPoint defaultPoint()
 {
@@ -348,15 +341,8 @@ void FramePlayer::renderRegion(RenderSettings& s, RenderContext& c, int64_t t, O
             m_restartPending = false;
         }
         ModelReadLocker modelLock(m_act);
-        ShowFileItem* busses = projectionBussesOf(m_act);
-        ShowFileItem* bus = busses ? busses->findChild(region.storedName()) : nullptr;
-        if (!bus)
+        if (!RegionRender::setUp(region, RegionRender::bussesAbove(m_act->parent()), s, c))
             return;
-        c.bus = static_cast<ProjectionBus*>(bus);
-        c.busIndexX = region.groupIndexX();
-        c.busIndexY = region.groupIndexY();
-        s.intensity = region.pathIntensity();
-        s.accentFactor = region.accentIntensity();
         std::unique_ptr<Frame> frame = m_act->renderFrameAt(t, s, c);
         std::unique_ptr<Frame> visible = frame ? frame->visibleObjectsFrame() : nullptr;
         frame.reset();
@@ -450,7 +436,7 @@ std::vector<std::string> FramePlayer::targetNames()
     std::shared_lock<GatedSharedMutex> lock(m_lock);
     std::vector<std::string> names;
     if (m_act) {
-        if (ShowFileItem* busses = projectionBussesOf(m_act))
+        if (ShowFileItem* busses = RegionRender::bussesAbove(m_act->parent()))
             for (const ShowFileItem* bus : busses->children())
                 names.push_back(bus->storedName());
         return names;

@@ -2,11 +2,11 @@
 
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/kernel/matrix4.h"
+#include "engine/model/modelreadlocker.h"
 #include "engine/model/showfileitemmodel.h"
 #include "engine/output/devices/deviceregistry.h"
 #include "engine/output/devices/laserdevice.h"
 #include "engine/output/devices/timesource.h"
-#include "engine/output/playback/modelreadlocker.h"
 #include "engine/output/playback/outputsource.h"
 #include "engine/output/playback/projectormanager.h"
 #include "engine/output/projector/attenuation.h"

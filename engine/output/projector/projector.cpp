@@ -1,9 +1,7 @@
 #include "engine/output/projector/projector.h"
 
 #include "engine/geometry/frames/frame.h"
-#include "engine/geometry/frames/outputgeometrystore.h"
 #include "engine/model/container/blockfile.h"
-#include "engine/model/projectionbus.h"
 #include "engine/model/projectionregion.h"
 #include "engine/model/timeline/act.h"
 #include "engine/model/timeline/trackitem.h"
@@ -17,8 +15,7 @@
 #include "engine/output/devices/laserdevice.h"
 #include "engine/output/projector/attenuation.h"
 #include "engine/output/projector/colorsettings.h"
-#include "engine/output/projector/regionfactors.h"
-#include "engine/output/render/outputgeometry.h"
+#include "engine/output/projector/regionrender.h"
 #include "engine/output/render/rendercontext.h"
 #include "engine/output/render/rendersettings.h"
 #include "engine/output/projector/scannersettings.h"
@@ -257,50 +254,24 @@ ShowFileItem* Projector::universes() const
 
 // --- What the projector shows -------------------------------------------------------------------
 
-namespace {
-
-ShowFileItem* projectionBussesAbove(const ShowFileItem* item)
-{
-    for (const ShowFileItem* p = item; p; p = p->parent())
-        if (p->typeId() == int(TypeId::Show))
-            return p->firstChildOfType(TypeId::ProjectionBusses);
-    return nullptr;
-}
-
-}  // namespace
-
 std::unique_ptr<Frame> Projector::renderShowFrame(const Act& act, const int64_t& time, bool applyRegions) const
 {
     auto result = std::make_unique<Frame>();
-    const ShowFileItem* busses = projectionBussesAbove(act.parent());
+    const ShowFileItem* busses = RegionRender::bussesAbove(act.parent());
     const ShowFileItem* folder = mappings();
     if (!busses || !folder)
         return result;
-    for (const ShowFileItem* child : folder->children()) {
-        const auto* region = dynamic_cast<const ProjectionRegion*>(child);
-        ShowFileItem* bus = region ? busses->findChild(region->storedName()) : nullptr;
-        if (!bus)
-            continue;
-        RenderSettings settings;
-        settings.intensity = region->pathIntensity();
-        settings.accentFactor = region->accentIntensity();
-        RenderContext context;
-        context.bus = static_cast<ProjectionBus*>(bus);
-        context.busIndexX = region->groupIndexX();
-        context.busIndexY = region->groupIndexY();
+    RegionRender::forEach(*folder, *busses, [&](const ProjectionRegion& region, const RenderSettings& settings,
+                                                const RenderContext& context) {
         std::unique_ptr<Frame> rendered = act.renderFrameAt(time, settings, context);
         std::unique_ptr<Frame> visible = rendered ? rendered->visibleObjectsFrame() : nullptr;
         rendered.reset();
         if (!visible)
-            continue;
-        if (applyRegions) {
-            OutputGeometry geometry;
-            assignOutputGeometry(geometry, region->geometry());
-            applyOutputGeometry(geometry, *visible);
-            applyRegionFactors(*visible, region->pathIntensity(), region->accentIntensity());
-        }
+            return;
+        if (applyRegions)
+            RegionRender::place(region, *visible);
         result->moveObjectsFrom(*visible);
-    }
+    });
     return result;
 }
 
@@ -308,30 +279,17 @@ std::unique_ptr<Frame> Projector::renderItemFrame(const ShowFileItem& showMember
                                                   const int64_t& time) const
 {
     auto result = std::make_unique<Frame>();
-    const ShowFileItem* busses = projectionBussesAbove(&showMember);
+    const ShowFileItem* busses = RegionRender::bussesAbove(&showMember);
     const ShowFileItem* folder = mappings();
     if (!busses || !folder)
         return result;
-    for (const ShowFileItem* child : folder->children()) {
-        const auto* region = dynamic_cast<const ProjectionRegion*>(child);
-        ShowFileItem* bus = region ? busses->findChild(region->storedName()) : nullptr;
-        if (!bus)
-            continue;
-        RenderSettings settings;
-        settings.intensity = region->pathIntensity();
-        settings.accentFactor = region->accentIntensity();
-        RenderContext context;
-        context.bus = static_cast<ProjectionBus*>(bus);
-        context.busIndexX = region->groupIndexX();
-        context.busIndexY = region->groupIndexY();
+    RegionRender::forEach(*folder, *busses, [&](const ProjectionRegion& region, const RenderSettings& settings,
+                                                const RenderContext& context) {
         Frame frame;
         item.render(frame, time, settings, context);
-        OutputGeometry geometry;
-        assignOutputGeometry(geometry, region->geometry());
-        applyOutputGeometry(geometry, frame);
-        applyRegionFactors(frame, region->pathIntensity(), region->accentIntensity());
+        RegionRender::place(region, frame);
         result->moveObjectsFrom(frame);
-    }
+    });
     return result;
 }
 

@@ -5,16 +5,18 @@
 
 namespace KX {
 
-// The read lock of an item's show tree for a scope; nothing when the item has no observer.
+// The read lock of an item's show tree for a scope, the counterpart of ShowFileItem::WriteLocker
+// for threads that only read the tree; nothing when there is no observer. The observer's
+// interface takes the item non-const, but reading changes nothing, so a const item will do.
 class ModelReadLocker
 {
 public:
-    explicit ModelReadLocker(ShowFileItem* item) : m_item(item), m_model(item ? item->itemModel() : nullptr)
+    explicit ModelReadLocker(const ShowFileItem* item)
+        : ModelReadLocker(item ? item->itemModel() : nullptr, item)
     {
-        if (m_model)
-            m_model->lockForRead(m_item);
     }
-    ModelReadLocker(ShowFileItemModel* model, ShowFileItem* item) : m_item(item), m_model(model)
+    ModelReadLocker(ShowFileItemModel* model, const ShowFileItem* item)
+        : m_item(const_cast<ShowFileItem*>(item)), m_model(model)
     {
         if (m_model)
             m_model->lockForRead(m_item);
