@@ -5,6 +5,7 @@
 #include "app/animationeditor/tools/pathtool.h"
 #include "app/animationeditor/tools/shapetools.h"
 
+#include "app/animationeditor/animationeditorfiles.h"
 #include "app/animationeditor/animationeditorframelist.h"
 #include "app/animationeditor/animationeditorservices.h"
 #include "app/animationeditor/editorwidgets.h"
@@ -128,6 +129,7 @@ AnimationEditor::AnimationEditor(AnimationEditorServices& services, QWidget* par
     : QMainWindow(parent), m_services(services)
 {
     initAnimationEditorResources();
+    buildFiles();
     ui.setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     ui.frameList->setEditor(this);
@@ -468,10 +470,7 @@ void AnimationEditor::connectActions()
     };
     const Wire wires[] = {
         {ui.actionNew, &AnimationEditor::fileNew},
-        {ui.actionOpen, &AnimationEditor::fileOpen},
-        {ui.actionImport, &AnimationEditor::fileImport},
         {ui.actionExport, &AnimationEditor::fileExport},
-        {ui.actionPrint, &AnimationEditor::filePrint},
         {ui.actionAnimationSettings, &AnimationEditor::sequenceSettings},
         {ui.actionPaletteLoad, &AnimationEditor::paletteLoad},
         {ui.actionPaletteSaveAs, &AnimationEditor::paletteSaveAs},
@@ -491,7 +490,6 @@ void AnimationEditor::connectActions()
         {ui.actionLoadGradient, &AnimationEditor::gradientLoad},
         {ui.actionSaveCurrentGradient, &AnimationEditor::gradientSaveAs},
         {ui.actionLoadBitmap, &AnimationEditor::loadBackgroundImage},
-        {ui.actionClearFrame, &AnimationEditor::clearFrame},
         {ui.actionRecolorFromBackground, &AnimationEditor::recolorFromBackground},
         {ui.actionRaster, &AnimationEditor::createRaster},
         {ui.editCutAction, &AnimationEditor::editCut},
@@ -535,8 +533,13 @@ void AnimationEditor::connectActions()
     };
     for (const Wire& wire : wires)
         connect(wire.action, &QAction::triggered, this, wire.slot);
-    connect(ui.actionSave, &QAction::triggered, this, [this] { fileSave(); });
-    connect(ui.actionSaveAs, &QAction::triggered, this, [this] { fileSaveAs(); });
+    AnimationEditorFiles* files = m_files.get();
+    connect(ui.actionOpen, &QAction::triggered, files, &AnimationEditorFiles::fileOpen);
+    connect(ui.actionImport, &QAction::triggered, files, &AnimationEditorFiles::fileImport);
+    connect(ui.actionPrint, &QAction::triggered, files, &AnimationEditorFiles::filePrint);
+    connect(ui.actionClearFrame, &QAction::triggered, files, &AnimationEditorFiles::clearFrame);
+    connect(ui.actionSave, &QAction::triggered, files, [files] { files->fileSave(); });
+    connect(ui.actionSaveAs, &QAction::triggered, files, [files] { files->fileSaveAs(); });
 
     AnimationEditorFrameList* frames = ui.frameList;
     connect(ui.actionInsertFrame, &QAction::triggered, frames, &AnimationEditorFrameList::insertNewFrame);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/animationeditor/animationeditorfiles.h"
 #include "app/animationeditor/editorwindowform.h"
 #include "app/animationeditor/tools/gradienttoolhost.h"
 #include "app/animationeditor/tools/selectionframe.h"
@@ -229,8 +230,6 @@ class AnimationEditor : public QMainWindow,
     // --- Files, palettes and gradients ---
     // The animation whose "Frames" folder the frame list shows; null when none.
     KX::Sequence* shownAnimation() const;
-    // The file the shown animation was opened from or last saved to; empty when it has none.
-    QString animationFileName() const;
     std::unique_ptr<KX::ColorPalette> defaultPalette();
     std::unique_ptr<KX::GradientCollection> defaultGradients();
     void setPalette(const KX::ColorPalette& source);
@@ -238,6 +237,7 @@ class AnimationEditor : public QMainWindow,
     // Where the default palette and gradient collection files are looked for.
     static QString defaultsFolder();
 
+    AnimationEditorFiles& files() { return *m_files; }
     Ui_EditorWindow& form() { return ui; }
     UserPrompt& prompt() const;
     // The preview target box lists the projection busses of the show holding the animation.
@@ -315,16 +315,8 @@ class AnimationEditor : public QMainWindow,
     void editSelectAll();
     void deleteSelectedLayers();
     void layerDisabledMessage() override;
-    void fileOpen();
-    bool fileSave() { return fileSave(false); }
-    bool fileSave(bool ask);
-    bool fileSaveAs() { return fileSave(true); }
-    void fileImport();
     void sequenceSettings();
-    void clearFrame();
-    void print(QPrinter* printer);
     void fileExport() {}
-    void filePrint();
     void layerNew();
     void layerChanged();
     void layerClicked(const QModelIndex& index);
@@ -422,16 +414,11 @@ class AnimationEditor : public QMainWindow,
     void applyAccentIntensity(double intensity, bool commit);
     // The palette's first colour equal to `argb` in all four channels; invalid when none.
     QModelIndex paletteIndexOf(uint32_t argb) const;
-    // Asks for an animation title that no other child of the collection carries; empty when
-    // the dialog is cancelled or emptied.
-    QString askAnimationTitle(KX::ShowFileItem* collection, QString proposal, const QString& caption,
-                              const QString& label, const QString& takenText);
-    // Appends the animation (taken over) to the collection as one step and shows it.
-    KX::ShowFileItem* addAnimation(KX::ShowFileItem* collection, KX::ShowFileItem* animation, const QString& text);
+    class FilesLink;
+    void buildFiles();
     void wireFileActions();
     // The file, palette and gradient commands follow whether an animation is shown.
     void updateFileActions();
-    void forgetRemovedAnimationFiles(const QModelIndex& parent, int first, int last);
     KX::ShowFileItem* shownPalette() const override;
     KX::ShowFileItem* shownGradients() const;
     void replaceListRoot(KX::ShowFileItem* root, KX::ShowFileItem* replacement, const QString& text);
@@ -441,14 +428,6 @@ class AnimationEditor : public QMainWindow,
     bool saveListRoot(KX::ShowFileItem* item, uint32_t type, QString fileName, bool ask, const QString& title,
                       const QString& emptyText);
     void loadListRoot(KX::ShowFileItem* root, uint32_t type, const QString& name, const QString& text);
-    // The import dialog started on the remembered folder and format; empty when cancelled or
-    // when the file chosen is not there (told under `errorTitle`).
-    QString askImportPath(const QString& key, const QStringList& filters, const QString& caption,
-                          const QString& errorTitle);
-    // The item's name when no other animation carries it, else one the user chose; empty when
-    // the question was cancelled.
-    QString freeAnimationTitle(KX::ShowFileItem* collection, const KX::ShowFileItem& item, const QString& label,
-                               const QString& takenText);
 
     Ui_EditorWindow ui;
     AnimationEditorServices& m_services;
@@ -528,10 +507,6 @@ class AnimationEditor : public QMainWindow,
     // The chosen tool's id, also when no tool object is built for it.
     int m_currentToolId = 0;
     QGraphicsRectItem* m_mouseGrabItem = nullptr;
-    QString m_lastSaveFile;
-    // The file of each animation opened from or saved to one; Save without a dialog writes only
-    // there, so that it never puts one animation into another's file.
-    std::map<const KX::ShowFileItem*, QString> m_animationFiles;
     bool m_gridRestoring = false;
     std::vector<std::unique_ptr<KX::PaletteColor>> m_colorHistory;
     // Set while the colour controls update each other, so that an echo is never a second edit.
@@ -539,6 +514,9 @@ class AnimationEditor : public QMainWindow,
     QAction* m_colorHistoryAction = nullptr;
     QPersistentModelIndex m_paletteCurrentByPress;
     QMetaObject::Connection m_gradientClickConnection, m_gradientCurrentConnection;
+    // The window as the file commands see it: a FilesLink.
+    std::unique_ptr<AnimationEditorFiles::Host> m_filesLink;
+    std::unique_ptr<AnimationEditorFiles> m_files;
 };
 
 } // namespace AnimationEditor
