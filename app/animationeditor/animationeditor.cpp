@@ -7,11 +7,11 @@
 
 #include "app/animationeditor/animationeditorfiles.h"
 #include "app/animationeditor/animationeditorframelist.h"
+#include "app/animationeditor/animationeditorlayers.h"
 #include "app/animationeditor/animationeditorservices.h"
 #include "app/animationeditor/editorwidgets.h"
 #include "app/animationeditor/lists/coloritemdelegate.h"
 #include "app/animationeditor/lists/filterproxymodel.h"
-#include "app/animationeditor/lists/layerlockdelegate.h"
 #include "app/animationeditor/view/animationeditoritemview.h"
 #include "app/animationeditor/view/blankingitem.h"
 #include "app/animationeditor/view/animationeditorscene.h"
@@ -131,6 +131,8 @@ AnimationEditor::AnimationEditor(AnimationEditorServices& services, QWidget* par
     initAnimationEditorResources();
     buildFiles();
     ui.setupUi(this);
+    m_layers = std::make_unique<AnimationEditorLayers>(m_services, *ui.layerList, *ui.actionLayerVisible,
+                                                       *ui.actionLayerLocked, *this);
     setAttribute(Qt::WA_DeleteOnClose);
     ui.frameList->setEditor(this);
     ui.frameList->morphInbetweens = 10;
@@ -205,7 +207,7 @@ AnimationEditor::AnimationEditor(AnimationEditorServices& services, QWidget* par
     ui.actionToggleBitmap->setChecked(false);
 
     if (ShowFileModel* model = m_services.model()) {
-        for (FilterProxyModel** proxy : {&m_layerProxy, &m_paletteProxy, &m_gradientProxy, &m_previewTargetProxy})
+        for (FilterProxyModel** proxy : {&m_paletteProxy, &m_gradientProxy, &m_previewTargetProxy})
             *proxy = new FilterProxyModel(this, model->root(), model);
     }
     m_itemView->setModel(m_services.model());
@@ -222,15 +224,7 @@ AnimationEditor::AnimationEditor(AnimationEditorServices& services, QWidget* par
     ui.colorList->addAction(ui.actionDeleteObjects);
     ui.colorList->setContextMenuPolicy(Qt::ActionsContextMenu);
     ui.gradientList->setItemDelegate(new ColorItemDelegate(ui.gradientList));
-    ui.layerList->setItemDelegateForColumn(0, new LayerLockDelegate(ui.layerList, true));
-    ui.layerList->setItemDelegateForColumn(1, new LayerLockDelegate(ui.layerList, false));
-    ui.layerList->setModel(m_layerProxy);
-    ui.layerList->setRootIndex(QModelIndex());
-    ui.layerList->setColumnWidth(0, 32);
-    ui.layerList->setColumnWidth(2, 80);
-    connect(ui.layerList, &QAbstractItemView::clicked, this, &AnimationEditor::layerClicked);
-    connect(ui.layerList->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &AnimationEditor::layerChanged);
+    m_layers->attach(m_services.model());
 
     m_mouseGrabItem = new QGraphicsRectItem;
     m_mouseGrabItem->setData(PathObject::KindKey, PathObject::GhostKind);
@@ -255,7 +249,7 @@ AnimationEditor::AnimationEditor(AnimationEditorServices& services, QWidget* par
     disableUnbuiltActions();
     wireFileActions();
     wireColorControls();
-    layerChanged();
+    m_layers->layerChanged();
     readSettings();
     setEditingEnabled(false);
     setFrameActionsEnabled(false);
@@ -481,7 +475,6 @@ void AnimationEditor::connectActions()
         {ui.actionPaletteSetToVantorel, &AnimationEditor::paletteSetToVantorel},
         {ui.actionPaletteSetToILDA, &AnimationEditor::paletteSetToILDA},
         {ui.actionPaletteSetToILDAStandard, &AnimationEditor::paletteSetToILDAStandard},
-        {ui.actionNewLayer, &AnimationEditor::layerNew},
         {ui.actionGradientsLoad, &AnimationEditor::gradientsLoad},
         {ui.actionGradientsSaveAs, &AnimationEditor::gradientsSaveAs},
         {ui.actionGradientsSaveAsDefault, &AnimationEditor::saveDefaultGradients},
@@ -528,8 +521,6 @@ void AnimationEditor::connectActions()
         {ui.actionMaximizeBothKeepAspect, &AnimationEditor::maximizeBothKeepAspect},
         {ui.actionPathExplorer, &AnimationEditor::pathExplorer},
         {ui.actionOptimize, &AnimationEditor::optimize},
-        {ui.actionLayerVisible, &AnimationEditor::layerVisibleToggled},
-        {ui.actionLayerLocked, &AnimationEditor::layerLockedToggled},
     };
     for (const Wire& wire : wires)
         connect(wire.action, &QAction::triggered, this, wire.slot);
@@ -538,6 +529,10 @@ void AnimationEditor::connectActions()
     connect(ui.actionImport, &QAction::triggered, files, &AnimationEditorFiles::fileImport);
     connect(ui.actionPrint, &QAction::triggered, files, &AnimationEditorFiles::filePrint);
     connect(ui.actionClearFrame, &QAction::triggered, files, &AnimationEditorFiles::clearFrame);
+    AnimationEditorLayers* layers = m_layers.get();
+    connect(ui.actionNewLayer, &QAction::triggered, layers, &AnimationEditorLayers::layerNew);
+    connect(ui.actionLayerVisible, &QAction::triggered, layers, &AnimationEditorLayers::layerVisibleToggled);
+    connect(ui.actionLayerLocked, &QAction::triggered, layers, &AnimationEditorLayers::layerLockedToggled);
     connect(ui.actionSave, &QAction::triggered, files, [files] { files->fileSave(); });
     connect(ui.actionSaveAs, &QAction::triggered, files, [files] { files->fileSaveAs(); });
 
@@ -678,11 +673,7 @@ KX::Frame* AnimationEditor::currentFrame() const
 
 KX::Layer* AnimationEditor::currentLayer() const
 {
-    const QModelIndex index = ui.layerList->currentIndex();
-    if (!index.isValid() || !showModel())
-        return nullptr;
-    KX::ShowFileItem* item = showModel()->itemFromIndexOrNull(index.sibling(index.row(), 0));
-    return item && uint32_t(item->typeId()) == KX::TypeId::Layer ? static_cast<KX::Layer*>(item) : nullptr;
+    return m_layers->currentLayer();
 }
 
 void AnimationEditor::setStatusText(const QString& text)

@@ -54,6 +54,7 @@ class WarpFunction;
 namespace AnimationEditor {
 
 class AnimationEditorItemView;
+class AnimationEditorLayers;
 class AnimationEditorServices;
 class BlankingItem;
 class ColorPanel;
@@ -238,6 +239,7 @@ class AnimationEditor : public QMainWindow,
     static QString defaultsFolder();
 
     AnimationEditorFiles& files() { return *m_files; }
+    AnimationEditorLayers& layers() { return *m_layers; }
     Ui_EditorWindow& form() { return ui; }
     UserPrompt& prompt() const;
     // The preview target box lists the projection busses of the show holding the animation.
@@ -313,15 +315,9 @@ class AnimationEditor : public QMainWindow,
     void editPaste();
     void editDelete();
     void editSelectAll();
-    void deleteSelectedLayers();
     void layerDisabledMessage() override;
     void sequenceSettings();
     void fileExport() {}
-    void layerNew();
-    void layerChanged();
-    void layerClicked(const QModelIndex& index);
-    void layerVisibleToggled();
-    void layerLockedToggled();
     void removeAccents();
     void removeGradients();
     void flatten();
@@ -490,9 +486,8 @@ class AnimationEditor : public QMainWindow,
     int m_rasterRows = 10, m_rasterColumns = 10;
     bool m_rasterUniDirectional = false;
     QComboBox* m_previewProjectorCombo = nullptr;
-    // The layer table, palette and gradient lists and the preview target box see the show
-    // through these, so changes elsewhere in the tree do not reach them.
-    FilterProxyModel* m_layerProxy = nullptr;
+    // The palette and gradient lists and the preview target box see the show through these, so
+    // changes elsewhere in the tree do not reach them.
     FilterProxyModel* m_paletteProxy = nullptr;
     FilterProxyModel* m_gradientProxy = nullptr;
     FilterProxyModel* m_previewTargetProxy = nullptr;
@@ -517,6 +512,7 @@ class AnimationEditor : public QMainWindow,
     // The window as the file commands see it: a FilesLink.
     std::unique_ptr<AnimationEditorFiles::Host> m_filesLink;
     std::unique_ptr<AnimationEditorFiles> m_files;
+    std::unique_ptr<AnimationEditorLayers> m_layers;
 };
 
 } // namespace AnimationEditor

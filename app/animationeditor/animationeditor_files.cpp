@@ -4,6 +4,7 @@
 #include "app/animationeditor/animationeditorfiles.h"
 #include "app/animationeditor/animationeditorservices.h"
 #include "app/animationeditor/animationeditorframelist.h"
+#include "app/animationeditor/animationeditorlayers.h"
 #include "app/animationeditor/editorwidgets.h"
 #include "app/animationeditor/lists/filteredlistview.h"
 #include "app/animationeditor/lists/filterproxymodel.h"
@@ -145,16 +146,7 @@ void AnimationEditor::openSequence(const QModelIndex& index)
     } else {
         return;
     }
-    if (animation && animation->layers() && m_layerProxy) {
-        const QModelIndex layers = m_layerProxy->indexForItem(animation->layers());
-        ui.layerList->setRootIndex(layers);
-        ui.layerList->resizeColumnsToContents();
-        // The two switches keep their icon's width, so that the dock shows the layer's name whole.
-        ui.layerList->setColumnWidth(0, 32);
-        ui.layerList->setColumnWidth(1, 32);
-        ui.layerList->setColumnWidth(2, ui.layerList->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 8);
-        ui.layerList->setCurrentIndex(m_layerProxy->index(0, 0, layers));
-    }
+    m_layers->showLayersOf(animation);
     if (animation) {
         const struct
         {

@@ -4,6 +4,7 @@
 #include "app/animationeditor/animationeditor.h"
 
 #include "app/animationeditor/animationeditorframelist.h"
+#include "app/animationeditor/animationeditorlayers.h"
 #include "app/animationeditor/tools/pasteplacementtool.h"
 #include "app/animationeditor/view/animationeditoritemview.h"
 #include "app/animationeditor/view/animationeditorscene.h"
@@ -131,7 +132,7 @@ void AnimationEditor::editDelete()
 {
     const EditTarget target = editTarget();
     if (target == EditTarget::Layers) {
-        deleteSelectedLayers();
+        m_layers->deleteSelectedLayers();
         return;
     }
     if (QAbstractItemView* list = targetList(target)) {
@@ -268,37 +269,6 @@ void AnimationEditor::startFloatingSelection(const std::vector<KX::ShowFileItem*
         return;
     }
     static_cast<ToolFloatingSelection*>(m_currentTool)->setItems(objects);
-}
-
-void AnimationEditor::deleteSelectedLayers()
-{
-    ShowFileModel* model = showModel();
-    QUndoStack* stack = model ? model->undoStack(0) : nullptr;
-    const QModelIndex root = toSource(ui.layerList, ui.layerList->rootIndex());
-    KX::ShowFileItem* folder = model && root.isValid() ? model->itemFromIndexOrNull(root) : nullptr;
-    if (!folder || !stack)
-        return;
-    std::vector<KX::ShowFileItem*> layers;
-    for (const QModelIndex& index : sourceSelection(ui.layerList)) {
-        KX::ShowFileItem* item = model->itemFromIndexOrNull(index);
-        if (item && item->parent() == folder && uint32_t(item->typeId()) == KX::TypeId::Layer)
-            layers.push_back(item);
-    }
-    if (layers.empty())
-        return;
-    stack->beginMacro(tr("Delete selected Layers"));
-    for (KX::ShowFileItem* layer : layers) {
-        const std::vector<KX::ShowFileItem*> dependents(layer->dependents().begin(), layer->dependents().end());
-        for (KX::ShowFileItem* dependent : dependents) {
-            // Snapshots and clipboard copies link to layers too; only tree objects are removed.
-            if (!dependent->parent() || !layer->dependents().count(dependent) ||
-                dependent->root() != folder->root())
-                continue;
-            model->removeRows(int(dependent->index()), 1, model->indexOfItem(dependent->parent()));
-        }
-        model->removeRows(int(layer->index()), 1, root);
-    }
-    stack->endMacro();
 }
 
 void AnimationEditor::editSelectAll()

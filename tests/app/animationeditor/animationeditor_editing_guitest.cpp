@@ -5,6 +5,7 @@
 #include "tests/app/animationeditor/support/editorfixture.h"
 
 #include "app/animationeditor/animationeditorframelist.h"
+#include "app/animationeditor/animationeditorlayers.h"
 #include "app/animationeditor/dialogs/changecolorsdialog.h"
 #include "app/animationeditor/lists/framelistdelegate.h"
 #include "app/animationeditor/dialogs/shiftcolorsdialog.h"
@@ -458,7 +459,7 @@ TEST(AnimationEditorEditingTest, DeletingTwoLayersIsOneStep)
     list->selectionModel()->clearSelection();
     list->selectionModel()->select(QItemSelection(list->model()->index(1, 0, root), list->model()->index(2, 0, root)),
                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    e.w->deleteSelectedLayers();
+    e.w->layers().deleteSelectedLayers();
     ASSERT_EQ(e.stack()->count(), 1);
     EXPECT_EQ(e.stack()->text(0), QStringLiteral("Delete selected Layers"));
     EXPECT_EQ(layers->childCount(), 1u);
@@ -491,7 +492,7 @@ TEST(AnimationEditorEditingTest, NewLayerProposesTheFirstFreeNumber)
         name = dialog->lineEditLayerName->text();
         dialog->accept();
     });
-    e.w->layerNew();
+    e.w->layers().layerNew();
     EXPECT_EQ(proposed, 2);
     EXPECT_EQ(name, QStringLiteral("Default Layer #1"));
     ASSERT_EQ(layers->childCount(), 4u);
@@ -505,17 +506,17 @@ TEST(AnimationEditorEditingTest, LayerIconClicksAndMenuFlags)
     KX::Layer* layer = e.defaultLayer();
     QTableView* list = e.w->form().layerList;
     const QModelIndex root = list->rootIndex();
-    e.w->layerClicked(list->model()->index(0, 0, root));
+    e.w->layers().layerClicked(list->model()->index(0, 0, root));
     EXPECT_FALSE(layer->isVisible());
     EXPECT_FALSE(layer->isEnabled()) << "hiding by the icon locks";
-    e.w->layerClicked(list->model()->index(0, 0, root));
+    e.w->layers().layerClicked(list->model()->index(0, 0, root));
     EXPECT_TRUE(layer->isVisible());
     EXPECT_FALSE(layer->isEnabled());
-    e.w->layerClicked(list->model()->index(0, 1, root));
+    e.w->layers().layerClicked(list->model()->index(0, 1, root));
     EXPECT_TRUE(layer->isEnabled());
-    e.w->layerClicked(list->model()->index(0, 3, root));
+    e.w->layers().layerClicked(list->model()->index(0, 3, root));
     EXPECT_TRUE(layer->isEnabled());
-    e.w->layerChanged();
+    e.w->layers().layerChanged();
     EXPECT_TRUE(e.w->form().actionLayerVisible->isChecked());
     e.w->form().actionLayerVisible->trigger();
     EXPECT_FALSE(layer->isVisible());
@@ -625,7 +626,7 @@ TEST(AnimationEditorEditingTest, NewLayerRefusesUsedNumbersAndWorksWithoutCurren
             QTimer::singleShot(0, answer);
     };
     QTimer::singleShot(0, answer);
-    e.w->layerNew();
+    e.w->layers().layerNew();
     const auto& messages = e.f.services->userPrompt.messages;
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].kind, QStringLiteral("critical"));

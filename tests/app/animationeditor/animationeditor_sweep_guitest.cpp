@@ -7,6 +7,7 @@
 #include "tests/app/animationeditor/support/editorfixture.h"
 
 #include "app/animationeditor/animationeditorframelist.h"
+#include "app/animationeditor/animationeditorlayers.h"
 #include "app/animationeditor/view/animationeditorview.h"
 #include "app/animationeditor/view/tool.h"
 #include "app/shell/programstartup.h"
@@ -222,7 +223,7 @@ struct SweepEditor
             layer->setVisible(true);
             layer->setEnabled(true);
         }
-        w->layerChanged();
+        w->layers().layerChanged();
         ui.frameList->setCurrentIndex(w->listIndexOf(ui.frameList, firstFrame()));
         // The edit commands act on the drawing, which has the keyboard focus; the view starts
         // zoomed out far.
