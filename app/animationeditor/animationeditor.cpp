@@ -130,6 +130,7 @@ AnimationEditor::AnimationEditor(AnimationEditorServices& services, QWidget* par
 {
     initAnimationEditorResources();
     buildFiles();
+    buildObjectOperations();
     ui.setupUi(this);
     m_layers = std::make_unique<AnimationEditorLayers>(m_services, *ui.layerList, *ui.actionLayerVisible,
                                                        *ui.actionLayerLocked, *this);
@@ -492,38 +493,48 @@ void AnimationEditor::connectActions()
         {ui.actionSelectAll, &AnimationEditor::editSelectAll},
         {ui.editClearSelectionAction, &AnimationEditor::editClearSelection},
         {ui.editInvertSelectionAction, &AnimationEditor::editInvertSelection},
-        {ui.actionWrapAroundSphere, &AnimationEditor::wrapAroundSphere},
-        {ui.actionWrapAroundCylinder, &AnimationEditor::wrapAroundCylinder},
-        {ui.actionWrapAroundCone, &AnimationEditor::wrapAroundCone},
-        {ui.actionBooleanUnion, &AnimationEditor::booleanUnion},
-        {ui.actionBooleanDifference, &AnimationEditor::booleanDifference},
-        {ui.actionBooleanIntersection, &AnimationEditor::booleanIntersection},
-        {ui.actionBooleanExclusion, &AnimationEditor::booleanExclusion},
         {ui.actionBooleanDivision, &AnimationEditor::booleanDivision},
-        {ui.actionMirrorHorizontally, &AnimationEditor::mirrorHorizontally},
-        {ui.actionMirrorVertically, &AnimationEditor::mirrorVertically},
-        {ui.actionMirrorBoth, &AnimationEditor::mirrorBoth},
-        {ui.actionGroup, &AnimationEditor::groupSelectedItems},
-        {ui.actionUngroup, &AnimationEditor::ungroupSelectedItems},
-        {ui.actionChangeColors, &AnimationEditor::changeColors},
-        {ui.actionShiftColors, &AnimationEditor::shiftColors},
-        {ui.actionInvertColors, &AnimationEditor::invertColors},
-        {ui.actionRemoveAccents, &AnimationEditor::removeAccents},
-        {ui.actionRemoveGradients, &AnimationEditor::removeGradients},
-        {ui.actionFlatten, &AnimationEditor::flatten},
         {ui.actionTraceBitmap, &AnimationEditor::traceBitmap},
-        {ui.actionCenterHorizontally, &AnimationEditor::centerHorizontally},
-        {ui.actionCenterVertically, &AnimationEditor::centerVertically},
-        {ui.actionCenterBoth, &AnimationEditor::centerBoth},
-        {ui.actionMaximizeHorizontally, &AnimationEditor::maximizeHorizontally},
-        {ui.actionMaximizeVertically, &AnimationEditor::maximizeVertically},
-        {ui.actionMaximizeBoth, &AnimationEditor::maximizeBoth},
-        {ui.actionMaximizeBothKeepAspect, &AnimationEditor::maximizeBothKeepAspect},
         {ui.actionPathExplorer, &AnimationEditor::pathExplorer},
-        {ui.actionOptimize, &AnimationEditor::optimize},
     };
     for (const Wire& wire : wires)
         connect(wire.action, &QAction::triggered, this, wire.slot);
+    struct Operation
+    {
+        QAction* action;
+        void (ObjectOperations::*operation)();
+    };
+    const Operation operations[] = {
+        {ui.actionWrapAroundSphere, &ObjectOperations::wrapAroundSphere},
+        {ui.actionWrapAroundCylinder, &ObjectOperations::wrapAroundCylinder},
+        {ui.actionWrapAroundCone, &ObjectOperations::wrapAroundCone},
+        {ui.actionBooleanUnion, &ObjectOperations::booleanUnion},
+        {ui.actionBooleanDifference, &ObjectOperations::booleanDifference},
+        {ui.actionBooleanIntersection, &ObjectOperations::booleanIntersection},
+        {ui.actionBooleanExclusion, &ObjectOperations::booleanExclusion},
+        {ui.actionMirrorHorizontally, &ObjectOperations::mirrorHorizontally},
+        {ui.actionMirrorVertically, &ObjectOperations::mirrorVertically},
+        {ui.actionMirrorBoth, &ObjectOperations::mirrorBoth},
+        {ui.actionGroup, &ObjectOperations::groupSelectedItems},
+        {ui.actionUngroup, &ObjectOperations::ungroupSelectedItems},
+        {ui.actionChangeColors, &ObjectOperations::changeColors},
+        {ui.actionShiftColors, &ObjectOperations::shiftColors},
+        {ui.actionInvertColors, &ObjectOperations::invertColors},
+        {ui.actionRemoveAccents, &ObjectOperations::removeAccents},
+        {ui.actionRemoveGradients, &ObjectOperations::removeGradients},
+        {ui.actionFlatten, &ObjectOperations::flatten},
+        {ui.actionCenterHorizontally, &ObjectOperations::centerHorizontally},
+        {ui.actionCenterVertically, &ObjectOperations::centerVertically},
+        {ui.actionCenterBoth, &ObjectOperations::centerBoth},
+        {ui.actionMaximizeHorizontally, &ObjectOperations::maximizeHorizontally},
+        {ui.actionMaximizeVertically, &ObjectOperations::maximizeVertically},
+        {ui.actionMaximizeBoth, &ObjectOperations::maximizeBoth},
+        {ui.actionMaximizeBothKeepAspect, &ObjectOperations::maximizeBothKeepAspect},
+        {ui.actionOptimize, &ObjectOperations::optimize},
+    };
+    ObjectOperations* objects = m_objects.get();
+    for (const Operation& o : operations)
+        connect(o.action, &QAction::triggered, this, [objects, operation = o.operation] { (objects->*operation)(); });
     AnimationEditorFiles* files = m_files.get();
     connect(ui.actionOpen, &QAction::triggered, files, &AnimationEditorFiles::fileOpen);
     connect(ui.actionImport, &QAction::triggered, files, &AnimationEditorFiles::fileImport);

@@ -2,6 +2,7 @@
 
 #include "app/animationeditor/animationeditorfiles.h"
 #include "app/animationeditor/editorwindowform.h"
+#include "app/animationeditor/objectoperations.h"
 #include "app/animationeditor/tools/gradienttoolhost.h"
 #include "app/animationeditor/tools/selectionframe.h"
 #include "app/animationeditor/tools/selecttoolhost.h"
@@ -225,8 +226,6 @@ class AnimationEditor : public QMainWindow,
 
     // The pasted objects (taken over) float under the pointer until a click places them.
     void startFloatingSelection(const std::vector<KX::ShowFileItem*>& objects);
-    void mirrorSelection(bool horizontal, bool vertical);
-    void booleanOperation(int kind);
 
     // --- Files, palettes and gradients ---
     // The animation whose "Frames" folder the frame list shows; null when none.
@@ -240,6 +239,7 @@ class AnimationEditor : public QMainWindow,
 
     AnimationEditorFiles& files() { return *m_files; }
     AnimationEditorLayers& layers() { return *m_layers; }
+    ObjectOperations& objectOperations() { return *m_objects; }
     Ui_EditorWindow& form() { return ui; }
     UserPrompt& prompt() const;
     // The preview target box lists the projection busses of the show holding the animation.
@@ -318,37 +318,9 @@ class AnimationEditor : public QMainWindow,
     void layerDisabledMessage() override;
     void sequenceSettings();
     void fileExport() {}
-    void removeAccents();
-    void removeGradients();
-    void flatten();
     void pathExplorer();
-    void optimize();
     void traceBitmap() {}
-    void wrapAroundSphere();
-    void wrapAroundCylinder();
-    void wrapAroundCone();
-    void booleanUnion();
-    void booleanDifference();
-    void booleanIntersection();
-    void booleanExclusion();
     void booleanDivision() {}
-    void groupSelectedItems();
-    void ungroupSelectedItems();
-    void mirrorHorizontally();
-    void mirrorVertically();
-    void mirrorBoth();
-    void centerHorizontally();
-    void centerVertically();
-    void centerBoth();
-    void centerSelection(bool vertically, bool horizontally);
-    void maximizeSelection(bool vertically, bool horizontally, bool keepAspect);
-    void maximizeHorizontally();
-    void maximizeVertically();
-    void maximizeBoth();
-    void maximizeBothKeepAspect();
-    void changeColors();
-    void shiftColors();
-    void invertColors();
     void createRaster();
     void paletteLoad();
     void paletteSaveAs();
@@ -389,8 +361,6 @@ class AnimationEditor : public QMainWindow,
     QAbstractItemView* targetList(EditTarget target) const;
     void switchToSelectTool(bool always);
     bool areaToolActive() const;
-    // Common start of the object operations: true when there is something under change.
-    bool beginObjectOperation();
     std::unique_ptr<KX::Path> areaPath(const QRectF& rect) const;
     bool insideDrawingArea(const KX::LaserObject& object) const;
     void dropSnapshots();
@@ -412,6 +382,8 @@ class AnimationEditor : public QMainWindow,
     QModelIndex paletteIndexOf(uint32_t argb) const;
     class FilesLink;
     void buildFiles();
+    class ObjectsLink;
+    void buildObjectOperations();
     void wireFileActions();
     // The file, palette and gradient commands follow whether an animation is shown.
     void updateFileActions();
@@ -513,6 +485,9 @@ class AnimationEditor : public QMainWindow,
     std::unique_ptr<AnimationEditorFiles::Host> m_filesLink;
     std::unique_ptr<AnimationEditorFiles> m_files;
     std::unique_ptr<AnimationEditorLayers> m_layers;
+    // The window as the object operations see it: an ObjectsLink.
+    std::unique_ptr<ObjectOperations::Host> m_objectsLink;
+    std::unique_ptr<ObjectOperations> m_objects;
 };
 
 } // namespace AnimationEditor

@@ -498,7 +498,7 @@ TEST(AnimationEditorColorsTest, ShiftBackToZeroShowsTheSnapshotColours)
         atZero = state(e.frame->child(0));
         d->accept();
     });
-    e.w->shiftColors();
+    e.w->objectOperations().shiftColors();
     EXPECT_NE(atTwo, before);
     EXPECT_EQ(atZero, before);
     EXPECT_EQ(e.stack()->count(), 1);
