@@ -131,6 +131,7 @@ AnimationEditor::AnimationEditor(AnimationEditorServices& services, QWidget* par
     initAnimationEditorResources();
     buildFiles();
     buildObjectOperations();
+    buildSelectionSession();
     ui.setupUi(this);
     m_layers = std::make_unique<AnimationEditorLayers>(m_services, *ui.layerList, *ui.actionLayerVisible,
                                                        *ui.actionLayerLocked, *this);
@@ -457,7 +458,7 @@ void AnimationEditor::connectActions()
     connect(m_toolGroup.get(), &QActionGroup::triggered, this, &AnimationEditor::selectTool);
     connect(m_gridStyleGroup, &QActionGroup::triggered, this, &AnimationEditor::gridDisplayChanged);
 
-    // Commands whose work lands with later parts of the editor: wired now, disabled meanwhile.
+    // The window's own commands.
     struct Wire
     {
         QAction* action;
@@ -992,24 +993,28 @@ void AnimationEditor::updatePreviousFrameOverlay(int skip)
 
 void AnimationEditor::updateStatusLine()
 {
-    // The blanked moves follow every change of the frame's paths.
-    if (m_blankingItem && m_blankingItem->isVisible())
-        m_blankingItem->update();
     // Live edits change every object under change on each mouse move; the totals are counted
     // once when the event loop is idle again rather than once per object.
-    if (m_changeOpen) {
+    if (m_selection->selectionChangeOpen()) {
+        if (m_blankingItem && m_blankingItem->isVisible())
+            m_blankingItem->update();
         if (!m_statusLinePending) {
             m_statusLinePending = true;
             QTimer::singleShot(0, this, [this] {
                 m_statusLinePending = false;
-                const bool open = m_changeOpen;
-                m_changeOpen = false;
-                updateStatusLine();
-                m_changeOpen = open;
+                refreshStatusLine();
             });
         }
         return;
     }
+    refreshStatusLine();
+}
+
+void AnimationEditor::refreshStatusLine()
+{
+    // The blanked moves follow every change of the frame's paths.
+    if (m_blankingItem && m_blankingItem->isVisible())
+        m_blankingItem->update();
     KX::Frame* frame = currentFrame();
     if (!frame) {
         m_objectCountLabel->setText(tr("No Objects"));

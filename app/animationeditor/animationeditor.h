@@ -3,6 +3,7 @@
 #include "app/animationeditor/animationeditorfiles.h"
 #include "app/animationeditor/editorwindowform.h"
 #include "app/animationeditor/objectoperations.h"
+#include "app/animationeditor/selectionsession.h"
 #include "app/animationeditor/tools/gradienttoolhost.h"
 #include "app/animationeditor/tools/selectionframe.h"
 #include "app/animationeditor/tools/selecttoolhost.h"
@@ -64,9 +65,9 @@ class PathObject;
 using TextOptions = KX::TextOptions;
 
 // The window in which the user draws the frames of the show's animations. It is also the editing
-// context that the scene, the view, the item view and the tools ask (EditorHost). Drawing tools,
-// palettes, gradients, layers, object commands, the file commands and the background image
-// commands are declared and wired here; those not built yet keep their actions disabled.
+// context that the scene, the view, the item view and the tools ask (EditorHost). It owns the
+// selection session, the object operations, the layers and the file commands and wires its
+// actions to them; drawing tools, palettes, gradients and the background image are its own.
 class AnimationEditor : public QMainWindow,
                         public ::AnimationEditorWindow,
                         public EditorHost,
@@ -146,7 +147,7 @@ class AnimationEditor : public QMainWindow,
 
     // --- Rotate and copy tools (TransformToolHost) ---
     QWidget* dialogParent() override { return this; }
-    const std::vector<KX::ShowFileItem*>& selectionSnapshots() const override { return m_changeSnapshots; }
+    const std::vector<KX::ShowFileItem*>& selectionSnapshots() const override { return m_selection->changeSnapshots(); }
     void commitCopies(std::vector<KX::ShowFileItem*>& copies, const QString& text) override;
     int& rotatedCopiesNumber() override { return rotatedCopiesCount; }
     int& tiledCopiesNumberX() override { return tilesX; }
@@ -196,13 +197,10 @@ class AnimationEditor : public QMainWindow,
     bool hasSelection() const override;
     void beginSelectionChange(bool splitAtArea) override;
     void transformSelection(const KX::Matrix4& m) override;
-    void warpSelectionInView(const KX::WarpFunction& w);
     void warpSelection(const KX::Matrix4& toTool, const KX::WarpFunction& w, const KX::Matrix4& fromTool) override;
-    void applyColorOperationToSelection(KX::ColorOperation& op);
-    void shiftSelectionColors(double amount);
     void moveSelectedObjects(const KX::Vector& offset) override;
     void applyColorToSelection(const QColor& colour) override;
-    bool selectionChangeRefused() const override { return m_changeRefused; }
+    bool selectionChangeRefused() const override { return m_selection->selectionChangeRefused(); }
     void commitSelectionChange(const QString& text) override;
     void revertSelectionChange() override;
     void discardSelectionSnapshot() override;
@@ -211,13 +209,10 @@ class AnimationEditor : public QMainWindow,
     void updateSelectionFrame() override;
     void setSelectionArea(const QRectF& rect, bool inverted) override;
     void selectArea(bool inverted) override;
-    bool hasSelectionArea() const { return m_selectionAreaRect.width() > 0 && m_selectionAreaRect.height() > 0; }
-    QRectF selectionArea() const { return m_selectionAreaRect; }
-    bool areaSelectionInverted() const override { return m_selectionAreaInverted; }
-    QItemSelection allObjectsSelection() const;
-    const std::vector<KX::ShowFileItem*>& changeObjects() const override { return m_changeObjects; }
-    const std::vector<KX::ShowFileItem*>& changeSnapshots() const override { return m_changeSnapshots; }
-    bool selectionChangeOpen() const;
+    QRectF selectionArea() const override { return m_selection->selectionArea(); }
+    bool areaSelectionInverted() const override { return m_selection->areaSelectionInverted(); }
+    const std::vector<KX::ShowFileItem*>& changeObjects() const override { return m_selection->changeObjects(); }
+    const std::vector<KX::ShowFileItem*>& changeSnapshots() const override { return m_selection->changeSnapshots(); }
 
     // --- Joining path ends ---
     bool isNearInView(const KX::BoundingBox& box, const KX::Vector& point) const;
@@ -240,6 +235,7 @@ class AnimationEditor : public QMainWindow,
     AnimationEditorFiles& files() { return *m_files; }
     AnimationEditorLayers& layers() { return *m_layers; }
     ObjectOperations& objectOperations() { return *m_objects; }
+    SelectionSession& selection() { return *m_selection; }
     Ui_EditorWindow& form() { return ui; }
     UserPrompt& prompt() const;
     // The preview target box lists the projection busses of the show holding the animation.
@@ -309,7 +305,8 @@ class AnimationEditor : public QMainWindow,
     void paletteColorSelected(QModelIndex index);
     void updateGradientIcons();
 
-    // --- Declared for the commands still to come; their actions are disabled ---
+    // --- Edit, animation, palette and gradient commands; Export, Trace Bitmap and Boolean
+    // Division do nothing, their actions stay disabled ---
     void editCut();
     void editCopy();
     void editPaste();
@@ -361,14 +358,6 @@ class AnimationEditor : public QMainWindow,
     QAbstractItemView* targetList(EditTarget target) const;
     void switchToSelectTool(bool always);
     bool areaToolActive() const;
-    std::unique_ptr<KX::Path> areaPath(const QRectF& rect) const;
-    bool insideDrawingArea(const KX::LaserObject& object) const;
-    void dropSnapshots();
-    // The objects under change back to their snapshots, the change left open.
-    void restoreSelectionFromSnapshots();
-    // Puts the edited copies (one per object under change, null where an object is not edited)
-    // into the objects, unless one of them is degenerate: then every object keeps its snapshot.
-    void applyEditedCopies(std::vector<std::unique_ptr<KX::LaserObject>>& copies);
     void wireColorControls();
     // Raster and recolouring need a background image.
     void updateBackgroundActions();
@@ -384,6 +373,10 @@ class AnimationEditor : public QMainWindow,
     void buildFiles();
     class ObjectsLink;
     void buildObjectOperations();
+    class SessionLink;
+    void buildSelectionSession();
+    // The object count and length in the status line.
+    void refreshStatusLine();
     void wireFileActions();
     // The file, palette and gradient commands follow whether an animation is shown.
     void updateFileActions();
@@ -442,18 +435,9 @@ class AnimationEditor : public QMainWindow,
     QString m_backgroundImagePath;
     bool m_autoAdvance = false, m_promptUser = true;
     bool m_selectionFrameSuppressed = false;
-    QRectF m_selectionAreaRect;
-    bool m_selectionAreaInverted = false;
-    QGraphicsPathItem* m_selectionAreaItem = nullptr;
     // Owned; built hidden with the scene and shown around the selection while the select tool
     // is current.
     SelectionTransformItem* m_selectionFrame = nullptr;
-    std::vector<KX::ShowFileItem*> m_changeObjects, m_changeSnapshots;
-    std::vector<KX::ShowFileItem*> m_splitSources, m_splitSourceSnapshots, m_splitParts;
-    bool m_changeOpen = false;
-    bool m_changeRefused = false;
-    // Set while Delete Area and Cut Area commit: the objects they emptied leave the frame.
-    bool m_dropEmptiedObjects = false;
     bool m_statusLinePending = false;
     int m_rasterRows = 10, m_rasterColumns = 10;
     bool m_rasterUniDirectional = false;
@@ -488,6 +472,9 @@ class AnimationEditor : public QMainWindow,
     // The window as the object operations see it: an ObjectsLink.
     std::unique_ptr<ObjectOperations::Host> m_objectsLink;
     std::unique_ptr<ObjectOperations> m_objects;
+    // The window as the selection session sees it: a SessionLink.
+    std::unique_ptr<SelectionSession::Host> m_sessionLink;
+    std::unique_ptr<SelectionSession> m_selection;
 };
 
 } // namespace AnimationEditor

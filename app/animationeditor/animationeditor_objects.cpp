@@ -16,10 +16,10 @@ class AnimationEditor::ObjectsLink final : public ObjectOperations::Host
 {
   public:
     explicit ObjectsLink(AnimationEditor& editor) : m_editor(editor) {}
-    void shiftSelectionColors(double amount) override { m_editor.shiftSelectionColors(amount); }
+    void shiftSelectionColors(double amount) override { m_editor.m_selection->shiftSelectionColors(amount); }
     void applyColorOperationToSelection(KX::ColorOperation& operation) override
     {
-        m_editor.applyColorOperationToSelection(operation);
+        m_editor.m_selection->applyColorOperationToSelection(operation);
     }
     void commitSelectionChange(const QString& text) override { m_editor.commitSelectionChange(text); }
     void revertSelectionChange() override { m_editor.revertSelectionChange(); }
@@ -32,18 +32,13 @@ class AnimationEditor::ObjectsLink final : public ObjectOperations::Host
             m_editor.m_currentTool->reset();
     }
     void beginSelectionChange(bool splitAtArea) override { m_editor.beginSelectionChange(splitAtArea); }
-    bool selectionChangeOpen() const override { return m_editor.selectionChangeOpen(); }
+    bool selectionChangeOpen() const override { return m_editor.m_selection->selectionChangeOpen(); }
     void discardSelectionSnapshot() override { m_editor.discardSelectionSnapshot(); }
     const std::vector<KX::ShowFileItem*>& changeObjects() const override { return m_editor.changeObjects(); }
     const std::vector<KX::ShowFileItem*>& changeSnapshots() const override { return m_editor.changeSnapshots(); }
-    std::vector<KX::ShowFileItem*> takeChangeSnapshots() override
-    {
-        std::vector<KX::ShowFileItem*> taken;
-        taken.swap(m_editor.m_changeSnapshots);
-        return taken;
-    }
+    std::vector<KX::ShowFileItem*> takeChangeSnapshots() override { return m_editor.m_selection->takeChangeSnapshots(); }
     void transformSelection(const KX::Matrix4& m) override { m_editor.transformSelection(m); }
-    void warpSelectionInView(const KX::WarpFunction& w) override { m_editor.warpSelectionInView(w); }
+    void warpSelectionInView(const KX::WarpFunction& w) override { m_editor.m_selection->warpSelectionInView(w); }
     KX::BoundingBox selectionBoundingRect() const override { return m_editor.selectionBoundingRect(); }
     void updateSelectionFrame() override { m_editor.updateSelectionFrame(); }
     QItemSelectionModel* objectSelection() const override { return m_editor.objectSelection(); }

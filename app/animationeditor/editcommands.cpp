@@ -115,7 +115,7 @@ QAbstractItemView* AnimationEditor::targetList(EditTarget target) const
 bool AnimationEditor::areaToolActive() const
 {
     // The area stays set only while the area-select tool made it, so a set area counts too.
-    return (m_currentTool && m_currentTool->type() == 14) || hasSelectionArea();
+    return (m_currentTool && m_currentTool->type() == 14) || m_selection->hasSelectionArea();
 }
 
 void AnimationEditor::switchToSelectTool(bool always)
@@ -158,10 +158,8 @@ void AnimationEditor::editDelete()
     switchToSelectTool(false);
     if (area) {
         beginSelectionChange(true);
-        emptyVectorObjects(m_changeObjects);
-        m_dropEmptiedObjects = true;
-        commitSelectionChange(tr("Delete Area"));
-        m_dropEmptiedObjects = false;
+        emptyVectorObjects(m_selection->changeObjects());
+        m_selection->commitDroppingEmptied(tr("Delete Area"));
         return;
     }
     model->removeSelected(0, m_itemView->selectionModel());
@@ -181,11 +179,9 @@ void AnimationEditor::editCut()
     }
     switchToSelectTool(false);
     beginSelectionChange(true);
-    QApplication::clipboard()->setMimeData(ShowFileModel::createMimeData(m_changeObjects));
-    emptyVectorObjects(m_changeObjects);
-    m_dropEmptiedObjects = true;
-    commitSelectionChange(tr("Cut Area"));
-    m_dropEmptiedObjects = false;
+    QApplication::clipboard()->setMimeData(ShowFileModel::createMimeData(m_selection->changeObjects()));
+    emptyVectorObjects(m_selection->changeObjects());
+    m_selection->commitDroppingEmptied(tr("Cut Area"));
 }
 
 void AnimationEditor::editCopy()
@@ -203,7 +199,7 @@ void AnimationEditor::editCopy()
     switchToSelectTool(false);
     if (area) {
         beginSelectionChange(true);
-        QApplication::clipboard()->setMimeData(ShowFileModel::createMimeData(m_changeObjects));
+        QApplication::clipboard()->setMimeData(ShowFileModel::createMimeData(m_selection->changeObjects()));
         revertSelectionChange();
         return;
     }
@@ -284,7 +280,7 @@ void AnimationEditor::editSelectAll()
     }
     switchToSelectTool(true);
     if (m_itemView->selectionModel())
-        m_itemView->selectionModel()->select(allObjectsSelection(), QItemSelectionModel::Select);
+        m_itemView->selectionModel()->select(m_selection->allObjectsSelection(), QItemSelectionModel::Select);
 }
 
 void AnimationEditor::editInvertSelection()
@@ -301,11 +297,11 @@ void AnimationEditor::editInvertSelection()
     const bool area = areaToolActive();
     switchToSelectTool(false);
     if (area) {
-        selectArea(!m_selectionAreaInverted);
+        selectArea(!m_selection->areaSelectionInverted());
         return;
     }
     if (m_itemView->selectionModel())
-        m_itemView->selectionModel()->select(allObjectsSelection(), QItemSelectionModel::Toggle);
+        m_itemView->selectionModel()->select(m_selection->allObjectsSelection(), QItemSelectionModel::Toggle);
 }
 
 } // namespace AnimationEditor

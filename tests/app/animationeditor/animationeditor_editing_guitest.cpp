@@ -197,7 +197,7 @@ TEST(AnimationEditorEditingTest, EveryCommandIsOneStepWithItsText)
         c.run(*e.w);
         ASSERT_EQ(e.stack()->count(), 1) << c.text;
         EXPECT_EQ(e.stack()->text(0).toStdString(), c.text);
-        EXPECT_FALSE(e.w->selectionChangeOpen()) << c.text;
+        EXPECT_FALSE(e.w->selection().selectionChangeOpen()) << c.text;
         e.stack()->undo();
         EXPECT_EQ(e.dump(), before) << "undo restores: " << c.text;
     }
@@ -286,7 +286,7 @@ TEST(AnimationEditorEditingTest, RevertAndDiscardAfterAnAreaCutRestoreExactly)
             e.w->discardSelectionSnapshot(); // the cut was made outside undo, so it goes too
         EXPECT_EQ(e.dump(), before) << closing;
         EXPECT_EQ(e.stack()->count(), 0);
-        EXPECT_TRUE(e.w->hasSelectionArea());
+        EXPECT_TRUE(e.w->selection().hasSelectionArea());
         e.select({0, 1});
     }
 }
@@ -727,7 +727,7 @@ TEST(AnimationEditorEditingTest, ShiftPreviewsStartFromTheSnapshotAndCancelLeave
     EXPECT_NE(previewed, before);
     EXPECT_EQ(nodeColours(e.frame->child(0)), before);
     EXPECT_EQ(e.stack()->count(), 0);
-    EXPECT_FALSE(e.w->selectionChangeOpen());
+    EXPECT_FALSE(e.w->selection().selectionChangeOpen());
 }
 
 TEST(AnimationEditorEditingTest, ChangeColorsRecoloursRawObjectsShiftLeavesThem)
