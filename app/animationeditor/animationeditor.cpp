@@ -5,12 +5,13 @@
 #include "app/animationeditor/tools/pathtool.h"
 #include "app/animationeditor/tools/shapetools.h"
 
+#include "app/animationeditor/animationeditorfiles.h"
 #include "app/animationeditor/animationeditorframelist.h"
+#include "app/animationeditor/animationeditorlayers.h"
 #include "app/animationeditor/animationeditorservices.h"
 #include "app/animationeditor/editorwidgets.h"
 #include "app/animationeditor/lists/coloritemdelegate.h"
 #include "app/animationeditor/lists/filterproxymodel.h"
-#include "app/animationeditor/lists/layerlockdelegate.h"
 #include "app/animationeditor/view/animationeditoritemview.h"
 #include "app/animationeditor/view/blankingitem.h"
 #include "app/animationeditor/view/animationeditorscene.h"
@@ -128,7 +129,12 @@ AnimationEditor::AnimationEditor(AnimationEditorServices& services, QWidget* par
     : QMainWindow(parent), m_services(services)
 {
     initAnimationEditorResources();
+    buildFiles();
+    buildObjectOperations();
+    buildSelectionSession();
     ui.setupUi(this);
+    m_layers = std::make_unique<AnimationEditorLayers>(m_services, *ui.layerList, *ui.actionLayerVisible,
+                                                       *ui.actionLayerLocked, *this);
     setAttribute(Qt::WA_DeleteOnClose);
     ui.frameList->setEditor(this);
     ui.frameList->morphInbetweens = 10;
@@ -203,7 +209,7 @@ AnimationEditor::AnimationEditor(AnimationEditorServices& services, QWidget* par
     ui.actionToggleBitmap->setChecked(false);
 
     if (ShowFileModel* model = m_services.model()) {
-        for (FilterProxyModel** proxy : {&m_layerProxy, &m_paletteProxy, &m_gradientProxy, &m_previewTargetProxy})
+        for (FilterProxyModel** proxy : {&m_paletteProxy, &m_gradientProxy, &m_previewTargetProxy})
             *proxy = new FilterProxyModel(this, model->root(), model);
     }
     m_itemView->setModel(m_services.model());
@@ -220,15 +226,7 @@ AnimationEditor::AnimationEditor(AnimationEditorServices& services, QWidget* par
     ui.colorList->addAction(ui.actionDeleteObjects);
     ui.colorList->setContextMenuPolicy(Qt::ActionsContextMenu);
     ui.gradientList->setItemDelegate(new ColorItemDelegate(ui.gradientList));
-    ui.layerList->setItemDelegateForColumn(0, new LayerLockDelegate(ui.layerList, true));
-    ui.layerList->setItemDelegateForColumn(1, new LayerLockDelegate(ui.layerList, false));
-    ui.layerList->setModel(m_layerProxy);
-    ui.layerList->setRootIndex(QModelIndex());
-    ui.layerList->setColumnWidth(0, 32);
-    ui.layerList->setColumnWidth(2, 80);
-    connect(ui.layerList, &QAbstractItemView::clicked, this, &AnimationEditor::layerClicked);
-    connect(ui.layerList->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &AnimationEditor::layerChanged);
+    m_layers->attach(m_services.model());
 
     m_mouseGrabItem = new QGraphicsRectItem;
     m_mouseGrabItem->setData(PathObject::KindKey, PathObject::GhostKind);
@@ -253,7 +251,7 @@ AnimationEditor::AnimationEditor(AnimationEditorServices& services, QWidget* par
     disableUnbuiltActions();
     wireFileActions();
     wireColorControls();
-    layerChanged();
+    m_layers->layerChanged();
     readSettings();
     setEditingEnabled(false);
     setFrameActionsEnabled(false);
@@ -460,7 +458,7 @@ void AnimationEditor::connectActions()
     connect(m_toolGroup.get(), &QActionGroup::triggered, this, &AnimationEditor::selectTool);
     connect(m_gridStyleGroup, &QActionGroup::triggered, this, &AnimationEditor::gridDisplayChanged);
 
-    // Commands whose work lands with later parts of the editor: wired now, disabled meanwhile.
+    // The window's own commands.
     struct Wire
     {
         QAction* action;
@@ -468,10 +466,7 @@ void AnimationEditor::connectActions()
     };
     const Wire wires[] = {
         {ui.actionNew, &AnimationEditor::fileNew},
-        {ui.actionOpen, &AnimationEditor::fileOpen},
-        {ui.actionImport, &AnimationEditor::fileImport},
         {ui.actionExport, &AnimationEditor::fileExport},
-        {ui.actionPrint, &AnimationEditor::filePrint},
         {ui.actionAnimationSettings, &AnimationEditor::sequenceSettings},
         {ui.actionPaletteLoad, &AnimationEditor::paletteLoad},
         {ui.actionPaletteSaveAs, &AnimationEditor::paletteSaveAs},
@@ -482,7 +477,6 @@ void AnimationEditor::connectActions()
         {ui.actionPaletteSetToVantorel, &AnimationEditor::paletteSetToVantorel},
         {ui.actionPaletteSetToILDA, &AnimationEditor::paletteSetToILDA},
         {ui.actionPaletteSetToILDAStandard, &AnimationEditor::paletteSetToILDAStandard},
-        {ui.actionNewLayer, &AnimationEditor::layerNew},
         {ui.actionGradientsLoad, &AnimationEditor::gradientsLoad},
         {ui.actionGradientsSaveAs, &AnimationEditor::gradientsSaveAs},
         {ui.actionGradientsSaveAsDefault, &AnimationEditor::saveDefaultGradients},
@@ -491,7 +485,6 @@ void AnimationEditor::connectActions()
         {ui.actionLoadGradient, &AnimationEditor::gradientLoad},
         {ui.actionSaveCurrentGradient, &AnimationEditor::gradientSaveAs},
         {ui.actionLoadBitmap, &AnimationEditor::loadBackgroundImage},
-        {ui.actionClearFrame, &AnimationEditor::clearFrame},
         {ui.actionRecolorFromBackground, &AnimationEditor::recolorFromBackground},
         {ui.actionRaster, &AnimationEditor::createRaster},
         {ui.editCutAction, &AnimationEditor::editCut},
@@ -501,42 +494,59 @@ void AnimationEditor::connectActions()
         {ui.actionSelectAll, &AnimationEditor::editSelectAll},
         {ui.editClearSelectionAction, &AnimationEditor::editClearSelection},
         {ui.editInvertSelectionAction, &AnimationEditor::editInvertSelection},
-        {ui.actionWrapAroundSphere, &AnimationEditor::wrapAroundSphere},
-        {ui.actionWrapAroundCylinder, &AnimationEditor::wrapAroundCylinder},
-        {ui.actionWrapAroundCone, &AnimationEditor::wrapAroundCone},
-        {ui.actionBooleanUnion, &AnimationEditor::booleanUnion},
-        {ui.actionBooleanDifference, &AnimationEditor::booleanDifference},
-        {ui.actionBooleanIntersection, &AnimationEditor::booleanIntersection},
-        {ui.actionBooleanExclusion, &AnimationEditor::booleanExclusion},
         {ui.actionBooleanDivision, &AnimationEditor::booleanDivision},
-        {ui.actionMirrorHorizontally, &AnimationEditor::mirrorHorizontally},
-        {ui.actionMirrorVertically, &AnimationEditor::mirrorVertically},
-        {ui.actionMirrorBoth, &AnimationEditor::mirrorBoth},
-        {ui.actionGroup, &AnimationEditor::groupSelectedItems},
-        {ui.actionUngroup, &AnimationEditor::ungroupSelectedItems},
-        {ui.actionChangeColors, &AnimationEditor::changeColors},
-        {ui.actionShiftColors, &AnimationEditor::shiftColors},
-        {ui.actionInvertColors, &AnimationEditor::invertColors},
-        {ui.actionRemoveAccents, &AnimationEditor::removeAccents},
-        {ui.actionRemoveGradients, &AnimationEditor::removeGradients},
-        {ui.actionFlatten, &AnimationEditor::flatten},
         {ui.actionTraceBitmap, &AnimationEditor::traceBitmap},
-        {ui.actionCenterHorizontally, &AnimationEditor::centerHorizontally},
-        {ui.actionCenterVertically, &AnimationEditor::centerVertically},
-        {ui.actionCenterBoth, &AnimationEditor::centerBoth},
-        {ui.actionMaximizeHorizontally, &AnimationEditor::maximizeHorizontally},
-        {ui.actionMaximizeVertically, &AnimationEditor::maximizeVertically},
-        {ui.actionMaximizeBoth, &AnimationEditor::maximizeBoth},
-        {ui.actionMaximizeBothKeepAspect, &AnimationEditor::maximizeBothKeepAspect},
         {ui.actionPathExplorer, &AnimationEditor::pathExplorer},
-        {ui.actionOptimize, &AnimationEditor::optimize},
-        {ui.actionLayerVisible, &AnimationEditor::layerVisibleToggled},
-        {ui.actionLayerLocked, &AnimationEditor::layerLockedToggled},
     };
     for (const Wire& wire : wires)
         connect(wire.action, &QAction::triggered, this, wire.slot);
-    connect(ui.actionSave, &QAction::triggered, this, [this] { fileSave(); });
-    connect(ui.actionSaveAs, &QAction::triggered, this, [this] { fileSaveAs(); });
+    struct Operation
+    {
+        QAction* action;
+        void (ObjectOperations::*operation)();
+    };
+    const Operation operations[] = {
+        {ui.actionWrapAroundSphere, &ObjectOperations::wrapAroundSphere},
+        {ui.actionWrapAroundCylinder, &ObjectOperations::wrapAroundCylinder},
+        {ui.actionWrapAroundCone, &ObjectOperations::wrapAroundCone},
+        {ui.actionBooleanUnion, &ObjectOperations::booleanUnion},
+        {ui.actionBooleanDifference, &ObjectOperations::booleanDifference},
+        {ui.actionBooleanIntersection, &ObjectOperations::booleanIntersection},
+        {ui.actionBooleanExclusion, &ObjectOperations::booleanExclusion},
+        {ui.actionMirrorHorizontally, &ObjectOperations::mirrorHorizontally},
+        {ui.actionMirrorVertically, &ObjectOperations::mirrorVertically},
+        {ui.actionMirrorBoth, &ObjectOperations::mirrorBoth},
+        {ui.actionGroup, &ObjectOperations::groupSelectedItems},
+        {ui.actionUngroup, &ObjectOperations::ungroupSelectedItems},
+        {ui.actionChangeColors, &ObjectOperations::changeColors},
+        {ui.actionShiftColors, &ObjectOperations::shiftColors},
+        {ui.actionInvertColors, &ObjectOperations::invertColors},
+        {ui.actionRemoveAccents, &ObjectOperations::removeAccents},
+        {ui.actionRemoveGradients, &ObjectOperations::removeGradients},
+        {ui.actionFlatten, &ObjectOperations::flatten},
+        {ui.actionCenterHorizontally, &ObjectOperations::centerHorizontally},
+        {ui.actionCenterVertically, &ObjectOperations::centerVertically},
+        {ui.actionCenterBoth, &ObjectOperations::centerBoth},
+        {ui.actionMaximizeHorizontally, &ObjectOperations::maximizeHorizontally},
+        {ui.actionMaximizeVertically, &ObjectOperations::maximizeVertically},
+        {ui.actionMaximizeBoth, &ObjectOperations::maximizeBoth},
+        {ui.actionMaximizeBothKeepAspect, &ObjectOperations::maximizeBothKeepAspect},
+        {ui.actionOptimize, &ObjectOperations::optimize},
+    };
+    ObjectOperations* objects = m_objects.get();
+    for (const Operation& o : operations)
+        connect(o.action, &QAction::triggered, this, [objects, operation = o.operation] { (objects->*operation)(); });
+    AnimationEditorFiles* files = m_files.get();
+    connect(ui.actionOpen, &QAction::triggered, files, &AnimationEditorFiles::fileOpen);
+    connect(ui.actionImport, &QAction::triggered, files, &AnimationEditorFiles::fileImport);
+    connect(ui.actionPrint, &QAction::triggered, files, &AnimationEditorFiles::filePrint);
+    connect(ui.actionClearFrame, &QAction::triggered, files, &AnimationEditorFiles::clearFrame);
+    AnimationEditorLayers* layers = m_layers.get();
+    connect(ui.actionNewLayer, &QAction::triggered, layers, &AnimationEditorLayers::layerNew);
+    connect(ui.actionLayerVisible, &QAction::triggered, layers, &AnimationEditorLayers::layerVisibleToggled);
+    connect(ui.actionLayerLocked, &QAction::triggered, layers, &AnimationEditorLayers::layerLockedToggled);
+    connect(ui.actionSave, &QAction::triggered, files, [files] { files->fileSave(); });
+    connect(ui.actionSaveAs, &QAction::triggered, files, [files] { files->fileSaveAs(); });
 
     AnimationEditorFrameList* frames = ui.frameList;
     connect(ui.actionInsertFrame, &QAction::triggered, frames, &AnimationEditorFrameList::insertNewFrame);
@@ -675,11 +685,7 @@ KX::Frame* AnimationEditor::currentFrame() const
 
 KX::Layer* AnimationEditor::currentLayer() const
 {
-    const QModelIndex index = ui.layerList->currentIndex();
-    if (!index.isValid() || !showModel())
-        return nullptr;
-    KX::ShowFileItem* item = showModel()->itemFromIndexOrNull(index.sibling(index.row(), 0));
-    return item && uint32_t(item->typeId()) == KX::TypeId::Layer ? static_cast<KX::Layer*>(item) : nullptr;
+    return m_layers->currentLayer();
 }
 
 void AnimationEditor::setStatusText(const QString& text)
@@ -987,24 +993,28 @@ void AnimationEditor::updatePreviousFrameOverlay(int skip)
 
 void AnimationEditor::updateStatusLine()
 {
-    // The blanked moves follow every change of the frame's paths.
-    if (m_blankingItem && m_blankingItem->isVisible())
-        m_blankingItem->update();
     // Live edits change every object under change on each mouse move; the totals are counted
     // once when the event loop is idle again rather than once per object.
-    if (m_changeOpen) {
+    if (m_selection->selectionChangeOpen()) {
+        if (m_blankingItem && m_blankingItem->isVisible())
+            m_blankingItem->update();
         if (!m_statusLinePending) {
             m_statusLinePending = true;
             QTimer::singleShot(0, this, [this] {
                 m_statusLinePending = false;
-                const bool open = m_changeOpen;
-                m_changeOpen = false;
-                updateStatusLine();
-                m_changeOpen = open;
+                refreshStatusLine();
             });
         }
         return;
     }
+    refreshStatusLine();
+}
+
+void AnimationEditor::refreshStatusLine()
+{
+    // The blanked moves follow every change of the frame's paths.
+    if (m_blankingItem && m_blankingItem->isVisible())
+        m_blankingItem->update();
     KX::Frame* frame = currentFrame();
     if (!frame) {
         m_objectCountLabel->setText(tr("No Objects"));

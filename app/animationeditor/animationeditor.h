@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/animationeditor/animationeditorfiles.h"
 #include "app/animationeditor/editorwindowform.h"
+#include "app/animationeditor/objectoperations.h"
+#include "app/animationeditor/selectionsession.h"
 #include "app/animationeditor/tools/gradienttoolhost.h"
 #include "app/animationeditor/tools/selectionframe.h"
 #include "app/animationeditor/tools/selecttoolhost.h"
@@ -53,6 +56,7 @@ class WarpFunction;
 namespace AnimationEditor {
 
 class AnimationEditorItemView;
+class AnimationEditorLayers;
 class AnimationEditorServices;
 class BlankingItem;
 class ColorPanel;
@@ -61,9 +65,9 @@ class PathObject;
 using TextOptions = KX::TextOptions;
 
 // The window in which the user draws the frames of the show's animations. It is also the editing
-// context that the scene, the view, the item view and the tools ask (EditorHost). Drawing tools,
-// palettes, gradients, layers, object commands, the file commands and the background image
-// commands are declared and wired here; those not built yet keep their actions disabled.
+// context that the scene, the view, the item view and the tools ask (EditorHost). It owns the
+// selection session, the object operations, the layers and the file commands and wires its
+// actions to them; drawing tools, palettes, gradients and the background image are its own.
 class AnimationEditor : public QMainWindow,
                         public ::AnimationEditorWindow,
                         public EditorHost,
@@ -144,7 +148,7 @@ class AnimationEditor : public QMainWindow,
 
     // --- Rotate and copy tools (TransformToolHost) ---
     QWidget* dialogParent() override { return this; }
-    const std::vector<KX::ShowFileItem*>& selectionSnapshots() const override { return m_changeSnapshots; }
+    const std::vector<KX::ShowFileItem*>& selectionSnapshots() const override { return m_selection->changeSnapshots(); }
     void commitCopies(std::vector<KX::ShowFileItem*>& copies, const QString& text) override;
     int& rotatedCopiesNumber() override { return rotatedCopiesCount; }
     int& tiledCopiesNumberX() override { return tilesX; }
@@ -194,13 +198,10 @@ class AnimationEditor : public QMainWindow,
     bool hasSelection() const override;
     void beginSelectionChange(bool splitAtArea) override;
     void transformSelection(const KX::Matrix4& m) override;
-    void warpSelectionInView(const KX::WarpFunction& w);
     void warpSelection(const KX::Matrix4& toTool, const KX::WarpFunction& w, const KX::Matrix4& fromTool) override;
-    void applyColorOperationToSelection(KX::ColorOperation& op);
-    void shiftSelectionColors(double amount);
     void moveSelectedObjects(const KX::Vector& offset) override;
     void applyColorToSelection(const QColor& colour) override;
-    bool selectionChangeRefused() const override { return m_changeRefused; }
+    bool selectionChangeRefused() const override { return m_selection->selectionChangeRefused(); }
     void commitSelectionChange(const QString& text) override;
     void revertSelectionChange() override;
     void discardSelectionSnapshot() override;
@@ -209,13 +210,10 @@ class AnimationEditor : public QMainWindow,
     void updateSelectionFrame() override;
     void setSelectionArea(const QRectF& rect, bool inverted) override;
     void selectArea(bool inverted) override;
-    bool hasSelectionArea() const { return m_selectionAreaRect.width() > 0 && m_selectionAreaRect.height() > 0; }
-    QRectF selectionArea() const { return m_selectionAreaRect; }
-    bool areaSelectionInverted() const override { return m_selectionAreaInverted; }
-    QItemSelection allObjectsSelection() const;
-    const std::vector<KX::ShowFileItem*>& changeObjects() const override { return m_changeObjects; }
-    const std::vector<KX::ShowFileItem*>& changeSnapshots() const override { return m_changeSnapshots; }
-    bool selectionChangeOpen() const;
+    QRectF selectionArea() const override { return m_selection->selectionArea(); }
+    bool areaSelectionInverted() const override { return m_selection->areaSelectionInverted(); }
+    const std::vector<KX::ShowFileItem*>& changeObjects() const override { return m_selection->changeObjects(); }
+    const std::vector<KX::ShowFileItem*>& changeSnapshots() const override { return m_selection->changeSnapshots(); }
 
     // --- Joining path ends ---
     bool isNearInView(const KX::BoundingBox& box, const KX::Vector& point) const;
@@ -224,14 +222,10 @@ class AnimationEditor : public QMainWindow,
 
     // The pasted objects (taken over) float under the pointer until a click places them.
     void startFloatingSelection(const std::vector<KX::ShowFileItem*>& objects);
-    void mirrorSelection(bool horizontal, bool vertical);
-    void booleanOperation(int kind);
 
     // --- Files, palettes and gradients ---
     // The animation whose "Frames" folder the frame list shows; null when none.
     KX::Sequence* shownAnimation() const;
-    // The file the shown animation was opened from or last saved to; empty when it has none.
-    QString animationFileName() const;
     std::unique_ptr<KX::ColorPalette> defaultPalette();
     std::unique_ptr<KX::GradientCollection> defaultGradients();
     void setPalette(const KX::ColorPalette& source);
@@ -239,6 +233,10 @@ class AnimationEditor : public QMainWindow,
     // Where the default palette and gradient collection files are looked for.
     static QString defaultsFolder();
 
+    AnimationEditorFiles& files() { return *m_files; }
+    AnimationEditorLayers& layers() { return *m_layers; }
+    ObjectOperations& objectOperations() { return *m_objects; }
+    SelectionSession& selection() { return *m_selection; }
     Ui_EditorWindow& form() { return ui; }
     UserPrompt& prompt() const;
     // The preview target box lists the projection busses of the show holding the animation.
@@ -308,60 +306,19 @@ class AnimationEditor : public QMainWindow,
     void paletteColorSelected(QModelIndex index);
     void updateGradientIcons();
 
-    // --- Declared for the commands still to come; their actions are disabled ---
+    // --- Edit, animation, palette and gradient commands; Export, Trace Bitmap and Boolean
+    // Division do nothing, their actions stay disabled ---
     void editCut();
     void editCopy();
     void editPaste();
     void editDelete();
     void editSelectAll();
-    void deleteSelectedLayers();
     void layerDisabledMessage() override;
-    void fileOpen();
-    bool fileSave() { return fileSave(false); }
-    bool fileSave(bool ask);
-    bool fileSaveAs() { return fileSave(true); }
-    void fileImport();
     void sequenceSettings();
-    void clearFrame();
-    void print(QPrinter* printer);
     void fileExport() {}
-    void filePrint();
-    void layerNew();
-    void layerChanged();
-    void layerClicked(const QModelIndex& index);
-    void layerVisibleToggled();
-    void layerLockedToggled();
-    void removeAccents();
-    void removeGradients();
-    void flatten();
     void pathExplorer();
-    void optimize();
     void traceBitmap() {}
-    void wrapAroundSphere();
-    void wrapAroundCylinder();
-    void wrapAroundCone();
-    void booleanUnion();
-    void booleanDifference();
-    void booleanIntersection();
-    void booleanExclusion();
     void booleanDivision() {}
-    void groupSelectedItems();
-    void ungroupSelectedItems();
-    void mirrorHorizontally();
-    void mirrorVertically();
-    void mirrorBoth();
-    void centerHorizontally();
-    void centerVertically();
-    void centerBoth();
-    void centerSelection(bool vertically, bool horizontally);
-    void maximizeSelection(bool vertically, bool horizontally, bool keepAspect);
-    void maximizeHorizontally();
-    void maximizeVertically();
-    void maximizeBoth();
-    void maximizeBothKeepAspect();
-    void changeColors();
-    void shiftColors();
-    void invertColors();
     void createRaster();
     void paletteLoad();
     void paletteSaveAs();
@@ -402,16 +359,6 @@ class AnimationEditor : public QMainWindow,
     QAbstractItemView* targetList(EditTarget target) const;
     void switchToSelectTool(bool always);
     bool areaToolActive() const;
-    // Common start of the object operations: true when there is something under change.
-    bool beginObjectOperation();
-    std::unique_ptr<KX::Path> areaPath(const QRectF& rect) const;
-    bool insideDrawingArea(const KX::LaserObject& object) const;
-    void dropSnapshots();
-    // The objects under change back to their snapshots, the change left open.
-    void restoreSelectionFromSnapshots();
-    // Puts the edited copies (one per object under change, null where an object is not edited)
-    // into the objects, unless one of them is degenerate: then every object keeps its snapshot.
-    void applyEditedCopies(std::vector<std::unique_ptr<KX::LaserObject>>& copies);
     void wireColorControls();
     // Raster and recolouring need a background image.
     void updateBackgroundActions();
@@ -423,16 +370,17 @@ class AnimationEditor : public QMainWindow,
     void applyAccentIntensity(double intensity, bool commit);
     // The palette's first colour equal to `argb` in all four channels; invalid when none.
     QModelIndex paletteIndexOf(uint32_t argb) const;
-    // Asks for an animation title that no other child of the collection carries; empty when
-    // the dialog is cancelled or emptied.
-    QString askAnimationTitle(KX::ShowFileItem* collection, QString proposal, const QString& caption,
-                              const QString& label, const QString& takenText);
-    // Appends the animation (taken over) to the collection as one step and shows it.
-    KX::ShowFileItem* addAnimation(KX::ShowFileItem* collection, KX::ShowFileItem* animation, const QString& text);
+    class FilesLink;
+    void buildFiles();
+    class ObjectsLink;
+    void buildObjectOperations();
+    class SessionLink;
+    void buildSelectionSession();
+    // The object count and length in the status line.
+    void refreshStatusLine();
     void wireFileActions();
     // The file, palette and gradient commands follow whether an animation is shown.
     void updateFileActions();
-    void forgetRemovedAnimationFiles(const QModelIndex& parent, int first, int last);
     KX::ShowFileItem* shownPalette() const override;
     KX::ShowFileItem* shownGradients() const;
     void replaceListRoot(KX::ShowFileItem* root, KX::ShowFileItem* replacement, const QString& text);
@@ -442,14 +390,6 @@ class AnimationEditor : public QMainWindow,
     bool saveListRoot(KX::ShowFileItem* item, uint32_t type, QString fileName, bool ask, const QString& title,
                       const QString& emptyText);
     void loadListRoot(KX::ShowFileItem* root, uint32_t type, const QString& name, const QString& text);
-    // The import dialog started on the remembered folder and format; empty when cancelled or
-    // when the file chosen is not there (told under `errorTitle`).
-    QString askImportPath(const QString& key, const QStringList& filters, const QString& caption,
-                          const QString& errorTitle);
-    // The item's name when no other animation carries it, else one the user chose; empty when
-    // the question was cancelled.
-    QString freeAnimationTitle(KX::ShowFileItem* collection, const KX::ShowFileItem& item, const QString& label,
-                               const QString& takenText);
 
     Ui_EditorWindow ui;
     AnimationEditorServices& m_services;
@@ -496,25 +436,15 @@ class AnimationEditor : public QMainWindow,
     QString m_backgroundImagePath;
     bool m_autoAdvance = false, m_promptUser = true;
     bool m_selectionFrameSuppressed = false;
-    QRectF m_selectionAreaRect;
-    bool m_selectionAreaInverted = false;
-    QGraphicsPathItem* m_selectionAreaItem = nullptr;
     // Owned; built hidden with the scene and shown around the selection while the select tool
     // is current.
     SelectionTransformItem* m_selectionFrame = nullptr;
-    std::vector<KX::ShowFileItem*> m_changeObjects, m_changeSnapshots;
-    std::vector<KX::ShowFileItem*> m_splitSources, m_splitSourceSnapshots, m_splitParts;
-    bool m_changeOpen = false;
-    bool m_changeRefused = false;
-    // Set while Delete Area and Cut Area commit: the objects they emptied leave the frame.
-    bool m_dropEmptiedObjects = false;
     bool m_statusLinePending = false;
     int m_rasterRows = 10, m_rasterColumns = 10;
     bool m_rasterUniDirectional = false;
     QComboBox* m_previewProjectorCombo = nullptr;
-    // The layer table, palette and gradient lists and the preview target box see the show
-    // through these, so changes elsewhere in the tree do not reach them.
-    FilterProxyModel* m_layerProxy = nullptr;
+    // The palette and gradient lists and the preview target box see the show through these, so
+    // changes elsewhere in the tree do not reach them.
     FilterProxyModel* m_paletteProxy = nullptr;
     FilterProxyModel* m_gradientProxy = nullptr;
     FilterProxyModel* m_previewTargetProxy = nullptr;
@@ -529,10 +459,6 @@ class AnimationEditor : public QMainWindow,
     // The chosen tool's id, also when no tool object is built for it.
     int m_currentToolId = 0;
     QGraphicsRectItem* m_mouseGrabItem = nullptr;
-    QString m_lastSaveFile;
-    // The file of each animation opened from or saved to one; Save without a dialog writes only
-    // there, so that it never puts one animation into another's file.
-    std::map<const KX::ShowFileItem*, QString> m_animationFiles;
     bool m_gridRestoring = false;
     std::vector<std::unique_ptr<KX::PaletteColor>> m_colorHistory;
     // Set while the colour controls update each other, so that an echo is never a second edit.
@@ -540,6 +466,16 @@ class AnimationEditor : public QMainWindow,
     QAction* m_colorHistoryAction = nullptr;
     QPersistentModelIndex m_paletteCurrentByPress;
     QMetaObject::Connection m_gradientClickConnection, m_gradientCurrentConnection;
+    // The window as the file commands see it: a FilesLink.
+    std::unique_ptr<AnimationEditorFiles::Host> m_filesLink;
+    std::unique_ptr<AnimationEditorFiles> m_files;
+    std::unique_ptr<AnimationEditorLayers> m_layers;
+    // The window as the object operations see it: an ObjectsLink.
+    std::unique_ptr<ObjectOperations::Host> m_objectsLink;
+    std::unique_ptr<ObjectOperations> m_objects;
+    // The window as the selection session sees it: a SessionLink.
+    std::unique_ptr<SelectionSession::Host> m_sessionLink;
+    std::unique_ptr<SelectionSession> m_selection;
 };
 
 } // namespace AnimationEditor

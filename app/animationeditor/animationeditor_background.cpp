@@ -149,12 +149,12 @@ void AnimationEditor::recolorFromBackground()
     if (!ui.editorView->hasImage())
         return;
     beginSelectionChange(false);
-    if (m_changeObjects.empty()) {
+    if (m_selection->changeObjects().empty()) {
         discardSelectionSnapshot();
         return;
     }
     const BackgroundColorWarp warp(ui.editorView->image(), ui.editorView->sceneRect());
-    for (KX::ShowFileItem* item : m_changeObjects) {
+    for (KX::ShowFileItem* item : m_selection->changeObjects()) {
         if (uint32_t(item->typeId()) != KX::TypeId::VectorObject)
             continue;
         auto* object = static_cast<KX::VectorObject*>(item);

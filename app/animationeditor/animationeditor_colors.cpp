@@ -170,7 +170,7 @@ void AnimationEditor::applyCurrentColorToSelection()
     if (!hasSelection() || !selectToolCurrent())
         return;
     beginSelectionChange(false);
-    if (m_changeObjects.empty()) {
+    if (m_selection->changeObjects().empty()) {
         revertSelectionChange();
         return;
     }
@@ -183,9 +183,9 @@ void AnimationEditor::applyCurrentColorToSelection()
 
 void AnimationEditor::applyColorToSelection(uint32_t colour)
 {
-    const bool area = hasSelectionArea();
-    const AreaRect rect{m_selectionAreaRect.x(), m_selectionAreaRect.y(), m_selectionAreaRect.width(),
-                        m_selectionAreaRect.height()};
+    const bool area = m_selection->hasSelectionArea();
+    const AreaRect rect{m_selection->selectionArea().x(), m_selection->selectionArea().y(), m_selection->selectionArea().width(),
+                        m_selection->selectionArea().height()};
     std::unique_ptr<KX::VectorObject> mask;
     if (area && m_applyToPaths) {
         KX::BoundingBox box = areaBoxInView(rect);
@@ -194,11 +194,11 @@ void AnimationEditor::applyColorToSelection(uint32_t colour)
         mask = std::make_unique<KX::VectorObject>();
         mask->setColor(colour);
         mask->appendPath(KX::Path::fromBox(box, 0xff000000u));
-        mask->setInverted(m_selectionAreaInverted);
+        mask->setInverted(m_selection->areaSelectionInverted());
     }
     const KX::BoundingBox frameBox = area ? areaBoxInFrame(rect, m_inverseViewMatrix) : KX::BoundingBox();
-    const bool inside = area ? !m_selectionAreaInverted : true;
-    for (KX::ShowFileItem* item : m_changeObjects) {
+    const bool inside = area ? !m_selection->areaSelectionInverted() : true;
+    for (KX::ShowFileItem* item : m_selection->changeObjects()) {
         if (!isOfType(item, KX::TypeId::VectorObject))
             continue;
         auto* object = static_cast<KX::VectorObject*>(item);
@@ -253,7 +253,7 @@ void AnimationEditor::colorTriangleChange(QColor colour)
     if (selectToolCurrent()) {
         // Each step of a drag starts again from the snapshots: translucent colours would
         // otherwise pile up over the drag.
-        restoreSelectionFromSnapshots();
+        m_selection->restoreSelectionFromSnapshots();
         applyColorToSelection(argb);
     }
 }
@@ -263,7 +263,7 @@ void AnimationEditor::colorTriangleChangeEnd(QColor colour)
     if (m_updatingColors)
         return;
     colorTriangleChange(colour);
-    if (selectToolCurrent() && !m_changeObjects.empty())
+    if (selectToolCurrent() && !m_selection->changeObjects().empty())
         commitSelectionChange(tr("Apply color to selection"));
 }
 
@@ -320,10 +320,10 @@ void AnimationEditor::applyAccentIntensity(double intensity, bool commit)
     m_accentIntensity = intensity;
     if (!hasSelection())
         return;
-    if (m_changeObjects.empty() && selectToolCurrent())
+    if (m_selection->changeObjects().empty() && selectToolCurrent())
         beginSelectionChange(false);
     setSelectionAccentIntensity(intensity);
-    if (commit && selectToolCurrent() && !m_changeObjects.empty())
+    if (commit && selectToolCurrent() && !m_selection->changeObjects().empty())
         commitSelectionChange(tr("Set accent intensity of selection"));
 }
 
@@ -331,20 +331,20 @@ void AnimationEditor::accentSliderReleased()
 {
     if (m_updatingColors || !m_currentTool)
         return;
-    if (selectToolCurrent() && !m_changeObjects.empty())
+    if (selectToolCurrent() && !m_selection->changeObjects().empty())
         commitSelectionChange(tr("Set accent intensity of selection"));
 }
 
 void AnimationEditor::setSelectionAccentIntensity(double intensity)
 {
-    const bool area = hasSelectionArea();
+    const bool area = m_selection->hasSelectionArea();
     const KX::BoundingBox box =
-        area ? areaBoxInFrame(AreaRect{m_selectionAreaRect.x(), m_selectionAreaRect.y(), m_selectionAreaRect.width(),
-                                       m_selectionAreaRect.height()},
+        area ? areaBoxInFrame(AreaRect{m_selection->selectionArea().x(), m_selection->selectionArea().y(), m_selection->selectionArea().width(),
+                                       m_selection->selectionArea().height()},
                               m_inverseViewMatrix)
              : KX::BoundingBox();
-    const bool inside = area ? !m_selectionAreaInverted : true;
-    for (KX::ShowFileItem* item : m_changeObjects) {
+    const bool inside = area ? !m_selection->areaSelectionInverted() : true;
+    for (KX::ShowFileItem* item : m_selection->changeObjects()) {
         if (isOfType(item, KX::TypeId::VectorObject))
             static_cast<KX::VectorObject*>(item)->setAccentInBox(box, inside, float(intensity));
     }
@@ -391,8 +391,8 @@ QItemSelectionModel* AnimationEditor::gradientSelection() const
 void AnimationEditor::applyGradientFillToSelection(const KX::GradientFill& fill, const KX::BoundingBox& accentBox,
                                                    bool inside)
 {
-    restoreSelectionFromSnapshots();
-    for (KX::ShowFileItem* item : m_changeObjects) {
+    m_selection->restoreSelectionFromSnapshots();
+    for (KX::ShowFileItem* item : m_selection->changeObjects()) {
         if (!isOfType(item, KX::TypeId::VectorObject))
             continue;
         auto* object = static_cast<KX::VectorObject*>(item);

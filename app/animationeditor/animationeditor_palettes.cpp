@@ -198,7 +198,7 @@ void AnimationEditor::paletteImport()
     if (!palette)
         return;
     const QString key = QStringLiteral("AnimationEditor/PaletteImportExportDir");
-    const QString path = askImportPath(key, paletteImportFilters(), tr("Import Palette"), tr("Import Palette Error"));
+    const QString path = m_files->askImportPath(key, paletteImportFilters(), tr("Import Palette"), tr("Import Palette Error"));
     if (path.isEmpty())
         return;
     std::unique_ptr<KX::ShowFileItem> imported;

@@ -4,6 +4,7 @@
 #include "app/animationeditor/animationeditor.h"
 
 #include "app/animationeditor/animationeditorframelist.h"
+#include "app/animationeditor/animationeditorlayers.h"
 #include "app/animationeditor/tools/pasteplacementtool.h"
 #include "app/animationeditor/view/animationeditoritemview.h"
 #include "app/animationeditor/view/animationeditorscene.h"
@@ -114,7 +115,7 @@ QAbstractItemView* AnimationEditor::targetList(EditTarget target) const
 bool AnimationEditor::areaToolActive() const
 {
     // The area stays set only while the area-select tool made it, so a set area counts too.
-    return (m_currentTool && m_currentTool->type() == 14) || hasSelectionArea();
+    return (m_currentTool && m_currentTool->type() == 14) || m_selection->hasSelectionArea();
 }
 
 void AnimationEditor::switchToSelectTool(bool always)
@@ -131,7 +132,7 @@ void AnimationEditor::editDelete()
 {
     const EditTarget target = editTarget();
     if (target == EditTarget::Layers) {
-        deleteSelectedLayers();
+        m_layers->deleteSelectedLayers();
         return;
     }
     if (QAbstractItemView* list = targetList(target)) {
@@ -157,10 +158,8 @@ void AnimationEditor::editDelete()
     switchToSelectTool(false);
     if (area) {
         beginSelectionChange(true);
-        emptyVectorObjects(m_changeObjects);
-        m_dropEmptiedObjects = true;
-        commitSelectionChange(tr("Delete Area"));
-        m_dropEmptiedObjects = false;
+        emptyVectorObjects(m_selection->changeObjects());
+        m_selection->commitDroppingEmptied(tr("Delete Area"));
         return;
     }
     model->removeSelected(0, m_itemView->selectionModel());
@@ -180,11 +179,9 @@ void AnimationEditor::editCut()
     }
     switchToSelectTool(false);
     beginSelectionChange(true);
-    QApplication::clipboard()->setMimeData(ShowFileModel::createMimeData(m_changeObjects));
-    emptyVectorObjects(m_changeObjects);
-    m_dropEmptiedObjects = true;
-    commitSelectionChange(tr("Cut Area"));
-    m_dropEmptiedObjects = false;
+    QApplication::clipboard()->setMimeData(ShowFileModel::createMimeData(m_selection->changeObjects()));
+    emptyVectorObjects(m_selection->changeObjects());
+    m_selection->commitDroppingEmptied(tr("Cut Area"));
 }
 
 void AnimationEditor::editCopy()
@@ -202,7 +199,7 @@ void AnimationEditor::editCopy()
     switchToSelectTool(false);
     if (area) {
         beginSelectionChange(true);
-        QApplication::clipboard()->setMimeData(ShowFileModel::createMimeData(m_changeObjects));
+        QApplication::clipboard()->setMimeData(ShowFileModel::createMimeData(m_selection->changeObjects()));
         revertSelectionChange();
         return;
     }
@@ -270,37 +267,6 @@ void AnimationEditor::startFloatingSelection(const std::vector<KX::ShowFileItem*
     static_cast<ToolFloatingSelection*>(m_currentTool)->setItems(objects);
 }
 
-void AnimationEditor::deleteSelectedLayers()
-{
-    ShowFileModel* model = showModel();
-    QUndoStack* stack = model ? model->undoStack(0) : nullptr;
-    const QModelIndex root = toSource(ui.layerList, ui.layerList->rootIndex());
-    KX::ShowFileItem* folder = model && root.isValid() ? model->itemFromIndexOrNull(root) : nullptr;
-    if (!folder || !stack)
-        return;
-    std::vector<KX::ShowFileItem*> layers;
-    for (const QModelIndex& index : sourceSelection(ui.layerList)) {
-        KX::ShowFileItem* item = model->itemFromIndexOrNull(index);
-        if (item && item->parent() == folder && uint32_t(item->typeId()) == KX::TypeId::Layer)
-            layers.push_back(item);
-    }
-    if (layers.empty())
-        return;
-    stack->beginMacro(tr("Delete selected Layers"));
-    for (KX::ShowFileItem* layer : layers) {
-        const std::vector<KX::ShowFileItem*> dependents(layer->dependents().begin(), layer->dependents().end());
-        for (KX::ShowFileItem* dependent : dependents) {
-            // Snapshots and clipboard copies link to layers too; only tree objects are removed.
-            if (!dependent->parent() || !layer->dependents().count(dependent) ||
-                dependent->root() != folder->root())
-                continue;
-            model->removeRows(int(dependent->index()), 1, model->indexOfItem(dependent->parent()));
-        }
-        model->removeRows(int(layer->index()), 1, root);
-    }
-    stack->endMacro();
-}
-
 void AnimationEditor::editSelectAll()
 {
     if (QAbstractItemView* list = targetList(editTarget())) {
@@ -314,7 +280,7 @@ void AnimationEditor::editSelectAll()
     }
     switchToSelectTool(true);
     if (m_itemView->selectionModel())
-        m_itemView->selectionModel()->select(allObjectsSelection(), QItemSelectionModel::Select);
+        m_itemView->selectionModel()->select(m_selection->allObjectsSelection(), QItemSelectionModel::Select);
 }
 
 void AnimationEditor::editInvertSelection()
@@ -331,11 +297,11 @@ void AnimationEditor::editInvertSelection()
     const bool area = areaToolActive();
     switchToSelectTool(false);
     if (area) {
-        selectArea(!m_selectionAreaInverted);
+        selectArea(!m_selection->areaSelectionInverted());
         return;
     }
     if (m_itemView->selectionModel())
-        m_itemView->selectionModel()->select(allObjectsSelection(), QItemSelectionModel::Toggle);
+        m_itemView->selectionModel()->select(m_selection->allObjectsSelection(), QItemSelectionModel::Toggle);
 }
 
 } // namespace AnimationEditor

@@ -1,22 +1,16 @@
-// Operations on the selected objects as a whole: mirror, centre, maximise, flatten, wraps,
-// colours, accents, group and ungroup, and the boolean operations; and the drawing order of
-// whole frames. Each is one undo step.
+#include "app/animationeditor/objectoperations.h"
 
-#include "app/animationeditor/animationeditor.h"
-
-#include "app/animationeditor/animationeditorframelist.h"
 #include "app/animationeditor/dialogs/changecolorsdialog.h"
 #include "app/animationeditor/dialogs/selectionchangehost.h"
 #include "app/animationeditor/dialogs/shiftcolorsdialog.h"
-#include "app/animationeditor/view/animationeditoritemview.h"
-#include "app/animationeditor/view/animationeditorscene.h"
-#include "app/animationeditor/view/tool.h"
 #include "app/showtree/showfilemodel.h"
 #include "engine/effects/kinds/invertcoloroperation.h"
 #include "engine/geometry/frames/drawingorder.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/path.h"
 #include "engine/geometry/frames/vectorobject.h"
+#include "engine/geometry/kernel/boundingbox.h"
+#include "engine/geometry/kernel/matrix4.h"
 #include "engine/geometry/kernel/conewarp.h"
 #include "engine/geometry/kernel/cylinderwarp.h"
 #include "engine/geometry/kernel/spherewarp.h"
@@ -53,190 +47,121 @@ void assignKeepingLayer(KX::VectorObject* object, const KX::VectorObject& result
     object->setLayer(layer);
 }
 
-// The editor's open selection change as the colour dialogs see it.
-class DialogHost final : public SelectionChangeHost
-{
-  public:
-    explicit DialogHost(AnimationEditor& editor) : m_editor(editor) {}
-    void shiftSelectionColors(double amount) override { m_editor.shiftSelectionColors(amount); }
-    void applyColorOperationToSelection(KX::ColorOperation& operation) override
-    {
-        m_editor.applyColorOperationToSelection(operation);
-    }
-    void commitSelectionChange(const QString& text) override { m_editor.commitSelectionChange(text); }
-    void revertSelectionChange() override { m_editor.revertSelectionChange(); }
-
-  private:
-    AnimationEditor& m_editor;
-};
+} // namespace
 
 // Runs a colour dialog over the change the caller began; a dialog closed without OK or Cancel
 // (its window destroyed) still leaves nothing outside undo.
-template <class Dialog> void runColorDialog(AnimationEditor& editor)
+template <class Dialog> void ObjectOperations::runColorDialog()
 {
-    DialogHost host(editor);
-    Dialog dialog(host, &editor);
+    Dialog dialog(m_host, m_host.dialogParent());
     dialog.exec();
-    if (editor.selectionChangeOpen())
-        editor.revertSelectionChange();
+    if (m_host.selectionChangeOpen())
+        m_host.revertSelectionChange();
 }
 
-} // namespace
-
-bool AnimationEditor::beginObjectOperation()
+bool ObjectOperations::beginObjectOperation()
 {
-    if (m_currentTool)
-        m_currentTool->reset();
-    beginSelectionChange(true);
-    if (m_changeObjects.empty()) {
+    m_host.resetTool();
+    m_host.beginSelectionChange(true);
+    if (m_host.changeObjects().empty()) {
         // Close what the begin opened: cut sources of an area go back whole.
-        revertSelectionChange();
+        m_host.revertSelectionChange();
         return false;
     }
     return true;
 }
 
-void AnimationEditor::mirrorSelection(bool horizontal, bool vertical)
+void ObjectOperations::mirrorSelection(bool horizontal, bool vertical)
 {
     if (!beginObjectOperation())
         return;
-    const KX::BoundingBox b = selectionBoundingRect();
+    const KX::BoundingBox b = m_host.selectionBoundingRect();
     const KX::Vector c((b.min.x + b.max.x) / 2, (b.min.y + b.max.y) / 2, 0);
     const KX::Matrix4 m = KX::Matrix4::multiply(
         KX::Matrix4::multiply(KX::Matrix4::translation(c),
                               KX::Matrix4::scaling(KX::Vector(horizontal ? -1 : 1, vertical ? -1 : 1, 1))),
         KX::Matrix4::translation(KX::Vector(-c.x, -c.y, 0)));
-    transformSelection(m);
-    commitSelectionChange(horizontal && vertical ? tr("Mirror Selection in both axis")
+    m_host.transformSelection(m);
+    m_host.commitSelectionChange(horizontal && vertical ? tr("Mirror Selection in both axis")
                           : vertical             ? tr("Mirror Selection vertically")
                                                  : tr("Mirror Selection horizontally"));
 }
 
-void AnimationEditor::mirrorHorizontally()
-{
-    mirrorSelection(true, false);
-}
-
-void AnimationEditor::mirrorVertically()
-{
-    mirrorSelection(false, true);
-}
-
-void AnimationEditor::mirrorBoth()
-{
-    mirrorSelection(true, true);
-}
-
-void AnimationEditor::centerSelection(bool vertically, bool horizontally)
+void ObjectOperations::centerSelection(bool vertically, bool horizontally)
 {
     if (!beginObjectOperation())
         return;
-    const KX::BoundingBox b = selectionBoundingRect();
+    const KX::BoundingBox b = m_host.selectionBoundingRect();
     const double dx = horizontally ? -b.min.x - b.width() / 2 : 0;
     const double dy = vertically ? -b.min.y - b.height() / 2 : 0;
-    transformSelection(KX::Matrix4::translation(KX::Vector(dx, dy, 0)));
-    commitSelectionChange(tr("Center Selected Items"));
+    m_host.transformSelection(KX::Matrix4::translation(KX::Vector(dx, dy, 0)));
+    m_host.commitSelectionChange(tr("Center Selected Items"));
 }
 
-void AnimationEditor::centerHorizontally()
-{
-    centerSelection(false, true);
-}
-
-void AnimationEditor::centerVertically()
-{
-    centerSelection(true, false);
-}
-
-void AnimationEditor::centerBoth()
-{
-    centerSelection(true, true);
-}
-
-void AnimationEditor::maximizeSelection(bool vertically, bool horizontally, bool keepAspect)
+void ObjectOperations::maximizeSelection(bool vertically, bool horizontally, bool keepAspect)
 {
     if (!beginObjectOperation())
         return;
-    const KX::BoundingBox b = selectionBoundingRect();
+    const KX::BoundingBox b = m_host.selectionBoundingRect();
     const double w = b.width(), h = b.height();
     const KX::Matrix4 t = KX::Matrix4::translation(
         KX::Vector(horizontally ? -b.min.x - w / 2 : 0, vertically ? -b.min.y - h / 2 : 0, 0));
-    const QRectF area = m_itemView->scene()->sceneRect();
+    const QRectF area = m_host.drawingArea();
     double sx = horizontally && w != 0 ? area.width() / (w + 0.000001) : 1;
     double sy = vertically && h != 0 ? area.height() / (h + 0.000001) : 1;
     if (keepAspect)
         sx = sy = std::min(sx, sy);
-    transformSelection(KX::Matrix4::multiply(KX::Matrix4::scaling(KX::Vector(sx, sy, 1)), t));
-    commitSelectionChange(tr("Maximize Selected Items"));
+    m_host.transformSelection(KX::Matrix4::multiply(KX::Matrix4::scaling(KX::Vector(sx, sy, 1)), t));
+    m_host.commitSelectionChange(tr("Maximize Selected Items"));
 }
 
-void AnimationEditor::maximizeHorizontally()
-{
-    maximizeSelection(false, true, false);
-}
-
-void AnimationEditor::maximizeVertically()
-{
-    maximizeSelection(true, false, false);
-}
-
-void AnimationEditor::maximizeBoth()
-{
-    maximizeSelection(true, true, false);
-}
-
-void AnimationEditor::maximizeBothKeepAspect()
-{
-    maximizeSelection(true, true, true);
-}
-
-void AnimationEditor::flatten()
+void ObjectOperations::flatten()
 {
     if (!beginObjectOperation())
         return;
-    transformSelection(KX::Matrix4::multiply(KX::Matrix4::translation(KX::Vector(0, 0, m_drawingDepth)),
+    m_host.transformSelection(KX::Matrix4::multiply(KX::Matrix4::translation(KX::Vector(0, 0, m_host.drawingDepth())),
                                              KX::Matrix4::scaling(KX::Vector(1, 1, 0))));
-    commitSelectionChange(tr("Flatten selected Objects"));
+    m_host.commitSelectionChange(tr("Flatten selected Objects"));
 }
 
-void AnimationEditor::wrapAroundSphere()
+void ObjectOperations::wrapAroundSphere()
 {
     if (!beginObjectOperation())
         return;
-    warpSelectionInView(KX::SphereWarp());
-    commitSelectionChange(tr("Wrap around Sphere"));
+    m_host.warpSelectionInView(KX::SphereWarp());
+    m_host.commitSelectionChange(tr("Wrap around Sphere"));
 }
 
-void AnimationEditor::wrapAroundCylinder()
+void ObjectOperations::wrapAroundCylinder()
 {
     if (!beginObjectOperation())
         return;
-    warpSelectionInView(KX::CylinderWarp());
-    commitSelectionChange(tr("Wrap around Cylinder"));
+    m_host.warpSelectionInView(KX::CylinderWarp());
+    m_host.commitSelectionChange(tr("Wrap around Cylinder"));
 }
 
-void AnimationEditor::wrapAroundCone()
+void ObjectOperations::wrapAroundCone()
 {
     if (!beginObjectOperation())
         return;
-    warpSelectionInView(KX::ConeWarp());
-    commitSelectionChange(tr("Wrap around Cone"));
+    m_host.warpSelectionInView(KX::ConeWarp());
+    m_host.commitSelectionChange(tr("Wrap around Cone"));
 }
 
-void AnimationEditor::invertColors()
+void ObjectOperations::invertColors()
 {
     if (!beginObjectOperation())
         return;
     KX::InvertColorOperation invert;
-    applyColorOperationToSelection(invert);
-    commitSelectionChange(tr("Invert Colors of selection"));
+    m_host.applyColorOperationToSelection(invert);
+    m_host.commitSelectionChange(tr("Invert Colors of selection"));
 }
 
-void AnimationEditor::removeAccents()
+void ObjectOperations::removeAccents()
 {
     if (!beginObjectOperation())
         return;
-    for (KX::ShowFileItem* item : m_changeObjects) {
+    for (KX::ShowFileItem* item : m_host.changeObjects()) {
         if (KX::VectorObject* object = asVector(item)) {
             for (KX::Path* path : object->paths()) {
                 KX::PathNodeList nodes = path->nodes();
@@ -246,43 +171,41 @@ void AnimationEditor::removeAccents()
             }
         }
     }
-    commitSelectionChange(tr("Remove Accents"));
+    m_host.commitSelectionChange(tr("Remove Accents"));
 }
 
-void AnimationEditor::removeGradients()
+void ObjectOperations::removeGradients()
 {
     if (!beginObjectOperation())
         return;
-    for (KX::ShowFileItem* item : m_changeObjects) {
+    for (KX::ShowFileItem* item : m_host.changeObjects()) {
         if (KX::VectorObject* object = asVector(item)) {
             for (KX::Path* path : object->paths())
                 path->removeGradientFill();
         }
     }
     // Recorded under the same text as removing accents, as the menu has always done.
-    commitSelectionChange(tr("Remove Accents"));
+    m_host.commitSelectionChange(tr("Remove Accents"));
 }
 
-void AnimationEditor::groupSelectedItems()
+void ObjectOperations::groupSelectedItems()
 {
-    ShowFileModel* model = showModel();
-    KX::Frame* frame = currentFrame();
+    ShowFileModel* model = m_host.showModel();
+    KX::Frame* frame = m_host.currentFrame();
     QUndoStack* stack = model ? model->undoStack(0) : nullptr;
     if (!frame || !stack)
         return;
     // Grouping takes whole objects: a cut at an area would not be part of its undo step.
-    beginSelectionChange(false);
-    const long vectors = std::count_if(m_changeObjects.begin(), m_changeObjects.end(), isVector);
-    if (m_changeObjects.size() < 2 || vectors == 0) {
-        discardSelectionSnapshot();
+    m_host.beginSelectionChange(false);
+    const long vectors = std::count_if(m_host.changeObjects().begin(), m_host.changeObjects().end(), isVector);
+    if (m_host.changeObjects().size() < 2 || vectors == 0) {
+        m_host.discardSelectionSnapshot();
         return;
     }
-    if (m_currentTool)
-        m_currentTool->reset();
+    m_host.resetTool();
     stack->beginMacro(tr("group selected items"));
-    std::vector<KX::ShowFileItem*> objects = m_changeObjects, snapshots = m_changeSnapshots;
-    m_changeSnapshots.clear();
-    discardSelectionSnapshot();
+    std::vector<KX::ShowFileItem*> objects = m_host.changeObjects(), snapshots = m_host.takeChangeSnapshots();
+    m_host.discardSelectionSnapshot();
     KX::VectorObject* group = nullptr;
     KX::ShowFileItem* groupSnapshot = nullptr;
     for (size_t i = 0; i < objects.size(); ++i) {
@@ -305,18 +228,18 @@ void AnimationEditor::groupSelectedItems()
     model->modifyItem(groupSnapshot, group, false, QCoreApplication::translate("ShowFileModel", "Modify item"));
     stack->endMacro();
     const QModelIndex index = model->indexOfItem(group);
-    m_itemView->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+    m_host.objectSelection()->select(index, QItemSelectionModel::ClearAndSelect);
 }
 
-void AnimationEditor::ungroupSelectedItems()
+void ObjectOperations::ungroupSelectedItems()
 {
-    ShowFileModel* model = showModel();
-    KX::Frame* frame = currentFrame();
+    ShowFileModel* model = m_host.showModel();
+    KX::Frame* frame = m_host.currentFrame();
     QUndoStack* stack = model ? model->undoStack(0) : nullptr;
     if (!frame || !stack || !beginObjectOperation())
         return;
     std::vector<KX::VectorObject*> made;
-    for (KX::ShowFileItem* item : m_changeObjects) {
+    for (KX::ShowFileItem* item : m_host.changeObjects()) {
         KX::VectorObject* object = asVector(item);
         if (!object)
             continue;
@@ -334,43 +257,43 @@ void AnimationEditor::ungroupSelectedItems()
         }
     }
     if (made.empty()) {
-        revertSelectionChange();
-        setStatusText(tr("Nothing to ungroup: each selected object holds one path."));
+        m_host.revertSelectionChange();
+        m_host.setStatusText(tr("Nothing to ungroup: each selected object holds one path."));
         return;
     }
     stack->beginMacro(tr("ungroup selected items"));
-    commitSelectionChange(QString());
+    m_host.commitSelectionChange(QString());
     for (KX::VectorObject* piece : made)
         model->insertItem(frame, int(frame->childCount()), piece, QString());
     stack->endMacro();
 }
 
-void AnimationEditor::booleanOperation(int kind)
+void ObjectOperations::booleanOperation(int kind)
 {
     if (!beginObjectOperation())
         return;
     // Rewriting the objects' paths drops the view's selection; it goes back onto the objects
     // once the step is recorded, as after every other operation.
-    ShowFileModel* model = showModel();
+    ShowFileModel* model = m_host.showModel();
     QList<QPersistentModelIndex> selected;
     if (model)
-        for (KX::ShowFileItem* object : m_changeObjects)
+        for (KX::ShowFileItem* object : m_host.changeObjects())
             selected.append(QPersistentModelIndex(model->indexOfItem(object)));
     // Merging goes into the first vector object under change, never into another kind of object.
-    auto first = std::find_if(m_changeObjects.begin(), m_changeObjects.end(), isVector);
-    if (first == m_changeObjects.end()) {
-        revertSelectionChange();
+    auto first = std::find_if(m_host.changeObjects().begin(), m_host.changeObjects().end(), isVector);
+    if (first == m_host.changeObjects().end()) {
+        m_host.revertSelectionChange();
         return;
     }
-    const size_t firstVector = size_t(first - m_changeObjects.begin());
-    for (size_t i = 0; i < m_changeObjects.size(); ++i) {
-        KX::VectorObject* object = asVector(m_changeObjects[i]);
+    const size_t firstVector = size_t(first - m_host.changeObjects().begin());
+    for (size_t i = 0; i < m_host.changeObjects().size(); ++i) {
+        KX::VectorObject* object = asVector(m_host.changeObjects()[i]);
         if (!object)
             continue;
-        for (size_t j = 0; j < m_changeSnapshots.size(); ++j) {
-            if (j == i || !isVector(m_changeSnapshots[j]))
+        for (size_t j = 0; j < m_host.changeSnapshots().size(); ++j) {
+            if (j == i || !isVector(m_host.changeSnapshots()[j]))
                 continue;
-            std::unique_ptr<KX::VectorObject> mask(static_cast<KX::VectorObject*>(m_changeSnapshots[j]->clone()));
+            std::unique_ptr<KX::VectorObject> mask(static_cast<KX::VectorObject*>(m_host.changeSnapshots()[j]->clone()));
             mask->setLayer(nullptr);
             if (mask->masking() == KX::VectorObject::NoMask)
                 mask->setMasking(KX::VectorObject::NonZeroMask);
@@ -386,9 +309,9 @@ void AnimationEditor::booleanOperation(int kind)
                 assignKeepingLayer(object, KX::VectorObject());
         }
     }
-    auto* target = static_cast<KX::VectorObject*>(m_changeObjects[firstVector]);
-    for (size_t i = firstVector + 1; i < m_changeObjects.size(); ++i) {
-        KX::VectorObject* object = asVector(m_changeObjects[i]);
+    auto* target = static_cast<KX::VectorObject*>(m_host.changeObjects()[firstVector]);
+    for (size_t i = firstVector + 1; i < m_host.changeObjects().size(); ++i) {
+        KX::VectorObject* object = asVector(m_host.changeObjects()[i]);
         if (!object)
             continue;
         std::vector<KX::ShowFileItem*> taken;
@@ -402,8 +325,8 @@ void AnimationEditor::booleanOperation(int kind)
     std::unique_ptr<KX::VectorObject> joined = target->joinedPaths(1.0);
     if (joined)
         assignKeepingLayer(target, *joined);
-    commitSelectionChange(tr("Boolean Union"));
-    QItemSelectionModel* selection = m_itemView->selectionModel();
+    m_host.commitSelectionChange(tr("Boolean Union"));
+    QItemSelectionModel* selection = m_host.objectSelection();
     if (!selection || !model)
         return;
     QItemSelection kept;
@@ -411,63 +334,42 @@ void AnimationEditor::booleanOperation(int kind)
         if (index.isValid() && index.model() == selection->model())
             kept.select(index, index);
     selection->select(kept, QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    updateSelectionFrame();
+    m_host.updateSelectionFrame();
 }
 
-void AnimationEditor::booleanUnion()
-{
-    booleanOperation(0);
-}
-
-void AnimationEditor::booleanDifference()
-{
-    booleanOperation(1);
-}
-
-void AnimationEditor::booleanIntersection()
-{
-    booleanOperation(2);
-}
-
-void AnimationEditor::booleanExclusion()
-{
-    booleanOperation(3);
-}
-
-void AnimationEditor::changeColors()
+void ObjectOperations::changeColors()
 {
     if (beginObjectOperation())
-        runColorDialog<ChangeColorsDialog>(*this);
+        runColorDialog<ChangeColorsDialog>();
 }
 
-void AnimationEditor::shiftColors()
+void ObjectOperations::shiftColors()
 {
     if (beginObjectOperation())
-        runColorDialog<ShiftColorsDialog>(*this);
+        runColorDialog<ShiftColorsDialog>();
 }
 
-void AnimationEditor::optimize()
+void ObjectOperations::optimize()
 {
-    ShowFileModel* model = showModel();
+    ShowFileModel* model = m_host.showModel();
     if (!model)
         return;
     // A tool's work under way (floating pasted objects, accents being placed) ends first: the
     // optimiser rebuilds the frame in place, under the tool's pointers.
-    if (m_currentTool)
-        m_currentTool->reset();
+    m_host.resetTool();
     KX::OptimizeOptions options;
     options.keepOrder = false;
     options.allowReversal = true;
     // The status line tells what the command changed: the blanked moves before and after.
     const auto tell = [this](double before, double after) {
-        setStatusText(tr("Optimize: blanked moves %1 before, %2 after").arg(before, 0, 'f', 0).arg(after, 0, 'f', 0));
+        m_host.setStatusText(tr("Optimize: blanked moves %1 before, %2 after").arg(before, 0, 'f', 0).arg(after, 0, 'f', 0));
     };
-    if (editTarget() == EditTarget::Frames) {
-        QItemSelectionModel* selection = ui.frameList->selectionModel();
-        auto* proxy = qobject_cast<QAbstractProxyModel*>(ui.frameList->model());
+    QModelIndexList selected;
+    if (m_host.frameListTargeted(selected)) {
         std::vector<KX::ShowFileItem*> frames, copies;
         double before = 0, after = 0;
-        for (const QModelIndex& index : selection ? selection->selectedIndexes() : QModelIndexList()) {
+        for (const QModelIndex& index : selected) {
+            auto* proxy = qobject_cast<const QAbstractProxyModel*>(index.model());
             KX::ShowFileItem* item = model->itemFromIndexOrNull(proxy ? proxy->mapToSource(index) : index);
             if (!item || uint32_t(item->typeId()) != KX::TypeId::Frame)
                 continue;
@@ -483,7 +385,7 @@ void AnimationEditor::optimize()
         }
         return;
     }
-    if (KX::Frame* frame = currentFrame()) {
+    if (KX::Frame* frame = m_host.currentFrame()) {
         std::unique_ptr<KX::Frame> copy = KX::optimizeDrawingOrder(*frame, options);
         const double before = KX::blankedTravel(*frame), after = KX::blankedTravel(*copy);
         model->modifyItem(frame, copy.release(), true, tr("Optimize Frame"));

@@ -173,7 +173,7 @@ TEST(AnimationEditorColorsTest, GradientDragEqualsClickClickAsOneStepAndUndoRest
     for (ColorFixture* e : {&drag, &clicks}) {
         ASSERT_EQ(e->stack()->count(), 1);
         EXPECT_EQ(e->stack()->text(0), QStringLiteral("Apply Gradient"));
-        EXPECT_FALSE(e->w->selectionChangeOpen());
+        EXPECT_FALSE(e->w->selection().selectionChangeOpen());
         EXPECT_EQ(static_cast<AnimationEditor::ToolGradient*>(e->w->currentTool())->state(), 0);
     }
     EXPECT_EQ(state(drag.frame->child(0)), state(clicks.frame->child(0)));
@@ -220,7 +220,7 @@ TEST(AnimationEditorColorsTest, GradientEscapeAndAccentModeRestoreEveryObject)
         EXPECT_EQ(state(e.frame->child(0)), before0);
         EXPECT_EQ(state(e.frame->child(1)), before1);
         EXPECT_EQ(e.stack()->count(), 0);
-        EXPECT_FALSE(e.w->selectionChangeOpen());
+        EXPECT_FALSE(e.w->selection().selectionChangeOpen());
         EXPECT_LT(scene->items().size(), items) << "the preview left the scene";
     }
 }
@@ -498,7 +498,7 @@ TEST(AnimationEditorColorsTest, ShiftBackToZeroShowsTheSnapshotColours)
         atZero = state(e.frame->child(0));
         d->accept();
     });
-    e.w->shiftColors();
+    e.w->objectOperations().shiftColors();
     EXPECT_NE(atTwo, before);
     EXPECT_EQ(atZero, before);
     EXPECT_EQ(e.stack()->count(), 1);

@@ -5,6 +5,7 @@
 #include "tests/app/animationeditor/support/editorfixture.h"
 
 #include "app/animationeditor/animationeditorframelist.h"
+#include "app/animationeditor/animationeditorlayers.h"
 #include "app/animationeditor/dialogs/changecolorsdialog.h"
 #include "app/animationeditor/lists/framelistdelegate.h"
 #include "app/animationeditor/dialogs/shiftcolorsdialog.h"
@@ -139,28 +140,28 @@ TEST(AnimationEditorEditingTest, EveryCommandIsOneStepWithItsText)
         std::function<void(Window&)> run;
     };
     const Case cases[] = {
-        {"Mirror Selection horizontally", [](Window& w) { w.mirrorHorizontally(); }},
-        {"Mirror Selection vertically", [](Window& w) { w.mirrorVertically(); }},
-        {"Mirror Selection in both axis", [](Window& w) { w.mirrorBoth(); }},
-        {"Center Selected Items", [](Window& w) { w.centerBoth(); }},
-        {"Center Selected Items", [](Window& w) { w.centerVertically(); }},
-        {"Maximize Selected Items", [](Window& w) { w.maximizeBothKeepAspect(); }},
-        {"Maximize Selected Items", [](Window& w) { w.maximizeHorizontally(); }},
-        {"Flatten selected Objects", [](Window& w) { w.flatten(); }},
-        {"Wrap around Sphere", [](Window& w) { w.wrapAroundSphere(); }},
-        {"Wrap around Cylinder", [](Window& w) { w.wrapAroundCylinder(); }},
-        {"Wrap around Cone", [](Window& w) { w.wrapAroundCone(); }},
-        {"Invert Colors of selection", [](Window& w) { w.invertColors(); }},
-        {"Remove Accents", [](Window& w) { w.removeAccents(); }},
-        {"Remove Accents", [](Window& w) { w.removeGradients(); }},
-        {"Boolean Union", [](Window& w) { w.booleanUnion(); }},
-        {"Boolean Union", [](Window& w) { w.booleanDifference(); }},
-        {"Boolean Union", [](Window& w) { w.booleanIntersection(); }},
-        {"Boolean Union", [](Window& w) { w.booleanExclusion(); }},
-        {"group selected items", [](Window& w) { w.groupSelectedItems(); }},
+        {"Mirror Selection horizontally", [](Window& w) { w.objectOperations().mirrorHorizontally(); }},
+        {"Mirror Selection vertically", [](Window& w) { w.objectOperations().mirrorVertically(); }},
+        {"Mirror Selection in both axis", [](Window& w) { w.objectOperations().mirrorBoth(); }},
+        {"Center Selected Items", [](Window& w) { w.objectOperations().centerBoth(); }},
+        {"Center Selected Items", [](Window& w) { w.objectOperations().centerVertically(); }},
+        {"Maximize Selected Items", [](Window& w) { w.objectOperations().maximizeBothKeepAspect(); }},
+        {"Maximize Selected Items", [](Window& w) { w.objectOperations().maximizeHorizontally(); }},
+        {"Flatten selected Objects", [](Window& w) { w.objectOperations().flatten(); }},
+        {"Wrap around Sphere", [](Window& w) { w.objectOperations().wrapAroundSphere(); }},
+        {"Wrap around Cylinder", [](Window& w) { w.objectOperations().wrapAroundCylinder(); }},
+        {"Wrap around Cone", [](Window& w) { w.objectOperations().wrapAroundCone(); }},
+        {"Invert Colors of selection", [](Window& w) { w.objectOperations().invertColors(); }},
+        {"Remove Accents", [](Window& w) { w.objectOperations().removeAccents(); }},
+        {"Remove Accents", [](Window& w) { w.objectOperations().removeGradients(); }},
+        {"Boolean Union", [](Window& w) { w.objectOperations().booleanUnion(); }},
+        {"Boolean Union", [](Window& w) { w.objectOperations().booleanDifference(); }},
+        {"Boolean Union", [](Window& w) { w.objectOperations().booleanIntersection(); }},
+        {"Boolean Union", [](Window& w) { w.objectOperations().booleanExclusion(); }},
+        {"group selected items", [](Window& w) { w.objectOperations().groupSelectedItems(); }},
         {"Change Colors of Selection",
          [](Window& w) {
-             runModal<AnimationEditor::ChangeColorsDialog>([&] { w.changeColors(); },
+             runModal<AnimationEditor::ChangeColorsDialog>([&] { w.objectOperations().changeColors(); },
                                                            [](AnimationEditor::ChangeColorsDialog& d) {
                                                                d.ui.doubleSpinBoxHue->setValue(90);
                                                                pressOk(d.ui.buttonBox);
@@ -168,13 +169,13 @@ TEST(AnimationEditorEditingTest, EveryCommandIsOneStepWithItsText)
          }},
         {"Change Colors of Selection",
          [](Window& w) {
-             runModal<AnimationEditor::ShiftColorsDialog>([&] { w.shiftColors(); },
+             runModal<AnimationEditor::ShiftColorsDialog>([&] { w.objectOperations().shiftColors(); },
                                                           [](AnimationEditor::ShiftColorsDialog& d) {
                                                               d.ui.doubleSpinBoxShift->setValue(1.5);
                                                               pressOk(d.ui.buttonBox);
                                                           });
          }},
-        {"Optimize Frame", [](Window& w) { w.optimize(); }},
+        {"Optimize Frame", [](Window& w) { w.objectOperations().optimize(); }},
         {"Remove selected items", [](Window& w) { w.editDelete(); }},
         {"Remove selected items", [](Window& w) { w.editCut(); }},
         {"Delete Area",
@@ -196,7 +197,7 @@ TEST(AnimationEditorEditingTest, EveryCommandIsOneStepWithItsText)
         c.run(*e.w);
         ASSERT_EQ(e.stack()->count(), 1) << c.text;
         EXPECT_EQ(e.stack()->text(0).toStdString(), c.text);
-        EXPECT_FALSE(e.w->selectionChangeOpen()) << c.text;
+        EXPECT_FALSE(e.w->selection().selectionChangeOpen()) << c.text;
         e.stack()->undo();
         EXPECT_EQ(e.dump(), before) << "undo restores: " << c.text;
     }
@@ -207,7 +208,7 @@ TEST(AnimationEditorEditingTest, EveryCommandIsOneStepWithItsText)
         KX::BoundingBox::fromCorners(KX::Vector(5000, 5000), KX::Vector(6000, 6000)), 0xff0000ffu));
     vectorAt(e.frame, 0)->setColor(0xff123456u);
     e.select({0});
-    e.w->ungroupSelectedItems();
+    e.w->objectOperations().ungroupSelectedItems();
     ASSERT_EQ(e.stack()->count(), 1);
     EXPECT_EQ(e.stack()->text(0), QStringLiteral("ungroup selected items"));
     ASSERT_EQ(e.frame->childCount(), 2u);
@@ -224,12 +225,12 @@ TEST(AnimationEditorEditingTest, MirroringTwiceRestoresTheOriginal)
                       rectangleObject(8000, 2000, 9000, 9000, 0xff00ff00u)});
     e.select({0, 1});
     const std::string before = e.dump();
-    e.w->mirrorHorizontally();
+    e.w->objectOperations().mirrorHorizontally();
     const std::string mirrored = e.dump();
     EXPECT_NE(mirrored, before);
     // About the centre of the common box: the left object goes to the right edge.
     EXPECT_NEAR(vectorAt(e.frame, 0)->boundingBox().max.x, 9000, 1e-6);
-    e.w->mirrorHorizontally();
+    e.w->objectOperations().mirrorHorizontally();
     EXPECT_EQ(e.dump(), before);
     ASSERT_EQ(e.stack()->count(), 2);
     e.stack()->undo();
@@ -285,7 +286,7 @@ TEST(AnimationEditorEditingTest, RevertAndDiscardAfterAnAreaCutRestoreExactly)
             e.w->discardSelectionSnapshot(); // the cut was made outside undo, so it goes too
         EXPECT_EQ(e.dump(), before) << closing;
         EXPECT_EQ(e.stack()->count(), 0);
-        EXPECT_TRUE(e.w->hasSelectionArea());
+        EXPECT_TRUE(e.w->selection().hasSelectionArea());
         e.select({0, 1});
     }
 }
@@ -317,7 +318,7 @@ TEST(AnimationEditorEditingTest, BooleanOfThreeLeavesTwoEmpty)
                       rectangleObject(-1000, -1000, 3000, 3000, 0xff00ff00u),
                       rectangleObject(2000, -4000, 4000, -2000, 0xff00ff00u)});
     e.select({0, 1, 2});
-    e.w->booleanUnion();
+    e.w->objectOperations().booleanUnion();
     ASSERT_EQ(e.frame->childCount(), 3u);
     EXPECT_FALSE(vectorAt(e.frame, 0)->paths().empty());
     EXPECT_TRUE(vectorAt(e.frame, 1)->paths().empty());
@@ -333,24 +334,24 @@ TEST(AnimationEditorEditingTest, BooleanOfThreeLeavesTwoEmpty)
 // result at once.
 TEST(AnimationEditorEditingTest, BooleanOperationsKeepTheSelection)
 {
-    using Window = AnimationEditor::AnimationEditor;
+    using Operations = AnimationEditor::ObjectOperations;
     struct Case
     {
         const char* name;
-        void (Window::*run)();
+        void (Operations::*run)();
     };
     const Case cases[] = {
-        {"union", &Window::booleanUnion},
-        {"difference", &Window::booleanDifference},
-        {"intersection", &Window::booleanIntersection},
-        {"exclusion", &Window::booleanExclusion},
+        {"union", &Operations::booleanUnion},
+        {"difference", &Operations::booleanDifference},
+        {"intersection", &Operations::booleanIntersection},
+        {"exclusion", &Operations::booleanExclusion},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EditingFixture e({rectangleObject(-3000, -2000, 3000, 2000, 0xff00ff00u),
                           rectangleObject(1000, 1000, 5000, 4000, 0xffff0000u)});
         e.select({0, 1});
-        (e.w->*c.run)();
+        (e.w->objectOperations().*c.run)();
         ASSERT_EQ(e.stack()->count(), 1);
         std::vector<int> rows;
         for (const QModelIndex& index : e.w->itemView()->selectionModel()->selectedRows())
@@ -385,7 +386,7 @@ TEST(AnimationEditorEditingTest, BooleanDropsWhatNothingOfRemains)
         EditingFixture e({rectangleObject(-3000, -3000, 3000, 3000, 0xff00ff00u),
                           rectangleObject(c.x0, c.y0, c.x1, c.y1, 0xff00ff00u)});
         e.select({0, 1});
-        e.w->booleanOperation(c.kind);
+        e.w->objectOperations().booleanOperation(c.kind);
         ASSERT_EQ(e.frame->childCount(), 2u);
         EXPECT_EQ(vectorAt(e.frame, 0)->paths().size(), c.paths);
         EXPECT_TRUE(vectorAt(e.frame, 1)->paths().empty());
@@ -401,7 +402,7 @@ TEST(AnimationEditorEditingTest, BooleanMergesIntoAVectorObjectNotARawOne)
     EditingFixture e({raw, rectangleObject(-3000, -3000, 1000, 1000, 0xff00ff00u),
                       rectangleObject(-1000, -1000, 3000, 3000, 0xff00ff00u)});
     e.select({0, 1, 2});
-    e.w->booleanUnion();
+    e.w->objectOperations().booleanUnion();
     EXPECT_EQ(e.frame->child(0)->childCount(), 0u) << "the raw object receives no paths";
     EXPECT_FALSE(vectorAt(e.frame, 1)->paths().empty());
     EXPECT_TRUE(vectorAt(e.frame, 2)->paths().empty());
@@ -458,7 +459,7 @@ TEST(AnimationEditorEditingTest, DeletingTwoLayersIsOneStep)
     list->selectionModel()->clearSelection();
     list->selectionModel()->select(QItemSelection(list->model()->index(1, 0, root), list->model()->index(2, 0, root)),
                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    e.w->deleteSelectedLayers();
+    e.w->layers().deleteSelectedLayers();
     ASSERT_EQ(e.stack()->count(), 1);
     EXPECT_EQ(e.stack()->text(0), QStringLiteral("Delete selected Layers"));
     EXPECT_EQ(layers->childCount(), 1u);
@@ -491,7 +492,7 @@ TEST(AnimationEditorEditingTest, NewLayerProposesTheFirstFreeNumber)
         name = dialog->lineEditLayerName->text();
         dialog->accept();
     });
-    e.w->layerNew();
+    e.w->layers().layerNew();
     EXPECT_EQ(proposed, 2);
     EXPECT_EQ(name, QStringLiteral("Default Layer #1"));
     ASSERT_EQ(layers->childCount(), 4u);
@@ -505,17 +506,17 @@ TEST(AnimationEditorEditingTest, LayerIconClicksAndMenuFlags)
     KX::Layer* layer = e.defaultLayer();
     QTableView* list = e.w->form().layerList;
     const QModelIndex root = list->rootIndex();
-    e.w->layerClicked(list->model()->index(0, 0, root));
+    e.w->layers().layerClicked(list->model()->index(0, 0, root));
     EXPECT_FALSE(layer->isVisible());
     EXPECT_FALSE(layer->isEnabled()) << "hiding by the icon locks";
-    e.w->layerClicked(list->model()->index(0, 0, root));
+    e.w->layers().layerClicked(list->model()->index(0, 0, root));
     EXPECT_TRUE(layer->isVisible());
     EXPECT_FALSE(layer->isEnabled());
-    e.w->layerClicked(list->model()->index(0, 1, root));
+    e.w->layers().layerClicked(list->model()->index(0, 1, root));
     EXPECT_TRUE(layer->isEnabled());
-    e.w->layerClicked(list->model()->index(0, 3, root));
+    e.w->layers().layerClicked(list->model()->index(0, 3, root));
     EXPECT_TRUE(layer->isEnabled());
-    e.w->layerChanged();
+    e.w->layers().layerChanged();
     EXPECT_TRUE(e.w->form().actionLayerVisible->isChecked());
     e.w->form().actionLayerVisible->trigger();
     EXPECT_FALSE(layer->isVisible());
@@ -577,14 +578,14 @@ TEST(AnimationEditorEditingTest, EarlyExitsLeaveNoOpenMacroAndNoStep)
         std::function<void(Window&)> run;
     };
     const Case cases[] = {
-        {"group of one object", [](Window& w) { w.groupSelectedItems(); }},
-        {"ungroup of one-path objects", [](Window& w) { w.ungroupSelectedItems(); }},
+        {"group of one object", [](Window& w) { w.objectOperations().groupSelectedItems(); }},
+        {"ungroup of one-path objects", [](Window& w) { w.objectOperations().ungroupSelectedItems(); }},
         {"group of one object with an area",
          [](Window& w) {
              w.setSelectionArea(QRectF(0, -5000, 10000, 10000), false);
-             w.groupSelectedItems();
+             w.objectOperations().groupSelectedItems();
          }},
-        {"boolean on a raw object only", [](Window& w) { w.booleanUnion(); }},
+        {"boolean on a raw object only", [](Window& w) { w.objectOperations().booleanUnion(); }},
     };
     for (const Case& c : cases) {
         auto* raw = new KX::RawObject;
@@ -596,7 +597,7 @@ TEST(AnimationEditorEditingTest, EarlyExitsLeaveNoOpenMacroAndNoStep)
         EXPECT_EQ(e.stack()->count(), 0) << c.name;
         // A macro left open would swallow the next command.
         e.select({0});
-        e.w->mirrorHorizontally();
+        e.w->objectOperations().mirrorHorizontally();
         ASSERT_EQ(e.stack()->count(), 1) << c.name;
         EXPECT_EQ(e.stack()->text(0), QStringLiteral("Mirror Selection horizontally")) << c.name;
         EXPECT_EQ(e.stack()->index(), 1) << c.name;
@@ -625,7 +626,7 @@ TEST(AnimationEditorEditingTest, NewLayerRefusesUsedNumbersAndWorksWithoutCurren
             QTimer::singleShot(0, answer);
     };
     QTimer::singleShot(0, answer);
-    e.w->layerNew();
+    e.w->layers().layerNew();
     const auto& messages = e.f.services->userPrompt.messages;
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].kind, QStringLiteral("critical"));
@@ -708,7 +709,7 @@ TEST(AnimationEditorEditingTest, ShiftPreviewsStartFromTheSnapshotAndCancelLeave
     expected->shiftColors(1.0);
     std::vector<uint32_t> previewed;
     bool found = runModal<AnimationEditor::ShiftColorsDialog>(
-        [&] { e.w->shiftColors(); },
+        [&] { e.w->objectOperations().shiftColors(); },
         [&](AnimationEditor::ShiftColorsDialog& d) {
             d.ui.doubleSpinBoxShift->setValue(2.5);
             d.ui.doubleSpinBoxShift->setValue(1.0);
@@ -726,14 +727,14 @@ TEST(AnimationEditorEditingTest, ShiftPreviewsStartFromTheSnapshotAndCancelLeave
     EXPECT_NE(previewed, before);
     EXPECT_EQ(nodeColours(e.frame->child(0)), before);
     EXPECT_EQ(e.stack()->count(), 0);
-    EXPECT_FALSE(e.w->selectionChangeOpen());
+    EXPECT_FALSE(e.w->selection().selectionChangeOpen());
 }
 
 TEST(AnimationEditorEditingTest, ChangeColorsRecoloursRawObjectsShiftLeavesThem)
 {
     EditingFixture e({rectangleObject(-2000, -2000, 2000, 2000, 0xffff0000u), redRawObject()});
     e.select({0, 1});
-    ASSERT_TRUE(runModal<AnimationEditor::ChangeColorsDialog>([&] { e.w->changeColors(); },
+    ASSERT_TRUE(runModal<AnimationEditor::ChangeColorsDialog>([&] { e.w->objectOperations().changeColors(); },
                                                               [](AnimationEditor::ChangeColorsDialog& d) {
                                                                   d.ui.horizontalSliderHue->setValue(1800);
                                                                   pressOk(d.ui.buttonBox);
@@ -746,7 +747,7 @@ TEST(AnimationEditorEditingTest, ChangeColorsRecoloursRawObjectsShiftLeavesThem)
 
     e.select({0, 1});
     const std::vector<uint32_t> raw = nodeColours(e.frame->child(1));
-    ASSERT_TRUE(runModal<AnimationEditor::ShiftColorsDialog>([&] { e.w->shiftColors(); },
+    ASSERT_TRUE(runModal<AnimationEditor::ShiftColorsDialog>([&] { e.w->objectOperations().shiftColors(); },
                                                              [](AnimationEditor::ShiftColorsDialog& d) {
                                                                  d.ui.doubleSpinBoxShift->setValue(3);
                                                                  pressOk(d.ui.buttonBox);
@@ -758,8 +759,8 @@ TEST(AnimationEditorEditingTest, ChangeColorsRecoloursRawObjectsShiftLeavesThem)
 TEST(AnimationEditorEditingTest, ColourDialogsNeedASelection)
 {
     EditingFixture e({rectangleObject(-2000, -2000, 2000, 2000, 0xffff0000u)});
-    EXPECT_FALSE(runModal<QDialog>([&] { e.w->changeColors(); }, [](QDialog&) {}));
-    EXPECT_FALSE(runModal<QDialog>([&] { e.w->shiftColors(); }, [](QDialog&) {}));
+    EXPECT_FALSE(runModal<QDialog>([&] { e.w->objectOperations().changeColors(); }, [](QDialog&) {}));
+    EXPECT_FALSE(runModal<QDialog>([&] { e.w->objectOperations().shiftColors(); }, [](QDialog&) {}));
     EXPECT_EQ(e.stack()->count(), 0);
 }
 
@@ -769,7 +770,7 @@ TEST(AnimationEditorEditingTest, OptimizeReordersTheShownFrameOrTheSelectedFrame
     EditingFixture e({rectangleObject(20000, -20000, 25000, -15000, 0xffff0000u),
                       rectangleObject(-30000, 25000, -25000, 30000, 0xff00ff00u)});
     const std::string before = e.dump();
-    e.w->optimize();
+    e.w->objectOperations().optimize();
     ASSERT_EQ(e.stack()->count(), 1);
     EXPECT_EQ(e.stack()->text(0).toStdString(), "Optimize Frame");
     EXPECT_EQ(nodeColours(e.frame->child(0)).front(), 0xff00ff00u);
@@ -788,10 +789,10 @@ TEST(AnimationEditorEditingTest, OptimizeReordersTheShownFrameOrTheSelectedFrame
     list->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), list);
     list->selectionModel()->clearSelection();
-    e.w->optimize();
+    e.w->objectOperations().optimize();
     EXPECT_EQ(e.stack()->index(), 0);
     list->selectAll();
-    e.w->optimize();
+    e.w->objectOperations().optimize();
     ASSERT_EQ(e.stack()->index(), 1);
     EXPECT_EQ(e.stack()->text(0).toStdString(), "Optimize selected Frames.");
     for (unsigned f : {0u, 1u}) {

@@ -194,7 +194,7 @@ TEST(AnimationEditorFilesTest, SaveWritesOnlyTheShownAnimationsOwnFile)
     w.openSequence(f.model->indexOfItem(a));
     const QString aPath = f.folder.filePath("a.kxa");
     f.services->userPrompt.names.push_back(aPath);
-    ASSERT_TRUE(w.fileSave());
+    ASSERT_TRUE(w.files().fileSave());
     ASSERT_EQ(f.services->saves.size(), 1u);
     EXPECT_TRUE(f.services->saves[0].fileName.isEmpty()) << "a first save asks for the name";
     const QByteArray aBytes = fileBytes(aPath);
@@ -215,7 +215,7 @@ TEST(AnimationEditorFilesTest, SaveWritesOnlyTheShownAnimationsOwnFile)
     // Ctrl+S writes the shown animation to its own file, without a dialog, never into b.
     a->setAuthor("changed");
     const size_t dialogs = f.services->userPrompt.dialogs.size();
-    ASSERT_TRUE(w.fileSave());
+    ASSERT_TRUE(w.files().fileSave());
     EXPECT_EQ(f.services->saves.back().fileName, aPath);
     EXPECT_FALSE(f.services->saves.back().ask);
     EXPECT_EQ(f.services->userPrompt.dialogs.size(), dialogs);
@@ -225,17 +225,17 @@ TEST(AnimationEditorFilesTest, SaveWritesOnlyTheShownAnimationsOwnFile)
     // An animation without a file of its own asks for one.
     KX::Sequence* second = f.addAnimation(1, 0);
     w.openSequence(f.model->indexOfItem(second));
-    EXPECT_FALSE(w.fileSave()) << "dialog cancelled";
+    EXPECT_FALSE(w.files().fileSave()) << "dialog cancelled";
     EXPECT_TRUE(f.services->saves.back().fileName.isEmpty());
 
     // Opened with a free title: inserted at once, and bound to its file.
     other->setName("Other");
     ASSERT_TRUE(FakeServices::writeDocument(*other, KX::TypeId::Sequence, bPath));
     f.services->userPrompt.names.push_back(bPath);
-    w.fileOpen();
+    w.files().fileOpen();
     ASSERT_EQ(f.collection->childCount(), 3u);
     EXPECT_EQ(f.collection->child(2)->name(), "Other");
-    EXPECT_EQ(w.animationFileName(), QFileInfo(bPath).canonicalFilePath());
+    EXPECT_EQ(w.files().animationFileName(), QFileInfo(bPath).canonicalFilePath());
     EXPECT_EQ(topText(f.model->undoStack(0)), QStringLiteral("Open animation named \"Other\""));
 }
 
@@ -247,7 +247,7 @@ TEST(AnimationEditorFilesTest, OpeningAnotherKindIsRefused)
     const QString path = f.folder.filePath("p.kxp");
     ASSERT_TRUE(FakeServices::writeDocument(*palette, KX::TypeId::ColorPalette, path));
     f.services->userPrompt.names.push_back(path);
-    w.fileOpen();
+    w.files().fileOpen();
     EXPECT_EQ(f.collection->childCount(), 0u);
     ASSERT_FALSE(f.services->userPrompt.messages.empty());
     EXPECT_EQ(f.services->userPrompt.messages.back().kind, QStringLiteral("critical"));
@@ -277,7 +277,7 @@ TEST(AnimationEditorFilesTest, ImportedDrawingsBecomeAnimations)
     EditorFixture f;
     AnimationEditor::AnimationEditor& w = f.open();
     f.services->userPrompt.names.push_back(icon);
-    w.fileImport();
+    w.files().fileImport();
     ASSERT_EQ(f.collection->childCount(), 1u);
     auto* still = static_cast<KX::Sequence*>(f.collection->child(0));
     EXPECT_EQ(still->frames()->childCount(), 1u);
@@ -307,7 +307,7 @@ TEST(AnimationEditorFilesTest, ImportedDrawingsBecomeAnimations)
                    "to=\"100 0\" dur=\"1s\" repeatCount=\"indefinite\"/></rect></svg>");
     }
     f.services->userPrompt.names.push_back(animated);
-    w.fileImport();
+    w.files().fileImport();
     ASSERT_EQ(f.collection->childCount(), 2u);
     auto* moving = static_cast<KX::Sequence*>(f.collection->child(1));
     EXPECT_EQ(moving->frames()->childCount(), 25u);
@@ -318,7 +318,7 @@ TEST(AnimationEditorFilesTest, ImportedDrawingsBecomeAnimations)
 
     // A missing file is told and changes nothing.
     f.services->userPrompt.names.push_back(f.folder.filePath("gone.svg"));
-    w.fileImport();
+    w.files().fileImport();
     EXPECT_EQ(f.collection->childCount(), 2u);
     EXPECT_EQ(f.services->userPrompt.messages.back().text, QStringLiteral("File not found!"));
 }

@@ -140,7 +140,7 @@ TEST(AnimationEditorSelectTest, AClickOnAHandleIsNoStepADragOneAndEscapeRevertsE
     s.send(QEvent::GraphicsSceneMouseRelease, corner);
     EXPECT_EQ(s.stack()->index(), steps);
     EXPECT_EQ(s.nodes(), before);
-    EXPECT_FALSE(s.w->selectionChangeOpen());
+    EXPECT_FALSE(s.w->selection().selectionChangeOpen());
 
     // Escape in the middle of a rotation: every node exactly as before, nothing on the stack.
     s.send(QEvent::GraphicsSceneMousePress, corner, Qt::RightButton);
@@ -228,7 +228,7 @@ TEST(AnimationEditorSelectTest, WithAnAreaMarkedADragChangesOnlyThePartInsideAsO
     s.send(QEvent::GraphicsSceneMousePress, QPointF(a.x, a.y));
     s.send(QEvent::GraphicsSceneMouseMove, QPointF(b.x, b.y));
     s.send(QEvent::GraphicsSceneMouseRelease, QPointF(b.x, b.y));
-    ASSERT_TRUE(s.w->hasSelectionArea());
+    ASSERT_TRUE(s.w->selection().hasSelectionArea());
     EXPECT_EQ(s.selectedRows(), std::vector<unsigned>{0});
     s.w->form().actionSelect->trigger();
     s.select({0});

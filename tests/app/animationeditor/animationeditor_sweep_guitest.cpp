@@ -8,6 +8,7 @@
 #include "tests/support/elidedtexts.h"
 
 #include "app/animationeditor/animationeditorframelist.h"
+#include "app/animationeditor/animationeditorlayers.h"
 #include "app/animationeditor/view/animationeditorview.h"
 #include "app/animationeditor/view/tool.h"
 #include "app/shell/programstartup.h"
@@ -223,7 +224,7 @@ struct SweepEditor
             layer->setVisible(true);
             layer->setEnabled(true);
         }
-        w->layerChanged();
+        w->layers().layerChanged();
         ui.frameList->setCurrentIndex(w->listIndexOf(ui.frameList, firstFrame()));
         // The edit commands act on the drawing, which has the keyboard focus; the view starts
         // zoomed out far.
@@ -232,7 +233,7 @@ struct SweepEditor
         QCoreApplication::processEvents();
         // Selecting all is tried on a partial selection, the rest on everything selected.
         w->objectSelection()->clearSelection();
-        const QItemSelection all = w->allObjectsSelection();
+        const QItemSelection all = w->selection().allObjectsSelection();
         if (action == ui.actionSelectAll && !all.isEmpty())
             w->objectSelection()->select(all.first().topLeft(), QItemSelectionModel::Select);
         else
@@ -450,7 +451,7 @@ TEST(EditorEnableRules, ActionsFollowSelectionAnimationAndBackground)
     e.w->objectSelection()->clearSelection();
     for (const Case& c : cases)
         EXPECT_EQ(c.action->isEnabled(), c.nothingSelected) << c.action->objectName().toStdString() << " nothing selected";
-    e.w->objectSelection()->select(e.w->allObjectsSelection(), QItemSelectionModel::Select);
+    e.w->objectSelection()->select(e.w->selection().allObjectsSelection(), QItemSelectionModel::Select);
     for (const Case& c : cases)
         EXPECT_EQ(c.action->isEnabled(), c.selected) << c.action->objectName().toStdString() << " selected";
     // With a background image, Raster is offered.
@@ -470,7 +471,7 @@ TEST(EditorEnableRules, GradientClickWithASelectionPicksTheGradientTool)
     e.w->objectSelection()->clearSelection();
     emit ui.gradientList->clicked(gradient);
     EXPECT_EQ(e.w->currentTool()->type(), 13);
-    e.w->objectSelection()->select(e.w->allObjectsSelection(), QItemSelectionModel::Select);
+    e.w->objectSelection()->select(e.w->selection().allObjectsSelection(), QItemSelectionModel::Select);
     emit ui.gradientList->clicked(gradient);
     EXPECT_EQ(e.w->currentTool()->type(), 11);
 }
@@ -614,7 +615,7 @@ class EditorScreens : public ::testing::TestWithParam<const char*>
 TEST_P(EditorScreens, NoTextIsCut)
 {
     SweepEditor e(QString::fromLatin1(GetParam()));
-    e.w->objectSelection()->select(e.w->allObjectsSelection(), QItemSelectionModel::Select);
+    e.w->objectSelection()->select(e.w->selection().allObjectsSelection(), QItemSelectionModel::Select);
     QCoreApplication::processEvents();
     // The layer table shows the layer's name whole.
     {

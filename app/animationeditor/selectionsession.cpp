@@ -1,7 +1,7 @@
-// The selection change: every interactive edit of the selected objects snapshots them, edits the
-// live objects from the snapshots, and ends as one undo step or as a revert to the snapshots.
+#include "app/animationeditor/selectionsession.h"
 
-#include "app/animationeditor/animationeditor.h"
+#include "app/animationeditor/tools/selectionframe.h"
+#include "app/animationeditor/grid/drawinggrid.h"
 
 #include "app/animationeditor/view/animationeditoritemview.h"
 #include "app/animationeditor/view/animationeditorscene.h"
@@ -115,40 +115,35 @@ KX::BoundingBox grownBox(const QRectF& r)
 
 } // namespace
 
-std::unique_ptr<KX::Path> AnimationEditor::areaPath(const QRectF& rect) const
+std::unique_ptr<KX::Path> SelectionSession::areaPath(const QRectF& rect) const
 {
     std::unique_ptr<KX::Path> path = KX::Path::fromBox(grownBox(rect), 0xff000000u);
     path->reverse();
     return path;
 }
 
-bool AnimationEditor::insideDrawingArea(const KX::LaserObject& object) const
+bool SelectionSession::insideDrawingArea(const KX::LaserObject& object) const
 {
-    const KX::BoundingBox area = grownBox(m_itemView->scene()->sceneRect());
+    const KX::BoundingBox area = grownBox(m_host.itemView()->scene()->sceneRect());
     const KX::BoundingBox b = object.boundingBox();
-    KX::BoundingBox mapped = KX::BoundingBox::fromCorners(m_viewMatrix.map(b.min), m_viewMatrix.map(b.max));
+    KX::BoundingBox mapped = KX::BoundingBox::fromCorners(m_host.viewMatrix().map(b.min), m_host.viewMatrix().map(b.max));
     mapped.min.z = 0;
     mapped.max.z = 0;
     return area.contains(mapped);
 }
 
-bool AnimationEditor::hasSelection() const
+bool SelectionSession::hasSelection() const
 {
-    return m_itemView->selectionModel() && m_itemView->selectionModel()->hasSelection();
+    return m_host.itemView()->selectionModel() && m_host.itemView()->selectionModel()->hasSelection();
 }
 
-bool AnimationEditor::selectionChangeOpen() const
-{
-    return m_changeOpen;
-}
-
-void AnimationEditor::beginSelectionChange(bool splitAtArea)
+void SelectionSession::beginSelectionChange(bool splitAtArea)
 {
     discardSelectionSnapshot();
     m_changeOpen = true;
-    ShowFileModel* model = showModel();
-    QItemSelectionModel* selection = m_itemView->selectionModel();
-    KX::Frame* frame = currentFrame();
+    ShowFileModel* model = m_host.showModel();
+    QItemSelectionModel* selection = m_host.itemView()->selectionModel();
+    KX::Frame* frame = m_host.currentFrame();
     if (!model || !selection || !frame)
         return;
     const QModelIndexList selected = selection->selectedIndexes();
@@ -178,13 +173,13 @@ void AnimationEditor::beginSelectionChange(bool splitAtArea)
         }
         auto* object = static_cast<KX::VectorObject*>(item);
         std::unique_ptr<KX::VectorObject> view(static_cast<KX::VectorObject*>(object->clone()));
-        view->transform(m_viewMatrix);
+        view->transform(m_host.viewMatrix());
         // The engine's flag keeps the inside when set.
         std::unique_ptr<KX::VectorObject> part = view->clippedToArea(*area, true, !m_selectionAreaInverted);
         std::unique_ptr<KX::VectorObject> rest = view->clippedToArea(*area, true, m_selectionAreaInverted);
         view.reset();
-        part->transform(m_inverseViewMatrix);
-        rest->transform(m_inverseViewMatrix);
+        part->transform(m_host.inverseViewMatrix());
+        rest->transform(m_host.inverseViewMatrix());
         // The cut pieces carry only the layer's number; both keep the source's layer link.
         KX::Layer* layer = object->layer();
         object->assignAll(*rest);
@@ -210,9 +205,9 @@ void AnimationEditor::beginSelectionChange(bool splitAtArea)
     selection->select(s, QItemSelectionModel::Select);
 }
 
-void AnimationEditor::transformSelection(const KX::Matrix4& m)
+void SelectionSession::transformSelection(const KX::Matrix4& m)
 {
-    const KX::Matrix4 full = KX::Matrix4::multiply(KX::Matrix4::multiply(m_inverseViewMatrix, m), m_viewMatrix);
+    const KX::Matrix4 full = KX::Matrix4::multiply(KX::Matrix4::multiply(m_host.inverseViewMatrix(), m), m_host.viewMatrix());
     // A move in the drawing plane shows each overlay as its snapshot's, moved: recording the
     // strokes of every object again on each step of a drag is what made moves slow.
     const bool planarMove = movesInDrawingPlane(m);
@@ -223,28 +218,28 @@ void AnimationEditor::transformSelection(const KX::Matrix4& m)
         copies[i].reset(static_cast<KX::LaserObject*>(m_changeSnapshots[i]->clone()));
         copies[i]->transform(full);
     }
-    m_itemView->holdOverlays(planarMove);
+    m_host.itemView()->holdOverlays(planarMove);
     applyEditedCopies(copies);
-    m_itemView->holdOverlays(false);
+    m_host.itemView()->holdOverlays(false);
     if (!planarMove || m_changeRefused)
         return;
     const QPointF offset(m.m[3], m.m[7]);
     for (size_t i = 0; i < m_changeObjects.size(); ++i) {
         if (isVectorOrRaw(m_changeSnapshots[i]))
-            m_itemView->showMovedCopy(m_changeObjects[i], m_changeSnapshots[i], offset);
+            m_host.itemView()->showMovedCopy(m_changeObjects[i], m_changeSnapshots[i], offset);
     }
 }
 
-void AnimationEditor::warpSelectionInView(const KX::WarpFunction& w)
+void SelectionSession::warpSelectionInView(const KX::WarpFunction& w)
 {
     warpSelection(KX::Matrix4(), w, KX::Matrix4());
 }
 
-void AnimationEditor::warpSelection(const KX::Matrix4& toTool, const KX::WarpFunction& w,
+void SelectionSession::warpSelection(const KX::Matrix4& toTool, const KX::WarpFunction& w,
                                     const KX::Matrix4& fromTool)
 {
-    const KX::Matrix4 in = KX::Matrix4::multiply(toTool, m_viewMatrix);
-    const KX::Matrix4 out = KX::Matrix4::multiply(m_inverseViewMatrix, fromTool);
+    const KX::Matrix4 in = KX::Matrix4::multiply(toTool, m_host.viewMatrix());
+    const KX::Matrix4 out = KX::Matrix4::multiply(m_host.inverseViewMatrix(), fromTool);
     std::vector<std::unique_ptr<KX::LaserObject>> copies(m_changeObjects.size());
     for (size_t i = 0; i < m_changeObjects.size(); ++i) {
         if (!isVectorOrRaw(m_changeSnapshots[i]))
@@ -257,16 +252,16 @@ void AnimationEditor::warpSelection(const KX::Matrix4& toTool, const KX::WarpFun
     applyEditedCopies(copies);
 }
 
-void AnimationEditor::applyEditedCopies(std::vector<std::unique_ptr<KX::LaserObject>>& copies)
+void SelectionSession::applyEditedCopies(std::vector<std::unique_ptr<KX::LaserObject>>& copies)
 {
     bool degenerate = false;
     for (size_t i = 0; i < copies.size() && !degenerate; ++i) {
         if (copies[i])
             degenerate = degenerateResult(*static_cast<const KX::LaserObject*>(m_changeSnapshots[i]),
-                                          *copies[i], m_viewMatrix);
+                                          *copies[i], m_host.viewMatrix());
     }
     if (degenerate && !m_changeRefused)
-        setStatusText(refusedChangeText());
+        m_host.setStatusText(refusedChangeText());
     m_changeRefused = degenerate;
     for (size_t i = 0; i < copies.size(); ++i) {
         if (copies[i])
@@ -274,7 +269,7 @@ void AnimationEditor::applyEditedCopies(std::vector<std::unique_ptr<KX::LaserObj
     }
 }
 
-void AnimationEditor::applyColorOperationToSelection(KX::ColorOperation& op)
+void SelectionSession::applyColorOperationToSelection(KX::ColorOperation& op)
 {
     for (size_t i = 0; i < m_changeObjects.size(); ++i) {
         if (!isVectorOrRaw(m_changeSnapshots[i]))
@@ -285,7 +280,7 @@ void AnimationEditor::applyColorOperationToSelection(KX::ColorOperation& op)
     }
 }
 
-void AnimationEditor::shiftSelectionColors(double amount)
+void SelectionSession::shiftSelectionColors(double amount)
 {
     for (size_t i = 0; i < m_changeObjects.size(); ++i) {
         if (!isVector(m_changeSnapshots[i]))
@@ -297,7 +292,7 @@ void AnimationEditor::shiftSelectionColors(double amount)
     }
 }
 
-void AnimationEditor::applyColorToSelection(const QColor& colour)
+void SelectionSession::applyColorToSelection(const QColor& colour)
 {
     const uint32_t argb = colour.rgba();
     for (size_t i = 0; i < m_changeObjects.size(); ++i) {
@@ -310,7 +305,7 @@ void AnimationEditor::applyColorToSelection(const QColor& colour)
     }
 }
 
-void AnimationEditor::moveSelectedObjects(const KX::Vector& offset)
+void SelectionSession::moveSelectedObjects(const KX::Vector& offset)
 {
     for (KX::ShowFileItem* item : m_changeObjects) {
         if (isVectorOrRaw(item))
@@ -318,22 +313,22 @@ void AnimationEditor::moveSelectedObjects(const KX::Vector& offset)
     }
 }
 
-void AnimationEditor::commitSelectionChange(const QString& text)
+void SelectionSession::commitSelectionChange(const QString& text)
 {
     if (m_changeRefused) {
         revertSelectionChange();
-        setStatusText(refusedChangeText());
+        m_host.setStatusText(refusedChangeText());
         return;
     }
     // The snapshots pass to the commands or go; moved overlays already show the objects.
-    m_itemView->forgetMovedSources();
-    ShowFileModel* model = showModel();
+    m_host.itemView()->forgetMovedSources();
+    ShowFileModel* model = m_host.showModel();
     QUndoStack* stack = model ? model->undoStack(0) : nullptr;
     if (!model || !stack) {
         discardSelectionSnapshot();
         return;
     }
-    const std::unique_ptr<KX::Path> drawingArea = areaPath(m_itemView->scene()->sceneRect());
+    const std::unique_ptr<KX::Path> drawingArea = areaPath(m_host.itemView()->scene()->sceneRect());
     stack->beginMacro(text);
     for (size_t i = 0; i < m_changeObjects.size();) {
         KX::ShowFileItem* h = m_changeObjects[i];
@@ -346,10 +341,10 @@ void AnimationEditor::commitSelectionChange(const QString& text)
         }
         if (!object->paths().empty()) {
             std::unique_ptr<KX::VectorObject> view(static_cast<KX::VectorObject*>(object->clone()));
-            view->transform(m_viewMatrix);
+            view->transform(m_host.viewMatrix());
             std::unique_ptr<KX::VectorObject> inside = view->clippedToArea(*drawingArea, false, true);
             view.reset();
-            inside->transform(m_inverseViewMatrix);
+            inside->transform(m_host.inverseViewMatrix());
             KX::Layer* layer = object->layer();
             object->assignAll(*inside);
             object->setLayer(layer);
@@ -402,8 +397,8 @@ void AnimationEditor::commitSelectionChange(const QString& text)
         }
     }
     m_splitParts.clear();
-    if (!inserted.isEmpty() && m_itemView->selectionModel())
-        m_itemView->selectionModel()->select(inserted, QItemSelectionModel::Select);
+    if (!inserted.isEmpty() && m_host.itemView()->selectionModel())
+        m_host.itemView()->selectionModel()->select(inserted, QItemSelectionModel::Select);
     if (!m_changeSnapshots.empty())
         model->modifyItems(text, m_changeSnapshots, m_changeObjects, false);
     // A source whose every path was inside the deleted area is left empty: it leaves the frame.
@@ -432,13 +427,27 @@ void AnimationEditor::commitSelectionChange(const QString& text)
     updateSelectionFrame();
 }
 
-void AnimationEditor::restoreSelectionFromSnapshots()
+void SelectionSession::commitDroppingEmptied(const QString& text)
+{
+    m_dropEmptiedObjects = true;
+    commitSelectionChange(text);
+    m_dropEmptiedObjects = false;
+}
+
+std::vector<KX::ShowFileItem*> SelectionSession::takeChangeSnapshots()
+{
+    std::vector<KX::ShowFileItem*> taken;
+    taken.swap(m_changeSnapshots);
+    return taken;
+}
+
+void SelectionSession::restoreSelectionFromSnapshots()
 {
     for (size_t i = 0; i < m_changeObjects.size(); ++i)
         m_changeObjects[i]->assignAll(*m_changeSnapshots[i]);
 }
 
-void AnimationEditor::revertSelectionChange()
+void SelectionSession::revertSelectionChange()
 {
     for (size_t i = 0; i < m_changeObjects.size(); ++i) {
         if (std::find(m_splitParts.begin(), m_splitParts.end(), m_changeObjects[i]) == m_splitParts.end())
@@ -450,7 +459,7 @@ void AnimationEditor::revertSelectionChange()
     dropSnapshots();
 }
 
-void AnimationEditor::discardSelectionSnapshot()
+void SelectionSession::discardSelectionSnapshot()
 {
     // Cuts at the area were made outside undo; keeping them would leave edits no step records.
     if (!m_splitSources.empty() || !m_splitParts.empty()) {
@@ -460,9 +469,9 @@ void AnimationEditor::discardSelectionSnapshot()
     dropSnapshots();
 }
 
-void AnimationEditor::dropSnapshots()
+void SelectionSession::dropSnapshots()
 {
-    m_itemView->forgetMovedSources();
+    m_host.itemView()->forgetMovedSources();
     deleteAll(m_changeSnapshots);
     deleteAll(m_splitSourceSnapshots);
     m_changeObjects.clear();
@@ -472,28 +481,28 @@ void AnimationEditor::dropSnapshots()
     m_changeRefused = false;
     // The frame was left alone while the change ran; a change that closes without the frame's
     // own drag (a cancelled dialog, a reverted area cut) may leave another selection.
-    if (m_selectionFrame && m_itemView)
+    if (m_host.selectionFrame() && m_host.itemView())
         updateSelectionFrame();
 }
 
-void AnimationEditor::clipToDrawingArea(KX::VectorObject* object)
+void SelectionSession::clipToDrawingArea(KX::VectorObject* object)
 {
     if (!object || insideDrawingArea(*object))
         return;
-    const std::unique_ptr<KX::Path> area = areaPath(m_itemView->scene()->sceneRect());
+    const std::unique_ptr<KX::Path> area = areaPath(m_host.itemView()->scene()->sceneRect());
     std::unique_ptr<KX::VectorObject> view(static_cast<KX::VectorObject*>(object->clone()));
-    view->transform(m_viewMatrix);
+    view->transform(m_host.viewMatrix());
     std::unique_ptr<KX::VectorObject> inside = view->clippedToArea(*area, true, true);
-    inside->transform(m_inverseViewMatrix);
+    inside->transform(m_host.inverseViewMatrix());
     KX::Layer* layer = object->layer();
     object->assignAll(*inside);
     object->setLayer(layer);
 }
 
-KX::BoundingBox AnimationEditor::selectionBoundingRect() const
+KX::BoundingBox SelectionSession::selectionBoundingRect() const
 {
     KX::BoundingBox box;
-    if (!currentFrame())
+    if (!m_host.currentFrame())
         return box;
     for (KX::ShowFileItem* snapshot : m_changeSnapshots) {
         if (isVectorOrRaw(snapshot))
@@ -502,42 +511,37 @@ KX::BoundingBox AnimationEditor::selectionBoundingRect() const
     // Nothing under change has no box at all, not one at the origin.
     if (!box.valid)
         return box;
-    return KX::BoundingBox::fromCorners(m_viewMatrix.map(box.min), m_viewMatrix.map(box.max));
+    return KX::BoundingBox::fromCorners(m_host.viewMatrix().map(box.min), m_host.viewMatrix().map(box.max));
 }
 
-void AnimationEditor::updateSelectionFrame()
+void SelectionSession::updateSelectionFrame()
 {
-    const QPolygonF before = m_selectionFrame ? m_selectionFrame->polygon() : QPolygonF();
-    const bool wasShown = m_selectionFrame && m_selectionFrame->isVisible();
+    const QPolygonF before = m_host.selectionFrame() ? m_host.selectionFrame()->polygon() : QPolygonF();
+    const bool wasShown = m_host.selectionFrame() && m_host.selectionFrame()->isVisible();
     // During a change the objects move under the frame's own drag, which places the handles.
-    if (m_selectionFrame && !m_changeOpen)
-        m_selectionFrame->setBounds(isSelectToolActive() ? selectedObjectsBoundingRect() : KX::BoundingBox());
+    if (m_host.selectionFrame() && !m_changeOpen)
+        m_host.selectionFrame()->setBounds(m_host.isSelectToolActive() ? m_host.selectedObjectsBoundingRect() : KX::BoundingBox());
     // The whole scene is repainted when the frame moved (its dotted line is drawn again along
     // its whole length), not after every model change: a node drag inside the selection's box
     // repaints only about the node.
-    if (!m_selectionFrame || m_selectionFrame->polygon() != before || m_selectionFrame->isVisible() != wasShown)
-        m_itemView->scene()->update();
+    if (!m_host.selectionFrame() || m_host.selectionFrame()->polygon() != before || m_host.selectionFrame()->isVisible() != wasShown)
+        m_host.itemView()->scene()->update();
 }
 
-QItemSelectionModel* AnimationEditor::objectSelection() const
-{
-    return m_itemView->selectionModel();
-}
-
-QItemSelection AnimationEditor::objectsIntersecting(const QRectF& rect) const
+QItemSelection SelectionSession::objectsIntersecting(const QRectF& rect) const
 {
     QItemSelection s;
-    ShowFileModel* model = showModel();
+    ShowFileModel* model = m_host.showModel();
     if (!model)
         return s;
-    for (KX::ShowFileItem* item : m_itemView->itemsIntersecting(rect)) {
+    for (KX::ShowFileItem* item : m_host.itemView()->itemsIntersecting(rect)) {
         const QModelIndex index = model->indexOfItem(item);
         s.select(index, index);
     }
     return s;
 }
 
-void AnimationEditor::setSelectionArea(const QRectF& rect, bool inverted)
+void SelectionSession::setSelectionArea(const QRectF& rect, bool inverted)
 {
     m_selectionAreaRect = rect;
     m_selectionAreaInverted = inverted;
@@ -547,11 +551,11 @@ void AnimationEditor::setSelectionArea(const QRectF& rect, bool inverted)
             m_selectionAreaItem->setBrush(QColor(128, 128, 128, 80));
             m_selectionAreaItem->setPen(Qt::NoPen);
             m_selectionAreaItem->setZValue(1e6);
-            m_itemView->scene()->addItem(m_selectionAreaItem);
+            m_host.itemView()->scene()->addItem(m_selectionAreaItem);
         }
         QPainterPath path;
         if (inverted) {
-            path.addRect(m_itemView->scene()->sceneRect().united(rect));
+            path.addRect(m_host.itemView()->scene()->sceneRect().united(rect));
             path.setFillRule(Qt::OddEvenFill);
         }
         path.addRect(rect);
@@ -564,16 +568,16 @@ void AnimationEditor::setSelectionArea(const QRectF& rect, bool inverted)
     m_selectionAreaInverted = false;
 }
 
-void AnimationEditor::selectArea(bool inverted)
+void SelectionSession::selectArea(bool inverted)
 {
-    ShowFileModel* model = showModel();
-    QItemSelectionModel* selection = m_itemView->selectionModel();
+    ShowFileModel* model = m_host.showModel();
+    QItemSelectionModel* selection = m_host.itemView()->selectionModel();
     if (!model || !selection)
         return;
     const QRectF r = m_selectionAreaRect.normalized();
     QItemSelection s;
     if (inverted) {
-        for (KX::ShowFileItem* item : m_itemView->itemsNotInside(r)) {
+        for (KX::ShowFileItem* item : m_host.itemView()->itemsNotInside(r)) {
             const QModelIndex index = model->indexOfItem(item);
             s.select(index, index);
         }
@@ -584,11 +588,11 @@ void AnimationEditor::selectArea(bool inverted)
     setSelectionArea(m_selectionAreaRect, inverted);
 }
 
-QItemSelection AnimationEditor::allObjectsSelection() const
+QItemSelection SelectionSession::allObjectsSelection() const
 {
     QItemSelection s;
-    ShowFileModel* model = showModel();
-    const QModelIndex root = m_itemView->rootIndex();
+    ShowFileModel* model = m_host.showModel();
+    const QModelIndex root = m_host.itemView()->rootIndex();
     if (!model || !root.isValid())
         return s;
     for (int r = 0; r < model->rowCount(root); ++r) {
@@ -600,20 +604,16 @@ QItemSelection AnimationEditor::allObjectsSelection() const
     return s;
 }
 
-} // namespace AnimationEditor
-
-namespace AnimationEditor {
-
-void AnimationEditor::commitCopies(std::vector<KX::ShowFileItem*>& copies, const QString& text)
+void SelectionSession::commitCopies(std::vector<KX::ShowFileItem*>& copies, const QString& text)
 {
     for (KX::ShowFileItem* copy : copies) {
         if (copy->parent())
             copy->parent()->takeChild(copy);
     }
-    KX::Frame* frame = currentFrame();
-    ShowFileModel* model = showModel();
+    KX::Frame* frame = m_host.currentFrame();
+    ShowFileModel* model = m_host.showModel();
     QUndoStack* stack = model ? model->undoStack(0) : nullptr;
-    QItemSelectionModel* selection = m_itemView->selectionModel();
+    QItemSelectionModel* selection = m_host.itemView()->selectionModel();
     if (copies.empty() || !frame || !stack || !selection) {
         deleteAll(copies);
         discardSelectionSnapshot();
