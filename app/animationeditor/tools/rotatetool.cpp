@@ -55,9 +55,9 @@ ToolRotate::~ToolRotate()
     reset();
 }
 
-int ToolRotate::type() const
+ToolId ToolRotate::type() const
 {
-    return m_shear ? 22 : m_trapezoid ? 23 : 10;
+    return m_shear ? ToolId::Shear : m_trapezoid ? ToolId::Trapezoid : ToolId::Rotate;
 }
 
 void ToolRotate::reset()
