@@ -59,9 +59,10 @@ class PathObject;
 using TextOptions = KX::TextOptions;
 
 // The window in which the user draws the frames of the show's animations. It is also the editing
-// context that the scene, the view, the item view and the tools ask (EditorHost). Drawing tools,
-// palettes, gradients, layers, object commands, the file commands and the background image
-// commands are declared and wired here; those not built yet keep their actions disabled.
+// context that the scene, the view and the item view ask (EditorHost); the tools see it through
+// the EditorToolHost it owns. Drawing tools, palettes, gradients, layers, object commands, the
+// file commands and the background image commands are declared and wired here; those not built
+// yet keep their actions disabled.
 class AnimationEditor : public QMainWindow,
                         public ::AnimationEditorWindow,
                         public EditorHost,
