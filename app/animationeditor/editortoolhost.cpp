@@ -326,10 +326,6 @@ void EditorToolHost::discardSelectionSnapshot()
 {
     m_window.discardSelectionSnapshot();
 }
-const std::vector<KX::ShowFileItem*>& EditorToolHost::selectionSnapshots() const
-{
-    return m_window.changeSnapshots();
-}
 KX::BoundingBox EditorToolHost::selectionBoundingRect() const
 {
     return m_window.selectionBoundingRect();

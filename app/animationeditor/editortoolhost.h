@@ -63,7 +63,7 @@ class EditorToolHost final : public ToolHost,
     const KX::TextOptions* textOptionsRecord() const override;
     const KX::ShowFileItem* laserFontLibrary() override;
 
-    // --- The selection change (shared by the sub-hosts) ---
+    // --- The selection change ---
     void beginSelectionChange(bool splitAtArea) override;
     const std::vector<KX::ShowFileItem*>& changeObjects() const override;
     const std::vector<KX::ShowFileItem*>& changeSnapshots() const override;
@@ -87,7 +87,6 @@ class EditorToolHost final : public ToolHost,
                        const KX::Matrix4& fromTool) override;
     bool selectionChangeRefused() const override;
     void discardSelectionSnapshot() override;
-    const std::vector<KX::ShowFileItem*>& selectionSnapshots() const override;
     KX::BoundingBox selectionBoundingRect() const override;
     void commitCopies(std::vector<KX::ShowFileItem*>& copies, const QString& text) override;
     int& rotatedCopiesNumber() override;

@@ -38,7 +38,6 @@ Tool* make(ToolHost& host)
 class NoGradients : public GradientToolHost
 {
   public:
-    const KX::Matrix4& viewMatrix() const override { return m_identity; }
     std::unique_ptr<KX::Gradient> currentGradient() override { return std::make_unique<KX::Gradient>(); }
     int gradientShape() const override { return 1; }
     int gradientSpread() const override { return 1; }
@@ -49,15 +48,7 @@ class NoGradients : public GradientToolHost
     bool applyToPaths() const override { return true; }
     QRectF selectionArea() const override { return QRectF(); }
     bool areaSelectionInverted() const override { return false; }
-    void beginSelectionChange(bool) override {}
     void applyGradientFillToSelection(const KX::GradientFill&, const KX::BoundingBox&, bool) override {}
-    const std::vector<KX::ShowFileItem*>& changeObjects() const override { return m_none; }
-    void commitSelectionChange(const QString&) override {}
-    void revertSelectionChange() override {}
-
-  private:
-    KX::Matrix4 m_identity;
-    std::vector<KX::ShowFileItem*> m_none;
 };
 
 Tool* makeGradient(ToolHost& host)
@@ -90,16 +81,11 @@ Tool* makeCurve(ToolHost& host)
 class NoTransforms : public TransformToolHost
 {
   public:
-    const KX::Matrix4& viewMatrix() const override { return m_identity; }
     QWidget* dialogParent() override { return nullptr; }
-    void beginSelectionChange(bool) override {}
     void transformSelection(const KX::Matrix4&) override {}
     void warpSelection(const KX::Matrix4&, const KX::WarpFunction&, const KX::Matrix4&) override {}
     bool selectionChangeRefused() const override { return false; }
-    void commitSelectionChange(const QString&) override {}
-    void revertSelectionChange() override {}
     void discardSelectionSnapshot() override {}
-    const std::vector<KX::ShowFileItem*>& selectionSnapshots() const override { return m_none; }
     KX::BoundingBox selectionBoundingRect() const override { return KX::BoundingBox(); }
     void commitCopies(std::vector<KX::ShowFileItem*>& copies, const QString&) override
     {
@@ -116,8 +102,6 @@ class NoTransforms : public TransformToolHost
     bool askNumberOfTiles(int&, int&) override { return false; }
 
   private:
-    KX::Matrix4 m_identity;
-    std::vector<KX::ShowFileItem*> m_none;
     int m_copies = 6, m_tilesX = 2, m_tilesY = 2;
 };
 
