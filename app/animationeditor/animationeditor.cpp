@@ -289,19 +289,10 @@ void AnimationEditor::buildGroupsAndMenus()
 {
     m_pasteToolAction = new QAction(this);
     m_toolGroup = std::make_unique<QActionGroup>(nullptr);
-    const std::pair<QAction*, int> tools[] = {
-        {ui.actionDrawBeam, 12},        {ui.actionDrawPolyLine, 1},     {ui.actionDrawCurve, 2},
-        {ui.actionDrawCircularArc, 17}, {ui.actionDrawCircle, 3},       {ui.actionDrawText, 9},
-        {ui.actionDrawRectangle, 5},    {ui.actionZoomToSelection, 4},  {ui.actionDrawPolygon, 6},
-        {ui.actionDrawStar, 7},         {m_pasteToolAction, 8},         {ui.actionRotateSelection, 10},
-        {ui.actionShearSelection, 22},  {ui.actionTrapezSelection, 23}, {ui.actionGradient, 11},
-        {ui.actionSelect, 13},          {ui.actionSelectArea, 14},      {ui.actionDrawWave, 16},
-        {ui.actionDrawSpiral, 15},      {ui.actionRotatedCopies, 18},   {ui.actionTiledCopies, 19},
-        {ui.actionAccentize, 20},       {ui.actionEyedropper, 21},
-    };
-    for (const auto& tool : tools) {
-        tool.first->setData(tool.second);
-        m_toolGroup->addAction(tool.first);
+    for (const ToolRow& row : toolTable()) {
+        QAction* action = toolAction(row.id);
+        action->setData(toolActionData(row.id));
+        m_toolGroup->addAction(action);
     }
     nameToolsAndKeys();
 
@@ -358,19 +349,27 @@ void AnimationEditor::buildGroupsAndMenus()
     ui.actionViewFront->setChecked(true);
 }
 
+QAction* AnimationEditor::toolAction(ToolId id) const
+{
+    switch (id) {
+#define KX_TOOL_ACTION(tool, action, build, key, needsSelection)                                             \
+    case ToolId::tool:                                                                                       \
+        return action;
+        KX_ANIMATION_TOOLS(KX_TOOL_ACTION)
+#undef KX_TOOL_ACTION
+    case ToolId::None:
+        break;
+    }
+    return nullptr;
+}
+
 void AnimationEditor::nameToolsAndKeys()
 {
     // Every tool has a key of its own; the form gives the drawing tools theirs.
-    const std::pair<QAction*, Qt::Key> keys[] = {
-        {ui.actionSelect, Qt::Key_V},         {ui.actionZoomToSelection, Qt::Key_Z},
-        {ui.actionRotateSelection, Qt::Key_O}, {ui.actionShearSelection, Qt::Key_H},
-        {ui.actionTrapezSelection, Qt::Key_J}, {ui.actionGradient, Qt::Key_G},
-        {ui.actionRotatedCopies, Qt::Key_Q},   {ui.actionTiledCopies, Qt::Key_U},
-        {ui.actionAccentize, Qt::Key_X},       {ui.actionEyedropper, Qt::Key_E},
-    };
-    for (const auto& key : keys) {
-        if (key.first->shortcut().isEmpty())
-            key.first->setShortcut(QKeySequence(key.second));
+    for (const ToolRow& row : toolTable()) {
+        QAction* action = toolAction(row.id);
+        if (row.key && action->shortcut().isEmpty())
+            action->setShortcut(QKeySequence(row.key));
     }
     // The tool bar shows icons only: the tool tip names the tool and its key.
     for (QAction* action : m_toolGroup->actions()) {
@@ -658,7 +657,7 @@ void AnimationEditor::disableUnbuiltActions()
     // Every tool but the select tool comes with the drawing tools; the commands below with the
     // file, colour, palette, gradient, layer, object and background-image parts of the editor.
     for (QAction* action : m_toolGroup->actions())
-        action->setEnabled(toolIsBuilt(action->data().toInt()));
+        action->setEnabled(toolIsBuilt(toolIdOf(action)));
     for (QAction* action : {ui.actionExport,
                             ui.actionBusMappings,
                             ui.actionLayerClear,
@@ -695,7 +694,7 @@ void AnimationEditor::setStatusText(const QString& text)
 
 bool AnimationEditor::isSelectToolActive() const
 {
-    return m_currentTool ? m_currentTool->type() == 13 : m_currentToolId == 13;
+    return m_currentTool ? m_currentTool->type() == ToolId::Select : m_currentToolId == ToolId::Select;
 }
 
 bool AnimationEditor::snapsToPolarGrid() const
@@ -792,9 +791,10 @@ void AnimationEditor::setEditingEnabled(bool on)
                             ui.actionInvertColors,        ui.actionRemoveAccents,        ui.actionRemoveGradients,
                             ui.actionFlatten})
         action->setEnabled(on);
-    for (QAction* tool : {ui.actionRotatedCopies, ui.actionTiledCopies, ui.actionRotateSelection, ui.actionGradient,
-                          ui.actionShearSelection, ui.actionTrapezSelection, ui.actionAccentize})
-        tool->setEnabled(on && toolIsBuilt(tool->data().toInt()));
+    for (const ToolRow& row : toolTable()) {
+        if (row.needsSelection)
+            toolAction(row.id)->setEnabled(on && toolIsBuilt(row.id));
+    }
     ui.menuMirror->setEnabled(on);
     // This comes with a later tool; until then it stays disabled.
     ui.actionBooleanDivision->setEnabled(false);
@@ -825,14 +825,15 @@ void AnimationEditor::setFrameActionsEnabled(bool on)
 
 void AnimationEditor::selectTool(QAction* tool)
 {
-    const int id = tool ? tool->data().toInt() : 0;
-    const int previous = m_currentTool ? m_currentTool->type() : 0;
+    const ToolId id = toolIdOf(tool);
+    const ToolId previous = m_currentTool ? m_currentTool->type() : ToolId::None;
     // The handles are rebuilt or removed with the tool: a drag of one must not outlive it.
     if (m_itemView)
         PathObject::abortDrags(m_itemView->scene());
     // The other path action only switches the mode: the path under way goes on.
-    if ((id == 1 || id == 2) && previous == 1) {
-        static_cast<ToolPath*>(m_currentTool)->setMode(id == 1 ? ToolPath::Polyline : ToolPath::Curve);
+    if ((id == ToolId::Polyline || id == ToolId::Curve) && previous == ToolId::Polyline) {
+        static_cast<ToolPath*>(m_currentTool)
+            ->setMode(id == ToolId::Polyline ? ToolPath::Polyline : ToolPath::Curve);
         return;
     }
     if (m_currentTool) {
@@ -844,20 +845,20 @@ void AnimationEditor::selectTool(QAction* tool)
         delete m_currentTool;
         m_currentTool = nullptr;
     }
-    m_currentTool = Tool::create(this, id);
+    m_currentTool = createTool(m_toolHost, id);
     m_currentToolId = id;
-    if (id == 13) {
+    if (id == ToolId::Select) {
         m_selectionFrameSuppressed = false;
         if (m_mouseGrabItem && m_itemView->scene()->mouseGrabberItem() == m_mouseGrabItem)
             m_mouseGrabItem->ungrabMouse();
-        if (previous != 13)
+        if (previous != ToolId::Select)
             m_itemView->refreshItems();
     } else {
         m_selectionFrameSuppressed = true;
         ensureCurrentFrame();
         if (m_mouseGrabItem && m_itemView->scene()->mouseGrabberItem() != m_mouseGrabItem)
             m_mouseGrabItem->grabMouse();
-        if (previous == 13)
+        if (previous == ToolId::Select)
             m_itemView->refreshItems();
     }
     if (m_currentTool)
@@ -878,28 +879,28 @@ void AnimationEditor::ensureCurrentFrame()
 void AnimationEditor::polygonNumberOfCorners()
 {
     ui.actionDrawPolygon->trigger();
-    if (m_currentTool && m_currentTool->type() == 6)
+    if (m_currentTool && m_currentTool->type() == ToolId::Polygon)
         static_cast<ToolPolygon*>(m_currentTool)->askNumberOfCorners(this, polygonCorners);
 }
 
 void AnimationEditor::starNumberOfProngs()
 {
     ui.actionDrawStar->trigger();
-    if (m_currentTool && m_currentTool->type() == 7)
+    if (m_currentTool && m_currentTool->type() == ToolId::Star)
         static_cast<ToolStar*>(m_currentTool)->askNumberOfProngs(this, starProngs);
 }
 
 void AnimationEditor::rotatedCopiesNumberOfCopies()
 {
     ui.actionRotatedCopies->trigger();
-    if (m_currentTool && m_currentTool->type() == 18)
+    if (m_currentTool && m_currentTool->type() == ToolId::RotatedCopies)
         static_cast<ToolRotatedCopies*>(m_currentTool)->askNumberOfCopies();
 }
 
 void AnimationEditor::tiledCopiesNumberOfCopies()
 {
     ui.actionTiledCopies->trigger();
-    if (m_currentTool && m_currentTool->type() == 19)
+    if (m_currentTool && m_currentTool->type() == ToolId::TiledCopies)
         static_cast<ToolTiledCopies*>(m_currentTool)->askNumberOfTiles();
 }
 

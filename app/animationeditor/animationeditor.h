@@ -1,15 +1,13 @@
 #pragma once
 
 #include "app/animationeditor/animationeditorfiles.h"
+#include "app/animationeditor/editortoolhost.h"
 #include "app/animationeditor/editorwindowform.h"
 #include "app/animationeditor/objectoperations.h"
 #include "app/animationeditor/selectionsession.h"
-#include "app/animationeditor/tools/gradienttoolhost.h"
 #include "app/animationeditor/tools/selectionframe.h"
-#include "app/animationeditor/tools/selecttoolhost.h"
-#include "app/animationeditor/tools/toolhost.h"
-#include "app/animationeditor/tools/transformtoolhost.h"
 #include "app/animationeditor/view/editorhost.h"
+#include "app/animationeditor/view/toolid.h"
 #include "app/animationeditor/widgets/colorpanelhost.h"
 #include "app/shell/editorwindows.h"
 #include "engine/geometry/text/texttemplate.h"
@@ -65,18 +63,15 @@ class PathObject;
 using TextOptions = KX::TextOptions;
 
 // The window in which the user draws the frames of the show's animations. It is also the editing
-// context that the scene, the view, the item view and the tools ask (EditorHost). It owns the
-// selection session, the object operations, the layers and the file commands and wires its
-// actions to them; drawing tools, palettes, gradients and the background image are its own.
+// context that the scene, the view and the item view ask (EditorHost); the tools see it through
+// the EditorToolHost it owns. It owns the selection session, the object operations, the layers
+// and the file commands and wires its actions to them; drawing tools, palettes, gradients and the
+// background image are its own.
 class AnimationEditor : public QMainWindow,
                         public ::AnimationEditorWindow,
                         public EditorHost,
-                        public ToolHost,
                         public ColorPanelHost,
-                        public GradientToolHost,
-                        public SelectToolHost,
-                        public SelectionFrameHost,
-                        public TransformToolHost
+                        public SelectionFrameHost
 {
     Q_OBJECT
 
@@ -116,44 +111,32 @@ class AnimationEditor : public QMainWindow,
     void currentFrameChanged(const QModelIndex& previous, const QModelIndex& current) override;
     void setEditingEnabled(bool on) override;
 
-    void setStatusText(const QString& text) override;
+    void setStatusText(const QString& text);
     void ensureCurrentFrame();
     bool isSelectToolActive() const override;
     bool snapsToPolarGrid() const override;
     void updatePreviousFrameOverlay(int skip) override;
     void updateStatusLine() override;
     void shownAnimationRemoved() override;
-    void zoomToArea(const QPointF& a, const QPointF& b) override;
+    void zoomToArea(const QPointF& a, const QPointF& b);
 
-    // --- Drawing tools (ToolHost) ---
+    // --- Drawing tools: they see the window through its tool host ---
+    EditorToolHost& toolHost() { return m_toolHost; }
     uint32_t accentColor() const override { return m_accentColor; }
     double accentIntensity() const override { return m_accentIntensity; }
-    QGraphicsScene* drawingScene() const override;
-    void addDrawnObject(KX::Frame* frame, KX::ShowFileItem* object, const QString& text) override;
-    void recordObjectChange(KX::ShowFileItem* before, KX::ShowFileItem* object, const QString& text) override;
-    void endUndoMacro() override;
-    void requestSelectTool() override;
-    GradientToolHost* gradientHost() override { return this; }
-    bool runTextDialog() override;
-    const KX::TextOptions* textOptionsRecord() const override { return &textOptions; }
-    const KX::ShowFileItem* laserFontLibrary() override;
-    SelectToolHost* selectHost() override { return this; }
 
-    // --- The select tools (SelectToolHost) ---
-    QItemSelectionModel* objectSelection() const override;
-    QItemSelection objectsIntersecting(const QRectF& rect) const override;
-    void turnView(int direction) override;
-    SelectionTransformItem* selectionFrame() const override { return m_selectionFrame; }
-    TransformToolHost* transformHost() override { return this; }
+    // --- The select tools ---
+    QItemSelectionModel* objectSelection() const;
+    QItemSelection objectsIntersecting(const QRectF& rect) const;
+    void turnView(int direction);
+    SelectionTransformItem* selectionFrame() const { return m_selectionFrame; }
 
-    // --- Rotate and copy tools (TransformToolHost) ---
-    QWidget* dialogParent() override { return this; }
-    const std::vector<KX::ShowFileItem*>& selectionSnapshots() const override { return m_selection->changeSnapshots(); }
-    void commitCopies(std::vector<KX::ShowFileItem*>& copies, const QString& text) override;
-    int& rotatedCopiesNumber() override { return rotatedCopiesCount; }
-    int& tiledCopiesNumberX() override { return tilesX; }
-    int& tiledCopiesNumberY() override { return tilesY; }
-    bool askNumberOfTiles(int& across, int& down) override;
+    // --- Rotate and copy tools ---
+    void commitCopies(std::vector<KX::ShowFileItem*>& copies, const QString& text);
+    int& rotatedCopiesNumber() { return rotatedCopiesCount; }
+    int& tiledCopiesNumberX() { return tilesX; }
+    int& tiledCopiesNumberY() { return tilesY; }
+    bool askNumberOfTiles(int& across, int& down);
 
     // --- Colour and accent controls ---
     // The colour triangle edits the accent colour (true) or the path colour; colour choices then
@@ -172,53 +155,45 @@ class AnimationEditor : public QMainWindow,
     // The history, a separator and the shown palette's colours; false when no palette is shown.
     bool buildColorMenu(QMenu& menu);
 
-    // --- The gradient tool's choices (GradientToolHost) ---
-    int gradientShape() const override;
-    int gradientSpread() const override;
-    std::unique_ptr<KX::Gradient> currentGradient() override;
-    void ensureCurrentGradient() override;
-    QItemSelectionModel* gradientSelection() const override;
-    QActionGroup* gradientShapeGroup() const override { return m_gradientShapeGroup; }
-    QActionGroup* gradientSpreadGroup() const override { return m_gradientSpreadGroup; }
+    // --- The gradient tool's choices ---
+    int gradientShape() const;
+    int gradientSpread() const;
+    std::unique_ptr<KX::Gradient> currentGradient();
+    void ensureCurrentGradient();
+    QItemSelectionModel* gradientSelection() const;
+    QActionGroup* gradientShapeGroup() const { return m_gradientShapeGroup; }
+    QActionGroup* gradientSpreadGroup() const { return m_gradientSpreadGroup; }
     void applyGradientFillToSelection(const KX::GradientFill& fill, const KX::BoundingBox& accentBox,
-                                      bool inside) override;
+                                      bool inside);
 
     // --- Colour panels (ColorPanelHost) ---
     QtColorTriangle* colorTriangle() const override { return ui.colortriangle; }
-    void setAccentIntensity(double intensity) override;
-    bool distributeAccents() const override;
-    bool replaceItem(KX::ShowFileItem* item, KX::ShowFileItem* replacement, const QString& text) override;
-    void pickColor(uint32_t argb) override;
-    bool backgroundColorAt(const QPointF& scenePoint, uint32_t& argb) const override;
-    QPointF cursorScenePosition() const override;
-    void addPastedObjects(KX::Frame* frame, const std::vector<KX::ShowFileItem*>& objects,
-                          const QString& text) override;
 
     // --- Selection change: begin, any number of live edits, then one of commit, revert, discard ---
     bool hasSelection() const override;
     void beginSelectionChange(bool splitAtArea) override;
     void transformSelection(const KX::Matrix4& m) override;
-    void warpSelection(const KX::Matrix4& toTool, const KX::WarpFunction& w, const KX::Matrix4& fromTool) override;
+    void warpSelection(const KX::Matrix4& toTool, const KX::WarpFunction& w, const KX::Matrix4& fromTool);
     void moveSelectedObjects(const KX::Vector& offset) override;
     void applyColorToSelection(const QColor& colour) override;
-    bool selectionChangeRefused() const override { return m_selection->selectionChangeRefused(); }
+    bool selectionChangeRefused() const { return m_selection->selectionChangeRefused(); }
     void commitSelectionChange(const QString& text) override;
     void revertSelectionChange() override;
     void discardSelectionSnapshot() override;
     void clipToDrawingArea(KX::VectorObject* object) override;
     KX::BoundingBox selectionBoundingRect() const override;
     void updateSelectionFrame() override;
-    void setSelectionArea(const QRectF& rect, bool inverted) override;
-    void selectArea(bool inverted) override;
-    QRectF selectionArea() const override { return m_selection->selectionArea(); }
-    bool areaSelectionInverted() const override { return m_selection->areaSelectionInverted(); }
-    const std::vector<KX::ShowFileItem*>& changeObjects() const override { return m_selection->changeObjects(); }
-    const std::vector<KX::ShowFileItem*>& changeSnapshots() const override { return m_selection->changeSnapshots(); }
+    void setSelectionArea(const QRectF& rect, bool inverted);
+    void selectArea(bool inverted);
+    QRectF selectionArea() const { return m_selection->selectionArea(); }
+    bool areaSelectionInverted() const { return m_selection->areaSelectionInverted(); }
+    const std::vector<KX::ShowFileItem*>& changeObjects() const { return m_selection->changeObjects(); }
+    const std::vector<KX::ShowFileItem*>& changeSnapshots() const { return m_selection->changeSnapshots(); }
 
     // --- Joining path ends ---
     bool isNearInView(const KX::BoundingBox& box, const KX::Vector& point) const;
-    KX::Path* findPathEndAt(const KX::Vector& point, bool& atStart, const KX::Path* skip) const override;
-    void connectPathEnds(const KX::Vector& point, KX::Path* path, bool& joined, const QString& text) override;
+    KX::Path* findPathEndAt(const KX::Vector& point, bool& atStart, const KX::Path* skip) const;
+    void connectPathEnds(const KX::Vector& point, KX::Path* path, bool& joined, const QString& text);
 
     // The pasted objects (taken over) float under the pointer until a click places them.
     void startFloatingSelection(const std::vector<KX::ShowFileItem*>& objects);
@@ -248,7 +223,7 @@ class AnimationEditor : public QMainWindow,
     int gridStep() const { return m_gridStep; }
     int gridKind() const { return m_gridKind; }
     int gridStyle() const { return m_gridStyle; }
-    double drawingDepth() const override { return m_drawingDepth; }
+    double drawingDepth() const { return m_drawingDepth; }
     uint32_t pathColor() const override { return m_pathColor; }
     PathObject* previousFrameOverlay() const { return m_previousFrameOverlay; }
     BlankingItem* blankingItem() const { return m_blankingItem; }
@@ -261,8 +236,8 @@ class AnimationEditor : public QMainWindow,
     // --- Tools, views, drawing ---
     void selectTool(QAction* tool);
     void setView(QAction* action);
-    void startDrawing() override;
-    void endDrawing() override;
+    void startDrawing();
+    void endDrawing();
     void toggleShowBlanking(bool on);
     void polygonNumberOfCorners();
     void starNumberOfProngs();
@@ -281,7 +256,7 @@ class AnimationEditor : public QMainWindow,
 
     // --- Selection ---
     void editClearSelection() override;
-    void clearSelection() override;
+    void clearSelection();
     void editInvertSelection();
     void undoAbort() override;
 
@@ -313,7 +288,7 @@ class AnimationEditor : public QMainWindow,
     void editPaste();
     void editDelete();
     void editSelectAll();
-    void layerDisabledMessage() override;
+    void layerDisabledMessage();
     void sequenceSettings();
     void fileExport() {}
     void pathExplorer();
@@ -343,6 +318,8 @@ class AnimationEditor : public QMainWindow,
   private:
     void buildGroupsAndMenus();
     void nameToolsAndKeys();
+    // The action that chooses the tool (the action column of the tool list).
+    QAction* toolAction(ToolId id) const;
     void buildStatusBar();
     void buildGrid();
     void connectActions();
@@ -455,9 +432,12 @@ class AnimationEditor : public QMainWindow,
 
   private:
     AnimationEditorItemView* m_itemView = nullptr;
+    // The tools' view of the window; it reaches into the window's parts as the window would.
+    friend class EditorToolHost;
+    EditorToolHost m_toolHost{*this};
     Tool* m_currentTool = nullptr;
     // The chosen tool's id, also when no tool object is built for it.
-    int m_currentToolId = 0;
+    ToolId m_currentToolId = ToolId::None;
     QGraphicsRectItem* m_mouseGrabItem = nullptr;
     bool m_gridRestoring = false;
     std::vector<std::unique_ptr<KX::PaletteColor>> m_colorHistory;

@@ -110,8 +110,8 @@ void AnimationEditor::wireColorControls()
 
 bool AnimationEditor::selectToolCurrent() const
 {
-    const int type = m_currentTool ? m_currentTool->type() : 0;
-    return type == 13 || type == 14;
+    const ToolId type = m_currentTool ? m_currentTool->type() : ToolId::None;
+    return type == ToolId::Select || type == ToolId::SelectArea;
 }
 
 void AnimationEditor::showInPanel(ColorPanel* panel, const KX::PaletteColor& entry)
@@ -288,7 +288,7 @@ void AnimationEditor::setEditAccentColor(bool accent)
         ui.pathColorFrame->update();
         ui.accentColorFrame->update();
     }
-    if (m_currentTool && m_currentTool->type() == 11)
+    if (m_currentTool && m_currentTool->type() == ToolId::Gradient)
         m_currentTool->reset();
 }
 

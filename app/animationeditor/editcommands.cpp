@@ -115,7 +115,7 @@ QAbstractItemView* AnimationEditor::targetList(EditTarget target) const
 bool AnimationEditor::areaToolActive() const
 {
     // The area stays set only while the area-select tool made it, so a set area counts too.
-    return (m_currentTool && m_currentTool->type() == 14) || m_selection->hasSelectionArea();
+    return (m_currentTool && m_currentTool->type() == ToolId::SelectArea) || m_selection->hasSelectionArea();
 }
 
 void AnimationEditor::switchToSelectTool(bool always)
@@ -259,7 +259,7 @@ void AnimationEditor::startFloatingSelection(const std::vector<KX::ShowFileItem*
 {
     // The objects float under the pointer until the placing tool lands them.
     m_pasteToolAction->trigger();
-    if (!m_currentTool || m_currentTool->type() != 8) {
+    if (!m_currentTool || m_currentTool->type() != ToolId::PastePlacement) {
         for (KX::ShowFileItem* item : objects)
             delete item;
         return;

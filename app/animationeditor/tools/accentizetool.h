@@ -22,7 +22,7 @@ class ToolAccentize : public Tool
   public:
     explicit ToolAccentize(ToolHost& host);
     ~ToolAccentize() override;
-    int type() const override { return 20; }
+    ToolId type() const override { return ToolId::Accentize; }
     void reset() override;
 
     void mousePressEvent(QGraphicsSceneMouseEvent* event, const Node& point) override;

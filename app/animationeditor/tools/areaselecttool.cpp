@@ -1,15 +1,13 @@
 #include "app/animationeditor/tools/areaselecttool.h"
 
-#include "app/animationeditor/tools/selecttool.h"
 #include "app/animationeditor/tools/selecttoolhost.h"
 
-#include <QGraphicsSceneMouseEvent>
 #include <QItemSelectionModel>
-#include <QKeyEvent>
+#include <QRectF>
 
 namespace AnimationEditor {
 
-ToolSelectArea::ToolSelectArea(ToolHost& host) : m_host(host), m_select(host.selectHost())
+ToolSelectArea::ToolSelectArea(ToolHost& host) : SelectingTool(host)
 {
     // Choosing the tool starts a new area.
     m_host.clearSelection();
@@ -32,7 +30,7 @@ void ToolSelectArea::reset()
     showPrompt();
 }
 
-void ToolSelectArea::updateArea()
+void ToolSelectArea::applyBand()
 {
     if (!m_select)
         return;
@@ -42,63 +40,10 @@ void ToolSelectArea::updateArea()
     m_select->setSelectionArea(rect, m_select->areaSelectionInverted());
 }
 
-void ToolSelectArea::mousePressEvent(QGraphicsSceneMouseEvent* event, const Node&)
+void ToolSelectArea::dragStarted()
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    const QPointF p = event->scenePos();
-    if (pressReachesItem(m_host.drawingScene(), p))
-        return;
-    m_dragging = true;
     if (m_select)
         m_select->selectArea(false);
-    m_first = Node(p.x(), p.y(), 0);
-    m_second = m_first;
-    updateArea();
-    showPrompt();
-    event->accept();
-}
-
-void ToolSelectArea::mouseMoveEvent(QGraphicsSceneMouseEvent* event, const Node&)
-{
-    if (!m_dragging)
-        return;
-    m_second = Node(event->scenePos().x(), event->scenePos().y(), 0);
-    updateArea();
-    event->accept();
-}
-
-void ToolSelectArea::mouseReleaseEvent(QGraphicsSceneMouseEvent* event, const Node&)
-{
-    if (!m_dragging)
-        return;
-    m_second = Node(event->scenePos().x(), event->scenePos().y(), 0);
-    updateArea();
-    m_dragging = false;
-    showPrompt();
-    event->accept();
-}
-
-void ToolSelectArea::keyEvent(QKeyEvent* event, bool press)
-{
-    if (m_dragging) {
-        showPrompt();
-        updateArea();
-        event->ignore();
-        return;
-    }
-    if (!selectToolIdleKey(event, press, m_host, m_select))
-        event->ignore();
-}
-
-void ToolSelectArea::keyPressEvent(QKeyEvent* event)
-{
-    keyEvent(event, true);
-}
-
-void ToolSelectArea::keyReleaseEvent(QKeyEvent* event)
-{
-    keyEvent(event, false);
 }
 
 } // namespace AnimationEditor

@@ -16,7 +16,7 @@ class ToolBeam : public Tool
 
   public:
     explicit ToolBeam(ToolHost& host);
-    int type() const override { return 12; }
+    ToolId type() const override { return ToolId::Beam; }
     void reset() override {}
 
     void mousePressEvent(QGraphicsSceneMouseEvent* event, const Node& point) override;

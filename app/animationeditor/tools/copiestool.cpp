@@ -48,9 +48,9 @@ KX::BoundingBox flatSelectionBox(const TransformToolHost& transform)
 }
 
 // Copies placed by `placement` (scene coordinates) in frame coordinates.
-KX::Matrix4 inFrame(const ToolHost& host, const TransformToolHost& transform, const KX::Matrix4& placement)
+KX::Matrix4 inFrame(const ToolHost& host, const KX::Matrix4& placement)
 {
-    return product({host.inverseViewMatrix(), placement, transform.viewMatrix()});
+    return product({host.inverseViewMatrix(), placement, host.viewMatrix()});
 }
 
 } // namespace
@@ -63,7 +63,7 @@ void LiveCopies::add(const KX::Matrix4& m)
     KX::Layer* layer = m_host.currentLayer();
     if (!frame || !layer)
         return;
-    for (const KX::ShowFileItem* snapshot : m_transform.selectionSnapshots()) {
+    for (const KX::ShowFileItem* snapshot : m_host.changeSnapshots()) {
         if (!snapshot || uint32_t(snapshot->typeId()) != KX::TypeId::VectorObject)
             continue;
         auto* copy = static_cast<KX::VectorObject*>(snapshot->clone());
@@ -216,7 +216,7 @@ void ToolRotatedCopies::takePoint(const Node& point)
 {
     if (m_step == 0) {
         m_centre = m_second = m_third = point;
-        m_transform.beginSelectionChange(true);
+        m_host.beginSelectionChange(true);
         buildCopies();
         m_step = 1;
     } else if (m_step == 1) {
@@ -274,7 +274,7 @@ void ToolRotatedCopies::buildCopies()
                      m_ctrl ? KX::Matrix4() : translation(-mid.x, -mid.y)});
         if (!m_host.currentLayer())
             break;
-        m_copies.add(inFrame(m_host, m_transform, placement));
+        m_copies.add(inFrame(m_host, placement));
     }
 }
 
@@ -326,7 +326,7 @@ void ToolTiledCopies::takePoint(const Node& point)
 {
     if (m_step == 0) {
         m_firstCorner = m_secondCorner = point;
-        m_transform.beginSelectionChange(true);
+        m_host.beginSelectionChange(true);
         buildCopies();
         m_step = 1;
         showPrompt();
@@ -367,7 +367,7 @@ void ToolTiledCopies::buildCopies()
     const KX::Matrix4 toOrigin = translation(-mid.x, -mid.y);
     if (nx > kMaxTiles || ny > kMaxTiles) {
         m_host.setStatusText(tr("Select second corner of tile. Tiles: %1x%2 are too many!").arg(nx).arg(ny));
-        m_copies.add(inFrame(m_host, m_transform, product({translation(centre.x(), centre.y()), scale, toOrigin})));
+        m_copies.add(inFrame(m_host, product({translation(centre.x(), centre.y()), scale, toOrigin})));
         return;
     }
     m_host.setStatusText(tr("Select second corner of tile. Tiles: %1x%2").arg(nx).arg(ny));
@@ -389,7 +389,7 @@ void ToolTiledCopies::buildCopies()
             const double py = area.top() + offY + j * h;
             const KX::Matrix4 mirror = m_ctrl ? KX::Matrix4::scaling(KX::Vector(i % 2 == 0 ? -1 : 1, j % 2 == 0 ? -1 : 1, 1))
                                               : KX::Matrix4();
-            m_copies.add(inFrame(m_host, m_transform, product({translation(px, py), scale, mirror, toOrigin})));
+            m_copies.add(inFrame(m_host, product({translation(px, py), scale, mirror, toOrigin})));
         }
     }
 }

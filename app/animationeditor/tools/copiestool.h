@@ -82,7 +82,7 @@ class ToolRotatedCopies : public CopiesTool
   public:
     ToolRotatedCopies(ToolHost& host, TransformToolHost& transform);
     ~ToolRotatedCopies() override;
-    int type() const override { return 18; }
+    ToolId type() const override { return ToolId::RotatedCopies; }
 
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event, const Node& point) override;
 
@@ -110,7 +110,7 @@ class ToolTiledCopies : public CopiesTool
   public:
     ToolTiledCopies(ToolHost& host, TransformToolHost& transform);
     ~ToolTiledCopies() override;
-    int type() const override { return 19; }
+    ToolId type() const override { return ToolId::TiledCopies; }
 
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event, const Node& point) override;
 

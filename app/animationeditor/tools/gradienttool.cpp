@@ -86,7 +86,7 @@ void ToolGradient::mousePressEvent(QGraphicsSceneMouseEvent* event, const Node& 
     } else {
         m_start = point;
         m_end = point;
-        m_gradients.beginSelectionChange(m_gradients.applyToPaths());
+        m_host.beginSelectionChange(m_gradients.applyToPaths());
         update();
         m_state = 1;
         showPrompt();
@@ -155,7 +155,7 @@ void ToolGradient::update()
     const std::unique_ptr<KX::Gradient> gradient = m_gradients.currentGradient();
 
     KX::GradientFill fill;
-    fill.setLineTransform(m_start, m_end, m_gradients.viewMatrix());
+    fill.setLineTransform(m_start, m_end, m_host.viewMatrix());
     if (gradient)
         fill.gradient() = gradient->ramp();
     fill.setMode(shape);
@@ -268,10 +268,10 @@ void ToolGradient::finish()
     removePreview();
     m_state = 0;
     showPrompt();
-    if (!m_gradients.changeObjects().empty())
-        m_gradients.commitSelectionChange(tr("Apply Gradient"));
+    if (!m_host.changeObjects().empty())
+        m_host.commitSelectionChange(tr("Apply Gradient"));
     else
-        m_gradients.revertSelectionChange();
+        m_host.revertSelectionChange();
 }
 
 void ToolGradient::resetOrLeave()
@@ -286,7 +286,7 @@ void ToolGradient::reset()
 {
     if (m_state == 1) {
         removePreview();
-        m_gradients.revertSelectionChange();
+        m_host.revertSelectionChange();
     }
     m_state = 0;
     showPrompt();

@@ -29,7 +29,7 @@ class ToolGradient : public QObject, public Tool
     ToolGradient(ToolHost& host, GradientToolHost& gradients);
     ~ToolGradient() override;
 
-    int type() const override { return 11; }
+    ToolId type() const override { return ToolId::Gradient; }
     void reset() override;
 
     void mousePressEvent(QGraphicsSceneMouseEvent* event, const Node& point) override;

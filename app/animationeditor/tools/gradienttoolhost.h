@@ -20,14 +20,12 @@ struct Matrix4;
 namespace AnimationEditor {
 
 // What the gradient tool sees of the editor beyond ToolHost: the gradient chosen in the
-// gradient list with its shape and spread, the colour-edit mode, the area selection and the
-// selection change the tool's live colouring runs in. Main thread only.
+// gradient list with its shape and spread, the colour-edit mode, the area selection and the live
+// colouring of the selection change (begun, committed and reverted through ToolHost). Main thread
+// only.
 class GradientToolHost
 {
   public:
-    // Frame to scene coordinates.
-    virtual const KX::Matrix4& viewMatrix() const = 0;
-
     // --- The gradient choice ---
     // A copy of the gradient under the list's cursor; the empty gradient without one.
     virtual std::unique_ptr<KX::Gradient> currentGradient() = 0;
@@ -48,14 +46,10 @@ class GradientToolHost
     virtual bool areaSelectionInverted() const = 0;
 
     // --- The selection change ---
-    virtual void beginSelectionChange(bool splitAtArea) = 0;
     // Every vector object under change becomes its snapshot with the fill applied to its paths
     // or, in accent mode, to its accents inside (or outside) the box.
     virtual void applyGradientFillToSelection(const KX::GradientFill& fill, const KX::BoundingBox& accentBox,
                                               bool inside) = 0;
-    virtual const std::vector<KX::ShowFileItem*>& changeObjects() const = 0;
-    virtual void commitSelectionChange(const QString& text) = 0;
-    virtual void revertSelectionChange() = 0;
 
   protected:
     GradientToolHost() = default;

@@ -19,7 +19,7 @@ class ToolFloatingSelection : public Tool
   public:
     explicit ToolFloatingSelection(ToolHost& host);
     ~ToolFloatingSelection() override;
-    int type() const override { return 8; }
+    ToolId type() const override { return ToolId::PastePlacement; }
     void reset() override;
 
     // Starts placing the objects (laser objects, taken over). Without a current frame they are

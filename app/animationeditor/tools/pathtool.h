@@ -33,7 +33,7 @@ class ToolPath : public Tool
     explicit ToolPath(ToolHost& host);
     ~ToolPath() override;
 
-    int type() const override { return 1; }
+    ToolId type() const override { return ToolId::Polyline; }
     // Switches between polyline and curve; the points drawn so far stay in the path.
     void setMode(int mode);
     int mode() const { return m_mode; }

@@ -15,7 +15,7 @@ class ToolPipette : public Tool
 
   public:
     explicit ToolPipette(ToolHost& host);
-    int type() const override { return 21; }
+    ToolId type() const override { return ToolId::Pipette; }
     void reset() override;
 
     void mousePressEvent(QGraphicsSceneMouseEvent* event, const Node& point) override;

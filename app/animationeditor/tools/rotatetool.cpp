@@ -55,15 +55,15 @@ ToolRotate::~ToolRotate()
     reset();
 }
 
-int ToolRotate::type() const
+ToolId ToolRotate::type() const
 {
-    return m_shear ? 22 : m_trapezoid ? 23 : 10;
+    return m_shear ? ToolId::Shear : m_trapezoid ? ToolId::Trapezoid : ToolId::Rotate;
 }
 
 void ToolRotate::reset()
 {
     if (m_step == 2)
-        m_transform.revertSelectionChange();
+        m_host.revertSelectionChange();
     else if (m_step == 1)
         // Nothing moved yet, but cuts at an area selection go back.
         m_transform.discardSelectionSnapshot();
@@ -92,7 +92,7 @@ void ToolRotate::takePoint(const Node& point)
         return;
     if (m_step == 0) {
         m_centre = m_start = m_destination = point;
-        m_transform.beginSelectionChange(true);
+        m_host.beginSelectionChange(true);
         m_step = 1;
     } else if (m_step == 1) {
         m_start = point;
@@ -103,9 +103,9 @@ void ToolRotate::takePoint(const Node& point)
         updatePreview();
         // A refused change records nothing; the editor's notice stays in place of the prompt.
         const bool refused = m_transform.selectionChangeRefused();
-        m_transform.commitSelectionChange(m_shear       ? tr("Shear Objects")
-                                          : m_trapezoid ? tr("Trapez distort Objects")
-                                                        : tr("Rotate Objects"));
+        m_host.commitSelectionChange(m_shear       ? tr("Shear Objects")
+                                     : m_trapezoid ? tr("Trapez distort Objects")
+                                                   : tr("Rotate Objects"));
         m_guides.clear();
         m_step = 0;
         if (refused)

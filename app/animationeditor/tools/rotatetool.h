@@ -21,7 +21,7 @@ class ToolRotate : public Tool
   public:
     ToolRotate(ToolHost& host, TransformToolHost& transform, bool shear, bool trapezoid);
     ~ToolRotate() override;
-    int type() const override;
+    ToolId type() const override;
     void reset() override;
 
     void mousePressEvent(QGraphicsSceneMouseEvent* event, const Node& point) override;

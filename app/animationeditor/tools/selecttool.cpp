@@ -6,9 +6,7 @@
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>
-#include <QGraphicsSceneMouseEvent>
 #include <QItemSelectionModel>
-#include <QKeyEvent>
 
 #include <cmath>
 
@@ -79,7 +77,7 @@ ViewTurn viewTurnFor(int direction, const QPointF& first, const QPointF& second)
 
 // --- Select tool -------------------------------------------------------------------------------
 
-ToolSelect::ToolSelect(ToolHost& host) : m_host(host), m_select(host.selectHost())
+ToolSelect::ToolSelect(ToolHost& host) : SelectingTool(host)
 {
     showPrompt();
 }
@@ -109,7 +107,7 @@ void ToolSelect::readModifiers(Qt::KeyboardModifiers modifiers)
     m_toggle = modifiers & Qt::ControlModifier;
 }
 
-void ToolSelect::updateSelection()
+void ToolSelect::applyBand()
 {
     const QRectF rect = QRectF(QPointF(m_first.x, m_first.y), QPointF(m_second.x, m_second.y)).normalized();
     QItemSelectionModel* selection = m_select ? m_select->objectSelection() : nullptr;
@@ -133,47 +131,17 @@ void ToolSelect::updateSelection()
     m_rubberBand->updatePath();
 }
 
-void ToolSelect::mousePressEvent(QGraphicsSceneMouseEvent* event, const Node&)
+void ToolSelect::dragStarted()
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    const QPointF p = event->scenePos();
-    if (pressReachesItem(m_host.drawingScene(), p))
-        return;
-    m_dragging = true;
     QItemSelectionModel* selection = m_select ? m_select->objectSelection() : nullptr;
     m_savedSelection = selection ? selection->selection() : QItemSelection();
-    readModifiers(event->modifiers());
-    m_first = Node(p.x(), p.y(), 0);
-    m_second = m_first;
-    updateSelection();
-    showPrompt();
-    event->accept();
 }
 
-void ToolSelect::mouseMoveEvent(QGraphicsSceneMouseEvent* event, const Node&)
+void ToolSelect::dragEnded()
 {
-    if (!m_dragging)
-        return;
-    readModifiers(event->modifiers());
-    m_second = Node(event->scenePos().x(), event->scenePos().y(), 0);
-    updateSelection();
-    event->accept();
-}
-
-void ToolSelect::mouseReleaseEvent(QGraphicsSceneMouseEvent* event, const Node&)
-{
-    if (!m_dragging)
-        return;
-    readModifiers(event->modifiers());
-    m_second = Node(event->scenePos().x(), event->scenePos().y(), 0);
-    updateSelection();
     turnViewByGesture();
     delete m_rubberBand;
     m_rubberBand = nullptr;
-    m_dragging = false;
-    showPrompt();
-    event->accept();
 }
 
 void ToolSelect::turnViewByGesture()
@@ -190,43 +158,6 @@ void ToolSelect::turnViewByGesture()
         if (turn >= 0)
             m_select->turnView(turn);
     }
-}
-
-bool selectToolIdleKey(QKeyEvent* event, bool press, ToolHost& host, SelectToolHost* select)
-{
-    if (event->key() != Qt::Key_Escape)
-        return false;
-    if (press) {
-        // Escape in the middle of a handle drag puts the objects back; otherwise it clears.
-        SelectionTransformItem* frame = select ? select->selectionFrame() : nullptr;
-        if (!frame || !frame->cancelDrag())
-            host.clearSelection();
-    }
-    event->accept();
-    return true;
-}
-
-void ToolSelect::keyEvent(QKeyEvent* event, bool press)
-{
-    if (m_dragging) {
-        readModifiers(event->modifiers());
-        showPrompt();
-        updateSelection();
-        event->ignore();
-        return;
-    }
-    if (!selectToolIdleKey(event, press, m_host, m_select))
-        event->ignore();
-}
-
-void ToolSelect::keyPressEvent(QKeyEvent* event)
-{
-    keyEvent(event, true);
-}
-
-void ToolSelect::keyReleaseEvent(QKeyEvent* event)
-{
-    keyEvent(event, false);
 }
 
 } // namespace AnimationEditor

@@ -23,7 +23,7 @@ class ToolCircle : public ShapeTool
 
   public:
     explicit ToolCircle(ToolHost& host);
-    int type() const override { return 3; }
+    ToolId type() const override { return ToolId::Circle; }
     void colorChanged() override;
 
   protected:
@@ -39,7 +39,7 @@ class ToolRect : public ShapeTool
 
   public:
     explicit ToolRect(ToolHost& host);
-    int type() const override { return 5; }
+    ToolId type() const override { return ToolId::Rectangle; }
 
   protected:
     KX::PathNodeList buildNodes() const override;
@@ -54,7 +54,7 @@ class ToolPolygon : public ShapeTool
 
   public:
     explicit ToolPolygon(ToolHost& host);
-    int type() const override { return 6; }
+    ToolId type() const override { return ToolId::Polygon; }
     int cornerCount() const;
     // The next polygon gets `corners` corners and is finished by its second click.
     void chooseCornerCount(int corners);
@@ -83,7 +83,7 @@ class ToolStar : public ShapeTool
 
   public:
     explicit ToolStar(ToolHost& host);
-    int type() const override { return 7; }
+    ToolId type() const override { return ToolId::Star; }
     int nodeCount() const;
     // The next star gets `prongs` prongs; its third click sets only the inner radius.
     void chooseProngCount(int prongs);
@@ -111,7 +111,7 @@ class ToolSpiral : public ShapeTool
 
   public:
     explicit ToolSpiral(ToolHost& host);
-    int type() const override { return 15; }
+    ToolId type() const override { return ToolId::Spiral; }
     // Quarter turns of the spiral as now placed; 0 when it has no extent.
     int quarterTurns() const;
 
@@ -133,7 +133,7 @@ class ToolWave : public ShapeTool
 
   public:
     explicit ToolWave(ToolHost& host);
-    int type() const override { return 16; }
+    ToolId type() const override { return ToolId::Wave; }
     // Quarter waves as now placed; 0 when the wave has no extent.
     int quarters() const;
 
@@ -162,7 +162,7 @@ class ToolCircularArc : public ShapeTool
   public:
     explicit ToolCircularArc(ToolHost& host);
     ~ToolCircularArc() override;
-    int type() const override { return 17; }
+    ToolId type() const override { return ToolId::CircularArc; }
     void reset() override;
     // The object whose path the arc continues; null for a new arc and while idle.
     const KX::VectorObject* continuedObject() const { return m_object; }

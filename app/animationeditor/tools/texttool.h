@@ -22,7 +22,7 @@ class ToolText : public Tool
     explicit ToolText(ToolHost& host);
     ~ToolText() override;
 
-    int type() const override { return 9; }
+    ToolId type() const override { return ToolId::Text; }
     void reset() override;
     void activated() override;
     void reselected() override;

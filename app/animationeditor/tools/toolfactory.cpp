@@ -21,7 +21,8 @@
 #include "engine/model/showfileitem.h"
 #include "engine/geometry/kernel/matrix4.h"
 
-#include <iterator>
+#include <QAction>
+#include <QVariant>
 
 namespace AnimationEditor {
 
@@ -37,7 +38,6 @@ Tool* make(ToolHost& host)
 class NoGradients : public GradientToolHost
 {
   public:
-    const KX::Matrix4& viewMatrix() const override { return m_identity; }
     std::unique_ptr<KX::Gradient> currentGradient() override { return std::make_unique<KX::Gradient>(); }
     int gradientShape() const override { return 1; }
     int gradientSpread() const override { return 1; }
@@ -48,15 +48,7 @@ class NoGradients : public GradientToolHost
     bool applyToPaths() const override { return true; }
     QRectF selectionArea() const override { return QRectF(); }
     bool areaSelectionInverted() const override { return false; }
-    void beginSelectionChange(bool) override {}
     void applyGradientFillToSelection(const KX::GradientFill&, const KX::BoundingBox&, bool) override {}
-    const std::vector<KX::ShowFileItem*>& changeObjects() const override { return m_none; }
-    void commitSelectionChange(const QString&) override {}
-    void revertSelectionChange() override {}
-
-  private:
-    KX::Matrix4 m_identity;
-    std::vector<KX::ShowFileItem*> m_none;
 };
 
 Tool* makeGradient(ToolHost& host)
@@ -66,7 +58,7 @@ Tool* makeGradient(ToolHost& host)
     return new ToolGradient(host, gradients ? *gradients : none);
 }
 
-// Both path actions build the same tool; the id picks its mode.
+// Both path actions build the same tool; the row picks its mode.
 template <int Mode>
 Tool* makePath(ToolHost& host)
 {
@@ -75,20 +67,25 @@ Tool* makePath(ToolHost& host)
     return tool;
 }
 
+Tool* makePolyline(ToolHost& host)
+{
+    return makePath<ToolPath::Polyline>(host);
+}
+
+Tool* makeCurve(ToolHost& host)
+{
+    return makePath<ToolPath::Curve>(host);
+}
+
 // For a host without a selection change: the tools run through their steps and change nothing.
 class NoTransforms : public TransformToolHost
 {
   public:
-    const KX::Matrix4& viewMatrix() const override { return m_identity; }
     QWidget* dialogParent() override { return nullptr; }
-    void beginSelectionChange(bool) override {}
     void transformSelection(const KX::Matrix4&) override {}
     void warpSelection(const KX::Matrix4&, const KX::WarpFunction&, const KX::Matrix4&) override {}
     bool selectionChangeRefused() const override { return false; }
-    void commitSelectionChange(const QString&) override {}
-    void revertSelectionChange() override {}
     void discardSelectionSnapshot() override {}
-    const std::vector<KX::ShowFileItem*>& selectionSnapshots() const override { return m_none; }
     KX::BoundingBox selectionBoundingRect() const override { return KX::BoundingBox(); }
     void commitCopies(std::vector<KX::ShowFileItem*>& copies, const QString&) override
     {
@@ -105,8 +102,6 @@ class NoTransforms : public TransformToolHost
     bool askNumberOfTiles(int&, int&) override { return false; }
 
   private:
-    KX::Matrix4 m_identity;
-    std::vector<KX::ShowFileItem*> m_none;
     int m_copies = 6, m_tilesX = 2, m_tilesY = 2;
 };
 
@@ -117,10 +112,19 @@ TransformToolHost& transformsOf(ToolHost& host)
     return transform ? *transform : none;
 }
 
-template <bool shear, bool trapezoid>
 Tool* makeRotate(ToolHost& host)
 {
-    return new ToolRotate(host, transformsOf(host), shear, trapezoid);
+    return new ToolRotate(host, transformsOf(host), false, false);
+}
+
+Tool* makeShear(ToolHost& host)
+{
+    return new ToolRotate(host, transformsOf(host), true, false);
+}
+
+Tool* makeTrapezoid(ToolHost& host)
+{
+    return new ToolRotate(host, transformsOf(host), false, true);
 }
 
 template <class T>
@@ -129,45 +133,50 @@ Tool* makeCopies(ToolHost& host)
     return new T(host, transformsOf(host));
 }
 
-struct ToolEntry
-{
-    int id;
-    Tool* (*build)(ToolHost&);
-};
+} // namespace
 
-// Every tool id with its constructor; the ids not listed here have no tool yet.
-const ToolEntry kTools[] = {
-    {1, &makePath<ToolPath::Polyline>}, {2, &makePath<ToolPath::Curve>},
-    {3, &make<ToolCircle>},  {4, &make<ToolZoomToSelection>}, {5, &make<ToolRect>},
-    {6, &make<ToolPolygon>}, {7, &make<ToolStar>},            {9, &make<ToolText>}, {11, &makeGradient},
-    {10, &makeRotate<false, false>}, {13, &make<ToolSelect>}, {14, &make<ToolSelectArea>},
-    {15, &make<ToolSpiral>}, {16, &make<ToolWave>},  {17, &make<ToolCircularArc>},
-    {8, &make<ToolFloatingSelection>}, {12, &make<ToolBeam>}, {20, &make<ToolAccentize>},
-    {21, &make<ToolPipette>},
-    {18, &makeCopies<ToolRotatedCopies>}, {19, &makeCopies<ToolTiledCopies>},
-    {22, &makeRotate<true, false>}, {23, &makeRotate<false, true>},
-};
-
-const ToolEntry* entryFor(int id)
+const std::vector<ToolRow>& toolTable()
 {
-    for (const ToolEntry& entry : kTools) {
-        if (entry.id == id)
-            return &entry;
+#define KX_TOOL_ROW(tool, action, build, key, needsSelection) {ToolId::tool, &build, key, needsSelection},
+    static const std::vector<ToolRow> rows = {KX_ANIMATION_TOOLS(KX_TOOL_ROW)};
+#undef KX_TOOL_ROW
+    return rows;
+}
+
+const ToolRow* toolRow(ToolId id)
+{
+    for (const ToolRow& row : toolTable()) {
+        if (row.id == id)
+            return &row;
     }
     return nullptr;
 }
 
-} // namespace
-
-Tool* createTool(ToolHost& host, int id)
+Tool* createTool(ToolHost& host, ToolId id)
 {
-    const ToolEntry* entry = entryFor(id);
-    return entry ? entry->build(host) : nullptr;
+    const ToolRow* row = toolRow(id);
+    return row && row->build ? row->build(host) : nullptr;
 }
 
-bool toolIsBuilt(int id)
+bool toolIsBuilt(ToolId id)
 {
-    return entryFor(id) != nullptr;
+    const ToolRow* row = toolRow(id);
+    return row && row->build;
+}
+
+ToolId toolIdOf(const QAction* action)
+{
+    if (!action)
+        return ToolId::None;
+    bool ok = false;
+    const int value = action->data().toInt(&ok);
+    const ToolRow* row = ok ? toolRow(ToolId(value)) : nullptr;
+    return row ? row->id : ToolId::None;
+}
+
+QVariant toolActionData(ToolId id)
+{
+    return QVariant(int(id));
 }
 
 } // namespace AnimationEditor

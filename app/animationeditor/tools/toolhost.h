@@ -25,8 +25,8 @@ class GradientToolHost;
 class SelectToolHost;
 class TransformToolHost;
 
-// The part of the editor window a drawing tool sees. The window implements it; tests fake it.
-// Main thread only.
+// The part of the editor window a drawing tool sees. The window's EditorToolHost implements it;
+// tests fake it. Main thread only.
 class ToolHost
 {
   public:

@@ -28,7 +28,7 @@ class ToolZoomToSelection : public Tool
   public:
     explicit ToolZoomToSelection(ToolHost& host);
     ~ToolZoomToSelection() override;
-    int type() const override { return 4; }
+    ToolId type() const override { return ToolId::ZoomToSelection; }
     void reset() override;
 
     void mousePressEvent(QGraphicsSceneMouseEvent* event, const Node& point) override;

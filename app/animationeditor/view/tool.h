@@ -1,13 +1,12 @@
 #pragma once
 
 #include "app/animationeditor/grid/drawinggrid.h"
+#include "app/animationeditor/view/toolid.h"
 
 class QGraphicsSceneMouseEvent;
 class QKeyEvent;
 
 namespace AnimationEditor {
-
-class AnimationEditor;
 
 // A drawing tool: the scene hands it every mouse and key event with the pointer as a snapped and
 // clamped drawing point. A handler that takes an event accepts it; one it leaves unaccepted falls
@@ -17,11 +16,7 @@ class Tool
   public:
     virtual ~Tool() = default;
 
-    // The tool for a tool id (1 to 23) with the window as its host; null for an id that names
-    // no tool or a tool not built in this program.
-    static Tool* create(AnimationEditor* window, int id);
-
-    virtual int type() const = 0;
+    virtual ToolId type() const = 0;
     // Ends an operation in progress; whether it is kept is the tool's choice.
     virtual void reset() = 0;
     // Drops an operation in progress without keeping anything.

@@ -15,6 +15,7 @@
 #include "engine/model/layer.h"
 #include "engine/model/layers.h"
 #include "engine/model/palettecolor.h"
+#include "tests/app/animationeditor/support/toolidprint.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -35,6 +36,7 @@
 namespace {
 
 using namespace KXAnimationEditorTest;
+using AnimationEditor::ToolId;
 
 // A path of separate points, each with its colour.
 KX::VectorObject* pointsObject(const std::vector<std::pair<double, uint32_t>>& points)
@@ -152,7 +154,7 @@ TEST(AnimationEditorColorsTest, GradientDragEqualsClickClickAsOneStepAndUndoRest
     for (ColorFixture* e : {&drag, &clicks}) {
         e->selectAll();
         e->useTool(e->w->form().actionGradient);
-        ASSERT_EQ(e->w->currentTool()->type(), 11);
+        ASSERT_EQ(e->w->currentTool()->type(), ToolId::Gradient);
     }
 
     drag.mouse(QEvent::GraphicsSceneMousePress, -10000, 0);
@@ -214,7 +216,7 @@ TEST(AnimationEditorColorsTest, GradientEscapeAndAccentModeRestoreEveryObject)
         e.mouse(QEvent::GraphicsSceneMousePress, -10000, 0);
         e.mouse(QEvent::GraphicsSceneMouseMove, 9000, 0);
         EXPECT_NE(state(e.frame->child(0)), before0) << "the colouring is live";
-        QGraphicsScene* scene = e.w->drawingScene();
+        QGraphicsScene* scene = e.w->toolHost().drawingScene();
         const int items = scene->items().size();
         stop(e);
         EXPECT_EQ(state(e.frame->child(0)), before0);

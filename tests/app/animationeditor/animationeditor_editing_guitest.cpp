@@ -7,9 +7,9 @@
 #include "app/animationeditor/animationeditorframelist.h"
 #include "app/animationeditor/animationeditorlayers.h"
 #include "app/animationeditor/dialogs/changecolorsdialog.h"
-#include "app/animationeditor/lists/framelistdelegate.h"
 #include "app/animationeditor/dialogs/shiftcolorsdialog.h"
 #include "app/animationeditor/layernewdialog.h"
+#include "app/animationeditor/lists/framelistdelegate.h"
 #include "app/animationeditor/view/animationeditoritemview.h"
 #include "app/animationeditor/view/animationeditorscene.h"
 #include "app/animationeditor/view/animationeditorview.h"
@@ -20,6 +20,7 @@
 #include "engine/geometry/frames/rawobject.h"
 #include "engine/model/layer.h"
 #include "engine/model/layers.h"
+#include "tests/app/animationeditor/support/toolidprint.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -46,6 +47,7 @@
 namespace {
 
 using namespace KXAnimationEditorTest;
+using AnimationEditor::ToolId;
 
 KX::VectorObject* vectorAt(KX::Frame* frame, unsigned row)
 {
@@ -419,7 +421,7 @@ TEST(AnimationEditorEditingTest, PasteCentresOnTheOriginOnTheCurrentLayer)
     e.w->editPaste();
     // The pasted objects float until a click lands them; here at the origin.
     ASSERT_NE(e.w->currentTool(), nullptr);
-    ASSERT_EQ(e.w->currentTool()->type(), 8);
+    ASSERT_EQ(e.w->currentTool()->type(), ToolId::PastePlacement);
     {
         QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
         press.setButton(Qt::LeftButton);

@@ -2,21 +2,24 @@
 // the drops on its scene, on the offscreen platform over fakes of the controller's services.
 
 #include "tests/app/animationeditor/support/editorfixture.h"
+#include "tests/app/animationeditor/support/toolidprint.h"
 
 #include "app/animationeditor/animationeditorframelist.h"
 #include "app/animationeditor/editorwindowform.h"
+#include "app/animationeditor/tools/toolfactory.h"
 #include "app/animationeditor/view/animationeditoritemview.h"
-#include "app/widgets/combomenudelegate.h"
 #include "app/animationeditor/view/animationeditorscene.h"
 #include "app/animationeditor/view/animationeditorview.h"
 #include "app/animationeditor/view/pathobject.h"
 #include "app/showtree/showfileitemmimedata.h"
+#include "app/widgets/combomenudelegate.h"
 #include "engine/model/layer.h"
 #include "engine/model/layers.h"
 
 #include <QDockWidget>
 #include <QStatusBar>
 
+#include <QActionGroup>
 #include <QComboBox>
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneDragDropEvent>
@@ -170,9 +173,19 @@ TEST(AnimationEditorWindowTest, ConstructionFillsToolBarsGroupsAndGrid)
     EXPECT_TRUE(ui.actionGradientLinear->isChecked());
 
     // Tool ids, the select tool current, the unbuilt tools disabled; the paste tool in no bar.
-    EXPECT_EQ(ui.actionDrawPolyLine->data().toInt(), 1);
-    EXPECT_EQ(ui.actionTrapezSelection->data().toInt(), 23);
-    EXPECT_EQ(w.pasteToolAction()->data().toInt(), 8);
+    EXPECT_EQ(AnimationEditor::toolIdOf(ui.actionDrawPolyLine), AnimationEditor::ToolId::Polyline);
+    EXPECT_EQ(AnimationEditor::toolIdOf(ui.actionTrapezSelection), AnimationEditor::ToolId::Trapezoid);
+    EXPECT_EQ(AnimationEditor::toolIdOf(w.pasteToolAction()), AnimationEditor::ToolId::PastePlacement);
+    // The tool group holds one action for each tool of the table.
+    const QActionGroup* tools = ui.actionSelect->actionGroup();
+    ASSERT_NE(tools, nullptr);
+    ASSERT_EQ(size_t(tools->actions().size()), AnimationEditor::toolTable().size());
+    for (const AnimationEditor::ToolRow& row : AnimationEditor::toolTable()) {
+        int found = 0;
+        for (const QAction* action : tools->actions())
+            found += AnimationEditor::toolIdOf(action) == row.id ? 1 : 0;
+        EXPECT_EQ(found, 1) << row.id;
+    }
     ASSERT_NE(w.currentTool(), nullptr);
     EXPECT_TRUE(w.isSelectToolActive());
     EXPECT_TRUE(ui.actionDrawCircle->isEnabled());

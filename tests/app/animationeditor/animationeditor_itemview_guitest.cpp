@@ -9,6 +9,7 @@
 #include "app/animationeditor/view/pathobject.h"
 #include "engine/model/layer.h"
 #include "engine/model/layers.h"
+#include "tests/app/animationeditor/support/toolidprint.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QItemSelectionModel>
@@ -19,6 +20,7 @@
 namespace {
 
 using namespace KXAnimationEditorTest;
+using AnimationEditor::ToolId;
 
 // One object per layer state, side by side along x: normal, hidden, locked, no layer.
 struct LayerStates
@@ -130,7 +132,7 @@ TEST(AnimationEditorItemViewTest, ShowingAnotherFrameEndsTheDrawingAndDropsTheSe
     // A circle under way in the shown frame.
     s.w->form().actionDrawCircle->trigger();
     auto* tool = static_cast<AnimationEditor::ShapeTool*>(s.w->currentTool());
-    ASSERT_EQ(tool->type(), 3);
+    ASSERT_EQ(tool->type(), ToolId::Circle);
     for (QEvent::Type type : {QEvent::GraphicsSceneMousePress, QEvent::GraphicsSceneMouseMove}) {
         QGraphicsSceneMouseEvent e(type);
         e.setButton(type == QEvent::GraphicsSceneMousePress ? Qt::LeftButton : Qt::NoButton);

@@ -12,6 +12,7 @@
 #include "app/showtree/showfileitemmimedata.h"
 #include "engine/model/layer.h"
 #include "engine/model/layers.h"
+#include "tests/app/animationeditor/support/toolidprint.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -26,6 +27,7 @@
 namespace {
 
 using namespace KXAnimationEditorTest;
+using AnimationEditor::ToolId;
 
 struct PasteFixture
 {
@@ -88,7 +90,7 @@ TEST(AnimationEditorPasteTest, PasteFloatsAndOneClickIsOneStep)
     ASSERT_EQ(e.frame->childCount(), 1u);
     e.w->editPaste();
     ASSERT_NE(e.w->currentTool(), nullptr);
-    EXPECT_EQ(e.w->currentTool()->type(), 8);
+    EXPECT_EQ(e.w->currentTool()->type(), ToolId::PastePlacement);
     // Floating: in the frame, shown, and no undo step yet.
     ASSERT_EQ(e.frame->childCount(), 2u);
     EXPECT_EQ(e.stack()->count(), 0);
@@ -108,7 +110,7 @@ TEST(AnimationEditorPasteTest, PasteFloatsAndOneClickIsOneStep)
     EXPECT_TRUE(e.w->itemView()->selectionModel()->isSelected(pasted));
     // Back to the select tool once the handler returned.
     QCoreApplication::processEvents();
-    EXPECT_EQ(e.w->currentTool()->type(), 13);
+    EXPECT_EQ(e.w->currentTool()->type(), ToolId::Select);
     e.stack()->undo();
     EXPECT_EQ(e.frame->childCount(), 1u);
 }
@@ -153,7 +155,7 @@ TEST(AnimationEditorPasteTest, OptimizeWhilePastedObjectsFloatDropsThemFirst)
     ASSERT_EQ(e.stack()->count(), 1);
     EXPECT_EQ(e.stack()->text(0), QStringLiteral("Optimize Frame"));
     const std::string optimized = e.text();
-    if (e.w->currentTool()->type() == 8)
+    if (e.w->currentTool()->type() == ToolId::PastePlacement)
         e.move(9000, 9000);
     EXPECT_EQ(e.text(), optimized);
     e.stack()->undo();
@@ -165,7 +167,7 @@ TEST(AnimationEditorPasteTest, BeamOnEmptySpaceIsOneDrawBeamStep)
     PasteFixture e;
     e.w->form().actionDrawBeam->trigger();
     ASSERT_NE(e.w->currentTool(), nullptr);
-    ASSERT_EQ(e.w->currentTool()->type(), 12);
+    ASSERT_EQ(e.w->currentTool()->type(), ToolId::Beam);
     EXPECT_DOUBLE_EQ(e.w->form().doubleSpinBoxAccent->value(), 1.0);
     EXPECT_EQ(e.w->form().sliderAccent->value(), 100);
     EXPECT_DOUBLE_EQ(e.w->accentIntensity(), 1.0);
@@ -190,7 +192,7 @@ TEST(AnimationEditorPasteTest, AccentizeIsOneStepAndEyedropperTakesThePathColour
     e.w->itemView()->selectionModel()->select(e.f.model->indexOfItem(rectangle), QItemSelectionModel::Select);
     ASSERT_TRUE(e.w->form().actionAccentize->isEnabled());
     e.w->form().actionAccentize->trigger();
-    ASSERT_EQ(e.w->currentTool()->type(), 20);
+    ASSERT_EQ(e.w->currentTool()->type(), ToolId::Accentize);
     e.press(0, 0);
     e.move(10, 0);
     EXPECT_EQ(e.stack()->count(), 0);
@@ -206,7 +208,7 @@ TEST(AnimationEditorPasteTest, AccentizeIsOneStepAndEyedropperTakesThePathColour
 
     // The accent tools left the colour triangle on the accent colour: the pick goes there.
     e.w->form().actionEyedropper->trigger();
-    ASSERT_EQ(e.w->currentTool()->type(), 21);
+    ASSERT_EQ(e.w->currentTool()->type(), ToolId::Pipette);
     e.press(2000, 0);
     EXPECT_EQ(e.w->accentColor(), 0xff00ff00u);
     EXPECT_EQ(e.stack()->count(), 1);

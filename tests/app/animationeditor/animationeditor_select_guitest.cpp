@@ -11,6 +11,7 @@
 #include "app/animationeditor/view/tool.h"
 #include "engine/model/layer.h"
 #include "engine/model/layers.h"
+#include "tests/app/animationeditor/support/toolidprint.h"
 
 #include <QDir>
 #include <QGraphicsSceneMouseEvent>
@@ -23,6 +24,7 @@
 namespace {
 
 using namespace KXAnimationEditorTest;
+using AnimationEditor::ToolId;
 using Role = AnimationEditor::SelectionTransformHandle::Role;
 
 struct SelectFixture
@@ -121,7 +123,7 @@ TEST(AnimationEditorSelectTest, TheFrameFollowsTheSelectionWhileTheSelectToolIsC
     s.select({0});
     EXPECT_TRUE(frame->isVisible());
     s.w->form().actionSelectArea->trigger();
-    ASSERT_EQ(s.w->currentTool()->type(), 14);
+    ASSERT_EQ(s.w->currentTool()->type(), ToolId::SelectArea);
     EXPECT_FALSE(frame->isVisible());
 }
 
@@ -192,7 +194,7 @@ TEST(AnimationEditorSelectTest, ABandSelectsAndFarBesideTheDrawingTurnsTheView)
     SelectFixture s;
     ASSERT_TRUE(s.w->form().actionViewFront->isChecked());
     AnimationEditor::Tool* tool = s.w->currentTool();
-    ASSERT_EQ(tool->type(), 13);
+    ASSERT_EQ(tool->type(), ToolId::Select);
     auto band = [&](QPointF a, QPointF b, Qt::KeyboardModifiers mods) {
         s.send(QEvent::GraphicsSceneMousePress, a, Qt::LeftButton, mods);
         s.send(QEvent::GraphicsSceneMouseMove, b, Qt::LeftButton, mods);

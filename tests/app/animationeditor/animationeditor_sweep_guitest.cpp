@@ -12,10 +12,11 @@
 #include "app/animationeditor/view/animationeditorview.h"
 #include "app/animationeditor/view/tool.h"
 #include "app/shell/programstartup.h"
-#include "engine/model/layer.h"
-#include "engine/model/layers.h"
 #include "engine/geometry/frames/colorpalette.h"
 #include "engine/geometry/frames/paletteformats.h"
+#include "engine/model/layer.h"
+#include "engine/model/layers.h"
+#include "tests/app/animationeditor/support/toolidprint.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -62,6 +63,7 @@
 namespace {
 
 using namespace KXAnimationEditorTest;
+using AnimationEditor::ToolId;
 
 // Node positions, colours and path flags of every vector object of the frame.
 std::string frameSignature(const KX::Frame* frame)
@@ -265,7 +267,8 @@ struct SweepEditor
         Ui_EditorWindow& ui = w->form();
         for (QLabel* label : ui.statusbar->findChildren<QLabel*>())
             out << label->text().toStdString() << '|';
-        out << '\n' << (w->currentTool() ? w->currentTool()->type() : -1) << ' ' << w->viewDirection() << ' ';
+        out << '\n'
+            << (w->currentTool() ? int(w->currentTool()->type()) : -1) << ' ' << w->viewDirection() << ' ';
         const QTransform t = ui.editorView->transform();
         out << t.m11() << ' ' << t.m22() << ' ' << t.dx() << ' ' << ui.editorView->horizontalScrollBar()->value()
             << ' ' << ui.editorView->verticalScrollBar()->value() << '\n';
@@ -470,10 +473,10 @@ TEST(EditorEnableRules, GradientClickWithASelectionPicksTheGradientTool)
     ASSERT_TRUE(gradient.isValid());
     e.w->objectSelection()->clearSelection();
     emit ui.gradientList->clicked(gradient);
-    EXPECT_EQ(e.w->currentTool()->type(), 13);
+    EXPECT_EQ(e.w->currentTool()->type(), ToolId::Select);
     e.w->objectSelection()->select(e.w->selection().allObjectsSelection(), QItemSelectionModel::Select);
     emit ui.gradientList->clicked(gradient);
-    EXPECT_EQ(e.w->currentTool()->type(), 11);
+    EXPECT_EQ(e.w->currentTool()->type(), ToolId::Gradient);
 }
 
 // The palette's context menu holds Delete; Export writes the format of the filter chosen.

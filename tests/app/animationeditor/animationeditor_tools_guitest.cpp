@@ -3,14 +3,15 @@
 
 #include "tests/app/animationeditor/support/editorfixture.h"
 
+#include "app/animationeditor/tools/pathtool.h"
 #include "app/animationeditor/view/animationeditoritemview.h"
 #include "app/animationeditor/view/animationeditorscene.h"
 #include "app/animationeditor/view/animationeditorview.h"
 #include "app/animationeditor/view/blankingitem.h"
-#include "app/animationeditor/tools/pathtool.h"
 #include "app/animationeditor/view/tool.h"
 #include "engine/model/layer.h"
 #include "engine/model/layers.h"
+#include "tests/app/animationeditor/support/toolidprint.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -29,6 +30,7 @@
 namespace {
 
 using namespace KXAnimationEditorTest;
+using AnimationEditor::ToolId;
 
 void send(AnimationEditor::AnimationEditor& w, QEvent::Type type, double x, double y)
 {
@@ -58,9 +60,10 @@ TEST(AnimationEditorToolsTest, ShapesAreOneSelectedUndoStepEach)
     const struct
     {
         QAction* action;
-        int type;
+        AnimationEditor::ToolId type;
         const char* text;
-    } shapes[] = {{w.form().actionDrawCircle, 3, "Draw Circle"}, {w.form().actionDrawRectangle, 5, "Draw Rectangle"}};
+    } shapes[] = {{w.form().actionDrawCircle, AnimationEditor::ToolId::Circle, "Draw Circle"},
+                  {w.form().actionDrawRectangle, AnimationEditor::ToolId::Rectangle, "Draw Rectangle"}};
     for (const auto& s : shapes) {
         s.action->trigger();
         ASSERT_NE(w.currentTool(), nullptr);
@@ -192,7 +195,7 @@ TEST(AnimationEditorToolsTest, EscapeOnIdleToolSwitchesToSelectAfterTheHandler)
     w.currentTool()->keyPressEvent(&escape);
     EXPECT_EQ(w.currentFrame()->childCount(), 0u);
     QCoreApplication::processEvents();
-    EXPECT_EQ(w.currentTool()->type(), 3);
+    EXPECT_EQ(w.currentTool()->type(), ToolId::Circle);
     // Idle, it asks for the select tool; the circle tool is still alive inside its handler.
     AnimationEditor::Tool* circle = w.currentTool();
     circle->keyPressEvent(&escape);
@@ -248,12 +251,14 @@ TEST(AnimationEditorToolsTest, CountDialogsChooseTheToolAndItsNextCount)
     const struct
     {
         QAction* action;
-        int type, value;
+        AnimationEditor::ToolId type;
+        int value;
         const char* title;
         size_t nodes;
-    } cases[] = {{w.form().actionPolygonNumberOfEdges, 6, 8, "Draw Polygon", 8},
-                 {w.form().actionStarNumberOfProngs, 7, 0, "Draw Star", 0},
-                 {w.form().actionStarNumberOfProngs, 7, 5, "Draw Star", 10}};
+    } cases[] = {
+        {w.form().actionPolygonNumberOfEdges, AnimationEditor::ToolId::Polygon, 8, "Draw Polygon", 8},
+        {w.form().actionStarNumberOfProngs, AnimationEditor::ToolId::Star, 0, "Draw Star", 0},
+        {w.form().actionStarNumberOfProngs, AnimationEditor::ToolId::Star, 5, "Draw Star", 10}};
     for (const auto& c : cases) {
         ASSERT_TRUE(c.action->isEnabled());
         QString title;
@@ -269,7 +274,7 @@ TEST(AnimationEditorToolsTest, CountDialogsChooseTheToolAndItsNextCount)
         send(w, QEvent::GraphicsSceneMouseRelease, 0, 0);
         send(w, QEvent::GraphicsSceneMousePress, 10000, 0);
         send(w, QEvent::GraphicsSceneMouseRelease, 10000, 0);
-        if (c.type == 7) {
+        if (c.type == AnimationEditor::ToolId::Star) {
             send(w, QEvent::GraphicsSceneMousePress, 0, 5000);
             send(w, QEvent::GraphicsSceneMouseRelease, 0, 5000);
         }
@@ -289,7 +294,7 @@ TEST(AnimationEditorToolsTest, ArcShowsInTheFrameMidDragAndIsOneStep)
     ASSERT_NE(frame, nullptr);
     ASSERT_TRUE(w.form().actionDrawCircularArc->isEnabled());
     w.form().actionDrawCircularArc->trigger();
-    ASSERT_EQ(w.currentTool()->type(), 17);
+    ASSERT_EQ(w.currentTool()->type(), ToolId::CircularArc);
     QUndoStack* stack = f.model->undoStack(0);
     const int before = stack->index();
     send(w, QEvent::GraphicsSceneMousePress, 10000, 0);
@@ -551,7 +556,7 @@ TEST(AnimationEditorToolsTest, PathToolDrawsContinuesJoinsAndClosesInOneStepEach
     ASSERT_TRUE(w.form().actionDrawCurve->isEnabled());
     w.form().actionDrawPolyLine->trigger();
     ASSERT_NE(w.currentTool(), nullptr);
-    EXPECT_EQ(w.currentTool()->type(), 1);
+    EXPECT_EQ(w.currentTool()->type(), ToolId::Polyline);
 
     drawPath(w, {QPointF(-20000, 0), QPointF(-10000, 10000), QPointF(0, 0)});
     ASSERT_EQ(stack->index(), start + 1);

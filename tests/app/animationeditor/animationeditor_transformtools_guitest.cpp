@@ -11,6 +11,7 @@
 #include "app/animationeditor/view/tool.h"
 #include "engine/geometry/kernel/matrix4.h"
 #include "engine/model/layer.h"
+#include "tests/app/animationeditor/support/toolidprint.h"
 
 #include <QApplication>
 #include <QGraphicsScene>
@@ -29,6 +30,7 @@
 namespace {
 
 using namespace KXAnimationEditorTest;
+using AnimationEditor::ToolId;
 
 // Screen pixels are scene units / 100, so a move of 2000 units is a drag and 0 a click.
 void send(AnimationEditor::AnimationEditor& w, QEvent::Type type, double x, double y,
@@ -150,13 +152,14 @@ TEST(AnimationEditorTransformToolsTest, ToolsAreReachableFromTheirActions)
     const struct
     {
         QAction* action;
-        int type;
+        ToolId type;
         const char* prompt;
-    } cases[] = {{e.w->form().actionRotateSelection, 10, "Select center point for rotation."},
-                 {e.w->form().actionShearSelection, 22, "Select center point for shearing."},
-                 {e.w->form().actionTrapezSelection, 23, "Select center point for trapez."},
-                 {e.w->form().actionRotatedCopies, 18, "Select center for rotated copies of selected objects."},
-                 {e.w->form().actionTiledCopies, 19, "Select first corner of tile."}};
+    } cases[] = {{e.w->form().actionRotateSelection, ToolId::Rotate, "Select center point for rotation."},
+                 {e.w->form().actionShearSelection, ToolId::Shear, "Select center point for shearing."},
+                 {e.w->form().actionTrapezSelection, ToolId::Trapezoid, "Select center point for trapez."},
+                 {e.w->form().actionRotatedCopies, ToolId::RotatedCopies,
+                  "Select center for rotated copies of selected objects."},
+                 {e.w->form().actionTiledCopies, ToolId::TiledCopies, "Select first corner of tile."}};
     for (const auto& c : cases) {
         ASSERT_TRUE(c.action->isEnabled()) << c.type;
         c.action->trigger();
@@ -292,7 +295,7 @@ TEST(AnimationEditorTransformToolsTest, TrapezoidAtARightAngleLeavesTheObjectsAn
             if (c.degrees == 90)
                 e.w->statusBar()->grab().save(screenshotPath(QStringLiteral("trapezoid-refused-status")));
         }
-        EXPECT_EQ(e.w->currentTool()->type(), 23) << c.degrees;
+        EXPECT_EQ(e.w->currentTool()->type(), ToolId::Trapezoid) << c.degrees;
     }
 }
 
@@ -313,11 +316,11 @@ TEST(AnimationEditorTransformToolsTest, EscapeAndRightButtonRevertExactly)
             send(*e.w, QEvent::GraphicsSceneMousePress, 3000, 7000, Qt::RightButton);
         EXPECT_EQ(bytesOf(*e.frame), bytes) << way;
         EXPECT_EQ(e.stack->count(), 0);
-        EXPECT_EQ(e.w->currentTool()->type(), 10);
+        EXPECT_EQ(e.w->currentTool()->type(), ToolId::Rotate);
         EXPECT_EQ(static_cast<AnimationEditor::ToolRotate*>(e.w->currentTool())->step(), 0);
         EXPECT_FALSE(static_cast<AnimationEditor::ToolRotate*>(e.w->currentTool())->showsGuides());
         QCoreApplication::processEvents();
-        EXPECT_EQ(e.w->currentTool()->type(), 10);
+        EXPECT_EQ(e.w->currentTool()->type(), ToolId::Rotate);
     }
     // Idle, the right button leaves for the select tool.
     send(*e.w, QEvent::GraphicsSceneMousePress, 0, 0, Qt::RightButton);
@@ -540,7 +543,7 @@ TEST(AnimationEditorTransformToolsTest, CountDialogsChooseTheToolAndRememberTheN
     });
     ASSERT_TRUE(e.w->form().actionRotatedCopiesNumberOfCopies->isEnabled());
     e.w->form().actionRotatedCopiesNumberOfCopies->trigger();
-    ASSERT_EQ(e.w->currentTool()->type(), 18);
+    ASSERT_EQ(e.w->currentTool()->type(), ToolId::RotatedCopies);
     EXPECT_EQ(e.w->rotatedCopiesNumber(), 12);
     click(*e.w, 0, 0);
     click(*e.w, 10000, 0);
@@ -552,7 +555,7 @@ TEST(AnimationEditorTransformToolsTest, CountDialogsChooseTheToolAndRememberTheN
         return int(QDialog::Accepted);
     };
     e.w->form().actionTiledCopiesNumberOfCopies->trigger();
-    ASSERT_EQ(e.w->currentTool()->type(), 19);
+    ASSERT_EQ(e.w->currentTool()->type(), ToolId::TiledCopies);
     ASSERT_FALSE(e.f.services->userPrompt.ranDialogs.empty());
     EXPECT_EQ(e.f.services->userPrompt.ranDialogs.back(), QStringLiteral("Number of Tiles"));
     EXPECT_EQ(e.w->tiledCopiesNumberX(), 4);

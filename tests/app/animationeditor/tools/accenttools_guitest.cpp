@@ -10,6 +10,7 @@
 #include "app/animationeditor/tools/pipettetool.h"
 #include "app/animationeditor/tools/toolfactory.h"
 #include "app/animationeditor/view/vectoritem.h"
+#include "tests/app/animationeditor/support/toolidprint.h"
 
 #include <QGraphicsRectItem>
 
@@ -40,7 +41,7 @@ VectorItem* addHandle(PathObject* overlay, int pathIndex, int nodeIndex, QPointF
 TEST(AccentToolFactory, BuildsBeamPasteAccentizeAndPipetteWithTheirTypes)
 {
     FakeHost host;
-    for (int id : {8, 12, 20, 21}) {
+    for (ToolId id : {ToolId::PastePlacement, ToolId::Beam, ToolId::Accentize, ToolId::Pipette}) {
         std::unique_ptr<Tool> tool(createTool(host, id));
         ASSERT_NE(tool, nullptr) << id;
         EXPECT_EQ(tool->type(), id);
@@ -82,9 +83,12 @@ TEST(ToolBeam, AccentToolsStartWithAVisibleAccentAndEditIt)
 {
     const struct
     {
-        int id;
+        ToolId id;
         double before, after;
-    } cases[] = {{12, 0.0, 1.0}, {12, 0.25, 0.25}, {20, 0.0, 1.0}, {20, 0.7, 0.7}};
+    } cases[] = {{ToolId::Beam, 0.0, 1.0},
+                 {ToolId::Beam, 0.25, 0.25},
+                 {ToolId::Accentize, 0.0, 1.0},
+                 {ToolId::Accentize, 0.7, 0.7}};
     for (const auto& c : cases) {
         FakeHost host;
         host.intensity = c.before;

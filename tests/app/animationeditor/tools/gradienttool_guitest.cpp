@@ -14,6 +14,7 @@
 #include "engine/geometry/kernel/gradientfill.h"
 #include "engine/geometry/kernel/matrix4.h"
 #include "engine/model/layer.h"
+#include "tests/app/animationeditor/support/toolidprint.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -153,9 +154,9 @@ void key(Tool& tool, int k)
 
 std::unique_ptr<ToolGradient> gradientTool(RecordingHost& host)
 {
-    Tool* tool = createTool(host, 11);
+    Tool* tool = createTool(host, ToolId::Gradient);
     EXPECT_NE(tool, nullptr);
-    EXPECT_EQ(tool->type(), 11);
+    EXPECT_EQ(tool->type(), ToolId::Gradient);
     return std::unique_ptr<ToolGradient>(static_cast<ToolGradient*>(tool));
 }
 

@@ -294,6 +294,51 @@ TEST(SelectAreaToolTest, SetsTheAreaAndSelectsWhatItMeets)
     EXPECT_EQ(host.status, QStringLiteral("Select first corner to select area."));
 }
 
+// Both selecting tools: Escape when idle clears (on the press only) and is taken; other keys and
+// every key during a band drag go on to the scene, the drag untouched.
+TEST(SelectingToolTest, KeysWhenIdleAndDuringADrag)
+{
+    const struct
+    {
+        const char* name;
+        std::unique_ptr<Tool> (*make)(FakeSelectHost&);
+    } tools[] = {
+        {"select", [](FakeSelectHost& h) { return std::unique_ptr<Tool>(new ToolSelect(h)); }},
+        {"area", [](FakeSelectHost& h) { return std::unique_ptr<Tool>(new ToolSelectArea(h)); }},
+    };
+    const struct
+    {
+        bool dragging;
+        Qt::Key key;
+        bool press;
+        bool accepted;
+        int clears;
+    } cases[] = {
+        {false, Qt::Key_Escape, true, true, 1}, {false, Qt::Key_Escape, false, true, 0},
+        {false, Qt::Key_A, true, false, 0},     {true, Qt::Key_Escape, true, false, 0},
+        {true, Qt::Key_Shift, true, false, 0},  {true, Qt::Key_Escape, false, false, 0},
+    };
+    for (const auto& t : tools) {
+        for (const auto& c : cases) {
+            FakeSelectHost host;
+            std::unique_ptr<Tool> tool = t.make(host);
+            auto* selecting = static_cast<SelectingTool*>(tool.get());
+            if (c.dragging)
+                mouse(*tool, QEvent::GraphicsSceneMousePress, 500, 500);
+            const int before = host.clears;
+            QKeyEvent e(c.press ? QEvent::KeyPress : QEvent::KeyRelease, c.key, Qt::NoModifier);
+            e.setAccepted(!c.accepted);
+            if (c.press)
+                tool->keyPressEvent(&e);
+            else
+                tool->keyReleaseEvent(&e);
+            EXPECT_EQ(e.isAccepted(), c.accepted) << t.name << ' ' << c.key << ' ' << c.press;
+            EXPECT_EQ(host.clears - before, c.clears) << t.name << ' ' << c.key << ' ' << c.press;
+            EXPECT_EQ(selecting->dragging(), c.dragging) << t.name;
+        }
+    }
+}
+
 // --- The transform frame --------------------------------------------------------------------
 
 // The selection is one box; each transform maps the box it had at the start of the change.

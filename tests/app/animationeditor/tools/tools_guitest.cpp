@@ -15,6 +15,7 @@
 #include "engine/geometry/kernel/matrix4.h"
 #include "engine/model/layer.h"
 #include "engine/model/typeids.h"
+#include "tests/app/animationeditor/support/toolidprint.h"
 
 #include <QApplication>
 #include <QGraphicsEllipseItem>
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -166,17 +168,36 @@ QRectF boxOf(const KX::Path& path)
 TEST(ToolFactory, BuildsEachListedIdWithItsTypeAndNothingElse)
 {
     FakeHost host;
-    for (int id = -1; id <= 24; ++id) {
+    for (int value = -1; value <= 24; ++value) {
+        const ToolId id = ToolId(value);
         std::unique_ptr<Tool> tool(createTool(host, id));
-        EXPECT_EQ(tool != nullptr, toolIsBuilt(id)) << id;
+        EXPECT_EQ(tool != nullptr, toolIsBuilt(id)) << value;
         // Both path actions build the one path tool.
         if (tool)
-            EXPECT_EQ(tool->type(), id == 2 ? 1 : id);
+            EXPECT_EQ(tool->type(), id == ToolId::Curve ? ToolId::Polyline : id);
     }
-    for (int id : {3, 4, 5, 6, 7, 13, 15, 16, 17})
+    for (ToolId id : {ToolId::Circle, ToolId::ZoomToSelection, ToolId::Rectangle, ToolId::Polygon,
+                      ToolId::Star, ToolId::Select, ToolId::Spiral, ToolId::Wave, ToolId::CircularArc})
         EXPECT_TRUE(toolIsBuilt(id)) << id;
-    EXPECT_FALSE(toolIsBuilt(0));
-    EXPECT_FALSE(toolIsBuilt(24));
+    EXPECT_FALSE(toolIsBuilt(ToolId::None));
+    EXPECT_FALSE(toolIsBuilt(ToolId(24)));
+}
+
+// The table is the one list of tools: each id once, in order, every one with a constructor and
+// no two on one key.
+TEST(ToolFactory, TheTableListsEveryIdOnceInOrder)
+{
+    const std::vector<ToolRow>& rows = toolTable();
+    ASSERT_FALSE(rows.empty());
+    std::set<int> keys;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(int(rows[i].id), int(i) + 1);
+        EXPECT_EQ(toolRow(rows[i].id), &rows[i]);
+        EXPECT_NE(rows[i].build, nullptr) << rows[i].id;
+        if (rows[i].key)
+            EXPECT_TRUE(keys.insert(rows[i].key).second) << rows[i].id << ": two tools on one key";
+    }
+    EXPECT_EQ(toolRow(ToolId::None), nullptr);
 }
 
 TEST(ToolCircle, DragGivesTwelveNodeClosedEllipseAsOneStep)
@@ -235,7 +256,8 @@ TEST(ToolCircle, ShiftMakesCircleAndControlDrawsFromCentre)
 
 TEST(ShapeTools, DisabledLayerStartsNothing)
 {
-    for (int id : {3, 5, 6, 7, 15, 16}) {
+    for (ToolId id :
+         {ToolId::Circle, ToolId::Rectangle, ToolId::Polygon, ToolId::Star, ToolId::Spiral, ToolId::Wave}) {
         FakeHost host;
         host.layer->setEnabled(false);
         std::unique_ptr<Tool> tool(createTool(host, id));
@@ -248,7 +270,8 @@ TEST(ShapeTools, DisabledLayerStartsNothing)
 
 TEST(ShapeTools, EscapeOrRightClickLeaveNoPreviewAndIdleOnesAskForSelectTool)
 {
-    for (int id : {3, 5, 6, 7, 15, 16}) {
+    for (ToolId id :
+         {ToolId::Circle, ToolId::Rectangle, ToolId::Polygon, ToolId::Star, ToolId::Spiral, ToolId::Wave}) {
         for (bool rightClick : {false, true}) {
             FakeHost host;
             std::unique_ptr<Tool> tool(createTool(host, id));
@@ -271,7 +294,8 @@ TEST(ShapeTools, EscapeOrRightClickLeaveNoPreviewAndIdleOnesAskForSelectTool)
 
 TEST(ShapeTools, ResetFromTheWindowEndsTheDrawing)
 {
-    for (int id : {3, 5, 6, 7, 15, 16}) {
+    for (ToolId id :
+         {ToolId::Circle, ToolId::Rectangle, ToolId::Polygon, ToolId::Star, ToolId::Spiral, ToolId::Wave}) {
         FakeHost host;
         std::unique_ptr<Tool> tool(createTool(host, id));
         mouse(*tool, QEvent::GraphicsSceneMousePress, 0, 0);
@@ -329,7 +353,7 @@ TEST(ToolRect, ShiftAndControlTable)
 }
 
 // Centre at the origin, radius point at (1000, 0), third point at `degrees` around.
-size_t threeClickNodes(int id, double degrees)
+size_t threeClickNodes(ToolId id, double degrees)
 {
     FakeHost host;
     std::unique_ptr<Tool> tool(createTool(host, id));
@@ -349,14 +373,14 @@ TEST(ToolPolygon, AngleToNextCornerGivesCount)
     const std::pair<double, size_t> cases[] = {{90, 4}, {60, 6}, {45, 8}, {120, 3}, {180, 3},
                                                {18, 20}, {5, 20}, {270, 4}};
     for (const auto& c : cases)
-        EXPECT_EQ(threeClickNodes(6, c.first), c.second) << c.first;
+        EXPECT_EQ(threeClickNodes(ToolId::Polygon, c.first), c.second) << c.first;
 }
 
 TEST(ToolStar, AngleToNextProngGivesEvenCount)
 {
     const std::pair<double, size_t> cases[] = {{50, 8}, {180, 6}, {1, 40}};
     for (const auto& c : cases)
-        EXPECT_EQ(threeClickNodes(7, c.first), c.second) << c.first;
+        EXPECT_EQ(threeClickNodes(ToolId::Star, c.first), c.second) << c.first;
 }
 
 TEST(ToolPolygon, DragFromCentreSetsRadiusThenClickFinishes)
@@ -410,7 +434,7 @@ TEST(ToolStar, ChosenProngCountHoldsForTheNextStarOnly)
     const KX::Path& path = host.onlyPath();
     ASSERT_EQ(path.nodeCount(), 10u);
     EXPECT_NEAR(std::hypot(path.node(1).x, path.node(1).y), 400, 1e-6);
-    EXPECT_EQ(threeClickNodes(7, 50), 8u);
+    EXPECT_EQ(threeClickNodes(ToolId::Star, 50), 8u);
     click(tool, QPointF(0, 0));
     click(tool, QPointF(1000, 0));
     EXPECT_EQ(host.status, QStringLiteral("Select inner radius and number of prongs."));
@@ -570,12 +594,15 @@ TEST(ToolCircularArc, EscapeMidArcLeavesNothing)
 // and have nothing to draw into.
 TEST(ShapeTools, WithoutAFrameOnlyTheTwoPointShapesStart)
 {
-    for (int id : {3, 5, 6, 7, 15, 16, 17}) {
+    for (ToolId id : {ToolId::Circle, ToolId::Rectangle, ToolId::Polygon, ToolId::Star, ToolId::Spiral,
+                      ToolId::Wave, ToolId::CircularArc}) {
         FakeHost host;
         host.frame.reset();
         std::unique_ptr<Tool> tool(createTool(host, id));
         mouse(*tool, QEvent::GraphicsSceneMousePress, 0, 0);
-        EXPECT_EQ(static_cast<ShapeTool*>(tool.get())->state(), id == 3 || id == 5 ? 1 : 0) << id;
+        EXPECT_EQ(static_cast<ShapeTool*>(tool.get())->state(),
+                  id == ToolId::Circle || id == ToolId::Rectangle ? 1 : 0)
+            << id;
         EXPECT_EQ(static_cast<ShapeTool*>(tool.get())->preview(), nullptr) << id;
         EXPECT_FALSE(static_cast<ShapeTool*>(tool.get())->hasGuides()) << id;
     }
@@ -585,7 +612,7 @@ TEST(ShapeTools, WithoutAFrameOnlyTheTwoPointShapesStart)
 // point, wherever the pointer went meanwhile, and commits.
 TEST(ShapeTools, TheLastPointIsPlacedByTheRelease)
 {
-    for (int id : {6, 7, 15, 16, 17}) {
+    for (ToolId id : {ToolId::Polygon, ToolId::Star, ToolId::Spiral, ToolId::Wave, ToolId::CircularArc}) {
         FakeHost host;
         std::unique_ptr<Tool> tool(createTool(host, id));
         auto* shape = static_cast<ShapeTool*>(tool.get());
@@ -663,15 +690,15 @@ TEST(ShapeTools, GuidesFollowTheStepsAndGoWithThePreview)
 {
     const struct
     {
-        int id;
+        ToolId id;
         size_t afterFirst, afterSecond, thirdStep;
     } cases[] = {
-        {3, 0, 0, 0}, {5, 0, 0, 0},    // circle, rectangle: none
-        {6, 3, 4, 4},                   // polygon: cross, radius circle, start ray; next-corner ray
-        {7, 3, 5, 5},                   // star: cross, outer circle, start ray; inner circle, next-prong ray
-        {15, 3, 3, 4},                  // spiral: cross, end-angle ray, radius circle; spacing circle
-        {16, 0, 3, 5},                  // wave: two crosses, base line; the amplitude lines
-        {17, 0, 0, 0},                  // arc: none
+        {ToolId::Circle, 0, 0, 0},      {ToolId::Rectangle, 0, 0, 0}, // circle, rectangle: none
+        {ToolId::Polygon, 3, 4, 4},     // polygon: cross, radius circle, start ray; next-corner ray
+        {ToolId::Star, 3, 5, 5},        // star: cross, outer circle, start ray; inner circle, next-prong ray
+        {ToolId::Spiral, 3, 3, 4},      // spiral: cross, end-angle ray, radius circle; spacing circle
+        {ToolId::Wave, 0, 3, 5},        // wave: two crosses, base line; the amplitude lines
+        {ToolId::CircularArc, 0, 0, 0}, // arc: none
     };
     enum End { Escape, RightClick, Commit };
     for (const auto& c : cases) {
@@ -683,7 +710,7 @@ TEST(ShapeTools, GuidesFollowTheStepsAndGoWithThePreview)
             EXPECT_EQ(guidesIn(host.scene), c.afterFirst) << c.id;
             mouse(*tool, QEvent::GraphicsSceneMouseMove, 5000, 0);
             mouse(*tool, QEvent::GraphicsSceneMouseRelease, 5000, 0);
-            const bool twoPoints = c.id == 3 || c.id == 5;
+            const bool twoPoints = c.id == ToolId::Circle || c.id == ToolId::Rectangle;
             if (!twoPoints) {
                 EXPECT_EQ(shape->state(), 2) << c.id;
                 EXPECT_EQ(guidesIn(host.scene), c.afterSecond) << c.id;
@@ -776,19 +803,19 @@ TEST(ShapeTools, SecondClickKeepsThePreviewUntilThePointerMoves)
 {
     const struct
     {
-        int id;
+        ToolId id;
         QPointF second, third;
         size_t atClick, afterMove;
     } cases[] = {
-        {15, QPointF(4000, 0), QPointF(4000, 0), 25, 13},   // q = 8, then one winding
-        {16, QPointF(8000, 0), QPointF(2000, 2000), 37, 49}, // 12 quarters, then 16
-        {17, QPointF(0, 1000), QPointF(-1000, 0), 2, 10},    // straight, then the half circle
+        {ToolId::Spiral, QPointF(4000, 0), QPointF(4000, 0), 25, 13},      // q = 8, then one winding
+        {ToolId::Wave, QPointF(8000, 0), QPointF(2000, 2000), 37, 49},     // 12 quarters, then 16
+        {ToolId::CircularArc, QPointF(0, 1000), QPointF(-1000, 0), 2, 10}, // straight, then the half circle
     };
     for (const auto& c : cases) {
         FakeHost host;
         std::unique_ptr<Tool> tool(createTool(host, c.id));
         auto* shape = static_cast<ShapeTool*>(tool.get());
-        click(*tool, c.id == 17 ? QPointF(1000, 0) : QPointF(0, 0));
+        click(*tool, c.id == ToolId::CircularArc ? QPointF(1000, 0) : QPointF(0, 0));
         click(*tool, c.second);
         ASSERT_EQ(shape->state(), 2) << c.id;
         ASSERT_NE(shape->preview(), nullptr) << c.id;
@@ -951,7 +978,7 @@ void rightClick(Tool& tool, QPointF p)
     mouse(tool, QEvent::GraphicsSceneMouseRelease, p.x(), p.y(), Qt::NoModifier, Qt::RightButton);
 }
 
-std::unique_ptr<ToolPath> pathTool(FakeHost& host, int id)
+std::unique_ptr<ToolPath> pathTool(FakeHost& host, ToolId id)
 {
     return std::unique_ptr<ToolPath>(static_cast<ToolPath*>(createTool(host, id)));
 }
@@ -969,7 +996,7 @@ bool samePlace(const KX::PathNode& a, const KX::PathNode& b)
 TEST(ToolPath, ThreeClicksAndRightClickGiveOneDrawPath)
 {
     FakeHost host;
-    std::unique_ptr<ToolPath> tool = pathTool(host, 1);
+    std::unique_ptr<ToolPath> tool = pathTool(host, ToolId::Polyline);
     EXPECT_EQ(tool->mode(), ToolPath::Polyline);
     EXPECT_EQ(host.status, QStringLiteral("Select start of path."));
     click(*tool, QPointF(0, 0));
@@ -998,7 +1025,7 @@ TEST(ToolPath, ThreeClicksAndRightClickGiveOneDrawPath)
 
     // A click and a right click at one place still make a (zero-length) path.
     FakeHost single;
-    std::unique_ptr<ToolPath> second = pathTool(single, 1);
+    std::unique_ptr<ToolPath> second = pathTool(single, ToolId::Polyline);
     click(*second, QPointF(5, 5));
     rightClick(*second, QPointF(5, 5));
     ASSERT_EQ(single.frame->childCount(), 1u);
@@ -1010,7 +1037,7 @@ TEST(ToolPath, ThreeClicksAndRightClickGiveOneDrawPath)
 TEST(ToolPath, CurveNodesAreTheUniformBSplineOfTheClickedPoints)
 {
     FakeHost host;
-    std::unique_ptr<ToolPath> tool = pathTool(host, 2);
+    std::unique_ptr<ToolPath> tool = pathTool(host, ToolId::Curve);
     EXPECT_EQ(tool->mode(), ToolPath::Curve);
     const QPointF a(0, 0), b(3000, 6000), c(9000, 600), d(12000, 9000);
     click(*tool, a);
@@ -1046,14 +1073,14 @@ TEST(ToolPath, CurveNodesAreTheUniformBSplineOfTheClickedPoints)
 TEST(ToolPath, SwitchingModesWhileDrawingKeepsEveryNode)
 {
     FakeHost host;
-    std::unique_ptr<ToolPath> tool = pathTool(host, 1);
+    std::unique_ptr<ToolPath> tool = pathTool(host, ToolId::Polyline);
     click(*tool, QPointF(0, 0));
     click(*tool, QPointF(1000, 0));
     // The fixed nodes: all but the moving end.
     KX::PathNodeList fixed = nodesOf(tool->path());
     fixed.pop_back();
     tool->setMode(ToolPath::Curve);
-    EXPECT_EQ(tool->type(), 1);
+    EXPECT_EQ(tool->type(), ToolId::Polyline);
     click(*tool, QPointF(2000, 1000));
     click(*tool, QPointF(3000, 0));
     KX::PathNodeList now = nodesOf(tool->path());
@@ -1063,7 +1090,7 @@ TEST(ToolPath, SwitchingModesWhileDrawingKeepsEveryNode)
     // Back to polyline: the curve up to the last click is frozen into the path.
     const KX::PathNodeList curve = nodesOf(tool->path());
     tool->setMode(ToolPath::Polyline);
-    EXPECT_EQ(tool->type(), 1);
+    EXPECT_EQ(tool->type(), ToolId::Polyline);
     EXPECT_TRUE(tool->controlPoints().empty());
     now = nodesOf(tool->path());
     ASSERT_GE(now.size(), fixed.size() + 1);
@@ -1083,7 +1110,7 @@ TEST(ToolPath, SwitchingModesWhileDrawingKeepsEveryNode)
 
 TEST(ToolPath, EscapeCommitsUpToTheLastPointAndDropsALoneStart)
 {
-    for (int id : {1, 2}) {
+    for (ToolId id : {ToolId::Polyline, ToolId::Curve}) {
         FakeHost host;
         std::unique_ptr<ToolPath> tool = pathTool(host, id);
         click(*tool, QPointF(0, 0));
@@ -1097,7 +1124,7 @@ TEST(ToolPath, EscapeCommitsUpToTheLastPointAndDropsALoneStart)
         key(*tool, Qt::Key_Escape);
         EXPECT_EQ(host.selectRequests, 1) << id << ": Escape when idle leaves the tool";
     }
-    for (int id : {1, 2}) {
+    for (ToolId id : {ToolId::Polyline, ToolId::Curve}) {
         FakeHost host;
         std::unique_ptr<ToolPath> tool = pathTool(host, id);
         click(*tool, QPointF(0, 0));
@@ -1117,7 +1144,7 @@ TEST(ToolPath, DisabledLayerOrNoFrameStartsNothing)
 {
     FakeHost host;
     host.layer->setEnabled(false);
-    std::unique_ptr<ToolPath> tool = pathTool(host, 1);
+    std::unique_ptr<ToolPath> tool = pathTool(host, ToolId::Polyline);
     click(*tool, QPointF(0, 0));
     EXPECT_EQ(host.status, QStringLiteral("Can't draw on disabled Layer."));
     EXPECT_EQ(tool->state(), 0);
@@ -1125,7 +1152,7 @@ TEST(ToolPath, DisabledLayerOrNoFrameStartsNothing)
 
     FakeHost noFrame;
     noFrame.frame.reset();
-    std::unique_ptr<ToolPath> other = pathTool(noFrame, 2);
+    std::unique_ptr<ToolPath> other = pathTool(noFrame, ToolId::Curve);
     QGraphicsSceneMouseEvent e(QEvent::GraphicsSceneMousePress);
     e.setButton(Qt::LeftButton);
     e.ignore();
@@ -1184,7 +1211,7 @@ TEST(ToolPath, ContinuingAPathRecordsItsChangeOrPutsItBackOnCancel)
         existing->appendNode(b);
         host.frame->appendChild(object);
         const KX::PathNodeList original = existing->nodes();
-        std::unique_ptr<ToolPath> tool = pathTool(host, 1);
+        std::unique_ptr<ToolPath> tool = pathTool(host, ToolId::Polyline);
         click(*tool, QPointF(10, 10));
         EXPECT_EQ(tool->path(), existing);
         EXPECT_EQ(existing->node(0).x, 1000) << "reversed: the hit end is last";
@@ -1218,7 +1245,7 @@ TEST(ToolPath, ContinuingAPathRecordsItsChangeOrPutsItBackOnCancel)
 TEST(ToolPath, EndingOnAPathEndAsksToJoin)
 {
     FakeHost host;
-    std::unique_ptr<ToolPath> tool = pathTool(host, 1);
+    std::unique_ptr<ToolPath> tool = pathTool(host, ToolId::Polyline);
     for (QPointF p : {QPointF(0, 0), QPointF(1000, 0), QPointF(1000, 1000)})
         click(*tool, p);
     rightClick(*tool, QPointF(10, 10));
