@@ -6,7 +6,6 @@
 #include "app/animationeditor/tools/shapetools.h"
 
 #include "app/animationeditor/animationeditorframelist.h"
-#include "app/animationeditor/animationeditorservices.h"
 #include "app/animationeditor/editorwidgets.h"
 #include "app/animationeditor/lists/coloritemdelegate.h"
 #include "app/animationeditor/lists/filterproxymodel.h"
@@ -17,6 +16,7 @@
 #include "app/animationeditor/view/animationeditorview.h"
 #include "app/animationeditor/view/pathobject.h"
 #include "app/animationeditor/view/tool.h"
+#include "app/shell/shellservices.h"
 #include "app/showtree/showfilemodel.h"
 #include "app/showtree/userprompt.h"
 #include "app/widgets/combomenudelegate.h"
@@ -124,7 +124,7 @@ QString gridEntryText(int index, int step)
     return kind + QStringLiteral(" ") + QString::number(step);
 }
 
-AnimationEditor::AnimationEditor(AnimationEditorServices& services, QWidget* parent)
+AnimationEditor::AnimationEditor(ShellServices& services, QWidget* parent)
     : QMainWindow(parent), m_services(services)
 {
     initAnimationEditorResources();
@@ -278,11 +278,6 @@ AnimationEditor::~AnimationEditor()
     m_previousFrameOverlay = nullptr;
     delete m_selectionFrame;
     m_selectionFrame = nullptr;
-}
-
-void AnimationEditor::adoptServices(std::unique_ptr<AnimationEditorServices> services)
-{
-    m_ownedServices = std::move(services);
 }
 
 // --- Construction ---------------------------------------------------------------------------
@@ -580,7 +575,7 @@ void AnimationEditor::connectActions()
 
     connect(ui.actionQuit, &QAction::triggered, this, [this] { m_services.quit(); });
     connect(ui.actionProjectorSettings, &QAction::triggered, this,
-            [this] { m_services.showMappingDialog(); });
+            [this] { m_services.showWindow(ShellServices::Window::MappingDialog); });
 }
 
 std::vector<QAction*> AnimationEditor::commandActions() const
@@ -654,7 +649,7 @@ void AnimationEditor::disableUnbuiltActions()
                             ui.actionLayerClear,
                             ui.actionDelete})
         action->setEnabled(false);
-    ui.actionProjectorSettings->setEnabled(m_services.opensMappingDialog());
+    ui.actionProjectorSettings->setEnabled(m_services.opens(ShellServices::Window::MappingDialog));
 }
 
 // --- Editing context ------------------------------------------------------------------------------
@@ -1088,7 +1083,7 @@ void AnimationEditor::closeTrig()
 
 void AnimationEditor::aboutVantorelClick()
 {
-    m_services.about(this);
+    m_services.about();
 }
 
 void AnimationEditor::helpClick()

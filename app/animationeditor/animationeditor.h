@@ -34,6 +34,7 @@ class QPrinter;
 class QShortcut;
 class UserPrompt;
 class QSize;
+class ShellServices;
 
 namespace KX {
 class ColorOperation;
@@ -53,7 +54,6 @@ class WarpFunction;
 namespace AnimationEditor {
 
 class AnimationEditorItemView;
-class AnimationEditorServices;
 class BlankingItem;
 class ColorPanel;
 class PathObject;
@@ -77,10 +77,9 @@ class AnimationEditor : public QMainWindow,
     Q_OBJECT
 
   public:
-    // The services are not owned unless adopted, and outlive the window.
-    explicit AnimationEditor(AnimationEditorServices& services, QWidget* parent = nullptr);
+    // The services are not owned, and outlive the window.
+    explicit AnimationEditor(ShellServices& services, QWidget* parent = nullptr);
     ~AnimationEditor() override;
-    void adoptServices(std::unique_ptr<AnimationEditorServices> services);
 
     // --- Shell interface ---
     QWidget* widget() override { return this; }
@@ -451,8 +450,7 @@ class AnimationEditor : public QMainWindow,
                                const QString& takenText);
 
     Ui_EditorWindow ui;
-    AnimationEditorServices& m_services;
-    std::unique_ptr<AnimationEditorServices> m_ownedServices;
+    ShellServices& m_services;
 
     QActionGroup* m_gradientShapeGroup = nullptr;
     QActionGroup* m_gradientSpreadGroup = nullptr;
@@ -541,4 +539,10 @@ class AnimationEditor : public QMainWindow,
     QMetaObject::Connection m_gradientClickConnection, m_gradientCurrentConnection;
 };
 
+} // namespace AnimationEditor
+
+namespace AnimationEditor {
+// The program's animation editor over the controller's services (they go with the window); null
+// without a controller.
+::AnimationEditorWindow* createAnimationEditor();
 } // namespace AnimationEditor

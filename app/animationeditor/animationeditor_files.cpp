@@ -2,12 +2,12 @@
 
 #include "app/animationeditor/animationeditor.h"
 #include "app/animationeditor/animationeditorfiles.h"
-#include "app/animationeditor/animationeditorservices.h"
 #include "app/animationeditor/animationeditorframelist.h"
 #include "app/animationeditor/editorwidgets.h"
 #include "app/animationeditor/lists/filteredlistview.h"
 #include "app/animationeditor/lists/filterproxymodel.h"
 #include "app/animationeditor/view/tool.h"
+#include "app/shell/shellservices.h"
 #include "engine/model/layer.h"
 #include "engine/model/layers.h"
 #include "app/animationeditor/view/animationeditoritemview.h"

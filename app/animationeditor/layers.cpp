@@ -4,8 +4,8 @@
 #include "app/animationeditor/animationeditor.h"
 #include "app/animationeditor/layernewdialog.h"
 
-#include "app/animationeditor/animationeditorservices.h"
 #include "app/animationeditor/view/animationeditoritemview.h"
+#include "app/shell/shellservices.h"
 #include "app/showtree/userprompt.h"
 #include "app/showtree/showfilemodel.h"
 #include "engine/geometry/frames/frame.h"

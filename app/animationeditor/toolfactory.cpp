@@ -1,12 +1,12 @@
 #include "app/animationeditor/animationeditor.h"
 #include "app/animationeditor/editorwidgets.h"
-#include "app/animationeditor/animationeditorservices.h"
 #include "app/animationeditor/dialogs/textdialog.h"
 #include "app/animationeditor/tools/toolfactory.h"
 #include "app/animationeditor/view/animationeditoritemview.h"
 #include "app/animationeditor/view/animationeditorscene.h"
 #include "app/animationeditor/view/tool.h"
 #include "app/animationeditor/view/animationeditorview.h"
+#include "app/shell/shellservices.h"
 #include "app/showtree/showfilemodel.h"
 #include "engine/geometry/frames/frame.h"
 
@@ -72,7 +72,7 @@ bool AnimationEditor::runTextDialog()
 
 const KX::ShowFileItem* AnimationEditor::laserFontLibrary()
 {
-    return m_services.laserFontLibrary();
+    return m_services.laserFontLibrary(false);
 }
 
 void AnimationEditor::requestSelectTool()
