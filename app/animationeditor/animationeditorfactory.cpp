@@ -6,12 +6,8 @@ namespace AnimationEditor {
 
 ::AnimationEditorWindow* createAnimationEditor()
 {
-    std::unique_ptr<ShellServices> services = ControllerShellServices::ofRunningController(WindowKind::AnimationEditor);
-    if (!services)
-        return nullptr;
-    auto* window = new AnimationEditor(*services);
-    ControllerShellServices::keepWith(window, std::move(services));
-    return window;
+    return ControllerShellServices::makeWindow(
+        WindowKind::AnimationEditor, [](ShellServices& services) { return new AnimationEditor(services); });
 }
 
 } // namespace AnimationEditor

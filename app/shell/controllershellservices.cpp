@@ -149,12 +149,14 @@ KX::ShowFileItem* ControllerShellServices::openItemFile(uint32_t kind, QString& 
     return m_controller.openItemFile(kind, path, parent);
 }
 
-std::vector<KX::ShowFileItem*> ControllerShellServices::openItemFiles(uint32_t kind, QString& path, QWidget* parent)
+std::vector<KX::ShowFileItem*> ControllerShellServices::openItemFiles(uint32_t kind, QString& path,
+                                                                      QWidget* parent)
 {
     return m_controller.openItemFiles(kind, path, parent);
 }
 
-std::unique_ptr<KX::ShowFileItem> ControllerShellServices::loadSetupFile(const QString& path, int typeId, bool& damaged)
+std::unique_ptr<KX::ShowFileItem> ControllerShellServices::loadSetupFile(const QString& path, int typeId,
+                                                                         bool& damaged)
 {
     return m_controller.loadSetupFile(path, typeId, damaged);
 }
@@ -164,7 +166,8 @@ bool ControllerShellServices::mayReplaceSetupFile(const QString& path)
     return m_controller.mayReplaceSetupFile(path);
 }
 
-bool ControllerShellServices::writeItem(const KX::ShowFileItem& item, const QString& path, const std::string& magic)
+bool ControllerShellServices::writeItem(const KX::ShowFileItem& item, const QString& path,
+                                        const std::string& magic)
 {
     return m_controller.writeItem(item, path, magic) == VantorelMain::WriteResult::Written;
 }

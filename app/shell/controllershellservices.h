@@ -4,6 +4,7 @@
 #include "app/shell/windowkind.h"
 
 #include <memory>
+#include <utility>
 
 class QObject;
 class VantorelMain;
@@ -21,6 +22,18 @@ class ControllerShellServices : public ShellServices
     static std::unique_ptr<ShellServices> ofRunningController(WindowKind own);
     // Keeps the services until `window` is destroyed (after its own destructor ran).
     static void keepWith(QObject* window, std::unique_ptr<ShellServices> services);
+    // The window `make` builds over the running controller's services for that kind, which the
+    // window keeps; null without a controller.
+    template <class Make>
+    static auto makeWindow(WindowKind own, Make make) -> decltype(make(std::declval<ShellServices&>()))
+    {
+        std::unique_ptr<ShellServices> services = ofRunningController(own);
+        if (!services)
+            return nullptr;
+        auto* window = make(*services);
+        keepWith(window, std::move(services));
+        return window;
+    }
 
     ShowFileModel* model() override;
     KX::ProjectorManager* projectorManager() override;
@@ -41,7 +54,8 @@ class ControllerShellServices : public ShellServices
     KX::ShowFileItem* laserFontLibrary(bool builtInOnly) override;
     QList<QAction*> windowActions() override;
     QAction* laserEnableAction() override;
-    bool saveItemToFile(KX::ShowFileItem* item, uint32_t kind, QString& path, bool ask, QWidget* parent) override;
+    bool saveItemToFile(KX::ShowFileItem* item, uint32_t kind, QString& path, bool ask,
+                        QWidget* parent) override;
     KX::ShowFileItem* openItemFile(uint32_t kind, QString& path, QWidget* parent) override;
     std::vector<KX::ShowFileItem*> openItemFiles(uint32_t kind, QString& path, QWidget* parent) override;
     std::unique_ptr<KX::ShowFileItem> loadSetupFile(const QString& path, int typeId, bool& damaged) override;

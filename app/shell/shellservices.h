@@ -79,7 +79,8 @@ class ShellServices
     // --- Documents ---
     // The controller's checked, atomic document save (asks for a file when `ask` is set or the
     // path is empty; reports its own failures): true only when written, the path then in `path`.
-    virtual bool saveItemToFile(KX::ShowFileItem* item, uint32_t kind, QString& path, bool ask, QWidget* parent) = 0;
+    virtual bool saveItemToFile(KX::ShowFileItem* item, uint32_t kind, QString& path, bool ask,
+                                QWidget* parent) = 0;
     // The controller's open of a document of a kind: a new detached object owned by the caller, or
     // null when cancelled or refused (it reports why); the canonical path of the file in `path`.
     virtual KX::ShowFileItem* openItemFile(uint32_t kind, QString& path, QWidget* parent) = 0;
@@ -87,7 +88,8 @@ class ShellServices
     virtual std::vector<KX::ShowFileItem*> openItemFiles(uint32_t kind, QString& path, QWidget* parent) = 0;
     // A setup file of the type read (null when missing or unreadable); `damaged` is set when it is
     // there but did not read whole, which the user is told.
-    virtual std::unique_ptr<KX::ShowFileItem> loadSetupFile(const QString& path, int typeId, bool& damaged) = 0;
+    virtual std::unique_ptr<KX::ShowFileItem> loadSetupFile(const QString& path, int typeId,
+                                                            bool& damaged) = 0;
     // True when a damaged setup file may be written over (the user agreed; a dated copy was kept).
     virtual bool mayReplaceSetupFile(const QString& path) = 0;
     // The checked save of one object into a container of that magic: false, the old file kept, on

@@ -69,8 +69,14 @@ class FakeShellServices : public ShellServices
         static const char* const names[] = {"animation editor", "programmer", "patch", "mapping"};
         calls.push_back(names[int(window)]);
     }
-    void editAnimation(KX::ShowFileItem* item) override { calls.push_back(item ? "edit animation" : "new animation"); }
-    void editCueList(KX::ShowFileItem* item) override { calls.push_back(item ? "edit cue list" : "new cue list"); }
+    void editAnimation(KX::ShowFileItem* item) override
+    {
+        calls.push_back(item ? "edit animation" : "new animation");
+    }
+    void editCueList(KX::ShowFileItem* item) override
+    {
+        calls.push_back(item ? "edit cue list" : "new cue list");
+    }
 
     KXTest::FakeTimeSource time{1000000};
     KXTest::RecordingPrompt userPrompt;

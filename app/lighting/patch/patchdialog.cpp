@@ -628,12 +628,8 @@ void PatchDialog::keyPressEvent(QKeyEvent* event)
 
 EditorWindow* createPatchDialog()
 {
-    std::unique_ptr<ShellServices> services = ControllerShellServices::ofRunningController(WindowKind::PatchDialog);
-    if (!services)
-        return nullptr;
-    auto* window = new PatchDialog(*services);
-    ControllerShellServices::keepWith(window, std::move(services));
-    return window;
+    return ControllerShellServices::makeWindow(
+        WindowKind::PatchDialog, [](ShellServices& services) { return new PatchDialog(services); });
 }
 
 } // namespace Settings

@@ -643,10 +643,6 @@ void PresetProgrammer::editRemove(QAbstractItemView* view)
 
 EditorWindow* createPresetProgrammer()
 {
-    std::unique_ptr<ShellServices> services = ControllerShellServices::ofRunningController(WindowKind::Programmer);
-    if (!services)
-        return nullptr;
-    auto* window = new PresetProgrammer(*services);
-    ControllerShellServices::keepWith(window, std::move(services));
-    return window;
+    return ControllerShellServices::makeWindow(
+        WindowKind::Programmer, [](ShellServices& services) { return new PresetProgrammer(services); });
 }

@@ -694,10 +694,7 @@ void VideoWindow::closeEvent(QCloseEvent* event)
 
 VideoSurfaceWindow* createVideoWindow()
 {
-    std::unique_ptr<ShellServices> services = ControllerShellServices::ofRunningController(WindowKind::VideoSurface);
-    if (!services)
-        return nullptr;
-    auto* window = new VideoWindow(nullptr, services.get());
-    ControllerShellServices::keepWith(window, std::move(services));
-    return window;
+    return ControllerShellServices::makeWindow(WindowKind::VideoSurface, [](ShellServices& services) {
+        return new VideoWindow(nullptr, &services);
+    });
 }

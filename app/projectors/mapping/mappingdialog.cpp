@@ -429,12 +429,8 @@ void MappingDialog::rowsAboutToBeRemoved(const QModelIndex& parent, int first, i
 
 MappingDialogWindow* createMappingDialog()
 {
-    std::unique_ptr<ShellServices> services = ControllerShellServices::ofRunningController(WindowKind::MappingDialog);
-    if (!services)
-        return nullptr;
-    auto* window = new MappingDialog(*services);
-    ControllerShellServices::keepWith(window, std::move(services));
-    return window;
+    return ControllerShellServices::makeWindow(
+        WindowKind::MappingDialog, [](ShellServices& services) { return new MappingDialog(services); });
 }
 
 } // namespace Settings

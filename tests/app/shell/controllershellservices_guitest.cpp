@@ -88,8 +88,9 @@ TEST_F(ControllerServices, EachWindowOfTheServicesIsTheControllersWindowOfThatKi
 
 TEST_F(ControllerServices, TheWindowTogglesLeaveOutOnlyTheWindowsOwn)
 {
-    const WindowKind kinds[] = {WindowKind::TimeLineEditor, WindowKind::AnimationEditor, WindowKind::Programmer,
-                                WindowKind::PatchDialog,    WindowKind::MappingDialog,   WindowKind::VideoSurface};
+    const WindowKind kinds[] = {WindowKind::TimeLineEditor, WindowKind::AnimationEditor,
+                                WindowKind::Programmer,     WindowKind::PatchDialog,
+                                WindowKind::MappingDialog,  WindowKind::VideoSurface};
     const QList<QAction*> all = controller->windowActions(nullptr);
     for (WindowKind own : kinds) {
         SCOPED_TRACE(int(own));
@@ -103,7 +104,8 @@ TEST_F(ControllerServices, TheWindowTogglesLeaveOutOnlyTheWindowsOwn)
 
 TEST_F(ControllerServices, KeptServicesOutliveTheWindowsDestructor)
 {
-    std::unique_ptr<ShellServices> services = ControllerShellServices::ofRunningController(WindowKind::VideoSurface);
+    std::unique_ptr<ShellServices> services =
+        ControllerShellServices::ofRunningController(WindowKind::VideoSurface);
     ASSERT_NE(services, nullptr);
     auto* window = new SavingWindow(*services);
     ControllerShellServices::keepWith(window, std::move(services));
