@@ -1,11 +1,10 @@
 #pragma once
 
 // The shell services of the window tests: the show tree model given, a settings store in a file
-// the test names, a scripted prompt, a fake clock time and the commands recorded as text. The
+// the test names, a scripted prompt, the steady clock and the commands recorded as text. The
 // documents are refused unless a fixture overrides the three document calls. Header only, so
 // tests that link no shell never pull it in.
 
-#include "tests/support/faketimesource.h"
 #include "tests/support/recordingprompt.h"
 
 #include "app/shell/shellservices.h"
@@ -37,7 +36,7 @@ class FakeShellServices : public ShellServices
     KX::TimeCodeController* timeCodeController() override { return nullptr; }
     std::string timeCodeStatusText() override { return timeCode; }
     KX::OSC::OscNode* oscNode() override { return nullptr; }
-    KX::TimeSource* timeSource() override { return &time; }
+    KX::TimeSource* timeSource() override { return nullptr; }
     void watchProjectorsRunning(QObject*, std::function<void(bool)>) override {}
     QSettings& settings() override { return m_settings; }
     UserPrompt& prompt() override { return userPrompt; }
@@ -78,7 +77,6 @@ class FakeShellServices : public ShellServices
         calls.push_back(item ? "edit cue list" : "new cue list");
     }
 
-    KXTest::FakeTimeSource time{1000000};
     KXTest::RecordingPrompt userPrompt;
     // The timecode status line shown.
     std::string timeCode;

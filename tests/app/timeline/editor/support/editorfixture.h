@@ -129,6 +129,10 @@ class FakeServices : public KXTest::FakeShellServices
         }
         return item.release();
     }
+    // The window's clock runs on the fake time.
+    KX::TimeSource* timeSource() override { return &time; }
+
+    KXTest::FakeTimeSource time{1000000};
     std::deque<LoadOptions> loadOptions;
     std::deque<QString> saveTargets;
     bool failWrites = false;
