@@ -8,7 +8,7 @@
 #include "app/animationeditor/view/animationeditoritemview.h"
 #include "app/animationeditor/view/animationeditorview.h"
 #include "app/showtree/showfilemodel.h"
-#include "bench/animationeditorbenchservices.h"
+#include "tests/support/fakeshellservices.h"
 #include "bench/samplestats.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/frames.h"
@@ -45,7 +45,7 @@ constexpr double kAimLookupNs = 1000.0;
 constexpr double kAimRecolourMs = 300.0;
 constexpr int kRuns = 5;
 
-using Services = KXBench::AnimationEditorBenchServices;
+using Services = KXTest::FakeShellServices;
 
 // A photo-like picture: smooth colour ramps with a few hard edges.
 QImage picture()
@@ -103,7 +103,7 @@ int main(int argc, char** argv)
     collection->appendChild(animation);
     fillFrame(*frame, static_cast<KX::Layer*>(animation->layers()->child(0)));
     auto model = std::make_unique<ShowFileModel>(root.get());
-    Services services(model.get(), collection, folder.filePath(QStringLiteral("settings.ini")));
+    Services services(model.get(), folder.filePath(QStringLiteral("settings.ini")), collection);
     auto* window = new AnimationEditor::AnimationEditor(services);
     window->resize(1266, 959);
     window->openSequence(model->indexOfItem(animation));

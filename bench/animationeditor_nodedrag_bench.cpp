@@ -10,7 +10,7 @@
 #include "app/animationeditor/view/pathobject.h"
 #include "app/animationeditor/view/vectoritem.h"
 #include "app/showtree/showfilemodel.h"
-#include "bench/animationeditorbenchservices.h"
+#include "tests/support/fakeshellservices.h"
 #include "bench/samplestats.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/path.h"
@@ -41,7 +41,7 @@ constexpr double kAimMs = 16.0;
 constexpr int kNodes = 10000;
 constexpr int kMoves = 100;
 
-using Services = KXBench::AnimationEditorBenchServices;
+using Services = KXTest::FakeShellServices;
 
 // A ring of cubic pieces: anchor, control, control, anchor, ...
 KX::VectorObject* ringObject()
@@ -94,7 +94,7 @@ int main(int argc, char** argv)
     frame->appendChild(object);
     object->setLayer(static_cast<KX::Layer*>(animation->layers()->child(0)));
     auto model = std::make_unique<ShowFileModel>(root.get());
-    Services services(model.get(), collection, folder.filePath(QStringLiteral("settings.ini")));
+    Services services(model.get(), folder.filePath(QStringLiteral("settings.ini")), collection);
 
     auto* window = new AnimationEditor::AnimationEditor(services);
     window->resize(1266, 959);

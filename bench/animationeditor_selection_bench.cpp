@@ -6,7 +6,7 @@
 #include "app/animationeditor/animationeditor.h"
 #include "app/animationeditor/view/animationeditoritemview.h"
 #include "app/showtree/showfilemodel.h"
-#include "bench/animationeditorbenchservices.h"
+#include "tests/support/fakeshellservices.h"
 #include "bench/samplestats.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/frames.h"
@@ -43,7 +43,7 @@ constexpr int kObjects = 500;
 constexpr int kNodesPerObject = 100;
 constexpr int kMoves = 200;
 
-using Services = KXBench::AnimationEditorBenchServices;
+using Services = KXTest::FakeShellServices;
 
 KX::VectorObject* ringObject(int i)
 {
@@ -85,7 +85,7 @@ int main(int argc, char** argv)
         object->setLayer(layer);
     }
     auto model = std::make_unique<ShowFileModel>(root.get());
-    Services services(model.get(), collection, folder.filePath(QStringLiteral("settings.ini")));
+    Services services(model.get(), folder.filePath(QStringLiteral("settings.ini")), collection);
 
     auto* window = new AnimationEditor::AnimationEditor(services);
     window->resize(1266, 959);

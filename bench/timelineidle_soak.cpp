@@ -11,7 +11,6 @@
 #include "app/shell/vantorelmain.h"
 #include "app/showtree/showfilemodel.h"
 #include "app/timeline/editor/timelineeditor.h"
-#include "app/timeline/editor/vantorelmainservices.h"
 #include "engine/output/playback/transportclock.h"
 #include "app/timeline/items/timelinescroll.h"
 #include "app/timeline/stage/animateview.h"

@@ -8,7 +8,6 @@
 #include "app/animationeditor/animationeditorfiles.h"
 #include "app/animationeditor/animationeditorframelist.h"
 #include "app/animationeditor/animationeditorlayers.h"
-#include "app/animationeditor/animationeditorservices.h"
 #include "app/animationeditor/editorwidgets.h"
 #include "app/animationeditor/lists/coloritemdelegate.h"
 #include "app/animationeditor/lists/filterproxymodel.h"
@@ -18,6 +17,7 @@
 #include "app/animationeditor/view/animationeditorview.h"
 #include "app/animationeditor/view/pathobject.h"
 #include "app/animationeditor/view/tool.h"
+#include "app/shell/shellservices.h"
 #include "app/showtree/showfilemodel.h"
 #include "app/showtree/userprompt.h"
 #include "app/widgets/combomenudelegate.h"
@@ -125,7 +125,7 @@ QString gridEntryText(int index, int step)
     return kind + QStringLiteral(" ") + QString::number(step);
 }
 
-AnimationEditor::AnimationEditor(AnimationEditorServices& services, QWidget* parent)
+AnimationEditor::AnimationEditor(ShellServices& services, QWidget* parent)
     : QMainWindow(parent), m_services(services)
 {
     initAnimationEditorResources();
@@ -276,11 +276,6 @@ AnimationEditor::~AnimationEditor()
     m_previousFrameOverlay = nullptr;
     delete m_selectionFrame;
     m_selectionFrame = nullptr;
-}
-
-void AnimationEditor::adoptServices(std::unique_ptr<AnimationEditorServices> services)
-{
-    m_ownedServices = std::move(services);
 }
 
 // --- Construction ---------------------------------------------------------------------------
@@ -589,7 +584,7 @@ void AnimationEditor::connectActions()
 
     connect(ui.actionQuit, &QAction::triggered, this, [this] { m_services.quit(); });
     connect(ui.actionProjectorSettings, &QAction::triggered, this,
-            [this] { m_services.showMappingDialog(); });
+            [this] { m_services.showWindow(ShellServices::Window::MappingDialog); });
 }
 
 std::vector<QAction*> AnimationEditor::commandActions() const
@@ -663,7 +658,7 @@ void AnimationEditor::disableUnbuiltActions()
                             ui.actionLayerClear,
                             ui.actionDelete})
         action->setEnabled(false);
-    ui.actionProjectorSettings->setEnabled(m_services.opensMappingDialog());
+    ui.actionProjectorSettings->setEnabled(m_services.opens(ShellServices::Window::MappingDialog));
 }
 
 // --- Editing context ------------------------------------------------------------------------------
@@ -1099,7 +1094,7 @@ void AnimationEditor::closeTrig()
 
 void AnimationEditor::aboutVantorelClick()
 {
-    m_services.about(this);
+    m_services.about();
 }
 
 void AnimationEditor::helpClick()

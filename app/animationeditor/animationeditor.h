@@ -35,6 +35,7 @@ class QPrinter;
 class QShortcut;
 class UserPrompt;
 class QSize;
+class ShellServices;
 
 namespace KX {
 class ColorOperation;
@@ -55,7 +56,6 @@ namespace AnimationEditor {
 
 class AnimationEditorItemView;
 class AnimationEditorLayers;
-class AnimationEditorServices;
 class BlankingItem;
 class ColorPanel;
 class PathObject;
@@ -76,10 +76,9 @@ class AnimationEditor : public QMainWindow,
     Q_OBJECT
 
   public:
-    // The services are not owned unless adopted, and outlive the window.
-    explicit AnimationEditor(AnimationEditorServices& services, QWidget* parent = nullptr);
+    // The services are not owned, and outlive the window.
+    explicit AnimationEditor(ShellServices& services, QWidget* parent = nullptr);
     ~AnimationEditor() override;
-    void adoptServices(std::unique_ptr<AnimationEditorServices> services);
 
     // --- Shell interface ---
     QWidget* widget() override { return this; }
@@ -369,8 +368,7 @@ class AnimationEditor : public QMainWindow,
     void loadListRoot(KX::ShowFileItem* root, uint32_t type, const QString& name, const QString& text);
 
     Ui_EditorWindow ui;
-    AnimationEditorServices& m_services;
-    std::unique_ptr<AnimationEditorServices> m_ownedServices;
+    ShellServices& m_services;
 
     QActionGroup* m_gradientShapeGroup = nullptr;
     QActionGroup* m_gradientSpreadGroup = nullptr;
@@ -458,4 +456,10 @@ class AnimationEditor : public QMainWindow,
     std::unique_ptr<SelectionSession> m_selection;
 };
 
+} // namespace AnimationEditor
+
+namespace AnimationEditor {
+// The program's animation editor over the controller's services (they go with the window); null
+// without a controller.
+::AnimationEditorWindow* createAnimationEditor();
 } // namespace AnimationEditor

@@ -3,9 +3,9 @@
 
 #include "app/animationeditor/animationeditor.h"
 #include "app/animationeditor/dialogs/sequencesettingsdialog.h"
+#include "app/shell/shellservices.h"
 #include "app/showtree/imagefiles.h"
 #include "app/animationeditor/animationeditorfiles.h"
-#include "app/animationeditor/animationeditorservices.h"
 #include "app/animationeditor/animationeditorframelist.h"
 #include "app/animationeditor/editorwidgets.h"
 #include "app/animationeditor/view/tool.h"

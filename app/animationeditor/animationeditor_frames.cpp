@@ -1,11 +1,11 @@
 #include "app/animationeditor/animationeditor.h"
 
 #include "app/animationeditor/animationeditorframelist.h"
-#include "app/animationeditor/animationeditorservices.h"
 #include "app/animationeditor/dialogs/pathexplorerdialog.h"
 #include "app/animationeditor/dialogs/sequencesettingsdialog.h"
 #include "app/animationeditor/lists/filterproxymodel.h"
 #include "app/animationeditor/view/animationeditoritemview.h"
+#include "app/shell/shellservices.h"
 #include "app/showtree/showfilemodel.h"
 #include "app/showtree/userprompt.h"
 #include "engine/geometry/frames/frames.h"

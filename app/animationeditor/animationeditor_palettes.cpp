@@ -3,10 +3,10 @@
 
 #include "app/animationeditor/animationeditor.h"
 #include "app/animationeditor/animationeditorfiles.h"
-#include "app/animationeditor/animationeditorservices.h"
 #include "app/animationeditor/animationeditorframelist.h"
 #include "app/animationeditor/editorwidgets.h"
 #include "app/animationeditor/view/tool.h"
+#include "app/shell/shellservices.h"
 #include "engine/model/layer.h"
 #include "engine/model/layers.h"
 #include "app/showtree/showfilemodel.h"

@@ -4,8 +4,8 @@
 #include "app/animationeditor/animationeditor.h"
 
 #include "app/animationeditor/animationeditorframelist.h"
-#include "app/animationeditor/animationeditorservices.h"
 #include "app/animationeditor/view/animationeditorview.h"
+#include "app/shell/shellservices.h"
 #include "app/showtree/userprompt.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "app/animationeditor/animationeditorfiles.h"
 
-#include "app/animationeditor/animationeditorservices.h"
+#include "app/shell/shellservices.h"
 #include "app/showtree/showfileitempainter.h"
 #include "app/showtree/showfilemodel.h"
 #include "app/showtree/userprompt.h"
@@ -170,7 +170,7 @@ bool titleTaken(const KX::ShowFileItem* collection, const QString& title)
 
 } // namespace
 
-AnimationEditorFiles::AnimationEditorFiles(AnimationEditorServices& services, Host& host)
+AnimationEditorFiles::AnimationEditorFiles(ShellServices& services, Host& host)
     : m_services(services), m_host(host)
 {
 }

@@ -57,7 +57,7 @@ QSizeF rasterExtent(double aspect);
 // rows run right to left unless `uniDirectional`.
 std::unique_ptr<KX::VectorObject> rasterObject(const QImage& pixels, const QSizeF& extent, bool uniDirectional);
 
-class AnimationEditorServices;
+class ShellServices;
 
 // The editor's animation file commands (new, open, import, save, clear, print) and the file each
 // animation was opened from or saved to. Its texts stay those of the window.
@@ -84,7 +84,7 @@ class AnimationEditorFiles : public QObject
     };
 
     // Both outlive the commands.
-    AnimationEditorFiles(AnimationEditorServices& services, Host& host);
+    AnimationEditorFiles(ShellServices& services, Host& host);
 
     // Follows the model's removals and resets, so that no file stays with a removed animation.
     void trackModel(ShowFileModel* model);
@@ -118,7 +118,7 @@ class AnimationEditorFiles : public QObject
     // Appends the animation (taken over) to the collection as one step and shows it.
     KX::ShowFileItem* addAnimation(KX::ShowFileItem* collection, KX::ShowFileItem* animation, const QString& text);
 
-    AnimationEditorServices& m_services;
+    ShellServices& m_services;
     Host& m_host;
     QString m_lastSaveFile;
     // The file of each animation opened from or saved to one; Save without a dialog writes only

@@ -1,6 +1,6 @@
 #include "app/animationeditor/animationeditorlayers.h"
 
-#include "app/animationeditor/animationeditorservices.h"
+#include "app/shell/shellservices.h"
 #include "app/animationeditor/layernewdialog.h"
 #include "app/animationeditor/lists/filterproxymodel.h"
 #include "app/animationeditor/lists/layerlockdelegate.h"
@@ -40,7 +40,7 @@ QModelIndex toSource(const QAbstractItemView* list, const QModelIndex& index)
 
 } // namespace
 
-AnimationEditorLayers::AnimationEditorLayers(AnimationEditorServices& services, QTableView& list,
+AnimationEditorLayers::AnimationEditorLayers(ShellServices& services, QTableView& list,
                                              QAction& visibleAction, QAction& lockedAction, QWidget& window)
     : m_services(services), m_list(list), m_visibleAction(visibleAction), m_lockedAction(lockedAction),
       m_window(window)

@@ -17,7 +17,7 @@ class Sequence;
 
 namespace AnimationEditor {
 
-class AnimationEditorServices;
+class ShellServices;
 
 // The layers of the shown animation: the layer table, its visible and locked switches, the new
 // layer dialog and the deletion of the selected layers. Its texts stay those of the window.
@@ -27,7 +27,7 @@ class AnimationEditorLayers : public QObject
 
   public:
     // The table and the two actions are the window's and outlive this; dialogs open over `window`.
-    AnimationEditorLayers(AnimationEditorServices& services, QTableView& list, QAction& visibleAction,
+    AnimationEditorLayers(ShellServices& services, QTableView& list, QAction& visibleAction,
                           QAction& lockedAction, QWidget& window);
 
     // The table sees the show through its own proxy, so that changes elsewhere in the tree do
@@ -48,7 +48,7 @@ class AnimationEditorLayers : public QObject
     void deleteSelectedLayers();
 
   private:
-    AnimationEditorServices& m_services;
+    ShellServices& m_services;
     QTableView& m_list;
     QAction& m_visibleAction;
     QAction& m_lockedAction;

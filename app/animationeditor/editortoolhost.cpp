@@ -1,7 +1,7 @@
 #include "app/animationeditor/editortoolhost.h"
 
 #include "app/animationeditor/animationeditor.h"
-#include "app/animationeditor/animationeditorservices.h"
+#include "app/shell/shellservices.h"
 #include "app/animationeditor/dialogs/textdialog.h"
 #include "app/animationeditor/editorwidgets.h"
 #include "app/animationeditor/view/animationeditoritemview.h"
@@ -69,7 +69,7 @@ bool EditorToolHost::runTextDialog()
 
 const KX::ShowFileItem* EditorToolHost::laserFontLibrary()
 {
-    return m_window.m_services.laserFontLibrary();
+    return m_window.m_services.laserFontLibrary(false);
 }
 
 void EditorToolHost::requestSelectTool()

@@ -6,7 +6,7 @@
 
 #include "tests/app/support/windowsfixture.h"
 
-#include "app/animationeditor/animationeditorservices.h"
+#include "app/animationeditor/animationeditor.h"
 #include "app/preview/video/videowindow.h"
 #include "engine/model/showfile.h"
 #include "engine/model/showfileitem.h"

@@ -1,6 +1,6 @@
 #include "tests/support/timelineeditorstandin.h"
 
-#include "app/shell/vantorelmain.h"
+#include "app/shell/controllershellservices.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -17,7 +17,7 @@ QString tr(const char* text)
 }
 } // namespace
 
-TimeLineEditorStandIn::TimeLineEditorStandIn()
+TimeLineEditorStandIn::TimeLineEditorStandIn(ShellServices* services)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("TimeLineEditor"));
@@ -46,19 +46,28 @@ TimeLineEditorStandIn::TimeLineEditorStandIn()
     m_status->setText(tr("Timeline Editor"));
     setCentralWidget(m_status);
 
-    if (VantorelMain* controller = VantorelMain::instance()) {
+    if (services) {
         QAction* quit = file->addAction(tr("&Quit"));
         quit->setShortcut(QKeySequence::Quit);
-        connect(quit, &QAction::triggered, controller, &VantorelMain::quit);
+        connect(quit, &QAction::triggered, this, [services] { services->quit(); });
         QAction* about = help->addAction(tr("About Vantorel"));
-        connect(about, &QAction::triggered, controller, &VantorelMain::aboutVantorelClick);
+        connect(about, &QAction::triggered, this, [services] { services->about(); });
         QAction* manual = help->addAction(tr("Manual"));
-        connect(manual, &QAction::triggered, controller, [controller] { controller->goHelp(QString()); });
-        const QList<QAction*> actions = controller->windowActions(controller->windowAction(WindowKind::TimeLineEditor));
+        connect(manual, &QAction::triggered, this, [services] { services->goHelp(QString()); });
+        const QList<QAction*> actions = services->windowActions();
         windows->addActions(actions);
         windowBar->addActions(actions);
-        playback->addAction(controller->masterLaserEnableAction());
+        playback->addAction(services->laserEnableAction());
     }
+}
+
+TimeLineEditorStandIn* TimeLineEditorStandIn::create()
+{
+    std::unique_ptr<ShellServices> services = ControllerShellServices::ofRunningController(WindowKind::TimeLineEditor);
+    auto* window = new TimeLineEditorStandIn(services.get());
+    if (services)
+        ControllerShellServices::keepWith(window, std::move(services));
+    return window;
 }
 
 void TimeLineEditorStandIn::fileNew()

@@ -7,17 +7,22 @@
 
 class QLabel;
 class QMenu;
+class ShellServices;
 
 // Stands in for the timeline editor in the shell's tests, which link no window above the shell:
 // a main window that deletes itself when closed and carries the form objects the controller
 // wires ("menuEdit", "menuWindows", "toolBarWindows", "toolBarPlayback", "actionStop") and the
-// operations it calls.
+// operations it calls; its File, Help and window entries go to the shell services it is given.
 class TimeLineEditorStandIn : public QMainWindow, public TimeLineEditorWindow
 {
     Q_OBJECT
 
   public:
-    TimeLineEditorStandIn();
+    // The services are not owned and outlive the window; null leaves those entries out.
+    explicit TimeLineEditorStandIn(ShellServices* services);
+    // The stand-in over the running controller's services, which go with it (the controller's
+    // factory); without a controller, a bare one.
+    static TimeLineEditorStandIn* create();
 
     QString loadedFile() const { return m_loadedFile; }
     int newCompositions() const { return m_newCompositions; }

@@ -6,9 +6,10 @@
 #include "app/lighting/keys/vertlabel.h"
 #include "app/lighting/fixtures/fixtureautopatch.h"
 #include "app/lighting/fixtures/fixturelibraryselector.h"
+#include "app/lighting/fixtures/shellprompt.h"
 #include "app/lighting/patch/patchlistdelegate.h"
 #include "app/lighting/patch/patchview.h"
-#include "app/shell/vantorelmain.h"
+#include "app/shell/controllershellservices.h"
 #include "app/showtree/showfilemodel.h"
 #include "app/showtree/userprompt.h"
 #include "engine/lighting/fixture.h"
@@ -55,17 +56,12 @@ const char* const GridStyleSheet =
     "PatchView::item:disabled:selected { border: 1px outset #600000; border-radius: 5px; "
     "background-color: transparent; margin: 4px; }\n";
 
-UserPrompt* promptOf(VantorelMain* shell)
-{
-    return shell && shell->model() ? shell->model()->prompt() : nullptr;
-}
-
 } // namespace
 
 namespace Settings {
 
-PatchDialog::PatchDialog(VantorelMain& shell, QWidget* parent)
-    : QDialog(parent), m_shell(shell), m_model(shell.model())
+PatchDialog::PatchDialog(ShellServices& services, QWidget* parent)
+    : QDialog(parent), m_services(services), m_model(services.model())
 {
     registerLightingResources();
     buildForm();
@@ -81,7 +77,7 @@ PatchDialog::PatchDialog(VantorelMain& shell, QWidget* parent)
     listViewPatch->setSelectionModel(patchView->selectionModel());
     listViewPatch->setItemDelegate(new PatchListDelegate(listViewPatch));
     patchView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    patchView->setFixtureManager(m_shell.fixtureManager());
+    patchView->setFixtureManager(m_services.fixtureManager());
     patchView->setEditScope([this](bool begin) { begin ? beginOwnEdit() : endOwnEdit(); });
     addAction(actionDelete);
 
@@ -91,7 +87,7 @@ PatchDialog::PatchDialog(VantorelMain& shell, QWidget* parent)
     connect(tabBar, &QTabBar::tabCloseRequested, this, &PatchDialog::closeTab);
     connect(tabBar, &QTabBar::currentChanged, this, &PatchDialog::changeTab);
     connect(tabBar, &QTabBar::tabBarDoubleClicked, this, &PatchDialog::renameTab);
-    if (KX::FixtureManager* manager = m_shell.fixtureManager())
+    if (KX::FixtureManager* manager = m_services.fixtureManager())
         connect(manager, &KX::FixtureManager::universeUpdate, patchView->viewport(), qOverload<>(&QWidget::update));
     connect(listViewDevices->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &PatchDialog::setDeviceSelection);
@@ -259,7 +255,7 @@ void PatchDialog::buildForm()
 
 KX::ShowFileItem* PatchDialog::setup() const
 {
-    return m_shell.lightingSetup();
+    return m_services.lightingSetup();
 }
 
 KX::ShowFileItem* PatchDialog::fixturesFolder() const
@@ -316,7 +312,7 @@ void PatchDialog::stackIndexChanged(int index)
 
 void PatchDialog::updateDevicesList()
 {
-    m_shell.updateDevices();
+    m_services.updateDevices();
     int n = 0;
     auto setRow = [this, &n](const std::string& name, bool available) {
         const QString text = QString::fromStdString(name);
@@ -389,7 +385,7 @@ void PatchDialog::setDeviceSelection()
         }
     }
     if (moved) {
-        if (UserPrompt* prompt = promptOf(&m_shell))
+        if (UserPrompt* prompt = shellPrompt(&m_services))
             prompt->information(this, tr("Device Moved"), tr("DMX Output has been removed from other Universe."));
     }
     current->setOutputs(names);
@@ -506,7 +502,7 @@ void PatchDialog::autoPatch()
     }
     const unsigned start = tabBar->currentIndex() < 0 ? 0u : unsigned(tabBar->currentIndex());
     beginOwnEdit();
-    FixtureAutoPatch::patch(fixtures, start, dynamic_cast<KX::Lighting::VirtualUniverses*>(universesFolder()));
+    FixtureAutoPatch::patch(&m_services, fixtures, start, dynamic_cast<KX::Lighting::VirtualUniverses*>(universesFolder()));
     endOwnEdit();
     tabBar->setCurrentIndex(tabBar->count() - 1);
 }
@@ -514,7 +510,7 @@ void PatchDialog::autoPatch()
 void PatchDialog::addUniverse()
 {
     beginOwnEdit();
-    FixtureAutoPatch::addUniverse();
+    FixtureAutoPatch::addUniverse(&m_services);
     endOwnEdit();
     KX::ShowFileItem* folder = universesFolder();
     const int last = folder ? int(folder->childCount()) - 1 : -1;
@@ -525,9 +521,9 @@ void PatchDialog::addUniverse()
 void PatchDialog::addFixtures()
 {
     pushButtonAdd->setChecked(false);
-    std::unique_ptr<FixtureLibrarySelector> selector(new FixtureLibrarySelector(nullptr));
+    std::unique_ptr<FixtureLibrarySelector> selector(new FixtureLibrarySelector(&m_services));
     selector->setAutoPatch([this](std::vector<KX::Lighting::Fixture*>& fixtures) {
-        FixtureAutoPatch::patch(fixtures, 0, dynamic_cast<KX::Lighting::VirtualUniverses*>(universesFolder()));
+        FixtureAutoPatch::patch(&m_services, fixtures, 0, dynamic_cast<KX::Lighting::VirtualUniverses*>(universesFolder()));
     });
     // The selector's steps are this window's own: its Cancel takes them back too.
     beginOwnEdit();
@@ -607,7 +603,7 @@ void PatchDialog::reject()
             --target;
         if (target > undoIndex) {
             // Another window's step lies between this window's steps and the top.
-            UserPrompt* prompt = promptOf(&m_shell);
+            UserPrompt* prompt = shellPrompt(&m_services);
             if (prompt &&
                 prompt->question(this, tr("Discard Other Edits?"),
                                  tr("Cancel would also undo lighting edits made in other windows since this "
@@ -632,8 +628,8 @@ void PatchDialog::keyPressEvent(QKeyEvent* event)
 
 EditorWindow* createPatchDialog()
 {
-    VantorelMain* controller = VantorelMain::instance();
-    return controller ? new PatchDialog(*controller) : nullptr;
+    return ControllerShellServices::makeWindow(
+        WindowKind::PatchDialog, [](ShellServices& services) { return new PatchDialog(services); });
 }
 
 } // namespace Settings

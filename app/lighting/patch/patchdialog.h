@@ -21,8 +21,8 @@ class QStandardItemModel;
 class QTabBar;
 class QUndoCommand;
 class QUndoStack;
+class ShellServices;
 class ShowFileModel;
-class VantorelMain;
 class VertLabel;
 
 namespace KX {
@@ -49,8 +49,8 @@ class PatchDialog : public QDialog, public EditorWindow
   public:
     static constexpr int LightingStack = 2;
 
-    // The controller outlives the window.
-    explicit PatchDialog(VantorelMain& shell, QWidget* parent = nullptr);
+    // The services outlive the window.
+    explicit PatchDialog(ShellServices& services, QWidget* parent = nullptr);
     ~PatchDialog() override;
 
     QWidget* widget() override { return this; }
@@ -102,7 +102,7 @@ class PatchDialog : public QDialog, public EditorWindow
     // Deletes an open tab-name editor without applying it.
     void dropRenameEditor();
 
-    VantorelMain& m_shell;
+    ShellServices& m_services;
     ShowFileModel* m_model;
 
     VertLabel* labelFixtures = nullptr;

@@ -8,7 +8,7 @@
 #include "app/lighting/programmer/cuelistdelegate.h"
 #include "app/lighting/programmer/presetfixturedelegate.h"
 #include "app/widgets/multislider.h"
-#include "app/shell/vantorelmain.h"
+#include "app/shell/controllershellservices.h"
 #include "app/showtree/showfileitemmimedata.h"
 #include "app/showtree/showfilemodel.h"
 #include "app/widgets/waveformcombo.h"
@@ -52,8 +52,8 @@ constexpr int FullScreenCloseDelayMs = 1500;
 
 } // namespace
 
-PresetProgrammer::PresetProgrammer(VantorelMain& shell, QWidget* parent)
-    : QMainWindow(parent), m_shell(shell), m_model(shell.model())
+PresetProgrammer::PresetProgrammer(ShellServices& services, QWidget* parent)
+    : QMainWindow(parent), m_services(services), m_model(services.model())
 {
     registerLightingResources();
     // 1. The state starts empty; the fog timer ends a shot.
@@ -68,7 +68,7 @@ PresetProgrammer::PresetProgrammer(VantorelMain& shell, QWidget* parent)
     // 3. The output source: the fixture manager asks it for the live state every tick.
     outputSource = std::make_unique<KX::PresetOutputSource>();
     outputSource->setPreset(&outputPreset);
-    if (KX::ProjectorManager* projectors = m_shell.projectorManager())
+    if (KX::ProjectorManager* projectors = m_services.projectorManager())
         projectors->addSource(outputSource.get());
 
     // 4. The cue list chooser over the setup's cue list folder.
@@ -97,7 +97,7 @@ PresetProgrammer::PresetProgrammer(VantorelMain& shell, QWidget* parent)
     connect(actionLightingSave, &QAction::triggered, this, qOverload<>(&PresetProgrammer::fileSave));
     connect(actionLightingSaveAs, &QAction::triggered, this, &PresetProgrammer::fileSaveAs);
     connect(actionClose, &QAction::triggered, this, &PresetProgrammer::closeTrig);
-    connect(actionQuit, &QAction::triggered, &m_shell, &VantorelMain::quit);
+    connect(actionQuit, &QAction::triggered, this, [this] { m_services.quit(); });
     connect(actionCut, &QAction::triggered, this, qOverload<>(&PresetProgrammer::editCut));
     connect(actionCopy, &QAction::triggered, this, qOverload<>(&PresetProgrammer::editCopy));
     connect(actionPaste, &QAction::triggered, this, qOverload<>(&PresetProgrammer::editPaste));
@@ -109,12 +109,12 @@ PresetProgrammer::PresetProgrammer(VantorelMain& shell, QWidget* parent)
     // The menu's "Live" is the button's twin.
     connect(actionLive, &QAction::toggled, buttonLive, &QAbstractButton::setChecked);
     connect(buttonLive, &QAbstractButton::toggled, actionLive, &QAction::setChecked);
-    connect(actionPatch, &QAction::triggered, this, [this] { m_shell.showWindow(WindowKind::PatchDialog); });
+    connect(actionPatch, &QAction::triggered, this, [this] { m_services.showWindow(ShellServices::Window::PatchDialog); });
     connect(actionFog, &QAction::triggered, this, &PresetProgrammer::fog);
     connect(actionFogDuration, &QAction::triggered, this, &PresetProgrammer::setFogDuration);
-    connect(actionArtNetSettings, &QAction::triggered, &m_shell, &VantorelMain::artNetSettings);
+    connect(actionArtNetSettings, &QAction::triggered, this, [this] { m_services.artNetSettings(); });
     connect(actionHelp, &QAction::triggered, this, &PresetProgrammer::help);
-    connect(actionAbout, &QAction::triggered, &m_shell, &VantorelMain::aboutVantorelClick);
+    connect(actionAbout, &QAction::triggered, this, [this] { m_services.about(); });
 
     connect(buttonFixtureNew, &QAbstractButton::clicked, this, &PresetProgrammer::fixtureNew);
     connect(buttonHIghlight, &QAbstractButton::toggled, this, &PresetProgrammer::updateAttributes);
@@ -201,13 +201,13 @@ PresetProgrammer::PresetProgrammer(VantorelMain& shell, QWidget* parent)
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &PresetProgrammer::updateCommandStates);
     connect(m_model, &QAbstractItemModel::modelReset, this, &PresetProgrammer::updateCommandStates);
     connect(checkBoxStoreAll, &QCheckBox::stateChanged, this, &PresetProgrammer::updateCommandStates);
-    if (KX::FixtureManager* manager = m_shell.fixtureManager())
+    if (KX::FixtureManager* manager = m_services.fixtureManager())
         connect(manager, &KX::FixtureManager::universeUpdate, this, &PresetProgrammer::updateCommandStates);
 
     // 8. Faders for the (empty) selection, the first cue list, the stored window layout.
     updateAttributes();
     comboBoxCueList->setCurrentIndex(0);
-    QSettings& settings = m_shell.settings();
+    QSettings& settings = m_services.settings();
     const QVariant geometry = settings.value(QString::fromLatin1(GeometryKey));
     if (geometry.isValid())
         restoreGeometry(geometry.toByteArray());
@@ -219,12 +219,12 @@ PresetProgrammer::PresetProgrammer(VantorelMain& shell, QWidget* parent)
 
 PresetProgrammer::~PresetProgrammer()
 {
-    if (KX::ProjectorManager* projectors = m_shell.projectorManager())
+    if (KX::ProjectorManager* projectors = m_services.projectorManager())
         projectors->removeSource(outputSource.get());
     outputSource.reset();
     // A shot under way ends with the window whose timer would have ended it.
     if (fogTimer.isActive() || actionFog->isChecked())
-        if (KX::FixtureManager* manager = m_shell.fixtureManager())
+        if (KX::FixtureManager* manager = m_services.fixtureManager())
             manager->setFog(false);
     fogTimer.stop();
     // The child widgets go after this part of the window; what they signal on the way must not
@@ -235,7 +235,7 @@ PresetProgrammer::~PresetProgrammer()
     listViewPresets->selectionModel()->disconnect(this);
     listViewCueList->selectionModel()->disconnect(this);
     checkBoxStoreAll->disconnect(this);
-    if (KX::FixtureManager* manager = m_shell.fixtureManager())
+    if (KX::FixtureManager* manager = m_services.fixtureManager())
         manager->disconnect(this);
     fixtureSelection->disconnect(this);
     comboBoxCueList->disconnect(this);
@@ -246,7 +246,7 @@ PresetProgrammer::~PresetProgrammer()
 
 KX::ShowFileItem* PresetProgrammer::setup() const
 {
-    return m_shell.lightingSetup();
+    return m_services.lightingSetup();
 }
 
 KX::ShowFileItem* PresetProgrammer::setupFolder(uint32_t typeId) const
@@ -342,7 +342,7 @@ void PresetProgrammer::closeTrig()
 void PresetProgrammer::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    QSettings& settings = m_shell.settings();
+    QSettings& settings = m_services.settings();
     settings.setValue(QString::fromLatin1(GeometryKey), saveGeometry());
     settings.setValue(QString::fromLatin1(WindowStateKey), saveState(WindowStateVersion));
     QMainWindow::closeEvent(event);
@@ -373,7 +373,7 @@ void PresetProgrammer::fileOpen()
     KX::ShowFileItem* open = setup();
     if (!open)
         return;
-    std::unique_ptr<KX::ShowFileItem> loaded(m_shell.openItemFile(T::LightingSetup, fileName, this));
+    std::unique_ptr<KX::ShowFileItem> loaded(m_services.openItemFile(T::LightingSetup, fileName, this));
     if (!loaded)
         return;
     open->assignAll(*loaded);
@@ -397,7 +397,7 @@ bool PresetProgrammer::fileSave(bool ask)
     KX::ShowFileItem* open = setup();
     if (!open)
         return false;
-    const bool saved = m_shell.saveItemToFile(open, T::LightingSetup, fileName, ask, this);
+    const bool saved = m_services.saveItemToFile(open, T::LightingSetup, fileName, ask, this);
     if (saved) {
         if (QUndoStack* stack = lightingStack())
             stack->clear();
@@ -412,7 +412,7 @@ bool PresetProgrammer::fileSaveAs()
 
 void PresetProgrammer::help()
 {
-    m_shell.goHelp(QStringLiteral("programmer"));
+    m_services.goHelp(QStringLiteral("programmer"));
 }
 
 // --- Edit commands ------------------------------------------------------------------------------
@@ -526,7 +526,7 @@ void PresetProgrammer::updateCommandStates()
     buttonGroupFixtures->setEnabled(canGroup());
     pushButtonNewPreset->setEnabled(canNewPreset());
     const QItemSelectionModel* presets = listViewPresets->selectionModel();
-    KX::FixtureManager* manager = m_shell.fixtureManager();
+    KX::FixtureManager* manager = m_services.fixtureManager();
     const QModelIndex lists = comboBoxCueList->rootModelIndex();
     const int list = comboBoxCueList->currentIndex();
     toolButtonRemoveCueList->setEnabled(lists.isValid() && list >= 0 && list < m_model->rowCount(lists));
@@ -643,6 +643,6 @@ void PresetProgrammer::editRemove(QAbstractItemView* view)
 
 EditorWindow* createPresetProgrammer()
 {
-    VantorelMain* controller = VantorelMain::instance();
-    return controller ? new PresetProgrammer(*controller) : nullptr;
+    return ControllerShellServices::makeWindow(
+        WindowKind::Programmer, [](ShellServices& services) { return new PresetProgrammer(services); });
 }

@@ -17,8 +17,8 @@ class QAbstractButton;
 class QAbstractItemView;
 class QCloseEvent;
 class QUndoStack;
+class ShellServices;
 class ShowFileModel;
-class VantorelMain;
 
 namespace FaderBinding {
 struct Fader;
@@ -52,8 +52,8 @@ class PresetProgrammer : public QMainWindow,
   public:
     static constexpr int LightingStack = 2;
 
-    // The controller outlives the window.
-    explicit PresetProgrammer(VantorelMain& shell, QWidget* parent = nullptr);
+    // The services outlive the window.
+    explicit PresetProgrammer(ShellServices& services, QWidget* parent = nullptr);
     ~PresetProgrammer() override;
 
     QWidget* widget() override { return this; }
@@ -198,7 +198,7 @@ class PresetProgrammer : public QMainWindow,
     // The programmer or the recalled cue state holds values.
     bool holdsValues() const;
 
-    VantorelMain& m_shell;
+    ShellServices& m_services;
     ShowFileModel* m_model;
 
     // The window.

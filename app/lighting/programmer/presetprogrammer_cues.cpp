@@ -4,7 +4,7 @@
 #include "app/lighting/programmer/presetprogrammer.h"
 
 #include "app/lighting/fixtures/fixturelibraryselector.h"
-#include "app/shell/vantorelmain.h"
+#include "app/shell/shellservices.h"
 #include "app/showtree/showfilemodel.h"
 #include "app/showtree/userprompt.h"
 #include "engine/lighting/cue.h"
@@ -52,8 +52,8 @@ QString nameOf(const KX::ShowFileItem* item)
 void PresetProgrammer::fixtureNew()
 {
     // Adding the chosen fixtures to the setup is the selector's own business.
-    std::unique_ptr<FixtureLibrarySelector> selector(new FixtureLibrarySelector(nullptr));
-    m_shell.prompt().runDialog(*selector);
+    std::unique_ptr<FixtureLibrarySelector> selector(new FixtureLibrarySelector(&m_services));
+    m_services.prompt().runDialog(*selector);
 }
 
 void PresetProgrammer::fixtureGroup()
@@ -97,7 +97,7 @@ void PresetProgrammer::storePreset()
     KX::ShowFileItem* stored = m_model->itemFromIndexOrNull(current);
     if (!stored || stored->typeId() != int(T::Preset)) {
         // Storing needs a preset to store into: say so rather than do nothing.
-        m_shell.prompt().information(this, tr("Store Preset"),
+        m_services.prompt().information(this, tr("Store Preset"),
                                      tr("Select the preset in the list to store the programmer's values into. "
                                         "Add a preset first when the list is empty."));
         return;
@@ -230,7 +230,7 @@ void PresetProgrammer::storeCue()
 {
     KX::Lighting::Cue* current = currentCue();
     if (!current) {
-        m_shell.prompt().information(this, tr("Store Cue"),
+        m_services.prompt().information(this, tr("Store Cue"),
                                      tr("Select the cue of a cue list to store the programmer's values into. "
                                         "Add a cue list and a cue first when there is none."));
         return;
@@ -392,7 +392,7 @@ void PresetProgrammer::fog()
         fogTimer.start(fogDuration);
     else
         fogTimer.stop();
-    if (KX::FixtureManager* manager = m_shell.fixtureManager())
+    if (KX::FixtureManager* manager = m_services.fixtureManager())
         manager->setFog(on);
 }
 
@@ -400,7 +400,7 @@ void PresetProgrammer::timerFogDurationTimeout()
 {
     actionFog->setChecked(false);
     fogTimer.stop();
-    if (KX::FixtureManager* manager = m_shell.fixtureManager())
+    if (KX::FixtureManager* manager = m_services.fixtureManager())
         manager->setFog(false);
 }
 
@@ -413,6 +413,6 @@ void PresetProgrammer::setFogDuration()
     dialog.setIntRange(FogDurationMinMs, FogDurationMaxMs);
     dialog.setIntStep(FogDurationStepMs);
     dialog.setIntValue(fogDuration);
-    if (m_shell.prompt().runDialog(dialog) == QDialog::Accepted)
+    if (m_services.prompt().runDialog(dialog) == QDialog::Accepted)
         fogDuration = dialog.intValue();
 }

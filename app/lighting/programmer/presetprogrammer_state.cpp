@@ -9,7 +9,7 @@
 #include "app/lighting/keys/digipush.h"
 #include "app/lighting/programmer/faderbinding.h"
 #include "app/widgets/multislider.h"
-#include "app/shell/vantorelmain.h"
+#include "app/shell/shellservices.h"
 #include "app/showtree/showfilemodel.h"
 #include "engine/lighting/attribute.h"
 #include "engine/lighting/fixturegroup.h"
@@ -164,9 +164,9 @@ void PresetProgrammer::masterSpinboxChanged(double d)
     pushButtonBlackout->setChecked(false);
     sliderMaster->setValue(int(std::trunc(d * 10000.0)));
     // A master chosen by hand ends a blackout without putting back the level before it.
-    if (KX::FixtureManager* manager = m_shell.fixtureManager())
+    if (KX::FixtureManager* manager = m_services.fixtureManager())
         manager->setMasterLevel(d * 0.01);
-    else if (KX::ProjectorManager* projectors = m_shell.projectorManager())
+    else if (KX::ProjectorManager* projectors = m_services.projectorManager())
         projectors->setMasterLevel(d * 0.01);
     updating = false;
 }
@@ -178,14 +178,14 @@ void PresetProgrammer::blackOutToggled(bool on)
     updating = true;
     // The output stage holds the blackout and the level it ends at, so that both outlast this
     // window.
-    KX::FixtureManager* manager = m_shell.fixtureManager();
+    KX::FixtureManager* manager = m_services.fixtureManager();
     if (on)
         masterBeforeBlackout = doubleSpinBoxMaster->value();
     if (manager) {
         manager->setBlackout(on);
         if (!on)
             masterBeforeBlackout = manager->levelBeforeBlackout() * 100.0;
-    } else if (KX::ProjectorManager* projectors = m_shell.projectorManager()) {
+    } else if (KX::ProjectorManager* projectors = m_services.projectorManager()) {
         projectors->setMasterLevel(on ? 0.0 : masterBeforeBlackout * 0.01);
     }
     const double shown = on ? 0.0 : masterBeforeBlackout;
@@ -198,9 +198,9 @@ void PresetProgrammer::showMaster()
 {
     const bool wasUpdating = updating;
     updating = true;
-    KX::FixtureManager* manager = m_shell.fixtureManager();
+    KX::FixtureManager* manager = m_services.fixtureManager();
     const bool blackout = manager && manager->isBlackout();
-    const KX::ProjectorManager* projectors = m_shell.projectorManager();
+    const KX::ProjectorManager* projectors = m_services.projectorManager();
     const double level = projectors ? projectors->masterLevel() : 1.0;
     masterBeforeBlackout = blackout ? manager->levelBeforeBlackout() * 100.0 : level * 100.0;
     pushButtonBlackout->setChecked(blackout);
@@ -212,7 +212,7 @@ void PresetProgrammer::showMaster()
 void PresetProgrammer::reset()
 {
     clearPreset();
-    if (KX::FixtureManager* manager = m_shell.fixtureManager())
+    if (KX::FixtureManager* manager = m_services.fixtureManager())
         manager->clear();
     fixtureSelection->clearSelection();
     if (QItemSelectionModel* presets = listViewPresets->selectionModel())
@@ -236,7 +236,7 @@ Qt::CheckState PresetProgrammer::storeState(const std::string& name, std::vector
 {
     std::vector<KX::ShowFileItem*> fixtures, groups;
     selectedFixturesAndGroups(fixtures, groups);
-    KX::FixtureManager* manager = m_shell.fixtureManager();
+    KX::FixtureManager* manager = m_services.fixtureManager();
     const KX::Lighting::Preset* output = manager ? &manager->outputPreset() : nullptr;
     size_t stored = 0;
     double value = 0.0;
@@ -269,7 +269,7 @@ Qt::CheckState PresetProgrammer::storeState(const std::string& name, std::vector
 void PresetProgrammer::updateAttributes()
 {
     deleteFaders();
-    KX::FixtureManager* manager = m_shell.fixtureManager();
+    KX::FixtureManager* manager = m_services.fixtureManager();
     if (!fixtureSelection->hasSelection()) {
         checkBoxStoreAll->setChecked(false);
         checkBoxStoreAll->setEnabled(false);

@@ -4,7 +4,7 @@
 #include "app/preview/video/medialayer.h"
 #include "app/preview/video/timecodelabelitem.h"
 #include "app/preview/video/videoview.h"
-#include "app/shell/vantorelmain.h"
+#include "app/shell/controllershellservices.h"
 #include "app/showtree/userprompt.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/rasterobject.h"
@@ -53,8 +53,8 @@ QAction* checkable(QAction* action)
 
 } // namespace
 
-VideoWindow::VideoWindow(QWidget* parent, VantorelMain* controller)
-    : QMainWindow(parent), m_controller(controller)
+VideoWindow::VideoWindow(QWidget* parent, ShellServices* services)
+    : QMainWindow(parent), m_services(services)
 {
     Q_INIT_RESOURCE(video);
     setupForm();
@@ -237,7 +237,7 @@ void VideoWindow::notifySettings()
 void VideoWindow::restoreSettings()
 {
     QSettings fallback;
-    QSettings& s = m_controller ? m_controller->settings() : fallback;
+    QSettings& s = m_services ? m_services->settings() : fallback;
     restoreGeometry(s.value(keyPrefix + QStringLiteral("geometry")).toByteArray());
     restoreState(s.value(keyPrefix + QStringLiteral("windowState")).toByteArray());
     m_projectorName = s.value(keyPrefix + QStringLiteral("projector"), QString()).toString().toStdString();
@@ -262,7 +262,7 @@ void VideoWindow::restoreSettings()
 void VideoWindow::saveSettings()
 {
     QSettings fallback;
-    QSettings& s = m_controller ? m_controller->settings() : fallback;
+    QSettings& s = m_services ? m_services->settings() : fallback;
     s.setValue(keyPrefix + QStringLiteral("geometry"), saveGeometry());
     s.setValue(keyPrefix + QStringLiteral("windowState"), saveState());
     s.setValue(keyPrefix + QStringLiteral("projector"), QString::fromStdString(m_projectorName));
@@ -279,9 +279,9 @@ void VideoWindow::saveSettings()
 
 void VideoWindow::attachToShow()
 {
-    if (!m_controller)
+    if (!m_services)
         return;
-    KX::ShowFileItem* show = m_controller->currentShow();
+    KX::ShowFileItem* show = m_services->currentShow();
     if (!show)
         return;
     KX::ShowFileItem* act = nullptr;
@@ -292,7 +292,7 @@ void VideoWindow::attachToShow()
         }
     if (!act)
         return;
-    KX::TimeCodeController* timeCode = m_controller->timeCodeController();
+    KX::TimeCodeController* timeCode = m_services->timeCodeController();
     attachTo(act, timeCode ? timeCode->transportClock() : nullptr);
 }
 
@@ -353,9 +353,9 @@ void VideoWindow::positionChanged(const int64_t*)
 
 KX::ShowFileItem* VideoWindow::projectorsDocument() const
 {
-    if (!m_controller)
+    if (!m_services)
         return nullptr;
-    return m_controller->projectorsSection();
+    return m_services->projectorsSection();
 }
 
 KX::Projector* VideoWindow::sourceProjector() const
@@ -407,7 +407,7 @@ void VideoWindow::updateVideo()
     if (KX::Projector* projector = sourceProjector(); projector && running) {
         if (m_frameSource)
             frame = m_frameSource(projector);
-        else if (KX::ProjectorManager* manager = m_controller ? m_controller->projectorManager() : nullptr)
+        else if (KX::ProjectorManager* manager = m_services ? m_services->projectorManager() : nullptr)
             frame = manager->currentFrame(projector);
     }
 
@@ -519,7 +519,7 @@ void VideoWindow::updateTimeLabel(int64_t position)
             text += QLatin1Char('\n');
         const bool running = m_clock && m_clock->state() == KX::TransportClock::Playing;
         text += running ? QStringLiteral("TCR  ") : QStringLiteral("TC*  ");
-        KX::TimeCodeController* timeCode = m_controller ? m_controller->timeCodeController() : nullptr;
+        KX::TimeCodeController* timeCode = m_services ? m_services->timeCodeController() : nullptr;
         const KX::TimeCodeRate rate = timeCode ? timeCode->rate() : KX::TimeCodeRate();
         text += QString::fromStdString(rate.timeToTimeCode(position).toString());
     }
@@ -580,7 +580,7 @@ void VideoWindow::selectProjector()
     if (preselected < 0)
         preselected = 0;
     QString answer = names.value(preselected);
-    if (m_controller) {
+    if (m_services) {
         QInputDialog dialog(this);
         dialog.setWindowTitle(tr("Select Projector for Video Surface"));
         dialog.setLabelText(tr("Video Surface Projector:"));
@@ -589,7 +589,7 @@ void VideoWindow::selectProjector()
         if (!names.isEmpty())
             dialog.setTextValue(answer);
         // Cancelling keeps the preselected entry.
-        if (m_controller->prompt().runDialog(dialog) == QDialog::Accepted)
+        if (m_services->prompt().runDialog(dialog) == QDialog::Accepted)
             answer = dialog.textValue();
     }
     KX::ShowFileItem* found = projectors && !answer.isEmpty() ? projectors->findChild(answer.toStdString()) : nullptr;
@@ -600,7 +600,7 @@ void VideoWindow::selectLaserLineWidth()
 {
     const double start = m_settingsRecord->lineWidth;
     double value = start;
-    if (m_controller) {
+    if (m_services) {
         QInputDialog dialog(this);
         dialog.setInputMode(QInputDialog::DoubleInput);
         dialog.setWindowTitle(tr("Select Line Width"));
@@ -608,7 +608,7 @@ void VideoWindow::selectLaserLineWidth()
         dialog.setDoubleRange(100, 10000);
         dialog.setDoubleDecimals(1);
         dialog.setDoubleValue(start);
-        if (m_controller->prompt().runDialog(dialog) == QDialog::Accepted)
+        if (m_services->prompt().runDialog(dialog) == QDialog::Accepted)
             value = dialog.doubleValue();
     }
     {
@@ -695,6 +695,7 @@ void VideoWindow::closeEvent(QCloseEvent* event)
 
 VideoSurfaceWindow* createVideoWindow()
 {
-    VantorelMain* controller = VantorelMain::instance();
-    return controller ? new VideoWindow(nullptr, controller) : nullptr;
+    return ControllerShellServices::makeWindow(WindowKind::VideoSurface, [](ShellServices& services) {
+        return new VideoWindow(nullptr, &services);
+    });
 }

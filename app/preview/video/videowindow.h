@@ -20,8 +20,8 @@ class QGraphicsSvgItem;
 class QMenu;
 class QTimer;
 class QToolBar;
+class ShellServices;
 class TimeCodeLabelItem;
-class VantorelMain;
 class VideoView;
 
 namespace KX {
@@ -43,8 +43,9 @@ class VideoWindow : public QMainWindow, public VideoSurfaceWindow, public KX::Tr
     Q_OBJECT
 
   public:
-    // The controller is not owned; null runs the window alone (no projectors, no chooser).
-    explicit VideoWindow(QWidget* parent = nullptr, VantorelMain* controller = nullptr);
+    // The services are not owned and outlive the window; null runs the window alone (no
+    // projectors, no chooser).
+    explicit VideoWindow(QWidget* parent = nullptr, ShellServices* services = nullptr);
     ~VideoWindow() override;
 
     QWidget* widget() override { return this; }
@@ -106,7 +107,7 @@ class VideoWindow : public QMainWindow, public VideoSurfaceWindow, public KX::Tr
     KX::Projector* sourceProjector() const;
     QImage viewportImage();
 
-    VantorelMain* m_controller;
+    ShellServices* m_services;
 
     // --- Form ---
     VideoView* m_view = nullptr;
@@ -150,5 +151,6 @@ class VideoWindow : public QMainWindow, public VideoSurfaceWindow, public KX::Tr
     std::unique_ptr<KX::VideoSurfaceSettings> m_settingsRecord;
 };
 
-// The program's video window, made on the controller; null while there is no controller.
+// The program's video window over the controller's services (they go with the window); null
+// while there is no controller.
 VideoSurfaceWindow* createVideoWindow();

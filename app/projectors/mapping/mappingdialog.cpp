@@ -10,7 +10,7 @@
 
 #include "app/projectors/pages/settingspage.h"
 #include "app/projectors/pages/settingspagehost.h"
-#include "app/shell/vantorelmain.h"
+#include "app/shell/controllershellservices.h"
 #include "app/showtree/showfilemodel.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/sequence.h"
@@ -53,14 +53,14 @@ constexpr int FullScreenCloseDelayMs = 1500;
 
 } // namespace
 
-MappingDialog::MappingDialog(VantorelMain& shell, QWidget* parent)
-    : QMainWindow(parent), m_shell(shell),
-      m_testFrames(std::make_unique<TestFrames>(shell.projectorManager()))
+MappingDialog::MappingDialog(ShellServices& services, QWidget* parent)
+    : QMainWindow(parent), m_services(services),
+      m_testFrames(std::make_unique<TestFrames>(services.projectorManager()))
 {
     initProjectorsResources();
     ui.setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    ShowFileModel* model = m_shell.model();
+    ShowFileModel* model = m_services.model();
 
     regionsModel = new RegionsProxyModel(
         this, [this]() -> KX::ShowFileItem* { return projectors(); }, [this] { return bussesFolder(); });
@@ -111,8 +111,8 @@ MappingDialog::MappingDialog(VantorelMain& shell, QWidget* parent)
     connect(ui.projectorList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &MappingDialog::projectorSelectionChanged);
     connect(&updateTimer, &QTimer::timeout, ui.projectorList->viewport(), qOverload<>(&QWidget::update));
-    connect(&m_shell, &VantorelMain::projectorsRunningChanged, this, &MappingDialog::projectorsRunning);
-    if (m_shell.projectorManager() && m_shell.projectorManager()->hasSources())
+    m_services.watchProjectorsRunning(this, [this](bool on) { projectorsRunning(on); });
+    if (m_services.projectorManager() && m_services.projectorManager()->hasSources())
         updateTimer.start(RepaintIntervalMs);
     // Whatever removes a projector, its test pattern goes first.
     connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, &MappingDialog::rowsAboutToBeRemoved);
@@ -135,7 +135,7 @@ MappingDialog::MappingDialog(VantorelMain& shell, QWidget* parent)
     connectCommand(ui.actionSaveAs, [this] { fileSaveAs(); });
     connectCommand(ui.actionLoad, [this] { fileOpen(); });
     connect(ui.actionHelp, &QAction::triggered, this, &MappingDialog::help);
-    connect(ui.actionAbout, &QAction::triggered, &m_shell, &VantorelMain::aboutVantorelClick);
+    connect(ui.actionAbout, &QAction::triggered, this, [this] { m_services.about(); });
     // The projectors' stack, as the other editor windows offer theirs.
     QUndoStack* stack = model->undoStack(ShowFileModel::ProjectorsStack);
     connectCommand(ui.actionUndo, [stack] { stack->undo(); });
@@ -149,9 +149,9 @@ MappingDialog::MappingDialog(VantorelMain& shell, QWidget* parent)
     addAction(ui.actionInsert);
     addAction(ui.actionUndo);
     addAction(ui.actionRedo);
-    if (QAction* master = m_shell.masterLaserEnableAction())
+    if (QAction* master = m_services.laserEnableAction())
         ui.toolBar->insertAction(ui.actionTestFrames, master);
-    connectCommand(ui.actionQuit, [this] { m_shell.quit(); });
+    connectCommand(ui.actionQuit, [this] { m_services.quit(); });
     connectCommand(ui.actionClose, [this] { closeTrig(); });
 
     restoreSettings();
@@ -159,7 +159,7 @@ MappingDialog::MappingDialog(VantorelMain& shell, QWidget* parent)
 
 UserPrompt& MappingDialog::prompt() const
 {
-    return m_shell.prompt();
+    return m_services.prompt();
 }
 
 MappingDialog::~MappingDialog()
@@ -179,7 +179,7 @@ MappingDialog::~MappingDialog()
 
 KX::Projectors* MappingDialog::projectors() const
 {
-    return static_cast<KX::Projectors*>(m_shell.showRoot().firstChildOfType(KX::TypeId::Projectors));
+    return m_services.projectorsSection();
 }
 
 void MappingDialog::setRegionsModel(QAbstractItemModel* model)
@@ -196,7 +196,7 @@ void MappingDialog::setRegionsModel(QAbstractItemModel* model)
 
 void MappingDialog::restoreSettings()
 {
-    QSettings& settings = m_shell.settings();
+    QSettings& settings = m_services.settings();
     restoreGeometry(settings.value(QString::fromLatin1(GeometryKey)).toByteArray());
     restoreState(settings.value(QString::fromLatin1(WindowStateKey)).toByteArray(), 0);
     // Emits toggled when on, which arms the test frames.
@@ -207,7 +207,7 @@ void MappingDialog::closeEvent(QCloseEvent* event)
 {
     beginCommand();
     event->accept();
-    QSettings& settings = m_shell.settings();
+    QSettings& settings = m_services.settings();
     settings.setValue(QString::fromLatin1(GeometryKey), saveGeometry());
     settings.setValue(QString::fromLatin1(WindowStateKey), saveState(0));
     settings.setValue(QString::fromLatin1(TestFramesKey), ui.actionTestFrames->isChecked());
@@ -265,7 +265,7 @@ void MappingDialog::projectorsRunning(bool on)
 
 void MappingDialog::help()
 {
-    m_shell.goHelp(QStringLiteral("projectors"));
+    m_services.goHelp(QStringLiteral("projectors"));
 }
 
 // --- The setup document ---------------------------------------------------------------------
@@ -278,7 +278,7 @@ void MappingDialog::releaseProjectors()
 
 ShowFileModel* MappingDialog::model() const
 {
-    return m_shell.model();
+    return m_services.model();
 }
 
 void MappingDialog::beginCommand()
@@ -343,7 +343,7 @@ void MappingDialog::fileOpen()
     KX::Projectors* document = projectors();
     if (!document)
         return;
-    std::unique_ptr<KX::ShowFileItem> loaded(m_shell.openItemFile(KX::TypeId::Projectors, fileName, this));
+    std::unique_ptr<KX::ShowFileItem> loaded(m_services.openItemFile(KX::TypeId::Projectors, fileName, this));
     if (!loaded)
         return;
     releaseProjectors();
@@ -361,9 +361,9 @@ bool MappingDialog::fileSave(bool ask)
     KX::Projectors* document = projectors();
     if (!document)
         return false;
-    if (!m_shell.saveItemToFile(document, KX::TypeId::Projectors, fileName, ask, this))
+    if (!m_services.saveItemToFile(document, KX::TypeId::Projectors, fileName, ask, this))
         return false;
-    if (QUndoStack* stack = m_shell.model()->undoStack(ShowFileModel::ProjectorsStack))
+    if (QUndoStack* stack = m_services.model()->undoStack(ShowFileModel::ProjectorsStack))
         stack->clear();
     return true;
 }
@@ -398,7 +398,7 @@ void MappingDialog::clearTestFrame()
 
 std::unique_ptr<KX::Frame> MappingDialog::outputFrame(KX::Projector* projector) const
 {
-    KX::ProjectorManager* manager = m_shell.projectorManager();
+    KX::ProjectorManager* manager = m_services.projectorManager();
     return manager && projector ? manager->currentFrame(projector) : nullptr;
 }
 
@@ -415,7 +415,7 @@ void MappingDialog::rowsAboutToBeRemoved(const QModelIndex& parent, int first, i
     // player cannot leave the projector manager, which joins threads that may be waiting for
     // that lock. Until it leaves, no projector thread is fed the player: no projector is bound
     // to it any more.
-    const KX::ShowFileItem* folder = m_shell.model()->itemFromIndex(parent);
+    const KX::ShowFileItem* folder = m_services.model()->itemFromIndex(parent);
     for (int row = first; folder && row <= last; ++row) {
         if (m_testFrames->showsWithin(folder->child(unsigned(row)))) {
             QMetaObject::invokeMethod(
@@ -429,8 +429,8 @@ void MappingDialog::rowsAboutToBeRemoved(const QModelIndex& parent, int first, i
 
 MappingDialogWindow* createMappingDialog()
 {
-    VantorelMain* controller = VantorelMain::instance();
-    return controller ? new MappingDialog(*controller) : nullptr;
+    return ControllerShellServices::makeWindow(
+        WindowKind::MappingDialog, [](ShellServices& services) { return new MappingDialog(services); });
 }
 
 } // namespace Settings

@@ -18,9 +18,9 @@
 
 class QAction;
 class QStandardItemModel;
+class ShellServices;
 class ShowFileModel;
 class UserPrompt;
-class VantorelMain;
 
 namespace KX {
 class Frame;
@@ -52,8 +52,8 @@ class MappingDialog : public QMainWindow, public MappingDialogWindow, public Set
     Q_OBJECT
 
   public:
-    // The controller outlives the window.
-    explicit MappingDialog(VantorelMain& shell, QWidget* parent = nullptr);
+    // The services outlive the window.
+    explicit MappingDialog(ShellServices& services, QWidget* parent = nullptr);
     ~MappingDialog() override;
 
     QWidget* widget() override { return this; }
@@ -171,7 +171,7 @@ class MappingDialog : public QMainWindow, public MappingDialogWindow, public Set
     void rowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
     void setViewFocus(bool on);
 
-    VantorelMain& m_shell;
+    ShellServices& m_services;
     MappingDialogForm ui;
     // Shared by the device choosers of every projector row; rows are never removed.
     QStandardItemModel* deviceModel = nullptr;

@@ -6,7 +6,7 @@
 #include "app/widgets/addbussesdialog.h"
 #include "app/projectors/mapping/regionsproxymodel.h"
 
-#include "app/shell/vantorelmain.h"
+#include "app/shell/shellservices.h"
 #include "app/showtree/showfilemodel.h"
 #include "app/showtree/userprompt.h"
 #include "engine/model/projectionbusses.h"
@@ -43,7 +43,7 @@ KX::ProjectionRegion* mappingOfCell(const QModelIndex& cell, KX::Projector** pro
 
 KX::ShowFileItem* MappingDialog::bussesFolder() const
 {
-    KX::ShowFileItem* show = m_shell.currentShow();
+    KX::ShowFileItem* show = m_services.currentShow();
     return show ? show->firstChildOfType(KX::TypeId::ProjectionBusses) : nullptr;
 }
 
@@ -164,8 +164,8 @@ void MappingDialog::addBusses()
     auto* busses = static_cast<KX::ProjectionBusses*>(bussesFolder());
     if (!busses)
         return;
-    AddBussesDialog dialog(nullptr, busses, m_shell.model());
-    m_shell.prompt().runDialog(dialog);
+    AddBussesDialog dialog(nullptr, busses, m_services.model());
+    m_services.prompt().runDialog(dialog);
 }
 
 void MappingDialog::importBus(int idx)
@@ -178,11 +178,11 @@ void MappingDialog::importBus(int idx)
     KX::ShowFileItem* busses = bussesFolder();
     if (name.empty() || !busses)
         return;
-    ShowFileModel* model = m_shell.model();
+    ShowFileModel* model = m_services.model();
     const QString shown = QString::fromStdString(name);
     KX::ShowFileItem* bus = busses->findChild(name);
     if (bus && bus->parent() == busses) {
-        if (m_shell.prompt().question(nullptr, tr("Remove Bus?"),
+        if (m_services.prompt().question(nullptr, tr("Remove Bus?"),
                                       tr("Remove bus \"%1\" from your current composition?\n").arg(shown),
                                       QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
             return;
@@ -192,7 +192,7 @@ void MappingDialog::importBus(int idx)
         stack->endMacro();
         return;
     }
-    if (m_shell.prompt().question(nullptr, tr("Import Bus?"),
+    if (m_services.prompt().question(nullptr, tr("Import Bus?"),
                                   tr("Add bus \"%1\" to your current composition?\n").arg(shown),
                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
         return;

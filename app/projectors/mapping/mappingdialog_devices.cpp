@@ -3,7 +3,7 @@
 
 #include "app/projectors/mapping/mappingdialog.h"
 
-#include "app/shell/vantorelmain.h"
+#include "app/shell/shellservices.h"
 #include "app/showtree/storedtext.h"
 #include "engine/model/projectors.h"
 #include "engine/model/typeids.h"
@@ -42,7 +42,7 @@ void MappingDialog::updateDevicesList()
     if (updatingDevices)
         return;
     updatingDevices = true;
-    m_shell.updateDevices();
+    m_services.updateDevices();
 
     KX::DeviceRegistry* registry = KX::DeviceRegistry::instance();
     const std::vector<const KX::Projector*> assigned = projectorsOf(projectors());

@@ -4,7 +4,7 @@
 
 #include "app/projectors/mapping/projectorlistview.h"
 
-#include "app/shell/vantorelmain.h"
+#include "app/shell/shellservices.h"
 #include "app/showtree/showfilemodel.h"
 #include "engine/model/projectionregion.h"
 #include "engine/model/projectors.h"
@@ -90,7 +90,7 @@ void MappingDialog::addProjector()
     KX::ShowFileItem* projector = document->child(unsigned(row));
     if (!projector)
         return;
-    const QModelIndex index = m_shell.model()->indexOfItem(projector);
+    const QModelIndex index = m_services.model()->indexOfItem(projector);
     if (QItemSelectionModel* list = ui.projectorList->selectionModel()) {
         list->select(index, QItemSelectionModel::ClearAndSelect);
         list->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
@@ -106,7 +106,7 @@ void MappingDialog::insertSelection()
     const QModelIndexList cells = selectedCells();
     if (cells.isEmpty()) {
         const QModelIndex current = ui.projectorList->currentIndex();
-        KX::ShowFileItem* currentItem = m_shell.model()->itemFromIndexOrNull(current);
+        KX::ShowFileItem* currentItem = m_services.model()->itemFromIndexOrNull(current);
         const unsigned position = currentItem && currentItem->parent() == document ? currentItem->index() + 1
                                                                                    : document->childCount();
         if (!model()->insertItem(document, int(position), createProjector(), tr("Insert Projector")))
@@ -114,7 +114,7 @@ void MappingDialog::insertSelection()
         KX::ShowFileItem* projector = document->child(position);
         if (!projector)
             return;
-        const QModelIndex index = m_shell.model()->indexOfItem(projector);
+        const QModelIndex index = m_services.model()->indexOfItem(projector);
         if (QItemSelectionModel* list = ui.projectorList->selectionModel()) {
             list->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
             list->select(index, QItemSelectionModel::ClearAndSelect);
@@ -183,7 +183,7 @@ void MappingDialog::removeSelection()
     std::vector<KX::ShowFileItem*> going;
     if (QItemSelectionModel* list = ui.projectorList->selectionModel()) {
         for (const QModelIndex& index : list->selectedIndexes()) {
-            KX::ShowFileItem* item = m_shell.model()->itemFromIndexOrNull(index);
+            KX::ShowFileItem* item = m_services.model()->itemFromIndexOrNull(index);
             if (item && item->parent() == document &&
                 std::find(going.begin(), going.end(), item) == going.end())
                 going.push_back(item);
@@ -223,7 +223,7 @@ void MappingDialog::editCopy()
     const QModelIndexList rows = list ? list->selectedIndexes() : QModelIndexList();
     if (rows.isEmpty())
         return;
-    if (QMimeData* data = m_shell.model()->mimeData(rows))
+    if (QMimeData* data = m_services.model()->mimeData(rows))
         QApplication::clipboard()->setMimeData(data);
 }
 
@@ -236,7 +236,7 @@ void MappingDialog::editPaste()
     const QModelIndex current = ui.projectorList->currentIndex();
     const int row = current.isValid() ? current.row() + 1 : 0;
     // Through the model: an undoable drop on the projectors' stack.
-    m_shell.model()->dropMimeData(data, Qt::CopyAction, row, 0, root);
+    m_services.model()->dropMimeData(data, Qt::CopyAction, row, 0, root);
 }
 
 void MappingDialog::updateEditActions()
@@ -247,7 +247,7 @@ void MappingDialog::updateEditActions()
     const QMimeData* data = QApplication::clipboard()->mimeData();
     bool pasteable = false;
     if (data)
-        for (const QString& format : m_shell.model()->mimeTypes())
+        for (const QString& format : m_services.model()->mimeTypes())
             pasteable = pasteable || data->hasFormat(format);
     ui.actionPaste->setEnabled(pasteable);
 }

@@ -7,7 +7,7 @@
 
 #include "app/projectors/pages/settingspagehost.h"
 #include "app/projectors/testframes/geometrytestframe.h"
-#include "app/shell/vantorelmain.h"
+#include "app/shell/shellservices.h"
 #include "app/showtree/showfilemodel.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/frames.h"
@@ -59,7 +59,7 @@ void MappingDialog::pickProjectorRow(KX::Projector* projector)
     }
     QItemSelectionModel* list = ui.projectorList->selectionModel();
     if (list && projector)
-        list->select(m_shell.model()->indexOfItem(projector), QItemSelectionModel::ClearAndSelect);
+        list->select(m_services.model()->indexOfItem(projector), QItemSelectionModel::ClearAndSelect);
 }
 
 void MappingDialog::showProjectorPage(int kind, KX::Projector* projector)

@@ -2,11 +2,11 @@
 
 #include "app/io/timelineosc.h"
 #include "app/widgets/addbussesdialog.h"
+#include "app/shell/shellservices.h"
 #include "app/showtree/showfilemodel.h"
 #include "app/showtree/userprompt.h"
 #include "app/timeline/composition/collections.h"
 #include "app/timeline/composition/compositionfiles.h"
-#include "app/timeline/editor/editorservices.h"
 #include "app/timeline/items/timelinescroll.h"
 #include "app/timeline/items/trackinfo.h"
 #include "app/timeline/panels/parameterswidget.h"
@@ -92,11 +92,22 @@ bool isWholeGeometry(const QByteArray& bytes)
     return stream.status() == QDataStream::Ok && !normal.isEmpty();
 }
 
+// The status bar's timecode line, as the services give it.
+class ServicesTimeCodeStatus : public TimeCodeStatus
+{
+  public:
+    explicit ServicesTimeCodeStatus(ShellServices& services) : m_services(services) {}
+    std::string statusText() override { return m_services.timeCodeStatusText(); }
+
+  private:
+    ShellServices& m_services;
+};
+
 } // namespace
 
 // --- Construction ----------------------------------------------------------------------------
 
-TimeLineEditor::TimeLineEditor(EditorServices& services) : QMainWindow(nullptr), m_services(services)
+TimeLineEditor::TimeLineEditor(ShellServices& services) : QMainWindow(nullptr), m_services(services)
 {
     initTimeLineEditorResources();
 
@@ -111,7 +122,7 @@ TimeLineEditor::TimeLineEditor(EditorServices& services) : QMainWindow(nullptr),
     m_form.tabWidget->hide();
     // 5.
     m_clock = std::make_unique<KX::TransportClock>(m_services.timeSource());
-    m_timeCodeStatus = m_services.timeCodeStatus();
+    m_timeCodeStatus = std::make_unique<ServicesTimeCodeStatus>(m_services);
     m_transport = std::make_unique<Transport>(m_clock.get(), this, m_timeCodeStatus.get());
     // 6.
     buildStatusBar();
@@ -191,12 +202,6 @@ TimeLineEditor::TimeLineEditor(EditorServices& services) : QMainWindow(nullptr),
         // The panels edit through the model the items view shows.
         return ParametersWidget::createWidgets(item, this, m_itemsView->showModel());
     };
-}
-
-void TimeLineEditor::adoptServices(std::unique_ptr<EditorServices> services)
-{
-    if (services.get() == &m_services)
-        m_ownServices = std::move(services);
 }
 
 void TimeLineEditor::buildStatusBar()
@@ -372,11 +377,11 @@ void TimeLineEditor::wireActions()
 
     // Busses, animations, patterns, media, cue lists, settings, help: each opens a window or a
     // dialog that edits the document, so the gesture ends first.
-    connectCommand(f.actionProjectorSettings, [this] { m_services.showMappingDialog(); });
+    connectCommand(f.actionProjectorSettings, [this] { m_services.showWindow(ShellServices::Window::MappingDialog); });
     on(f.actionAnimationAddNew, &TimeLineEditor::animationNew);
     on(f.actionCueListAdd, &TimeLineEditor::cueListNew);
-    connectCommand(f.actionShowProgrammer, [this] { m_services.showProgrammer(); });
-    connectCommand(f.action_Patch, [this] { m_services.showPatch(); });
+    connectCommand(f.actionShowProgrammer, [this] { m_services.showWindow(ShellServices::Window::Programmer); });
+    connectCommand(f.action_Patch, [this] { m_services.showWindow(ShellServices::Window::PatchDialog); });
     on(f.actionApplicationSettings, &TimeLineEditor::applicationSettings);
     onView(f.actionHelp, &TimeLineEditor::help);
     connect(f.actionAbout, &QAction::triggered, this, [this] { m_services.about(); });
@@ -420,14 +425,14 @@ void TimeLineEditor::disableCommandsWithoutWindow()
     QAction* newInList = f.listViewAnimations->findChild<QAction*>(QStringLiteral("actionAnimationNewInList"));
     const struct
     {
-        EditorServices::Window window;
+        ShellServices::Window window;
         std::vector<QAction*> actions;
         std::vector<QWidget*> buttons;
     } commands[] = {
-        {EditorServices::Window::AnimationEditor, {f.actionAnimationAddNew, newInList}, {f.buttonAnimationNew}},
-        {EditorServices::Window::Programmer, {f.actionCueListAdd, f.actionShowProgrammer}, {f.buttonCueListNew}},
-        {EditorServices::Window::PatchDialog, {f.action_Patch}, {}},
-        {EditorServices::Window::MappingDialog, {f.actionProjectorSettings}, {}},
+        {ShellServices::Window::AnimationEditor, {f.actionAnimationAddNew, newInList}, {f.buttonAnimationNew}},
+        {ShellServices::Window::Programmer, {f.actionCueListAdd, f.actionShowProgrammer}, {f.buttonCueListNew}},
+        {ShellServices::Window::PatchDialog, {f.action_Patch}, {}},
+        {ShellServices::Window::MappingDialog, {f.actionProjectorSettings}, {}},
     };
     for (const auto& command : commands) {
         if (m_services.opens(command.window))

@@ -27,6 +27,8 @@ class QLabel;
 class QShortcut;
 class ShowFileModel;
 
+class ShellServices;
+
 namespace KX {
 class ProjectorManager;
 class Show;
@@ -38,7 +40,6 @@ namespace TimeLine {
 class ClickableLabel;
 class Collections;
 class CompositionFiles;
-class EditorServices;
 class ParametersWidget;
 class TimeCodeStatus;
 class TimeLineScene;
@@ -69,12 +70,10 @@ class TimeLineEditor : public QMainWindow,
   public:
     using PanelFactory = std::function<QList<ParametersWidget*>(KX::ShowFileItem* item)>;
 
-    // The services are not owned unless adopted; they outlive the window.
-    explicit TimeLineEditor(EditorServices& services);
+    // The services are not owned; they outlive the window.
+    explicit TimeLineEditor(ShellServices& services);
     ~TimeLineEditor() override;
 
-    // The window takes over the services it was built with.
-    void adoptServices(std::unique_ptr<EditorServices> services);
     // Replaces the parameter panel factory (tests); the default is the panels' own.
     void setPanelFactory(PanelFactory factory) { m_panelFactory = std::move(factory); }
 
@@ -282,9 +281,7 @@ class TimeLineEditor : public QMainWindow,
     // The large screenshot's image: through an OpenGL framebuffer, else the raster painter.
     QImage renderStage(int side) const;
 
-    // Declared first, destroyed last: everything below may use them.
-    std::unique_ptr<EditorServices> m_ownServices;
-    EditorServices& m_services;
+    ShellServices& m_services;
 
     TimeLineEditorForm m_form;
     ClickableLabel* m_positionLabel = nullptr;
@@ -317,5 +314,9 @@ class TimeLineEditor : public QMainWindow,
     int m_mediaBusy = 0;
     PanelFactory m_panelFactory;
 };
+
+// The program's timeline editor: a new window over the controller's services (they go with the
+// window). Null while there is no controller.
+TimeLineEditorWindow* createTimeLineEditor();
 
 } // namespace TimeLine

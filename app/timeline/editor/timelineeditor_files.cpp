@@ -2,10 +2,10 @@
 
 #include "app/timeline/editor/timelineeditor.h"
 
+#include "app/shell/shellservices.h"
 #include "app/showtree/showfilemodel.h"
 #include "app/timeline/composition/compositionfiles.h"
 #include "app/timeline/composition/recentfiles.h"
-#include "app/timeline/editor/editorservices.h"
 #include "app/timeline/items/timelinescroll.h"
 #include "app/timeline/items/trackinfo.h"
 #include "app/timeline/catalogue/effectlistview.h"

@@ -2,8 +2,8 @@
 
 #include "app/timeline/editor/timelineeditor.h"
 
+#include "app/shell/shellservices.h"
 #include "app/showtree/showfilemodel.h"
-#include "app/timeline/editor/editorservices.h"
 #include "app/timeline/items/timelinescroll.h"
 #include "app/timeline/stage/animateview.h"
 #include "app/timeline/catalogue/animationlistdelegate.h"
@@ -193,8 +193,8 @@ void TimeLineEditor::selectBus(KX::ShowFileItem* bus)
 void TimeLineEditor::showMappingDialog(KX::ShowFileItem*)
 {
     // The mapping window offers no way yet to pick its current projector from outside.
-    if (m_services.opens(EditorServices::Window::MappingDialog))
-        m_services.showMappingDialog();
+    if (m_services.opens(ShellServices::Window::MappingDialog))
+        m_services.showWindow(ShellServices::Window::MappingDialog);
 }
 
 QAction* TimeLineEditor::fullScreenAction() const

@@ -3,11 +3,11 @@
 #include "app/timeline/editor/timelineeditor.h"
 
 #include "app/shell/documentkinds.h"
+#include "app/shell/shellservices.h"
 #include "app/showtree/showfilemodel.h"
 #include "app/showtree/userprompt.h"
 #include "app/timeline/composition/collections.h"
 #include "app/timeline/export/videoexport.h"
-#include "app/timeline/editor/editorservices.h"
 #include "app/timeline/items/timelinescroll.h"
 #include "app/timeline/catalogue/effectlistview.h"
 #include "engine/model/show.h"

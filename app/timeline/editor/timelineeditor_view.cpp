@@ -4,8 +4,8 @@
 
 #include "app/io/timecodesettingsdialog.h"
 #include "app/shell/applicationsettingsdialog.h"
+#include "app/shell/shellservices.h"
 #include "app/showtree/userprompt.h"
-#include "app/timeline/editor/editorservices.h"
 #include "app/timeline/editor/showsettingsdialog.h"
 #include "app/timeline/items/timelinescroll.h"
 #include "app/timeline/stage/animateview.h"

@@ -2,6 +2,7 @@
 
 #include "app/shell/applicationversion.h"
 #include "app/shell/languagechoice.h"
+#include "app/shell/controllershellservices.h"
 #include "tests/support/timelineeditorstandin.h"
 #include "app/shell/vantorelabout.h"
 
@@ -117,7 +118,8 @@ TEST_F(LanguageTest, TheStoredLanguageReachesTheWindowsBuiltAfterIt)
         const ProgramTranslators translators = ProgramStartup::installTranslators(language);
         start();
         EXPECT_EQ(controller->windowAction(WindowKind::TimeLineEditor)->text().toStdString(), c.windowAction);
-        TimeLineEditorStandIn editor;
+        ControllerShellServices services(*controller, WindowKind::TimeLineEditor);
+        TimeLineEditorStandIn editor(&services);
         EXPECT_EQ(editor.windowTitle().toStdString(), c.editorTitle);
         auto* file = editor.findChild<QMenu*>(QStringLiteral("menuFile"));
         ASSERT_NE(file, nullptr);

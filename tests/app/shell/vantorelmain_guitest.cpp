@@ -71,7 +71,7 @@ class ControllerTest : public ShellFixture
         environment.windows.videoWindow = [this] { return makeFakeWindow("video", &created); };
         environment.windows.timeLineEditor = [this] {
             created.push_back("timeline editor");
-            return new TimeLineEditorStandIn;
+            return TimeLineEditorStandIn::create();
         };
     }
     std::vector<QString> created;

@@ -16,7 +16,7 @@
 #include "app/shell/applicationsettingsdialog.h"
 #include "app/shell/windowkind.h"
 #include "app/timeline/editor/showsettingsdialog.h"
-#include "app/timeline/editor/vantorelmainservices.h"
+#include "app/timeline/editor/timelineeditor.h"
 #include "engine/lighting/attribute.h"
 #include "engine/lighting/fixture.h"
 #include "engine/lighting/fixtures.h"

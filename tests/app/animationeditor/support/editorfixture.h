@@ -6,10 +6,10 @@
 
 #include "tests/app/timeline/support/guienvironment.h"
 #include "tests/model/timeline/support/timelinefixtures.h"
+#include "tests/support/fakeshellservices.h"
 #include "tests/support/recordingprompt.h"
 
 #include "app/animationeditor/animationeditor.h"
-#include "app/animationeditor/animationeditorservices.h"
 #include "app/shell/containerkeys.h"
 #include "app/shell/vantorelmain.h"
 #include "app/showtree/showfilemodel.h"
@@ -51,26 +51,19 @@ inline QString screenshotPath(const QString& name)
     return dir.filePath(QStringLiteral("animationeditor-screenshots/") + name + QStringLiteral(".png"));
 }
 
-class FakeServices : public AnimationEditor::AnimationEditorServices
+// The window's services: the shell's fake, with the documents written and read as the program
+// writes and reads them.
+class FakeServices : public KXTest::FakeShellServices
 {
   public:
     FakeServices(ShowFileModel* model, KX::ShowFileItem* collection, const QString& settingsPath)
-        : m_model(model), m_collection(collection), m_settings(settingsPath, QSettings::IniFormat)
+        : FakeShellServices(model, settingsPath, collection)
     {
         // The program's shared icons come with the timeline editor, which these tests leave out.
         QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
-        laser.setObjectName(QStringLiteral("actionPreview"));
-        laser.setCheckable(true);
         other.setText(QStringLiteral("Timeline Editor"));
     }
 
-    ShowFileModel* model() override { return m_model; }
-    KX::ProjectorManager* projectorManager() override { return nullptr; }
-    QList<QAction*> windowActions() override { return {&other}; }
-    QAction* laserEnableAction() override { return &laser; }
-    QSettings& settings() override { return m_settings; }
-    UserPrompt& prompt() override { return userPrompt; }
-    KX::ShowFileItem* currentAnimationCollection() override { return m_collection; }
     // As the controller's: the dialog's answer from the prompt, the document written in its
     // kind's container; the open reads through the model's loader and refuses other kinds.
     bool saveItemToFile(KX::ShowFileItem* item, uint32_t kind, QString& fileName, bool ask, QWidget*) override
@@ -92,7 +85,7 @@ class FakeServices : public AnimationEditor::AnimationEditorServices
         const QString name = userPrompt.openFileName(nullptr, QStringLiteral("Open"), fileName, QString());
         if (name.isEmpty())
             return nullptr;
-        std::unique_ptr<KX::ShowFileItem> item(m_model->loadFile(name, true));
+        std::unique_ptr<KX::ShowFileItem> item(model()->loadFile(name, true));
         if (!item || uint32_t(item->typeId()) != kind) {
             userPrompt.critical(nullptr, QStringLiteral("Error loading"), QStringLiteral("Could not read file!"));
             return nullptr;
@@ -114,16 +107,6 @@ class FakeServices : public AnimationEditor::AnimationEditorServices
         item.write(file);
         return file.close() == 0;
     }
-    void quit() override { calls.push_back("quit"); }
-    void about(QWidget*) override { calls.push_back("about"); }
-    void goHelp(const QString& page) override { calls.push_back("help " + page.toStdString()); }
-    bool opensMappingDialog() override { return true; }
-    void showMappingDialog() override { calls.push_back("mapping"); }
-
-    QAction laser;
-    QAction other;
-    KXTest::RecordingPrompt userPrompt;
-    std::vector<std::string> calls;
     struct Save
     {
         QString itemName;
@@ -131,11 +114,6 @@ class FakeServices : public AnimationEditor::AnimationEditorServices
         bool ask;
     };
     std::vector<Save> saves;
-
-  private:
-    ShowFileModel* m_model;
-    KX::ShowFileItem* m_collection;
-    QSettings m_settings;
 };
 
 // A vector object holding one rectangle between the corners, in one colour.

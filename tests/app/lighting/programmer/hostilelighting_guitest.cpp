@@ -8,6 +8,7 @@
 #include "app/lighting/fixtures/fixtureeditor.h"
 #include "app/lighting/fixtures/fixturelibraryselector.h"
 #include "app/shell/containerkeys.h"
+#include "app/shell/controllershellservices.h"
 #include "engine/lighting/attribute.h"
 #include "engine/lighting/cue.h"
 #include "engine/lighting/cuelist.h"
@@ -345,17 +346,18 @@ TEST_F(HostileLighting, AFixtureLibraryOpensBoundedInRangeAndSaysWhatItChanged)
     wide->setName("Wide");
     wide->appendChild(wideFixture());
     maker->appendChild(wide);
-    const QString path = FixtureLibrarySelector::libraryPath();
+    ControllerShellServices services(*controller, WindowKind::Programmer);
+    const QString path = FixtureLibrarySelector::libraryPath(&services);
     writeContainer(root, path, "KXDL");
 
     FixtureLibrarySelector::dropLibrary();
     prompt.messages.clear();
     const long peakBefore = peakKilobytes();
-    std::unique_ptr<FixtureLibrarySelector> selector(new FixtureLibrarySelector);
+    std::unique_ptr<FixtureLibrarySelector> selector(new FixtureLibrarySelector(&services));
     expectToldAbout(path);
 
     // The personalities, as the library holds them.
-    KX::ShowFileItem* shownMaker = FixtureLibrarySelector::libraryRoot()->findChild("Acme");
+    KX::ShowFileItem* shownMaker = FixtureLibrarySelector::libraryRoot(&services)->findChild("Acme");
     ASSERT_NE(shownMaker, nullptr);
     KX::Lighting::Fixtures personalities;
     for (const Hostile& h : hostiles) {

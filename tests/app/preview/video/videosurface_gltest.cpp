@@ -3,6 +3,7 @@
 #include "app/preview/video/timecodelabelitem.h"
 #include "app/preview/video/videoview.h"
 #include "app/preview/video/videowindow.h"
+#include "app/shell/controllershellservices.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/path.h"
 #include "engine/geometry/frames/rasterobject.h"
@@ -156,13 +157,21 @@ class VideoSurface : public KXShellTest::ShellFixture
         projector->setName("Video Source");
         controller->projectorsSection()->appendChild(projector);
         settings->setValue(QStringLiteral("vsurface0/projector"), QStringLiteral("Video Source"));
-        auto* made = new VideoWindow(nullptr, controller.get());
+        auto* made = new VideoWindow(nullptr, services());
         window = made;
         made->setFrameSource([this](KX::Projector*) {
             return frames ? frames() : std::unique_ptr<KX::Frame>();
         });
         made->attachTo(&act, &clock);
         return made;
+    }
+
+    // The window's services over the started controller.
+    ShellServices* services()
+    {
+        if (!shellServices)
+            shellServices = std::make_unique<ControllerShellServices>(*controller, WindowKind::VideoSurface);
+        return shellServices.get();
     }
 
     void closeWindow()
@@ -181,6 +190,7 @@ class VideoSurface : public KXShellTest::ShellFixture
     KX::ShowFileItem& footage = *show.firstChildOfType(KX::TypeId::MediaFolder);
     std::function<std::unique_ptr<KX::Frame>()> frames;
     QPointer<VideoWindow> window;
+    std::unique_ptr<ControllerShellServices> shellServices;
 };
 
 // --- Media layers ---------------------------------------------------------------------------
@@ -419,7 +429,7 @@ TEST_F(VideoSurface, FirstStartDefaultsAndASavedAspectOfFiveIsLetterbox)
 {
     start();
     {
-        QPointer<VideoWindow> first = new VideoWindow(nullptr, controller.get());
+        QPointer<VideoWindow> first = new VideoWindow(nullptr, services());
         EXPECT_EQ(first->windowTitle(), QStringLiteral("Video"));
         EXPECT_TRUE(first->testAttribute(Qt::WA_DeleteOnClose));
         EXPECT_TRUE(first->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -440,7 +450,7 @@ TEST_F(VideoSurface, FirstStartDefaultsAndASavedAspectOfFiveIsLetterbox)
     }
     EXPECT_EQ(settings->value(QStringLiteral("vsurface0/aspectMode")).toInt(), 2);
     settings->setValue(QStringLiteral("vsurface0/aspectMode"), 5);
-    auto* second = new VideoWindow(nullptr, controller.get());
+    auto* second = new VideoWindow(nullptr, services());
     window = second;
     EXPECT_TRUE(second->findChild<QAction*>(QStringLiteral("actionLetterBox"))->isChecked());
     EXPECT_EQ(second->surfaceSettings().aspectMode, 1u);

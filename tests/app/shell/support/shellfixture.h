@@ -71,7 +71,7 @@ class ShellFixture : public ::testing::Test
         environment.dataFolder = folder.filePath(QStringLiteral("data"));
         environment.openGlAvailable = [] { return true; };
         // The timeline editor lies above the shell; a main window with its form objects stands in.
-        environment.windows.timeLineEditor = [] { return new TimeLineEditorStandIn; };
+        environment.windows.timeLineEditor = [] { return TimeLineEditorStandIn::create(); };
         // No test talks to the machine's login manager; the sleep tests start one of their own.
         environment.systemBus = QString();
         // No test depends on the machine's sound devices.

@@ -4,7 +4,6 @@
 #include "tests/app/shell/support/shellfixture.h"
 
 #include "app/timeline/editor/timelineeditor.h"
-#include "app/timeline/editor/vantorelmainservices.h"
 #include "app/timeline/items/timelinescroll.h"
 #include "app/timeline/stage/animateview.h"
 

@@ -1134,7 +1134,7 @@ TEST_F(TimeLineEditorTest, EveryEnabledActionOpensOrChangesSomething)
 
 TEST_F(TimeLineEditorTest, CommandsOfAWindowTheControllerHasNotGotAreDisabled)
 {
-    using W = TimeLine::EditorServices::Window;
+    using W = ShellServices::Window;
     struct Case
     {
         W window;

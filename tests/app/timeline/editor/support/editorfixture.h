@@ -6,15 +6,14 @@
 
 #include "tests/support/recordingprompt.h"
 #include "tests/app/showtree/support/showtreefixture.h"
+#include "tests/support/fakeshellservices.h"
 #include "tests/support/faketimesource.h"
 #include "tests/support/showfiletestutil.h"
 
 #include "app/showtree/showfileitembytes.h"
 #include "app/showtree/showfilemodel.h"
 #include "app/timeline/composition/openshowdialog.h"
-#include "app/timeline/editor/editorservices.h"
 #include "app/timeline/editor/timelineeditor.h"
-#include "app/timeline/transport/timecodestatus.h"
 #include "engine/model/composition/compositionfile.h"
 #include "engine/model/container/blockfile.h"
 #include "engine/model/show.h"
@@ -45,26 +44,14 @@ struct LoadOptions
     bool lighting = false;
 };
 
-class FixedStatus : public TimeLine::TimeCodeStatus
+// The window's services: the shell's fake, with the composition files the tests script.
+class FakeServices : public KXTest::FakeShellServices
 {
   public:
-    explicit FixedStatus(std::string* text) : m_text(text) {}
-    std::string statusText() override { return *m_text; }
-
-  private:
-    std::string* m_text;
-};
-
-class FakeServices : public TimeLine::EditorServices
-{
-  public:
-    FakeServices(ShowFileModel* model, const QString& settingsPath)
-        : m_model(model), m_settings(settingsPath, QSettings::IniFormat)
+    FakeServices(ShowFileModel* model, const QString& settingsPath) : FakeShellServices(model, settingsPath)
     {
-        laser.setCheckable(true);
         laser.setShortcut(QKeySequence(Qt::Key_F9));
         laser.setToolTip(QStringLiteral("Master Laser Enable"));
-        laser.setObjectName(QStringLiteral("actionPreview"));
         other.setText(QStringLiteral("Animation Editor"));
         // The load options dialog answers from its queue; every other dialog is recorded and
         // rejected.
@@ -82,19 +69,6 @@ class FakeServices : public TimeLine::EditorServices
         };
     }
 
-    ShowFileModel* model() override { return m_model; }
-    KX::TimeCodeController* timeCodeController() override { return nullptr; }
-    std::unique_ptr<TimeLine::TimeCodeStatus> timeCodeStatus() override
-    {
-        return std::make_unique<FixedStatus>(&timeCode);
-    }
-    KX::ProjectorManager* projectorManager() override { return nullptr; }
-    QList<QAction*> windowActions() override { return {&other}; }
-    QAction* laserEnableAction() override { return &laser; }
-    QSettings& settings() override { return m_settings; }
-    KX::TimeSource* timeSource() override { return &time; }
-    QString applicationFolder() override { return QStringLiteral("/opt/vantorel/bin"); }
-    UserPrompt& prompt() override { return userPrompt; }
     bool saveItemToFile(KX::ShowFileItem* item, uint32_t, QString& path, bool ask, QWidget*) override
     {
         calls.push_back(ask || path.isEmpty() ? "save asking" : "save " + QFileInfo(path).fileName().toStdString());
@@ -146,7 +120,7 @@ class FakeServices : public TimeLine::EditorServices
     }
     KX::ShowFileItem* loadKind(uint32_t kind, const QString& name)
     {
-        std::unique_ptr<KX::ShowFileItem> item(m_model->loadFile(name, false));
+        std::unique_ptr<KX::ShowFileItem> item(model()->loadFile(name, false));
         // The "Pattern" kind is a show in a composition file.
         const uint32_t stored = kind == 0xB47A04 ? uint32_t(KX::TypeId::Show) : kind;
         if (!item || uint32_t(item->typeId()) != stored) {
@@ -155,32 +129,14 @@ class FakeServices : public TimeLine::EditorServices
         }
         return item.release();
     }
-    void quit() override { calls.push_back("quit"); }
-    void about() override { calls.push_back("about"); }
-    void goHelp(const QString& chapter) override { calls.push_back("help " + chapter.toStdString()); }
-    bool opens(Window window) override { return missingWindows.count(window) == 0; }
-    void editAnimation(KX::ShowFileItem* item) override { calls.push_back(item ? "edit animation" : "new animation"); }
-    void editCueList(KX::ShowFileItem* item) override { calls.push_back(item ? "edit cue list" : "new cue list"); }
-    void showMappingDialog() override { calls.push_back("mapping"); }
-    void showProgrammer() override { calls.push_back("programmer"); }
-    void showPatch() override { calls.push_back("patch"); }
+    // The window's clock runs on the fake time.
+    KX::TimeSource* timeSource() override { return &time; }
 
     KXTest::FakeTimeSource time{1000000};
-    KXTest::RecordingPrompt userPrompt;
     std::deque<LoadOptions> loadOptions;
-    std::string timeCode;
     std::deque<QString> saveTargets;
     bool failWrites = false;
-    std::vector<std::string> calls;
     std::vector<std::string> savedShows;
-    // The controller's windows this fake has not got.
-    std::set<Window> missingWindows;
-    QAction laser;
-    QAction other;
-
-  private:
-    ShowFileModel* m_model;
-    QSettings m_settings;
 };
 
 // The window as the controller builds it, over the demo workspace; "demo.kxc" in the temporary
