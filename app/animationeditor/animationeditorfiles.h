@@ -24,6 +24,8 @@ class ShowFileItem;
 class VectorObject;
 } // namespace KX
 
+class ShellServices;
+
 namespace AnimationEditor {
 
 // The rules behind the editor's file, palette, background-image and raster commands, apart from
@@ -57,7 +59,6 @@ QSizeF rasterExtent(double aspect);
 // rows run right to left unless `uniDirectional`.
 std::unique_ptr<KX::VectorObject> rasterObject(const QImage& pixels, const QSizeF& extent, bool uniDirectional);
 
-class ShellServices;
 
 // The editor's animation file commands (new, open, import, save, clear, print) and the file each
 // animation was opened from or saved to. Its texts stay those of the window.

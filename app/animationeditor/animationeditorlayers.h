@@ -15,9 +15,9 @@ class Layer;
 class Sequence;
 } // namespace KX
 
-namespace AnimationEditor {
-
 class ShellServices;
+
+namespace AnimationEditor {
 
 // The layers of the shown animation: the layer table, its visible and locked switches, the new
 // layer dialog and the deletion of the selected layers. Its texts stay those of the window.

@@ -38,7 +38,7 @@ class FakeWindow : public QMainWindow, public EditorWindow
 class RecordingTimeline : public TimeLineEditorStandIn
 {
   public:
-    explicit RecordingTimeline(std::vector<std::string>& calls) : m_calls(calls) {}
+    explicit RecordingTimeline(std::vector<std::string>& calls) : TimeLineEditorStandIn(nullptr), m_calls(calls) {}
     void suspendOutput() override { m_calls.push_back("suspend timeline editor"); }
     void resumeOutput() override { m_calls.push_back("resume timeline editor"); }
 
