@@ -1,7 +1,7 @@
 #include "app/shell/controllershellservices.h"
 
 #include "app/shell/vantorelmain.h"
-#include "engine/io/timecode/timecodecontroller.h"
+#include "app/timeline/transport/timecodecontrollerstatus.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -69,8 +69,7 @@ KX::TimeCodeController* ControllerShellServices::timeCodeController()
 
 std::string ControllerShellServices::timeCodeStatusText()
 {
-    KX::TimeCodeController* timeCode = m_controller.timeCodeController();
-    return timeCode ? timeCode->statusText() : std::string();
+    return TimeLine::TimeCodeControllerStatus(m_controller.timeCodeController()).statusText();
 }
 
 KX::OSC::OscNode* ControllerShellServices::oscNode()

@@ -8,7 +8,8 @@ class TimeCodeController;
 
 namespace TimeLine {
 
-// The status of the application's timecode controller (not owned; must outlive this).
+// The status line of the application's timecode controller (not owned; must outlive this);
+// empty without one. The shell services give the windows this same line.
 class TimeCodeControllerStatus : public TimeCodeStatus
 {
   public:

@@ -14,6 +14,7 @@
 #include "app/projectors/mapping/mappingdialog.h"
 #include "app/projectors/mapping/mappingdialogform.h"
 #include "app/shell/applicationsettingsdialog.h"
+#include "app/shell/controllershellservices.h"
 #include "app/shell/windowkind.h"
 #include "app/timeline/editor/showsettingsdialog.h"
 #include "app/timeline/editor/timelineeditor.h"
@@ -32,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace KXWindowsTest {
@@ -106,7 +108,9 @@ class WindowsFixture : public KXShellTest::ShellFixture
         definition = std::make_unique<KX::Lighting::Fixtures>();
         definition->setName("Wash 575");
         definition->appendChild(fixture->clone());
-        auto* editor = new FixtureEditor(nullptr);
+        auto services = std::make_unique<ControllerShellServices>(*controller, WindowKind::PatchDialog);
+        auto* editor = new FixtureEditor(services.get());
+        ControllerShellServices::keepWith(editor, std::move(services));
         editor->setFixture(definition.get());
         editor->tableWidgetPersonality->setCurrentCell(0, 0);
         dialogs.emplace_back(editor);

@@ -218,7 +218,8 @@ class HostileLighting : public ProgrammerFixture
     {
         auto* attribute = const_cast<Attribute*>(onlyAttribute(fixture));
         ASSERT_NE(attribute, nullptr);
-        FixtureAttributeRangeEditor ranges(attribute);
+        ControllerShellServices services(*controller, WindowKind::PatchDialog);
+        FixtureAttributeRangeEditor ranges(attribute, &services);
         for (int row = 0; row < kRanges; ++row) {
             const QVariant look = ranges.tableWidgetAttributeRanges->item(row, 1)->data(Qt::DecorationRole);
             EXPECT_EQ(look.isNull(), row < 6) << row;
@@ -231,7 +232,7 @@ class HostileLighting : public ProgrammerFixture
 
         std::unique_ptr<KX::ShowFileItem> definition(new KX::Lighting::Fixtures);
         definition->appendChild(fixture->clone());
-        FixtureEditor editor(nullptr);
+        FixtureEditor editor(&services);
         editor.setFixture(definition.get());
         EXPECT_TRUE(editor.fixtureImageLabel->pixmap(Qt::ReturnByValue).isNull());
     }

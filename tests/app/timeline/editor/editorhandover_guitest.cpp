@@ -3,6 +3,7 @@
 
 #include "tests/app/shell/support/shellfixture.h"
 
+#include "app/timeline/catalogue/textcliplayout.h"
 #include "app/timeline/editor/timelineeditor.h"
 #include "app/timeline/items/timelinescroll.h"
 #include "app/timeline/stage/animateview.h"
@@ -74,6 +75,29 @@ TEST_F(EditorHandOverTest, ASecondWindowAfterTheFirstClosedIsBuiltAnew)
     EXPECT_EQ(editor(), second.data());
     stop();
     EXPECT_TRUE(second.isNull());
+}
+
+// The text clips find the controller's laser fonts through the open window's services; once the
+// window is gone they find none rather than reach services that went with it.
+TEST_F(EditorHandOverTest, TheTextClipsLaserFontsFollowTheOpenWindow)
+{
+    start();
+    ASSERT_NE(editor(), nullptr);
+    for (bool builtInOnly : {false, true}) {
+        ASSERT_NE(TimeLine::laserFontLibrary(builtInOnly), nullptr) << builtInOnly;
+        EXPECT_EQ(TimeLine::laserFontLibrary(builtInOnly), controller->laserFontLibrary(builtInOnly));
+    }
+
+    EXPECT_TRUE(editor()->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(editor(), nullptr);
+    EXPECT_EQ(TimeLine::laserFontLibrary(false), nullptr);
+
+    controller->showWindow(WindowKind::TimeLineEditor);
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(TimeLine::laserFontLibrary(false), controller->laserFontLibrary(false));
+    stop();
+    EXPECT_EQ(TimeLine::laserFontLibrary(false), nullptr);
 }
 
 TEST_F(EditorHandOverTest, QuitWhileTheStageIsFullScreenClosesTheEditor)
