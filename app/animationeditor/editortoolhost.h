@@ -37,8 +37,7 @@ class EditorToolHost final : public ToolHost,
     void startDrawing() override;
     void endDrawing() override;
     void clipToDrawingArea(KX::VectorObject* object) override;
-    void addDrawnObject(KX::Frame* frame, KX::ShowFileItem* object, const QString& text) override;
-    void recordObjectChange(KX::ShowFileItem* before, KX::ShowFileItem* object, const QString& text) override;
+    void pushEdit(EditRecord edit) override;
     KX::Path* findPathEndAt(const KX::Vector& point, bool& atStart, const KX::Path* skip) const override;
     void connectPathEnds(const KX::Vector& point, KX::Path* path, bool& joined, const QString& text) override;
     void endUndoMacro() override;
@@ -52,13 +51,10 @@ class EditorToolHost final : public ToolHost,
     void setAccentIntensity(double intensity) override;
     void setEditAccentColor(bool accent) override;
     bool distributeAccents() const override;
-    bool replaceItem(KX::ShowFileItem* item, KX::ShowFileItem* replacement, const QString& text) override;
     void pickColor(uint32_t argb) override;
     bool backgroundColorAt(const QPointF& scenePoint, uint32_t& argb) const override;
     Node snapToGrid(double x, double y) const override;
     QPointF cursorScenePosition() const override;
-    void addPastedObjects(KX::Frame* frame, const std::vector<KX::ShowFileItem*>& objects,
-                          const QString& text) override;
     bool runTextDialog() override;
     const KX::TextOptions* textOptionsRecord() const override;
     const KX::ShowFileItem* laserFontLibrary() override;
@@ -108,6 +104,9 @@ class EditorToolHost final : public ToolHost,
                                       bool inside) override;
 
   private:
+    void insertDrawn(KX::Frame* frame, KX::ShowFileItem* object, const QString& text);
+    void insertPasted(KX::Frame* frame, const std::vector<KX::ShowFileItem*>& objects, const QString& text);
+
     AnimationEditor& m_window;
 };
 

@@ -13,12 +13,6 @@ const KX::Matrix4& ToolHost::viewMatrix() const
     return identity;
 }
 
-bool ToolHost::replaceItem(KX::ShowFileItem*, KX::ShowFileItem* replacement, const QString&)
-{
-    delete replacement;
-    return false;
-}
-
 bool ToolHost::backgroundColorAt(const QPointF&, uint32_t&) const
 {
     return false;
@@ -27,12 +21,6 @@ bool ToolHost::backgroundColorAt(const QPointF&, uint32_t&) const
 QPointF ToolHost::cursorScenePosition() const
 {
     return QPointF();
-}
-
-void ToolHost::addPastedObjects(KX::Frame*, const std::vector<KX::ShowFileItem*>& objects, const QString&)
-{
-    for (KX::ShowFileItem* object : objects)
-        delete object;
 }
 
 const std::vector<KX::ShowFileItem*>& ToolHost::changeObjects() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/animationeditor/grid/drawinggrid.h"
+#include "app/animationeditor/tools/editrecord.h"
 
 #include <cstdint>
 #include <vector>
@@ -50,11 +51,9 @@ class ToolHost
     virtual void startDrawing() = 0;
     virtual void endDrawing() = 0;
     virtual void clipToDrawingArea(KX::VectorObject* object) = 0;
-    // Inserts `object` (taken over) as the frame's last child as one undo step and selects it.
-    virtual void addDrawnObject(KX::Frame* frame, KX::ShowFileItem* object, const QString& text) = 0;
-    // `before` (taken over) is the former state of `object`, which is in the frame and already
-    // changed: one undo step that puts `before` back.
-    virtual void recordObjectChange(KX::ShowFileItem* before, KX::ShowFileItem* object, const QString& text) = 0;
+    // Every edit a tool makes goes through here as one step on the model's undo stack (inside
+    // the macro connectPathEnds may have opened). The host takes over what the record holds.
+    virtual void pushEdit(EditRecord edit) = 0;
     // An open path of the current frame and layer with its first (atStart) or last node within
     // reach of `point` (frame coordinates); the last node of `skip` does not count.
     virtual KX::Path* findPathEndAt(const KX::Vector& point, bool& atStart, const KX::Path* skip) const = 0;
@@ -80,8 +79,6 @@ class ToolHost
     virtual void setEditAccentColor(bool accent) { (void)accent; }
     // Whether accents go along whole paths rather than between corners.
     virtual bool distributeAccents() const { return false; }
-    // Puts `replacement` (taken over) in the place of `item` as one undo step.
-    virtual bool replaceItem(KX::ShowFileItem* item, KX::ShowFileItem* replacement, const QString& text);
     // Makes the colour the current path or accent colour, whichever is being edited.
     virtual void pickColor(uint32_t argb) { (void)argb; }
     // The background image's colour under a scene point; false without an image.
@@ -90,10 +87,6 @@ class ToolHost
     virtual Node snapToGrid(double x, double y) const { return Node(x, y); }
     // Where the mouse cursor is, in scene coordinates.
     virtual QPointF cursorScenePosition() const;
-    // Inserts the objects (taken over) at the end of the frame as one undo macro; the first
-    // becomes the current item and they replace the item selection.
-    virtual void addPastedObjects(KX::Frame* frame, const std::vector<KX::ShowFileItem*>& objects,
-                                  const QString& text);
 
     // Live edits of the selected objects (see the window's selection change).
     virtual void beginSelectionChange(bool splitAtArea) { (void)splitAtArea; }

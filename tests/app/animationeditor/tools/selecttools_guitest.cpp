@@ -56,8 +56,7 @@ class FakeSelectHost : public ToolHost, public SelectToolHost
     void startDrawing() override {}
     void endDrawing() override {}
     void clipToDrawingArea(KX::VectorObject*) override {}
-    void addDrawnObject(KX::Frame*, KX::ShowFileItem*, const QString&) override {}
-    void recordObjectChange(KX::ShowFileItem*, KX::ShowFileItem*, const QString&) override {}
+    void pushEdit(EditRecord edit) override { edit.discard(); }
     KX::Path* findPathEndAt(const KX::Vector&, bool&, const KX::Path*) const override { return nullptr; }
     void connectPathEnds(const KX::Vector&, KX::Path*, bool&, const QString&) override {}
     void endUndoMacro() override {}
