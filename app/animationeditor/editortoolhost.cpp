@@ -338,17 +338,13 @@ int& EditorToolHost::rotatedCopiesNumber()
 {
     return m_window.rotatedCopiesCount;
 }
-int& EditorToolHost::tiledCopiesNumberX()
-{
-    return m_window.tilesX;
-}
-int& EditorToolHost::tiledCopiesNumberY()
-{
-    return m_window.tilesY;
-}
 bool EditorToolHost::askNumberOfTiles(int& across, int& down)
 {
-    return m_window.askNumberOfTiles(across, down);
+    if (!m_window.askNumberOfTiles(m_window.tilesX, m_window.tilesY))
+        return false;
+    across = m_window.tilesX;
+    down = m_window.tilesY;
+    return true;
 }
 
 std::unique_ptr<KX::Gradient> EditorToolHost::currentGradient()

@@ -86,8 +86,6 @@ class EditorToolHost final : public ToolHost,
     KX::BoundingBox selectionBoundingRect() const override;
     void commitCopies(std::vector<KX::ShowFileItem*>& copies, const QString& text) override;
     int& rotatedCopiesNumber() override;
-    int& tiledCopiesNumberX() override;
-    int& tiledCopiesNumberY() override;
     bool askNumberOfTiles(int& across, int& down) override;
 
     // --- The gradient tool (GradientToolHost) ---
