@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/animationeditor/tools/gradienttoolhost.h"
-#include "app/animationeditor/tools/selecttoolhost.h"
 #include "app/animationeditor/tools/toolhost.h"
 #include "app/animationeditor/tools/transformtoolhost.h"
 
@@ -12,7 +11,6 @@ class AnimationEditor;
 // What the drawing tools see of the animation editor: the window owns one and hands it to every
 // tool it builds, so the window itself is no tool host. Main thread only.
 class EditorToolHost final : public ToolHost,
-                             public SelectToolHost,
                              public TransformToolHost,
                              public GradientToolHost
 {
@@ -44,7 +42,6 @@ class EditorToolHost final : public ToolHost,
     void zoomToArea(const QPointF& a, const QPointF& b) override;
     void requestSelectTool() override;
     GradientToolHost* gradientHost() override { return this; }
-    SelectToolHost* selectHost() override { return this; }
     TransformToolHost* transformHost() override { return this; }
 
     // --- Accents, colours and pasting ---
@@ -66,7 +63,7 @@ class EditorToolHost final : public ToolHost,
     void commitSelectionChange(const QString& text) override;
     void revertSelectionChange() override;
 
-    // --- The select tools (SelectToolHost) ---
+    // --- The select tools ---
     QItemSelectionModel* objectSelection() const override;
     QItemSelection objectsIntersecting(const QRectF& rect) const override;
     int viewDirection() const override;

@@ -3,7 +3,9 @@
 #include "engine/geometry/kernel/matrix4.h"
 #include "engine/model/showfileitem.h"
 
+#include <QItemSelection>
 #include <QPointF>
+#include <QRectF>
 
 namespace AnimationEditor {
 
@@ -17,6 +19,13 @@ bool ToolHost::backgroundColorAt(const QPointF&, uint32_t&) const
 {
     return false;
 }
+
+QItemSelection ToolHost::objectsIntersecting(const QRectF&) const
+{
+    return QItemSelection();
+}
+
+void ToolHost::setSelectionArea(const QRectF&, bool) {}
 
 QPointF ToolHost::cursorScenePosition() const
 {

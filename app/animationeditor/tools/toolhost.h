@@ -7,7 +7,10 @@
 #include <vector>
 
 class QGraphicsScene;
+class QItemSelection;
+class QItemSelectionModel;
 class QPointF;
+class QRectF;
 class QString;
 
 namespace KX {
@@ -23,8 +26,11 @@ struct TextOptions;
 namespace AnimationEditor {
 
 class GradientToolHost;
-class SelectToolHost;
+class SelectionTransformItem;
 class TransformToolHost;
+
+// The editor's view directions, in the order of its view actions.
+enum class ViewDirection { Front, Right, Top, Bottom, Left, Back };
 
 // The part of the editor window a drawing tool sees. The window's EditorToolHost implements it;
 // tests fake it. Main thread only.
@@ -101,8 +107,22 @@ class ToolHost
     // The laser fonts the text tool may use; null when there are none.
     virtual const KX::ShowFileItem* laserFontLibrary() { return nullptr; }
 
-    // The selection, view and area the select tools work with; without one they select nothing.
-    virtual SelectToolHost* selectHost() { return nullptr; }
+    // --- The selection, view and area of the select tools (by default they select nothing) ---
+    // The object selection of the shown frame; null without a model.
+    virtual QItemSelectionModel* objectSelection() const { return nullptr; }
+    // The shown objects whose overlays meet the rectangle (scene coordinates), each selected
+    // alone.
+    virtual QItemSelection objectsIntersecting(const QRectF& rect) const;
+    // A ViewDirection.
+    virtual int viewDirection() const { return int(ViewDirection::Front); }
+    // Turns the view as the user would with the view's action.
+    virtual void turnView(int direction) { (void)direction; }
+    // The area selection (scene coordinates).
+    virtual void selectArea(bool inverted) { (void)inverted; }
+    virtual void setSelectionArea(const QRectF& rect, bool inverted);
+    virtual bool areaSelectionInverted() const { return false; }
+    // The transform frame around the selection; null when the editor has none.
+    virtual SelectionTransformItem* selectionFrame() const { return nullptr; }
 
     // The selection change the rotate and copy tools work in; without one they change nothing.
     virtual TransformToolHost* transformHost() { return nullptr; }
