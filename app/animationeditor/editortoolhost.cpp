@@ -26,13 +26,37 @@ QGraphicsScene* EditorToolHost::drawingScene() const
     return m_window.m_itemView->scene();
 }
 
-void EditorToolHost::addDrawnObject(KX::Frame* frame, KX::ShowFileItem* object, const QString& text)
+void EditorToolHost::pushEdit(EditRecord edit)
 {
     ShowFileModel* model = m_window.showModel();
-    if (!model || !frame) {
-        delete object;
+    switch (edit.kind) {
+    case EditRecord::Kind::Insert:
+        if (!model || !edit.frame)
+            break;
+        insertDrawn(edit.frame, edit.ownedItem(), edit.text);
+        return;
+    case EditRecord::Kind::Change:
+        if (!model)
+            break;
+        model->modifyItem(edit.ownedItem(), edit.item, false, edit.text);
+        return;
+    case EditRecord::Kind::Replace:
+        if (!model || !edit.item)
+            break;
+        model->modifyItem(edit.item, edit.ownedItem(), true, edit.text);
+        return;
+    case EditRecord::Kind::Paste:
+        if (!edit.frame || !model || !model->undoStack(0))
+            break;
+        insertPasted(edit.frame, edit.owned, edit.text);
         return;
     }
+    edit.discard();
+}
+
+void EditorToolHost::insertDrawn(KX::Frame* frame, KX::ShowFileItem* object, const QString& text)
+{
+    ShowFileModel* model = m_window.showModel();
     const int row = int(frame->childCount());
     if (!model->insertItem(frame, row, object, text))
         return;
@@ -40,17 +64,6 @@ void EditorToolHost::addDrawnObject(KX::Frame* frame, KX::ShowFileItem* object, 
         if (KX::ShowFileItem* drawn = frame->child(unsigned(row)))
             selection->select(model->indexOfItem(drawn), QItemSelectionModel::SelectCurrent);
     }
-}
-
-void EditorToolHost::recordObjectChange(KX::ShowFileItem* before, KX::ShowFileItem* object,
-                                        const QString& text)
-{
-    ShowFileModel* model = m_window.showModel();
-    if (!model) {
-        delete before;
-        return;
-    }
-    model->modifyItem(before, object, false, text);
 }
 
 void EditorToolHost::endUndoMacro()
@@ -98,16 +111,6 @@ bool EditorToolHost::distributeAccents() const
     return m_window.ui.actionDistributeAccents->isChecked();
 }
 
-bool EditorToolHost::replaceItem(KX::ShowFileItem* item, KX::ShowFileItem* replacement, const QString& text)
-{
-    ShowFileModel* model = m_window.showModel();
-    if (!model || !item) {
-        delete replacement;
-        return false;
-    }
-    return model->modifyItem(item, replacement, true, text);
-}
-
 void EditorToolHost::pickColor(uint32_t argb)
 {
     m_window.ui.colortriangle->setColor(QColor::fromRgba(argb));
@@ -132,16 +135,11 @@ QPointF EditorToolHost::cursorScenePosition() const
     return view->mapToScene(view->mapFromGlobal(QCursor::pos()));
 }
 
-void EditorToolHost::addPastedObjects(KX::Frame* frame, const std::vector<KX::ShowFileItem*>& objects,
-                                      const QString& text)
+void EditorToolHost::insertPasted(KX::Frame* frame, const std::vector<KX::ShowFileItem*>& objects,
+                                  const QString& text)
 {
     ShowFileModel* model = m_window.showModel();
-    QUndoStack* stack = model ? model->undoStack(0) : nullptr;
-    if (!frame || !stack) {
-        for (KX::ShowFileItem* object : objects)
-            delete object;
-        return;
-    }
+    QUndoStack* stack = model->undoStack(0);
     QItemSelectionModel* selection = m_window.m_itemView->selectionModel();
     if (selection)
         selection->clearSelection();
@@ -340,17 +338,13 @@ int& EditorToolHost::rotatedCopiesNumber()
 {
     return m_window.rotatedCopiesCount;
 }
-int& EditorToolHost::tiledCopiesNumberX()
-{
-    return m_window.tilesX;
-}
-int& EditorToolHost::tiledCopiesNumberY()
-{
-    return m_window.tilesY;
-}
 bool EditorToolHost::askNumberOfTiles(int& across, int& down)
 {
-    return m_window.askNumberOfTiles(across, down);
+    if (!m_window.askNumberOfTiles(m_window.tilesX, m_window.tilesY))
+        return false;
+    across = m_window.tilesX;
+    down = m_window.tilesY;
+    return true;
 }
 
 std::unique_ptr<KX::Gradient> EditorToolHost::currentGradient()

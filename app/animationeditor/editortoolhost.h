@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/animationeditor/tools/gradienttoolhost.h"
-#include "app/animationeditor/tools/selecttoolhost.h"
 #include "app/animationeditor/tools/toolhost.h"
 #include "app/animationeditor/tools/transformtoolhost.h"
 
@@ -12,7 +11,6 @@ class AnimationEditor;
 // What the drawing tools see of the animation editor: the window owns one and hands it to every
 // tool it builds, so the window itself is no tool host. Main thread only.
 class EditorToolHost final : public ToolHost,
-                             public SelectToolHost,
                              public TransformToolHost,
                              public GradientToolHost
 {
@@ -37,28 +35,23 @@ class EditorToolHost final : public ToolHost,
     void startDrawing() override;
     void endDrawing() override;
     void clipToDrawingArea(KX::VectorObject* object) override;
-    void addDrawnObject(KX::Frame* frame, KX::ShowFileItem* object, const QString& text) override;
-    void recordObjectChange(KX::ShowFileItem* before, KX::ShowFileItem* object, const QString& text) override;
+    void pushEdit(EditRecord edit) override;
     KX::Path* findPathEndAt(const KX::Vector& point, bool& atStart, const KX::Path* skip) const override;
     void connectPathEnds(const KX::Vector& point, KX::Path* path, bool& joined, const QString& text) override;
     void endUndoMacro() override;
     void zoomToArea(const QPointF& a, const QPointF& b) override;
     void requestSelectTool() override;
     GradientToolHost* gradientHost() override { return this; }
-    SelectToolHost* selectHost() override { return this; }
     TransformToolHost* transformHost() override { return this; }
 
     // --- Accents, colours and pasting ---
     void setAccentIntensity(double intensity) override;
     void setEditAccentColor(bool accent) override;
     bool distributeAccents() const override;
-    bool replaceItem(KX::ShowFileItem* item, KX::ShowFileItem* replacement, const QString& text) override;
     void pickColor(uint32_t argb) override;
     bool backgroundColorAt(const QPointF& scenePoint, uint32_t& argb) const override;
     Node snapToGrid(double x, double y) const override;
     QPointF cursorScenePosition() const override;
-    void addPastedObjects(KX::Frame* frame, const std::vector<KX::ShowFileItem*>& objects,
-                          const QString& text) override;
     bool runTextDialog() override;
     const KX::TextOptions* textOptionsRecord() const override;
     const KX::ShowFileItem* laserFontLibrary() override;
@@ -70,7 +63,7 @@ class EditorToolHost final : public ToolHost,
     void commitSelectionChange(const QString& text) override;
     void revertSelectionChange() override;
 
-    // --- The select tools (SelectToolHost) ---
+    // --- The select tools ---
     QItemSelectionModel* objectSelection() const override;
     QItemSelection objectsIntersecting(const QRectF& rect) const override;
     int viewDirection() const override;
@@ -90,8 +83,6 @@ class EditorToolHost final : public ToolHost,
     KX::BoundingBox selectionBoundingRect() const override;
     void commitCopies(std::vector<KX::ShowFileItem*>& copies, const QString& text) override;
     int& rotatedCopiesNumber() override;
-    int& tiledCopiesNumberX() override;
-    int& tiledCopiesNumberY() override;
     bool askNumberOfTiles(int& across, int& down) override;
 
     // --- The gradient tool (GradientToolHost) ---
@@ -108,6 +99,9 @@ class EditorToolHost final : public ToolHost,
                                       bool inside) override;
 
   private:
+    void insertDrawn(KX::Frame* frame, KX::ShowFileItem* object, const QString& text);
+    void insertPasted(KX::Frame* frame, const std::vector<KX::ShowFileItem*>& objects, const QString& text);
+
     AnimationEditor& m_window;
 };
 

@@ -1,6 +1,5 @@
 #include "app/animationeditor/tools/areaselecttool.h"
 
-#include "app/animationeditor/tools/selecttoolhost.h"
 
 #include <QItemSelectionModel>
 #include <QRectF>
@@ -32,18 +31,15 @@ void ToolSelectArea::reset()
 
 void ToolSelectArea::applyBand()
 {
-    if (!m_select)
-        return;
     const QRectF rect = QRectF(QPointF(m_first.x, m_first.y), QPointF(m_second.x, m_second.y)).normalized();
-    if (QItemSelectionModel* selection = m_select->objectSelection())
-        selection->select(m_select->objectsIntersecting(rect), QItemSelectionModel::ClearAndSelect);
-    m_select->setSelectionArea(rect, m_select->areaSelectionInverted());
+    if (QItemSelectionModel* selection = m_host.objectSelection())
+        selection->select(m_host.objectsIntersecting(rect), QItemSelectionModel::ClearAndSelect);
+    m_host.setSelectionArea(rect, m_host.areaSelectionInverted());
 }
 
 void ToolSelectArea::dragStarted()
 {
-    if (m_select)
-        m_select->selectArea(false);
+    m_host.selectArea(false);
 }
 
 } // namespace AnimationEditor

@@ -60,7 +60,7 @@ void ToolBeam::mousePressEvent(QGraphicsSceneMouseEvent* event, const Node& poin
         n.accentColour = m_host.accentColor();
         n.accentIntensity = float(m_host.accentIntensity());
         copy->setNodes({{uint32_t(nodeIndex), n}});
-        m_host.replaceItem(handled, copy.release(), tr("Set Accent Color"));
+        m_host.pushEdit(EditRecord::replace(handled, copy.release(), tr("Set Accent Color")));
         event->accept();
         return;
     }
@@ -81,7 +81,7 @@ void ToolBeam::mousePressEvent(QGraphicsSceneMouseEvent* event, const Node& poin
             n.accentColour = m_host.accentColor();
             n.accentIntensity = float(m_host.accentIntensity());
             copy->setNodes({{uint32_t(inserted), n}});
-            m_host.replaceItem(const_cast<KX::Path*>(nearest), copy.release(), tr("Insert Path Node"));
+            m_host.pushEdit(EditRecord::replace(const_cast<KX::Path*>(nearest), copy.release(), tr("Insert Path Node")));
         }
         event->accept();
         return;
@@ -115,7 +115,7 @@ void ToolBeam::placeBeam(const Node& point)
         m_host.layerDisabledMessage();
         return;
     }
-    m_host.addDrawnObject(frame, beam.release(), tr("Draw Beam"));
+    m_host.pushEdit(EditRecord::insert(frame, beam.release(), tr("Draw Beam")));
 }
 
 void ToolBeam::mouseReleaseEvent(QGraphicsSceneMouseEvent* event, const Node&)

@@ -313,8 +313,8 @@ ToolTiledCopies::~ToolTiledCopies()
 void ToolTiledCopies::askNumberOfTiles()
 {
     reset();
-    int& across = m_transform.tiledCopiesNumberX();
-    int& down = m_transform.tiledCopiesNumberY();
+    int across = 0;
+    int down = 0;
     if (!m_transform.askNumberOfTiles(across, down))
         return;
     m_chosenTilesX = across;

@@ -83,7 +83,7 @@ void ToolFloatingSelection::land()
     }
     m_items.clear();
     if (!kept.empty())
-        m_host.addPastedObjects(frame, kept, tr("Paste items into frame"));
+        m_host.pushEdit(EditRecord::paste(frame, std::move(kept), tr("Paste items into frame")));
 }
 
 void ToolFloatingSelection::mousePressEvent(QGraphicsSceneMouseEvent* event, const Node&)

@@ -296,11 +296,11 @@ void ToolPath::finishPath(const Node& p)
             // Idle before the insert, whose selection change may reach the tool.
             m_state = 0;
             if (keep)
-                m_host.addDrawnObject(frame, drawn, text);
+                m_host.pushEdit(EditRecord::insert(frame, drawn, text));
             else
                 delete drawn;
         } else if (m_snapshot) {
-            m_host.recordObjectChange(m_snapshot.release(), m_path, text);
+            m_host.pushEdit(EditRecord::change(m_snapshot.release(), m_path, text));
         }
         if (joined)
             m_host.endUndoMacro();

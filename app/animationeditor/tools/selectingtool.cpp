@@ -2,14 +2,13 @@
 
 #include "app/animationeditor/tools/selectionframe.h"
 #include "app/animationeditor/tools/selecttool.h"
-#include "app/animationeditor/tools/selecttoolhost.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
 
 namespace AnimationEditor {
 
-SelectingTool::SelectingTool(ToolHost& host) : m_host(host), m_select(host.selectHost()) {}
+SelectingTool::SelectingTool(ToolHost& host) : m_host(host) {}
 
 void SelectingTool::mousePressEvent(QGraphicsSceneMouseEvent* event, const Node&)
 {
@@ -66,7 +65,7 @@ void SelectingTool::keyEvent(QKeyEvent* event, bool press)
     }
     if (press) {
         // Escape in the middle of a handle drag puts the objects back; otherwise it clears.
-        SelectionTransformItem* frame = m_select ? m_select->selectionFrame() : nullptr;
+        SelectionTransformItem* frame = m_host.selectionFrame();
         if (!frame || !frame->cancelDrag())
             m_host.clearSelection();
     }

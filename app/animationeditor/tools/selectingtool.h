@@ -7,7 +7,6 @@
 
 namespace AnimationEditor {
 
-class SelectToolHost;
 
 // The drag the select and area-select tools share: a left press away from any handle or
 // editable overlay starts a band from the pointer, moves and keys re-apply it, the release ends
@@ -38,7 +37,6 @@ class SelectingTool : public Tool
     virtual void dragEnded() {}
 
     ToolHost& m_host;
-    SelectToolHost* m_select;
     Node m_first, m_second;
     bool m_dragging = false;
 

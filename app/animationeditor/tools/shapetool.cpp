@@ -254,7 +254,7 @@ void ShapeTool::commit()
     }
     if (drawn) {
         frame->takeChild(drawn);
-        m_host.addDrawnObject(frame, drawn, undoText());
+        m_host.pushEdit(EditRecord::insert(frame, drawn, undoText()));
     }
     endGesture();
 }

@@ -624,11 +624,11 @@ void ToolCircularArc::commit()
             host().connectPathEnds(end, path, joined, undoText());
     }
     if (m_object) {
-        host().recordObjectChange(m_saved.release(), m_object, undoText());
+        host().pushEdit(EditRecord::change(m_saved.release(), m_object, undoText()));
         m_object = nullptr;
     } else if (object) {
         frame->takeChild(object);
-        host().addDrawnObject(frame, object, undoText());
+        host().pushEdit(EditRecord::insert(frame, object, undoText()));
     }
     if (joined)
         host().endUndoMacro();

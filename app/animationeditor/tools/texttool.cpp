@@ -233,7 +233,7 @@ void ToolText::commit()
     m_state = 0;
     if (drawn) {
         frame->takeChild(drawn);
-        m_host.addDrawnObject(frame, drawn, QCoreApplication::translate("AnimationEditor::ToolText", "Draw Text"));
+        m_host.pushEdit(EditRecord::insert(frame, drawn, QCoreApplication::translate("AnimationEditor::ToolText", "Draw Text")));
     }
     m_host.endDrawing();
     updateStatusText();

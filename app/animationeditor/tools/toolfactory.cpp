@@ -97,12 +97,10 @@ class NoTransforms : public TransformToolHost
         copies.clear();
     }
     int& rotatedCopiesNumber() override { return m_copies; }
-    int& tiledCopiesNumberX() override { return m_tilesX; }
-    int& tiledCopiesNumberY() override { return m_tilesY; }
     bool askNumberOfTiles(int&, int&) override { return false; }
 
   private:
-    int m_copies = 6, m_tilesX = 2, m_tilesY = 2;
+    int m_copies = 6;
 };
 
 TransformToolHost& transformsOf(ToolHost& host)

@@ -3,7 +3,9 @@
 #include "engine/geometry/kernel/matrix4.h"
 #include "engine/model/showfileitem.h"
 
+#include <QItemSelection>
 #include <QPointF>
+#include <QRectF>
 
 namespace AnimationEditor {
 
@@ -13,26 +15,21 @@ const KX::Matrix4& ToolHost::viewMatrix() const
     return identity;
 }
 
-bool ToolHost::replaceItem(KX::ShowFileItem*, KX::ShowFileItem* replacement, const QString&)
-{
-    delete replacement;
-    return false;
-}
-
 bool ToolHost::backgroundColorAt(const QPointF&, uint32_t&) const
 {
     return false;
 }
 
+QItemSelection ToolHost::objectsIntersecting(const QRectF&) const
+{
+    return QItemSelection();
+}
+
+void ToolHost::setSelectionArea(const QRectF&, bool) {}
+
 QPointF ToolHost::cursorScenePosition() const
 {
     return QPointF();
-}
-
-void ToolHost::addPastedObjects(KX::Frame*, const std::vector<KX::ShowFileItem*>& objects, const QString&)
-{
-    for (KX::ShowFileItem* object : objects)
-        delete object;
 }
 
 const std::vector<KX::ShowFileItem*>& ToolHost::changeObjects() const

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "app/animationeditor/grid/drawinggrid.h"
+#include "app/animationeditor/tools/editrecord.h"
 
 #include <cstdint>
 #include <vector>
 
 class QGraphicsScene;
+class QItemSelection;
+class QItemSelectionModel;
 class QPointF;
+class QRectF;
 class QString;
 
 namespace KX {
@@ -22,8 +26,11 @@ struct TextOptions;
 namespace AnimationEditor {
 
 class GradientToolHost;
-class SelectToolHost;
+class SelectionTransformItem;
 class TransformToolHost;
+
+// The editor's view directions, in the order of its view actions.
+enum class ViewDirection { Front, Right, Top, Bottom, Left, Back };
 
 // The part of the editor window a drawing tool sees. The window's EditorToolHost implements it;
 // tests fake it. Main thread only.
@@ -50,11 +57,9 @@ class ToolHost
     virtual void startDrawing() = 0;
     virtual void endDrawing() = 0;
     virtual void clipToDrawingArea(KX::VectorObject* object) = 0;
-    // Inserts `object` (taken over) as the frame's last child as one undo step and selects it.
-    virtual void addDrawnObject(KX::Frame* frame, KX::ShowFileItem* object, const QString& text) = 0;
-    // `before` (taken over) is the former state of `object`, which is in the frame and already
-    // changed: one undo step that puts `before` back.
-    virtual void recordObjectChange(KX::ShowFileItem* before, KX::ShowFileItem* object, const QString& text) = 0;
+    // Every edit a tool makes goes through here as one step on the model's undo stack (inside
+    // the macro connectPathEnds may have opened). The host takes over what the record holds.
+    virtual void pushEdit(EditRecord edit) = 0;
     // An open path of the current frame and layer with its first (atStart) or last node within
     // reach of `point` (frame coordinates); the last node of `skip` does not count.
     virtual KX::Path* findPathEndAt(const KX::Vector& point, bool& atStart, const KX::Path* skip) const = 0;
@@ -80,8 +85,6 @@ class ToolHost
     virtual void setEditAccentColor(bool accent) { (void)accent; }
     // Whether accents go along whole paths rather than between corners.
     virtual bool distributeAccents() const { return false; }
-    // Puts `replacement` (taken over) in the place of `item` as one undo step.
-    virtual bool replaceItem(KX::ShowFileItem* item, KX::ShowFileItem* replacement, const QString& text);
     // Makes the colour the current path or accent colour, whichever is being edited.
     virtual void pickColor(uint32_t argb) { (void)argb; }
     // The background image's colour under a scene point; false without an image.
@@ -90,10 +93,6 @@ class ToolHost
     virtual Node snapToGrid(double x, double y) const { return Node(x, y); }
     // Where the mouse cursor is, in scene coordinates.
     virtual QPointF cursorScenePosition() const;
-    // Inserts the objects (taken over) at the end of the frame as one undo macro; the first
-    // becomes the current item and they replace the item selection.
-    virtual void addPastedObjects(KX::Frame* frame, const std::vector<KX::ShowFileItem*>& objects,
-                                  const QString& text);
 
     // Live edits of the selected objects (see the window's selection change).
     virtual void beginSelectionChange(bool splitAtArea) { (void)splitAtArea; }
@@ -108,8 +107,22 @@ class ToolHost
     // The laser fonts the text tool may use; null when there are none.
     virtual const KX::ShowFileItem* laserFontLibrary() { return nullptr; }
 
-    // The selection, view and area the select tools work with; without one they select nothing.
-    virtual SelectToolHost* selectHost() { return nullptr; }
+    // --- The selection, view and area of the select tools (by default they select nothing) ---
+    // The object selection of the shown frame; null without a model.
+    virtual QItemSelectionModel* objectSelection() const { return nullptr; }
+    // The shown objects whose overlays meet the rectangle (scene coordinates), each selected
+    // alone.
+    virtual QItemSelection objectsIntersecting(const QRectF& rect) const;
+    // A ViewDirection.
+    virtual int viewDirection() const { return int(ViewDirection::Front); }
+    // Turns the view as the user would with the view's action.
+    virtual void turnView(int direction) { (void)direction; }
+    // The area selection (scene coordinates).
+    virtual void selectArea(bool inverted) { (void)inverted; }
+    virtual void setSelectionArea(const QRectF& rect, bool inverted);
+    virtual bool areaSelectionInverted() const { return false; }
+    // The transform frame around the selection; null when the editor has none.
+    virtual SelectionTransformItem* selectionFrame() const { return nullptr; }
 
     // The selection change the rotate and copy tools work in; without one they change nothing.
     virtual TransformToolHost* transformHost() { return nullptr; }

@@ -41,9 +41,8 @@ class TransformToolHost
 
     // --- Remembered counts ---
     virtual int& rotatedCopiesNumber() = 0;
-    virtual int& tiledCopiesNumberX() = 0;
-    virtual int& tiledCopiesNumberY() = 0;
-    // The tiles dialog, filled with and writing back the two numbers; false when cancelled.
+    // The tiles dialog, filled with the remembered numbers, which it sets on acceptance and
+    // hands back in `across` and `down`; false when cancelled.
     virtual bool askNumberOfTiles(int& across, int& down) = 0;
 
   protected:

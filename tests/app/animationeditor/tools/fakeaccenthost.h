@@ -90,19 +90,29 @@ class FakeHost : public ToolHost
                 delete object->takeChild(p);
         }
     }
-    void addDrawnObject(KX::Frame* f, KX::ShowFileItem* object, const QString& text) override
+    void pushEdit(EditRecord edit) override
     {
-        undoTexts.push_back(text);
-        f->appendChild(object);
+        undoTexts.push_back(edit.text);
+        switch (edit.kind) {
+        case EditRecord::Kind::Insert:
+            edit.frame->appendChild(edit.ownedItem());
+            break;
+        case EditRecord::Kind::Change:
+            // Path continuation belongs to the drawing tools; these tools never ask for it.
+            edit.discard();
+            break;
+        case EditRecord::Kind::Replace:
+            replacements.push_back({edit.item, std::unique_ptr<KX::ShowFileItem>(edit.ownedItem()), edit.text});
+            break;
+        case EditRecord::Kind::Paste:
+            pastedBatches.push_back(edit.owned.size());
+            for (KX::ShowFileItem* o : edit.owned)
+                edit.frame->appendChild(o);
+            break;
+        }
     }
     void zoomToArea(const QPointF&, const QPointF&) override {}
     void requestSelectTool() override { ++selectRequests; }
-    // Path continuation belongs to the drawing tools; these tools never ask for it.
-    void recordObjectChange(KX::ShowFileItem* before, KX::ShowFileItem*, const QString& text) override
-    {
-        undoTexts.push_back(text);
-        delete before;
-    }
     KX::Path* findPathEndAt(const KX::Vector&, bool&, const KX::Path*) const override { return nullptr; }
     void connectPathEnds(const KX::Vector&, KX::Path*, bool&, const QString&) override {}
     void endUndoMacro() override {}
@@ -110,12 +120,6 @@ class FakeHost : public ToolHost
     void setAccentIntensity(double v) override { intensity = v; }
     void setEditAccentColor(bool a) override { editAccent = a; }
     bool distributeAccents() const override { return distribute; }
-    bool replaceItem(KX::ShowFileItem* item, KX::ShowFileItem* by, const QString& text) override
-    {
-        undoTexts.push_back(text);
-        replacements.push_back({item, std::unique_ptr<KX::ShowFileItem>(by), text});
-        return true;
-    }
     void pickColor(uint32_t argb) override { picked.push_back(argb); }
     bool backgroundColorAt(const QPointF& p, uint32_t& argb) const override
     {
@@ -131,13 +135,6 @@ class FakeHost : public ToolHost
         return Node(std::round(x / grid) * grid, std::round(y / grid) * grid);
     }
     QPointF cursorScenePosition() const override { return cursor; }
-    void addPastedObjects(KX::Frame* f, const std::vector<KX::ShowFileItem*>& objects, const QString& text) override
-    {
-        undoTexts.push_back(text);
-        pastedBatches.push_back(objects.size());
-        for (KX::ShowFileItem* o : objects)
-            f->appendChild(o);
-    }
     void beginSelectionChange(bool splitAtArea) override
     {
         splitRequested = splitAtArea;

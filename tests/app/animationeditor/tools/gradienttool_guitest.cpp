@@ -72,8 +72,7 @@ class RecordingHost : public ToolHost, public GradientToolHost
     void startDrawing() override {}
     void endDrawing() override {}
     void clipToDrawingArea(KX::VectorObject*) override {}
-    void addDrawnObject(KX::Frame*, KX::ShowFileItem* object, const QString&) override { delete object; }
-    void recordObjectChange(KX::ShowFileItem* before, KX::ShowFileItem*, const QString&) override { delete before; }
+    void pushEdit(EditRecord edit) override { edit.discard(); }
     KX::Path* findPathEndAt(const KX::Vector&, bool&, const KX::Path*) const override { return nullptr; }
     void connectPathEnds(const KX::Vector&, KX::Path*, bool& joined, const QString&) override { joined = false; }
     void endUndoMacro() override {}

@@ -7,7 +7,6 @@
 #include "app/animationeditor/tools/areaselecttool.h"
 #include "app/animationeditor/tools/selectionframe.h"
 #include "app/animationeditor/tools/selecttool.h"
-#include "app/animationeditor/tools/selecttoolhost.h"
 #include "app/animationeditor/tools/zoomtool.h"
 
 #include <QGraphicsScene>
@@ -28,7 +27,7 @@ using namespace AnimationEditor;
 constexpr double kPi = 3.14159265358979323846;
 
 // Five objects in a row, each a 1000-unit square at x = 2000 i.
-class FakeSelectHost : public ToolHost, public SelectToolHost
+class FakeSelectHost : public ToolHost
 {
   public:
     FakeSelectHost() : selection(&model)
@@ -56,14 +55,12 @@ class FakeSelectHost : public ToolHost, public SelectToolHost
     void startDrawing() override {}
     void endDrawing() override {}
     void clipToDrawingArea(KX::VectorObject*) override {}
-    void addDrawnObject(KX::Frame*, KX::ShowFileItem*, const QString&) override {}
-    void recordObjectChange(KX::ShowFileItem*, KX::ShowFileItem*, const QString&) override {}
+    void pushEdit(EditRecord edit) override { edit.discard(); }
     KX::Path* findPathEndAt(const KX::Vector&, bool&, const KX::Path*) const override { return nullptr; }
     void connectPathEnds(const KX::Vector&, KX::Path*, bool&, const QString&) override {}
     void endUndoMacro() override {}
     void zoomToArea(const QPointF&, const QPointF&) override {}
     void requestSelectTool() override {}
-    SelectToolHost* selectHost() override { return this; }
 
     QItemSelectionModel* objectSelection() const override
     {

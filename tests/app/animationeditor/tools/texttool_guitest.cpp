@@ -46,12 +46,15 @@ class TextHost : public ToolHost
     void startDrawing() override {}
     void endDrawing() override {}
     void clipToDrawingArea(KX::VectorObject*) override {}
-    void addDrawnObject(KX::Frame* f, KX::ShowFileItem* object, const QString& text) override
+    void pushEdit(EditRecord edit) override
     {
-        undoTexts.push_back(text);
-        f->appendChild(object);
+        if (edit.kind != EditRecord::Kind::Insert) {
+            edit.discard();
+            return;
+        }
+        undoTexts.push_back(edit.text);
+        edit.frame->appendChild(edit.ownedItem());
     }
-    void recordObjectChange(KX::ShowFileItem* before, KX::ShowFileItem*, const QString&) override { delete before; }
     KX::Path* findPathEndAt(const KX::Vector&, bool&, const KX::Path*) const override { return nullptr; }
     void connectPathEnds(const KX::Vector&, KX::Path*, bool&, const QString&) override {}
     void endUndoMacro() override {}

@@ -54,15 +54,15 @@ class FakeHost : public ToolHost
     void startDrawing() override { drawing = true; }
     void endDrawing() override { drawing = false; }
     void clipToDrawingArea(KX::VectorObject*) override {}
-    void addDrawnObject(KX::Frame* f, KX::ShowFileItem* object, const QString& text) override
+    void pushEdit(EditRecord edit) override
     {
-        undoTexts.push_back(text);
-        f->appendChild(object);
-    }
-    void recordObjectChange(KX::ShowFileItem* before, KX::ShowFileItem*, const QString& text) override
-    {
-        undoTexts.push_back(text);
-        changedBefore.reset(before);
+        if (edit.kind == EditRecord::Kind::Insert)
+            edit.frame->appendChild(edit.ownedItem());
+        else if (edit.kind == EditRecord::Kind::Change)
+            changedBefore.reset(edit.ownedItem());
+        else
+            return edit.discard();
+        undoTexts.push_back(edit.text);
     }
     // Ends within 50 units, as the window's reach is in view units.
     KX::Path* findPathEndAt(const KX::Vector& p, bool& atStart, const KX::Path* skip) const override
