@@ -141,7 +141,7 @@ int main(int argc, char** argv)
     // Recolour all 10 000 nodes as one step.
     std::vector<double> recolours;
     for (int i = 0; i < kRuns; ++i) {
-        window->itemView()->selectionModel()->select(window->allObjectsSelection(), QItemSelectionModel::Select);
+        window->itemView()->selectionModel()->select(window->selection().allObjectsSelection(), QItemSelectionModel::Select);
         QCoreApplication::processEvents();
         clock.restart();
         window->recolorFromBackground();

@@ -92,7 +92,7 @@ int main(int argc, char** argv)
     window->openSequence(model->indexOfItem(animation));
     window->show();
     QCoreApplication::processEvents();
-    window->itemView()->selectionModel()->select(window->allObjectsSelection(), QItemSelectionModel::Select);
+    window->itemView()->selectionModel()->select(window->selection().allObjectsSelection(), QItemSelectionModel::Select);
     QCoreApplication::processEvents();
 
     QElapsedTimer clock;
