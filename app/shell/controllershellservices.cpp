@@ -23,6 +23,16 @@ WindowKind kindOf(ShellServices::Window window)
     return WindowKind::MappingDialog;
 }
 
+// Owns services for the last moments of a window.
+class ServicesHolder : public QObject
+{
+  public:
+    ServicesHolder(QObject* window, ShellServices* services) : QObject(window), m_services(services) {}
+
+  private:
+    std::unique_ptr<ShellServices> m_services;
+};
+
 } // namespace
 
 ControllerShellServices::ControllerShellServices(VantorelMain& controller, WindowKind own)
@@ -42,9 +52,10 @@ std::unique_ptr<ShellServices> ControllerShellServices::ofRunningController(Wind
 
 void ControllerShellServices::keepWith(QObject* window, std::unique_ptr<ShellServices> services)
 {
-    // destroyed() comes from ~QObject, once every member of the window is gone.
+    // destroyed() comes once the window's own destructor ran but before its children go, and they
+    // may still save through the services: a holder made then is the last child, so deleted last.
     ShellServices* kept = services.release();
-    QObject::connect(window, &QObject::destroyed, [kept] { delete kept; });
+    QObject::connect(window, &QObject::destroyed, [window, kept] { new ServicesHolder(window, kept); });
 }
 
 ShowFileModel* ControllerShellServices::model()

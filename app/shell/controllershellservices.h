@@ -20,7 +20,7 @@ class ControllerShellServices : public ShellServices
 
     // The services of the running controller for the window of that kind; null without a controller.
     static std::unique_ptr<ShellServices> ofRunningController(WindowKind own);
-    // Keeps the services until `window` is destroyed (after its own destructor ran).
+    // Keeps the services until `window` and its children are destroyed.
     static void keepWith(QObject* window, std::unique_ptr<ShellServices> services);
     // The window `make` builds over the running controller's services for that kind, which the
     // window keeps; null without a controller.

@@ -29,14 +29,19 @@ EditorWindow* makeFakeWindow(const QString& name)
 }
 
 // A window that still writes its settings through the services while it is being destroyed.
-class SavingWindow : public QWidget
+// Saves under `key` through the services when it goes, as windows and their panels do.
+class SavingWidget : public QWidget
 {
   public:
-    explicit SavingWindow(ShellServices& services) : m_services(services) {}
-    ~SavingWindow() override { m_services.settings().setValue(QStringLiteral("savingWindow/closed"), true); }
+    SavingWidget(ShellServices& services, QString key, QWidget* parent = nullptr)
+        : QWidget(parent), m_services(services), m_key(std::move(key))
+    {
+    }
+    ~SavingWidget() override { m_services.settings().setValue(m_key, true); }
 
   private:
     ShellServices& m_services;
+    QString m_key;
 };
 
 class ControllerServices : public ShellFixture
@@ -107,10 +112,16 @@ TEST_F(ControllerServices, KeptServicesOutliveTheWindowsDestructor)
     std::unique_ptr<ShellServices> services =
         ControllerShellServices::ofRunningController(WindowKind::VideoSurface);
     ASSERT_NE(services, nullptr);
-    auto* window = new SavingWindow(*services);
+    ShellServices& kept = *services;
+    auto* window = new SavingWidget(kept, QStringLiteral("savingWindow/closed"));
+    new SavingWidget(kept, QStringLiteral("savingWindow/panelClosed"), window);
     ControllerShellServices::keepWith(window, std::move(services));
+    // A child made after the hand-over (a dialog opened later) goes after the window's own.
+    new SavingWidget(kept, QStringLiteral("savingWindow/dialogClosed"), window);
     delete window;
     EXPECT_TRUE(settings->value(QStringLiteral("savingWindow/closed")).toBool());
+    EXPECT_TRUE(settings->value(QStringLiteral("savingWindow/panelClosed")).toBool());
+    EXPECT_TRUE(settings->value(QStringLiteral("savingWindow/dialogClosed")).toBool());
     stop();
     EXPECT_EQ(ControllerShellServices::ofRunningController(WindowKind::VideoSurface), nullptr);
 }
