@@ -178,8 +178,8 @@ void ToolAccentize::update()
         if (uint32_t(snapshots[i]->typeId()) != KX::TypeId::VectorObject)
             continue;
         const auto* snapshot = static_cast<const KX::VectorObject*>(snapshots[i]);
-        std::unique_ptr<KX::VectorObject> made =
-            snapshot->accentized(m_host.style().accentColor(), !along, step, float(m_host.style().accentIntensity()));
+        std::unique_ptr<KX::VectorObject> made = snapshot->accentized(
+            m_host.style().accentColor(), !along, step, float(m_host.style().accentIntensity()));
         if (!made)
             continue;
         // The rebuilt object knows only its layer's id: without the link the object would drop

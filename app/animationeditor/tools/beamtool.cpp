@@ -67,9 +67,9 @@ void ToolBeam::mousePressEvent(QGraphicsSceneMouseEvent* event, const Node& poin
     if (overlay && !OverlayHit::isLocked(*overlay)) {
         KX::VectorObject* object = OverlayHit::vectorObjectOf(*overlay);
         double fraction = 0.0;
-        const KX::Path* nearest =
-            object ? static_cast<const KX::VectorObject*>(object)->nearestPath(point, m_host.view().viewMatrix(), fraction)
-                   : nullptr;
+        const KX::Path* nearest = object ? static_cast<const KX::VectorObject*>(object)->nearestPath(
+                                               point, m_host.view().viewMatrix(), fraction)
+                                         : nullptr;
         // An object without paths leaves the press to the scene.
         if (!nearest)
             return;

@@ -92,9 +92,7 @@ void LiveCopies::commit(const QString& text)
 
 // --- Both copy tools ------------------------------------------------------------------------------
 
-CopiesTool::CopiesTool(ToolHost& host) : m_host(host), m_copies(host), m_guides(host)
-{
-}
+CopiesTool::CopiesTool(ToolHost& host) : m_host(host), m_copies(host), m_guides(host) {}
 
 void CopiesTool::reset()
 {
@@ -202,8 +200,8 @@ void ToolRotatedCopies::askNumberOfCopies()
     reset();
     int& stored = m_host.settings().rotatedCopiesNumber();
     bool ok = false;
-    const int count = QInputDialog::getInt(m_host.settings().dialogParent(), tr("Rotated Copies"), tr("Number of Copies"),
-                                           stored, 3, 40, 1, &ok);
+    const int count = QInputDialog::getInt(m_host.settings().dialogParent(), tr("Rotated Copies"),
+                                           tr("Number of Copies"), stored, 3, 40, 1, &ok);
     if (!ok)
         return;
     chooseCount(count);

@@ -246,7 +246,8 @@ void ToolGradient::update()
     bool inside = true;
     const QRectF area = m_host.selection().selectionArea();
     if (area.width() > 0 && area.height() > 0) {
-        box = areaBoxInFrame(AreaRect{area.x(), area.y(), area.width(), area.height()}, m_host.view().inverseViewMatrix());
+        box = areaBoxInFrame(AreaRect{area.x(), area.y(), area.width(), area.height()},
+                             m_host.view().inverseViewMatrix());
         inside = !m_host.selection().areaSelectionInverted();
     }
     m_host.gradients().applyGradientFillToSelection(fill, box, inside);

@@ -95,7 +95,8 @@ void ToolPipette::pick()
             if (const PathObject* overlay = OverlayHit::overlayOf(item)) {
                 const KX::VectorObject* object = OverlayHit::vectorObjectOf(*overlay);
                 double fraction = 0.0;
-                const KX::Path* path = object ? object->nearestPath(m_pick, m_host.view().viewMatrix(), fraction) : nullptr;
+                const KX::Path* path =
+                    object ? object->nearestPath(m_pick, m_host.view().viewMatrix(), fraction) : nullptr;
                 if (path)
                     m_host.style().pickColor(path->pointAt(fraction).colour);
                 return;

@@ -103,8 +103,8 @@ void ToolRotate::takePoint(const Node& point)
         // A refused change records nothing; the editor's notice stays in place of the prompt.
         const bool refused = m_host.selectionChange().selectionChangeRefused();
         m_host.selectionChange().commitSelectionChange(m_shear       ? tr("Shear Objects")
-                                     : m_trapezoid ? tr("Trapez distort Objects")
-                                                   : tr("Rotate Objects"));
+                                                       : m_trapezoid ? tr("Trapez distort Objects")
+                                                                     : tr("Rotate Objects"));
         m_guides.clear();
         m_step = 0;
         if (refused)
@@ -154,9 +154,9 @@ void ToolRotate::applyChange(double a0, double d)
         std::fabs(delta) > M_PI / 2 ? KX::Matrix4::scaling(KX::Vector(-1, -1, 1)) : KX::Matrix4();
     const double t = std::clamp(std::tan(delta), -kShearLimit, kShearLimit);
     const KX::Matrix4 inStart = KX::Matrix4::multiply(flip, KX::Matrix4::shearY(t, 0));
-    m_host.selectionChange().transformSelection(around(
-        m_centre, KX::Matrix4::multiply(KX::Matrix4::rotationZ(a0),
-                                        KX::Matrix4::multiply(inStart, KX::Matrix4::rotationZ(-a0)))));
+    m_host.selectionChange().transformSelection(
+        around(m_centre, KX::Matrix4::multiply(KX::Matrix4::rotationZ(a0),
+                                               KX::Matrix4::multiply(inStart, KX::Matrix4::rotationZ(-a0)))));
 }
 
 void ToolRotate::mousePressEvent(QGraphicsSceneMouseEvent* event, const Node& point)

@@ -31,7 +31,8 @@ class SelectionChange
 
     // Every object under change becomes its snapshot mapped by `m` (scene coordinates).
     virtual void transformSelection(const KX::Matrix4& m);
-    virtual void warpSelection(const KX::Matrix4& toTool, const KX::WarpFunction& w, const KX::Matrix4& fromTool);
+    virtual void warpSelection(const KX::Matrix4& toTool, const KX::WarpFunction& w,
+                               const KX::Matrix4& fromTool);
     // The last live edit would have left the objects without area or beyond every coordinate
     // range: they were kept as they were, the status bar says so, and a commit records nothing.
     virtual bool selectionChangeRefused() const { return false; }

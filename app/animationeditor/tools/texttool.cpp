@@ -202,9 +202,10 @@ void ToolText::updatePreview()
     const KX::Vector bc = b.center(), tc = t.center();
     const KX::Matrix4 m = KX::Matrix4::multiply(
         m_host.view().inverseViewMatrix(),
-        KX::Matrix4::multiply(KX::Matrix4::translation(tc),
-                              KX::Matrix4::multiply(KX::Matrix4::scaling(KX::Vector(sx, sy, 1)),
-                                                    KX::Matrix4::translation(KX::Vector(-bc.x, -bc.y, -bc.z)))));
+        KX::Matrix4::multiply(
+            KX::Matrix4::translation(tc),
+            KX::Matrix4::multiply(KX::Matrix4::scaling(KX::Vector(sx, sy, 1)),
+                                  KX::Matrix4::translation(KX::Vector(-bc.x, -bc.y, -bc.z)))));
     copy->transform(m);
     copy->applyColor(c2.colour, KX::BoundingBox(), true);
     KX::Layer* layer = m_host.currentLayer();

@@ -94,7 +94,10 @@ class RecordingHost : public ToolHost,
     int gradientShape() const override { return shapes.checkedAction()->data().toInt(); }
     int gradientSpread() const override { return spreads.checkedAction()->data().toInt(); }
     void ensureCurrentGradient() override {}
-    QItemSelectionModel* gradientSelection() const override { return const_cast<QItemSelectionModel*>(&gradientRows); }
+    QItemSelectionModel* gradientSelection() const override
+    {
+        return const_cast<QItemSelectionModel*>(&gradientRows);
+    }
     QActionGroup* gradientShapeGroup() const override { return const_cast<QActionGroup*>(&shapes); }
     QActionGroup* gradientSpreadGroup() const override { return const_cast<QActionGroup*>(&spreads); }
     bool applyToPaths() const override { return paths; }

@@ -149,7 +149,7 @@ TEST(SelectToolTest, ShiftAddsCtrlTogglesAndBothToggle)
         FakeSelectHost host;
         ToolSelect tool(host);
         host.objectRows.select(QItemSelection(host.model.index(0, 0), host.model.index(1, 0)),
-                              QItemSelectionModel::Select);
+                               QItemSelectionModel::Select);
         mouse(tool, QEvent::GraphicsSceneMousePress, 2500, 500, c.mods);
         EXPECT_TRUE(tool.dragging());
         EXPECT_EQ(host.status, QStringLiteral("Select second corner to select objects."));
@@ -173,7 +173,7 @@ TEST(SelectToolTest, ClickKeepsOrClearsAndModifierKeysChangeTheResultMidDrag)
         FakeSelectHost host;
         ToolSelect tool(host);
         host.objectRows.select(QItemSelection(host.model.index(0, 0), host.model.index(1, 0)),
-                              QItemSelectionModel::Select);
+                               QItemSelectionModel::Select);
         mouse(tool, QEvent::GraphicsSceneMousePress, 2500, 500, c.mods);
         mouse(tool, QEvent::GraphicsSceneMouseRelease, 2500, 500, c.mods);
         EXPECT_EQ(host.selectedRows(), c.expected) << int(c.mods);
