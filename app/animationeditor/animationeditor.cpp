@@ -203,7 +203,6 @@ AnimationEditor::AnimationEditor(ShellServices& services, QWidget* parent)
 
     ui.actionRecolorFromBackground->setEnabled(false);
     ui.actionTraceBitmap->setEnabled(false);
-    m_selectionFrameSuppressed = false;
     comboBoxGridChanged(1);
     ui.actionToggleBitmap->setEnabled(true);
     ui.actionToggleBitmap->setChecked(false);
@@ -843,13 +842,11 @@ void AnimationEditor::selectTool(QAction* tool)
     m_currentTool = createTool(m_toolHost, id);
     m_currentToolId = id;
     if (id == ToolId::Select) {
-        m_selectionFrameSuppressed = false;
         if (m_mouseGrabItem && m_itemView->scene()->mouseGrabberItem() == m_mouseGrabItem)
             m_mouseGrabItem->ungrabMouse();
         if (previous != ToolId::Select)
             m_itemView->refreshItems();
     } else {
-        m_selectionFrameSuppressed = true;
         ensureCurrentFrame();
         if (m_mouseGrabItem && m_itemView->scene()->mouseGrabberItem() != m_mouseGrabItem)
             m_mouseGrabItem->grabMouse();

@@ -133,8 +133,6 @@ class AnimationEditor : public QMainWindow,
     // --- Rotate and copy tools ---
     void commitCopies(std::vector<KX::ShowFileItem*>& copies, const QString& text);
     int& rotatedCopiesNumber() { return rotatedCopiesCount; }
-    int& tiledCopiesNumberX() { return tilesX; }
-    int& tiledCopiesNumberY() { return tilesY; }
     bool askNumberOfTiles(int& across, int& down);
 
     // --- Colour and accent controls ---
@@ -410,7 +408,6 @@ class AnimationEditor : public QMainWindow,
     QLabel* m_frameLabel = nullptr;
     QString m_backgroundImagePath;
     bool m_autoAdvance = false, m_promptUser = true;
-    bool m_selectionFrameSuppressed = false;
     // Owned; built hidden with the scene and shown around the selection while the select tool
     // is current.
     SelectionTransformItem* m_selectionFrame = nullptr;

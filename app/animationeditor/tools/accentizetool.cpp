@@ -67,7 +67,7 @@ ToolAccentize::~ToolAccentize()
 
 bool ToolAccentize::distributing() const
 {
-    return m_host.distributeAccents() != m_control;
+    return m_host.style().distributeAccents() != m_control;
 }
 
 double ToolAccentize::spacing() const
@@ -99,7 +99,7 @@ void ToolAccentize::mousePressEvent(QGraphicsSceneMouseEvent* event, const Node&
     } else {
         m_pressPosition = event->screenPos();
         m_start = m_end = point;
-        m_host.beginSelectionChange(true);
+        m_host.selectionChange().beginSelectionChange(true);
         update();
         m_state = 1;
     }
@@ -170,16 +170,16 @@ void ToolAccentize::update()
     m_endCross->setPos(m_end.x, m_end.y);
     m_line->setLine(m_start.x, m_start.y, m_end.x, m_end.y);
 
-    const std::vector<KX::ShowFileItem*>& objects = m_host.changeObjects();
-    const std::vector<KX::ShowFileItem*>& snapshots = m_host.changeSnapshots();
+    const std::vector<KX::ShowFileItem*>& objects = m_host.selectionChange().changeObjects();
+    const std::vector<KX::ShowFileItem*>& snapshots = m_host.selectionChange().changeSnapshots();
     const bool along = distributing();
     const double step = spacing();
     for (size_t i = 0; i < snapshots.size() && i < objects.size(); ++i) {
         if (uint32_t(snapshots[i]->typeId()) != KX::TypeId::VectorObject)
             continue;
         const auto* snapshot = static_cast<const KX::VectorObject*>(snapshots[i]);
-        std::unique_ptr<KX::VectorObject> made =
-            snapshot->accentized(m_host.accentColor(), !along, step, float(m_host.accentIntensity()));
+        std::unique_ptr<KX::VectorObject> made = snapshot->accentized(
+            m_host.style().accentColor(), !along, step, float(m_host.style().accentIntensity()));
         if (!made)
             continue;
         // The rebuilt object knows only its layer's id: without the link the object would drop
@@ -192,7 +192,7 @@ void ToolAccentize::update()
 void ToolAccentize::apply()
 {
     update();
-    m_host.commitSelectionChange(tr("Accentize selected items"));
+    m_host.selectionChange().commitSelectionChange(tr("Accentize selected items"));
     removeGuides();
     m_state = 0;
     showPrompt();
@@ -201,7 +201,7 @@ void ToolAccentize::apply()
 void ToolAccentize::reset()
 {
     if (m_state == 1)
-        m_host.revertSelectionChange();
+        m_host.selectionChange().revertSelectionChange();
     removeGuides();
     m_state = 0;
     showPrompt();

@@ -9,7 +9,7 @@ namespace AnimationEditor {
 ToolSelectArea::ToolSelectArea(ToolHost& host) : SelectingTool(host)
 {
     // Choosing the tool starts a new area.
-    m_host.clearSelection();
+    m_host.selection().clearSelection();
     showPrompt();
 }
 
@@ -32,14 +32,14 @@ void ToolSelectArea::reset()
 void ToolSelectArea::applyBand()
 {
     const QRectF rect = QRectF(QPointF(m_first.x, m_first.y), QPointF(m_second.x, m_second.y)).normalized();
-    if (QItemSelectionModel* selection = m_host.objectSelection())
-        selection->select(m_host.objectsIntersecting(rect), QItemSelectionModel::ClearAndSelect);
-    m_host.setSelectionArea(rect, m_host.areaSelectionInverted());
+    if (QItemSelectionModel* selection = m_host.selection().objectSelection())
+        selection->select(m_host.selection().objectsIntersecting(rect), QItemSelectionModel::ClearAndSelect);
+    m_host.selection().setSelectionArea(rect, m_host.selection().areaSelectionInverted());
 }
 
 void ToolSelectArea::dragStarted()
 {
-    m_host.selectArea(false);
+    m_host.selection().selectArea(false);
 }
 
 } // namespace AnimationEditor

@@ -19,14 +19,14 @@ namespace AnimationEditor {
 
 void prepareAccentEditing(ToolHost& host)
 {
-    if (host.accentIntensity() == 0.0)
-        host.setAccentIntensity(1.0);
-    host.setEditAccentColor(true);
+    if (host.style().accentIntensity() == 0.0)
+        host.style().setAccentIntensity(1.0);
+    host.style().setEditAccentColor(true);
 }
 
 ToolBeam::ToolBeam(ToolHost& host) : m_host(host)
 {
-    m_host.clearSelection();
+    m_host.selection().clearSelection();
     prepareAccentEditing(m_host);
     m_host.setStatusText(tr("Click to place beam. Clicking on path will place accent on path."));
 }
@@ -57,8 +57,8 @@ void ToolBeam::mousePressEvent(QGraphicsSceneMouseEvent* event, const Node& poin
     if (handled && !handled->node(size_t(nodeIndex)).isHandle()) {
         std::unique_ptr<KX::Path> copy(static_cast<KX::Path*>(handled->clone()));
         KX::PathNode n = copy->node(size_t(nodeIndex));
-        n.accentColour = m_host.accentColor();
-        n.accentIntensity = float(m_host.accentIntensity());
+        n.accentColour = m_host.style().accentColor();
+        n.accentIntensity = float(m_host.style().accentIntensity());
         copy->setNodes({{uint32_t(nodeIndex), n}});
         m_host.pushEdit(EditRecord::replace(handled, copy.release(), tr("Set Accent Color")));
         event->accept();
@@ -67,9 +67,9 @@ void ToolBeam::mousePressEvent(QGraphicsSceneMouseEvent* event, const Node& poin
     if (overlay && !OverlayHit::isLocked(*overlay)) {
         KX::VectorObject* object = OverlayHit::vectorObjectOf(*overlay);
         double fraction = 0.0;
-        const KX::Path* nearest =
-            object ? static_cast<const KX::VectorObject*>(object)->nearestPath(point, m_host.viewMatrix(), fraction)
-                   : nullptr;
+        const KX::Path* nearest = object ? static_cast<const KX::VectorObject*>(object)->nearestPath(
+                                               point, m_host.view().viewMatrix(), fraction)
+                                         : nullptr;
         // An object without paths leaves the press to the scene.
         if (!nearest)
             return;
@@ -78,8 +78,8 @@ void ToolBeam::mousePressEvent(QGraphicsSceneMouseEvent* event, const Node& poin
         // Nothing changed, nothing to undo.
         if (inserted != -1) {
             KX::PathNode n = copy->node(size_t(inserted));
-            n.accentColour = m_host.accentColor();
-            n.accentIntensity = float(m_host.accentIntensity());
+            n.accentColour = m_host.style().accentColor();
+            n.accentIntensity = float(m_host.style().accentIntensity());
             copy->setNodes({{uint32_t(inserted), n}});
             m_host.pushEdit(EditRecord::replace(const_cast<KX::Path*>(nearest), copy.release(), tr("Insert Path Node")));
         }
@@ -101,13 +101,13 @@ void ToolBeam::placeBeam(const Node& point)
     KX::PathNode n;
     n.x = point.x;
     n.y = point.y;
-    n.z = m_host.drawingDepth();
+    n.z = m_host.view().drawingDepth();
     n.colourIn = n.colourOut = point.colour;
-    n.accentColour = m_host.accentColor();
-    n.accentIntensity = float(m_host.accentIntensity());
+    n.accentColour = m_host.style().accentColor();
+    n.accentIntensity = float(m_host.style().accentIntensity());
     path->appendNode(n);
     path->nodesChanged();
-    path->transform(m_host.inverseViewMatrix());
+    path->transform(m_host.view().inverseViewMatrix());
     KX::Layer* layer = m_host.currentLayer();
     if (layer)
         beam->setLayer(layer);

@@ -1,7 +1,6 @@
 #include "app/animationeditor/tools/copiestool.h"
 
 #include "app/animationeditor/tools/shapetools.h"
-#include "app/animationeditor/tools/transformtoolhost.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/vectorobject.h"
 #include "engine/geometry/kernel/boundingbox.h"
@@ -39,18 +38,18 @@ KX::Matrix4 product(std::initializer_list<KX::Matrix4> factors)
 }
 
 // The bounds of the snapshots in the drawing plane.
-KX::BoundingBox flatSelectionBox(const TransformToolHost& transform)
+KX::BoundingBox flatSelectionBox(const SelectionChange& change)
 {
-    KX::BoundingBox b = transform.selectionBoundingRect();
+    KX::BoundingBox b = change.selectionBoundingRect();
     b.min.z = 0;
     b.max.z = 0;
     return b;
 }
 
 // Copies placed by `placement` (scene coordinates) in frame coordinates.
-KX::Matrix4 inFrame(const ToolHost& host, const KX::Matrix4& placement)
+KX::Matrix4 inFrame(const ToolView& view, const KX::Matrix4& placement)
 {
-    return product({host.inverseViewMatrix(), placement, host.viewMatrix()});
+    return product({view.inverseViewMatrix(), placement, view.viewMatrix()});
 }
 
 } // namespace
@@ -63,7 +62,7 @@ void LiveCopies::add(const KX::Matrix4& m)
     KX::Layer* layer = m_host.currentLayer();
     if (!frame || !layer)
         return;
-    for (const KX::ShowFileItem* snapshot : m_host.changeSnapshots()) {
+    for (const KX::ShowFileItem* snapshot : m_host.selectionChange().changeSnapshots()) {
         if (!snapshot || uint32_t(snapshot->typeId()) != KX::TypeId::VectorObject)
             continue;
         auto* copy = static_cast<KX::VectorObject*>(snapshot->clone());
@@ -87,22 +86,19 @@ void LiveCopies::clear()
 
 void LiveCopies::commit(const QString& text)
 {
-    m_transform.commitCopies(m_copies, text);
+    m_host.selectionChange().commitCopies(m_copies, text);
     m_copies.clear();
 }
 
 // --- Both copy tools ------------------------------------------------------------------------------
 
-CopiesTool::CopiesTool(ToolHost& host, TransformToolHost& transform)
-    : m_host(host), m_transform(transform), m_copies(host, transform), m_guides(host)
-{
-}
+CopiesTool::CopiesTool(ToolHost& host) : m_host(host), m_copies(host), m_guides(host) {}
 
 void CopiesTool::reset()
 {
     if (busy()) {
         m_copies.clear();
-        m_transform.discardSelectionSnapshot();
+        m_host.selectionChange().discardSelectionSnapshot();
         m_guides.clear();
     }
     m_step = 0;
@@ -173,7 +169,7 @@ void CopiesTool::keyReleaseEvent(QKeyEvent* event)
 
 // --- Rotated copies ------------------------------------------------------------------------------
 
-ToolRotatedCopies::ToolRotatedCopies(ToolHost& host, TransformToolHost& transform) : CopiesTool(host, transform)
+ToolRotatedCopies::ToolRotatedCopies(ToolHost& host) : CopiesTool(host)
 {
     showPrompt();
 }
@@ -202,10 +198,10 @@ void ToolRotatedCopies::chooseCount(int count)
 void ToolRotatedCopies::askNumberOfCopies()
 {
     reset();
-    int& stored = m_transform.rotatedCopiesNumber();
+    int& stored = m_host.settings().rotatedCopiesNumber();
     bool ok = false;
-    const int count = QInputDialog::getInt(m_transform.dialogParent(), tr("Rotated Copies"), tr("Number of Copies"),
-                                           stored, 3, 40, 1, &ok);
+    const int count = QInputDialog::getInt(m_host.settings().dialogParent(), tr("Rotated Copies"),
+                                           tr("Number of Copies"), stored, 3, 40, 1, &ok);
     if (!ok)
         return;
     chooseCount(count);
@@ -216,7 +212,7 @@ void ToolRotatedCopies::takePoint(const Node& point)
 {
     if (m_step == 0) {
         m_centre = m_second = m_third = point;
-        m_host.beginSelectionChange(true);
+        m_host.selectionChange().beginSelectionChange(true);
         buildCopies();
         m_step = 1;
     } else if (m_step == 1) {
@@ -259,7 +255,7 @@ void ToolRotatedCopies::buildCopies()
         m_guides.ray(StepSlot, c, a0 + nextCornerSide(m_centre, m_second, m_third) * 2 * M_PI / n);
     }
     const int count = m_countChosen ? m_chosenCount : n;
-    const KX::BoundingBox b = flatSelectionBox(m_transform);
+    const KX::BoundingBox b = flatSelectionBox(m_host.selectionChange());
     const double t = std::tan(M_PI / count);
     const double across = b.height() * t + b.width();
     // A selection without width (or none at all) keeps its size.
@@ -274,7 +270,7 @@ void ToolRotatedCopies::buildCopies()
                      m_ctrl ? KX::Matrix4() : translation(-mid.x, -mid.y)});
         if (!m_host.currentLayer())
             break;
-        m_copies.add(inFrame(m_host, placement));
+        m_copies.add(inFrame(m_host.view(), placement));
     }
 }
 
@@ -293,8 +289,8 @@ void ToolRotatedCopies::mouseMoveEvent(QGraphicsSceneMouseEvent* event, const No
 
 // --- Tiled copies --------------------------------------------------------------------------------
 
-ToolTiledCopies::ToolTiledCopies(ToolHost& host, TransformToolHost& transform)
-    : CopiesTool(host, transform), m_firstPrompt(tr("Select first corner of tile.")),
+ToolTiledCopies::ToolTiledCopies(ToolHost& host)
+    : CopiesTool(host), m_firstPrompt(tr("Select first corner of tile.")),
       m_secondPrompt(tr("Select second corner of tile."))
 {
     showPrompt();
@@ -315,7 +311,7 @@ void ToolTiledCopies::askNumberOfTiles()
     reset();
     int across = 0;
     int down = 0;
-    if (!m_transform.askNumberOfTiles(across, down))
+    if (!m_host.settings().askNumberOfTiles(across, down))
         return;
     m_chosenTilesX = across;
     m_chosenTilesY = down;
@@ -326,7 +322,7 @@ void ToolTiledCopies::takePoint(const Node& point)
 {
     if (m_step == 0) {
         m_firstCorner = m_secondCorner = point;
-        m_host.beginSelectionChange(true);
+        m_host.selectionChange().beginSelectionChange(true);
         buildCopies();
         m_step = 1;
         showPrompt();
@@ -350,7 +346,7 @@ void ToolTiledCopies::buildCopies()
     const double w = tile.width(), h = tile.height();
     if (w == 0 || h == 0)
         return;
-    const KX::BoundingBox b = flatSelectionBox(m_transform);
+    const KX::BoundingBox b = flatSelectionBox(m_host.selectionChange());
     const QGraphicsScene* scene = m_host.drawingScene();
     const QRectF area = scene ? scene->sceneRect() : QRectF();
     // A selection flat along an axis is not stretched along it.
@@ -367,7 +363,7 @@ void ToolTiledCopies::buildCopies()
     const KX::Matrix4 toOrigin = translation(-mid.x, -mid.y);
     if (nx > kMaxTiles || ny > kMaxTiles) {
         m_host.setStatusText(tr("Select second corner of tile. Tiles: %1x%2 are too many!").arg(nx).arg(ny));
-        m_copies.add(inFrame(m_host, product({translation(centre.x(), centre.y()), scale, toOrigin})));
+        m_copies.add(inFrame(m_host.view(), product({translation(centre.x(), centre.y()), scale, toOrigin})));
         return;
     }
     m_host.setStatusText(tr("Select second corner of tile. Tiles: %1x%2").arg(nx).arg(ny));
@@ -389,7 +385,7 @@ void ToolTiledCopies::buildCopies()
             const double py = area.top() + offY + j * h;
             const KX::Matrix4 mirror = m_ctrl ? KX::Matrix4::scaling(KX::Vector(i % 2 == 0 ? -1 : 1, j % 2 == 0 ? -1 : 1, 1))
                                               : KX::Matrix4();
-            m_copies.add(inFrame(m_host, product({translation(px, py), scale, mirror, toOrigin})));
+            m_copies.add(inFrame(m_host.view(), product({translation(px, py), scale, mirror, toOrigin})));
         }
     }
 }

@@ -16,14 +16,12 @@ class ShowFileItem;
 
 namespace AnimationEditor {
 
-class TransformToolHost;
-
 // The live copies of the copy tools: clones of the selection's vector objects, shown as
 // children of the current frame until they are committed or dropped.
 class LiveCopies
 {
   public:
-    LiveCopies(ToolHost& host, TransformToolHost& transform) : m_host(host), m_transform(transform) {}
+    explicit LiveCopies(ToolHost& host) : m_host(host) {}
     ~LiveCopies() { clear(); }
     LiveCopies(const LiveCopies&) = delete;
     LiveCopies& operator=(const LiveCopies&) = delete;
@@ -36,7 +34,6 @@ class LiveCopies
 
   private:
     ToolHost& m_host;
-    TransformToolHost& m_transform;
     std::vector<KX::ShowFileItem*> m_copies;
 };
 
@@ -45,7 +42,7 @@ class LiveCopies
 class CopiesTool : public Tool
 {
   public:
-    CopiesTool(ToolHost& host, TransformToolHost& transform);
+    explicit CopiesTool(ToolHost& host);
     void reset() override;
 
     void mousePressEvent(QGraphicsSceneMouseEvent* event, const Node& point) override;
@@ -65,7 +62,6 @@ class CopiesTool : public Tool
     void readModifiers(Qt::KeyboardModifiers modifiers);
 
     ToolHost& m_host;
-    TransformToolHost& m_transform;
     int m_step = 0;
     LiveCopies m_copies;
     bool m_shift = false; // no scaling
@@ -80,7 +76,7 @@ class ToolRotatedCopies : public CopiesTool
     Q_DECLARE_TR_FUNCTIONS(ToolRotatedCopies)
 
   public:
-    ToolRotatedCopies(ToolHost& host, TransformToolHost& transform);
+    explicit ToolRotatedCopies(ToolHost& host);
     ~ToolRotatedCopies() override;
     ToolId type() const override { return ToolId::RotatedCopies; }
 
@@ -108,7 +104,7 @@ class ToolTiledCopies : public CopiesTool
     Q_DECLARE_TR_FUNCTIONS(ToolTiledCopies)
 
   public:
-    ToolTiledCopies(ToolHost& host, TransformToolHost& transform);
+    explicit ToolTiledCopies(ToolHost& host);
     ~ToolTiledCopies() override;
     ToolId type() const override { return ToolId::TiledCopies; }
 

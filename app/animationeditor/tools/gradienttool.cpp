@@ -1,7 +1,6 @@
 #include "app/animationeditor/tools/gradienttool.h"
 
 #include "app/animationeditor/tools/crosshairitem.h"
-#include "app/animationeditor/tools/gradienttoolhost.h"
 #include "engine/geometry/frames/gradient.h"
 #include "engine/geometry/kernel/boundingbox.h"
 #include "engine/geometry/kernel/gradientfill.h"
@@ -35,13 +34,13 @@ template <class T> void dropItem(T*& item)
 
 } // namespace
 
-ToolGradient::ToolGradient(ToolHost& host, GradientToolHost& gradients) : m_host(host), m_gradients(gradients)
+ToolGradient::ToolGradient(ToolHost& host) : m_host(host)
 {
-    if (QItemSelectionModel* selection = m_gradients.gradientSelection())
+    if (QItemSelectionModel* selection = m_host.gradients().gradientSelection())
         connect(selection, &QItemSelectionModel::currentChanged, this, &ToolGradient::gradientChanged);
-    if (QActionGroup* shape = m_gradients.gradientShapeGroup())
+    if (QActionGroup* shape = m_host.gradients().gradientShapeGroup())
         connect(shape, &QActionGroup::triggered, this, &ToolGradient::gradientChanged);
-    if (QActionGroup* spread = m_gradients.gradientSpreadGroup())
+    if (QActionGroup* spread = m_host.gradients().gradientSpreadGroup())
         connect(spread, &QActionGroup::triggered, this, &ToolGradient::gradientChanged);
     showPrompt();
 }
@@ -79,14 +78,14 @@ void ToolGradient::mousePressEvent(QGraphicsSceneMouseEvent* event, const Node& 
         event->ignore();
         return;
     }
-    m_gradients.ensureCurrentGradient();
+    m_host.gradients().ensureCurrentGradient();
     if (m_state == 1) {
         m_end = point;
         finish();
     } else {
         m_start = point;
         m_end = point;
-        m_host.beginSelectionChange(m_gradients.applyToPaths());
+        m_host.selectionChange().beginSelectionChange(m_host.gradients().applyToPaths());
         update();
         m_state = 1;
         showPrompt();
@@ -150,12 +149,12 @@ void ToolGradient::show(QGraphicsItem* item)
 
 void ToolGradient::update()
 {
-    const int shape = m_gradients.gradientShape();
-    const int spread = m_gradients.gradientSpread();
-    const std::unique_ptr<KX::Gradient> gradient = m_gradients.currentGradient();
+    const int shape = m_host.gradients().gradientShape();
+    const int spread = m_host.gradients().gradientSpread();
+    const std::unique_ptr<KX::Gradient> gradient = m_host.gradients().currentGradient();
 
     KX::GradientFill fill;
-    fill.setLineTransform(m_start, m_end, m_host.viewMatrix());
+    fill.setLineTransform(m_start, m_end, m_host.view().viewMatrix());
     if (gradient)
         fill.gradient() = gradient->ramp();
     fill.setMode(shape);
@@ -245,12 +244,13 @@ void ToolGradient::update()
 
     KX::BoundingBox box;
     bool inside = true;
-    const QRectF area = m_gradients.selectionArea();
+    const QRectF area = m_host.selection().selectionArea();
     if (area.width() > 0 && area.height() > 0) {
-        box = areaBoxInFrame(AreaRect{area.x(), area.y(), area.width(), area.height()}, m_host.inverseViewMatrix());
-        inside = !m_gradients.areaSelectionInverted();
+        box = areaBoxInFrame(AreaRect{area.x(), area.y(), area.width(), area.height()},
+                             m_host.view().inverseViewMatrix());
+        inside = !m_host.selection().areaSelectionInverted();
     }
-    m_gradients.applyGradientFillToSelection(fill, box, inside);
+    m_host.gradients().applyGradientFillToSelection(fill, box, inside);
 }
 
 void ToolGradient::removePreview()
@@ -268,10 +268,10 @@ void ToolGradient::finish()
     removePreview();
     m_state = 0;
     showPrompt();
-    if (!m_host.changeObjects().empty())
-        m_host.commitSelectionChange(tr("Apply Gradient"));
+    if (!m_host.selectionChange().changeObjects().empty())
+        m_host.selectionChange().commitSelectionChange(tr("Apply Gradient"));
     else
-        m_host.revertSelectionChange();
+        m_host.selectionChange().revertSelectionChange();
 }
 
 void ToolGradient::resetOrLeave()
@@ -286,7 +286,7 @@ void ToolGradient::reset()
 {
     if (m_state == 1) {
         removePreview();
-        m_host.revertSelectionChange();
+        m_host.selectionChange().revertSelectionChange();
     }
     m_state = 0;
     showPrompt();

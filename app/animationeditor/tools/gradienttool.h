@@ -14,7 +14,6 @@ class QGraphicsRectItem;
 namespace AnimationEditor {
 
 class CrossHairItem;
-class GradientToolHost;
 
 // Colours the selected vector objects with the gradient of the editor's gradient list along a
 // line set by a drag or by two clicks. While the second point moves, every update colours the
@@ -26,7 +25,7 @@ class ToolGradient : public QObject, public Tool
     Q_OBJECT
 
   public:
-    ToolGradient(ToolHost& host, GradientToolHost& gradients);
+    explicit ToolGradient(ToolHost& host);
     ~ToolGradient() override;
 
     ToolId type() const override { return ToolId::Gradient; }
@@ -58,7 +57,6 @@ class ToolGradient : public QObject, public Tool
     void show(QGraphicsItem* item);
 
     ToolHost& m_host;
-    GradientToolHost& m_gradients;
     int m_state = 0;
     Node m_start{0, 0, 0, 0xff000000u};
     Node m_end{0, 0, 0, 0xff000000u};

@@ -40,8 +40,8 @@ bool ToolFloatingSelection::setItems(const std::vector<KX::ShowFileItem*>& items
     m_items = items;
     for (KX::ShowFileItem* item : m_items)
         frame->appendChild(item);
-    const QPointF cursor = m_host.cursorScenePosition();
-    m_current = m_host.snapToGrid(cursor.x(), cursor.y());
+    const QPointF cursor = m_host.view().cursorScenePosition();
+    m_current = m_host.view().snapToGrid(cursor.x(), cursor.y());
     m_previous = Node(0, 0, 0, 0xff000000u);
     m_state = 1;
     move();
@@ -56,7 +56,7 @@ void ToolFloatingSelection::move()
     const KX::Vector offset(m_current.x - m_previous.x, m_current.y - m_previous.y, m_current.z - m_previous.z);
     m_previous = m_current;
     // The offset is a direction: only the linear part of the inverse view carries it.
-    const KX::Matrix4& inverse = m_host.inverseViewMatrix();
+    const KX::Matrix4& inverse = m_host.view().inverseViewMatrix();
     const KX::Vector origin = inverse.map(KX::Vector(0, 0, 0));
     const KX::Vector inFrame = inverse.map(offset) - origin;
     for (KX::ShowFileItem* item : m_items)
@@ -96,7 +96,7 @@ void ToolFloatingSelection::mousePressEvent(QGraphicsSceneMouseEvent* event, con
         return;
     }
     if (m_state == 1) {
-        m_current = m_host.snapToGrid(event->scenePos().x(), event->scenePos().y());
+        m_current = m_host.view().snapToGrid(event->scenePos().x(), event->scenePos().y());
         move();
         if (!m_items.empty())
             land();
@@ -114,7 +114,7 @@ void ToolFloatingSelection::mouseMoveEvent(QGraphicsSceneMouseEvent* event, cons
     event->accept();
     if (m_state != 1)
         return;
-    m_current = m_host.snapToGrid(event->scenePos().x(), event->scenePos().y());
+    m_current = m_host.view().snapToGrid(event->scenePos().x(), event->scenePos().y());
     move();
 }
 

@@ -58,7 +58,7 @@ KX::PathNode controlPoint(const Node& p)
 
 ToolPath::ToolPath(ToolHost& host) : m_host(host)
 {
-    m_host.clearSelection();
+    m_host.selection().clearSelection();
     updateStatusText();
 }
 
@@ -75,7 +75,7 @@ int ToolPath::elapsedSincePress() const
 
 Node ToolPath::mapped(const Node& scenePoint) const
 {
-    return m_host.inverseViewMatrix().map(scenePoint);
+    return m_host.view().inverseViewMatrix().map(scenePoint);
 }
 
 void ToolPath::updateStatusText()
@@ -91,8 +91,8 @@ void ToolPath::updateStatusText()
 KX::PathNode ToolPath::polylineNode(const Node& p) const
 {
     KX::PathNode n = controlPoint(p);
-    n.accentColour = m_host.accentColor();
-    n.accentIntensity = float(m_host.accentIntensity());
+    n.accentColour = m_host.style().accentColor();
+    n.accentIntensity = float(m_host.style().accentIntensity());
     return n;
 }
 

@@ -89,22 +89,23 @@ void ToolPipette::pick()
                 int nodeIndex = -1;
                 const KX::Path* path = OverlayHit::handlePath(*handle, nodeIndex);
                 if (path && !path->node(size_t(nodeIndex)).isHandle())
-                    m_host.pickColor(path->node(size_t(nodeIndex)).accentColour);
+                    m_host.style().pickColor(path->node(size_t(nodeIndex)).accentColour);
                 return;
             }
             if (const PathObject* overlay = OverlayHit::overlayOf(item)) {
                 const KX::VectorObject* object = OverlayHit::vectorObjectOf(*overlay);
                 double fraction = 0.0;
-                const KX::Path* path = object ? object->nearestPath(m_pick, m_host.viewMatrix(), fraction) : nullptr;
+                const KX::Path* path =
+                    object ? object->nearestPath(m_pick, m_host.view().viewMatrix(), fraction) : nullptr;
                 if (path)
-                    m_host.pickColor(path->pointAt(fraction).colour);
+                    m_host.style().pickColor(path->pointAt(fraction).colour);
                 return;
             }
         }
     }
     uint32_t colour = 0;
-    if (m_host.backgroundColorAt(QPointF(m_pick.x, m_pick.y), colour))
-        m_host.pickColor(colour);
+    if (m_host.style().backgroundColorAt(QPointF(m_pick.x, m_pick.y), colour))
+        m_host.style().pickColor(colour);
 }
 
 } // namespace AnimationEditor

@@ -1,7 +1,6 @@
 #include "app/animationeditor/tools/rotatetool.h"
 
 #include "app/animationeditor/tools/shapetools.h"
-#include "app/animationeditor/tools/transformtoolhost.h"
 #include "engine/geometry/kernel/matrix4.h"
 #include "engine/geometry/kernel/taperwarp.h"
 
@@ -44,8 +43,8 @@ KX::Matrix4 turn(double a)
 
 } // namespace
 
-ToolRotate::ToolRotate(ToolHost& host, TransformToolHost& transform, bool shear, bool trapezoid)
-    : m_host(host), m_transform(transform), m_guides(host), m_shear(shear), m_trapezoid(trapezoid && !shear)
+ToolRotate::ToolRotate(ToolHost& host, bool shear, bool trapezoid)
+    : m_host(host), m_guides(host), m_shear(shear), m_trapezoid(trapezoid && !shear)
 {
     showPrompt();
 }
@@ -63,10 +62,10 @@ ToolId ToolRotate::type() const
 void ToolRotate::reset()
 {
     if (m_step == 2)
-        m_host.revertSelectionChange();
+        m_host.selectionChange().revertSelectionChange();
     else if (m_step == 1)
         // Nothing moved yet, but cuts at an area selection go back.
-        m_transform.discardSelectionSnapshot();
+        m_host.selectionChange().discardSelectionSnapshot();
     m_guides.clear();
     m_step = 0;
     showPrompt();
@@ -92,7 +91,7 @@ void ToolRotate::takePoint(const Node& point)
         return;
     if (m_step == 0) {
         m_centre = m_start = m_destination = point;
-        m_host.beginSelectionChange(true);
+        m_host.selectionChange().beginSelectionChange(true);
         m_step = 1;
     } else if (m_step == 1) {
         m_start = point;
@@ -102,10 +101,10 @@ void ToolRotate::takePoint(const Node& point)
         m_destination = point;
         updatePreview();
         // A refused change records nothing; the editor's notice stays in place of the prompt.
-        const bool refused = m_transform.selectionChangeRefused();
-        m_host.commitSelectionChange(m_shear       ? tr("Shear Objects")
-                                     : m_trapezoid ? tr("Trapez distort Objects")
-                                                   : tr("Rotate Objects"));
+        const bool refused = m_host.selectionChange().selectionChangeRefused();
+        m_host.selectionChange().commitSelectionChange(m_shear       ? tr("Shear Objects")
+                                                       : m_trapezoid ? tr("Trapez distort Objects")
+                                                                     : tr("Rotate Objects"));
         m_guides.clear();
         m_step = 0;
         if (refused)
@@ -124,10 +123,10 @@ void ToolRotate::updatePreview()
     if (m_step != 2)
         return;
     m_guides.ray(DestinationSlot, c, a1);
-    const bool wasRefused = m_transform.selectionChangeRefused();
+    const bool wasRefused = m_host.selectionChange().selectionChangeRefused();
     applyChange(a0, a1 - a0);
     // Back from a refused destination: the prompt replaces the editor's notice.
-    if (wasRefused && !m_transform.selectionChangeRefused())
+    if (wasRefused && !m_host.selectionChange().selectionChangeRefused())
         showPrompt();
 }
 
@@ -139,11 +138,11 @@ void ToolRotate::applyChange(double a0, double d)
             KX::Matrix4::rotationZ(-b), KX::Matrix4::translation(KX::Vector(-m_centre.x, -m_centre.y, -m_centre.z)));
         const KX::Matrix4 fromTool = KX::Matrix4::multiply(
             KX::Matrix4::translation(KX::Vector(m_centre.x, m_centre.y, m_centre.z)), KX::Matrix4::rotationZ(b));
-        m_transform.warpSelection(toTool, KX::TaperWarp(std::tan(d)), fromTool);
+        m_host.selectionChange().warpSelection(toTool, KX::TaperWarp(std::tan(d)), fromTool);
         return;
     }
     if (!m_shear) {
-        m_transform.transformSelection(around(m_centre, turn(d)));
+        m_host.selectionChange().transformSelection(around(m_centre, turn(d)));
         return;
     }
     double delta = d;
@@ -155,9 +154,9 @@ void ToolRotate::applyChange(double a0, double d)
         std::fabs(delta) > M_PI / 2 ? KX::Matrix4::scaling(KX::Vector(-1, -1, 1)) : KX::Matrix4();
     const double t = std::clamp(std::tan(delta), -kShearLimit, kShearLimit);
     const KX::Matrix4 inStart = KX::Matrix4::multiply(flip, KX::Matrix4::shearY(t, 0));
-    m_transform.transformSelection(around(
-        m_centre, KX::Matrix4::multiply(KX::Matrix4::rotationZ(a0),
-                                        KX::Matrix4::multiply(inStart, KX::Matrix4::rotationZ(-a0)))));
+    m_host.selectionChange().transformSelection(
+        around(m_centre, KX::Matrix4::multiply(KX::Matrix4::rotationZ(a0),
+                                               KX::Matrix4::multiply(inStart, KX::Matrix4::rotationZ(-a0)))));
 }
 
 void ToolRotate::mousePressEvent(QGraphicsSceneMouseEvent* event, const Node& point)

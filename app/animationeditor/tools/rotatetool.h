@@ -9,8 +9,6 @@
 
 namespace AnimationEditor {
 
-class TransformToolHost;
-
 // Rotate, shear or trapezoid-distort the selection: a centre, a start direction and a
 // destination direction; the selection follows the pointer from the start click on and the
 // third click is one undo step.
@@ -19,7 +17,7 @@ class ToolRotate : public Tool
     Q_DECLARE_TR_FUNCTIONS(ToolRotate)
 
   public:
-    ToolRotate(ToolHost& host, TransformToolHost& transform, bool shear, bool trapezoid);
+    ToolRotate(ToolHost& host, bool shear, bool trapezoid);
     ~ToolRotate() override;
     ToolId type() const override;
     void reset() override;
@@ -42,7 +40,6 @@ class ToolRotate : public Tool
     void showPrompt();
 
     ToolHost& m_host;
-    TransformToolHost& m_transform;
     int m_step = 0;
     int m_stepAtPress = 0;
     Node m_centre, m_start, m_destination;

@@ -65,9 +65,9 @@ void SelectingTool::keyEvent(QKeyEvent* event, bool press)
     }
     if (press) {
         // Escape in the middle of a handle drag puts the objects back; otherwise it clears.
-        SelectionTransformItem* frame = m_host.selectionFrame();
+        SelectionTransformItem* frame = m_host.selection().selectionFrame();
         if (!frame || !frame->cancelDrag())
-            m_host.clearSelection();
+            m_host.selection().clearSelection();
     }
     event->accept();
 }

@@ -109,9 +109,9 @@ void ToolSelect::readModifiers(Qt::KeyboardModifiers modifiers)
 void ToolSelect::applyBand()
 {
     const QRectF rect = QRectF(QPointF(m_first.x, m_first.y), QPointF(m_second.x, m_second.y)).normalized();
-    QItemSelectionModel* selection = m_host.objectSelection();
+    QItemSelectionModel* selection = m_host.selection().objectSelection();
     if (selection) {
-        const QItemSelection found = m_host.objectsIntersecting(rect);
+        const QItemSelection found = m_host.selection().objectsIntersecting(rect);
         if (m_add || m_toggle) {
             QItemSelection merged = m_savedSelection;
             merged.merge(found, m_toggle ? QItemSelectionModel::Toggle : QItemSelectionModel::Select);
@@ -132,7 +132,7 @@ void ToolSelect::applyBand()
 
 void ToolSelect::dragStarted()
 {
-    QItemSelectionModel* selection = m_host.objectSelection();
+    QItemSelectionModel* selection = m_host.selection().objectSelection();
     m_savedSelection = selection ? selection->selection() : QItemSelection();
 }
 
@@ -146,14 +146,14 @@ void ToolSelect::dragEnded()
 void ToolSelect::turnViewByGesture()
 {
     const QPointF first(m_first.x, m_first.y), second(m_second.x, m_second.y);
-    const ViewTurn beside = viewTurnFor(m_host.viewDirection(), first, second);
+    const ViewTurn beside = viewTurnFor(m_host.view().viewDirection(), first, second);
     if (beside.beside >= 0)
-        m_host.turnView(beside.beside);
+        m_host.view().turnView(beside.beside);
     // The second test reads the direction again: the first may have turned it.
     if (std::fabs(first.y() + second.y()) > kTurnOffset) {
-        const int turn = turnOf(m_host.viewDirection(), 1, first.x() - second.x());
+        const int turn = turnOf(m_host.view().viewDirection(), 1, first.x() - second.x());
         if (turn >= 0)
-            m_host.turnView(turn);
+            m_host.view().turnView(turn);
     }
 }
 

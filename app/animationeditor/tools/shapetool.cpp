@@ -30,7 +30,7 @@ ShapeTool::~ShapeTool()
 
 void ShapeTool::start()
 {
-    m_host.clearSelection();
+    m_host.selection().clearSelection();
     showPrompt();
 }
 
@@ -55,11 +55,11 @@ KX::PathNode ShapeTool::anchor(double x, double y, bool withAccent) const
     KX::PathNode n;
     n.x = x;
     n.y = y;
-    n.z = m_host.drawingDepth();
+    n.z = m_host.view().drawingDepth();
     n.colourIn = n.colourOut = m_points[m_state].colour;
     if (withAccent) {
-        n.accentColour = m_host.accentColor();
-        n.accentIntensity = float(m_host.accentIntensity());
+        n.accentColour = m_host.style().accentColor();
+        n.accentIntensity = float(m_host.style().accentIntensity());
     }
     return n;
 }
@@ -213,7 +213,7 @@ void ShapeTool::updatePreview()
         m_preview = new KX::VectorObject;
     // The template stays in scene coordinates; the preview gets the frame's.
     std::unique_ptr<KX::VectorObject> mapped(static_cast<KX::VectorObject*>(m_template->clone()));
-    mapped->transform(m_host.inverseViewMatrix());
+    mapped->transform(m_host.view().inverseViewMatrix());
     m_preview->assignAll(*mapped);
     m_preview->setLayer(layer);
     m_host.clipToDrawingArea(m_preview);

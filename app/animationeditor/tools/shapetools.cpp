@@ -91,7 +91,7 @@ void ToolCircle::colorChanged()
 {
     if (state() == 0)
         return;
-    setMovingColour(host().pathColor());
+    setMovingColour(host().style().pathColor());
     updatePreview();
 }
 
@@ -469,7 +469,7 @@ KX::PathNodeList ToolWave::buildNodes() const
     const double S[4] = {0, 1, 0, -1}, C[4] = {1, 0, -1, 0};
     const double S1[4] = {p, 1, -p, -1}, C1[4] = {1, -p, -1, p};
     const double S2[4] = {1, p, -1, -p}, C2[4] = {p, -1, -p, 1};
-    const double sx = bx / k, sy = by / k, depth = host().drawingDepth();
+    const double sx = bx / k, sy = by / k, depth = host().view().drawingDepth();
     auto node = [&](double x, double y, double z, int flags, bool accent) {
         KX::PathNode n = anchor(x, y, accent);
         n.z = z;
@@ -558,7 +558,7 @@ void ToolCircularArc::firstPointPlaced()
     m_saved.reset();
     m_nodeCount = 0;
     bool atStart = false;
-    KX::Path* path = host().findPathEndAt(host().inverseViewMatrix().map(point(0)), atStart, nullptr);
+    KX::Path* path = host().findPathEndAt(host().view().inverseViewMatrix().map(point(0)), atStart, nullptr);
     KX::ShowFileItem* parent = path ? path->parent() : nullptr;
     if (!parent || uint32_t(parent->typeId()) != KX::TypeId::VectorObject || path->nodeCount() == 0)
         return;
@@ -585,7 +585,7 @@ void ToolCircularArc::updatePreview()
     if (m_atStart)
         path->reverse();
     KX::PathNodeList arc = buildNodes();
-    const KX::Matrix4& inverse = host().inverseViewMatrix();
+    const KX::Matrix4& inverse = host().view().inverseViewMatrix();
     for (KX::PathNode& n : arc) {
         const KX::Vector p = inverse.map(KX::Vector(n.x, n.y, n.z));
         n.x = p.x;
@@ -614,7 +614,7 @@ void ToolCircularArc::commit()
     KX::Path* path = m_object ? continuedPath() : nullptr;
     if (!m_object && drawn && !drawn->paths().empty())
         path = drawn->paths().front();
-    const KX::Vector end = host().inverseViewMatrix().map(point(2));
+    const KX::Vector end = host().view().inverseViewMatrix().map(point(2));
     bool joined = false;
     if (path) {
         // Joining another path of the continued object itself would be undone twice.

@@ -20,7 +20,7 @@ namespace AnimationEditor {
 
 ToolText::ToolText(ToolHost& host) : m_host(host)
 {
-    m_host.clearSelection();
+    m_host.selection().clearSelection();
 }
 
 ToolText::~ToolText()
@@ -54,16 +54,16 @@ void ToolText::reselected()
 
 void ToolText::activated()
 {
-    const bool accepted = m_host.runTextDialog();
+    const bool accepted = m_host.settings().runTextDialog();
     updateStatusText();
-    const KX::TextOptions* options = m_host.textOptionsRecord();
+    const KX::TextOptions* options = m_host.settings().textOptionsRecord();
     if (!accepted || !options || options->text.isEmpty()) {
         m_host.requestSelectTool();
         return;
     }
     m_textObject.reset();
     bool missingFont = false;
-    m_textObject = KX::buildTextTemplate(*options, m_host.laserFontLibrary(), &missingFont);
+    m_textObject = KX::buildTextTemplate(*options, m_host.settings().laserFontLibrary(), &missingFont);
     if (!m_textObject) {
         const QString report =
             missingFont ? QCoreApplication::translate("AnimationEditor::ToolText", "The laser font \"%1\" is not installed.")
@@ -191,7 +191,7 @@ void ToolText::updatePreview()
         std::swap(c1.x, c2.x);
     if (c1.y > c2.y)
         std::swap(c1.y, c2.y);
-    c1.z = c2.z = m_host.drawingDepth();
+    c1.z = c2.z = m_host.view().drawingDepth();
     c2.colour = m_second.colour;
 
     std::unique_ptr<KX::VectorObject> copy(static_cast<KX::VectorObject*>(m_textObject->clone()));
@@ -201,10 +201,11 @@ void ToolText::updatePreview()
     const double sy = h > 0 ? (t.max.y - t.min.y) / h : 1.0;
     const KX::Vector bc = b.center(), tc = t.center();
     const KX::Matrix4 m = KX::Matrix4::multiply(
-        m_host.inverseViewMatrix(),
-        KX::Matrix4::multiply(KX::Matrix4::translation(tc),
-                              KX::Matrix4::multiply(KX::Matrix4::scaling(KX::Vector(sx, sy, 1)),
-                                                    KX::Matrix4::translation(KX::Vector(-bc.x, -bc.y, -bc.z)))));
+        m_host.view().inverseViewMatrix(),
+        KX::Matrix4::multiply(
+            KX::Matrix4::translation(tc),
+            KX::Matrix4::multiply(KX::Matrix4::scaling(KX::Vector(sx, sy, 1)),
+                                  KX::Matrix4::translation(KX::Vector(-bc.x, -bc.y, -bc.z)))));
     copy->transform(m);
     copy->applyColor(c2.colour, KX::BoundingBox(), true);
     KX::Layer* layer = m_host.currentLayer();

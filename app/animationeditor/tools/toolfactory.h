@@ -30,15 +30,15 @@ class Tool;
     ROW(PastePlacement,  m_pasteToolAction,         make<ToolFloatingSelection>,  0,         false) \
     ROW(Text,            ui.actionDrawText,         make<ToolText>,               0,         false) \
     ROW(Rotate,          ui.actionRotateSelection,  makeRotate,                   Qt::Key_O, true)  \
-    ROW(Gradient,        ui.actionGradient,         makeGradient,                 Qt::Key_G, true)  \
+    ROW(Gradient,        ui.actionGradient,         make<ToolGradient>,           Qt::Key_G, true)  \
     ROW(Beam,            ui.actionDrawBeam,         make<ToolBeam>,               0,         false) \
     ROW(Select,          ui.actionSelect,           make<ToolSelect>,             Qt::Key_V, false) \
     ROW(SelectArea,      ui.actionSelectArea,       make<ToolSelectArea>,         0,         false) \
     ROW(Spiral,          ui.actionDrawSpiral,       make<ToolSpiral>,             0,         false) \
     ROW(Wave,            ui.actionDrawWave,         make<ToolWave>,               0,         false) \
     ROW(CircularArc,     ui.actionDrawCircularArc,  make<ToolCircularArc>,        0,         false) \
-    ROW(RotatedCopies,   ui.actionRotatedCopies,    makeCopies<ToolRotatedCopies>,  Qt::Key_Q, true)  \
-    ROW(TiledCopies,     ui.actionTiledCopies,      makeCopies<ToolTiledCopies>,    Qt::Key_U, true)  \
+    ROW(RotatedCopies,   ui.actionRotatedCopies,    make<ToolRotatedCopies>,      Qt::Key_Q, true)  \
+    ROW(TiledCopies,     ui.actionTiledCopies,      make<ToolTiledCopies>,        Qt::Key_U, true)  \
     ROW(Accentize,       ui.actionAccentize,        make<ToolAccentize>,          Qt::Key_X, true)  \
     ROW(Pipette,         ui.actionEyedropper,       make<ToolPipette>,            Qt::Key_E, false) \
     ROW(Shear,           ui.actionShearSelection,   makeShear,                    Qt::Key_H, true)  \

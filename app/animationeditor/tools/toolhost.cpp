@@ -1,46 +1,43 @@
 #include "app/animationeditor/tools/toolhost.h"
 
-#include "engine/geometry/kernel/matrix4.h"
-#include "engine/model/showfileitem.h"
-
-#include <QItemSelection>
-#include <QPointF>
-#include <QRectF>
-
 namespace AnimationEditor {
 
-const KX::Matrix4& ToolHost::viewMatrix() const
+// The do-nothing roles of a host that has none of its own: shared, as they hold no state a tool
+// could tell apart (the remembered copy count aside, which such a host never saves).
+ToolView& ToolHost::view()
 {
-    static const KX::Matrix4 identity;
-    return identity;
-}
-
-bool ToolHost::backgroundColorAt(const QPointF&, uint32_t&) const
-{
-    return false;
-}
-
-QItemSelection ToolHost::objectsIntersecting(const QRectF&) const
-{
-    return QItemSelection();
-}
-
-void ToolHost::setSelectionArea(const QRectF&, bool) {}
-
-QPointF ToolHost::cursorScenePosition() const
-{
-    return QPointF();
-}
-
-const std::vector<KX::ShowFileItem*>& ToolHost::changeObjects() const
-{
-    static const std::vector<KX::ShowFileItem*> none;
+    static ToolView none;
     return none;
 }
 
-const std::vector<KX::ShowFileItem*>& ToolHost::changeSnapshots() const
+ToolStyle& ToolHost::style()
 {
-    return changeObjects();
+    static ToolStyle none;
+    return none;
+}
+
+ToolSelection& ToolHost::selection()
+{
+    static ToolSelection none;
+    return none;
+}
+
+SelectionChange& ToolHost::selectionChange()
+{
+    static SelectionChange none;
+    return none;
+}
+
+GradientChoice& ToolHost::gradients()
+{
+    static GradientChoice none;
+    return none;
+}
+
+ToolSettings& ToolHost::settings()
+{
+    static ToolSettings none;
+    return none;
 }
 
 } // namespace AnimationEditor

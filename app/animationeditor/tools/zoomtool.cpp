@@ -87,7 +87,7 @@ void ToolZoomToSelection::mouseReleaseEvent(QGraphicsSceneMouseEvent* event, con
     if (!m_rubberBand)
         return;
     if ((m_pressPosition - event->screenPos()).manhattanLength() >= kZoomDragDistance)
-        m_host.zoomToArea(m_rubberBand->firstCorner, m_rubberBand->secondCorner);
+        m_host.view().zoomToArea(m_rubberBand->firstCorner, m_rubberBand->secondCorner);
     reset();
 }
 

@@ -558,8 +558,16 @@ TEST(AnimationEditorTransformToolsTest, CountDialogsChooseTheToolAndRememberTheN
     ASSERT_EQ(e.w->currentTool()->type(), ToolId::TiledCopies);
     ASSERT_FALSE(e.f.services->userPrompt.ranDialogs.empty());
     EXPECT_EQ(e.f.services->userPrompt.ranDialogs.back(), QStringLiteral("Number of Tiles"));
-    EXPECT_EQ(e.w->tiledCopiesNumberX(), 4);
-    EXPECT_EQ(e.w->tiledCopiesNumberY(), 5);
+    // The dialog opens again with the numbers it was given.
+    int across = 0, down = 0;
+    e.f.services->userPrompt.dialogScript = [&across, &down](QDialog& dialog) {
+        across = dialog.findChild<QSpinBox*>(QStringLiteral("spinBoxTilesHor"))->value();
+        down = dialog.findChild<QSpinBox*>(QStringLiteral("spinBoxTilesVert"))->value();
+        return int(QDialog::Rejected);
+    };
+    e.w->form().actionTiledCopiesNumberOfCopies->trigger();
+    EXPECT_EQ(across, 4);
+    EXPECT_EQ(down, 5);
 }
 
 } // namespace

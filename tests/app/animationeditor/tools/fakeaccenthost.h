@@ -53,7 +53,11 @@ inline KX::VectorObject* vectorObject(const std::vector<QPointF>& points, KX::La
     return object;
 }
 
-class FakeHost : public ToolHost
+class FakeHost : public ToolHost,
+                 public ToolView,
+                 public ToolStyle,
+                 public ToolSelection,
+                 public SelectionChange
 {
   public:
     FakeHost() : frame(std::make_unique<KX::Frame>()), layer(std::make_unique<KX::Layer>())
@@ -71,7 +75,7 @@ class FakeHost : public ToolHost
     KX::Frame* currentFrame() const override { return hasFrame ? frame.get() : nullptr; }
     KX::Layer* currentLayer() const override { return hasLayer ? layer.get() : nullptr; }
     const KX::Matrix4& inverseViewMatrix() const override { return inverse; }
-    const KX::Matrix4& viewMatrix() const override { return view; }
+    const KX::Matrix4& viewMatrix() const override { return toScene; }
     double drawingDepth() const override { return depth; }
     uint32_t pathColor() const override { return 0xff00ff00u; }
     uint32_t accentColor() const override { return accent; }
@@ -116,6 +120,10 @@ class FakeHost : public ToolHost
     KX::Path* findPathEndAt(const KX::Vector&, bool&, const KX::Path*) const override { return nullptr; }
     void connectPathEnds(const KX::Vector&, KX::Path*, bool&, const QString&) override {}
     void endUndoMacro() override {}
+    ToolView& view() override { return *this; }
+    ToolStyle& style() override { return *this; }
+    ToolSelection& selection() override { return *this; }
+    SelectionChange& selectionChange() override { return *this; }
 
     void setAccentIntensity(double v) override { intensity = v; }
     void setEditAccentColor(bool a) override { editAccent = a; }
@@ -173,7 +181,7 @@ class FakeHost : public ToolHost
     PathObject* addOverlay(KX::VectorObject* object)
     {
         auto* overlay = new PathObject(object, false);
-        overlay->updateFromModel(view);
+        overlay->updateFromModel(toScene);
         scene.addItem(overlay);
         return overlay;
     }
@@ -181,7 +189,7 @@ class FakeHost : public ToolHost
     std::unique_ptr<KX::Frame> frame;
     std::unique_ptr<KX::Layer> layer;
     bool hasFrame = true, hasLayer = true;
-    KX::Matrix4 inverse, view;
+    KX::Matrix4 inverse, toScene;
     QGraphicsScene scene;
     double depth = 0;
     uint32_t accent = 0xffff0000u;

@@ -6,7 +6,6 @@
 
 #include "app/animationeditor/tools/crosshairitem.h"
 #include "app/animationeditor/tools/gradienttool.h"
-#include "app/animationeditor/tools/gradienttoolhost.h"
 #include "app/animationeditor/tools/toolfactory.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/gradient.h"
@@ -37,13 +36,18 @@ namespace {
 
 using namespace AnimationEditor;
 
-class RecordingHost : public ToolHost, public GradientToolHost
+class RecordingHost : public ToolHost,
+                      public ToolView,
+                      public ToolStyle,
+                      public ToolSelection,
+                      public SelectionChange,
+                      public GradientChoice
 {
   public:
     RecordingHost() : frame(std::make_unique<KX::Frame>()), layer(std::make_unique<KX::Layer>())
     {
         scene.setSceneRect(-32768, -32768, 65536, 65536);
-        selection.setModel(&model);
+        gradientRows.setModel(&model);
         for (int shape : {1, 2, 3}) {
             auto* a = new QAction(&shapes);
             a->setCheckable(true);
@@ -78,15 +82,22 @@ class RecordingHost : public ToolHost, public GradientToolHost
     void endUndoMacro() override {}
     void zoomToArea(const QPointF&, const QPointF&) override {}
     void requestSelectTool() override { calls.push_back("select"); }
-    GradientToolHost* gradientHost() override { return this; }
+    ToolView& view() override { return *this; }
+    ToolStyle& style() override { return *this; }
+    ToolSelection& selection() override { return *this; }
+    SelectionChange& selectionChange() override { return *this; }
+    GradientChoice& gradients() override { return *this; }
 
-    // --- GradientToolHost ---
-    const KX::Matrix4& viewMatrix() const override { return view; }
+    // --- The roles ---
+    const KX::Matrix4& viewMatrix() const override { return toScene; }
     std::unique_ptr<KX::Gradient> currentGradient() override { return std::make_unique<KX::Gradient>(gradient); }
     int gradientShape() const override { return shapes.checkedAction()->data().toInt(); }
     int gradientSpread() const override { return spreads.checkedAction()->data().toInt(); }
     void ensureCurrentGradient() override {}
-    QItemSelectionModel* gradientSelection() const override { return const_cast<QItemSelectionModel*>(&selection); }
+    QItemSelectionModel* gradientSelection() const override
+    {
+        return const_cast<QItemSelectionModel*>(&gradientRows);
+    }
     QActionGroup* gradientShapeGroup() const override { return const_cast<QActionGroup*>(&shapes); }
     QActionGroup* gradientSpreadGroup() const override { return const_cast<QActionGroup*>(&spreads); }
     bool applyToPaths() const override { return paths; }
@@ -109,10 +120,10 @@ class RecordingHost : public ToolHost, public GradientToolHost
     std::unique_ptr<KX::Frame> frame;
     std::unique_ptr<KX::Layer> layer;
     bool hasFrame = true;
-    KX::Matrix4 view, inverse;
+    KX::Matrix4 toScene, inverse;
     QGraphicsScene scene;
     QStandardItemModel model;
-    QItemSelectionModel selection;
+    QItemSelectionModel gradientRows;
     QActionGroup shapes{nullptr};
     QActionGroup spreads{nullptr};
     KX::Gradient gradient;
@@ -241,7 +252,7 @@ TEST(GradientToolTest, ChoiceChangesRecolourOnlyWhileTheLineIsStarted)
     host.spreads.actions()[0]->trigger();
     EXPECT_EQ(host.applies(), 4);
     host.model.appendRow(new QStandardItem(QStringLiteral("g")));
-    host.selection.setCurrentIndex(host.model.index(0, 0), QItemSelectionModel::NoUpdate);
+    host.gradientRows.setCurrentIndex(host.model.index(0, 0), QItemSelectionModel::NoUpdate);
     EXPECT_EQ(host.applies(), 5);
 }
 
@@ -249,7 +260,7 @@ TEST(GradientToolTest, FillRunsFromStartToEndThroughTheViewMatrix)
 {
     RecordingHost host;
     // A view that shifts: scene = frame + (1000, 0).
-    host.view = KX::Matrix4::translation(KX::Vector(1000, 0, 0));
+    host.toScene = KX::Matrix4::translation(KX::Vector(1000, 0, 0));
     host.inverse = KX::Matrix4::translation(KX::Vector(-1000, 0, 0));
     auto tool = gradientTool(host);
     mouse(*tool, QEvent::GraphicsSceneMousePress, 2000, 0);

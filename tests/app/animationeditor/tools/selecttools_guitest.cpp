@@ -27,10 +27,10 @@ using namespace AnimationEditor;
 constexpr double kPi = 3.14159265358979323846;
 
 // Five objects in a row, each a 1000-unit square at x = 2000 i.
-class FakeSelectHost : public ToolHost
+class FakeSelectHost : public ToolHost, public ToolView, public ToolStyle, public ToolSelection
 {
   public:
-    FakeSelectHost() : selection(&model)
+    FakeSelectHost() : objectRows(&model)
     {
         for (int i = 0; i < 5; ++i)
             model.appendRow(new QStandardItem(QString::number(i)));
@@ -49,7 +49,7 @@ class FakeSelectHost : public ToolHost
     void clearSelection() override
     {
         ++clears;
-        selection.clearSelection();
+        objectRows.clearSelection();
     }
     void layerDisabledMessage() override {}
     void startDrawing() override {}
@@ -61,10 +61,13 @@ class FakeSelectHost : public ToolHost
     void endUndoMacro() override {}
     void zoomToArea(const QPointF&, const QPointF&) override {}
     void requestSelectTool() override {}
+    ToolView& view() override { return *this; }
+    ToolStyle& style() override { return *this; }
+    ToolSelection& selection() override { return *this; }
 
     QItemSelectionModel* objectSelection() const override
     {
-        return const_cast<QItemSelectionModel*>(&selection);
+        return const_cast<QItemSelectionModel*>(&objectRows);
     }
     QItemSelection objectsIntersecting(const QRectF& rect) const override
     {
@@ -95,14 +98,14 @@ class FakeSelectHost : public ToolHost
     {
         std::string rows;
         for (int i = 0; i < 5; ++i)
-            rows += selection.isSelected(model.index(i, 0)) ? char('0' + i) : '.';
+            rows += objectRows.isSelected(model.index(i, 0)) ? char('0' + i) : '.';
         return rows;
     }
 
     KX::Matrix4 identity;
     QGraphicsScene scene;
     QStandardItemModel model;
-    QItemSelectionModel selection;
+    QItemSelectionModel objectRows;
     QString status;
     int clears = 0;
     int direction = int(ViewDirection::Front);
@@ -145,8 +148,8 @@ TEST(SelectToolTest, ShiftAddsCtrlTogglesAndBothToggle)
     for (const Case& c : cases) {
         FakeSelectHost host;
         ToolSelect tool(host);
-        host.selection.select(QItemSelection(host.model.index(0, 0), host.model.index(1, 0)),
-                              QItemSelectionModel::Select);
+        host.objectRows.select(QItemSelection(host.model.index(0, 0), host.model.index(1, 0)),
+                               QItemSelectionModel::Select);
         mouse(tool, QEvent::GraphicsSceneMousePress, 2500, 500, c.mods);
         EXPECT_TRUE(tool.dragging());
         EXPECT_EQ(host.status, QStringLiteral("Select second corner to select objects."));
@@ -169,8 +172,8 @@ TEST(SelectToolTest, ClickKeepsOrClearsAndModifierKeysChangeTheResultMidDrag)
     for (const Case& c : cases) {
         FakeSelectHost host;
         ToolSelect tool(host);
-        host.selection.select(QItemSelection(host.model.index(0, 0), host.model.index(1, 0)),
-                              QItemSelectionModel::Select);
+        host.objectRows.select(QItemSelection(host.model.index(0, 0), host.model.index(1, 0)),
+                               QItemSelectionModel::Select);
         mouse(tool, QEvent::GraphicsSceneMousePress, 2500, 500, c.mods);
         mouse(tool, QEvent::GraphicsSceneMouseRelease, 2500, 500, c.mods);
         EXPECT_EQ(host.selectedRows(), c.expected) << int(c.mods);
@@ -178,7 +181,7 @@ TEST(SelectToolTest, ClickKeepsOrClearsAndModifierKeysChangeTheResultMidDrag)
     // Pressing Ctrl in the middle of a drag toggles at once; releasing it replaces again.
     FakeSelectHost host;
     ToolSelect tool(host);
-    host.selection.select(host.model.index(1, 0), QItemSelectionModel::Select);
+    host.objectRows.select(host.model.index(1, 0), QItemSelectionModel::Select);
     mouse(tool, QEvent::GraphicsSceneMousePress, 1500, 500);
     mouse(tool, QEvent::GraphicsSceneMouseMove, 2500, 700);
     EXPECT_EQ(host.selectedRows(), ".1...");
@@ -273,7 +276,7 @@ TEST(SelectToolTest, BandsFarOutsideTheDrawingTurnTheView)
 TEST(SelectAreaToolTest, SetsTheAreaAndSelectsWhatItMeets)
 {
     FakeSelectHost host;
-    host.selection.select(host.model.index(4, 0), QItemSelectionModel::Select);
+    host.objectRows.select(host.model.index(4, 0), QItemSelectionModel::Select);
     ToolSelectArea tool(host);
     // Choosing the tool drops the selection.
     EXPECT_EQ(host.clears, 1);

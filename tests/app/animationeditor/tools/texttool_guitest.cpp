@@ -29,7 +29,7 @@ namespace {
 
 using namespace AnimationEditor;
 
-class TextHost : public ToolHost
+class TextHost : public ToolHost, public ToolView, public ToolStyle, public ToolSelection, public ToolSettings
 {
   public:
     KX::Frame* currentFrame() const override { return frame.get(); }
@@ -66,6 +66,10 @@ class TextHost : public ToolHost
         ++selectRequests;
         QTimer::singleShot(0, &scene, [this] { status = QStringLiteral("select prompt"); });
     }
+    ToolView& view() override { return *this; }
+    ToolStyle& style() override { return *this; }
+    ToolSelection& selection() override { return *this; }
+    ToolSettings& settings() override { return *this; }
     bool runTextDialog() override { return accept; }
     const KX::TextOptions* textOptionsRecord() const override { return &options; }
     const KX::ShowFileItem* laserFontLibrary() override { return &library; }

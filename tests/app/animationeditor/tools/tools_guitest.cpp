@@ -35,7 +35,7 @@ namespace {
 
 using namespace AnimationEditor;
 
-class FakeHost : public ToolHost
+class FakeHost : public ToolHost, public ToolView, public ToolStyle, public ToolSelection
 {
   public:
     FakeHost() : frame(std::make_unique<KX::Frame>()), layer(std::make_unique<KX::Layer>()) {}
@@ -93,6 +93,9 @@ class FakeHost : public ToolHost
     void endUndoMacro() override { ++macrosEnded; }
     void zoomToArea(const QPointF& a, const QPointF& b) override { zooms.push_back(QRectF(a, b)); }
     void requestSelectTool() override { ++selectRequests; }
+    ToolView& view() override { return *this; }
+    ToolStyle& style() override { return *this; }
+    ToolSelection& selection() override { return *this; }
 
     const KX::Path& onlyPath() const
     {
