@@ -47,7 +47,8 @@ class StrokeRecording
 
   private:
     enum class Kind : uint8_t { Pen, Brush, Line, Point, Ellipse, Stroke, Fill };
-    struct Call {
+    struct Call
+    {
         Kind kind;
         QPen pen;
         QBrush brush;
