@@ -2,7 +2,7 @@
 // (200 000 nodes) in a 1266 x 959 view with the grid on. Three figures, each with its aim: the
 // first paint, which also records every object's strokes (aim: under 300 ms), a full repaint
 // (aim: under 60 ms) and a repaint of a 200 x 200 area that an overlapping window uncovered (aim:
-// under 10 ms). Runs on the offscreen platform.
+// under 10 ms), each the median of several runs. Runs on the offscreen platform.
 
 #include "app/animationeditor/view/animationeditoritemview.h"
 #include "app/animationeditor/view/animationeditorscene.h"

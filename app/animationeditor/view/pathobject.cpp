@@ -792,8 +792,9 @@ void PathObject::paint(QPainter* p, const QStyleOptionGraphicsItem* option, QWid
 
 bool PathObject::StrokeKey::operator==(const StrokeKey& o) const
 {
-    return item == o.item && fingerprint == o.fingerprint && origin == o.origin && viewMatrix == o.viewMatrix &&
-           scale == o.scale && antialiased == o.antialiased && selected == o.selected;
+    return item == o.item && fingerprint == o.fingerprint && origin == o.origin &&
+           viewMatrix == o.viewMatrix && scale == o.scale && antialiased == o.antialiased &&
+           selected == o.selected;
 }
 
 bool PathObject::wholeObjectIn(const KX::BoundingBox& clip) const
@@ -848,7 +849,8 @@ void PathObject::drawPointLinks(const KX::Path& path)
             pen.setCosmetic(true);
             m_strokes.setPen(*painter, pen);
         }
-        m_strokes.drawLine(*painter, QLineF(toItem(KX::Vector(from.x, from.y, from.z)), toItem(KX::Vector(to.x, to.y, to.z))));
+        m_strokes.drawLine(*painter, QLineF(toItem(KX::Vector(from.x, from.y, from.z)),
+                                            toItem(KX::Vector(to.x, to.y, to.z))));
     }
 }
 
@@ -911,7 +913,8 @@ void PathObject::drawLine(const KX::Vector& a, const KX::Vector& b, const KX::Gr
             gradient.setColorAt(0, colourOf(a.colour));
             gradient.setColorAt(1, colourOf(b.colour));
         }
-        m_strokes.setPen(*painter, QPen(QBrush(gradient), penWidth(w), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        m_strokes.setPen(*painter,
+                         QPen(QBrush(gradient), penWidth(w), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     }
     m_strokes.setBrush(*painter, Qt::NoBrush);
     if (point)
