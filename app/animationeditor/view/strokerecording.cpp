@@ -25,7 +25,10 @@ void StrokeRecording::startRecording()
 
 void StrokeRecording::stopRecording()
 {
-    m_complete = m_recording;
+    // A paint that was not recorded leaves the last recording as it was.
+    if (!m_recording)
+        return;
+    m_complete = true;
     m_recording = false;
 }
 

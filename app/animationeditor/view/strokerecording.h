@@ -24,7 +24,7 @@ class StrokeRecording
     void clear();
     // Forgets what was kept and keeps the calls from now on.
     void startRecording();
-    // Ends the recording: it is complete from now on.
+    // Ends the recording under way, if any: it is complete from now on.
     void stopRecording();
     bool isRecording() const { return m_recording; }
     // True once a recording has ended (and not been cleared since).
