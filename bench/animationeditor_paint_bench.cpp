@@ -2,7 +2,7 @@
 // (200 000 nodes) in a 1266 x 959 view with the grid on. Three figures, each with its aim: the
 // first paint, which also records every object's strokes (aim: under 300 ms), a full repaint
 // (aim: under 60 ms) and a repaint of a 200 x 200 area that an overlapping window uncovered (aim:
-// under 10 ms). Runs on the offscreen platform.
+// under 10 ms), each the median of several runs. Runs on the offscreen platform.
 
 #include "app/animationeditor/view/animationeditoritemview.h"
 #include "app/animationeditor/view/animationeditorscene.h"
@@ -129,11 +129,19 @@ int main(int argc, char** argv)
         QPainter painter(&image);
         view.render(&painter, QRectF(image.rect()), view.viewport()->rect());
     };
-    // First paint: the frame is shown (every object's strokes recorded) and painted once.
-    const double first = millisecondsOf([&] {
-        itemView.setRootIndex(model->indexOfItem(frame));
-        paintAll();
-    });
+    // First paint: the frame is shown (every object's strokes recorded) and painted once. Each
+    // run starts from no frame shown, so every run builds all the items again.
+    std::vector<double> firsts, shows;
+    for (int i = 0; i < 7; ++i) {
+        itemView.setRootIndex(QModelIndex());
+        QCoreApplication::processEvents();
+        double shown = 0;
+        firsts.push_back(millisecondsOf([&] {
+            shown = millisecondsOf([&] { itemView.setRootIndex(model->indexOfItem(frame)); });
+            paintAll();
+        }));
+        shows.push_back(shown);
+    }
     std::vector<double> full, exposed;
     for (int i = 0; i < 15; ++i)
         full.push_back(millisecondsOf(paintAll));
@@ -150,11 +158,11 @@ int main(int argc, char** argv)
     size_t nodes = 0;
     for (const KX::LaserObject* object : frame->objects())
         nodes += object->nodeCount();
-    const double repaint = median(full), part = median(exposed);
+    const double first = median(firsts), repaint = median(full), part = median(exposed);
     std::printf("animation editor view, %zu objects with %zu nodes in 1266 x 959, grid 1024 on\n",
                 itemView.pathObjects().size(), nodes);
-    std::printf("first paint: %.1f ms (aim %.0f ms, ratio %.2f)\n", first, kAimFirstPaintMs,
-                first / kAimFirstPaintMs);
+    std::printf("first paint: %.1f ms (aim %.0f ms, ratio %.2f; showing the frame %.1f ms of it)\n", first,
+                kAimFirstPaintMs, first / kAimFirstPaintMs, median(shows));
     std::printf("full repaint: %.1f ms (aim %.0f ms, ratio %.2f)\n", repaint, kAimRepaintMs,
                 repaint / kAimRepaintMs);
     std::printf("200 x 200 exposed area: %.2f ms (aim %.0f ms, ratio %.2f)\n", part, kAimExposedMs,

@@ -589,6 +589,7 @@ void PathObject::renderShown(const KX::BoundingBox& clip) const
 
 void PathObject::updateGeometry() const
 {
+    m_strokes.clear();
     outline = QPainterPath();
     accentDiscs = QPainterPath();
     collectedShape = QPainterPath();
@@ -736,21 +737,43 @@ void PathObject::paint(QPainter* p, const QStyleOptionGraphicsItem* option, QWid
         for (const double y : {area.top(), area.bottom()})
             for (const double z : {-32768.0, 32767.0})
                 clip.include(inverse.map(KX::Vector(x, y, z)));
-    renderShown(clip);
-    if (auto* object = dynamic_cast<const KX::VectorObject*>(shown())) {
-        for (const KX::Path* path : object->paths()) {
-            if (path->isPointsOnly()) {
-                drawPointLinks(*path);
-            } else if (path->nodeCount() == 1) {
-                // A lone node has no segment to render: it shows as a dot.
-                const KX::PathNode& n = path->node(0);
-                const KX::Vector v(n.x, n.y, n.z, n.colourIn);
-                if (clip.contains2D(v))
-                    drawLine(v, v, nullptr);
+    // A paint that culls nothing is kept and played back while nothing it depends on changes.
+    StrokeKey key;
+    const bool whole = wholeObjectIn(clip);
+    if (whole) {
+        key.item = shown();
+        key.fingerprint = geometryFingerprint(key.item);
+        key.origin = pos();
+        key.viewMatrix = m_viewMatrix;
+        const QTransform& device = p->deviceTransform();
+        key.scale = QTransform(device.m11(), device.m12(), device.m21(), device.m22(), 0, 0);
+        key.antialiased = p->testRenderHint(QPainter::Antialiasing);
+        key.selected = paintSelected;
+    }
+    if (whole && m_strokes.isComplete() && key == m_strokeKey) {
+        m_strokes.replay(*p);
+    } else {
+        if (whole) {
+            m_strokes.startRecording();
+            m_strokeKey = key;
+        }
+        renderShown(clip);
+        if (auto* object = dynamic_cast<const KX::VectorObject*>(shown())) {
+            for (const KX::Path* path : object->paths()) {
+                if (path->isPointsOnly()) {
+                    drawPointLinks(*path);
+                } else if (path->nodeCount() == 1) {
+                    // A lone node has no segment to render: it shows as a dot.
+                    const KX::PathNode& n = path->node(0);
+                    const KX::Vector v(n.x, n.y, n.z, n.colourIn);
+                    if (clip.contains2D(v))
+                        drawLine(v, v, nullptr);
+                }
             }
         }
+        flushBatch();
+        m_strokes.stopRecording();
     }
-    flushBatch();
     p->setBrush(Qt::NoBrush);
     if (paintSelected) {
         // While a handle is dragged the outline of the last rebuild stands in.
@@ -767,6 +790,30 @@ void PathObject::paint(QPainter* p, const QStyleOptionGraphicsItem* option, QWid
     painter = nullptr;
 }
 
+bool PathObject::StrokeKey::operator==(const StrokeKey& o) const
+{
+    return item == o.item && fingerprint == o.fingerprint && origin == o.origin &&
+           viewMatrix == o.viewMatrix && scale == o.scale && antialiased == o.antialiased &&
+           selected == o.selected;
+}
+
+bool PathObject::wholeObjectIn(const KX::BoundingBox& clip) const
+{
+    // Ghosts paint other objects; points-only paths follow the scanners and fills are objects of
+    // their own: those are painted afresh every time.
+    auto* object = ghost ? nullptr : dynamic_cast<const KX::VectorObject*>(shown());
+    if (!object || object->gradientFill() || !clip.valid)
+        return false;
+    for (const KX::Path* path : object->paths()) {
+        if (path->isPointsOnly() || path->gradientFill())
+            return false;
+        for (const KX::PathNode& n : path->nodes())
+            if (!clip.contains2D(KX::Vector(n.x, n.y)))
+                return false;
+    }
+    return true;
+}
+
 QPainterPath& PathObject::batchFor(const QPen& pen, const QPointF& start)
 {
     if (pen != batchPen) {
@@ -781,7 +828,7 @@ QPainterPath& PathObject::batchFor(const QPen& pen, const QPointF& start)
 void PathObject::flushBatch()
 {
     if (batch.elementCount() > 0 && painter)
-        painter->strokePath(batch, batchPen);
+        m_strokes.strokePath(*painter, batch, batchPen);
     batch = QPainterPath();
 }
 
@@ -796,13 +843,14 @@ void PathObject::drawPointLinks(const KX::Path& path)
         const KX::PathNode& from = path.node(i);
         const KX::PathNode& to = path.node(i + 1);
         if (to.colourIn == 0xff000000u) {
-            painter->setPen(grey);
+            m_strokes.setPen(*painter, grey);
         } else {
             QPen pen(colourOf(to.colourIn), 0);
             pen.setCosmetic(true);
-            painter->setPen(pen);
+            m_strokes.setPen(*painter, pen);
         }
-        painter->drawLine(toItem(KX::Vector(from.x, from.y, from.z)), toItem(KX::Vector(to.x, to.y, to.z)));
+        m_strokes.drawLine(*painter, QLineF(toItem(KX::Vector(from.x, from.y, from.z)),
+                                            toItem(KX::Vector(to.x, to.y, to.z))));
     }
 }
 
@@ -811,17 +859,17 @@ void PathObject::drawAccent(const KX::Vector& point, double intensity)
     if (collectingShape || !painter)
         return;
     flushBatch();
-    painter->setPen(Qt::NoPen);
+    m_strokes.setPen(*painter, QPen(Qt::NoPen));
     if (ghost)
-        painter->setBrush(Teal);
+        m_strokes.setBrush(*painter, Teal);
     else if (isBlack(point.colour))
-        painter->setBrush(BlankingGrey);
+        m_strokes.setBrush(*painter, BlankingGrey);
     else
-        painter->setBrush(colourOf(point.colour));
+        m_strokes.setBrush(*painter, colourOf(point.colour));
     const double f = ghost ? 200 : (paintSelected ? 400 : 200);
     const double r = f * std::sqrt(std::max(0.0, intensity));
-    painter->drawEllipse(toItem(point), r, r);
-    painter->setBrush(Qt::NoBrush);
+    m_strokes.drawEllipse(*painter, toItem(point), r, r);
+    m_strokes.setBrush(*painter, Qt::NoBrush);
 }
 
 void PathObject::drawLine(const KX::Vector& a, const KX::Vector& b, const KX::GradientFill* fill)
@@ -850,7 +898,7 @@ void PathObject::drawLine(const KX::Vector& a, const KX::Vector& b, const KX::Gr
     }
     flushBatch();
     if (onePen) {
-        painter->setPen(pen);
+        m_strokes.setPen(*painter, pen);
     } else {
         QLinearGradient gradient(pa, pb);
         if (fill) {
@@ -865,13 +913,14 @@ void PathObject::drawLine(const KX::Vector& a, const KX::Vector& b, const KX::Gr
             gradient.setColorAt(0, colourOf(a.colour));
             gradient.setColorAt(1, colourOf(b.colour));
         }
-        painter->setPen(QPen(QBrush(gradient), penWidth(w), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        m_strokes.setPen(*painter,
+                         QPen(QBrush(gradient), penWidth(w), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     }
-    painter->setBrush(Qt::NoBrush);
+    m_strokes.setBrush(*painter, Qt::NoBrush);
     if (point)
-        painter->drawPoint(pa);
+        m_strokes.drawPoint(*painter, pa);
     else
-        painter->drawLine(pa, pb);
+        m_strokes.drawLine(*painter, QLineF(pa, pb));
 }
 
 void PathObject::drawQuadratic(const KX::Vector& p0, const KX::Vector& c, const KX::Vector& p1,
@@ -890,8 +939,8 @@ void PathObject::drawQuadratic(const KX::Vector& p0, const KX::Vector& c, const 
         pen = strokePen(Teal, 200);
     } else if (p0.colour != p1.colour || fill) {
         flushBatch();
-        painter->setBrush(Qt::NoBrush);
-        painter->setPen(strokePen(colourOf(p0.colour), w));
+        m_strokes.setBrush(*painter, Qt::NoBrush);
+        m_strokes.setPen(*painter, strokePen(colourOf(p0.colour), w));
         const KX::Vector points[3] = {p0, c, p1};
         drawPieces(points, 3, fill, 0);
         return;
@@ -920,8 +969,8 @@ void PathObject::drawCubic(const KX::Vector& p0, const KX::Vector& c1, const KX:
     }
     if (p0.colour != p1.colour || fill) {
         flushBatch();
-        painter->setBrush(Qt::NoBrush);
-        painter->setPen(strokePen(colourOf(p0.colour), w));
+        m_strokes.setBrush(*painter, Qt::NoBrush);
+        m_strokes.setPen(*painter, strokePen(colourOf(p0.colour), w));
         const KX::Vector points[4] = {p0, c1, c2, p1};
         drawPieces(points, 4, fill, 0);
         return;
@@ -964,8 +1013,9 @@ void PathObject::drawPieces(const KX::Vector* pts, int count, const KX::Gradient
             curve.quadTo(q[1], q[2]);
         else
             curve.cubicTo(q[1], q[2], q[3]);
-        painter->strokePath(curve, QPen(QBrush(gradient), double(int(painter->pen().widthF())), Qt::SolidLine,
-                                        Qt::SquareCap, Qt::BevelJoin));
+        m_strokes.strokePath(*painter, curve,
+                             QPen(QBrush(gradient), double(int(painter->pen().widthF())), Qt::SolidLine,
+                                  Qt::SquareCap, Qt::BevelJoin));
         return;
     }
     const uint32_t middle = KX::blendColor(pts[0].colour, pts[count - 1].colour, 0.5);

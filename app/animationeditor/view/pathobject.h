@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/animationeditor/view/strokerecording.h"
 #include "engine/geometry/kernel/matrix4.h"
 #include "engine/geometry/kernel/paintable.h"
 #include "engine/geometry/kernel/pathnode.h"
@@ -8,6 +9,7 @@
 #include <QGraphicsObject>
 #include <QPainterPath>
 #include <QPen>
+#include <QTransform>
 
 #include <cstdint>
 #include <vector>
@@ -188,6 +190,21 @@ class PathObject : public QGraphicsObject, public KX::Paintable
     KX::Matrix4 m_handleMatrix;
     QPointF m_handleOrigin;
     double m_handleReach = 0;
+    // The last paint of the whole object, played back while what it was painted from stays:
+    // the shown object and its nodes, the place, the zoom and the selection.
+    struct StrokeKey {
+        const KX::ShowFileItem* item = nullptr;
+        uint64_t fingerprint = 0;
+        QPointF origin;
+        KX::Matrix4 viewMatrix;
+        QTransform scale;
+        bool antialiased = false;
+        bool selected = false;
+        bool operator==(const StrokeKey& o) const;
+    };
+    bool wholeObjectIn(const KX::BoundingBox& clip) const;
+    mutable StrokeRecording m_strokes;
+    StrokeKey m_strokeKey;
     // After a moved copy is taken over, the geometry moved along is kept for as long as the
     // object's nodes stay as they were then (stroking the hit band again is the slow part).
     bool m_geometryKept = false;
