@@ -510,11 +510,7 @@ void PreviewPainter::composite()
     glBlendFunc(GL_ONE, GL_ONE);
     bindLinear(GL_TEXTURE1, A32->texture());
     bindLinear(GL_TEXTURE2, A8->texture());
-    // The quad covers every pixel whole and its colour is one per pixel, so a multisampled host
-    // gets the same samples without multisampled rasterisation.
-    glDisable(GL_MULTISAMPLE);
     drawQuad(image, *blurProgram);
-    glEnable(GL_MULTISAMPLE);
     for (GLenum unit : {GL_TEXTURE2, GL_TEXTURE1}) {
         glActiveTexture(unit);
         glBindTexture(GL_TEXTURE_2D, 0);
