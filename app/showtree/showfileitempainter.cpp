@@ -14,7 +14,9 @@
 #include "engine/output/render/rendersettings.h"
 
 #include <QImage>
+#include <QLineF>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QRect>
@@ -30,6 +32,10 @@ constexpr double FlatEnough = 1000000.0;
 // Halvings of one segment at most: each halves the flatness measure four times over, so only
 // coordinates that are not numbers (or absurdly far off) get near it; they must not recurse forever.
 constexpr int MaxSplitDepth = 24;
+// Within this (frame units, each axis) a line goes straight to the painter's line drawing: beyond
+// it, and for lines shorter than a unit, the raster engine's path stroke and its line drawing part
+// (a line that is nearly a point is a dot to one and nothing to the other).
+constexpr double DirectLineReach = 1.0e6;
 
 QPointF point(const KX::Vector& v)
 {
@@ -96,6 +102,9 @@ void ShowFileItemPainter::paintFrame(const KX::ShowFileItem* item, QPainter* pai
     painter->translate(32768.0, -32767.0);
 
     m_painter = painter;
+    m_hasSolidPen = false;
+    m_directLines = m_penWidth == 0.0 && painter->paintEngine() &&
+                    painter->paintEngine()->type() == QPaintEngine::Raster;
     const KX::RenderSettings settings;
     const KX::BoundingBox everything;
     if (mapping == Mapping::Unclipped) {
@@ -105,6 +114,8 @@ void ShowFileItemPainter::paintFrame(const KX::ShowFileItem* item, QPainter* pai
         for (const KX::LaserObject* object : visible->objects())
             object->paint(settings, *this, everything);
     }
+    m_painter = nullptr;
+    m_hasSolidPen = false;
     painter->restore();
 }
 
@@ -272,10 +283,29 @@ QPen ShowFileItemPainter::strokePen(const QBrush& brush) const
     return pen;
 }
 
+const QPen& ShowFileItemPainter::solidPen(uint32_t colour)
+{
+    if (!m_hasSolidPen || m_solidPenColour != colour) {
+        m_solidPen = strokePen(QBrush(QColor::fromRgba(colour)));
+        m_solidPenColour = colour;
+        m_hasSolidPen = true;
+    }
+    return m_solidPen;
+}
+
+bool ShowFileItemPainter::drawsLineDirectly(const KX::Vector& p0, const KX::Vector& p1) const
+{
+    if (!m_directLines)
+        return false;
+    const auto within = [](double v) { return std::fabs(v) <= DirectLineReach; };
+    return within(p0.x) && within(p0.y) && within(p1.x) && within(p1.y) &&
+           std::fabs(p1.x - p0.x) + std::fabs(p1.y - p0.y) >= 1.0;
+}
+
 void ShowFileItemPainter::strokeSolid(const QPainterPath& path, uint32_t colour)
 {
     m_painter->setBrush(Qt::NoBrush);
-    m_painter->strokePath(path, strokePen(QBrush(QColor::fromRgba(colour))));
+    m_painter->strokePath(path, solidPen(colour));
 }
 
 void ShowFileItemPainter::strokeGradient(const QPainterPath& path, const KX::Vector& p0, const KX::Vector& p1,
@@ -303,6 +333,11 @@ void ShowFileItemPainter::drawLine(const KX::Vector& p0, const KX::Vector& p1, c
 {
     if (!m_painter)
         return;
+    if (p0.colour == p1.colour && !fill && drawsLineDirectly(p0, p1)) {
+        m_painter->setPen(solidPen(p0.colour));
+        m_painter->drawLine(QLineF(point(p0), point(p1)));
+        return;
+    }
     QPainterPath path(point(p0));
     path.lineTo(point(p1));
     if (p0.colour == p1.colour && !fill) {

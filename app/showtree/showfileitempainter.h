@@ -6,6 +6,7 @@
 #include <QLinearGradient>
 #include <QObject>
 #include <QPainterPath>
+#include <QPen>
 #include <QSize>
 
 #include <cstdint>
@@ -77,10 +78,16 @@ class ShowFileItemPainter : public QObject, public KX::Paintable
     static QPainterPath cubicPiecePath(const KX::Vector& p0, const KX::Vector& control1,
                                        const KX::Vector& control2, const KX::Vector& p1);
 
+  protected:
+    // The painter of the call under way (null outside one).
+    QPainter* activePainter() const { return m_painter; }
+
   private:
     enum class Mapping { Clipped, Thumbnail, Unclipped };
     void paintFrame(const KX::ShowFileItem* item, QPainter* painter, const QRect& rect, Mapping mapping);
     QPen strokePen(const QBrush& brush) const;
+    const QPen& solidPen(uint32_t colour);
+    bool drawsLineDirectly(const KX::Vector& p0, const KX::Vector& p1) const;
     void strokeSolid(const QPainterPath& path, uint32_t colour);
     void strokeGradient(const QPainterPath& path, const KX::Vector& p0, const KX::Vector& p1,
                         const KX::GradientFill* fill);
@@ -91,4 +98,11 @@ class ShowFileItemPainter : public QObject, public KX::Paintable
 
     double m_penWidth = 0.0;
     QPainter* m_painter = nullptr;
+    // The raster engine redoes its pen set-up whenever it is handed a pen it did not see last,
+    // so a run of strokes in one colour shares one pen object.
+    QPen m_solidPen;
+    uint32_t m_solidPenColour = 0;
+    bool m_hasSolidPen = false;
+    // Cosmetic strokes on a raster device: a plain line draws the same pixels as a stroked path.
+    bool m_directLines = false;
 };

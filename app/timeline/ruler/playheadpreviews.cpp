@@ -21,9 +21,10 @@ namespace TimeLine {
 
 namespace {
 
-// Paints the frame's objects from index `first` on over the picture, as painting the whole
-// frame would paint them after the ones before. The frame is left as it was.
-void paintFrom(KX::Frame& frame, unsigned first, QImage& picture)
+// Paints the frame's objects from index `first` on over the painter's picture, as painting the
+// whole frame would paint them after the ones before. The frame is left as it was.
+void paintFrom(KX::Frame& frame, unsigned first, ShowFileItemPainter& framePainter, QPainter& painter,
+               const QRect& picture)
 {
     if (first >= frame.childCount())
         return;
@@ -33,9 +34,7 @@ void paintFrom(KX::Frame& frame, unsigned first, QImage& picture)
         taken.push_back(frame.takeChildAt(i));
     for (auto it = taken.rbegin(); it != taken.rend(); ++it)
         tail.appendChild(*it);
-    QPainter painter(&picture);
-    ShowFileItemPainter().paintItem(&tail, &painter, picture.rect(), 0);
-    painter.end();
+    framePainter.paintItem(&tail, &painter, picture, 0);
     frame.moveObjectsFrom(tail);
 }
 
@@ -113,6 +112,9 @@ void PlayheadPreviews::render(const RulerHost& host, int32_t p)
             left += wanted.count(child);
         QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
+        // One painter for the whole walk (each paint leaves its state as it found it); the rows
+        // take copies, so the picture is never shared while it is painted on.
+        QPainter painter(&image);
         unsigned painted = 0;
         bool stale = false;
         KX::Frame frame;
@@ -130,13 +132,15 @@ void PlayheadPreviews::render(const RulerHost& host, int32_t p)
                     return true;
                 if (rendered) {
                     if (stale) {
+                        painter.end();
                         image.fill(Qt::transparent);
+                        painter.begin(&image);
                         painted = 0;
                         stale = false;
                     }
-                    paintFrom(sofar, painted, image);
+                    paintFrom(sofar, painted, framePainter, painter, image.rect());
                     painted = sofar.childCount();
-                    m_previews.push_back({it->second, image});
+                    m_previews.push_back({it->second, image.copy()});
                 }
                 return --left > 0;
             },

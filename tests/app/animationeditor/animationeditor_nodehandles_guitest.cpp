@@ -240,6 +240,65 @@ TEST(NodeHandlesTest, DragStepsShowWhatAWholeRepaintShows)
     }
 }
 
+// Repaints of small parts of the view, one after another over all of it, about handles, handle
+// lines and between them, show the same pixels as when the scene visited every handle for each:
+// it passes over the handles of a group whose box misses the part, so a box that left out a
+// handle or a handle line would show. (Against one whole repaint the pieces differ by a shade
+// at a few antialiased edges, handles or not.) Before any drag, after one (the groups' boxes
+// grown) and at two zooms.
+TEST(NodeHandlesTest, RepaintsOfSmallPartsShowWhatVisitingEveryHandleShows)
+{
+    struct Case
+    {
+        const char* name;
+        int zoomSteps;
+        bool dragFirst;
+        int tile; // the side of the squares repainted one by one, in pixels
+    };
+    const Case cases[] = {
+        {"whole drawing", 0, false, 37},
+        {"after a drag", 0, true, 29},
+        {"zoomed in", 5, false, 41},
+        {"zoomed in, after a drag", 4, true, 23},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShownEditor e({ring(-4000, 2000, 14000, 600, 0xff00ff00u), zigzag(-12000, -14000, 20),
+                       ring(9000, -9000, 5000, 90, 0xff4080ffu)});
+        for (int i = 0; i < c.zoomSteps; ++i)
+            e.view->zoomBy(1.15, e.pixelOf(e.scenePointOfNode(0, 301)));
+        ShownEditor::settle();
+        if (c.dragFirst) {
+            const QPoint from = e.pixelOf(e.scenePointOfNode(0, 301));
+            e.drag(from, from + QPoint(40, -25), 4);
+        }
+        const auto pieced = [&] {
+            e.repaintedWhole();
+            const QSize size = e.view->viewport()->size();
+            for (int y = 0; y < size.height(); y += c.tile)
+                for (int x = 0; x < size.width(); x += c.tile)
+                    e.view->viewport()->repaint(QRect(x, y, c.tile, c.tile));
+            return e.shown();
+        };
+        const QImage skipping = pieced();
+        // Groups without contents of their own: the scene then visits each of their handles.
+        int groups = 0;
+        for (unsigned row = 0; row < 3; ++row) {
+            for (QGraphicsItem* child : e.overlay(row)->childItems()) {
+                if (child->data(PathObject::KindKey).toInt() != PathObject::HandleKind) {
+                    child->setFlag(QGraphicsItem::ItemHasNoContents, true);
+                    ++groups;
+                }
+            }
+        }
+        ASSERT_GT(groups, 12);
+        const QImage visiting = pieced();
+        QPoint at;
+        EXPECT_EQ(differingPixels(skipping, visiting, &at), 0) << "first at " << at.x() << "," << at.y();
+        skipping.save(screenshotPath(QStringLiteral("nodehandles-tiles-%1").arg(&c - cases)));
+    }
+}
+
 // The drag leaves the nodes where the node move rules put them (the dragged node by the pointer's
 // offset, an anchor's control nodes along, the control node across an anchor mirrored) and the
 // other nodes as they were; one undo step gives back the object's exact bytes.
