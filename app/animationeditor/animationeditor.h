@@ -132,7 +132,6 @@ class AnimationEditor : public QMainWindow,
 
     // --- Rotate and copy tools ---
     void commitCopies(std::vector<KX::ShowFileItem*>& copies, const QString& text);
-    int& rotatedCopiesNumber() { return rotatedCopiesCount; }
     bool askNumberOfTiles(int& across, int& down);
 
     // --- Colour and accent controls ---

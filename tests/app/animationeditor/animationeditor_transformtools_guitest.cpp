@@ -544,7 +544,7 @@ TEST(AnimationEditorTransformToolsTest, CountDialogsChooseTheToolAndRememberTheN
     ASSERT_TRUE(e.w->form().actionRotatedCopiesNumberOfCopies->isEnabled());
     e.w->form().actionRotatedCopiesNumberOfCopies->trigger();
     ASSERT_EQ(e.w->currentTool()->type(), ToolId::RotatedCopies);
-    EXPECT_EQ(e.w->rotatedCopiesNumber(), 12);
+    EXPECT_EQ(e.w->toolHost().settings().rotatedCopiesNumber(), 12);
     click(*e.w, 0, 0);
     click(*e.w, 10000, 0);
     EXPECT_EQ(e.frame->childCount(), 13u);
