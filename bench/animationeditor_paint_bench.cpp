@@ -7,9 +7,9 @@
 #include "app/animationeditor/view/animationeditoritemview.h"
 #include "app/animationeditor/view/animationeditorscene.h"
 #include "app/animationeditor/view/animationeditorview.h"
-#include "app/animationeditor/view/editorhost.h"
 #include "app/showtree/showfilemodel.h"
 #include "bench/samplestats.h"
+#include "tests/app/animationeditor/support/stilleditorhost.h"
 #include "bench/wanderingobject.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/frames.h"
@@ -41,37 +41,6 @@ constexpr double kAimRepaintMs = 60.0;
 constexpr double kAimExposedMs = 10.0;
 constexpr int kObjects = 2000;
 constexpr int kNodesPerObject = 100;
-
-class Host : public AnimationEditor::EditorHost
-{
-  public:
-    ShowFileModel* model = nullptr;
-    ShowFileModel* showModel() const override { return model; }
-    KX::Frame* currentFrame() const override { return nullptr; }
-    KX::Layer* currentLayer() const override { return nullptr; }
-    AnimationEditor::Tool* currentTool() const override { return nullptr; }
-    const KX::Matrix4& viewMatrix() const override { return m_identity; }
-    const KX::Matrix4& inverseViewMatrix() const override { return m_identity; }
-    int viewDirection() const override { return 0; }
-    AnimationEditor::Node snapToGrid(double x, double y) const override
-    {
-        return AnimationEditor::Node(x, y);
-    }
-    AnimationEditor::Node constrainPoint(double x, double y) override { return AnimationEditor::Node(x, y); }
-    KX::BoundingBox selectedObjectsBoundingRect() const override { return {}; }
-    void editClearSelection() override {}
-    void setZoomInEnabled(bool) override {}
-    void setZoomOutEnabled(bool) override {}
-    void dropColor(const QColor&) override {}
-    void dropBackgroundImage(const QImage&) override {}
-    void dropBackgroundImage(const QString&) override {}
-    void setFrameActionsEnabled(bool) override {}
-    void currentFrameChanged(const QModelIndex&, const QModelIndex&) override {}
-    void setEditingEnabled(bool) override {}
-
-  private:
-    KX::Matrix4 m_identity;
-};
 
 double millisecondsOf(const std::function<void()>& work)
 {
@@ -108,7 +77,7 @@ int main(int argc, char** argv)
     show->appendChild(animation);
     auto model = std::make_unique<ShowFileModel>(root.get());
 
-    Host host;
+    KXTest::StillEditorHost host;
     host.model = model.get();
     QWidget window;
     AnimationEditor::AnimationEditorItemView itemView(&window, &host, &window);

@@ -7,7 +7,7 @@
 #include "app/animationeditor/view/animationeditoritemview.h"
 #include "app/animationeditor/view/animationeditorscene.h"
 #include "app/animationeditor/view/animationeditorview.h"
-#include "app/animationeditor/view/editorhost.h"
+#include "tests/app/animationeditor/support/stilleditorhost.h"
 #include "app/animationeditor/view/pathobject.h"
 #include "app/animationeditor/view/strokerecording.h"
 #include "app/showtree/showfilemodel.h"
@@ -189,37 +189,6 @@ TEST(StrokeRecordingTest, KeptStrokesPaintWhatStrokingPaints)
 
 // --- The editor's view ---------------------------------------------------------------------------
 
-class Host : public AnimationEditor::EditorHost
-{
-  public:
-    ShowFileModel* model = nullptr;
-    ShowFileModel* showModel() const override { return model; }
-    KX::Frame* currentFrame() const override { return nullptr; }
-    KX::Layer* currentLayer() const override { return nullptr; }
-    AnimationEditor::Tool* currentTool() const override { return nullptr; }
-    const KX::Matrix4& viewMatrix() const override { return m_identity; }
-    const KX::Matrix4& inverseViewMatrix() const override { return m_identity; }
-    int viewDirection() const override { return 0; }
-    AnimationEditor::Node snapToGrid(double x, double y) const override
-    {
-        return AnimationEditor::Node(x, y);
-    }
-    AnimationEditor::Node constrainPoint(double x, double y) override { return AnimationEditor::Node(x, y); }
-    KX::BoundingBox selectedObjectsBoundingRect() const override { return {}; }
-    void editClearSelection() override {}
-    void setZoomInEnabled(bool) override {}
-    void setZoomOutEnabled(bool) override {}
-    void dropColor(const QColor&) override {}
-    void dropBackgroundImage(const QImage&) override {}
-    void dropBackgroundImage(const QString&) override {}
-    void setFrameActionsEnabled(bool) override {}
-    void currentFrameChanged(const QModelIndex&, const QModelIndex&) override {}
-    void setEditingEnabled(bool) override {}
-
-  private:
-    KX::Matrix4 m_identity;
-};
-
 // A busy frame: wandering paths in six colours with blanked stretches, some with curves whose
 // ends differ in colour, accents here and there, and a lone node.
 KX::Frame* busyFrame(KX::Layer* layer)
@@ -274,7 +243,7 @@ struct Editor
     std::unique_ptr<ShowFileModel> model;
     std::unique_ptr<KX::ShowFile> root = std::make_unique<KX::ShowFile>();
     KX::Frame* frame = nullptr;
-    Host host;
+    KXTest::StillEditorHost host;
     QWidget window;
     std::unique_ptr<AnimationEditor::AnimationEditorItemView> itemView;
     AnimationEditor::AnimationEditorView view;
