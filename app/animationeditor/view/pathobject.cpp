@@ -241,9 +241,9 @@ void PathObject::updateFromModel(const KX::Matrix4& viewMatrix)
     }
     const bool wasBuilt = !geometryDirty;
     const QRectF oldBounds = bounds;
-    geometryDirty = true;
-    hitShapeDirty = true;
     if (wasBuilt && !m_changedAll && VectorItem::isDragging() && transform().isIdentity()) {
+        geometryDirty = true;
+        hitShapeDirty = true;
         // A few nodes moved (a handle drag): when the box stays, only the area around them is
         // drawn again; announcing a geometry change would repaint the item and all its handles.
         updateGeometry();
@@ -270,7 +270,11 @@ void PathObject::updateFromModel(const KX::Matrix4& viewMatrix)
         update();
         return;
     }
+    // Announced while the box is still the one the scene's index filed the item under: the index
+    // finds the item by it, and an entry it missed would outlive the item.
     prepareGeometryChange();
+    geometryDirty = true;
+    hitShapeDirty = true;
     update();
 }
 
