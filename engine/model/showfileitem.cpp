@@ -370,7 +370,8 @@ ShowFileItem::ShowFileItem(const ShowFileItem& other)
         m_name = name;
     else
         ShowFileItem::setName(name);
-    appendChildCopies(other);
+    if (!other.m_children.empty())
+        appendChildCopies(other);
 }
 
 ShowFileItem::~ShowFileItem()
