@@ -208,7 +208,9 @@ int main(int argc, char** argv)
     const std::map<std::string, double> times = runBenchmarks(argc, argv);
     // The median of repetitions (--benchmark_repetitions) when there were some, else the one run.
     const auto timeOf = [&times](const std::string& name) {
-        for (const std::string& key : {name + "_median", name}) {
+        // Benchmarks registered with their own repetitions carry them in their names.
+        const std::string repeated = name + "/repeats:" + std::to_string(copyRuns);
+        for (const std::string& key : {repeated + "_median", name + "_median", name}) {
             const auto it = times.find(key);
             if (it != times.end())
                 return it->second;
