@@ -35,6 +35,8 @@ namespace {
 constexpr int shortLength = 1000;
 constexpr int longLength = 300000;
 constexpr double sequenceAimMicroseconds = 2000.0;
+// The copies' figures are medians of this many runs: the machine they run on is seldom quiet.
+constexpr int copyRuns = 5;
 
 // An animation of `length` frames; only the last ten hold an object (a line of three nodes), so
 // that a long animation stays small in memory.
@@ -183,13 +185,16 @@ void registerAll()
     for (int objects : {2000, 8000}) {
         const std::string plain = "PlainCopy/" + std::to_string(objects) + " objects";
         benchmark::RegisterBenchmark(plain.c_str(), [objects](benchmark::State& s) { BM_PlainCopy(s, objects); })
-            ->Unit(benchmark::kMicrosecond);
+            ->Unit(benchmark::kMicrosecond)
+            ->Repetitions(copyRuns);
         const std::string copy = "SequenceCopy/" + std::to_string(objects) + " objects";
         benchmark::RegisterBenchmark(copy.c_str(), [objects](benchmark::State& s) { BM_SequenceCopy(s, objects); })
-            ->Unit(benchmark::kMicrosecond);
+            ->Unit(benchmark::kMicrosecond)
+            ->Repetitions(copyRuns);
         const std::string pass = "SequencePass/" + std::to_string(objects) + " objects";
         benchmark::RegisterBenchmark(pass.c_str(), [objects](benchmark::State& s) { BM_SequencePass(s, objects); })
-            ->Unit(benchmark::kMicrosecond);
+            ->Unit(benchmark::kMicrosecond)
+            ->Repetitions(copyRuns);
     }
 }
 
@@ -203,7 +208,9 @@ int main(int argc, char** argv)
     const std::map<std::string, double> times = runBenchmarks(argc, argv);
     // The median of repetitions (--benchmark_repetitions) when there were some, else the one run.
     const auto timeOf = [&times](const std::string& name) {
-        for (const std::string& key : {name + "_median", name}) {
+        // Benchmarks registered with their own repetitions carry them in their names.
+        const std::string repeated = name + "/repeats:" + std::to_string(copyRuns);
+        for (const std::string& key : {repeated + "_median", name + "_median", name}) {
             const auto it = times.find(key);
             if (it != times.end())
                 return it->second;
@@ -217,6 +224,7 @@ int main(int argc, char** argv)
         std::printf("%-13s %9.2f us at %d frames, %9.2f us at %d frames: ratio %.2f (aim 1.0)\n", what, a,
                     shortLength, b, longLength, a > 0 ? b / a : 0.0);
     }
+    std::printf("Copies: medians of %d runs each\n", copyRuns);
     for (const char* what : {"PlainCopy", "SequenceCopy", "SequencePass"}) {
         const double small = timeOf(std::string(what) + "/2000 objects");
         const double large = timeOf(std::string(what) + "/8000 objects");

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <deque>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -21,9 +22,15 @@ namespace KX {
 
 namespace {
 
+constexpr const char* blanks = " \f\n\r\t\v";
+
+bool isBlank(char c)
+{
+    return c != '\0' && std::strchr(blanks, c) != nullptr;
+}
+
 std::string trimmed(const std::string& text)
 {
-    static const char* const blanks = " \f\n\r\t\v";
     const size_t first = text.find_first_not_of(blanks);
     if (first == std::string::npos)
         return std::string();
@@ -136,24 +143,26 @@ template <class IsTaken> std::string countedName(const std::string& name, const 
 }
 
 // A set of names for many lookups at once (thousands of objects moved into a frame of output):
-// open addressing over views of names that stay in place while it is used, one allocation for
-// the whole table. Holds at most the number of names given at construction; no empty name.
+// open addressing over views of names that stay in place while it is used. It grows with the
+// names put in rather than being sized for all names that might come: names of a drawing end
+// in counts and seldom land here, and a table for all of them would be cleared for nothing.
+// No empty name.
 class NameTable
 {
 public:
-    explicit NameTable(size_t names)
+    bool contains(std::string_view name) const
     {
-        size_t slots = 16;
-        while (slots < 2 * names)
-            slots *= 2;
-        m_slots.resize(slots);
+        return m_held > 0 && !m_slots[slotOf(m_slots, name, hashOf(name))].name.empty();
     }
-
-    bool contains(std::string_view name) const { return !m_slots[slotOf(name, hashOf(name))].name.empty(); }
     void insert(std::string_view name)
     {
+        if (2 * (m_held + 1) > m_slots.size())
+            grow();
         const size_t hash = hashOf(name);
-        m_slots[slotOf(name, hash)] = Slot{hash, name};
+        Slot& slot = m_slots[slotOf(m_slots, name, hash)];
+        if (slot.name.empty())
+            ++m_held;
+        slot = Slot{hash, name};
     }
 
 private:
@@ -165,16 +174,26 @@ private:
 
     static size_t hashOf(std::string_view name) { return std::hash<std::string_view>()(name); }
     // The slot holding the name, or the free slot where it would go.
-    size_t slotOf(std::string_view name, size_t hash) const
+    static size_t slotOf(const std::vector<Slot>& slots, std::string_view name, size_t hash)
     {
-        const size_t mask = m_slots.size() - 1;
+        const size_t mask = slots.size() - 1;
         size_t i = hash & mask;
-        while (!m_slots[i].name.empty() && (m_slots[i].hash != hash || m_slots[i].name != name))
+        while (!slots[i].name.empty() && (slots[i].hash != hash || slots[i].name != name))
             i = (i + 1) & mask;
         return i;
     }
+    void grow()
+    {
+        std::vector<Slot> slots(std::max<size_t>(16, 2 * m_slots.size()));
+        for (const Slot& slot : m_slots) {
+            if (!slot.name.empty())
+                slots[slotOf(slots, slot.name, slot.hash)] = slot;
+        }
+        m_slots.swap(slots);
+    }
 
-    std::vector<Slot> m_slots;
+    std::vector<Slot> m_slots;  // a power of two in size, at most half full
+    size_t m_held = 0;
 };
 
 // The taken names of one insertion, kept as the counting rule reads them: a name that ends in a
@@ -184,7 +203,6 @@ private:
 class TakenNames
 {
 public:
-    explicit TakenNames(size_t names) : m_whole(names) {}
 
     bool contains(std::string_view name) const
     {
@@ -310,32 +328,6 @@ private:
     mutable Counts* m_last = nullptr;
 };
 
-// Whether an item appears twice in the list: open addressing over the addresses, one
-// allocation for the whole list.
-bool hasRepeatedItem(const std::vector<ShowFileItem*>& list)
-{
-    if (list.size() < 2)
-        return false;
-    int bits = 4;
-    while ((size_t(1) << bits) < 2 * list.size())
-        ++bits;
-    std::vector<const ShowFileItem*> table(size_t(1) << bits, nullptr);
-    const size_t mask = table.size() - 1;
-    for (const ShowFileItem* item : list) {
-        if (!item)
-            continue;
-        // Addresses of items lie apart by their size: the high bits of a multiple spread them.
-        const uint64_t address = reinterpret_cast<uintptr_t>(item);
-        size_t i = size_t((address * 0x9E3779B97F4A7C15ull) >> (64 - bits));
-        while (table[i] && table[i] != item)
-            i = (i + 1) & mask;
-        if (table[i] == item)
-            return true;
-        table[i] = item;
-    }
-    return false;
-}
-
 }  // namespace
 
 // --- Locking -------------------------------------------------------------------------------
@@ -371,8 +363,15 @@ ShowFileItem::ShowFileItem(int version, bool propagate) : m_version(version), m_
 ShowFileItem::ShowFileItem(const ShowFileItem& other)
     : m_version(other.m_version), m_propagate(other.m_propagate), m_flags(other.m_flags), m_record(other.m_record)
 {
-    ShowFileItem::setName(other.name());
-    appendChildCopies(other);
+    // What setName gives a detached item, without its copies: a name that is trimmed already
+    // and no index reference is taken as it is (output frames copy items by the thousand).
+    const std::string& name = other.m_name;
+    if (name.empty() || (name.front() != '#' && !isBlank(name.front()) && !isBlank(name.back())))
+        m_name = name;
+    else
+        ShowFileItem::setName(name);
+    if (!other.m_children.empty())
+        appendChildCopies(other);
 }
 
 ShowFileItem::~ShowFileItem()
@@ -538,7 +537,7 @@ void ShowFileItem::makeNamesUnique(const std::vector<ShowFileItem*>& list)
     // The list is not made unique within itself, so against no children nothing changes.
     if (m_children.empty())
         return;
-    TakenNames taken(m_children.size() + list.size());
+    TakenNames taken;
     for (const ShowFileItem* child : m_children) {
         if (child->hasName())
             taken.insert(child->m_name);
@@ -735,20 +734,18 @@ void ShowFileItem::appendChildren(const std::vector<ShowFileItem*>& list)
 {
     std::vector<ShowFileItem*> items;
     items.reserve(list.size());
-    // An item listed twice is taken once, at its first place. A flat table of the addresses
-    // tells whether any is (they seldom are) in one pass, without a set node per item.
-    if (!hasRepeatedItem(list)) {
-        for (ShowFileItem* item : list) {
-            if (canAdopt(item))
-                items.push_back(item);
-        }
-    } else {
-        std::unordered_set<const ShowFileItem*> seen;
-        for (ShowFileItem* item : list) {
-            if (canAdopt(item) && seen.insert(item).second)
-                items.push_back(item);
+    // An item listed twice is taken once, at its first place. Each one taken is marked while the
+    // list is read: a touch of items the insertion touches anyway, where a table of addresses was
+    // cleared and filled for the thousands of objects of every output pass.
+    for (ShowFileItem* item : list) {
+        if (canAdopt(item) && !item->m_listed) {
+            item->m_listed = 1;
+            items.push_back(item);
         }
     }
+    // Cleared before anything is told of the insertion, so a listener may append them again.
+    for (ShowFileItem* item : items)
+        item->m_listed = 0;
     if (items.empty())
         return;
     if (items.size() == 1) {

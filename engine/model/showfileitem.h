@@ -234,6 +234,8 @@ private:
     void detachedFromParent();
 
     uint8_t m_writeLocked = 0;
+    // Set only while appendChildren reads its list, to take a repeated item once.
+    uint8_t m_listed = 0;
     std::string m_name;  // empty: unnamed
     ShowFileItem* m_parent = nullptr;
     ShowFileItemModel* m_observer = nullptr;

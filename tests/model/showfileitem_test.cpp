@@ -460,6 +460,81 @@ TEST(ShowFileItemNames, AListAppendedAtOnceCountsUpPastEveryNameTaken)
     EXPECT_EQ(parent.child(399)->name(), "L #399");
 }
 
+// An item listed more than once is taken once, at its first place, and a later list takes it
+// again (nothing of the first reading is left on the items).
+TEST(ShowFileItemNames, AnItemListedTwiceIsTakenOnceAtItsFirstPlace)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<int> listed;  // indices into the new items; -1 for null, -2 for the parent
+        const char* expected;
+    } cases[] = {
+        {"twice in a row", {0, 0, 1}, "Old,X,Y"},
+        {"again at the end", {0, 1, 2, 0}, "Old,X,Y,Z"},
+        {"every one twice", {2, 1, 0, 0, 1, 2}, "Old,Z,Y,X"},
+        {"with nulls and the parent itself", {-1, 1, -2, 1, -1, 0}, "Old,Y,X"},
+        {"one item three times", {1, 1, 1}, "Old,Y"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KX::Variables parent;
+        parent.appendChild(variable("Old"));
+        std::vector<ShowFileItem*> items = {variable("X"), variable("Y"), variable("Z")};
+        std::vector<ShowFileItem*> list;
+        for (int i : c.listed)
+            list.push_back(i == -1 ? nullptr : i == -2 ? static_cast<ShowFileItem*>(&parent) : items[size_t(i)]);
+        parent.appendChildren(list);
+        EXPECT_EQ(childNames(parent), c.expected);
+        expectIndexesAndParents(parent);
+        // The same list into another item takes each again, once: nothing of the first reading
+        // is left on the items.
+        std::vector<ShowFileItem*> again;
+        for (ShowFileItem* item : list) {
+            if (item != &parent)
+                again.push_back(item);
+        }
+        KX::Variables other;
+        other.appendChildren(again);
+        EXPECT_EQ("Old," + childNames(other), c.expected);
+        EXPECT_EQ(childNames(parent), "Old");
+        expectIndexesAndParents(other);
+        for (ShowFileItem* item : items) {
+            if (!item->parent())
+                delete item;
+        }
+    }
+}
+
+// A copy's name is what setName makes of the name copied, also for names stored as read.
+TEST(ShowFileItemCopy, CopiesTakeTheNameSetNameWouldGive)
+{
+    struct Case
+    {
+        const char* stored;
+        const char* copied;
+    } cases[] = {
+        {"Beam", "Beam"},   {"  Beam \t", "Beam"}, {"Beam\v", "Beam"}, {"\fBeam", "Beam"}, {"#x", ""},
+        {"  #x", ""},       {" \t ", ""},          {"a b", "a b"},     {"Beam #2", "Beam #2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        KX::BlockFile w;
+        KXTest::TestKeyProvider provider;
+        w.createBuffer("", &provider);
+        beginItem(w, KX::TypeId::Variables, 1, c.stored);
+        w.endBlock();
+        std::string bytes;
+        w.closeBuffer(bytes);
+        const std::unique_ptr<ShowFileItem> read = KXTest::readFromBuffer(bytes);
+        const auto* variables = dynamic_cast<const KX::Variables*>(read.get());
+        ASSERT_NE(variables, nullptr);
+        EXPECT_EQ(variables->storedName(), c.stored);
+        const KX::Variables copy(*variables);
+        EXPECT_EQ(copy.storedName(), c.copied);
+    }
+}
+
 TEST(ShowFileItemNames, CopiesIntoAnEmptyItemKeepTheirNames)
 {
     KX::Variables source;

@@ -87,14 +87,15 @@ std::unique_ptr<Frame> Frame::plainVisibleObjectsFrame() const
 std::unique_ptr<Frame> Frame::visibleObjects(bool followLayers) const
 {
     auto out = std::make_unique<Frame>();
-    const std::vector<LaserObject*> list = objects();
     std::vector<std::unique_ptr<LaserObject>> shown;
-    shown.reserve(list.size());
+    shown.reserve(childCount());
     std::vector<const VectorObject*> vectors;
-    vectors.reserve(list.size());
+    vectors.reserve(childCount());
     bool anyMask = false;
-    for (const LaserObject* o : list) {
-        if (followLayers && o->isOnHiddenLayer())
+    // The children read once, without a list of them first: frames of output hold thousands.
+    for (const ShowFileItem* c : children()) {
+        const auto* o = dynamic_cast<const LaserObject*>(c);
+        if (!o || (followLayers && o->isOnHiddenLayer()))
             continue;
         if (o->typeId() == VectorObject::kTypeId) {
             const auto* v = static_cast<const VectorObject*>(o);

@@ -198,6 +198,15 @@ std::vector<std::string> drawingNames(const std::string& base, int count)
     return names;
 }
 
+// Names that end in no count ("Beam 0a", "Beam 1a" ...), so that each is taken whole.
+std::vector<std::string> wholeNames(int count)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i)
+        names.push_back("Beam " + std::to_string(i) + "a");
+    return names;
+}
+
 } // namespace
 
 TEST(SequencePassOutput, NamedDrawingsComeOutAsTheyDidObjectForObject)
@@ -223,6 +232,8 @@ TEST(SequencePassOutput, NamedDrawingsComeOutAsTheyDidObjectForObject)
         {"counts far apart", {"Beam 1000000", "Beam 1000000", "Beam", "Beam 3"}, {"Beam 1000000", "Beam 1000001", "Beam 3"},
          3},
         {"unnamed objects only", {"", "", ""}, {"", ""}, 2},
+        {"hundreds of names taken whole, over themselves", wholeNames(300), wholeNames(300), 2},
+        {"names taken whole over a crowd of counts", wholeNames(300), crowd, 3},
         {"names that only look like taken ones", {"Laser007", "x0", "Line #0", "Beam 18446744073709551616"},
          {"Laser7", "x", "Line #", "Beam 0"}, 1},
     };
