@@ -9,7 +9,6 @@
 #include <charconv>
 #include <deque>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -24,11 +23,6 @@ namespace {
 
 constexpr const char* blanks = " \f\n\r\t\v";
 
-bool isBlank(char c)
-{
-    return c != '\0' && std::strchr(blanks, c) != nullptr;
-}
-
 std::string trimmed(const std::string& text)
 {
     const size_t first = text.find_first_not_of(blanks);
@@ -36,6 +30,21 @@ std::string trimmed(const std::string& text)
         return std::string();
     const size_t last = text.find_last_not_of(blanks);
     return text.substr(first, last - first + 1);
+}
+
+// Names beginning with '#' stand for index references and are never stored.
+bool isIndexReference(const std::string& name)
+{
+    return !name.empty() && name[0] == '#';
+}
+
+// What setName stores for an item with no siblings.
+std::string detachedName(const std::string& text)
+{
+    std::string name = trimmed(text);
+    if (isIndexReference(name))
+        name.clear();
+    return name;
 }
 
 // Old frames, frame objects and paths of block version 1 carry no name and no record flag.
@@ -363,13 +372,9 @@ ShowFileItem::ShowFileItem(int version, bool propagate) : m_version(version), m_
 ShowFileItem::ShowFileItem(const ShowFileItem& other)
     : m_version(other.m_version), m_propagate(other.m_propagate), m_flags(other.m_flags), m_record(other.m_record)
 {
-    // What setName gives a detached item, without its copies: a name that is trimmed already
-    // and no index reference is taken as it is (output frames copy items by the thousand).
-    const std::string& name = other.m_name;
-    if (name.empty() || (name.front() != '#' && !isBlank(name.front()) && !isBlank(name.back())))
-        m_name = name;
-    else
-        ShowFileItem::setName(name);
+    // Detached, so no sibling and no listener: the lock and the look-ups of setName are skipped
+    // (output frames copy items by the thousand).
+    m_name = detachedName(other.m_name);
     if (!other.m_children.empty())
         appendChildCopies(other);
 }
@@ -482,8 +487,7 @@ void ShowFileItem::setName(const std::string& text)
         return;
     std::string newName;
     if (!name.empty()) {
-        // Names beginning with '#' stand for index references and are never stored.
-        if (name[0] == '#') {
+        if (isIndexReference(name)) {
             m_name.clear();
             return;
         }
