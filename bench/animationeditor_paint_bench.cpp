@@ -2,7 +2,9 @@
 // (200 000 nodes) in a 1266 x 959 view with the grid on. Three figures, each with its aim: the
 // first paint, which also records every object's strokes (aim: under 300 ms), a full repaint
 // (aim: under 60 ms) and a repaint of a 200 x 200 area that an overlapping window uncovered (aim:
-// under 10 ms), each the median of several runs. Runs on the offscreen platform.
+// under 10 ms), each the median of several runs; once as render() paints by default and once with
+// the view's own render hints (antialiased), as the view paints on screen. Runs on the offscreen
+// platform.
 
 #include "app/animationeditor/view/animationeditoritemview.h"
 #include "app/animationeditor/view/animationeditorscene.h"
@@ -93,49 +95,62 @@ int main(int argc, char** argv)
     view.zoomToDrawingArea();
     QCoreApplication::processEvents();
 
-    QImage image(1266, 959, QImage::Format_ARGB32_Premultiplied);
-    const auto paintAll = [&] {
-        QPainter painter(&image);
-        view.render(&painter, QRectF(image.rect()), view.viewport()->rect());
-    };
-    // First paint: the frame is shown (every object's strokes recorded) and painted once. Each
-    // run starts from no frame shown, so every run builds all the items again.
-    std::vector<double> firsts, shows;
-    for (int i = 0; i < 7; ++i) {
-        itemView.setRootIndex(QModelIndex());
-        QCoreApplication::processEvents();
-        double shown = 0;
-        firsts.push_back(millisecondsOf([&] {
-            shown = millisecondsOf([&] { itemView.setRootIndex(model->indexOfItem(frame)); });
-            paintAll();
-        }));
-        shows.push_back(shown);
-    }
-    std::vector<double> full, exposed;
-    for (int i = 0; i < 15; ++i)
-        full.push_back(millisecondsOf(paintAll));
-    QImage corner(200, 200, QImage::Format_ARGB32_Premultiplied);
-    for (int i = 0; i < 40; ++i) {
-        const QRect area(400 + (i % 4) * 150, 300 + (i % 3) * 120, 200, 200);
-        exposed.push_back(millisecondsOf([&] {
-            QPainter painter(&corner);
-            view.render(&painter, QRectF(corner.rect()), area);
-        }));
-    }
-    if (!qEnvironmentVariableIsEmpty("KX_BENCH_PICTURE"))
-        image.save(qEnvironmentVariable("KX_BENCH_PICTURE"));
     size_t nodes = 0;
     for (const KX::LaserObject* object : frame->objects())
         nodes += object->nodeCount();
-    const double first = median(firsts), repaint = median(full), part = median(exposed);
+    itemView.setRootIndex(model->indexOfItem(frame));
     std::printf("animation editor view, %zu objects with %zu nodes in 1266 x 959, grid 1024 on\n",
                 itemView.pathObjects().size(), nodes);
-    std::printf("first paint: %.1f ms (aim %.0f ms, ratio %.2f; showing the frame %.1f ms of it)\n", first,
-                kAimFirstPaintMs, first / kAimFirstPaintMs, median(shows));
-    std::printf("full repaint: %.1f ms (aim %.0f ms, ratio %.2f)\n", repaint, kAimRepaintMs,
-                repaint / kAimRepaintMs);
-    std::printf("200 x 200 exposed area: %.2f ms (aim %.0f ms, ratio %.2f)\n", part, kAimExposedMs,
-                part / kAimExposedMs);
+    // Painted as render() paints by default (no antialiasing), and with the view's own hints, as
+    // its paint events paint what the user sees.
+    for (const bool ownHints : {false, true}) {
+        QImage image(1266, 959, QImage::Format_ARGB32_Premultiplied);
+        const auto begin = [&](QPainter& painter) {
+            if (ownHints)
+                painter.setRenderHints(view.renderHints());
+        };
+        const auto paintAll = [&] {
+            QPainter painter(&image);
+            begin(painter);
+            view.render(&painter, QRectF(image.rect()), view.viewport()->rect());
+        };
+        // First paint: the frame is shown (every object's strokes recorded) and painted once.
+        // Each run starts from no frame shown, so every run builds all the items again.
+        std::vector<double> firsts, shows;
+        for (int i = 0; i < 7; ++i) {
+            itemView.setRootIndex(QModelIndex());
+            QCoreApplication::processEvents();
+            double shown = 0;
+            firsts.push_back(millisecondsOf([&] {
+                shown = millisecondsOf([&] { itemView.setRootIndex(model->indexOfItem(frame)); });
+                paintAll();
+            }));
+            shows.push_back(shown);
+        }
+        std::vector<double> full, exposed;
+        for (int i = 0; i < 15; ++i)
+            full.push_back(millisecondsOf(paintAll));
+        QImage corner(200, 200, QImage::Format_ARGB32_Premultiplied);
+        for (int i = 0; i < 40; ++i) {
+            const QRect area(400 + (i % 4) * 150, 300 + (i % 3) * 120, 200, 200);
+            exposed.push_back(millisecondsOf([&] {
+                QPainter painter(&corner);
+                begin(painter);
+                view.render(&painter, QRectF(corner.rect()), area);
+            }));
+        }
+        if (!ownHints && !qEnvironmentVariableIsEmpty("KX_BENCH_PICTURE"))
+            image.save(qEnvironmentVariable("KX_BENCH_PICTURE"));
+        const double first = median(firsts), repaint = median(full), part = median(exposed);
+        std::printf("%s\n", ownHints ? "with the view's own render hints (antialiased), as its paint events paint:"
+                                     : "as render() paints by default (not antialiased):");
+        std::printf("  first paint: %.1f ms (aim %.0f ms, ratio %.2f; showing the frame %.1f ms of it)\n", first,
+                    kAimFirstPaintMs, first / kAimFirstPaintMs, median(shows));
+        std::printf("  full repaint: %.1f ms (aim %.0f ms, ratio %.2f)\n", repaint, kAimRepaintMs,
+                    repaint / kAimRepaintMs);
+        std::printf("  200 x 200 exposed area: %.2f ms (aim %.0f ms, ratio %.2f)\n", part, kAimExposedMs,
+                    part / kAimExposedMs);
+    }
     itemView.setRootIndex(QModelIndex());
     root.reset();
     return 0;
