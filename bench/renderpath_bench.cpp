@@ -1,7 +1,7 @@
 // The projector threads' road from an animation to a frame: a clip rendering a frame of a long
 // animation, Path Motion over 50 objects following a frame of a long animation, and a sequence
 // pass copying a frame's objects (its visible objects, moved into the output frame), with the
-// frames' plain copy that clips make beside it.
+// frames' plain copy that clips make beside it and the move on its own.
 //
 // Aims: a frame lookup costs the same whatever the animation's length (the ratio of the time at
 // 300 000 frames to the time at 1 000 frames, aim 1.0); the sequence pass is linear in the
@@ -166,6 +166,25 @@ void BM_SequencePass(benchmark::State& state, int objects)
     }
 }
 
+// The pass's last step alone: the visible objects moved into the output frame that holds another
+// region's objects of the same names (the names counted up), both frames made outside the timing.
+void BM_SequenceMove(benchmark::State& state, int objects)
+{
+    const std::unique_ptr<KX::Frame> dueFrame = namedLines(objects);
+    const std::unique_ptr<KX::Frame> otherFrame = namedLines(objects);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<KX::Frame> output = otherFrame->plainCopy();
+        std::unique_ptr<KX::Frame> visible = dueFrame->plainVisibleObjectsFrame();
+        state.ResumeTiming();
+        output->moveObjectsFrom(*visible);
+        state.PauseTiming();
+        output.reset();
+        visible.reset();
+        state.ResumeTiming();
+    }
+}
+
 std::string lengthName(const char* what, int length)
 {
     return std::string(what) + "/" + std::to_string(length) + " frames";
@@ -189,6 +208,10 @@ void registerAll()
             ->Repetitions(copyRuns);
         const std::string copy = "SequenceCopy/" + std::to_string(objects) + " objects";
         benchmark::RegisterBenchmark(copy.c_str(), [objects](benchmark::State& s) { BM_SequenceCopy(s, objects); })
+            ->Unit(benchmark::kMicrosecond)
+            ->Repetitions(copyRuns);
+        const std::string move = "SequenceMove/" + std::to_string(objects) + " objects";
+        benchmark::RegisterBenchmark(move.c_str(), [objects](benchmark::State& s) { BM_SequenceMove(s, objects); })
             ->Unit(benchmark::kMicrosecond)
             ->Repetitions(copyRuns);
         const std::string pass = "SequencePass/" + std::to_string(objects) + " objects";
@@ -225,13 +248,13 @@ int main(int argc, char** argv)
                     shortLength, b, longLength, a > 0 ? b / a : 0.0);
     }
     std::printf("Copies: medians of %d runs each\n", copyRuns);
-    for (const char* what : {"PlainCopy", "SequenceCopy", "SequencePass"}) {
+    for (const char* what : {"PlainCopy", "SequenceCopy", "SequenceMove", "SequencePass"}) {
         const double small = timeOf(std::string(what) + "/2000 objects");
         const double large = timeOf(std::string(what) + "/8000 objects");
         std::printf("%-13s %9.2f us for 2000 objects, %9.2f us for 8000 objects: growth %.2f for 4x (linear "
                     "4.0)",
                     what, small, large, small > 0 ? large / small : 0.0);
-        if (std::string(what) != "PlainCopy")
+        if (std::string(what) == "SequenceCopy" || std::string(what) == "SequencePass")
             std::printf("; 8000 objects at %.2f of the %.0f us aim", large / sequenceAimMicroseconds,
                         sequenceAimMicroseconds);
         std::printf("\n");

@@ -10,6 +10,7 @@
 #include <deque>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -72,6 +73,37 @@ size_t trailingDigitsStart(std::string_view name)
     return i;
 }
 
+// The number a run of decimal digits spells, false when it does not fit. The digits are known:
+// from_chars checks each character again and costs several times this in a pass of thousands.
+bool readCount(std::string_view digits, unsigned long long& count)
+{
+    constexpr unsigned long long limit = std::numeric_limits<unsigned long long>::max();
+    unsigned long long value = 0;
+    for (const char c : digits) {
+        const unsigned digit = unsigned(c - '0');
+        if (value > limit / 10 || (value == limit / 10 && digit > limit % 10))
+            return false;
+        value = value * 10 + digit;
+    }
+    count = value;
+    return true;
+}
+
+// Asks for the name and links of the item a few places ahead in a list being walked: the items
+// of a frame of output lie all over the heap, and waiting for each in turn is most of a walk
+// over thousands of them.
+// `Write` asks for the lines to be written.
+template <int Write = 0, class Item> void prefetchItem(const std::vector<Item*>& list, size_t i)
+{
+    constexpr size_t ahead = 8;
+    if (i + ahead < list.size()) {
+        const char* item = reinterpret_cast<const char*>(list[i + ahead]);
+        // The first 64 bytes of an item span two lines unless it starts on one.
+        __builtin_prefetch(item, Write);
+        __builtin_prefetch(item + 63, Write);
+    }
+}
+
 // Counts of one base name known to be taken, from..to, for a caller whose taken names only grow.
 struct TakenCounts
 {
@@ -94,7 +126,7 @@ CountingStart countingStart(const std::string& name)
     if (digits > 0 && digits < name.size()) {
         start.base = name.substr(0, digits);
         // A count too large to hold counts from 0.
-        if (std::from_chars(name.data() + digits, name.data() + name.size(), start.count).ec != std::errc())
+        if (!readCount(std::string_view(name).substr(digits), start.count))
             start.count = 0;
     } else {
         start.base = name + " #";
@@ -211,17 +243,32 @@ private:
 // with a name somewhere in the heap. Holds views of names that stay in place while it is used.
 class TakenNames
 {
-public:
+    struct Counts;
 
-    bool contains(std::string_view name) const
+public:
+    // Where a name stands in the table, for a count taken after it without reading it again.
+    struct Place
     {
-        std::string_view base;
+        Counts* counts = nullptr;  // the counts of its base, when it splits and the base has some
+        size_t baseSize = 0;
         unsigned long long count = 0;
-        if (!split(name, base, count))
-            return m_whole.contains(name);
-        const Counts* counts = find(base);
-        return counts && counts->has(count);
+        bool taken = false;
+    };
+
+    Place place(std::string_view name) const
+    {
+        Place at;
+        std::string_view base;
+        if (!split(name, base, at.count)) {
+            at.taken = m_whole.contains(name);
+            return at;
+        }
+        at.counts = find(base);
+        at.baseSize = base.size();
+        at.taken = at.counts && at.counts->has(at.count);
+        return at;
     }
+    bool contains(std::string_view name) const { return place(name).taken; }
     void insert(std::string_view name)
     {
         std::string_view base;
@@ -238,25 +285,38 @@ public:
         }
         counts->add(count);
     }
-    // The counting rule's first free name for `name`, taken at once. Candidates are counts of
-    // the base, tested without being written out.
-    std::string takeCounted(const std::string& name)
+    // The counting rule's first free name for `name`, taken at once and written over it. The
+    // base stays in place; only the count after it is rewritten, and candidates are counts of
+    // the base, tested without being written out. `at` is where place() found the name, so a
+    // name that splits into a known base and a count is not read again.
+    void takeCounted(std::string& name, const Place& at)
     {
-        const CountingStart start = countingStart(name);
-        Counts* counts = find(start.base);
+        // A name that splits reads as the counting rule reads it: the same base and start.
+        if (at.counts) {
+            writeCount(name, at.baseSize, takeFrom(*at.counts, at.count));
+            return;
+        }
+        const size_t digits = trailingDigitsStart(name);
+        unsigned long long start = 0;
+        size_t baseSize = digits;
+        if (digits > 0 && digits < name.size()) {
+            // A count too large to hold counts from 0.
+            if (!readCount(std::string_view(name).substr(digits), start))
+                start = 0;
+        } else {
+            name += " #";
+            baseSize = name.size();
+        }
+        const std::string_view base(name.data(), baseSize);
+        Counts* counts = find(base);
         if (!counts) {
             // Keyed by a view: the key string lives in the table's own list of bases.
-            m_bases.push_back(start.base);
+            m_bases.emplace_back(base);
             counts = &m_counted[m_bases.back()];
             m_lastBase = m_bases.back();
             m_last = counts;
         }
-        const unsigned long long count =
-            freeCount(start.count, [counts](unsigned long long c) { return counts->has(c); }, &counts->run);
-        counts->add(count);
-        std::string out = start.base;
-        appendCount(out, count);
-        return out;
+        writeCount(name, baseSize, takeFrom(*counts, start));
     }
 
 private:
@@ -299,6 +359,25 @@ private:
         }
     };
 
+    static unsigned long long takeFrom(Counts& counts, unsigned long long start)
+    {
+        const unsigned long long count =
+            freeCount(start, [&counts](unsigned long long c) { return counts.has(c); }, &counts.run);
+        counts.add(count);
+        return count;
+    }
+    // Replaces what follows the base by the count; a count of as many digits as the old one is
+    // written over it in place.
+    static void writeCount(std::string& name, size_t baseSize, unsigned long long count)
+    {
+        char text[24];
+        const size_t size = size_t(std::to_chars(text, text + sizeof text, count).ptr - text);
+        if (name.size() == baseSize + size)
+            std::copy(text, text + size, name.begin() + std::ptrdiff_t(baseSize));
+        else
+            name.replace(baseSize, std::string::npos, text, size);
+    }
+
     // Base and count of a name whose last run of digits is written without leading zeros and
     // fits; false for every other name. Two names split alike only when they are equal.
     static bool split(std::string_view name, std::string_view& base, unsigned long long& count)
@@ -309,8 +388,7 @@ private:
         const std::string_view digits = name.substr(start);
         if (digits.size() > 1 && digits.front() == '0')
             return false;
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
-        if (error != std::errc() || end != digits.data() + digits.size())
+        if (!readCount(digits, count))
             return false;
         base = name.substr(0, start);
         return true;
@@ -367,14 +445,15 @@ void ShowFileItem::unlockWrite()
 
 // --- Construction --------------------------------------------------------------------------
 
-ShowFileItem::ShowFileItem(int version, bool propagate) : m_version(version), m_propagate(propagate) {}
+ShowFileItem::ShowFileItem(int version, bool propagate) : m_propagate(propagate), m_version(version) {}
 
 ShowFileItem::ShowFileItem(const ShowFileItem& other)
-    : m_version(other.m_version), m_propagate(other.m_propagate), m_flags(other.m_flags), m_record(other.m_record)
+    : m_propagate(other.m_propagate), m_version(other.m_version), m_flags(other.m_flags), m_record(other.m_record)
 {
     // Detached, so no sibling and no listener: the lock and the look-ups of setName are skipped
     // (output frames copy items by the thousand).
-    m_name = detachedName(other.m_name);
+    if (!other.m_name.empty())
+        m_name = detachedName(other.m_name);
     if (!other.m_children.empty())
         appendChildCopies(other);
 }
@@ -538,36 +617,57 @@ void ShowFileItem::makeChildNameUnique(ShowFileItem* child)
 
 void ShowFileItem::makeNamesUnique(const std::vector<ShowFileItem*>& list)
 {
+    makeNamesUnique(list, [](ShowFileItem*, size_t) {});
+}
+
+template <class Visit> void ShowFileItem::makeNamesUnique(const std::vector<ShowFileItem*>& list, const Visit& visit)
+{
     // The list is not made unique within itself, so against no children nothing changes.
-    if (m_children.empty())
+    if (m_children.empty()) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            prefetchItem<1>(list, i);
+            visit(list[i], i);
+        }
         return;
+    }
     TakenNames taken;
-    for (const ShowFileItem* child : m_children) {
-        if (child->hasName())
-            taken.insert(child->m_name);
+    for (size_t i = 0; i < m_children.size(); ++i) {
+        prefetchItem(m_children, i);
+        if (m_children[i]->hasName())
+            taken.insert(m_children[i]->m_name);
     }
     // Only names the children have are counted up; the names the list keeps are taken too, so
     // that no item is counted up onto one of them ("A" onto "A" beside "A #1" becomes "A #2").
+    // The list is read once: the names it keeps are noted as views for the table.
     std::vector<ShowFileItem*> renamed;
-    for (ShowFileItem* item : list) {
-        if (item->hasName() && taken.contains(item->m_name))
+    std::vector<TakenNames::Place> places;
+    std::vector<std::string_view> kept;
+    for (size_t i = 0; i < list.size(); ++i) {
+        prefetchItem<1>(list, i);
+        ShowFileItem* item = list[i];
+        visit(item, i);
+        if (!item->hasName())
+            continue;
+        const TakenNames::Place at = taken.place(item->m_name);
+        if (at.taken) {
             renamed.push_back(item);
+            places.push_back(at);
+        } else {
+            kept.push_back(item->m_name);
+        }
     }
     if (renamed.empty())
         return;
-    if (renamed.size() < list.size()) {
-        size_t next = 0;
-        for (const ShowFileItem* item : list) {
-            if (next < renamed.size() && renamed[next] == item)
-                ++next;
-            else if (item->hasName())
-                taken.insert(item->m_name);
-        }
-    }
+    // Kept names only add counts to bases and whole names to their table: the places found stay
+    // right.
+    for (std::string_view name : kept)
+        taken.insert(name);
     // Names are only added here, so counts once found taken stay taken. Each item is renamed at
     // most once, and only before its name is in the table, so the views of the table stay valid.
-    for (ShowFileItem* item : renamed)
-        item->m_name = taken.takeCounted(item->m_name);
+    for (size_t i = 0; i < renamed.size(); ++i) {
+        prefetchItem<1>(renamed, i);
+        taken.takeCounted(renamed[i]->m_name, places[i]);
+    }
 }
 
 std::string ShowFileItem::pathName() const
@@ -692,9 +792,12 @@ void ShowFileItem::insertChildrenAt(unsigned index, std::vector<ShowFileItem*> l
     else
         m_children.insert(m_children.begin() + index, list.begin(), list.end());
     for (size_t i = index; i < index + count; ++i) {
-        m_children[i]->m_parent = this;
-        m_children[i]->m_index = static_cast<unsigned>(i);
-        m_children[i]->setItemModel(m_observer);
+        ShowFileItem* child = m_children[i];
+        child->m_parent = this;
+        child->m_index = static_cast<unsigned>(i);
+        // Left marked by appendChildren when nobody was to be told of the insertion.
+        child->m_listed = 0;
+        child->setItemModel(m_observer);
     }
     renumberFrom(static_cast<unsigned>(index + count));
     childrenChanged();
@@ -741,24 +844,32 @@ void ShowFileItem::appendChildren(const std::vector<ShowFileItem*>& list)
     // An item listed twice is taken once, at its first place. Each one taken is marked while the
     // list is read: a touch of items the insertion touches anyway, where a table of addresses was
     // cleared and filled for the thousands of objects of every output pass.
+    bool anyParent = false;
     for (ShowFileItem* item : list) {
         if (canAdopt(item) && !item->m_listed) {
             item->m_listed = 1;
+            anyParent = anyParent || item->m_parent;
             items.push_back(item);
         }
     }
     // Cleared before anything is told of the insertion, so a listener may append them again.
-    for (ShowFileItem* item : items)
-        item->m_listed = 0;
+    // Items that are nobody's children, going where nobody listens (copies made for a frame of
+    // output), are cleared by the insertion itself: one walk less over thousands.
+    if (anyParent || m_observer || items.size() == 1) {
+        for (ShowFileItem* item : items)
+            item->m_listed = 0;
+    }
     if (items.empty())
         return;
     if (items.size() == 1) {
         appendChild(items.front());
         return;
     }
-    for (ShowFileItem* item : items) {
-        if (item->m_parent)
-            item->m_parent->takeChild(item);
+    if (anyParent) {
+        for (ShowFileItem* item : items) {
+            if (item->m_parent)
+                item->m_parent->takeChild(item);
+        }
     }
     WriteLocker lock(this);
     makeNamesUnique(items);
@@ -844,6 +955,48 @@ std::vector<ShowFileItem*> ShowFileItem::takeChildren()
     if (propagated)
         changed();
     return taken;
+}
+
+void ShowFileItem::appendChildrenOf(ShowFileItem& source)
+{
+    if (&source == this || source.m_children.empty())
+        return;
+    if (source.isAncestorOf(this)) {
+        // One of them holds this item: the others move, each taken by appendChildren.
+        std::vector<ShowFileItem*> movable;
+        for (ShowFileItem* child : source.m_children) {
+            if (canAdopt(child))
+                movable.push_back(child);
+        }
+        appendChildren(movable);
+        return;
+    }
+    // Told to an observer, the removal and the insertion come one after the other as ever.
+    if (m_observer || source.m_observer || m_renumberHold > 0 || source.m_renumberHold > 0) {
+        appendChildren(source.takeChildren());
+        return;
+    }
+    // Nobody listens to either item (only loading batches see changed()): the items change
+    // parent as the names are read, in one walk.
+    std::vector<ShowFileItem*> moved;
+    moved.swap(source.m_children);
+    source.childrenChanged();
+    const size_t first = m_children.size();
+    bool propagated = false;
+    makeNamesUnique(moved, [&](ShowFileItem* item, size_t i) {
+        item->m_parent = this;
+        item->m_index = static_cast<unsigned>(first + i);
+        item->setItemModel(nullptr);
+        propagated = propagated || item->m_propagate;
+    });
+    if (propagated)
+        source.changed();
+    if (m_children.empty())
+        m_children = std::move(moved);
+    else
+        m_children.insert(m_children.end(), moved.begin(), moved.end());
+    childrenChanged();
+    changed();
 }
 
 void ShowFileItem::deleteChild(ShowFileItem* child)

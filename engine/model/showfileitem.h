@@ -119,6 +119,12 @@ public:
     // Every child at once, in order, owned by the caller: one removal and at most one change,
     // however many there are.
     std::vector<ShowFileItem*> takeChildren();
+    // Every child of `source` moved to the end of this item, in order, exactly as
+    // appendChildren(source.takeChildren()) moves them (names counted up alike), in one removal
+    // and one insertion. Between items without observer each moved item is read once and a
+    // renamed one written once more: output frames take thousands from each region in every pass.
+    // Children that hold this item stay where they are.
+    void appendChildrenOf(ShowFileItem& source);
     void deleteChild(ShowFileItem* child);
     void deleteChildAt(unsigned index);
     void deleteChildren(unsigned first, unsigned count);
@@ -202,6 +208,8 @@ protected:
     void setNameText(const std::string& text) { m_name = text; }
     void makeChildNameUnique(ShowFileItem* child);
     void makeNamesUnique(const std::vector<ShowFileItem*>& list);
+    // The same, calling visit(item, i) for each listed item as its name is read.
+    template <class Visit> void makeNamesUnique(const std::vector<ShowFileItem*>& list, const Visit& visit);
 
     // Called after every change of the list of children (insertion, removal, reorder), under the
     // same lock as the change; for classes that keep an index of their children.
@@ -233,14 +241,18 @@ private:
     unsigned heldIndex() const;
     void detachedFromParent();
 
+    // What an insertion or removal reads and writes of each item (flags, index, name, parent,
+    // observer) comes first, within the object's first 64 bytes, so that moving thousands of
+    // objects touches as few cache lines of each as can be.
     uint8_t m_writeLocked = 0;
     // Set only while appendChildren reads its list, to take a repeated item once.
     uint8_t m_listed = 0;
+    bool m_propagate;
+    unsigned m_index = 0;
     std::string m_name;  // empty: unnamed
     ShowFileItem* m_parent = nullptr;
     ShowFileItemModel* m_observer = nullptr;
     int m_version;
-    bool m_propagate;
     uint32_t m_flags = 0;
     std::optional<std::string> m_record;
 
@@ -249,7 +261,6 @@ private:
     // Guards changed() against link cycles (A links B links A) that would recurse forever.
     bool m_notifying = false;
 
-    unsigned m_index = 0;
     int m_renumberHold = 0;
     // While held: children from here on may carry stale indices.
     size_t m_staleFrom = SIZE_MAX;

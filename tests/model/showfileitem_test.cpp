@@ -127,6 +127,20 @@ const EditCase editCases[] = {
      // Only names the parent already has are counted up: the reader relies on it.
      "beginInsert(Root,3,4) endInsert(Root) changed(Root)", "A,B,C,P,P"},
     {"append an empty list", [](ShowFileItem& r) { r.appendChildren({}); }, "", "A,B,C"},
+    {"move the children of an item nobody observes here",
+     [](ShowFileItem& r) {
+         KX::Variables source;
+         source.appendChildren({variable("A"), variable("X")});
+         r.appendChildrenOf(source);
+     },
+     "beginInsert(Root,3,4) endInsert(Root) changed(Root)", "A,B,C,A #1,X"},
+    {"move every child to an item nobody observes",
+     [](ShowFileItem& r) {
+         KX::Variables target;
+         r.appendChildrenOf(target);
+         target.appendChildrenOf(r);
+     },
+     "beginRemove(Root,0,2) endRemove(Root) changed(Root)", ""},
     {"take a propagating child",
      [](ShowFileItem& r) { delete r.takeChild(r.child(1)); },
      "beginRemove(Root,1,1) endRemove(Root) changed(Root)", "A,C"},
@@ -504,6 +518,107 @@ TEST(ShowFileItemNames, AnItemListedTwiceIsTakenOnceAtItsFirstPlace)
                 delete item;
         }
     }
+}
+
+// Moving all children of an item names them as appending the taken list does, whether nobody
+// listens (the walk that renames as it moves) or an observer is told of both steps.
+TEST(ShowFileItemNames, MovingAllChildrenNamesThemAsAppendingTheTakenListDoes)
+{
+    const std::string n = "A name longer than a short string's buffer";
+    const std::string max = "L18446744073709551615";
+    const std::string over = "L18446744073709551616";
+    struct Case
+    {
+        const char* what;
+        std::vector<std::string> children;
+        std::vector<std::string> moved;
+        std::vector<std::string> expected;  // the moved items' names afterwards
+    } cases[] = {
+        {"nothing there before", {}, {"A", "A"}, {"A", "A"}},
+        {"a drawing's names over themselves", {"Line", "Line #1", "Line #2"}, {"Line", "Line #1", "Line #2"},
+         {"Line #3", "Line #4", "Line #5"}},
+        {"counts colliding with names there and names kept", {"A", "A #2"}, {"A", "A #1", "A"},
+         {"A #3", "A #1", "A #4"}},
+        {"a kept name later in the list", {"A"}, {"A", "A #1"}, {"A #2", "A #1"}},
+        {"a name taken whole over itself", {"Beam 0a"}, {"Beam 0a", "Beam 0a"}, {"Beam 0a #1", "Beam 0a #2"}},
+        {"a name ending in the count mark alone", {"Line #"}, {"Line #", "Line #"}, {"Line # #1", "Line # #2"}},
+        {"leading zeros count from their number", {"Laser007"}, {"Laser007", "Laser7"}, {"Laser8", "Laser7"}},
+        {"only digits", {"123"}, {"123", "123 #1"}, {"123 #2", "123 #1"}},
+        {"the largest count wraps to 0", {max}, {max}, {"L0"}},
+        {"a count too large counts from 0", {over, "L1"}, {over}, {"L2"}},
+        {"unnamed items stay unnamed", {"", "A"}, {"", "A", ""}, {"", "A #1", ""}},
+        {"long names", {n}, {n, n}, {n + " #1", n + " #2"}},
+    };
+    const auto names = [](const std::vector<std::string>& list) {
+        auto item = std::make_unique<KX::Variables>();
+        std::vector<ShowFileItem*> items;
+        for (const std::string& name : list)
+            items.push_back(variable(name));
+        // Into an empty item the names stay as given.
+        item->appendChildren(items);
+        return item;
+    };
+    const auto movedNames = [](const ShowFileItem& target, size_t first) {
+        std::vector<std::string> out;
+        for (size_t i = first; i < target.childCount(); ++i)
+            out.push_back(target.child(unsigned(i))->name());
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool observed : {false, true}) {
+            SCOPED_TRACE(observed ? "observed" : "unobserved");
+            RecordingObserver observer;
+            const std::unique_ptr<ShowFileItem> target = names(c.children);
+            const std::unique_ptr<ShowFileItem> source = names(c.moved);
+            if (observed)
+                observer.attach(target.get());
+            target->appendChildrenOf(*source);
+            EXPECT_EQ(movedNames(*target, c.children.size()), c.expected);
+            EXPECT_EQ(source->childCount(), 0u);
+            expectIndexesAndParents(*target);
+
+            const std::unique_ptr<ShowFileItem> appended = names(c.children);
+            const std::unique_ptr<ShowFileItem> taken = names(c.moved);
+            appended->appendChildren(taken->takeChildren());
+            EXPECT_EQ(childNames(*target), childNames(*appended));
+            target->setItemModel(nullptr);
+        }
+    }
+}
+
+TEST(ShowFileItemNames, MovingAllChildrenLeavesTheOneHoldingTheTargetAndReportsChanges)
+{
+    // An item cannot take the child it lies in: that one stays, the others move.
+    KX::Variables root;
+    auto* inner = new KX::Variables;
+    inner->setName("Inner");
+    root.appendChild(variable("A"));
+    root.appendChild(inner);
+    root.appendChild(variable("B"));
+    inner->appendChildrenOf(root);
+    EXPECT_EQ(childNames(root), "Inner");
+    EXPECT_EQ(childNames(*inner), "A,B");
+    expectIndexesAndParents(root);
+    inner->appendChildrenOf(*inner);
+    EXPECT_EQ(childNames(*inner), "A,B");
+
+    // While loading, both items note a change; an empty source changes nothing.
+    KX::Variables target;
+    KX::Variables source;
+    source.appendChild(variable("A"));
+    target.beginBatch();
+    source.beginBatch();
+    target.appendChildrenOf(source);
+    EXPECT_TRUE(target.changePending());
+    EXPECT_TRUE(source.changePending());
+    target.endBatch();
+    source.endBatch();
+    target.beginBatch();
+    target.appendChildrenOf(source);
+    EXPECT_FALSE(target.changePending());
+    target.endBatch();
+    EXPECT_EQ(childNames(target), "A");
 }
 
 // A copy's name is what setName makes of the name copied, also for names stored as read.

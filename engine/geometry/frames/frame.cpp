@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
+#include <typeinfo>
 
 namespace KX {
 
@@ -17,6 +19,18 @@ namespace {
 BoundingBox frameBox()
 {
     return BoundingBox::fromCorners(Vector(-32769.5, -32769.5, -100000.0), Vector(32768.5, 32768.5, -100000.0));
+}
+
+// The frame object a child is, or null. Frames hold vector objects nearly only, and a
+// dynamic_cast compares class names along the chain for each of the thousands of children of a
+// frame of output; the exact class is one comparison.
+template <class Item> auto laserObjectOf(Item* item)
+{
+    using Object = std::conditional_t<std::is_const_v<Item>, const LaserObject, LaserObject>;
+    using Vector = std::conditional_t<std::is_const_v<Item>, const VectorObject, VectorObject>;
+    if (item && typeid(*item) == typeid(VectorObject))
+        return static_cast<Object*>(static_cast<Vector*>(item));
+    return dynamic_cast<Object*>(item);
 }
 
 }  // namespace
@@ -38,7 +52,7 @@ std::vector<LaserObject*> Frame::objects() const
     std::vector<LaserObject*> out;
     out.reserve(childCount());
     for (ShowFileItem* c : children()) {
-        if (auto* o = dynamic_cast<LaserObject*>(c))
+        if (LaserObject* o = laserObjectOf(c))
             out.push_back(o);
     }
     return out;
@@ -94,7 +108,7 @@ std::unique_ptr<Frame> Frame::visibleObjects(bool followLayers) const
     bool anyMask = false;
     // The children read once, without a list of them first: frames of output hold thousands.
     for (const ShowFileItem* c : children()) {
-        const auto* o = dynamic_cast<const LaserObject*>(c);
+        const LaserObject* o = laserObjectOf(c);
         if (!o || (followLayers && o->isOnHiddenLayer()))
             continue;
         if (o->typeId() == VectorObject::kTypeId) {
@@ -206,7 +220,7 @@ void Frame::moveObjectsFrom(Frame& other)
     lockWrite();
     other.lockWrite();
     // One removal from `other`, one insertion here.
-    appendChildren(other.takeChildren());
+    appendChildrenOf(other);
     other.unlockWrite();
     unlockWrite();
 }

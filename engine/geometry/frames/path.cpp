@@ -89,7 +89,7 @@ void Path::copyData(const ShowFileItem& item)
 void Path::resetCaches()
 {
     {
-        std::lock_guard<std::mutex> lock(m_boxLock);
+        std::lock_guard<BoxLock> lock(m_boxLock);
         m_cachedBox = BoundingBox();
     }
     m_cachedLength2D.store(-1.0, std::memory_order_release);
@@ -126,13 +126,13 @@ void Path::setFlags(int32_t flags)
 
 BoundingBox Path::cachedBox() const
 {
-    std::lock_guard<std::mutex> lock(m_boxLock);
+    std::lock_guard<BoxLock> lock(m_boxLock);
     return m_cachedBox;
 }
 
 void Path::setCachedBox(const BoundingBox& box) const
 {
-    std::lock_guard<std::mutex> lock(m_boxLock);
+    std::lock_guard<BoxLock> lock(m_boxLock);
     m_cachedBox = box;
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 #include "engine/model/typeids.h"
@@ -167,7 +168,23 @@ private:
     int32_t m_flags = 0;
     std::unique_ptr<GradientFill> m_fill;
 
-    mutable std::mutex m_boxLock;
+    // Held only while the box is copied in or out, by every path of every output frame: a flag
+    // spun on, where a mutex cost several times as much and 40 bytes of each path.
+    class BoxLock
+    {
+    public:
+        void lock()
+        {
+            while (m_held.test_and_set(std::memory_order_acquire))
+                std::this_thread::yield();
+        }
+        void unlock() { m_held.clear(std::memory_order_release); }
+
+    private:
+        std::atomic_flag m_held = ATOMIC_FLAG_INIT;
+    };
+
+    mutable BoxLock m_boxLock;
     mutable BoundingBox m_cachedBox;
     mutable std::atomic<double> m_cachedLength2D{-1.0};
     mutable std::atomic<double> m_cachedLength3D{-1.0};

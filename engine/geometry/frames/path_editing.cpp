@@ -312,7 +312,7 @@ void Path::translate(const Vector& offset)
         m_fill->transform(Matrix4::inverted(Matrix4::translation(offset), ok));
     }
     {
-        std::lock_guard<std::mutex> lock(m_boxLock);
+        std::lock_guard<BoxLock> lock(m_boxLock);
         if (m_cachedBox.valid) {
             m_cachedBox.min.x += offset.x;
             m_cachedBox.min.y += offset.y;
