@@ -333,7 +333,8 @@ TEST(SequencePassOutput, ChangesOfThePreviewNeverReachTheAnimation)
                 EXPECT_EQ(described(preview), firstPreview);
         }
         player.stop();
-        if (c.geometry || c.intensity != 1.0)
+        if (c.geometry || c.intensity != 1.0) {
             EXPECT_NE(firstPreview, original);
+        }
     }
 }

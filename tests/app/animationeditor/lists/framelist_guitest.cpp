@@ -29,8 +29,9 @@ TEST(FrameList, ToolTipOnlyWhileEnabled)
         QHelpEvent help(QEvent::ToolTip, QPoint(10, 10), list.mapToGlobal(QPoint(10, 10)));
         const bool handled = QApplication::sendEvent(&list, &help);
         EXPECT_EQ(QToolTip::isVisible() && QToolTip::text() == QStringLiteral("Frames"), c.shown);
-        if (!c.enabled)
+        if (!c.enabled) {
             EXPECT_TRUE(handled) << "the event is consumed";
+        }
         QToolTip::hideText();
     }
 }
