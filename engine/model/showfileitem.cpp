@@ -119,18 +119,28 @@ struct CountingStart
     unsigned long long count = 0;
 };
 
+// True when the name counts on from its own trailing digits, which start at `digits` and spell
+// `count`; false when " #" is to be appended and counting starts from 0.
+bool countsOn(std::string_view name, size_t& digits, unsigned long long& count)
+{
+    digits = trailingDigitsStart(name);
+    count = 0;
+    if (digits == 0 || digits >= name.size())
+        return false;
+    // A count too large to hold counts from 0.
+    if (!readCount(name.substr(digits), count))
+        count = 0;
+    return true;
+}
+
 CountingStart countingStart(const std::string& name)
 {
     CountingStart start;
-    const size_t digits = trailingDigitsStart(name);
-    if (digits > 0 && digits < name.size()) {
+    size_t digits = 0;
+    if (countsOn(name, digits, start.count))
         start.base = name.substr(0, digits);
-        // A count too large to hold counts from 0.
-        if (!readCount(std::string_view(name).substr(digits), start.count))
-            start.count = 0;
-    } else {
+    else
         start.base = name + " #";
-    }
     return start;
 }
 
@@ -268,7 +278,6 @@ public:
         at.taken = at.counts && at.counts->has(at.count);
         return at;
     }
-    bool contains(std::string_view name) const { return place(name).taken; }
     void insert(std::string_view name)
     {
         std::string_view base;
@@ -296,14 +305,9 @@ public:
             writeCount(name, at.baseSize, takeFrom(*at.counts, at.count));
             return;
         }
-        const size_t digits = trailingDigitsStart(name);
+        size_t baseSize = 0;
         unsigned long long start = 0;
-        size_t baseSize = digits;
-        if (digits > 0 && digits < name.size()) {
-            // A count too large to hold counts from 0.
-            if (!readCount(std::string_view(name).substr(digits), start))
-                start = 0;
-        } else {
+        if (!countsOn(name, baseSize, start)) {
             name += " #";
             baseSize = name.size();
         }
