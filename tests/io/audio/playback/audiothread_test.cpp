@@ -169,8 +169,11 @@ TEST(AudioThread, ProjectorManagerKeepsOneWhileASourceHasAudio)
     manager.addSource(&b);
     KX::AudioDevice* device = audio.list().outputDevice("Out [Fake]");
     ASSERT_TRUE(ScopedAudioDevices::waitUntil([&] { return device->queuedFrames() >= kBlock; }));
+    // Blocks mixed before the second source came may still be queued: play past all the ring
+    // holds (two channels of floats a frame) and look at a block mixed after it.
+    const int periods = int(device->ringSize() / 8 / kBlock) + 3;
     bool fed = false;
-    const std::vector<float> played = audio.playFed(0, device, 3, kBlock, &fed);
+    const std::vector<float> played = audio.playFed(0, device, periods, kBlock, &fed);
     ASSERT_TRUE(fed);
     EXPECT_EQ(played.back(), 0.75f);
     manager.removeSource(&a);
