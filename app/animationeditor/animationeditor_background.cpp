@@ -4,6 +4,7 @@
 #include "app/animationeditor/animationeditor.h"
 #include "app/animationeditor/dialogs/sequencesettingsdialog.h"
 #include "app/shell/shellservices.h"
+#include "app/pictures/boundedpicture.h"
 #include "app/showtree/imagefiles.h"
 #include "app/animationeditor/animationeditorfiles.h"
 #include "app/animationeditor/animationeditorframelist.h"
@@ -61,7 +62,8 @@ void AnimationEditor::setAnimationAspectRatio(double ratio)
 
 void AnimationEditor::loadBackgroundImageFile(const QString& bgImageName)
 {
-    QImage image = readBoundedImage(bgImageName);
+    // Traced over at any zoom: decoded at its own size, within the picture rule's bound.
+    QImage image = readBoundedPictureFile(bgImageName, QSize());
     if (image.isNull()) {
         ui.actionToggleBitmap->setEnabled(false);
         ui.actionToggleBitmap->setChecked(false);

@@ -1,13 +1,12 @@
 #include "app/preview/previewpainter.h"
 
+#include "app/pictures/boundedpicture.h"
 #include "app/preview/perlinnoise.h"
 #include "engine/model/previewprojector.h"
 #include "engine/model/projectors.h"
 #include "engine/model/typeids.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImageReader>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
@@ -371,7 +370,8 @@ QImage PreviewPainter::labelledIcon(const std::string& iconBytes, const QString&
     if (iconBytes.empty()) {
         image = makeIconImage();
     } else {
-        image = decodeIcon(iconBytes);
+        // Kept at its own size, as the dialog stored it.
+        image = readBoundedPicture(iconBytes, QSize());
         if (image.isNull()) {
             image = QImage(256, 256, QImage::Format_ARGB32);
             image.fill(QColor(0, 255, 0));
@@ -380,22 +380,6 @@ QImage PreviewPainter::labelledIcon(const std::string& iconBytes, const QString&
     image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     drawIconLabel(image, label);
     return image;
-}
-
-QImage PreviewPainter::decodeIcon(const std::string& iconBytes)
-{
-    // Any decoded size is kept; bytes that claim more than kMaxIconSide either way are not
-    // decoded at all.
-    if (iconBytes.empty() || iconBytes.size() > size_t(std::numeric_limits<int>::max()))
-        return QImage();
-    QByteArray bytes = QByteArray::fromRawData(iconBytes.data(), int(iconBytes.size()));
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxIconSide || size.height() > kMaxIconSide)
-        return QImage();
-    return reader.read();
 }
 
 void PreviewPainter::drawIconLabel(QImage& image, const QString& label)

@@ -88,11 +88,8 @@ public:
     // The icon image of one preview placement with its label, as uploaded.
     QImage iconFor(const KX::PreviewProjector& preview, const QString& label) const;
     // The same picture for any host: the stored icon bytes (the standard icon when empty, pure
-    // green when undecodable or larger than kMaxIconSide), the label drawn in its lower part.
+    // green when the picture rule refuses them), the label drawn in its lower part.
     static QImage labelledIcon(const std::string& iconBytes, const QString& label);
-    static constexpr int kMaxIconSide = 4096;
-    // Stored icon bytes as a picture; null when empty, undecodable or larger than kMaxIconSide.
-    static QImage decodeIcon(const std::string& iconBytes);
     // The labels of every placement, in document order (":n" only when a folder has several).
     static std::vector<QString> iconLabels(const KX::Projectors& document);
 

@@ -3,7 +3,7 @@
 
 #include "app/showtree/showfilemodel.h"
 
-#include "app/showtree/imagefiles.h"
+#include "app/pictures/boundedpicture.h"
 #include "app/showtree/showfileitempainter.h"
 #include "engine/effects/kinds/linearmotioneffect.h"
 #include "engine/geometry/frames/frame.h"

@@ -1,6 +1,7 @@
 #include "app/animationeditor/dialogs/sequencesettingsdialog.h"
 
 #include "app/showtree/showfilemodel.h"
+#include "app/showtree/storedrichtextdocument.h"
 #include "engine/geometry/frames/frames.h"
 #include "engine/geometry/frames/sequence.h"
 
@@ -16,17 +17,6 @@
 #include <QVBoxLayout>
 
 namespace AnimationEditor {
-
-namespace {
-// The information text comes from the show file: its HTML may name images or other files, which
-// are never loaded.
-class InfoTextEdit : public QTextEdit
-{
-  public:
-    using QTextEdit::QTextEdit;
-    QVariant loadResource(int, const QUrl&) override { return QVariant(); }
-};
-} // namespace
 
 SequenceSettingsDialog::SequenceSettingsDialog(QWidget* parent, KX::Sequence* animation, ShowFileModel* model)
     : QDialog(parent), m_animation(animation), m_model(model)
@@ -45,8 +35,9 @@ SequenceSettingsDialog::SequenceSettingsDialog(QWidget* parent, KX::Sequence* an
     lineEditTitle->setObjectName(QStringLiteral("lineEditTitle"));
     lineEditAuthor = new QLineEdit(tabInfo);
     lineEditAuthor->setObjectName(QStringLiteral("lineEditAuthor"));
-    textEditInfo = new InfoTextEdit(tabInfo);
+    textEditInfo = new QTextEdit(tabInfo);
     textEditInfo->setObjectName(QStringLiteral("textEditInfo"));
+    textEditInfo->setDocument(new StoredRichTextDocument(textEditInfo));
     auto label = [](const QString& text, const char* name, QWidget* parent) {
         auto* l = new QLabel(text, parent);
         l->setObjectName(QLatin1String(name));

@@ -1,6 +1,6 @@
 #include "app/lighting/attributefaders/namedvalues.h"
 
-#include "app/showtree/imagefiles.h"
+#include "app/pictures/boundedpicture.h"
 
 #include <QComboBox>
 #include <QIcon>

@@ -1,6 +1,6 @@
 #include "app/preview/video/medialayer.h"
 
-#include "app/showtree/imagefiles.h"
+#include "app/pictures/boundedpicture.h"
 #include "engine/geometry/frames/rasterobject.h"
 #include "engine/model/mediaobject.h"
 

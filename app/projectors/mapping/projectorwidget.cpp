@@ -1,7 +1,7 @@
 #include "app/projectors/mapping/projectorwidget.h"
 
 #include "app/projectors/mapping/mappingdialog.h"
-#include "app/showtree/imagefiles.h"
+#include "app/pictures/boundedpicture.h"
 #include "app/showtree/showfileitempainter.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/model/previewprojector.h"

@@ -1,8 +1,8 @@
 #include "app/projectors/pages/geometryscene.h"
 
+#include "app/pictures/boundedpicture.h"
 #include "app/projectors/pages/settingspagegeometry.h"
 #include "app/projectors/pages/settingspagegeometryhandles.h"
-#include "app/showtree/imagefiles.h"
 
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneHelpEvent>
@@ -17,6 +17,10 @@
 namespace Settings {
 
 namespace {
+
+// The preview is a square inside the page: a dropped picture larger than this is decoded
+// smaller, as no screen shows the page's view larger.
+constexpr int kShownPictureSide = 2048;
 
 bool carriesPicture(const QMimeData* data)
 {
@@ -92,8 +96,11 @@ void GeometryScene::dropEvent(QGraphicsSceneDragDropEvent* event)
         if (path.isEmpty())
             continue;
         // A file that is no picture leaves the background empty; the last file wins.
-        // Its size is checked from the header first: a huge picture is refused, not decoded.
-        m_picture = readBoundedImage(path).mirrored(false, true);
+        // Its size is checked from the header first: a huge picture is refused, not decoded,
+        // and a large one is decoded no larger than the view can show it.
+        m_picture = readBoundedPictureFile(path, QSize(kShownPictureSide, kShownPictureSide),
+                                           PictureScaling::ShrinkToFit)
+                        .mirrored(false, true);
         any = true;
     }
     if (!any)

@@ -19,6 +19,9 @@ PageHeading makePageHeading(QWidget* page, const QString& iconPath, const QStrin
     heading.layout->addWidget(heading.icon);
     heading.title = new QLabel(title, page);
     heading.title->setObjectName(QLatin1String(titleName));
+    // The pages show the names of stored objects here: a name is never read as markup, which
+    // could name a file for the label to load.
+    heading.title->setTextFormat(Qt::PlainText);
     QFont font = heading.title->font();
     font.setPointSize(13);
     font.setBold(true);

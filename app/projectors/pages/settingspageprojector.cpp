@@ -1,6 +1,7 @@
 #include "app/projectors/pages/settingspageprojector.h"
 
 #include "app/projectors/pages/pageheading.h"
+#include "app/showtree/storedrichtextdocument.h"
 #include "app/showtree/storedtext.h"
 #include "app/showtree/userprompt.h"
 #include "engine/output/devices/deviceregistry.h"
@@ -130,6 +131,7 @@ void SettingsPageProjector::setupUi()
     grid->addWidget(plainLabel(tr("Description"), this, "labelDescription"), 1, 0, Qt::AlignTop);
     editDescription = new QTextEdit(this);
     editDescription->setObjectName(QStringLiteral("editDescription"));
+    editDescription->setDocument(new StoredRichTextDocument(editDescription));
     editDescription->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     editDescription->setFixedHeight(100);
     grid->addWidget(editDescription, 1, 1);

@@ -1,6 +1,6 @@
 #include "app/timeline/composition/medialoader.h"
 
-#include "app/showtree/imagefiles.h"
+#include "app/pictures/boundedpicture.h"
 #include "app/showtree/showfilemodel.h"
 #include "app/showtree/userprompt.h"
 #include "engine/io/audio/audiobuffer.h"

@@ -1,6 +1,7 @@
 #include "app/timeline/editor/showsettingsdialog.h"
 
 #include "app/showtree/showfilemodel.h"
+#include "app/showtree/storedrichtextdocument.h"
 #include "engine/model/mediaobject.h"
 #include "engine/model/show.h"
 #include "engine/model/timeline/act.h"
@@ -10,20 +11,16 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
-#include <QFile>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QImage>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimeEdit>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -61,35 +58,6 @@ template <class T> T* named(T* widget, const char* name)
     return widget;
 }
 
-// The show's info text comes from the composition file: its HTML may name files on this machine
-// or elsewhere. Only the program's resources and data carried inline in the text are loaded.
-class ShowInfoDocument : public QTextDocument
-{
-  public:
-    using QTextDocument::QTextDocument;
-
-  protected:
-    QVariant loadResource(int type, const QUrl& name) override
-    {
-        const QString scheme = name.scheme().toLower();
-        if (scheme == QLatin1String("data"))
-            return QTextDocument::loadResource(type, name);
-        if (scheme == QLatin1String("qrc")) {
-            QFile file(QLatin1Char(':') + name.path());
-            if (file.open(QIODevice::ReadOnly))
-                return file.readAll();
-        }
-        // An empty answer would make the image handler read the file itself: a blank picture
-        // stands in.
-        if (type == QTextDocument::ImageResource) {
-            QImage blank(1, 1, QImage::Format_ARGB32);
-            blank.fill(Qt::transparent);
-            return blank;
-        }
-        return QByteArray();
-    }
-};
-
 } // namespace
 
 // --- Form ------------------------------------------------------------------------------------
@@ -107,7 +75,7 @@ void ShowSettingsDialogForm::setupUi(QDialog* dialog)
     lineEditAuthor = named(new QLineEdit(tabInfo), "lineEditAuthor");
     labelInfo = named(new QLabel(tabInfo), "labelInfo");
     textEditInfo = named(new QTextEdit(tabInfo), "textEditInfo");
-    textEditInfo->setDocument(new ShowInfoDocument(textEditInfo));
+    textEditInfo->setDocument(new StoredRichTextDocument(textEditInfo));
     textEditInfo->setAcceptRichText(true);
     infoForm->addRow(labelTitle, lineEditTitle);
     infoForm->addRow(labelAuthor, lineEditAuthor);

@@ -1,7 +1,9 @@
 #include "app/timeline/items/timelineitemdelegate.h"
 
+#include "app/pictures/boundedpicture.h"
 #include "app/showtree/showfileitempainter.h"
 #include "app/showtree/showfilemodel.h"
+#include "app/showtree/storedrichtextdocument.h"
 #include "app/timeline/items/timelinescroll.h"
 #include "engine/base/saturating.h"
 #include "engine/effects/kinds/colorkeyframeseffect.h"
@@ -24,9 +26,7 @@
 #include "engine/output/render/rendersettings.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QBuffer>
 #include <QFontMetrics>
-#include <QImageReader>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPolygonF>
@@ -43,23 +43,9 @@ namespace {
 
 namespace T = KX::TypeId;
 
-// Document HTML is shown as it is, but nothing it names is fetched: no file, no network. A
-// picture gets an empty stand-in, since the layout reads the named file itself when none comes.
-class OfflineTextDocument : public QTextDocument
-{
-  protected:
-    QVariant loadResource(int type, const QUrl&) override
-    {
-        if (type != QTextDocument::ImageResource)
-            return QVariant();
-        static const QImage none = [] {
-            QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            return image;
-        }();
-        return none;
-    }
-};
+// A clip's text shows in a strip one row high: its pictures are decoded no larger than that, and
+// the kept documents of many clips together stay small.
+constexpr StoredRichTextDocument::PictureBounds kClipTextPictures{128, qint64(128) * 128 * 4};
 
 enum class Overlay { None, Curves, Thumbnails, ColourStrip, CueSegments, Comment, Media, Text };
 
@@ -702,7 +688,7 @@ void TimeLineItemDelegate::paintCommentText(QPainter* painter, const QRect& r,
     const CacheKey key{&item, 0, 0, Slot::Comment};
     QTextDocument* document = cachedDocument(key);
     if (!document) {
-        document = new OfflineTextDocument;
+        document = new StoredRichTextDocument(nullptr, kClipTextPictures);
         document->setHtml(QString::fromStdString(clip->comment()));
         keepDocument(key, document);
     }
@@ -725,7 +711,7 @@ void TimeLineItemDelegate::paintTextClip(QPainter* painter, const QRect& r, cons
     const CacheKey key{&item, textWidth, 0, Slot::Text};
     QTextDocument* document = cachedDocument(key);
     if (!document) {
-        document = new OfflineTextDocument;
+        document = new StoredRichTextDocument(nullptr, kClipTextPictures);
         QTextOption option = document->defaultTextOption();
         option.setAlignment(clip->align == 1   ? Qt::AlignLeft | Qt::AlignAbsolute
                             : clip->align == 2 ? Qt::AlignRight | Qt::AlignAbsolute
@@ -755,20 +741,6 @@ void TimeLineItemDelegate::paintTextClip(QPainter* painter, const QRect& r, cons
 
 // --- Media thumbnail --------------------------------------------------------------------------
 
-QImage TimeLineItemDelegate::decodeStoredPicture(const std::string& bytes)
-{
-    if (bytes.empty() || bytes.size() > size_t(std::numeric_limits<int>::max()))
-        return QImage();
-    QByteArray data = QByteArray::fromRawData(bytes.data(), int(bytes.size()));
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "PNG");
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxMediaPictureSide || size.height() > kMaxMediaPictureSide)
-        return QImage();
-    return reader.read();
-}
-
 void TimeLineItemDelegate::paintMediaThumbnail(QPainter* painter, const QRect& r,
                                                const KX::TrackItem& item) const
 {
@@ -781,7 +753,9 @@ void TimeLineItemDelegate::paintMediaThumbnail(QPainter* painter, const QRect& r
         const QPixmap* picture = m_pictures.object(key);
         if (!picture) {
             const KX::MediaObject* media = clip->mediaObject();
-            const QImage image = media ? decodeStoredPicture(media->thumbnail) : QImage();
+            // Decoded no larger than the square it fills.
+            const QImage image =
+                media ? readBoundedPicture(media->thumbnail, QSize(side, side), "PNG") : QImage();
             auto* made =
                 new QPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image.scaled(side, side)));
             ++m_picturesMade;

@@ -37,8 +37,6 @@ class TimeLineItemDelegate : public QStyledItemDelegate
     static constexpr int kPictureCacheBytes = 48 << 20;
     // Larger items are painted anew each time, only where they show.
     static constexpr int kMaxKeptItemSide = 2048;
-    // A media clip's stored picture is decoded only up to this side.
-    static constexpr int kMaxMediaPictureSide = 4096;
 
     TimeLineItemDelegate(QObject* parent, TimeLineScroll* view);
     ~TimeLineItemDelegate() override;
@@ -70,9 +68,6 @@ class TimeLineItemDelegate : public QStyledItemDelegate
     // Rows of fewer items are painted item by item.
     static constexpr int kMinKeptRowItems = 16;
 
-    // A stored PNG decoded, or a null image when it does not decode or a side exceeds
-    // kMaxMediaPictureSide (checked from the header, before any pixel is decoded).
-    static QImage decodeStoredPicture(const std::string& bytes);
 
     // How many thumbnails and media pictures were made anew (not taken from the cache). After a
     // change of the tree a thumbnail is kept when its frame still draws the same.

@@ -1,58 +1,14 @@
 #include "app/timeline/panels/commentparameterswidget.h"
 
 #include "app/showtree/showfilemodel.h"
+#include "app/showtree/storedrichtextdocument.h"
 #include "engine/model/timeline/commentclip.h"
 
 #include <QEvent>
-#include <QFile>
-#include <QImage>
 #include <QTextEdit>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace TimeLine {
-
-namespace {
-
-// The resource file a qrc: URL or a ":/" path names; empty for anything else.
-QString programResource(const QUrl& name)
-{
-    if (name.scheme().compare(QLatin1String("qrc"), Qt::CaseInsensitive) == 0)
-        return QLatin1Char(':') + name.path();
-    if (name.scheme().isEmpty() && name.path().startsWith(QLatin1String(":/")))
-        return name.path();
-    return QString();
-}
-
-} // namespace
-
-bool CommentDocument::isAllowedResource(const QUrl& name)
-{
-    return name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0 || !programResource(name).isEmpty();
-}
-
-QVariant CommentDocument::loadResource(int type, const QUrl& name)
-{
-    const QString resource = programResource(name);
-    if (!resource.isEmpty()) {
-        QFile file(resource);
-        if (!file.open(QIODevice::ReadOnly))
-            return QVariant();
-        const QByteArray bytes = file.readAll();
-        if (type != ImageResource)
-            return bytes;
-        return QImage::fromData(bytes);
-    }
-    if (isAllowedResource(name))
-        return QTextDocument::loadResource(type, name);
-    // An empty answer would make the image handler read the file itself.
-    if (type == ImageResource) {
-        QImage blank(1, 1, QImage::Format_ARGB32);
-        blank.fill(Qt::transparent);
-        return blank;
-    }
-    return QVariant();
-}
 
 CommentParametersWidget::CommentParametersWidget(ShowFileModel* model, const PanelHost* editor, QWidget* parent)
     : ParametersWidget(parent), m_model(model), m_editor(editor)
@@ -62,7 +18,7 @@ CommentParametersWidget::CommentParametersWidget(ShowFileModel* model, const Pan
     auto* layout = new QVBoxLayout(this);
     m_textEdit = new QTextEdit(this);
     m_textEdit->setObjectName(QStringLiteral("textEdit"));
-    m_textEdit->setDocument(new CommentDocument(m_textEdit));
+    m_textEdit->setDocument(new StoredRichTextDocument(m_textEdit));
     m_textEdit->setAcceptRichText(true);
     m_textEdit->setTextInteractionFlags(Qt::TextEditorInteraction | Qt::LinksAccessibleByMouse);
     m_textEdit->setTextColor(Qt::white);

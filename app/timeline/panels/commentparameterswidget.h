@@ -3,7 +3,6 @@
 #include "app/timeline/panels/parameterswidget.h"
 
 #include <QPointer>
-#include <QTextDocument>
 
 #include <memory>
 
@@ -13,21 +12,6 @@ class ShowFileModel;
 namespace TimeLine {
 
 class PanelHost;
-
-// A note's document: it shows images from the program's resources and data: URLs only, never a
-// file or anything else the note's HTML names.
-class CommentDocument : public QTextDocument
-{
-    Q_OBJECT
-
-  public:
-    using QTextDocument::QTextDocument;
-
-    static bool isAllowedResource(const QUrl& name);
-
-  protected:
-    QVariant loadResource(int type, const QUrl& name) override;
-};
 
 // The panel of a comment clip: one rich-text editor. The note is written into the clip as the
 // user types; everything typed until the editor loses the focus, the panel is filled again or

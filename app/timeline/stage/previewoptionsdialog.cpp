@@ -1,6 +1,6 @@
 #include "app/timeline/stage/previewoptionsdialog.h"
 
-#include "app/preview/previewpainter.h"
+#include "app/pictures/boundedpicture.h"
 #include "app/showtree/imagefiles.h"
 #include "app/showtree/dialogprompt.h"
 #include "app/showtree/showfilemodel.h"
@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -29,7 +28,6 @@ namespace {
 // A scan scale's magnitude is tan(half the scan angle) / 0.32768; its sign is the mirroring.
 constexpr double kScanUnit = 0.32768;
 constexpr int kIconSide = 256;
-constexpr int kMaxDecodedSide = PreviewPainter::kMaxIconSide;
 const char* const kImageDirKey = "FixtureEditor/ImageDir";
 
 double angleOfScale(double scale)
@@ -198,7 +196,7 @@ void PreviewOptionsDialog::setProjector(KX::PreviewProjector* placement)
     m_saved.flag3 = placement->flag3;
     m_saved.flag4 = placement->flag4;
     m_savedIcon = placement->icon;
-    showIcon(PreviewPainter::decodeIcon(placement->icon));
+    showIcon(readBoundedPicture(placement->icon, QSize()));
     m_loading = true;
     doubleSpinBoxRotation->setValue(placement->rotation);
     checkBoxMirrorX->setChecked(placement->scanX < 0);
@@ -399,11 +397,7 @@ void PreviewOptionsDialog::loadImage()
     if (path.isEmpty())
         return;
     settings.setValue(QLatin1String(kImageDirKey), QFileInfo(path).absolutePath());
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (size.isValid() && (size.width() > kMaxDecodedSide || size.height() > kMaxDecodedSide))
-        return;
-    setIconImage(reader.read());
+    setIconImage(readBoundedPictureFile(path, QSize()));
 }
 
 void PreviewOptionsDialog::clearImage()
