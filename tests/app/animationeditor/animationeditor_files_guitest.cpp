@@ -476,6 +476,17 @@ TEST(AnimationEditorFilesTest, PalImageAsksForItsAspectAsOneStep)
     w.loadBackgroundImageFile(bad.fileName());
     EXPECT_FALSE(w.form().actionToggleBitmap->isEnabled());
     EXPECT_TRUE(w.form().editorView->hasImage());
+
+    // So does a picture the picture rule refuses: a side above its bound is never decoded.
+    w.loadBackgroundImageFile(path);
+    ASSERT_TRUE(w.form().actionToggleBitmap->isEnabled());
+    QImage wide(5000, 2, QImage::Format_Mono);
+    wide.fill(1);
+    const QString widePath = f.folder.filePath("wide.png");
+    ASSERT_TRUE(wide.save(widePath));
+    w.loadBackgroundImageFile(widePath);
+    EXPECT_FALSE(w.form().actionToggleBitmap->isEnabled());
+    EXPECT_TRUE(w.form().editorView->hasImage());
 }
 
 TEST(AnimationEditorFilesTest, NumberedBackgroundFollowsTheFrames)

@@ -110,9 +110,35 @@ TEST(PreviewPainter, IconImages)
     ASSERT_TRUE(blue.save(&buffer, "PNG"));
     preview.icon.assign(png.constData(), size_t(png.size()));
     const QImage decoded = painter.iconFor(preview, QString());
+    // Kept at its own size, as stored.
     EXPECT_EQ(decoded.size(), QSize(32, 16));
     EXPECT_EQ(decoded.format(), QImage::Format_RGBA8888);
     EXPECT_EQ(decoded.pixelColor(5, 5), QColor(0, 0, 255));
+}
+
+// Stored icon bytes go through the picture rule: a side above its bound, a cut header or a
+// drawing (which reads what it names) give the green stand-in, never a decode.
+TEST(PreviewPainter, IconBytesTheRuleRefusesAreGreen)
+{
+    auto encoded = [](const QImage& image, const char* format) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, format);
+        return bytes.toStdString();
+    };
+    QImage wide(5000, 2, QImage::Format_Mono);
+    wide.fill(1);
+    std::string cut = encoded(QImage(8, 8, QImage::Format_RGB32), "PNG");
+    cut.resize(20);
+    const std::string drawing = "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'>"
+                                "<rect width='8' height='8' fill='blue'/></svg>";
+    PreviewPainter painter;
+    for (const std::string& bytes : {encoded(wide, "PNG"), cut, drawing}) {
+        KX::PreviewProjector preview;
+        preview.icon = bytes;
+        EXPECT_EQ(painter.iconFor(preview, QString()).pixelColor(10, 10), QColor(0, 255, 0));
+    }
 }
 
 TEST(PreviewPainter, WithoutAContextNothingHappens)

@@ -401,6 +401,41 @@ TEST_F(GeometryPage, PortraitPictureDrop)
     EXPECT_TRUE(p.scene()->picture().isNull());
 }
 
+// A dropped picture is decoded no larger than the page's view shows it, and one above the
+// picture rule's bound not at all.
+TEST_F(GeometryPage, DroppedPicturesAreDecodedAtMostAtTheViewsSize)
+{
+    SettingsPageGeometry& p = open();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Case
+    {
+        QSize size;
+        QSize held; // invalid: refused
+    };
+    const Case cases[] = {
+        {QSize(3000, 1500), QSize(2048, 1024)},
+        {QSize(800, 600), QSize(800, 600)},
+        {QSize(16000, 16000), QSize()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size.width());
+        QImage picture(c.size, QImage::Format_Mono);
+        picture.fill(1);
+        const QString file = dir.filePath(QStringLiteral("picture.png"));
+        ASSERT_TRUE(picture.save(file));
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file)});
+        QGraphicsSceneDragDropEvent event(QEvent::GraphicsSceneDrop);
+        event.setMimeData(&data);
+        event.setDropAction(Qt::CopyAction);
+        event.setProposedAction(Qt::CopyAction);
+        QCoreApplication::sendEvent(p.scene(), &event);
+        const QImage& held = p.scene()->picture();
+        EXPECT_EQ(held.isNull() ? QSize() : held.size(), c.held);
+    }
+}
+
 TEST_F(GeometryPage, LayoutsKeepThePreviewSquare)
 {
     for (const QSize size : {QSize(400, 300), QSize(800, 600)}) {

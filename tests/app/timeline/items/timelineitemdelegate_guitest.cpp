@@ -424,6 +424,34 @@ TEST(TimeLineItemDelegate, CommentTextLoadsNothingItNames)
     EXPECT_EQ(redPixels, 0);
 }
 
+// A picture the note carries is shown, decoded no larger than the strip; a gigapixel one is not
+// decoded at all.
+TEST(TimeLineItemDelegate, CommentPicturesAreDecodedAtTheStripsSize)
+{
+    auto dataUrl = [](const QImage& image) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return "data:image/png;base64," + bytes.toBase64().toStdString();
+    };
+    QImage green(600, 600, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    QImage huge(16000, 16000, QImage::Format_Mono);
+    huge.fill(0);
+    ItemsFixture f;
+    auto* clip = KXTimelineTest::addItem<KX::CommentClip>(*f.w.d, 0, 10 * s);
+    clip->setComment("<img src=\"" + dataUrl(huge) + "\"><img src=\"" + dataUrl(green) + "\">");
+    const Painted p = paintAlone(f, clip, QStyle::State_Raised);
+    int greenPixels = 0;
+    for (int y = 0; y < p.image.height(); ++y)
+        for (int x = 0; x < p.image.width(); ++x) {
+            const QColor c = p.image.pixelColor(x, y);
+            greenPixels += c.green() > 200 && c.red() < 40 && c.blue() < 40;
+        }
+    EXPECT_GT(greenPixels, 10);
+}
+
 // A text clip in a laser font shows yellow, in a desktop font white.
 TEST(TimeLineItemDelegate, TextClipColourByFontKind)
 {
@@ -461,32 +489,6 @@ std::string pngOf(int width, int height, QColor colour)
 }
 
 } // namespace
-
-// A stored picture is decoded only when its header gives sides up to 4096.
-TEST(TimeLineItemDelegate, StoredPicturesAreCheckedBeforeDecoding)
-{
-    struct Case
-    {
-        const char* name;
-        std::string bytes;
-        QSize size; // invalid: refused
-    };
-    std::string truncated = pngOf(10, 10, Qt::green);
-    truncated.resize(20);
-    const Case cases[] = {
-        {"small", pngOf(10, 8, Qt::green), QSize(10, 8)},
-        {"widest allowed", pngOf(4096, 1, Qt::green), QSize(4096, 1)},
-        {"too wide", pngOf(4097, 1, Qt::green), QSize()},
-        {"too high", pngOf(1, 4097, Qt::green), QSize()},
-        {"empty", std::string(), QSize()},
-        {"not a picture", std::string("not a PNG at all"), QSize()},
-        {"cut short", truncated, QSize()},
-    };
-    for (const Case& c : cases) {
-        const QImage image = TimeLineItemDelegate::decodeStoredPicture(c.bytes);
-        EXPECT_EQ(image.isNull() ? QSize() : image.size(), c.size) << c.name;
-    }
-}
 
 // The media clip shows its object's stored picture in the square at its left; one the check
 // refuses shows nothing, and the picture is kept between repaints.

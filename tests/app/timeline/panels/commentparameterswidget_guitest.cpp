@@ -145,7 +145,8 @@ TEST(CommentParametersWidget, AnEmptyNoteShowsAnEmptyEditor)
     EXPECT_TRUE(clip->comment().empty());
 }
 
-// A note's HTML may name files; the editor shows only the program's resources and data: URLs.
+// A note's HTML may name files; the editor shows only pictures the note carries (data: URLs) and
+// the program's own.
 TEST(CommentParametersWidget, ANoteLoadsNoOutsideResource)
 {
     QTemporaryDir folder;
@@ -164,7 +165,8 @@ TEST(CommentParametersWidget, ANoteLoadsNoOutsideResource)
         {file, false},
         {QUrl(picture), false},
         {QUrl(QStringLiteral("http://127.0.0.1:9/x.png")), false},
-        {QUrl(QStringLiteral("qrc:/res/comment.svg")), true},
+        // A drawing may name files itself: refused, even the program's own.
+        {QUrl(QStringLiteral("qrc:/res/comment.svg")), false},
         {QUrl(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(pngBase64(QSize(2, 3)))), true},
     };
     for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 #include "app/timeline/stage/previewoptionsdialog.h"
 
 #include "tests/app/timeline/stage/support/stagefixtures.h"
+#include "tests/support/recordingprompt.h"
 
 #include "app/showtree/showfilemodel.h"
 #include "engine/model/previewprojector.h"
@@ -16,6 +17,9 @@
 #include <QLabel>
 #include <QSlider>
 #include <QUndoStack>
+#include <QTemporaryDir>
+#include <QFile>
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -187,6 +191,50 @@ TEST_F(PreviewOptionsTest, UndecodableIconBytesShowNothingAndStay)
     EXPECT_TRUE(icon->pixmap() == nullptr || icon->pixmap()->isNull());
     dialog.reject();
     EXPECT_EQ(placement->icon, std::string("\x89PNG garbage", 12));
+}
+
+
+// A chosen file goes through the picture rule: one it refuses leaves the icon as it was. An icon
+// file's directory does not bound the PNG inside it, a drawing reads the files it names.
+TEST_F(PreviewOptionsTest, AChosenPictureTheRuleRefusesLeavesTheIcon)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString named = QDir(folder.path()).filePath(QStringLiteral("named.png"));
+    ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(named));
+    QImage wide(5000, 2, QImage::Format_Mono);
+    wide.fill(1);
+    const QString tooWide = QDir(folder.path()).filePath(QStringLiteral("wide.png"));
+    ASSERT_TRUE(wide.save(tooWide));
+    const QString drawing = QDir(folder.path()).filePath(QStringLiteral("drawing.svg"));
+    {
+        QFile file(drawing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+                                  "width='8' height='8'><image width='8' height='8' xlink:href='%1'/></svg>")
+                       .arg(named)
+                       .toUtf8());
+    }
+    const QString fine = QDir(folder.path()).filePath(QStringLiteral("fine.png"));
+    ASSERT_TRUE(QImage(20, 10, QImage::Format_RGB32).save(fine));
+    struct Case
+    {
+        QString path;
+        bool stored;
+    };
+    const Case cases[] = {{tooWide, false}, {drawing, false}, {fine, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        placement->icon.clear();
+        KXTest::RecordingPrompt prompt;
+        prompt.names.push_back(c.path);
+        PreviewOptionsDialog dialog;
+        dialog.setPrompt(&prompt);
+        dialog.setProjector(placement);
+        dialog.loadImage();
+        EXPECT_EQ(!placement->icon.empty(), c.stored);
+        dialog.reject();
+    }
 }
 
 } // namespace
