@@ -11,8 +11,9 @@ class QIODevice;
 
 // The one rule for decoding a picture that came from a file, a stored object or a document's
 // text: its size is read from the header first, and a header that gives no size or a side above
-// kMaxPictureSide is refused before a single pixel is decoded. A valid target size decodes the
-// picture straight at a smaller size, so that a view never holds more than it shows.
+// kMaxPictureSide is refused before a single pixel is decoded, as is a kind whose header does not
+// bound what its decoder allocates or reads (icon files, vector drawings). A valid target size
+// decodes the picture straight at a smaller size, so that a view never holds more than it shows.
 
 // The largest side of a picture the program decodes.
 constexpr int kMaxPictureSide = 4096;
@@ -29,8 +30,8 @@ enum class PictureScaling {
     ShrinkToFit,
 };
 
-// The picture `device` holds; a null image when it is unreadable, its header gives no size or
-// a side above kMaxPictureSide. An invalid or empty `scaledTo` decodes it at its own size;
+// The picture `device` holds; a null image when it is unreadable, of a refused kind, or its
+// header gives no size or a side above kMaxPictureSide. An invalid or empty `scaledTo` decodes it at its own size;
 // otherwise it is decoded straight at the size `scaling` gives, keeping the aspect ratio.
 QImage readBoundedPicture(QIODevice* device, const QSize& scaledTo, const QByteArray& format = QByteArray(),
                           PictureScaling scaling = PictureScaling::FitWithin);
