@@ -151,11 +151,6 @@ ParameterEditorWidget::ParameterEditorWidget(KX::Parameter* parameter, ShowFileM
     connect(m_variable, indexChanged, this, &ParameterEditorWidget::variableChanged);
     connect(m_adjustRange, &QToolButton::clicked, this, &ParameterEditorWidget::changeParameterRange);
 
-    // An undo or redo replaces the parameter: a change begun before it must not be recorded
-    // over it.
-    if (m_model)
-        connect(m_model, &ShowFileModel::undoExecuted, this, [this] { m_pending.reset(); });
-
     applyParameterRange();
     updateVariableComboBox();
     enablePathControls(-1);
@@ -492,12 +487,17 @@ void ParameterEditorWidget::valuesChanged()
 
 void ParameterEditorWidget::beginParameterChange()
 {
-    if (m_parameter && !m_pending)
-        m_pending.reset(m_parameter->clone());
+    if (!m_parameter || m_pending)
+        return;
+    m_held.release();
+    m_pending.reset(m_parameter->clone());
+    // An undo or redo replaces the parameter: a drag begun before it is put back and ends.
+    m_held.press(m_model, [this] { HeldEdit::restore(m_model, m_parameter, m_pending); });
 }
 
 void ParameterEditorWidget::commitParameterChange(const QString& text)
 {
+    m_held.release();
     commitChange(m_model, m_pending, m_parameter, text);
     m_pending.reset();
 }
@@ -507,6 +507,7 @@ void ParameterEditorWidget::commitSourceChange(const QString& text)
     const auto* before = dynamic_cast<const KX::Parameter*>(m_pending.get());
     // A click that only selects, or a drag back to where it began, is no step.
     if (before && m_parameter && sameSource(*before, *m_parameter)) {
+        m_held.release();
         m_pending.reset();
         return;
     }
