@@ -5,6 +5,7 @@
 #include "app/timeline/panels/parametereditoroutputwidget.h"
 #include "app/timeline/panels/parametereditorwaveformwidget.h"
 #include "app/timeline/panels/parameterrangedialog.h"
+#include "app/widgets/fieldrefresh.h"
 #include "app/widgets/waveformcombo.h"
 #include "engine/effects/parameter.h"
 #include "engine/model/typeids.h"
@@ -386,9 +387,10 @@ void ParameterEditorWidget::updateFromParameter()
         return;
     UpdatingScope scope(m_updating);
     const KX::Parameter& p = *m_parameter;
-    m_start->setValue(p.startValue());
-    m_end->setValue(p.endValue());
-    m_constant->setValue(p.startValue());
+    // A field being typed in keeps its text until it is confirmed.
+    FieldRefresh::setValue(m_start, p.startValue());
+    FieldRefresh::setValue(m_end, p.endValue());
+    FieldRefresh::setValue(m_constant, p.startValue());
     const uint32_t kind = p.sourceKind();
     if (kind >= KX::ParameterCurve::SourceConstant && kind <= KX::ParameterCurve::SourcePath) {
         m_tabs->setCurrentIndex(int(kind) - 1);
@@ -397,11 +399,11 @@ void ParameterEditorWidget::updateFromParameter()
     m_waveformType->setCurrentIndex(m_waveformType->findData(int(p.waveformType())));
     m_repetitionMode->setCurrentIndex(repeatModeRow(p.repeatMode()));
     m_smooth->setChecked(p.smoothCurves());
-    m_repetitions->setValue(p.repetition());
-    m_shift->setValue(p.shift() * 100.0);
-    m_samples->setValue(int(p.sampling()));
+    FieldRefresh::setValue(m_repetitions, p.repetition());
+    FieldRefresh::setValue(m_shift, p.shift() * 100.0);
+    FieldRefresh::setValue(m_samples, int(p.sampling()));
     m_fanType->setCurrentIndex(p.fanType() < uint32_t(m_fanType->count()) ? int(p.fanType()) : -1);
-    m_fanShift->setValue(p.fanAmount() * 100.0);
+    FieldRefresh::setValue(m_fanShift, p.fanAmount() * 100.0);
     const KX::ShowFileItem* variable = p.variable();
     const int row = variable ? m_variable->findData(QString::fromStdString(variable->name())) : 0;
     m_variable->setCurrentIndex(row < 0 ? 0 : row);
@@ -545,8 +547,8 @@ void ParameterEditorWidget::selectPathPoint(int index)
     const int n = int(points.size());
     if (index >= 0 && index < n) {
         const KX::ParameterPoint& point = points[size_t(index)];
-        m_segmentValue->setValue(point.value);
-        m_segmentPosition->setValue(point.position * 100.0);
+        FieldRefresh::setValue(m_segmentValue, point.value);
+        FieldRefresh::setValue(m_segmentPosition, point.position * 100.0);
         m_segmentType->setCurrentIndex(index < n - 1 ? m_segmentType->findData(int(point.kind)) : -1);
     }
     enablePathControls(index);

@@ -6,6 +6,7 @@
 #include "app/widgets/laserfonts/laserfontcombobox.h"
 #include "app/timeline/panels/panelform.h"
 #include "app/timeline/panels/showitemcombo.h"
+#include "app/widgets/fieldrefresh.h"
 #include "engine/model/projectionbus.h"
 #include "engine/model/timeline/linklookup.h"
 #include "engine/model/timeline/textclip.h"
@@ -581,8 +582,8 @@ void TextParametersWidget::setItem(KX::ShowFileItem* item)
     ShowItemCombo::showItem(m_bus, m_model, text->bus());
     m_bus->setEnabled(busses && busses->childCount() > 0);
     const double height = text->height * 100.0, spacing = text->spacing * 100.0;
-    m_heightSpin->setValue(height);
-    m_spacingSpin->setValue(spacing);
+    FieldRefresh::setValue(m_heightSpin, height);
+    FieldRefresh::setValue(m_spacingSpin, spacing);
 }
 
 void TextParametersWidget::refresh()
