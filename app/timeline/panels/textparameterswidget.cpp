@@ -239,7 +239,12 @@ TextParametersWidget::TextParametersWidget(ShowFileModel* model, const PanelHost
     for (QSlider* slider : {m_heightSlider, m_spacingSlider}) {
         connect(slider, &QSlider::sliderPressed, this, [this] {
             commitPending();
-            m_held.press(m_model.data(), [this] { HeldEdit::restore(m_model.data(), m_item, m_pending); });
+            m_held.press(m_model.data(), [this] {
+                // Only a clip still in the tree is put back.
+                if (m_itemPresent && *m_itemPresent)
+                    HeldEdit::restore(m_model.data(), m_item, m_pending);
+                m_pending.reset();
+            });
         });
         connect(slider, &QSlider::sliderReleased, this, [this] {
             if (m_held.release()) {
