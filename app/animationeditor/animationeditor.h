@@ -9,6 +9,7 @@
 #include "app/animationeditor/view/editorhost.h"
 #include "app/animationeditor/view/toolid.h"
 #include "app/animationeditor/widgets/colorpanelhost.h"
+#include "app/showtree/heldedit.h"
 #include "app/shell/editorwindows.h"
 #include "engine/geometry/text/texttemplate.h"
 
@@ -437,6 +438,8 @@ class AnimationEditor : public QMainWindow,
     std::vector<std::unique_ptr<KX::PaletteColor>> m_colorHistory;
     // Set while the colour controls update each other, so that an echo is never a second edit.
     bool m_updatingColors = false;
+    // From the press of the accent slider or the colour triangle to its release.
+    HeldEdit m_heldColour;
     QAction* m_colorHistoryAction = nullptr;
     QPersistentModelIndex m_paletteCurrentByPress;
     QMetaObject::Connection m_gradientClickConnection, m_gradientCurrentConnection;

@@ -97,6 +97,8 @@ void AnimationEditor::wireColorControls()
     connect(ui.doubleSpinBoxAccent, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
             &AnimationEditor::accentSpinboxValueChanged);
     connect(ui.sliderAccent, &QSlider::valueChanged, this, &AnimationEditor::accentSliderValueChanged);
+    connect(ui.sliderAccent, &QSlider::sliderPressed, this,
+            [this] { m_heldColour.press(showModel(), [this] { revertSelectionChange(); }); });
     connect(ui.sliderAccent, &QSlider::sliderReleased, this, &AnimationEditor::accentSliderReleased);
 
     // The colour menu is otherwise reached only from a node's handle.
@@ -229,6 +231,7 @@ void AnimationEditor::colorTriangleChangeStart()
     if (m_updatingColors || !hasSelection() || !selectToolCurrent())
         return;
     beginSelectionChange(false);
+    m_heldColour.press(showModel(), [this] { revertSelectionChange(); });
 }
 
 void AnimationEditor::colorTriangleChange(QColor colour)
@@ -250,7 +253,8 @@ void AnimationEditor::colorTriangleChange(QColor colour)
     } else {
         showInPanel(panel, KX::PaletteColor(argb));
     }
-    if (selectToolCurrent()) {
+    // A drag that an undo or redo ended recolours nothing until its release.
+    if (selectToolCurrent() && !m_heldColour.isClosed()) {
         // Each step of a drag starts again from the snapshots: translucent colours would
         // otherwise pile up over the drag.
         m_selection->restoreSelectionFromSnapshots();
@@ -263,6 +267,8 @@ void AnimationEditor::colorTriangleChangeEnd(QColor colour)
     if (m_updatingColors)
         return;
     colorTriangleChange(colour);
+    if (!m_heldColour.release())
+        return;
     if (selectToolCurrent() && !m_selection->changeObjects().empty())
         commitSelectionChange(tr("Apply color to selection"));
 }
@@ -318,7 +324,8 @@ void AnimationEditor::accentSliderValueChanged(int value)
 void AnimationEditor::applyAccentIntensity(double intensity, bool commit)
 {
     m_accentIntensity = intensity;
-    if (!hasSelection())
+    // A slider drag that an undo or redo ended changes the selection no more.
+    if (!hasSelection() || m_heldColour.isClosed())
         return;
     if (m_selection->changeObjects().empty() && selectToolCurrent())
         beginSelectionChange(false);
@@ -329,7 +336,7 @@ void AnimationEditor::applyAccentIntensity(double intensity, bool commit)
 
 void AnimationEditor::accentSliderReleased()
 {
-    if (m_updatingColors || !m_currentTool)
+    if (!m_heldColour.release() || m_updatingColors || !m_currentTool)
         return;
     if (selectToolCurrent() && !m_selection->changeObjects().empty())
         commitSelectionChange(tr("Set accent intensity of selection"));

@@ -8,6 +8,7 @@
 #include "app/animationeditor/view/animationeditorscene.h"
 #include "app/animationeditor/view/animationeditorview.h"
 #include "app/showtree/showfilemodel.h"
+#include "app/widgets/fieldrefresh.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/gradient.h"
 
@@ -101,7 +102,7 @@ void EditorToolHost::setAccentIntensity(double intensity)
     Ui_EditorWindow& ui = m_window.ui;
     const QSignalBlocker blocker(ui.doubleSpinBoxAccent);
     const QSignalBlocker sliderBlocker(ui.sliderAccent);
-    ui.doubleSpinBoxAccent->setValue(intensity);
+    FieldRefresh::setValue(ui.doubleSpinBoxAccent, intensity);
     // Truncated toward zero, as the spin box does it.
     ui.sliderAccent->setValue(int(intensity * 100));
 }

@@ -1,6 +1,7 @@
 #include "app/animationeditor/lists/nameeditdelegate.h"
 
 #include "app/showtree/showfilemodel.h"
+#include "app/widgets/fieldrefresh.h"
 #include "engine/model/showfileitem.h"
 
 #include <QFontMetrics>
@@ -43,7 +44,8 @@ void NameEditDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
         QStyledItemDelegate::setEditorData(editor, index);
         return;
     }
-    line->setText(index.data(Qt::EditRole).toString());
+    // The view fills an open editor again on every change of its row: typing is kept.
+    FieldRefresh::setText(line, index.data(Qt::EditRole).toString());
 }
 
 void NameEditDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,

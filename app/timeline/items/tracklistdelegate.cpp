@@ -2,6 +2,7 @@
 
 #include "app/showtree/showfilemodel.h"
 #include "app/timeline/items/timelinescroll.h"
+#include "app/widgets/fieldrefresh.h"
 #include "engine/model/timeline/track.h"
 
 #include <QFontMetrics>
@@ -149,7 +150,7 @@ void TrackListDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
     auto* line = qobject_cast<QLineEdit*>(editor);
     const KX::Track* track = timeLineScroll ? timeLineScroll->trackAtRow(index.row()) : nullptr;
     if (line && track)
-        line->setText(QString::fromStdString(track->name()));
+        FieldRefresh::setText(line, QString::fromStdString(track->name()));
 }
 
 void TrackListDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const

@@ -3,6 +3,7 @@
 #include "app/widgets/crosshairwidget.h"
 #include "app/timeline/panels/applytoboxes.h"
 #include "app/timeline/panels/panelhost.h"
+#include "app/widgets/fieldrefresh.h"
 #include "engine/effects/kinds/colorkeyframeseffect.h"
 #include "engine/geometry/kernel/colorconversions.h"
 
@@ -208,10 +209,8 @@ void ColorParametersWidget::setItem(KX::ShowFileItem* item)
     if (!colour)
         return;
     const uint32_t c = colour->colorAt(colour->fractionAt(m_host ? m_host->playheadPosition() : 0));
-    m_components[0]->setValue((c >> 16) & 0xff);
-    m_components[1]->setValue((c >> 8) & 0xff);
-    m_components[2]->setValue(c & 0xff);
-    m_components[3]->setValue((c >> 24) & 0xff);
+    for (int i = 0; i < 4; ++i)
+        FieldRefresh::setValue(m_components[i], int((c >> (i == 3 ? 24 : 16 - 8 * i)) & 0xff));
     const KX::Hsv hsv = KX::rgbToHsv(((c >> 16) & 0xff) / 255.0, ((c >> 8) & 0xff) / 255.0, (c & 0xff) / 255.0);
     m_intensity->setValue(static_cast<int>(hsv.value * 255.0));
     m_crossHair->setPosition(wheelPoint(c));
@@ -233,7 +232,7 @@ void ColorParametersWidget::playheadChanged()
 void ColorParametersWidget::slidersChanged()
 {
     KX::ColorKeyFramesEffect* colour = keyFrames();
-    if (m_updating || !colour || !m_host)
+    if (m_updating || !colour || !m_host || editClosedByUndo())
         return;
     const uint32_t rgb = wheelColour(m_crossHair->position, m_intensity->value()) & 0x00ffffffu;
     const uint32_t c = (static_cast<uint32_t>(m_overlay->value()) << 24) | rgb;
@@ -255,7 +254,11 @@ void ColorParametersWidget::slidersChanged()
 
 void ColorParametersWidget::finishColourEdit()
 {
+    const bool closed = editClosedByUndo();
     commitEdit(tr("Change Color Key Frame"));
+    // The controls still show where the drag an undo ended had got to.
+    if (closed)
+        refresh();
 }
 
 void ColorParametersWidget::seekToStop(int index) const

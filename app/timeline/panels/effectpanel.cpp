@@ -45,8 +45,12 @@ void EffectPanel::takeItem(KX::ShowFileItem* item)
 
 void EffectPanel::openEdit()
 {
-    if (!m_backup && m_item)
-        m_backup.reset(m_item->clone());
+    if (m_backup || !m_item)
+        return;
+    // A change after a closed gesture opens a new edit.
+    m_held.release();
+    m_backup.reset(m_item->clone());
+    m_held.press(m_model, [this] { HeldEdit::restore(m_model, m_item, m_backup); });
 }
 
 void EffectPanel::disconnectControls()
@@ -57,11 +61,13 @@ void EffectPanel::disconnectControls()
 
 void EffectPanel::dropEdit()
 {
+    m_held.release();
     m_backup.reset();
 }
 
 void EffectPanel::commitEdit(const QString& text)
 {
+    m_held.release();
     commitChange(m_model, m_backup, m_item, text);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/showtree/heldedit.h"
 #include "app/timeline/panels/parameterswidget.h"
 
 #include <memory>
@@ -16,7 +17,9 @@ namespace TimeLine {
 // What the effect panels share: the model every step goes to, the updating flag that keeps
 // filling from writing, and the copy of the effect taken before the first change of an edit
 // that is still open. A live write happens in the effect itself (the show and the preview
-// follow at once); the commit records the copy as the state before. Main thread only.
+// follow at once); the commit records the copy as the state before. An undo or redo while a
+// copy is open puts the effect back as the copy holds it and drops the copy (a held slider
+// then changes nothing until its release). Main thread only.
 class EffectPanel : public ParametersWidget
 {
     Q_OBJECT
@@ -42,6 +45,9 @@ class EffectPanel : public ParametersWidget
     void takeItem(KX::ShowFileItem* item);
     // Copies the item unless a copy is pending already.
     void openEdit();
+    // An undo or redo closed the open edit and the gesture that opened it has not ended yet
+    // (no commit or drop since): a control still held must change nothing.
+    bool editClosedByUndo() const { return m_held.isClosed(); }
     // For the destructor of a panel whose boxes commit when they lose the focus: a box that
     // has it loses it while the widget base is destroyed, after the panel's own part is gone.
     void disconnectControls();
@@ -70,6 +76,7 @@ class EffectPanel : public ParametersWidget
 
   private:
     std::unique_ptr<KX::ShowFileItem> m_backup;
+    HeldEdit m_held;
 };
 
 } // namespace TimeLine

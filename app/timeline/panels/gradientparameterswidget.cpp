@@ -6,6 +6,7 @@
 #include "app/timeline/panels/showitemcombo.h"
 #include "app/timeline/catalogue/animationlistdelegate.h"
 #include "app/timeline/catalogue/effectlistview.h"
+#include "app/widgets/fieldrefresh.h"
 #include "engine/effects/kinds/gradienteffect.h"
 #include "engine/geometry/frames/gradient.h"
 #include "engine/model/timeline/linklookup.h"
@@ -163,7 +164,7 @@ void GradientParametersWidget::setItem(KX::ShowFileItem* item)
     const double values[6] = {start.x, start.y, start.z, end.x, end.y, end.z};
     QDoubleSpinBox* const boxes[6] = {m_origin[0], m_origin[1], m_origin[2], m_end[0], m_end[1], m_end[2]};
     for (int i = 0; i < 6; ++i)
-        boxes[i]->setValue(values[i]);
+        FieldRefresh::setValue(boxes[i], values[i]);
     m_type->setCurrentIndex(m_type->findData(gradient->fill().mode()));
     m_spread->setCurrentIndex(m_spread->findData(gradient->fill().spread()));
     m_mode->setCurrentIndex(gradientModeEntry(*gradient));

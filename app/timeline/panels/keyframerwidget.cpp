@@ -8,6 +8,7 @@
 #include "app/timeline/stage/keyframeitem.h"
 #include "app/timeline/stage/keyframetangentitem.h"
 #include "app/timeline/stage/timelinescene.h"
+#include "app/widgets/fieldrefresh.h"
 #include "engine/effects/keyframetrack.h"
 #include "engine/model/projectionbus.h"
 #include "engine/model/timeline/clip.h"
@@ -122,7 +123,10 @@ KeyFramerWidget::KeyFramerWidget(QWidget* parent) : QWidget(parent)
         connect(box, fieldChanged, this, &KeyFramerWidget::numericKeyUpdate);
     connect(m_intensitySlider, &QSlider::valueChanged, this, &KeyFramerWidget::intensitySliderChanged);
     // A drag of the slider is one step from press to release.
-    connect(m_intensitySlider, &QSlider::sliderPressed, this, [this] { m_sliderHeld = true; });
+    connect(m_intensitySlider, &QSlider::sliderPressed, this, [this] {
+        m_sliderHeld = true;
+        m_held.press(model, [this] { HeldEdit::restore(model, m_clip, m_backup); });
+    });
     connect(m_intensitySlider, &QSlider::sliderReleased, this, [this] {
         m_sliderHeld = false;
         commitKeyFrameChange(undoText(QT_TRANSLATE_NOOP("TimeLine::KeyFramerWidget", "Change Key Frame of Clip")));
@@ -275,6 +279,9 @@ const KX::KeyFrameTrack* KeyFramerWidget::track() const
 
 void KeyFramerWidget::writeTrack(const KX::KeyFrameTrack& keys)
 {
+    // A drag that an undo or redo ended changes nothing until its release.
+    if (m_held.isClosed())
+        return;
     if (auto* clip = dynamic_cast<KX::Clip*>(m_clip))
         clip->setKeyFrames(keys);
     else if (auto* media = dynamic_cast<KX::MediaClip*>(m_clip))
@@ -361,14 +368,15 @@ void KeyFramerWidget::showStateAt(int64_t time)
             state = keyFrameState(at);
     }
     UpdatingScope scope(m_updating);
-    m_posX->setValue(state.point.x);
-    m_posY->setValue(state.point.y);
-    m_posZ->setValue(state.point.z);
-    m_scaleX->setValue(state.scale.x * 100.0);
-    m_scaleY->setValue(state.scale.y * 100.0);
-    m_scaleZ->setValue(state.scale.z * 100.0);
-    m_rotateZ->setValue(state.rotation * -180.0 / M_PI);
-    m_intensity->setValue(state.intensity * 100.0);
+    // A field being typed in keeps its text: Return stores it with the others at this playhead.
+    FieldRefresh::setValue(m_posX, state.point.x);
+    FieldRefresh::setValue(m_posY, state.point.y);
+    FieldRefresh::setValue(m_posZ, state.point.z);
+    FieldRefresh::setValue(m_scaleX, state.scale.x * 100.0);
+    FieldRefresh::setValue(m_scaleY, state.scale.y * 100.0);
+    FieldRefresh::setValue(m_scaleZ, state.scale.z * 100.0);
+    FieldRefresh::setValue(m_rotateZ, state.rotation * -180.0 / M_PI);
+    FieldRefresh::setValue(m_intensity, state.intensity * 100.0);
     m_intensitySlider->setValue(int(state.intensity * 1000.0));
     m_keyInsert->setChecked(found);
 }
@@ -601,12 +609,20 @@ void KeyFramerWidget::toggleKey(bool on)
 
 void KeyFramerWidget::beginKeyFrameChange()
 {
-    if (m_clip)
-        m_backup.reset(m_clip->clone());
+    if (!m_clip)
+        return;
+    m_backup.reset(m_clip->clone());
+    m_held.press(model, [this] { HeldEdit::restore(model, m_clip, m_backup); });
 }
 
 void KeyFramerWidget::commitKeyFrameChange(const QString& text)
 {
+    if (!m_held.release()) {
+        // An undo or redo ended the drag: it put the clip back and records nothing now.
+        m_backup.reset();
+        showStateAt(playheadTime());
+        return;
+    }
     if (!m_backup || !m_clip) {
         m_backup.reset();
         return;

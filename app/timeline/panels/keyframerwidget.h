@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/showtree/heldedit.h"
 #include "app/timeline/stage/keyframeitemhost.h"
 #include "engine/effects/keyframestate.h"
 
@@ -134,6 +135,8 @@ class KeyFramerWidget : public QWidget, public KeyFrameItemHost
     std::unique_ptr<KX::ShowFileItem> m_backup;
     // While the intensity slider is held its steps write into the clip under one pending copy.
     bool m_sliderHeld = false;
+    // From the press of a slider or stage handle to its release.
+    HeldEdit m_held;
     KX::KeyFrameState m_dragStart;
     QGraphicsRectItem* m_rootItem = nullptr;
     KeyFrameItem* m_marker = nullptr;

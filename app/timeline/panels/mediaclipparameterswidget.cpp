@@ -6,6 +6,7 @@
 #include "app/timeline/panels/showitemcombo.h"
 #include "app/timeline/panels/trackitemtimewidget.h"
 #include "app/widgets/combomenudelegate.h"
+#include "app/widgets/fieldrefresh.h"
 #include "engine/model/mediaobject.h"
 #include "engine/model/projectionbus.h"
 #include "engine/model/timeline/linklookup.h"
@@ -146,7 +147,7 @@ void MediaClipParametersWidget::setItem(KX::ShowFileItem* item)
     // The limit first, so the edit shows an offset past the media's end cut; the clip keeps it.
     limitTimeOffset(clip->mediaObject());
     if (clip->mediaObject())
-        m_timeOffset->setTime(TrackItemTimeWidget::timeOfDay(clip->timeOffset()));
+        FieldRefresh::setTime(m_timeOffset, TrackItemTimeWidget::timeOfDay(clip->timeOffset()));
 }
 
 void MediaClipParametersWidget::refresh()

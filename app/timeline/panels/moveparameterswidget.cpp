@@ -1,6 +1,7 @@
 #include "app/timeline/panels/moveparameterswidget.h"
 
 #include "app/timeline/panels/panelform.h"
+#include "app/widgets/fieldrefresh.h"
 #include "engine/effects/kinds/linearmotioneffect.h"
 
 #include <QCoreApplication>
@@ -60,9 +61,9 @@ void MoveParametersWidget::setItem(KX::ShowFileItem* item)
     if (!move)
         return;
     const KX::Vector& d = move->direction();
-    m_direction[0]->setValue(d.x);
-    m_direction[1]->setValue(d.y);
-    m_direction[2]->setValue(d.z);
+    FieldRefresh::setValue(m_direction[0], d.x);
+    FieldRefresh::setValue(m_direction[1], d.y);
+    FieldRefresh::setValue(m_direction[2], d.z);
 }
 
 void MoveParametersWidget::refresh()

@@ -76,6 +76,9 @@ void ParameterEditorOutputWidget::applyDrag(double p)
 {
     if (!m_editor || !m_editor->parameter())
         return;
+    // Only a gesture whose change is still open writes: an undo since ended it.
+    if (m_changeStarted && !m_editor->hasPendingChange())
+        return;
     const double d = p - m_pressPosition;
     const auto start = [this] {
         if (!m_changeStarted) {

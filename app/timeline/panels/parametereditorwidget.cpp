@@ -5,6 +5,7 @@
 #include "app/timeline/panels/parametereditoroutputwidget.h"
 #include "app/timeline/panels/parametereditorwaveformwidget.h"
 #include "app/timeline/panels/parameterrangedialog.h"
+#include "app/widgets/fieldrefresh.h"
 #include "app/widgets/waveformcombo.h"
 #include "engine/effects/parameter.h"
 #include "engine/model/typeids.h"
@@ -150,11 +151,6 @@ ParameterEditorWidget::ParameterEditorWidget(KX::Parameter* parameter, ShowFileM
     connect(m_addVariable, &QToolButton::clicked, this, &ParameterEditorWidget::addVariable);
     connect(m_variable, indexChanged, this, &ParameterEditorWidget::variableChanged);
     connect(m_adjustRange, &QToolButton::clicked, this, &ParameterEditorWidget::changeParameterRange);
-
-    // An undo or redo replaces the parameter: a change begun before it must not be recorded
-    // over it.
-    if (m_model)
-        connect(m_model, &ShowFileModel::undoExecuted, this, [this] { m_pending.reset(); });
 
     applyParameterRange();
     updateVariableComboBox();
@@ -391,9 +387,10 @@ void ParameterEditorWidget::updateFromParameter()
         return;
     UpdatingScope scope(m_updating);
     const KX::Parameter& p = *m_parameter;
-    m_start->setValue(p.startValue());
-    m_end->setValue(p.endValue());
-    m_constant->setValue(p.startValue());
+    // A field being typed in keeps its text until it is confirmed.
+    FieldRefresh::setValue(m_start, p.startValue());
+    FieldRefresh::setValue(m_end, p.endValue());
+    FieldRefresh::setValue(m_constant, p.startValue());
     const uint32_t kind = p.sourceKind();
     if (kind >= KX::ParameterCurve::SourceConstant && kind <= KX::ParameterCurve::SourcePath) {
         m_tabs->setCurrentIndex(int(kind) - 1);
@@ -402,11 +399,11 @@ void ParameterEditorWidget::updateFromParameter()
     m_waveformType->setCurrentIndex(m_waveformType->findData(int(p.waveformType())));
     m_repetitionMode->setCurrentIndex(repeatModeRow(p.repeatMode()));
     m_smooth->setChecked(p.smoothCurves());
-    m_repetitions->setValue(p.repetition());
-    m_shift->setValue(p.shift() * 100.0);
-    m_samples->setValue(int(p.sampling()));
+    FieldRefresh::setValue(m_repetitions, p.repetition());
+    FieldRefresh::setValue(m_shift, p.shift() * 100.0);
+    FieldRefresh::setValue(m_samples, int(p.sampling()));
     m_fanType->setCurrentIndex(p.fanType() < uint32_t(m_fanType->count()) ? int(p.fanType()) : -1);
-    m_fanShift->setValue(p.fanAmount() * 100.0);
+    FieldRefresh::setValue(m_fanShift, p.fanAmount() * 100.0);
     const KX::ShowFileItem* variable = p.variable();
     const int row = variable ? m_variable->findData(QString::fromStdString(variable->name())) : 0;
     m_variable->setCurrentIndex(row < 0 ? 0 : row);
@@ -492,12 +489,17 @@ void ParameterEditorWidget::valuesChanged()
 
 void ParameterEditorWidget::beginParameterChange()
 {
-    if (m_parameter && !m_pending)
-        m_pending.reset(m_parameter->clone());
+    if (!m_parameter || m_pending)
+        return;
+    m_held.release();
+    m_pending.reset(m_parameter->clone());
+    // An undo or redo replaces the parameter: a drag begun before it is put back and ends.
+    m_held.press(m_model, [this] { HeldEdit::restore(m_model, m_parameter, m_pending); });
 }
 
 void ParameterEditorWidget::commitParameterChange(const QString& text)
 {
+    m_held.release();
     commitChange(m_model, m_pending, m_parameter, text);
     m_pending.reset();
 }
@@ -507,6 +509,7 @@ void ParameterEditorWidget::commitSourceChange(const QString& text)
     const auto* before = dynamic_cast<const KX::Parameter*>(m_pending.get());
     // A click that only selects, or a drag back to where it began, is no step.
     if (before && m_parameter && sameSource(*before, *m_parameter)) {
+        m_held.release();
         m_pending.reset();
         return;
     }
@@ -544,8 +547,8 @@ void ParameterEditorWidget::selectPathPoint(int index)
     const int n = int(points.size());
     if (index >= 0 && index < n) {
         const KX::ParameterPoint& point = points[size_t(index)];
-        m_segmentValue->setValue(point.value);
-        m_segmentPosition->setValue(point.position * 100.0);
+        FieldRefresh::setValue(m_segmentValue, point.value);
+        FieldRefresh::setValue(m_segmentPosition, point.position * 100.0);
         m_segmentType->setCurrentIndex(index < n - 1 ? m_segmentType->findData(int(point.kind)) : -1);
     }
     enablePathControls(index);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/showtree/heldedit.h"
 #include "app/timeline/panels/parameterswidget.h"
 
 #include <memory>
@@ -115,6 +116,7 @@ class ParameterEditorWidget : public ParametersWidget
     KX::Parameter* m_parameter;
     ShowFileModel* m_model;
     std::unique_ptr<KX::ShowFileItem> m_pending;
+    HeldEdit m_held;
     double m_grabTolerance = 1.0;
     int m_rememberedTab = -1;
     bool m_updating = false;

@@ -3,6 +3,7 @@
 #include "app/showtree/showfilemodel.h"
 #include "app/timeline/panels/panelform.h"
 #include "app/timeline/panels/panelhost.h"
+#include "app/widgets/fieldrefresh.h"
 #include "engine/effects/kinds/pathmotioneffect.h"
 #include "engine/geometry/frames/sequence.h"
 
@@ -142,13 +143,11 @@ void PathMotionParametersWidget::numericKeyUpdate()
     const int64_t t = m_host ? m_host->snapTime(m_host->playheadPosition()) : 0;
     const KX::Vector point = motion->pointAt(t);
     UpdatingScope updating(m_updating);
-    m_position[0]->setValue(point.x);
-    m_position[1]->setValue(point.y);
-    m_position[2]->setValue(point.z);
-    m_rgb[0]->setValue((point.colour >> 16) & 0xff);
-    m_rgb[1]->setValue((point.colour >> 8) & 0xff);
-    m_rgb[2]->setValue(point.colour & 0xff);
-    m_overlay->setValue(((point.colour >> 24) & 0xff) / 2.55);
+    for (int i = 0; i < 3; ++i) {
+        FieldRefresh::setValue(m_position[i], i == 0 ? point.x : i == 1 ? point.y : point.z);
+        FieldRefresh::setValue(m_rgb[i], int((point.colour >> (16 - 8 * i)) & 0xff));
+    }
+    FieldRefresh::setValue(m_overlay, ((point.colour >> 24) & 0xff) / 2.55);
 }
 
 void PathMotionParametersWidget::sequenceChanged(int index)

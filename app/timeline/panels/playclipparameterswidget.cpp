@@ -4,6 +4,7 @@
 #include "app/timeline/panels/panelform.h"
 #include "app/timeline/panels/showitemcombo.h"
 #include "app/widgets/combomenudelegate.h"
+#include "app/widgets/fieldrefresh.h"
 #include "engine/model/timeline/trackitem.h"
 
 #include <QCheckBox>
@@ -108,7 +109,7 @@ void PlayClipParametersWidget::setItem(KX::ShowFileItem* item)
     }
     if (!clip)
         return;
-    m_scaleFactor->setValue(scaleFactor(*clip));
+    FieldRefresh::setValue(m_scaleFactor, scaleFactor(*clip));
     const int32_t mode = playMode(*clip);
     m_playMode->setCurrentIndex(mode >= 1 && mode <= 4 ? mode - 1 : -1);
     m_scale->setChecked(scale(*clip));

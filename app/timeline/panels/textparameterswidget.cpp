@@ -6,6 +6,7 @@
 #include "app/widgets/laserfonts/laserfontcombobox.h"
 #include "app/timeline/panels/panelform.h"
 #include "app/timeline/panels/showitemcombo.h"
+#include "app/widgets/fieldrefresh.h"
 #include "engine/model/projectionbus.h"
 #include "engine/model/timeline/linklookup.h"
 #include "engine/model/timeline/textclip.h"
@@ -233,16 +234,41 @@ TextParametersWidget::TextParametersWidget(ShowFileModel* model, const PanelHost
     connect(m_heightSpin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
             &TextParametersWidget::textHeight);
     connect(m_font, &LaserFontComboBox::currentFontChanged, this, &TextParametersWidget::fontChanged);
-    // A slider drag is one step from press to release.
-    for (QSlider* slider : {m_heightSlider, m_spacingSlider})
-        connect(slider, &QSlider::sliderReleased, this, &TextParametersWidget::commitPending);
+    // A slider drag is one step from press to release; an undo or redo while it is held puts
+    // the clip back and ends it.
+    for (QSlider* slider : {m_heightSlider, m_spacingSlider}) {
+        connect(slider, &QSlider::sliderPressed, this, [this] {
+            commitPending();
+            m_held.press(m_model.data(), [this] {
+                // Only a clip still in the tree is put back.
+                if (m_itemPresent && *m_itemPresent)
+                    HeldEdit::restore(m_model.data(), m_item, m_pending);
+                m_pending.reset();
+            });
+        });
+        connect(slider, &QSlider::sliderReleased, this, [this] {
+            if (m_held.release()) {
+                commitPending();
+                return;
+            }
+            m_pending.reset();
+            refresh();
+        });
+    }
     m_textEdit->installEventFilter(this);
     watchRows(model);
     if (model) {
-        model->addPendingEdit(this, [this] { commitPending(); });
+        // A held slider's drag is no typing: the undo closes it instead.
+        model->addPendingEdit(this, [this] {
+            if (!m_held.isHeld())
+                commitPending();
+        });
         // Reached only by an undo that did not commit first: the copy would lie about the
         // state before, so it is dropped rather than recorded inside the undo.
-        connect(model, &ShowFileModel::undoExecuted, this, [this] { m_pending.reset(); });
+        connect(model, &ShowFileModel::undoExecuted, this, [this] {
+            if (!m_held.isHeld())
+                m_pending.reset();
+        });
     }
 }
 
@@ -347,7 +373,8 @@ template <class Change> void TextParametersWidget::write(Change change)
 template <class Change> void TextParametersWidget::edit(bool lasting, Change change)
 {
     KX::TextClip* text = clip();
-    if (m_updating || !text)
+    // A held slider whose drag an undo ended changes nothing until its release.
+    if (m_updating || !text || m_held.isClosed())
         return;
     // The window's refresh inside the write must not fill the panel over the edit.
     UpdatingScope updating(m_updating);
@@ -560,8 +587,8 @@ void TextParametersWidget::setItem(KX::ShowFileItem* item)
     ShowItemCombo::showItem(m_bus, m_model, text->bus());
     m_bus->setEnabled(busses && busses->childCount() > 0);
     const double height = text->height * 100.0, spacing = text->spacing * 100.0;
-    m_heightSpin->setValue(height);
-    m_spacingSpin->setValue(spacing);
+    FieldRefresh::setValue(m_heightSpin, height);
+    FieldRefresh::setValue(m_spacingSpin, spacing);
 }
 
 void TextParametersWidget::refresh()

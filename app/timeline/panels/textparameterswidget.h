@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/showtree/heldedit.h"
 #include "app/timeline/panels/parameterswidget.h"
 
 #include <QPointer>
@@ -102,6 +103,8 @@ class TextParametersWidget : public ParametersWidget
     bool m_busSignalsWereBlocked = false;
     std::unique_ptr<KX::ShowFileItem> m_pending;
     std::shared_ptr<const bool> m_itemPresent;
+    // From the press of the height or spacing slider to its release.
+    HeldEdit m_held;
 
     LaserFontComboBox* m_font = nullptr;
     QToolButton* m_style[4] = {};

@@ -2,6 +2,7 @@
 
 #include "app/showtree/showfilemodel.h"
 #include "app/timeline/panels/panelhost.h"
+#include "app/widgets/fieldrefresh.h"
 #include "engine/model/timeline/trackitem.h"
 
 #include <QCoreApplication>
@@ -82,14 +83,18 @@ void TrackItemTimeWidget::playheadChanged()
     int64_t high = 0;
     // The ranges go first: an edit clamps a value to the range it has, and the previous range
     // (from before the item moved) could hold the new value back.
+    // A field being typed in keeps its text and its range until Return, Tab or leaving it.
     if (item->freeRange(low, high)) {
-        m_start->setTimeRange(timeOfDay(low), timeOfDay(end - 1000));
-        m_end->setTimeRange(timeOfDay(start + 1000), timeOfDay(high));
-        m_duration->setTimeRange(timeOfDay(1000), timeOfDay(high - start));
+        if (!FieldRefresh::isBeingEdited(m_start))
+            m_start->setTimeRange(timeOfDay(low), timeOfDay(end - 1000));
+        if (!FieldRefresh::isBeingEdited(m_end))
+            m_end->setTimeRange(timeOfDay(start + 1000), timeOfDay(high));
+        if (!FieldRefresh::isBeingEdited(m_duration))
+            m_duration->setTimeRange(timeOfDay(1000), timeOfDay(high - start));
     }
-    m_start->setTime(timeOfDay(start));
-    m_end->setTime(timeOfDay(end));
-    m_duration->setTime(timeOfDay(end - start));
+    FieldRefresh::setTime(m_start, timeOfDay(start));
+    FieldRefresh::setTime(m_end, timeOfDay(end));
+    FieldRefresh::setTime(m_duration, timeOfDay(end - start));
 }
 
 void TrackItemTimeWidget::startTimeChanged(QTime time)

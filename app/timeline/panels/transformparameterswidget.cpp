@@ -1,6 +1,7 @@
 #include "app/timeline/panels/transformparameterswidget.h"
 
 #include "app/timeline/panels/panelform.h"
+#include "app/widgets/fieldrefresh.h"
 #include "engine/geometry/kernel/vector.h"
 
 #include <QComboBox>
@@ -80,9 +81,8 @@ void TransformParametersWidget::showVector(QDoubleSpinBox* const (&row)[3], cons
 {
     if (!row[0])
         return;
-    row[0]->setValue(v.x);
-    row[1]->setValue(v.y);
-    row[2]->setValue(v.z);
+    for (int i = 0; i < 3; ++i)
+        FieldRefresh::setValue(row[i], i == 0 ? v.x : i == 1 ? v.y : v.z);
 }
 
 TransformParametersWidget::~TransformParametersWidget()

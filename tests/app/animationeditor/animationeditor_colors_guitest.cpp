@@ -16,6 +16,7 @@
 #include "engine/model/layers.h"
 #include "engine/model/palettecolor.h"
 #include "tests/app/animationeditor/support/toolidprint.h"
+#include "tests/support/showfiletestutil.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -30,6 +31,7 @@
 #include <QTest>
 #include <QUndoStack>
 
+#include <functional>
 #include <iomanip>
 #include <sstream>
 
@@ -536,3 +538,91 @@ TEST(AnimationEditorColorsTest, GradientInAccentModeWithAnInvertedAreaColoursOnl
 }
 
 } // namespace
+
+namespace {
+
+// A held control of the editor's colour panels, driven as the user drives it.
+struct HeldColourControl
+{
+    const char* name;
+    std::function<void(ColorFixture&)> press;
+    std::function<void(ColorFixture&)> move;
+    std::function<void(ColorFixture&)> moveOn;
+    std::function<void(ColorFixture&)> release;
+    const char* text;
+};
+
+} // namespace
+
+TEST(AnimationEditorColorsTest, AnUndoOrRedoWhileAColourControlIsHeldClosesItsEdit)
+{
+    const HeldColourControl controls[] = {
+        {"accent slider", [](ColorFixture& e) { e.w->form().sliderAccent->setSliderDown(true); },
+         [](ColorFixture& e) { e.w->form().sliderAccent->setValue(5000); },
+         [](ColorFixture& e) { e.w->form().sliderAccent->setValue(7000); },
+         [](ColorFixture& e) { e.w->form().sliderAccent->setSliderDown(false); }, "Set accent intensity of selection"},
+        {"colour triangle", [](ColorFixture& e) { emit e.w->form().colortriangle->colorChangeStart(); },
+         [](ColorFixture& e) { emit e.w->form().colortriangle->colorChange(QColor(10, 20, 30)); },
+         [](ColorFixture& e) { emit e.w->form().colortriangle->colorChange(QColor(0, 255, 0)); },
+         [](ColorFixture& e) { emit e.w->form().colortriangle->colorChangeEnd(QColor(0, 255, 0)); },
+         "Apply color to selection"},
+    };
+    enum class During { Undo, Redo };
+    for (const HeldColourControl& c : controls) {
+        for (During during : {During::Undo, During::Redo}) {
+            for (const auto& [sameItem, wired] : {std::pair{true, true}, {false, true}, {true, false}, {false, false}}) {
+                SCOPED_TRACE(std::string(c.name) + (during == During::Undo ? ", undo" : ", redo") +
+                             (sameItem ? " of the object" : " of another item") +
+                             (wired ? ", tools aborted" : ", editor alone"));
+                ColorFixture e({accentedRectangle()});
+                // As the controller wires the editor, or not: the held edit closes by itself.
+                if (wired)
+                    QObject::connect(e.f.model.get(), &ShowFileModel::undoExecuted, e.w, [&e] { e.w->undoAbort(); });
+                e.selectAll();
+                ShowFileModel* model = e.f.model.get();
+                const auto bytes = [&e] { return KXTest::plainBlockBytes(*e.f.root); };
+                const std::string start = bytes();
+                KX::ShowFileItem* earlier = sameItem ? e.frame->child(0) : e.palette()->child(0);
+                KX::ShowFileItem* copy = earlier->clone();
+                copy->setName("Renamed before the drag");
+                model->modifyItem(earlier, copy, true, QStringLiteral("Earlier"));
+                const std::string afterEarlier = bytes();
+                ASSERT_TRUE(afterEarlier != start);
+                if (during == During::Redo)
+                    model->undo(ShowFileModel::ShowsStack);
+
+                e.selectAll();
+                c.press(e);
+                c.move(e);
+                ASSERT_TRUE(bytes() != (during == During::Undo ? afterEarlier : start)) << "the drag changes the object";
+                if (during == During::Undo)
+                    model->undo(ShowFileModel::ShowsStack);
+                else
+                    model->redo(ShowFileModel::ShowsStack);
+                c.moveOn(e);
+                c.release(e);
+
+                EXPECT_TRUE(bytes() == (during == During::Undo ? start : afterEarlier)) << "the tree as the history says";
+                EXPECT_EQ(e.stack()->count(), 1);
+                EXPECT_EQ(model->isModified(ShowFileModel::ShowsStack), bytes() != start);
+                while (e.stack()->canUndo())
+                    model->undo(ShowFileModel::ShowsStack);
+                EXPECT_TRUE(bytes() == start) << "undone to the start";
+                while (e.stack()->canRedo())
+                    model->redo(ShowFileModel::ShowsStack);
+                EXPECT_TRUE(bytes() == afterEarlier) << "redone to the end";
+
+                // The next gesture is one step again.
+                e.selectAll();
+                c.press(e);
+                c.move(e);
+                c.moveOn(e);
+                c.release(e);
+                ASSERT_EQ(e.stack()->count(), 2);
+                EXPECT_EQ(e.stack()->text(1), QLatin1String(c.text));
+                model->undo(ShowFileModel::ShowsStack);
+                EXPECT_TRUE(bytes() == afterEarlier) << "the next gesture undone";
+            }
+        }
+    }
+}

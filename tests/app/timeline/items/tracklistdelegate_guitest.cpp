@@ -219,6 +219,35 @@ TEST(TrackListDelegate, RenamingThroughTheHeader)
     f.headers->setParent(nullptr);
 }
 
+// The view fills an open editor again when its row changes (another track renamed, an undo):
+// the name being typed stays until Return stores it.
+TEST(TrackListDelegate, AnOpenEditorKeepsTheTypingOverARefill)
+{
+    ItemsFixture f;
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    f.headers->setParent(&window);
+    layout->addWidget(f.headers.get());
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QModelIndex header = f.headers->model()->index(2, 0);
+    const int steps = f.stack()->count();
+    f.headers->edit(header);
+    auto* open = f.headers->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(open, nullptr);
+    open->setFocus();
+    open->selectAll();
+    QTest::keyClicks(open, QStringLiteral("Lea"));
+    delegateOf(f).setEditorData(open, header);
+    EXPECT_EQ(open->text(), QStringLiteral("Lea"));
+    QTest::keyClick(open, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(f.w.c->name(), "Lea");
+    EXPECT_EQ(f.stack()->count(), steps + 1);
+    f.headers->setParent(nullptr);
+}
+
 // However deep the nesting, the name keeps room in the row.
 TEST(TrackListDelegate, DeepNestingKeepsTheNameInTheRow)
 {
