@@ -11,7 +11,6 @@
 #include "engine/model/container/blockfile.h"
 #include "engine/model/showfileitem.h"
 #include "engine/model/typeids.h"
-#include "engine/output/projector/projectorlookups.h"
 
 #include <QAbstractItemModel>
 #include <QFile>
@@ -53,13 +52,6 @@ void readFirstObject(const QString& path, const std::string& magic, ShowFileLoad
     file.close();
     if (!read)
         return;
-    // Output geometries are checked as a whole, by the rule the output itself applies.
-    if (const unsigned geometries = KX::ProjectorLookups::correctRegionGeometries(*item)) {
-        load.correctedValues += geometries;
-        const QString field = QStringLiteral("output geometry");
-        if (!load.correctedFields.contains(field))
-            load.correctedFields << field;
-    }
     load.item = std::move(item);
 }
 

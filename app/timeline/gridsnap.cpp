@@ -52,7 +52,9 @@ double GridSnap::musicalStepsAt(int64_t t, double k) const
 
 int64_t GridSnap::timeGridBase() const
 {
-    return static_cast<int64_t>(gridOffset * double(gridStep));
+    const double base = gridOffset * double(gridStep);
+    // A base no 64-bit time holds, or no number at all, would make the cast undefined.
+    return fitsInt64(base) ? static_cast<int64_t>(base) : 0;
 }
 
 int64_t GridSnap::lineStride(double pixelsPerStep)

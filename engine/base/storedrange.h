@@ -5,6 +5,15 @@
 
 namespace KX {
 
+// The range of the coordinate fields of the effect panels and the key framer (an origin, an
+// axis, a direction, a key frame point), in frame units: a thousand times the frame's range.
+constexpr double MinStoredCoordinate = -32768000.0;
+constexpr double MaxStoredCoordinate = 32767000.0;
+
+// The latest time the time fields of the timeline can show (23:59:59.999), in microseconds: no
+// stored time of a timeline item, an act or a medium lies past it.
+constexpr int64_t MaxStoredTime = 86399999000;
+
 // A number taken from a file, checked against the range its editor allows: not a number gives
 // `fallback`, anything else outside [lowest, highest] (infinities included) the nearest bound.
 // `corrected` is set when the value was changed and left alone otherwise.

@@ -1,5 +1,6 @@
 #include "engine/effects/keyframetrack.h"
 
+#include "engine/base/storedrange.h"
 #include "engine/effects/keyframesearch.h"
 #include "engine/effects/timearithmetic.h"
 #include "engine/geometry/kernel/blendcolor.h"
@@ -288,7 +289,7 @@ bool KeyFrameTrack::read(BlockFile& file)
         return false;
     // The key framer's ranges: position -32768000..32767000 frame units, rotation within
     // +-360000 degrees, scale within +-1000000 %, intensity 0..100 %.
-    constexpr double kLowest = -32768000.0, kHighest = 32767000.0, kTurn = 6283.185307179586 /* 2000 pi */,
+    constexpr double kLowest = MinStoredCoordinate, kHighest = MaxStoredCoordinate, kTurn = 6283.185307179586 /* 2000 pi */,
                      kScale = 10000.0;
     auto place = [&file](Vector v, double fallback, double lowest, double highest, const char* field) {
         v.x = checkedStored(file, v.x, lowest, highest, fallback, field);

@@ -1,6 +1,8 @@
 #include "engine/model/mediaobject.h"
 
+#include "engine/base/storedrange.h"
 #include "engine/model/container/blockfile.h"
+#include "engine/model/container/storedvalue.h"
 #include "engine/model/typeids.h"
 
 #include <QBuffer>
@@ -79,7 +81,7 @@ void MediaObject::readData(BlockFile& file)
     m_audio.reset();
     path = file.readString();
     kind = file.readUInt32();
-    duration = file.readInt64();
+    duration = checkedStored(file, file.readInt64(), 0, MaxStoredTime, "medium duration");
     thumbnail = file.readString();
     embeddedData = file.readString();
 }

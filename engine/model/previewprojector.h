@@ -28,6 +28,15 @@ public:
 
     PreviewProjector();
 
+    // The preview options dialog's ranges: scan angles in degrees, rotation in degrees. A scan
+    // scale's magnitude is tan(half the scan angle) / ScanUnit; its sign is the mirroring.
+    static constexpr double MinScanAngle = 1.0;
+    static constexpr double MaxScanAngle = 150.0;
+    static constexpr double MaxRotation = 180.0;
+    static constexpr double ScanUnit = 0.32768;
+    static double scaleOfScanAngle(double degrees);  // the unmirrored scale
+    static double scanAngleOfScale(double scale);
+
     // Plain fields; whoever edits them holds the item's WriteLocker meanwhile and reports the
     // change with changed().
     StagePoint position;

@@ -1,5 +1,6 @@
 #include "engine/model/regiongeometry.h"
 
+#include "engine/base/outputgeometryrange.h"
 #include "engine/model/container/blockfile.h"
 
 namespace KX {
@@ -27,9 +28,17 @@ void RegionGeometry::read(BlockFile& file)
 {
     reset();
     file.readInt32();
-    for (double* v : {&sizeX, &sizeY, &offsetX, &offsetY, &keystoneX, &keystoneY, &shear, &pincushionX, &pincushionY,
-                      &bowX, &bowY, &rotation})
-        *v = file.readDouble();
+    double* const fields[OutputGeometryRange::FieldCount] = {&sizeX,       &sizeY, &offsetX, &offsetY,
+                                                             &keystoneX,   &keystoneY, &shear, &pincushionX,
+                                                             &pincushionY, &bowX,  &bowY,    &rotation};
+    // Every road into the model (load, paste, drop, undo) reads here: what the page could not
+    // set never reaches the region, and each correction is counted for the report.
+    for (int i = 0; i < OutputGeometryRange::FieldCount; ++i) {
+        bool corrected = false;
+        *fields[i] = OutputGeometryRange::storedValue(i, file.readDouble(), corrected);
+        if (corrected)
+            file.countCorrectedValue(OutputGeometryRange::fieldName(i));
+    }
     invertX = file.readBool();
     invertY = file.readBool();
     swapXY = file.readBool();

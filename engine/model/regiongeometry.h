@@ -19,7 +19,8 @@ public:
 
     // int32 1, the twelve doubles, the three axis flags.
     void write(BlockFile& file) const;
-    // Any version number is read with the same layout; no range checks.
+    // Any version number is read with the same layout; each value is checked against the
+    // geometry page's range (OutputGeometryRange) and a correction counted on the file.
     void read(BlockFile& file);
 
     double sizeX = 1.0;

@@ -109,15 +109,15 @@ void ShowSettingsDialogForm::setupUi(QDialog* dialog)
     radioButtonMeasureGrid = named(new QRadioButton(tab), "radioButtonMeasureGrid");
     doubleSpinBoxBpm = named(new QDoubleSpinBox(tab), "doubleSpinBoxBpm");
     doubleSpinBoxBpm->setDecimals(1);
-    doubleSpinBoxBpm->setRange(10.0, 300.0);
+    doubleSpinBoxBpm->setRange(KX::Act::MinTempo, KX::Act::MaxTempo);
     doubleSpinBoxBpm->setValue(120.0);
     labelMeasure = named(new QLabel(tab), "labelMeasure");
     spinBoxMeasureDenominator = named(new QSpinBox(tab), "spinBoxMeasureDenominator");
-    spinBoxMeasureDenominator->setRange(1, 128);
+    spinBoxMeasureDenominator->setRange(1, KX::Act::MaxMeasure);
     spinBoxMeasureDenominator->setValue(4);
     label = named(new QLabel(tab), "label");
     spinBoxMeasureDivisor = named(new QSpinBox(tab), "spinBoxMeasureDivisor");
-    spinBoxMeasureDivisor->setRange(1, 128);
+    spinBoxMeasureDivisor->setRange(1, KX::Act::MaxMeasure);
     spinBoxMeasureDivisor->setValue(4);
     auto* measure = new QHBoxLayout;
     measure->addWidget(spinBoxMeasureDenominator);
@@ -126,7 +126,7 @@ void ShowSettingsDialogForm::setupUi(QDialog* dialog)
     labelGridOffset = named(new QLabel(tab), "labelGridOffset");
     doubleSpinBoxGridOffset = named(new QDoubleSpinBox(tab), "doubleSpinBoxGridOffset");
     doubleSpinBoxGridOffset->setDecimals(2);
-    doubleSpinBoxGridOffset->setRange(-100.0, 100.0);
+    doubleSpinBoxGridOffset->setRange(-KX::Act::MaxGridOffset * 100.0, KX::Act::MaxGridOffset * 100.0);
     gridForm->addRow(radioButtonTimeGrid, timeEditTimeGrid);
     gridForm->addRow(radioButtonMeasureGrid, doubleSpinBoxBpm);
     gridForm->addRow(labelMeasure, measure);
@@ -199,7 +199,7 @@ void ShowSettingsDialog::fillFromAct()
     f.doubleSpinBoxBpm->setValue(m_act->tempo);
     f.doubleSpinBoxGridOffset->setValue(m_act->gridOffset * 100.0);
     f.spinBoxMeasureDenominator->setValue(m_act->measureDenominator);
-    f.spinBoxMeasureDenominator->setMaximum(std::clamp(m_act->measureDivisor, 1, 128));
+    f.spinBoxMeasureDenominator->setMaximum(std::clamp(m_act->measureDivisor, 1, KX::Act::MaxMeasure));
     f.spinBoxMeasureDivisor->setValue(m_act->measureDivisor);
     (m_act->measureGrid ? f.radioButtonMeasureGrid : f.radioButtonTimeGrid)->setChecked(true);
     gridTypeChanged();
@@ -256,7 +256,7 @@ void ShowSettingsDialog::accept()
         {
             KX::ShowFileItem::WriteLocker lock(m_act);
             m_act->gridOffset = f.doubleSpinBoxGridOffset->value() * 0.01;
-            m_act->timeGrid = std::max<int64_t>(microsecondsOf(f.timeEditTimeGrid), 1000);
+            m_act->timeGrid = std::max<int64_t>(microsecondsOf(f.timeEditTimeGrid), KX::Act::MinTimeGrid);
             m_act->measureGrid = f.buttonGroupGridType->checkedButton() == f.radioButtonMeasureGrid;
             m_act->tempo = f.doubleSpinBoxBpm->value();
             m_act->measureDenominator = f.spinBoxMeasureDenominator->value();

@@ -9,6 +9,7 @@
 #include "app/timeline/stage/keyframetangentitem.h"
 #include "app/timeline/stage/timelinescene.h"
 #include "app/widgets/fieldrefresh.h"
+#include "engine/base/storedrange.h"
 #include "engine/effects/keyframetrack.h"
 #include "engine/model/projectionbus.h"
 #include "engine/model/timeline/clip.h"
@@ -205,9 +206,9 @@ void KeyFramerWidget::buildForm()
         grid->addWidget(label, row, 1);
     };
     rowHead(1, "label_33", ":/res/move.svg", "label_9", QT_TRANSLATE_NOOP("KeyFramerWidget", "Position"));
-    m_posX = field(numeric, "doubleSpinBoxPosX", 1, -32768000.0, 32767000.0, QString());
-    m_posY = field(numeric, "doubleSpinBoxPosY", 1, -32768000.0, 32767000.0, QString());
-    m_posZ = field(numeric, "doubleSpinBoxPosZ", 1, -32768000.0, 32767000.0, QString());
+    m_posX = field(numeric, "doubleSpinBoxPosX", 1, KX::MinStoredCoordinate, KX::MaxStoredCoordinate, QString());
+    m_posY = field(numeric, "doubleSpinBoxPosY", 1, KX::MinStoredCoordinate, KX::MaxStoredCoordinate, QString());
+    m_posZ = field(numeric, "doubleSpinBoxPosZ", 1, KX::MinStoredCoordinate, KX::MaxStoredCoordinate, QString());
     grid->addWidget(m_posX, 1, 2);
     grid->addWidget(m_posY, 1, 3);
     grid->addWidget(m_posZ, 1, 4);

@@ -1,5 +1,7 @@
 #include "app/timeline/panels/panelform.h"
 
+#include "engine/base/storedrange.h"
+
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -31,7 +33,7 @@ QDoubleSpinBox* coordinateBox(QWidget* parent, const QString& objectName)
     auto* box = new QDoubleSpinBox(parent);
     box->setObjectName(objectName);
     box->setDecimals(1);
-    box->setRange(-32768000.0, 32767000.0);
+    box->setRange(KX::MinStoredCoordinate, KX::MaxStoredCoordinate);
     box->setSingleStep(1.0);
     box->setValue(0.0);
     return box;

@@ -162,8 +162,9 @@ TextParametersWidget::TextParametersWidget(ShowFileModel* model, const PanelHost
     grid->addWidget(label12, 2, 0);
     auto* label13 = new QLabel(formText(QT_TRANSLATE_NOOP("TextParametersWidget", "Text Size")), text);
     label13->setObjectName(QStringLiteral("label_13"));
-    m_heightSlider = slider(text, "sliderTextHeight", 0, 10000);
-    m_heightSpin = spinBox(text, "doubleSpinBoxTextHeight", 0.0, 100.0);
+    // Percent on the spin boxes, hundredths of a percent on the sliders.
+    m_heightSlider = slider(text, "sliderTextHeight", 0, int(KX::TextClip::MaxHeight * 10000.0));
+    m_heightSpin = spinBox(text, "doubleSpinBoxTextHeight", 0.0, KX::TextClip::MaxHeight * 100.0);
     auto* heightRow = new QHBoxLayout;
     heightRow->addWidget(label13);
     heightRow->addWidget(m_heightSlider, 1);
@@ -172,8 +173,10 @@ TextParametersWidget::TextParametersWidget(ShowFileModel* model, const PanelHost
     auto* label14 =
         new QLabel(formText(QT_TRANSLATE_NOOP("TextParametersWidget", "Character Spacing")), text);
     label14->setObjectName(QStringLiteral("label_14"));
-    m_spacingSlider = slider(text, "sliderCharacterSpacing", 5000, 50000);
-    m_spacingSpin = spinBox(text, "doubleSpinBoxCharacterSpacing", 50.0, 500.0);
+    m_spacingSlider = slider(text, "sliderCharacterSpacing", int(KX::TextClip::MinSpacing * 10000.0),
+                             int(KX::TextClip::MaxSpacing * 10000.0));
+    m_spacingSpin = spinBox(text, "doubleSpinBoxCharacterSpacing", KX::TextClip::MinSpacing * 100.0,
+                            KX::TextClip::MaxSpacing * 100.0);
     auto* spacingRow = new QHBoxLayout;
     spacingRow->addWidget(label14);
     spacingRow->addWidget(m_spacingSlider, 1);

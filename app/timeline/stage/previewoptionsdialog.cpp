@@ -25,19 +25,17 @@
 
 namespace {
 
-// A scan scale's magnitude is tan(half the scan angle) / 0.32768; its sign is the mirroring.
-constexpr double kScanUnit = 0.32768;
 constexpr int kIconSide = 256;
 const char* const kImageDirKey = "FixtureEditor/ImageDir";
 
 double angleOfScale(double scale)
 {
-    return 2.0 * std::atan(std::fabs(scale) * kScanUnit) * 180.0 / M_PI;
+    return KX::PreviewProjector::scanAngleOfScale(scale);
 }
 
 double scaleOfAngle(double degrees, bool mirrored)
 {
-    const double scale = std::tan(degrees * M_PI / 360.0) / kScanUnit;
+    const double scale = KX::PreviewProjector::scaleOfScanAngle(degrees);
     return mirrored ? -scale : scale;
 }
 
@@ -109,7 +107,8 @@ void PreviewOptionsDialog::buildForm()
 
     labelScanAngleX = label(groupBox, "labelScanAngleX", tr("Scan Angle X"));
     sliderScanAngleX = slider(groupBox, "sliderScanAngleX", 1000, 150000, 80000);
-    doubleSpinBoxScanAngleX = spinBox(groupBox, "doubleSpinBoxScanAngleX", 1, 150, 80, QStringLiteral(" °"));
+    doubleSpinBoxScanAngleX = spinBox(groupBox, "doubleSpinBoxScanAngleX", KX::PreviewProjector::MinScanAngle,
+                                      KX::PreviewProjector::MaxScanAngle, 80, QStringLiteral(" °"));
     grid->addWidget(labelScanAngleX, 1, 0, 1, 2);
     grid->addWidget(sliderScanAngleX, 1, 2);
     grid->addWidget(doubleSpinBoxScanAngleX, 1, 3);
@@ -121,7 +120,8 @@ void PreviewOptionsDialog::buildForm()
 
     labelScanAngleY = label(groupBox, "labelScanAngleY", tr("Scan Angle Y"));
     sliderScanAngleY = slider(groupBox, "sliderScanAngleY", 1000, 150000, 80000);
-    doubleSpinBoxScanAngleY = spinBox(groupBox, "doubleSpinBoxScanAngleY", 1, 150, 80, QStringLiteral(" °"));
+    doubleSpinBoxScanAngleY = spinBox(groupBox, "doubleSpinBoxScanAngleY", KX::PreviewProjector::MinScanAngle,
+                                      KX::PreviewProjector::MaxScanAngle, 80, QStringLiteral(" °"));
     grid->addWidget(labelScanAngleY, 3, 0, 1, 2);
     grid->addWidget(sliderScanAngleY, 3, 2);
     grid->addWidget(doubleSpinBoxScanAngleY, 3, 3);
@@ -135,7 +135,8 @@ void PreviewOptionsDialog::buildForm()
     sliderRotation = slider(groupBox, "sliderRotation", -180000, 180000, 0);
     sliderRotation->setSingleStep(1000);
     sliderRotation->setPageStep(15000);
-    doubleSpinBoxRotation = spinBox(groupBox, "doubleSpinBoxRotation", -180, 180, 0, QStringLiteral(" °"));
+    doubleSpinBoxRotation = spinBox(groupBox, "doubleSpinBoxRotation", -KX::PreviewProjector::MaxRotation,
+                                     KX::PreviewProjector::MaxRotation, 0, QStringLiteral(" °"));
     grid->addWidget(labelRotation, 5, 0);
     grid->addWidget(sliderRotation, 5, 2);
     grid->addWidget(doubleSpinBoxRotation, 5, 3);

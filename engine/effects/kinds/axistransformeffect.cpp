@@ -20,8 +20,8 @@ void AxisTransformEffect::writeData(BlockFile& file) const
 void AxisTransformEffect::readData(BlockFile& file)
 {
     Effect::readData(file);
-    m_origin = readVector(file);
-    m_axis = readVector(file);
+    m_origin = readVectorInRange(file, Vector(), "effect origin");
+    m_axis = readVectorInRange(file, Vector(), "effect axis");
     m_eachObject = file.readBool();
     m_moveOrigins = file.readBool();
 }

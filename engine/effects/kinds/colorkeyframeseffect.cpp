@@ -7,6 +7,7 @@
 #include "engine/geometry/kernel/blendcolor.h"
 #include "engine/geometry/kernel/boundingbox.h"
 #include "engine/model/container/blockfile.h"
+#include "engine/model/container/storedvalue.h"
 #include "engine/model/palettecolor.h"
 #include "engine/model/typeids.h"
 
@@ -151,7 +152,8 @@ void ColorKeyFramesEffect::readData(BlockFile& file)
         return;
     std::vector<ColorStop> stops(static_cast<size_t>(count));
     for (ColorStop& stop : stops) {
-        stop.position = file.readDouble();
+        // A fraction of the clip, as the key frames bar places it; NaN would break the order.
+        stop.position = readDoubleInRange(file, 0.0, 1.0, 0.0, "colour key frame position");
         stop.colour = file.readColor();
     }
     if (file.failed())

@@ -81,8 +81,8 @@ void GradientEffect::readData(BlockFile& file)
     m_colorEachObject = file.readBool();
     m_applyToAccents = file.readBool();
     m_applyToPaths = file.readBool();
-    m_start = readVector(file);
-    m_end = readVector(file);
+    m_start = readVectorInRange(file, Vector(), "gradient start");
+    m_end = readVectorInRange(file, Vector(), "gradient end");
     // Always the matrix form, whatever the block version.
     readGradientFill(file, m_fill, false);
 }

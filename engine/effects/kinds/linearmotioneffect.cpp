@@ -48,7 +48,7 @@ void LinearMotionEffect::writeData(BlockFile& file) const
 void LinearMotionEffect::readData(BlockFile& file)
 {
     Effect::readData(file);
-    m_direction = readVector(file);
+    m_direction = readVectorInRange(file, Vector(), "motion direction");
 }
 
 void LinearMotionEffect::copyData(const ShowFileItem& other)

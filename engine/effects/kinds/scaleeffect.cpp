@@ -51,7 +51,7 @@ void ScaleEffect::writeData(BlockFile& file) const
 void ScaleEffect::readData(BlockFile& file)
 {
     Effect::readData(file);
-    m_origin = readVector(file);
+    m_origin = readVectorInRange(file, Vector(), "effect origin");
     m_eachObject = file.readBool();
     m_moveOrigins = file.readBool();
     m_scaleX = file.readBool();

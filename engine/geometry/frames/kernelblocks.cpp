@@ -1,10 +1,12 @@
 #include "engine/geometry/frames/kernelblocks.h"
 
+#include "engine/base/storedrange.h"
 #include "engine/geometry/frames/gradient.h"
 #include "engine/geometry/kernel/gradientfill.h"
 #include "engine/geometry/kernel/matrix4.h"
-#include "engine/model/container/compressedblock.h"
 #include "engine/model/container/blockfile.h"
+#include "engine/model/container/compressedblock.h"
+#include "engine/model/container/storedvalue.h"
 
 #include <cstdio>
 #include <string>
@@ -28,6 +30,15 @@ Vector readVector(BlockFile& file)
     v.z = file.readDouble();
     v.colour = file.readUInt32();
     v.flags = file.readInt32();
+    return v;
+}
+
+Vector readVectorInRange(BlockFile& file, const Vector& fallback, const char* field)
+{
+    Vector v = readVector(file);
+    v.x = checkedStored(file, v.x, MinStoredCoordinate, MaxStoredCoordinate, fallback.x, field);
+    v.y = checkedStored(file, v.y, MinStoredCoordinate, MaxStoredCoordinate, fallback.y, field);
+    v.z = checkedStored(file, v.z, MinStoredCoordinate, MaxStoredCoordinate, fallback.z, field);
     return v;
 }
 
@@ -140,12 +151,16 @@ void readGradientFill(BlockFile& file, GradientFill& fill, bool legacy)
     fill.setSpread(file.readInt32());
     fill.setPhase(0.0);
     if (legacy) {
-        const Vector start = readVector(file);
-        const Vector end = readVector(file);
+        const Vector start = readVectorInRange(file, Vector(), "gradient transform");
+        const Vector end = readVectorInRange(file, Vector(), "gradient transform");
         fill.setLineTransform(start, end, Matrix4());
     } else {
         Matrix4 m;
         readMatrix4(file, m);
+        const Matrix4 identity;
+        for (int i = 0; i < 16; ++i)
+            m.m[i] = checkedStored(file, m.m[i], MinStoredCoordinate, MaxStoredCoordinate, identity.m[i],
+                                   "gradient transform");
         fill.setTransform(m);
     }
     Gradient gradient;

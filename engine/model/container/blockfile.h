@@ -135,6 +135,13 @@ public:
     // set before or after create.
     void injectWriteFailureAfter(uint64_t bytes);
 
+    // Test hook: the `index`-th double, float or int64 read since the last open (0 the first)
+    // answers `value` (for an int64 the nearest one, not a number as the lowest) instead of what
+    // the data holds, as a hand-edited file would; storedNumbersRead() counts those reads. Stays
+    // armed across opens.
+    void replaceStoredNumber(uint64_t index, double value);
+    uint64_t storedNumbersRead() const;
+
 private:
     struct Private;
     std::unique_ptr<Private> d;

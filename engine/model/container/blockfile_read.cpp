@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -211,7 +212,14 @@ uint32_t BlockFile::readUInt32()
 
 int64_t BlockFile::readInt64()
 {
-    return static_cast<int64_t>(readLE<uint64_t>(*this));
+    int64_t v = static_cast<int64_t>(readLE<uint64_t>(*this));
+    if (d->numbersRead++ == d->replaceNumberAt) {
+        // The nearest 64-bit integer; not a number as the lowest.
+        const double r = d->numberReplacement;
+        v = !(r > -9.2e18) ? std::numeric_limits<int64_t>::min()
+                           : r >= 9.2e18 ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(r);
+    }
+    return v;
 }
 
 uint64_t BlockFile::readUInt64()
@@ -224,6 +232,12 @@ float BlockFile::readFloat()
     const uint32_t bits = readUInt32();
     float v;
     std::memcpy(&v, &bits, 4);
+    if (d->numbersRead++ == d->replaceNumberAt) {
+        const double r = d->numberReplacement;
+        const double big = std::numeric_limits<float>::max();
+        v = r > big ? std::numeric_limits<float>::infinity()
+                    : r < -big ? -std::numeric_limits<float>::infinity() : static_cast<float>(r);
+    }
     return v;
 }
 
@@ -232,6 +246,8 @@ double BlockFile::readDouble()
     const uint64_t bits = readUInt64();
     double v;
     std::memcpy(&v, &bits, 8);
+    if (d->numbersRead++ == d->replaceNumberAt)
+        v = d->numberReplacement;
     return v;
 }
 
@@ -301,6 +317,17 @@ void BlockFile::countSkippedBlock()
 uint64_t BlockFile::skippedBlocks() const
 {
     return d->skippedBlocks;
+}
+
+void BlockFile::replaceStoredNumber(uint64_t index, double value)
+{
+    d->replaceNumberAt = index;
+    d->numberReplacement = value;
+}
+
+uint64_t BlockFile::storedNumbersRead() const
+{
+    return d->numbersRead;
 }
 
 void BlockFile::countCorrectedValue(const char* field)

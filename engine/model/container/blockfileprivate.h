@@ -69,6 +69,9 @@ struct BlockFile::Private
     uint64_t correctedValues = 0;
     std::vector<std::string> correctedFields;
     std::vector<std::string> refusalReasons;
+    uint64_t numbersRead = 0;
+    uint64_t replaceNumberAt = UINT64_MAX;
+    double numberReplacement = 0.0;
     uint64_t readOffset = 0;
     std::vector<ReadEntry> readStack;
     Keystream readStream;
@@ -94,6 +97,7 @@ struct BlockFile::Private
         correctedValues = 0;
         correctedFields.clear();
         refusalReasons.clear();
+        numbersRead = 0;
         readOffset = 0;
         readStack.clear();
         readStream.forget();

@@ -1,11 +1,13 @@
 #include "engine/model/timeline/act.h"
 
+#include "engine/base/storedrange.h"
 #include "engine/effects/timearithmetic.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/io/audio/audiobuffer.h"
 #include "engine/io/audio/mixbytime.h"
 #include "engine/lighting/preset.h"
 #include "engine/model/container/blockfile.h"
+#include "engine/model/container/storedvalue.h"
 #include "engine/model/mediaobject.h"
 #include "engine/model/namedlink.h"
 #include "engine/model/timeline/linklookup.h"
@@ -176,21 +178,22 @@ void Act::readData(BlockFile& file)
 {
     // The item reader has dropped every link: the pointer is stale.
     m_mediaObject = nullptr;
-    startTime = file.readInt64();
-    endTime = file.readInt64();
+    // The composition settings dialog's ranges; times as the time fields show them.
+    startTime = checkedStored(file, file.readInt64(), 0, MaxStoredTime, "act start");
+    endTime = checkedStored(file, file.readInt64(), startTime, MaxStoredTime, "act end");
     text = file.readString();
     file.readInt32();
-    gridOffset = file.readDouble();
-    timeGrid = file.readInt64();
+    gridOffset = readDoubleInRange(file, -MaxGridOffset, MaxGridOffset, 0.0, "grid offset");
+    timeGrid = checkedStored(file, file.readInt64(), MinTimeGrid, MaxTimeGrid, "time grid");
     measureGrid = file.readBool();
-    tempo = file.readDouble();
-    measureDenominator = file.readInt32();
-    measureDivisor = file.readInt32();
+    tempo = readDoubleInRange(file, MinTempo, MaxTempo, 120.0, "tempo");
+    measureDenominator = readInt32InRange(file, 1, MaxMeasure, "measure");
+    measureDivisor = readInt32InRange(file, 1, MaxMeasure, "measure");
     showGrid = file.readBool();
     snapToGrid = file.readBool();
     showSpectrum = file.readBool();
-    loopStart = file.readInt64();
-    loopEnd = file.readInt64();
+    loopStart = checkedStored(file, file.readInt64(), 0, MaxStoredTime, "loop start");
+    loopEnd = checkedStored(file, file.readInt64(), 0, MaxStoredTime, "loop end");
     m_mediaObjectName = file.blockVersion() >= 2 ? file.readString() : std::string();
 }
 

@@ -39,6 +39,16 @@ class Act : public ShowFileItem
 
     // --- Fields ---
     std::string text;
+    // The ranges of the composition settings dialog: tempo in beats per minute, the grid offset
+    // as a fraction (shown as -100..100 %), the time grid's step in microseconds (1 ms up to
+    // 23:59:59) and both numbers of the measure.
+    static constexpr double MinTempo = 10.0;
+    static constexpr double MaxTempo = 300.0;
+    static constexpr double MaxGridOffset = 1.0;
+    static constexpr int64_t MinTimeGrid = 1000;
+    static constexpr int64_t MaxTimeGrid = 86399000000;
+    static constexpr int32_t MaxMeasure = 128;
+
     int64_t startTime = 0;
     int64_t endTime = 3600000000;
     int64_t loopStart = 0;

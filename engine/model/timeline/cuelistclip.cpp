@@ -2,8 +2,10 @@
 
 #include "engine/lighting/cuelist.h"
 #include "engine/model/container/blockfile.h"
+#include "engine/model/container/storedvalue.h"
 #include "engine/model/namedlink.h"
 #include "engine/model/timeline/linklookup.h"
+#include "engine/model/timeline/patternclip.h"
 #include "engine/model/timeline/playtiming.h"
 #include "engine/model/typeids.h"
 
@@ -106,7 +108,7 @@ void CueListClip::readData(BlockFile& file)
     TrackItem::readData(file);
     m_cueListName = file.readString();
     m_fitToClip = file.readBool();
-    m_speed = file.readDouble();
+    m_speed = readDoubleInRange(file, PatternClip::MinSpeed, PatternClip::MaxSpeed, 1.0, "clip speed");
     m_playMode = static_cast<int32_t>(file.readUInt32());
 }
 

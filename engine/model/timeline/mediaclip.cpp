@@ -1,6 +1,7 @@
 #include "engine/model/timeline/mediaclip.h"
 
 #include "engine/base/saturating.h"
+#include "engine/base/storedrange.h"
 #include "engine/effects/fadecolor.h"
 #include "engine/effects/timearithmetic.h"
 #include "engine/geometry/kernel/boundingbox.h"
@@ -11,6 +12,7 @@
 #include "engine/io/audio/audiobuffer.h"
 #include "engine/io/audio/mixbytime.h"
 #include "engine/model/container/blockfile.h"
+#include "engine/model/container/storedvalue.h"
 #include "engine/model/mediaobject.h"
 #include "engine/model/projectionbus.h"
 #include "engine/model/timeline/linklookup.h"
@@ -199,7 +201,8 @@ void MediaClip::readData(BlockFile& file)
     m_bus = nullptr;
     TrackItem::readData(file);
     m_playMode = file.readInt32();
-    m_timeOffset = file.readInt64();
+    // The time offset field runs up to the medium's duration, itself a time of day.
+    m_timeOffset = checkedStored(file, file.readInt64(), 0, MaxStoredTime, "media time offset");
     readRandomKey(file, m_randomKey);
     m_mediaObjectName = file.readString();
     m_busName = file.readString();

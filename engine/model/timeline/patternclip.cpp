@@ -5,6 +5,7 @@
 #include "engine/io/audio/audiobuffer.h"
 #include "engine/lighting/preset.h"
 #include "engine/model/container/blockfile.h"
+#include "engine/model/container/storedvalue.h"
 #include "engine/model/namedlink.h"
 #include "engine/model/projectionbus.h"
 #include "engine/model/show.h"
@@ -197,7 +198,7 @@ void PatternClip::readData(BlockFile& file)
     m_patternName = file.readString();
     m_busses.read(file);
     m_fitToClip = file.readBool();
-    m_speed = file.readDouble();
+    m_speed = readDoubleInRange(file, MinSpeed, MaxSpeed, 1.0, "clip speed");
     m_playMode = static_cast<int32_t>(file.readUInt32());
 }
 

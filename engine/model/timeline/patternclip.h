@@ -40,6 +40,10 @@ class PatternClip : public TrackItem
     // 1 once, 2 hold, 3 ping-pong, any other value loop.
     int32_t playMode() const { return m_playMode; }
     void setPlayMode(int32_t mode);
+    // The speeds a stored clip may hold; the same for cue-list clips.
+    static constexpr double MinSpeed = 0.01;
+    static constexpr double MaxSpeed = 100.0;
+
     double speed() const { return m_speed; }
     void setSpeed(double speed);
     bool fitToClip() const { return m_fitToClip; }

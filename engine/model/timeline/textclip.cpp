@@ -8,6 +8,7 @@
 #include "engine/output/render/rendercontext.h"
 #include "engine/geometry/frames/sequence.h"
 #include "engine/model/container/blockfile.h"
+#include "engine/model/container/storedvalue.h"
 #include "engine/model/projectionbus.h"
 #include "engine/model/timeline/linklookup.h"
 #include "engine/model/typeids.h"
@@ -118,8 +119,8 @@ void TextClip::readData(BlockFile& file)
     underline = file.readBool();
     strike = file.readBool();
     align = file.readInt32();
-    height = file.readDouble();
-    spacing = file.readDouble();
+    height = readDoubleInRange(file, 0.0, MaxHeight, 1.0, "text height");
+    spacing = readDoubleInRange(file, MinSpacing, MaxSpacing, 1.0, "character spacing");
     m_busName = file.readString();
 }
 

@@ -36,6 +36,11 @@ class TextClip : public TrackItem
     bool underline = false;
     bool strike = false;
     int32_t align = 0;
+    // The text panel's ranges as factors: height 0..100 %, character spacing 50..500 %.
+    static constexpr double MaxHeight = 1.0;
+    static constexpr double MinSpacing = 0.5;
+    static constexpr double MaxSpacing = 5.0;
+
     double height = 1.0;
     double spacing = 1.0;
 

@@ -1,9 +1,11 @@
 #include "engine/model/timeline/trackitem.h"
 
+#include "engine/base/storedrange.h"
 #include "engine/effects/keyframesearch.h"
 #include "engine/effects/spanfraction.h"
 #include "engine/effects/timearithmetic.h"
 #include "engine/model/container/blockfile.h"
+#include "engine/model/container/storedvalue.h"
 #include "engine/model/namedlink.h"
 #include "engine/model/placeholderitem.h"
 #include "engine/model/timeline/act.h"
@@ -47,8 +49,9 @@ void TrackItem::writeData(BlockFile& file) const
 
 void TrackItem::readData(BlockFile& file)
 {
-    m_startTime = file.readInt64();
-    m_endTime = file.readInt64();
+    // The time fields show a time of day; an item never ends before it starts.
+    m_startTime = checkedStored(file, file.readInt64(), 0, MaxStoredTime, "item start");
+    m_endTime = checkedStored(file, file.readInt64(), m_startTime, MaxStoredTime, "item end");
 }
 
 void TrackItem::copyData(const ShowFileItem& other)

@@ -3,6 +3,8 @@
 #include "engine/model/container/blockfile.h"
 #include "engine/model/container/storedvalue.h"
 
+#include <limits>
+
 namespace KX {
 
 void ProjectorInfoRecord::write(BlockFile& file) const
@@ -27,7 +29,9 @@ void ProjectorInfoRecord::read(BlockFile& file)
     ProjectorInfoRecord r = *this;
     r.deviceName = file.readString();
     r.auxiliaryText = file.readString();
-    r.maxPointsPerSecond = static_cast<uint32_t>(file.readInt32());
+    // Stored as int32: a negative maximum is out of range, never a huge unsigned rate.
+    r.maxPointsPerSecond = static_cast<uint32_t>(readInt32InRange(
+        file, MinPagePointsPerSecond, std::numeric_limits<int32_t>::max(), "maximum sampling rate"));
     // A connector offers one to eight colour channels; the colour settings keep a laser each.
     r.colorChannels = static_cast<uint32_t>(readInt32InRange(file, 1, 8, "colour channel count"));
     r.auxiliaryValue1 = static_cast<uint32_t>(file.readInt32());

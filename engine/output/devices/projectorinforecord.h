@@ -13,6 +13,10 @@ struct ProjectorInfoRecord
 {
     // The stored form's own version; version 2 added the bootloader version.
     static constexpr uint32_t RecordVersion = 2;
+    // The output rates the scanner page offers; a device maximum below the lowest is no rate
+    // the page could set, and the page lowers its upper end to the device's maximum.
+    static constexpr int32_t MinPagePointsPerSecond = 2000;
+    static constexpr int32_t MaxPagePointsPerSecond = 100000;
 
     std::string deviceName;     // the key in the device registry
     std::string auxiliaryText;  // stored and copied, not shown
@@ -28,7 +32,9 @@ struct ProjectorInfoRecord
     // Version, the two strings, then seven int32 values (auxiliaryValue2 before the bootloader).
     void write(BlockFile& file) const;
     // Version 0 carries nothing more; version 1 lacks the bootloader version, which keeps its
-    // value, and `local` is never read. A record cut short leaves every field as it was.
+    // value, and `local` is never read. A record cut short leaves every field as it was. The
+    // maximum rate and the colour channel count are checked against what the device and
+    // scanner pages can show and set, and corrections are counted on the file.
     void read(BlockFile& file);
 
     static unsigned versionMajor(uint32_t packed) { return packed >> 24; }

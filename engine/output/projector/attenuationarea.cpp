@@ -43,6 +43,7 @@ Vector checkedCorner(BlockFile& file, Vector corner)
 {
     corner.x = checkedStored(file, corner.x, -32768.0, 32767.0, 0.0, "attenuation zone corner");
     corner.y = checkedStored(file, corner.y, -32768.0, 32767.0, 0.0, "attenuation zone corner");
+    corner.z = checkedStored(file, corner.z, -32768.0, 32767.0, 0.0, "attenuation zone corner");
     return corner;
 }
 

@@ -67,19 +67,22 @@ inline SampleColor colorOf(uint32_t argb, const uint16_t* table)
     return c;
 }
 
-// A coordinate after the matrix as the device takes it: truncated and clamped to the signed
-// 16-bit range; false (and `out` untouched) when it is no finite number. The common case, a
-// value inside the range, costs two comparisons.
-inline bool devicePosition(double v, int16_t& out)
+// How a coordinate after the matrix reached the device's signed 16-bit range.
+enum class DevicePosition { Inside, Clamped, NotFinite };
+
+// A coordinate after the matrix as the device takes it: truncated, and clamped to the range
+// when the truncation lies outside it; `out` is untouched when it is no finite number. The
+// common case, a value inside the range, costs two comparisons.
+inline DevicePosition devicePosition(double v, int16_t& out)
 {
-    if (v >= -32768.0 && v <= 32767.0) {
+    if (v > -32769.0 && v < 32768.0) {
         out = static_cast<int16_t>(v);
-        return true;
+        return DevicePosition::Inside;
     }
     if (!std::isfinite(v))
-        return false;
+        return DevicePosition::NotFinite;
     out = v > 0.0 ? int16_t(32767) : int16_t(-32768);
-    return true;
+    return DevicePosition::Clamped;
 }
 
 }  // namespace
@@ -337,20 +340,27 @@ void ColorSettings::convertToSamples(const Attenuation* attenuation, uint32_t po
                 AttenuationArea::applyZone(zones[z], x0, y0, &c.intensity);
         }
         // The last step before the device trusts nothing upstream: a point that is no finite
-        // position after the matrix stays dark where the beam already is (never at 0), and
-        // every position is clamped to the device's range.
+        // position after the matrix stays dark where the beam already is (never at 0); one
+        // outside the device's range is clamped onto its edge and dark too, since the picture
+        // there is not the one that was drawn.
         const double tx = m[0] * point.x + m[1] * point.y + m[2] * point.z + m[3];
         const double ty = m[4] * point.x + m[5] * point.y + m[6] * point.z + m[7];
         int16_t x = heldX;
         int16_t y = heldY;
-        if (devicePosition(tx, x) & devicePosition(ty, y)) {
-            heldX = x;
-            heldY = y;
-        } else {
+        const DevicePosition px = devicePosition(tx, x);
+        const DevicePosition py = devicePosition(ty, y);
+        if (px == DevicePosition::NotFinite || py == DevicePosition::NotFinite) {
             x = heldX;
             y = heldY;
             c.intensity = 0;
             c.pointFlags = 0;
+        } else {
+            heldX = x;
+            heldY = y;
+            if (px == DevicePosition::Clamped || py == DevicePosition::Clamped) {
+                c.intensity = 0;
+                c.pointFlags = 0;
+            }
         }
         m_colors[i] = c;
         if (length != 0) {

@@ -11,9 +11,6 @@
 #include "engine/output/devices/laserdevice_virtual.h"
 #include "engine/output/devices/virtualdeviceprovider.h"
 #include "engine/output/projector/projector.h"
-#include "engine/output/render/outputgeometry.h"
-#include "engine/geometry/frames/outputgeometrystore.h"
-#include "engine/model/regiongeometry.h"
 
 namespace KX {
 
@@ -159,22 +156,6 @@ void ProjectorLookups::updateDeviceUniverses(Projectors& setup, DeviceRegistry& 
             }
         }
     }
-}
-
-unsigned ProjectorLookups::correctRegionGeometries(ShowFileItem& tree)
-{
-    unsigned corrected = 0;
-    if (auto* region = dynamic_cast<ProjectionRegion*>(&tree)) {
-        // The one rule for usable geometry is the output's own; what it uses is what is kept.
-        OutputGeometry geometry;
-        if (!assignOutputGeometry(geometry, region->geometry())) {
-            region->setGeometry(storedRegionGeometry(geometry));
-            ++corrected;
-        }
-    }
-    for (ShowFileItem* child : tree.children())
-        corrected += correctRegionGeometries(*child);
-    return corrected;
 }
 
 }  // namespace KX

@@ -42,11 +42,6 @@ public:
     // registry lacks, so that each plays again where it played when it was saved.
     static void registerNamedVirtualLasers(const Projectors& setup, DeviceRegistry& registry);
 
-    // Every projection region in `tree` (itself included) whose stored geometry the output
-    // cannot take as it is (not a number, or beyond anything the geometry page reaches) gets
-    // the geometry the output uses instead; returns how many regions changed.
-    static unsigned correctRegionGeometries(ShowFileItem& tree);
-
 private:
     static ProjectionRegion* regionForBus(const Projector& projector, const ProjectionBus& bus);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/geometry/kernel/matrix4.h"
 #include "engine/model/showfileitem.h"
+#include "engine/output/devices/projectorinforecord.h"
 #include "engine/output/projector/curvevalue.h"
 
 #include <cstdint>
@@ -22,9 +23,9 @@ public:
     static constexpr double MaxAmplitude = 20.0;
     static constexpr double MaxOffset = 10.0;
     // The output rates the scanner page offers (its upper end is lowered further to the
-    // device's maximum there).
-    static constexpr int32_t MinPagePointsPerSecond = 2000;
-    static constexpr int32_t MaxPagePointsPerSecond = 100000;
+    // device's maximum there); the device record checks its maximum against the same range.
+    static constexpr int32_t MinPagePointsPerSecond = ProjectorInfoRecord::MinPagePointsPerSecond;
+    static constexpr int32_t MaxPagePointsPerSecond = ProjectorInfoRecord::MaxPagePointsPerSecond;
 
     // How far the offset may go at an amplitude so that offset and half the amplitude stay
     // within 10 V: the scan never leaves the device's range.

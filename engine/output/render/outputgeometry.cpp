@@ -1,5 +1,6 @@
 #include "engine/output/render/outputgeometry.h"
 
+#include "engine/base/outputgeometryrange.h"
 #include "engine/geometry/kernel/matrix4.h"
 #include "engine/geometry/kernel/polynomialsine.h"
 
@@ -10,13 +11,16 @@ namespace KX {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+namespace Range = OutputGeometryRange;
+
+constexpr double kPi = Range::Pi;
 constexpr double kHalf = 32767.5;       // half the frame range
 constexpr double kWidth = 65535.0;      // the frame range
 constexpr double kPiPerWidth = kPi / kWidth;
-constexpr double kOffsetUnit = 324.39825;
-constexpr double kKeystoneUnit = 0.0099;
-constexpr double kDegree = kPi / 180.0;
+constexpr double kOffsetUnit = Range::OffsetUnit;
+constexpr double kKeystoneUnit = Range::KeystoneUnit;
+constexpr double kDegree = Range::DegreeUnit;
+constexpr double kPercent = Range::MaxPercent;
 
 inline bool inRange(double v, double lo, double hi)
 {
@@ -154,25 +158,25 @@ void OutputGeometry::assign(const OutputGeometry& other)
         return true;                                    \
     }
 
-KX_GEOMETRY_SETTER(setSizeX, m_sizeX, 0.1, 100.0, 0.01)
-KX_GEOMETRY_SETTER(setOffsetX, m_offsetX, -100.0, 100.0, kOffsetUnit)
-KX_GEOMETRY_SETTER(setOffsetY, m_offsetY, -100.0, 100.0, kOffsetUnit)
-KX_GEOMETRY_SETTER(setKeystoneX, m_keystoneX, -100.0, 100.0, kKeystoneUnit)
-KX_GEOMETRY_SETTER(setKeystoneY, m_keystoneY, -100.0, 100.0, kKeystoneUnit)
-KX_GEOMETRY_SETTER(setShear, m_shear, -90.0, 90.0, kDegree)
-KX_GEOMETRY_SETTER(setPincushionX, m_pincushionX, -100.0, 100.0, 0.01)
-KX_GEOMETRY_SETTER(setPincushionY, m_pincushionY, -100.0, 100.0, 0.01)
-KX_GEOMETRY_SETTER(setBowX, m_bowX, -100.0, 100.0, 0.01)
-KX_GEOMETRY_SETTER(setBowY, m_bowY, -100.0, 100.0, 0.01)
-KX_GEOMETRY_SETTER(setRotation, m_rotation, -180.0, 180.0, kDegree)
+KX_GEOMETRY_SETTER(setSizeX, m_sizeX, Range::MinSizePercent, kPercent, Range::SizeUnit)
+KX_GEOMETRY_SETTER(setOffsetX, m_offsetX, -kPercent, kPercent, kOffsetUnit)
+KX_GEOMETRY_SETTER(setOffsetY, m_offsetY, -kPercent, kPercent, kOffsetUnit)
+KX_GEOMETRY_SETTER(setKeystoneX, m_keystoneX, -kPercent, kPercent, kKeystoneUnit)
+KX_GEOMETRY_SETTER(setKeystoneY, m_keystoneY, -kPercent, kPercent, kKeystoneUnit)
+KX_GEOMETRY_SETTER(setShear, m_shear, -Range::MaxShearDegrees, Range::MaxShearDegrees, kDegree)
+KX_GEOMETRY_SETTER(setPincushionX, m_pincushionX, -kPercent, kPercent, Range::SizeUnit)
+KX_GEOMETRY_SETTER(setPincushionY, m_pincushionY, -kPercent, kPercent, Range::SizeUnit)
+KX_GEOMETRY_SETTER(setBowX, m_bowX, -kPercent, kPercent, Range::SizeUnit)
+KX_GEOMETRY_SETTER(setBowY, m_bowY, -kPercent, kPercent, Range::SizeUnit)
+KX_GEOMETRY_SETTER(setRotation, m_rotation, -Range::MaxRotationDegrees, Range::MaxRotationDegrees, kDegree)
 
 #undef KX_GEOMETRY_SETTER
 
 bool OutputGeometry::setSizeY(double value)
 {
-    if (!inRange(value, -100.0, 100.0) || !(std::fabs(value) >= 0.1))
+    if (!inRange(value, -kPercent, kPercent) || !(std::fabs(value) >= Range::MinSizePercent))
         return false;
-    m_sizeY = value * 0.01;
+    m_sizeY = value * Range::SizeUnit;
     recompute();
     return true;
 }
@@ -346,6 +350,18 @@ bool OutputGeometry::fitCorners(const OutputPoint targets[4])
     for (double v : values)
         if (!std::isfinite(v))
             return false;
+    // A fit the page could not show (a size below its smallest, an offset past its end) is no
+    // usable transform either: read back, the region would be corrected.
+    struct Fitted { int field; double value; };
+    const Fitted fitted[] = {{Range::SizeX, sx},           {Range::SizeY, sy},
+                             {Range::OffsetX, u[2]},       {Range::OffsetY, u[5]},
+                             {Range::KeystoneX, u[6] * kHalf}, {Range::KeystoneY, u[7] * kHalf},
+                             {Range::Shear, shear},        {Range::Rotation, rotation}};
+    bool outside = false;
+    for (const Fitted& f : fitted)
+        Range::storedValue(f.field, f.value, outside);
+    if (outside)
+        return false;
     m_sizeX = sx;
     m_rotation = rotation;
     m_sizeY = sy;
@@ -374,42 +390,13 @@ Matrix4 OutputGeometry::matrixWithoutAxes() const
 
 bool OutputGeometry::takeStored(const double values[12])
 {
-    struct Field { double* value; double lo; double hi; double fallback; };
-    // Bounds far beyond what the setters or a corner fit produce, so that any stored geometry
-    // reads back as written while garbage cannot reach the matrices.
-    const Field fields[12] = {
-        {&m_sizeX, -1000.0, 1000.0, 1.0},
-        {&m_sizeY, -1000.0, 1000.0, 1.0},
-        {&m_offsetX, -1e7, 1e7, 0.0},
-        {&m_offsetY, -1e7, 1e7, 0.0},
-        {&m_keystoneX, -1e4, 1e4, 0.0},
-        {&m_keystoneY, -1e4, 1e4, 0.0},
-        {&m_shear, -kPi, kPi, 0.0},
-        {&m_pincushionX, -100.0, 100.0, 0.0},
-        {&m_pincushionY, -100.0, 100.0, 0.0},
-        {&m_bowX, -100.0, 100.0, 0.0},
-        {&m_bowY, -100.0, 100.0, 0.0},
-        {&m_rotation, -8.0 * kPi, 8.0 * kPi, 0.0},
-    };
-    bool good = true;
-    for (int i = 0; i < 12; ++i) {
-        if (inRange(values[i], fields[i].lo, fields[i].hi)) {
-            *fields[i].value = values[i];
-        } else {
-            *fields[i].value = fields[i].fallback;
-            good = false;
-        }
-    }
-    // A size of zero would collapse the output; treat it as unusable too.
-    if (m_sizeX == 0.0) {
-        m_sizeX = 1.0;
-        good = false;
-    }
-    if (m_sizeY == 0.0) {
-        m_sizeY = 1.0;
-        good = false;
-    }
-    return good;
+    double* const fields[Range::FieldCount] = {&m_sizeX,       &m_sizeY,       &m_offsetX, &m_offsetY,
+                                               &m_keystoneX,   &m_keystoneY,   &m_shear,   &m_pincushionX,
+                                               &m_pincushionY, &m_bowX,        &m_bowY,    &m_rotation};
+    bool corrected = false;
+    for (int i = 0; i < Range::FieldCount; ++i)
+        *fields[i] = Range::storedValue(i, values[i], corrected);
+    return !corrected;
 }
 
 void OutputGeometry::storedValues(double values[12]) const

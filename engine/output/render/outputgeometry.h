@@ -81,15 +81,16 @@ public:
     // without the axis operations; true when any had to be clamped.
     bool transformCorners(OutputPoint corners[4]) const;
     // Sets size, offset, keystone, rotation and shear so that the corners map to `targets`.
-    // False, with nothing changed, when the corners do not determine a usable transform.
+    // False, with nothing changed, when the corners do not determine a usable transform or the
+    // fit lies outside the ranges the setters accept.
     bool fitCorners(const OutputPoint targets[4]);
 
     // The twelve stored values in block order (factors, frame units, radians): size x and y,
     // offset x and y, keystone x and y, shear, pincushion x and y, bow x and y, rotation.
     void storedValues(double values[12]) const;
-    // Takes stored values, each range-checked, and the axis flags, then recompute(). A value that
-    // is not finite or lies far outside anything the geometry can use takes its default; false
-    // when that happened.
+    // Takes stored values, each checked against the setters' range (OutputGeometryRange), and the
+    // axis flags, then recompute(). A value that is not a number or lies outside takes its
+    // default; false when that happened.
     bool setStoredValues(const double values[12], bool invertX, bool invertY, bool swapXY);
 
 private:

@@ -8,6 +8,7 @@
 #include "engine/model/container/blockfile.h"
 #include "engine/model/projectors.h"
 #include "engine/model/typeids.h"
+#include "engine/output/devices/projectorinforecord.h"
 #include "engine/output/devices/laserdevice_virtual.h"
 #include "engine/model/projectionregion.h"
 #include "engine/model/universeinfo.h"
@@ -455,6 +456,23 @@ TEST_F(SetupTest, AHostileSetupOpensBoundedAndSaysWhatItChanged)
          [](KX::Projector& p) {
              EXPECT_EQ(p.deviceInfo().colorChannels, 8u);
              EXPECT_EQ(p.deviceName(), "Gone \xff\xfe");
+         }},
+        {"device rate", int(KX::TypeId::Projector),
+         [&](KX::BlockFile& f) {
+             f.writeBool(true);
+             f.writeString("");
+             f.writeUInt32(2);
+             f.writeString("Gone");
+             f.writeString("");
+             f.writeInt32(-500);
+             f.writeInt32(3);
+             for (int i = 0; i < 5; ++i)
+                 f.writeInt32(0);
+         },
+         "maximum sampling rate",
+         [](KX::Projector& p) {
+             EXPECT_EQ(p.deviceInfo().maxPointsPerSecond, uint32_t(KX::ProjectorInfoRecord::MinPagePointsPerSecond));
+             EXPECT_EQ(p.deviceInfo().colorChannels, 3u);
          }},
     };
     const QString path = environment.dataFolder + "/Projector Mappings/default.kxpm";

@@ -1,5 +1,6 @@
 #include "app/showtree/showfileitemmimedata.h"
 #include "app/showtree/showfilemodel.h"
+#include "engine/base/storedrange.h"
 #include "engine/geometry/frames/colorpalette.h"
 #include "engine/geometry/frames/defaultpalettes.h"
 #include "engine/geometry/frames/frame.h"
@@ -275,7 +276,8 @@ const Case cases[] = {
     // Onto the animation no clip plays: the clamping of a playing clip's frames is no part of
     // the animation's own undo.
     // Spans and ids from another process may be anything: laying them out must not overflow.
-    {"a clip of the widest span is laid behind the last clip and ends at the latest time",
+    // The bytes are read as a file is: times are held to what the time fields show first.
+    {"a clip of the widest span is read as the longest a time field shows and laid behind the last clip",
      [](World&) {
          auto* clip = new KX::Clip;
          clip->setStartTime(std::numeric_limits<int64_t>::min());
@@ -286,15 +288,15 @@ const Case cases[] = {
      [](World& w) {
          auto* clip = static_cast<KX::TrackItem*>(w.demo.show.trackB->child(2));
          EXPECT_EQ(clip->startTime(), 10 * s);
-         EXPECT_EQ(clip->endTime(), std::numeric_limits<int64_t>::max());
+         EXPECT_EQ(clip->endTime(), 10 * s + KX::MaxStoredTime);
      }},
-    {"a clip ending before it starts keeps that length behind the last clip",
+    {"a clip ending before it starts is read as empty and laid behind the last clip",
      [](World&) { return objects({clipOf(-3 * s)}); }, [](World& w) -> ShowFileItem* { return w.demo.show.trackB; },
      -1, 1,
      [](World& w) {
          auto* clip = static_cast<KX::TrackItem*>(w.demo.show.trackB->child(2));
          EXPECT_EQ(clip->startTime(), 10 * s);
-         EXPECT_EQ(clip->endTime(), 7 * s);
+         EXPECT_EQ(clip->endTime(), 10 * s);
      }},
     {"a layer of the largest id, taken, gets the lowest free id",
      [](World& w) {

@@ -152,6 +152,20 @@ TEST(GridSnap, FarTimesStayDefined)
               std::numeric_limits<int64_t>::max());
 }
 
+TEST(GridSnap, AnOffsetNoTimeHoldsStartsTheTimeGridAtZero)
+{
+    // A finite offset whose base no 64-bit time holds draws no lines; asked all the same, the
+    // grid answers as if it had no offset instead of casting out of range.
+    for (double offset : {1e300, -1e300, 1e17}) {
+        SCOPED_TRACE(offset);
+        const GridSnap grid = timeGrid(100000, offset);
+        EXPECT_FALSE(grid.drawsLines());
+        EXPECT_DOUBLE_EQ(grid.stepsAt(149000), 1.49);
+        EXPECT_EQ(grid.stepIndexAt(149000, grid.stepsAt(149000)), 1);
+    }
+    EXPECT_DOUBLE_EQ(timeGrid(100000, 0.5).stepsAt(149000), 0.99);
+}
+
 TEST(GridSnap, FromActReadsTheGridRecord)
 {
     KX::Act act;

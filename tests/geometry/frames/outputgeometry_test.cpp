@@ -185,6 +185,61 @@ TEST(OutputGeometry, FitRefusesDegenerateCorners)
     EXPECT_EQ(g.sizeX(), before);
 }
 
+TEST(OutputGeometry, FitRefusesWhatThePageCouldNotSet)
+{
+    struct Case
+    {
+        const char* what;
+        OutputPoint corners[4];
+        bool fits;
+    };
+    const Case cases[] = {
+        // 20 units across: a size of 0.03 %, below the page's 0.1 %.
+        {"size below the smallest", {at(0, 0), at(20, 0), at(0, 20), at(20, 20)}, false},
+        // 100 units across at the right edge: the centre lies past 100 % offset.
+        {"offset past the end", {at(32660, 0), at(32760, 0), at(32660, 100), at(32760, 100)}, false},
+        {"inside", {at(-1000, -1000), at(1000, -1000), at(-1000, 1000), at(1000, 1000)}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OutputGeometry g;
+        g.setSizeX(50);
+        EXPECT_EQ(g.fitCorners(c.corners), c.fits);
+        if (!c.fits)
+            EXPECT_EQ(g.sizeX(), 50.0);
+    }
+}
+
+TEST(OutputGeometry, StoredValuesOutsideThePageTakeTheirDefault)
+{
+    struct Case
+    {
+        int field;
+        double stored;
+        bool kept;
+    };
+    const double degree = M_PI / 180;
+    const Case cases[] = {
+        {0, 1e-300, false}, {0, 0.001, true},  {0, 0.0009, false}, {0, 1.0, true},    {0, 1.0001, false},
+        {1, -1.0, true},    {1, -0.0009, false}, {1, 0.0, false},  {2, 100 * 324.39825, true},
+        {2, 32767.0, false}, {4, 0.99, true},    {4, 1.0, false},  {6, 90 * degree, true}, {6, 91 * degree, false},
+        {7, -1.0, true},    {9, 1.5, false},     {11, 180 * degree, true}, {11, 4.0, false}, {3, NAN, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "field " << c.field << " value " << c.stored);
+        double values[12] = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        values[c.field] = c.stored;
+        OutputGeometry g;
+        EXPECT_EQ(g.setStoredValues(values, false, false, false), c.kept);
+        double back[12];
+        g.storedValues(back);
+        if (c.kept)
+            EXPECT_EQ(back[c.field], c.stored);
+        else
+            EXPECT_EQ(back[c.field], c.field < 2 ? 1.0 : 0.0);
+    }
+}
+
 std::string fileBytes(const QString& path)
 {
     QFile f(path);

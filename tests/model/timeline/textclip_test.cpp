@@ -202,7 +202,7 @@ TEST(TextClip, BlockRoundTripAndLinks)
     clip->italic = true;
     clip->strike = true;
     clip->align = 2;
-    clip->height = 1.5;
+    clip->height = 0.625;
     clip->spacing = 0.75;
     clip->setBus(f.right);
     addText(*clip, 2);
@@ -224,7 +224,7 @@ TEST(TextClip, BlockRoundTripAndLinks)
     EXPECT_FALSE(read->underline);
     EXPECT_TRUE(read->strike);
     EXPECT_EQ(read->align, 2);
-    EXPECT_EQ(read->height, 1.5);
+    EXPECT_EQ(read->height, 0.625);
     EXPECT_EQ(read->spacing, 0.75);
     EXPECT_EQ(read->busName(), "Right");
     ASSERT_NE(read->textAnimation(), nullptr);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 using KX::ProjectorInfoRecord;
 
@@ -144,4 +146,43 @@ TEST(ProjectorInfoRecord, UnpacksVersionNumbers)
     EXPECT_EQ(ProjectorInfoRecord::versionMajor(0x02010000), 2u);
     EXPECT_EQ(ProjectorInfoRecord::versionMinor(0x02010000), 1u);
     EXPECT_EQ(ProjectorInfoRecord::versionPatch(0xff00ffff), 65535u);
+}
+
+TEST(ProjectorInfoRecord, ChecksTheMaximumRateAgainstWhatThePagesCanShowAndSet)
+{
+    struct Case
+    {
+        int32_t stored;
+        uint32_t read;
+        uint64_t corrected;
+    };
+    const Case cases[] = {
+        // Stored as int32: never read as 4294966796.
+        {-500, uint32_t(ProjectorInfoRecord::MinPagePointsPerSecond), 1},
+        {0, uint32_t(ProjectorInfoRecord::MinPagePointsPerSecond), 1},
+        {1, uint32_t(ProjectorInfoRecord::MinPagePointsPerSecond), 1},
+        {300, uint32_t(ProjectorInfoRecord::MinPagePointsPerSecond), 1},
+        {ProjectorInfoRecord::MinPagePointsPerSecond, uint32_t(ProjectorInfoRecord::MinPagePointsPerSecond), 0},
+        {150000, 150000u, 0},
+        {2147483647, 2147483647u, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        auto f = KXTest::openBody(KXTest::writeBody([&](KX::BlockFile& file) {
+            file.writeUInt32(2);
+            file.writeString("Laser");
+            file.writeString("");
+            for (int32_t v : {c.stored, 3, 0, 0, 0, 0, 0})
+                file.writeInt32(v);
+        }));
+        ASSERT_TRUE(f);
+        ProjectorInfoRecord r;
+        r.read(*f);
+        EXPECT_FALSE(f->failed());
+        EXPECT_EQ(r.maxPointsPerSecond, c.read);
+        EXPECT_EQ(r.colorChannels, 3u);
+        EXPECT_EQ(f->correctedValues(), c.corrected);
+        if (c.corrected)
+            EXPECT_EQ(f->correctedFields(), std::vector<std::string>{"maximum sampling rate"});
+    }
 }

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
@@ -309,28 +311,42 @@ TEST(ColorSettings, APointThatIsNoFinitePositionIsBlankedWhereTheBeamIs)
     }
 }
 
-TEST(ColorSettings, EveryPositionIsClampedToTheDeviceRange)
+TEST(ColorSettings, EveryPositionIsClampedToTheDeviceRangeAndAClampedPointIsDark)
 {
     struct Case
     {
         double x, y;
         int16_t outX, outY;
+        bool lit;
     };
     const Case cases[] = {
-        {1e300, -1e300, 32767, -32768}, {40000.7, -40000.7, 32767, -32768}, {32767.9, -32768.9, 32767, -32768},
-        {-7.9, 7.9, -7, 7},
+        {1e300, -1e300, 32767, -32768, false}, {1e300, 0, 32767, 0, false},
+        {40000.7, -40000.7, 32767, -32768, false}, {0, 32768.0, 0, 32767, false},
+        {-32769.0, 5, -32768, 5, false},
+        // Truncation alone brings these inside: nothing was clamped.
+        {32767.9, -32768.9, 32767, -32768, true}, {-7.9, 7.9, -7, 7, true},
     };
     ColorSettings colors;
     colors.setColorDelay(0.0);
+    for (unsigned k = 0; k < ColorSettings::MaxLasers; ++k)
+        colors.laser(k)->setHueCurve({{0.0, 1.0}});
     OutputPointList points;
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         points.push_back(OutputPoint(c.x, c.y, 0, 0xffffffff));
+        // A lit point inside after each one, so that a dark one is not dark by its neighbour.
+        points.push_back(OutputPoint(100, 100, 0, 0xffffffff));
+    }
     std::vector<DeviceSample> samples;
     colors.convertToSamples(nullptr, 30000, points, samples, KX::Matrix4());
     ASSERT_EQ(samples.size(), points.size());
-    for (size_t i = 0; i < points.size(); ++i) {
-        EXPECT_EQ(samples[i].x, cases[i].outX) << i;
-        EXPECT_EQ(samples[i].y, cases[i].outY) << i;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const DeviceSample& sample = samples[2 * i];
+        EXPECT_EQ(sample.x, cases[i].outX) << i;
+        EXPECT_EQ(sample.y, cases[i].outY) << i;
+        const bool lit = std::any_of(std::begin(sample.channel), std::end(sample.channel),
+                                     [](uint16_t level) { return level != 0; });
+        EXPECT_EQ(lit, cases[i].lit) << i;
+        EXPECT_EQ(samples[2 * i + 1].channel[0], 65535) << i;
     }
 }
 

@@ -213,6 +213,9 @@ class Stage:
             intensity = self.attenuate(clamp16(x), clamp16(y), intensity)
             tx, ty = self.transform(x, y)
             p = (clamp16(tx), clamp16(ty))
+            # A point the device's range had to clamp is dark: its picture there is not the drawn one.
+            if not (-32769 < tx < 32768 and -32769 < ty < 32768):
+                intensity, flags = 0, 0
             if self.pos_line:
                 p, self.pos_line[self.pos_index] = self.pos_line[self.pos_index], p
                 self.pos_index = (self.pos_index + 1) % len(self.pos_line)
