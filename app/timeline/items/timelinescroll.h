@@ -169,8 +169,8 @@ class TimeLineScroll : public QAbstractItemView, public RulerHost
     void endGesture();
 
     // --- Context menu commands (timelinescroll_mouse.cpp) ---
-    // The loop range and the show end at the snapped time: the act changes in place, no undo.
-    // The loop start never passes the loop end, nor the end the start.
+    // The loop range and the show end at the snapped time, each one undo step of the act; no
+    // step when the time stays. The loop start never passes the loop end, nor the end the start.
     void setLoopStartAt(int64_t time);
     void setLoopEndAt(int64_t time);
     void setShowEndAt(int64_t time);
@@ -277,6 +277,8 @@ class TimeLineScroll : public QAbstractItemView, public RulerHost
     int keyFrameAt(const KX::TrackItem* item, const QPoint& p) const;
     void showContextMenu(QContextMenuEvent* event);
     void setLoopRange(int64_t time, bool start);
+    // `before` (taken over) is the act's state before an edit made in place.
+    void recordActChange(std::unique_ptr<KX::ShowFileItem>& before, const QString& text);
     void endGestureFlags();
 
     // --- Live drag internals (timelinescroll_drag.cpp) ---

@@ -931,11 +931,51 @@ TEST(TimeLineScrollDrag, LoopStartNeverPassesLoopEnd)
     EXPECT_EQ(f.w.act->loopStart, 20 * s);
     f.view->setLoopEndAt(5 * s);
     EXPECT_EQ(f.w.act->loopEnd, 20 * s);
+    // The end already stood at the start: no step.
+    EXPECT_EQ(f.stack()->count(), 1);
     f.view->setLoopStartAt(5 * s);
     f.view->setLoopEndAt(25 * s);
     EXPECT_EQ(f.w.act->loopStart, 5 * s);
     EXPECT_EQ(f.w.act->loopEnd, 25 * s);
-    EXPECT_EQ(f.stack()->count(), 0);
+    EXPECT_EQ(f.stack()->count(), 3);
+}
+
+TEST(TimeLineScrollDrag, LoopRangeAndShowEndAreOneStepEachAndUndoByteForByte)
+{
+    struct Case
+    {
+        const char* text;
+        void (TimeLine::TimeLineScroll::*command)(int64_t);
+        int64_t at;
+        int64_t KX::Act::*field;
+        int64_t stored;
+    };
+    const Case cases[] = {
+        {"Set Loop Start", &TimeLine::TimeLineScroll::setLoopStartAt, 12 * s, &KX::Act::loopStart, 12 * s},
+        {"Set Loop End", &TimeLine::TimeLineScroll::setLoopEndAt, 18 * s, &KX::Act::loopEnd, 18 * s},
+        {"Set Show End", &TimeLine::TimeLineScroll::setShowEndAt, 40 * s, &KX::Act::endTime, 40 * s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ItemsFixture f;
+        f.w.act->loopStart = 10 * s;
+        f.w.act->loopEnd = 20 * s;
+        const std::string before = bytesOf(f.w.show);
+        ((*f.view).*c.command)(c.at);
+        EXPECT_EQ(f.w.act->*c.field, c.stored);
+        ASSERT_EQ(f.stack()->count(), 1);
+        EXPECT_EQ(f.stack()->text(0), QString::fromLatin1(c.text));
+        EXPECT_TRUE(f.model->isModified(0));
+        const std::string after = bytesOf(f.w.show);
+        f.stack()->undo();
+        EXPECT_EQ(bytesOf(f.w.show), before);
+        EXPECT_FALSE(f.model->isModified(0));
+        f.stack()->redo();
+        EXPECT_EQ(bytesOf(f.w.show), after);
+        // The same time again changes nothing and is no step.
+        ((*f.view).*c.command)(c.at);
+        EXPECT_EQ(f.stack()->count(), 1);
+    }
 }
 
 TEST(TimeLineScrollDrag, NewItemsTakeFiftyPixelsOrTheGapBeforeTheNextItem)
