@@ -292,7 +292,7 @@ void ShowSettingsDialog::accept()
         writeToAct();
         auto* model = dynamic_cast<ShowFileModel*>(edited->itemModel());
         if (model && before && !ShowFileItemBytes::sameContent(*before, *edited))
-            model->modifyItem(before.release(), edited, false, tr("Change Composition Settings"));
+            model->modifyItem(before.release(), edited, false, ShowSettingsDialogForm::tr("Change Composition Settings"));
     }
     QDialog::accept();
 }

@@ -378,6 +378,17 @@ class TimeLineScroll : public QAbstractItemView, public RulerHost
     std::unique_ptr<SpectrogramRenderer> m_spectrogramRenderer;
     int32_t m_spectrogramX = 0;
     int64_t m_playheadTime = 0;
+    // The act's times the view was last laid out for, so that a change notice of the act
+    // re-lays the view only when they moved.
+    struct ActTimes
+    {
+        int64_t start = 0, end = 0, loopStart = 0, loopEnd = 0;
+        bool operator==(const ActTimes& o) const
+        {
+            return start == o.start && end == o.end && loopStart == o.loopStart && loopEnd == o.loopEnd;
+        }
+    };
+    ActTimes m_shownActTimes;
     QPointer<TrackInfo> m_trackInfo;
     KX::TransportClock* m_clock;
     ItemsViewHost* m_host;

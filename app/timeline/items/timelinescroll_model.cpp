@@ -7,14 +7,11 @@
 #include "app/timeline/items/itemsviewhost.h"
 #include "app/timeline/items/trackinfo.h"
 #include "app/timeline/ruler/cursor.h"
-#include "app/timeline/ruler/ruler.h"
 #include "engine/model/timeline/act.h"
 #include "engine/model/timeline/trackitem.h"
 #include "engine/base/saturating.h"
 
 #include <QTimer>
-
-#include <algorithm>
 
 namespace TimeLine {
 
@@ -127,11 +124,16 @@ void TimeLineScroll::dataChanged(const QModelIndex& topLeft, const QModelIndex& 
     KX::ShowFileItem* p = item ? item->parent() : nullptr;
     if (!a || !p)
         return;
-    // The act's own fields (loop range, show end) changed, by an edit or its undo or redo.
+    // The act's own times (loop range, show end) changed, by an edit or its undo or redo.
     if (item == a) {
-        if (m_ruler->width() != std::clamp(column(showDuration()), 0, QWIDGETSIZE_MAX))
-            fitToView();
-        placeCursors();
+        const ActTimes now{a->startTime, a->endTime, a->loopStart, a->loopEnd};
+        if (!(now == m_shownActTimes)) {
+            const bool span = now.start != m_shownActTimes.start || now.end != m_shownActTimes.end;
+            m_shownActTimes = now;
+            if (span)
+                fitToView();
+            placeCursors();
+        }
     }
     const int top = topLeft.row();
     const int bottom = bottomRight.row();
