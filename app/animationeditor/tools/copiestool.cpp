@@ -369,12 +369,13 @@ void ToolTiledCopies::buildCopies()
         m_copies.add(inFrame(m_host.view(), product({translation(px, py), scale, mirror, toOrigin})));
     };
     if (m_tilesChosen) {
-        // The chosen numbers make a block of cells that starts at the drawn tile and goes right
-        // and down; cells beyond the drawing area are clipped like any copy.
+        // The chosen numbers make a block of cells that starts at the drawn tile and goes on in
+        // reading order, right and down on the screen (the view shows scene y upward); cells
+        // beyond the drawing area are clipped like any copy.
         m_host.setStatusText(tr("Select second corner of tile. Tiles: %1x%2").arg(m_chosenTilesX).arg(m_chosenTilesY));
         for (int j = 0; j < m_chosenTilesY; ++j) {
             for (int i = 0; i < m_chosenTilesX; ++i)
-                addCell(centre.x() + i * w, centre.y() + j * h, i, j);
+                addCell(centre.x() + i * w, centre.y() - j * h, i, j);
         }
         return;
     }

@@ -99,7 +99,7 @@ class ToolRotatedCopies : public CopiesTool
 
 // A grid of copies of the selection over the drawing area, its cell a rectangle drawn with two
 // clicks; Ctrl mirrors alternate cells. With numbers chosen in the dialog the next grid is that
-// many cells across and down from the drawn tile.
+// many cells across and down the screen from the drawn tile.
 class ToolTiledCopies : public CopiesTool
 {
     Q_DECLARE_TR_FUNCTIONS(ToolTiledCopies)

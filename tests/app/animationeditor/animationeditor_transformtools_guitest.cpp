@@ -8,6 +8,7 @@
 #include "app/animationeditor/tools/rotatetool.h"
 #include "app/animationeditor/view/animationeditoritemview.h"
 #include "app/animationeditor/view/animationeditorscene.h"
+#include "app/animationeditor/view/animationeditorview.h"
 #include "app/animationeditor/view/tool.h"
 #include "engine/geometry/kernel/matrix4.h"
 #include "engine/model/layer.h"
@@ -659,7 +660,13 @@ TEST(AnimationEditorTransformToolsTest, ChosenNumbersOfTilesMakeTheGrid)
         ASSERT_EQ(e.stack->count(), 1);
         EXPECT_EQ(e.stack->text(0), QStringLiteral("Create tiled copies of selection"));
         ASSERT_EQ(e.frame->childCount(), 1u + unsigned(c.across * c.down));
-        // The first cell is the drawn tile; the block goes on right, then down.
+        if (c.across == 3) {
+            e.w->show();
+            QCoreApplication::processEvents();
+            e.w->form().editorView->grab().save(screenshotPath(QStringLiteral("tiled-copies-3x2")));
+        }
+        // The first cell is the drawn tile; the block goes on right, then down the screen (scene
+        // y shows upward).
         const KX::BoundingBox first = sceneBox(*e.w, e.frame->child(1));
         EXPECT_NEAR(first.center().x, 0, 1e-6);
         EXPECT_NEAR(first.center().y, 0, 1e-6);
@@ -669,7 +676,7 @@ TEST(AnimationEditorTransformToolsTest, ChosenNumbersOfTilesMakeTheGrid)
         if (c.down > 1) {
             const KX::BoundingBox below = sceneBox(*e.w, e.frame->child(1 + unsigned(c.across)));
             EXPECT_NEAR(below.center().x, 0, 1e-6);
-            EXPECT_NEAR(below.center().y, 8000, 1e-6);
+            EXPECT_NEAR(below.center().y, -8000, 1e-6);
         }
         // They serve once: the next tile fills the drawing area again.
         e.selectAll();
