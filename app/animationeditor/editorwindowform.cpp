@@ -695,6 +695,8 @@ void Ui_EditorWindow::setupUi(QMainWindow* window)
     doubleSpinBoxAccent = new QDoubleSpinBox(dockWidgetContents_4);
     doubleSpinBoxAccent->setObjectName(QStringLiteral("doubleSpinBoxAccent"));
     doubleSpinBoxAccent->setMaximum(100.0);
+    // Each confirmed value is one step of the selection, not each key typed.
+    doubleSpinBoxAccent->setKeyboardTracking(false);
     verticalLayout->addWidget(doubleSpinBoxAccent);
     horizontalLayout->addLayout(verticalLayout);
     verticalLayout_5->addLayout(horizontalLayout);

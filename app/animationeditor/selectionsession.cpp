@@ -6,6 +6,7 @@
 #include "app/animationeditor/view/animationeditoritemview.h"
 #include "app/animationeditor/view/animationeditorscene.h"
 #include "app/animationeditor/view/tool.h"
+#include "app/showtree/showfileitembytes.h"
 #include "app/showtree/showfilemodel.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/laserobject.h"
@@ -324,7 +325,8 @@ void SelectionSession::commitSelectionChange(const QString& text)
     m_host.itemView()->forgetMovedSources();
     ShowFileModel* model = m_host.showModel();
     QUndoStack* stack = model ? model->undoStack(0) : nullptr;
-    if (!model || !stack) {
+    // Nothing under change, or every object as it was: no step.
+    if (!model || !stack || !changesAnything()) {
         discardSelectionSnapshot();
         return;
     }
@@ -425,6 +427,29 @@ void SelectionSession::commitSelectionChange(const QString& text)
     m_splitSources.clear();
     m_changeOpen = false;
     updateSelectionFrame();
+}
+
+bool SelectionSession::changesAnything() const
+{
+    if (!m_splitParts.empty())
+        return true;
+    for (size_t k = 0; k < m_splitSources.size(); ++k) {
+        if (!ShowFileItemBytes::sameContent(*m_splitSourceSnapshots[k], *m_splitSources[k]))
+            return true;
+    }
+    for (size_t i = 0; i < m_changeObjects.size(); ++i) {
+        const KX::ShowFileItem* h = m_changeObjects[i];
+        // The commit clips what reaches beyond the drawing area and drops what an area command
+        // emptied.
+        if (isVector(h)) {
+            const auto* object = static_cast<const KX::VectorObject*>(h);
+            if ((m_dropEmptiedObjects && object->paths().empty()) || !insideDrawingArea(*object))
+                return true;
+        }
+        if (!ShowFileItemBytes::sameContent(*m_changeSnapshots[i], *h))
+            return true;
+    }
+    return false;
 }
 
 void SelectionSession::commitDroppingEmptied(const QString& text)

@@ -102,6 +102,9 @@ class SelectionSession
     std::unique_ptr<KX::Path> areaPath(const QRectF& rect) const;
     bool insideDrawingArea(const KX::LaserObject& object) const;
     void dropSnapshots();
+    // Whether a commit now would record anything: a cut, an edited object, or one the commit
+    // clips or drops.
+    bool changesAnything() const;
     // Puts the edited copies (one per object under change, null where an object is not edited)
     // into the objects, unless one of them is degenerate: then every object keeps its snapshot.
     void applyEditedCopies(std::vector<std::unique_ptr<KX::LaserObject>>& copies);

@@ -4,6 +4,8 @@
 #include "engine/model/container/defaultkeyprovider.h"
 #include "engine/model/showfileitem.h"
 
+#include <algorithm>
+
 namespace {
 
 KX::DefaultKeyProvider& programProvider()
@@ -12,6 +14,20 @@ KX::DefaultKeyProvider& programProvider()
     static KX::DefaultKeyProvider provider;
     return provider;
 }
+
+// For bytes that are compared and dropped, never stored: with the program's keys every write
+// draws a fresh key, one fixed key makes equal contents equal bytes.
+class ComparisonKeys : public KX::BlockFileKeyProvider
+{
+  public:
+    int prepareKeyField(uint8_t field[128], uint8_t payloadKey[32]) override
+    {
+        std::fill(field, field + 128, uint8_t(0));
+        std::fill(payloadKey, payloadKey + 32, uint8_t(0));
+        return 0;
+    }
+    int checkKeyField(const uint8_t*, uint8_t*) override { return -1; }
+};
 
 } // namespace
 
@@ -39,6 +55,16 @@ std::string ShowFileItemBytes::write(const std::vector<const KX::ShowFileItem*>&
     if (file.closeBuffer(bytes) != 0)
         bytes.clear();
     return bytes;
+}
+
+bool ShowFileItemBytes::sameContent(const KX::ShowFileItem& a, const KX::ShowFileItem& b)
+{
+    if (a.typeId() != b.typeId())
+        return false;
+    static ComparisonKeys keys;
+    const std::string first = write({&a}, &keys);
+    // A write that failed tells nothing: the objects count as different.
+    return !first.empty() && first == write({&b}, &keys);
 }
 
 std::vector<std::unique_ptr<KX::ShowFileItem>> ShowFileItemBytes::read(const std::string& bytes,

@@ -36,6 +36,10 @@ class ShowFileItemBytes
                                                                KX::BlockFileKeyProvider* keys = containerKeys(),
                                                                uint64_t* skippedBlocks = nullptr);
 
+    // True when both objects write the same bytes: an edit that leaves them so changed nothing
+    // and is no undo step.
+    static bool sameContent(const KX::ShowFileItem& a, const KX::ShowFileItem& b);
+
     // One 32-bit little-endian type id per object.
     static std::string typeIds(const std::vector<const KX::ShowFileItem*>& items);
     // The ids of whole 4-byte steps; a trailing part step is ignored.

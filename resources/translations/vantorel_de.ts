@@ -3717,6 +3717,26 @@ entfernen</translation>
         <source>Programmer reset: values, held output and selections cleared.</source>
         <translation>Programmer zurückgesetzt: Werte, gehaltene Ausgabe und Auswahl gelöscht.</translation>
     </message>
+    <message>
+        <source>Change Cue Fade In</source>
+        <translation>Einblenden des Cues ändern</translation>
+    </message>
+    <message>
+        <source>Change Cue Fade Out</source>
+        <translation>Ausblenden des Cues ändern</translation>
+    </message>
+    <message>
+        <source>Change Cue Delay In</source>
+        <translation>Verzögerung beim Einblenden des Cues ändern</translation>
+    </message>
+    <message>
+        <source>Change Cue Delay Out</source>
+        <translation>Verzögerung beim Ausblenden des Cues ändern</translation>
+    </message>
+    <message>
+        <source>Change Cue Path</source>
+        <translation>Pfad des Cues ändern</translation>
+    </message>
 </context>
 <context>
     <name>PreviewImageRenderer</name>
@@ -5892,6 +5912,10 @@ Presets: %1</translation>
         <source>&amp;Grid</source>
         <translation>&amp;Raster</translation>
     </message>
+    <message>
+        <source>Change Composition Settings</source>
+        <translation>Kompositionseinstellungen ändern</translation>
+    </message>
 </context>
 <context>
     <name>SubPathParametersWidget</name>
@@ -6769,6 +6793,18 @@ Presets: %1</translation>
     <message>
         <source>Set Path Motion Frame to %1</source>
         <translation>Bild der Pfadbewegung auf %1 setzen</translation>
+    </message>
+    <message>
+        <source>Change Rotate Along Path</source>
+        <translation>Drehen entlang des Pfads ändern</translation>
+    </message>
+    <message>
+        <source>Change Rotate Along Path in 3D</source>
+        <translation>Drehen entlang des Pfads in 3D ändern</translation>
+    </message>
+    <message>
+        <source>Change Color From Path</source>
+        <translation>Farbe vom Pfad ändern</translation>
     </message>
 </context>
 <context>
@@ -7965,6 +8001,18 @@ Sollen sie hinzugefügt werden?</translation>
     <message>
         <source>Not placed on the timeline: %1.</source>
         <translation>Nicht auf der Zeitleiste platziert: %1.</translation>
+    </message>
+    <message>
+        <source>Set Loop Start</source>
+        <translation>Schleifenanfang setzen</translation>
+    </message>
+    <message>
+        <source>Set Loop End</source>
+        <translation>Schleifenende setzen</translation>
+    </message>
+    <message>
+        <source>Set Show End</source>
+        <translation>Show-Ende setzen</translation>
     </message>
 </context>
 <context>

@@ -3717,6 +3717,26 @@ Cue</source>
         <source>Programmer reset: values, held output and selections cleared.</source>
         <translation>프로그래머 재설정: 값, 유지된 출력과 선택이 지워졌습니다.</translation>
     </message>
+    <message>
+        <source>Change Cue Fade In</source>
+        <translation>큐 페이드 인 변경</translation>
+    </message>
+    <message>
+        <source>Change Cue Fade Out</source>
+        <translation>큐 페이드 아웃 변경</translation>
+    </message>
+    <message>
+        <source>Change Cue Delay In</source>
+        <translation>큐 페이드 인 지연 변경</translation>
+    </message>
+    <message>
+        <source>Change Cue Delay Out</source>
+        <translation>큐 페이드 아웃 지연 변경</translation>
+    </message>
+    <message>
+        <source>Change Cue Path</source>
+        <translation>큐 경로 변경</translation>
+    </message>
 </context>
 <context>
     <name>PreviewImageRenderer</name>
@@ -5892,6 +5912,10 @@ Presets: %1</source>
         <source>&amp;Grid</source>
         <translation>격자(&amp;G)</translation>
     </message>
+    <message>
+        <source>Change Composition Settings</source>
+        <translation>컴포지션 설정 변경</translation>
+    </message>
 </context>
 <context>
     <name>SubPathParametersWidget</name>
@@ -6769,6 +6793,18 @@ Presets: %1</source>
     <message>
         <source>Set Path Motion Frame to %1</source>
         <translation>경로 이동 프레임을 %1(으)로 설정</translation>
+    </message>
+    <message>
+        <source>Change Rotate Along Path</source>
+        <translation>경로를 따라 회전 변경</translation>
+    </message>
+    <message>
+        <source>Change Rotate Along Path in 3D</source>
+        <translation>경로를 따라 3D로 회전 변경</translation>
+    </message>
+    <message>
+        <source>Change Color From Path</source>
+        <translation>경로의 색상 변경</translation>
     </message>
 </context>
 <context>
@@ -7965,6 +8001,18 @@ Should they be added?</source>
     <message>
         <source>Not placed on the timeline: %1.</source>
         <translation>타임라인에 배치되지 않음: %1.</translation>
+    </message>
+    <message>
+        <source>Set Loop Start</source>
+        <translation>루프 시작 설정</translation>
+    </message>
+    <message>
+        <source>Set Loop End</source>
+        <translation>루프 끝 설정</translation>
+    </message>
+    <message>
+        <source>Set Show End</source>
+        <translation>쇼 끝 설정</translation>
     </message>
 </context>
 <context>

@@ -3717,6 +3717,26 @@ Cue</source>
         <source>Programmer reset: values, held output and selections cleared.</source>
         <translation>编程器已重置：值、保持的输出和选择已清除。</translation>
     </message>
+    <message>
+        <source>Change Cue Fade In</source>
+        <translation>更改场景淡入</translation>
+    </message>
+    <message>
+        <source>Change Cue Fade Out</source>
+        <translation>更改场景淡出</translation>
+    </message>
+    <message>
+        <source>Change Cue Delay In</source>
+        <translation>更改场景淡入延迟</translation>
+    </message>
+    <message>
+        <source>Change Cue Delay Out</source>
+        <translation>更改场景淡出延迟</translation>
+    </message>
+    <message>
+        <source>Change Cue Path</source>
+        <translation>更改场景路径</translation>
+    </message>
 </context>
 <context>
     <name>PreviewImageRenderer</name>
@@ -5892,6 +5912,10 @@ Presets: %1</source>
         <source>&amp;Grid</source>
         <translation>网格(&amp;G)</translation>
     </message>
+    <message>
+        <source>Change Composition Settings</source>
+        <translation>更改合成设置</translation>
+    </message>
 </context>
 <context>
     <name>SubPathParametersWidget</name>
@@ -6769,6 +6793,18 @@ Presets: %1</source>
     <message>
         <source>Set Path Motion Frame to %1</source>
         <translation>将路径运动帧设为 %1</translation>
+    </message>
+    <message>
+        <source>Change Rotate Along Path</source>
+        <translation>更改沿路径旋转</translation>
+    </message>
+    <message>
+        <source>Change Rotate Along Path in 3D</source>
+        <translation>更改沿路径三维旋转</translation>
+    </message>
+    <message>
+        <source>Change Color From Path</source>
+        <translation>更改取路径颜色</translation>
     </message>
 </context>
 <context>
@@ -7965,6 +8001,18 @@ Should they be added?</source>
     <message>
         <source>Not placed on the timeline: %1.</source>
         <translation>未放置到时间线上：%1。</translation>
+    </message>
+    <message>
+        <source>Set Loop Start</source>
+        <translation>设置循环起点</translation>
+    </message>
+    <message>
+        <source>Set Loop End</source>
+        <translation>设置循环终点</translation>
+    </message>
+    <message>
+        <source>Set Show End</source>
+        <translation>设置演出结束</translation>
     </message>
 </context>
 <context>

@@ -333,6 +333,8 @@ void ToolTiledCopies::takePoint(const Node& point)
     buildCopies();
     m_guides.clear();
     m_copies.commit(tr("Create tiled copies of selection"));
+    // The chosen numbers serve once, as the chosen number of rotated copies does.
+    m_tilesChosen = false;
     m_step = 0;
     showPrompt();
 }
@@ -361,6 +363,22 @@ void ToolTiledCopies::buildCopies()
     m_guides.rect(TileSlot, tile);
     const KX::Matrix4 scale = m_shift ? KX::Matrix4() : KX::Matrix4::scaling(KX::Vector(sx, sy, 1));
     const KX::Matrix4 toOrigin = translation(-mid.x, -mid.y);
+    const auto addCell = [&](double px, double py, int i, int j) {
+        const KX::Matrix4 mirror = m_ctrl ? KX::Matrix4::scaling(KX::Vector(i % 2 == 0 ? -1 : 1, j % 2 == 0 ? -1 : 1, 1))
+                                          : KX::Matrix4();
+        m_copies.add(inFrame(m_host.view(), product({translation(px, py), scale, mirror, toOrigin})));
+    };
+    if (m_tilesChosen) {
+        // The chosen numbers make a block of cells that starts at the drawn tile and goes on in
+        // reading order, right and down on the screen (the view shows scene y upward); cells
+        // beyond the drawing area are clipped like any copy.
+        m_host.setStatusText(tr("Select second corner of tile. Tiles: %1x%2").arg(m_chosenTilesX).arg(m_chosenTilesY));
+        for (int j = 0; j < m_chosenTilesY; ++j) {
+            for (int i = 0; i < m_chosenTilesX; ++i)
+                addCell(centre.x() + i * w, centre.y() - j * h, i, j);
+        }
+        return;
+    }
     if (nx > kMaxTiles || ny > kMaxTiles) {
         m_host.setStatusText(tr("Select second corner of tile. Tiles: %1x%2 are too many!").arg(nx).arg(ny));
         m_copies.add(inFrame(m_host.view(), product({translation(centre.x(), centre.y()), scale, toOrigin})));
@@ -380,13 +398,8 @@ void ToolTiledCopies::buildCopies()
     if ((nx - 0.5) * w + offX < area.width() - 1)
         ++nx;
     for (int j = 0; j < ny; ++j) {
-        for (int i = 0; i < nx; ++i) {
-            const double px = area.left() + offX + i * w;
-            const double py = area.top() + offY + j * h;
-            const KX::Matrix4 mirror = m_ctrl ? KX::Matrix4::scaling(KX::Vector(i % 2 == 0 ? -1 : 1, j % 2 == 0 ? -1 : 1, 1))
-                                              : KX::Matrix4();
-            m_copies.add(inFrame(m_host.view(), product({translation(px, py), scale, mirror, toOrigin})));
-        }
+        for (int i = 0; i < nx; ++i)
+            addCell(area.left() + offX + i * w, area.top() + offY + j * h, i, j);
     }
 }
 

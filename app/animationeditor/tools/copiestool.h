@@ -98,7 +98,8 @@ class ToolRotatedCopies : public CopiesTool
 };
 
 // A grid of copies of the selection over the drawing area, its cell a rectangle drawn with two
-// clicks; Ctrl mirrors alternate cells.
+// clicks; Ctrl mirrors alternate cells. With numbers chosen in the dialog the next grid is that
+// many cells across and down the screen from the drawn tile.
 class ToolTiledCopies : public CopiesTool
 {
     Q_DECLARE_TR_FUNCTIONS(ToolTiledCopies)
@@ -110,7 +111,7 @@ class ToolTiledCopies : public CopiesTool
 
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event, const Node& point) override;
 
-    // Asks for the numbers of tiles; they are remembered, the grid follows the drawn tile.
+    // Asks for the numbers of tiles of the next grid; they are remembered for the dialog.
     void askNumberOfTiles();
 
   private:

@@ -170,8 +170,11 @@ class PresetProgrammer : public QMainWindow,
     // The cue behind the cue list view's current index; null when there is none.
     KX::Lighting::Cue* currentCue() const;
     enum class CueTime { FadeIn, FadeOut, DelayIn, DelayOut };
-    // Writes one time of the current cue in place (no undo step) and reports the change.
+    // Writes one time of the current cue (with the lock on, its partner too) as one undo step;
+    // nothing when the times stay.
     void setCurrentCueTime(CueTime which, double seconds);
+    // The change made to the cue in place, then recorded with a copy of its former state.
+    template <class Change> void recordCueChange(KX::Lighting::Cue* cue, const QString& text, Change change);
     // The fixtures and groups behind the selected indexes, in selection order.
     void selectedFixturesAndGroups(std::vector<KX::ShowFileItem*>& fixtures,
                                    std::vector<KX::ShowFileItem*>& groups) const;

@@ -317,7 +317,16 @@ void PresetProgrammer::removeCue()
     stack->endMacro();
 }
 
-// --- The current cue's transition (in place, no undo step) --------------------------------------
+// --- The current cue's transition (one undo step per confirmed value) ----------------------------
+
+template <class Change> void PresetProgrammer::recordCueChange(KX::Lighting::Cue* cue, const QString& text, Change change)
+{
+    std::unique_ptr<KX::ShowFileItem> before(cue->clone());
+    change();
+    cue->changed();
+    if (before)
+        m_model->modifyItem(before.release(), cue, false, text);
+}
 
 void PresetProgrammer::setCurrentCueTime(CueTime which, double seconds)
 {
@@ -325,16 +334,21 @@ void PresetProgrammer::setCurrentCueTime(CueTime which, double seconds)
     if (!cue)
         return;
     int64_t delayIn = cue->delayIn(), fadeIn = cue->fadeIn(), delayOut = cue->delayOut(), fadeOut = cue->fadeOut();
-    int64_t& time = which == CueTime::FadeIn    ? fadeIn
-                    : which == CueTime::FadeOut ? fadeOut
-                    : which == CueTime::DelayIn ? delayIn
-                                                : delayOut;
+    const bool fade = which == CueTime::FadeIn || which == CueTime::FadeOut;
+    const bool in = which == CueTime::FadeIn || which == CueTime::DelayIn;
+    int64_t& time = fade ? (in ? fadeIn : fadeOut) : (in ? delayIn : delayOut);
     const int64_t value = microseconds(seconds);
-    if (time == value)
+    // With the lock on, the partner box follows: both times go into the same step, and the
+    // partner's own change then finds nothing left to do.
+    int64_t* partner = toolButtonLock->isChecked() ? &(fade ? (in ? fadeOut : fadeIn) : (in ? delayOut : delayIn)) : nullptr;
+    if (time == value && (!partner || *partner == value))
         return;
     time = value;
-    cue->setTiming(delayIn, fadeIn, delayOut, fadeOut);
-    cue->changed();
+    if (partner)
+        *partner = value;
+    static const char* const texts[] = {QT_TR_NOOP("Change Cue Fade In"), QT_TR_NOOP("Change Cue Fade Out"),
+                                        QT_TR_NOOP("Change Cue Delay In"), QT_TR_NOOP("Change Cue Delay Out")};
+    recordCueChange(cue, tr(texts[int(which)]), [&] { cue->setTiming(delayIn, fadeIn, delayOut, fadeOut); });
 }
 
 void PresetProgrammer::fadeInChanged(double v)
@@ -379,8 +393,7 @@ void PresetProgrammer::comboBoxPathChanged(int i)
     const uint32_t type = comboBoxPath->itemData(i).toUInt();
     if (cue->fadeCurve() == type)
         return;
-    cue->setFadeCurve(type);
-    cue->changed();
+    recordCueChange(cue, tr("Change Cue Path"), [&] { cue->setFadeCurve(type); });
 }
 
 // --- Fog -----------------------------------------------------------------------------------------

@@ -116,6 +116,8 @@ QDoubleSpinBox* makeTime(QWidget* parent, const char* name)
     box->setDecimals(2);
     box->setSingleStep(0.1);
     box->setValue(1.0);
+    // A typed time is one step of the cue when it is confirmed, not one per key.
+    box->setKeyboardTracking(false);
     return box;
 }
 

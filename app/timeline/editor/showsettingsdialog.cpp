@@ -1,5 +1,6 @@
 #include "app/timeline/editor/showsettingsdialog.h"
 
+#include "app/showtree/showfileitembytes.h"
 #include "app/showtree/showfilemodel.h"
 #include "app/showtree/storedrichtextdocument.h"
 #include "engine/model/mediaobject.h"
@@ -24,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace TimeLine {
 
@@ -203,6 +205,9 @@ void ShowSettingsDialog::fillFromAct()
     f.spinBoxMeasureDivisor->setValue(m_act->measureDivisor);
     (m_act->measureGrid ? f.radioButtonMeasureGrid : f.radioButtonTimeGrid)->setChecked(true);
     gridTypeChanged();
+    // Rounded to the boxes' decimals: a box left as shown keeps the stored value exactly.
+    m_shownTempo = f.doubleSpinBoxBpm->value();
+    m_shownGridOffset = f.doubleSpinBoxGridOffset->value();
 
     if (KX::Show* s = show()) {
         f.lineEditTitle->setText(QString::fromStdString(s->name()));
@@ -222,6 +227,8 @@ void ShowSettingsDialog::fillFromAct()
     }
     const KX::MediaObject* media = m_act->mediaObject();
     f.comboBoxShowAudio->setCurrentIndex(media ? static_cast<int>(media->index()) : -1);
+    // The text edit writes the info back in its own HTML: only a changed text is written.
+    m_shownInfo = f.textEditInfo->toHtml();
 }
 
 void ShowSettingsDialog::gridTypeChanged()
@@ -245,38 +252,53 @@ void ShowSettingsDialog::reject()
 
 void ShowSettingsDialog::accept()
 {
-    const ShowSettingsDialogForm& f = m_form;
     if (m_act) {
-        {
-            KX::ShowFileItem::WriteLocker lock(m_act);
-            // An act that starts later than the chosen length ends where it starts, never before.
-            m_act->endTime = std::max<int64_t>(m_act->startTime, microsecondsOf(f.timeEditShowDuration));
-        }
-        m_act->changed();
-        {
-            KX::ShowFileItem::WriteLocker lock(m_act);
-            m_act->gridOffset = f.doubleSpinBoxGridOffset->value() * 0.01;
-            m_act->timeGrid = std::max<int64_t>(microsecondsOf(f.timeEditTimeGrid), KX::Act::MinTimeGrid);
-            m_act->measureGrid = f.buttonGroupGridType->checkedButton() == f.radioButtonMeasureGrid;
-            m_act->tempo = f.doubleSpinBoxBpm->value();
-            m_act->measureDenominator = f.spinBoxMeasureDenominator->value();
-            m_act->measureDivisor = f.spinBoxMeasureDivisor->value();
-        }
-        m_act->changed();
-        if (KX::Show* s = show()) {
-            s->setAuthor(f.lineEditAuthor->text().toStdString());
-            s->setInfo(f.textEditInfo->toHtml().toStdString());
-            s->setName(f.lineEditTitle->text().toStdString());
-            KX::MediaObject* media = nullptr;
-            if (const KX::ShowFileItem* footage = s->firstChildOfType(KX::TypeId::MediaFolder)) {
-                const int row = f.comboBoxShowAudio->currentIndex();
-                if (row >= 0 && static_cast<unsigned>(row) < footage->childCount())
-                    media = dynamic_cast<KX::MediaObject*>(footage->child(static_cast<unsigned>(row)));
-            }
-            m_act->setMediaObject(media);
-        }
+        // The show holds the act: a copy of it is the state before for both.
+        KX::Show* s = show();
+        KX::ShowFileItem* edited = s ? static_cast<KX::ShowFileItem*>(s) : m_act;
+        std::unique_ptr<KX::ShowFileItem> before(edited->clone());
+        writeToAct();
+        auto* model = dynamic_cast<ShowFileModel*>(edited->itemModel());
+        if (model && before && !ShowFileItemBytes::sameContent(*before, *edited))
+            model->modifyItem(before.release(), edited, false, ShowSettingsDialogForm::tr("Change Composition Settings"));
     }
     QDialog::accept();
+}
+
+void ShowSettingsDialog::writeToAct()
+{
+    const ShowSettingsDialogForm& f = m_form;
+    {
+        KX::ShowFileItem::WriteLocker lock(m_act);
+        // An act that starts later than the chosen length ends where it starts, never before.
+        m_act->endTime = std::max<int64_t>(m_act->startTime, microsecondsOf(f.timeEditShowDuration));
+    }
+    m_act->changed();
+    {
+        KX::ShowFileItem::WriteLocker lock(m_act);
+        if (f.doubleSpinBoxGridOffset->value() != m_shownGridOffset)
+            m_act->gridOffset = f.doubleSpinBoxGridOffset->value() * 0.01;
+        m_act->timeGrid = std::max<int64_t>(microsecondsOf(f.timeEditTimeGrid), KX::Act::MinTimeGrid);
+        m_act->measureGrid = f.buttonGroupGridType->checkedButton() == f.radioButtonMeasureGrid;
+        if (f.doubleSpinBoxBpm->value() != m_shownTempo)
+            m_act->tempo = f.doubleSpinBoxBpm->value();
+        m_act->measureDenominator = f.spinBoxMeasureDenominator->value();
+        m_act->measureDivisor = f.spinBoxMeasureDivisor->value();
+    }
+    m_act->changed();
+    if (KX::Show* s = show()) {
+        s->setAuthor(f.lineEditAuthor->text().toStdString());
+        if (f.textEditInfo->toHtml() != m_shownInfo)
+            s->setInfo(f.textEditInfo->toHtml().toStdString());
+        s->setName(f.lineEditTitle->text().toStdString());
+        KX::MediaObject* media = nullptr;
+        if (const KX::ShowFileItem* footage = s->firstChildOfType(KX::TypeId::MediaFolder)) {
+            const int row = f.comboBoxShowAudio->currentIndex();
+            if (row >= 0 && static_cast<unsigned>(row) < footage->childCount())
+                media = dynamic_cast<KX::MediaObject*>(footage->child(static_cast<unsigned>(row)));
+        }
+        m_act->setMediaObject(media);
+    }
 }
 
 } // namespace TimeLine

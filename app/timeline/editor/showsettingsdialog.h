@@ -65,8 +65,9 @@ struct ShowSettingsDialogForm
 };
 
 // The modal "Composition Settings" dialog. On acceptance it writes title, author, info, duration,
-// main audio and grid straight into the act and its show (no undo step); each write's change
-// notification reaches the show tree model through the items. Cancel writes nothing. The info
+// main audio and grid into the act and its show, as one undo step when anything changed; each
+// write's change notification reaches the show tree model through the items. Cancel writes
+// nothing. The info
 // text is document HTML: it loads no resource but the program's own and inline data.
 class ShowSettingsDialog : public QDialog
 {
@@ -85,10 +86,14 @@ class ShowSettingsDialog : public QDialog
 
   private:
     void fillFromAct();
+    void writeToAct();
     KX::Show* show() const;
 
     ShowSettingsDialogForm m_form;
     KX::Act* m_act = nullptr;
+    double m_shownTempo = 0.0;
+    double m_shownGridOffset = 0.0;
+    QString m_shownInfo;
 };
 
 } // namespace TimeLine

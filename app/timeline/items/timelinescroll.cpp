@@ -439,6 +439,8 @@ void TimeLineScroll::setRootIndex(const QModelIndex& index)
     m_hoverItem = nullptr;
     QAbstractItemView::setRootIndex(index);
     rebuildRows();
+    if (const KX::Act* a = act())
+        m_shownActTimes = {a->startTime, a->endTime, a->loopStart, a->loopEnd};
     fitToView();
     relayout();
     syncActionsFromAct();

@@ -169,8 +169,8 @@ class TimeLineScroll : public QAbstractItemView, public RulerHost
     void endGesture();
 
     // --- Context menu commands (timelinescroll_mouse.cpp) ---
-    // The loop range and the show end at the snapped time: the act changes in place, no undo.
-    // The loop start never passes the loop end, nor the end the start.
+    // The loop range and the show end at the snapped time, each one undo step of the act; no
+    // step when the time stays. The loop start never passes the loop end, nor the end the start.
     void setLoopStartAt(int64_t time);
     void setLoopEndAt(int64_t time);
     void setShowEndAt(int64_t time);
@@ -277,6 +277,8 @@ class TimeLineScroll : public QAbstractItemView, public RulerHost
     int keyFrameAt(const KX::TrackItem* item, const QPoint& p) const;
     void showContextMenu(QContextMenuEvent* event);
     void setLoopRange(int64_t time, bool start);
+    // `before` (taken over) is the act's state before an edit made in place.
+    void recordActChange(std::unique_ptr<KX::ShowFileItem>& before, const QString& text);
     void endGestureFlags();
 
     // --- Live drag internals (timelinescroll_drag.cpp) ---
@@ -376,6 +378,17 @@ class TimeLineScroll : public QAbstractItemView, public RulerHost
     std::unique_ptr<SpectrogramRenderer> m_spectrogramRenderer;
     int32_t m_spectrogramX = 0;
     int64_t m_playheadTime = 0;
+    // The act's times the view was last laid out for, so that a change notice of the act
+    // re-lays the view only when they moved.
+    struct ActTimes
+    {
+        int64_t start = 0, end = 0, loopStart = 0, loopEnd = 0;
+        bool operator==(const ActTimes& o) const
+        {
+            return start == o.start && end == o.end && loopStart == o.loopStart && loopEnd == o.loopEnd;
+        }
+    };
+    ActTimes m_shownActTimes;
     QPointer<TrackInfo> m_trackInfo;
     KX::TransportClock* m_clock;
     ItemsViewHost* m_host;

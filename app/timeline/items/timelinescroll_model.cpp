@@ -124,6 +124,17 @@ void TimeLineScroll::dataChanged(const QModelIndex& topLeft, const QModelIndex& 
     KX::ShowFileItem* p = item ? item->parent() : nullptr;
     if (!a || !p)
         return;
+    // The act's own times (loop range, show end) changed, by an edit or its undo or redo.
+    if (item == a) {
+        const ActTimes now{a->startTime, a->endTime, a->loopStart, a->loopEnd};
+        if (!(now == m_shownActTimes)) {
+            const bool span = now.start != m_shownActTimes.start || now.end != m_shownActTimes.end;
+            m_shownActTimes = now;
+            if (span)
+                fitToView();
+            placeCursors();
+        }
+    }
     const int top = topLeft.row();
     const int bottom = bottomRight.row();
     KX::ShowFileItem* show = a->parent();

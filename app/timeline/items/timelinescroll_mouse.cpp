@@ -420,12 +420,13 @@ void TimeLineScroll::setLoopRange(int64_t time, bool start)
     const int64_t snapped = snapTime(time);
     // The loop never turns inside out: a start past the end (or an end before the start) stops
     // at the other.
+    const int64_t value = start ? std::min(snapped, a->loopEnd) : std::max(snapped, a->loopStart);
+    if (value == (start ? a->loopStart : a->loopEnd))
+        return;
+    std::unique_ptr<KX::ShowFileItem> before(a->clone());
     {
         KX::ShowFileItem::WriteLocker lock(a);
-        if (start)
-            a->loopStart = std::min(snapped, a->loopEnd);
-        else
-            a->loopEnd = std::max(snapped, a->loopStart);
+        (start ? a->loopStart : a->loopEnd) = value;
     }
     if (m_clock) {
         m_clock->setLoopStart(&a->loopStart);
@@ -433,6 +434,7 @@ void TimeLineScroll::setLoopRange(int64_t time, bool start)
     }
     placeCursors();
     a->changed();
+    recordActChange(before, start ? tr("Set Loop Start") : tr("Set Loop End"));
 }
 
 void TimeLineScroll::setLoopStartAt(int64_t time)
@@ -450,12 +452,25 @@ void TimeLineScroll::setShowEndAt(int64_t time)
     KX::Act* a = act();
     if (!a)
         return;
+    const int64_t end = snapTime(time);
+    if (end == a->endTime)
+        return;
+    std::unique_ptr<KX::ShowFileItem> before(a->clone());
     {
         KX::ShowFileItem::WriteLocker lock(a);
-        a->endTime = snapTime(time);
+        a->endTime = end;
     }
     a->changed();
     fitToView();
+    recordActChange(before, tr("Set Show End"));
+}
+
+void TimeLineScroll::recordActChange(std::unique_ptr<KX::ShowFileItem>& before, const QString& text)
+{
+    ShowFileModel* model = showModel();
+    if (model && before)
+        model->modifyItem(before.release(), act(), false, text);
+    before.reset();
 }
 
 void TimeLineScroll::createItemAt(const KX::ShowFileItem* prototype, KX::Track* track, int64_t t)

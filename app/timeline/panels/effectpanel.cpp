@@ -5,8 +5,6 @@
 #include "engine/geometry/kernel/vector.h"
 #include "engine/model/showfileitem.h"
 
-#include <QUndoStack>
-
 namespace TimeLine {
 
 EffectPanel::EffectPanel(ShowFileModel* model, bool startUpdating, QWidget* parent)
@@ -69,16 +67,6 @@ void EffectPanel::commitEdit(const QString& text)
 {
     m_held.release();
     commitChange(m_model, m_backup, m_item, text);
-}
-
-void EffectPanel::markChangedWithoutStep()
-{
-    if (!m_model || !m_item)
-        return;
-    // No step marks the stack as changed, so no position of it counts as saved any more; a
-    // save clears the stack and makes it clean again.
-    if (QUndoStack* stack = m_model->undoStack(m_model->undoStackIndexFor(m_item)))
-        stack->resetClean();
 }
 
 } // namespace TimeLine

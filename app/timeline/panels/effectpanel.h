@@ -55,9 +55,6 @@ class EffectPanel : public ParametersWidget
     void dropEdit();
     // Records the pending copy as one step; nothing without one.
     void commitEdit(const QString& text);
-    // For a change made without an undo step: the item's document counts as changed until it
-    // is saved, so closing it still offers to save.
-    void markChangedWithoutStep();
     // One step at once: a fresh copy, the change, the commit.
     template <class Change> void recordNow(const QString& text, Change change)
     {

@@ -271,6 +271,7 @@ void ParameterEditorWidget::buildForm()
     m_samples->setObjectName(QStringLiteral("spinBoxSamples"));
     m_samples->setRange(0, 1000);
     m_samples->setFixedSize(80, 20);
+    m_samples->setKeyboardTracking(false);
     samplingGrid->addWidget(m_samples, 0, 1);
     QGroupBox* repetitions = group(repetition, "groupBoxRepetitions", QT_TRANSLATE_NOOP("ParameterEditorWidget", "Repetition/Velocity"));
     auto* repetitionsGrid = new QGridLayout(repetitions);

@@ -1,5 +1,6 @@
 #include "app/timeline/panels/parameterswidget.h"
 
+#include "app/showtree/showfileitembytes.h"
 #include "app/showtree/showfilemodel.h"
 #include "app/timeline/panels/fieldreturnfilter.h"
 #include "app/timeline/panels/parametereditorwidget.h"
@@ -32,7 +33,9 @@ void ParametersWidget::commitChange(ShowFileModel* model, std::unique_ptr<KX::Sh
 {
     if (!before || !item)
         return;
-    if (!model) {
+    // An edit that left the item as it was (a value typed again, an axis that normalises to
+    // the stored one) is no step.
+    if (!model || ShowFileItemBytes::sameContent(*before, *item)) {
         before.reset();
         return;
     }

@@ -59,7 +59,8 @@ class ParametersWidget : public QWidget
 
   protected:
     // Records the change of `item` since `before` (its clone taken before the change) as one
-    // undo step; the model takes the clone over. Without a model or a clone nothing is recorded.
+    // undo step; the model takes the clone over. Without a model or a clone, or when the item
+    // writes the same bytes as the clone, nothing is recorded (the clone goes).
     static void commitChange(ShowFileModel* model, std::unique_ptr<KX::ShowFileItem>& before,
                              KX::ShowFileItem* item, const QString& text);
 

@@ -175,27 +175,24 @@ void PathMotionParametersWidget::frameChanged(int r)
 
 void PathMotionParametersWidget::rotateAlongPathToggled(bool on)
 {
-    if (auto* motion = effect<KX::PathMotionEffect>(); motion && !m_updating) {
-        motion->setRotateAlongPath(on);
-        markChangedWithoutStep();
+    if (auto* motion = effect<KX::PathMotionEffect>(); motion && !m_updating && motion->rotateAlongPath() != on) {
+        recordNow(tr("Change Rotate Along Path"), [&] { motion->setRotateAlongPath(on); });
         numericKeyUpdate();
     }
 }
 
 void PathMotionParametersWidget::rotateAlongPath3DToggled(bool on)
 {
-    if (auto* motion = effect<KX::PathMotionEffect>(); motion && !m_updating) {
-        motion->setRotateAlongPath3D(on);
-        markChangedWithoutStep();
+    if (auto* motion = effect<KX::PathMotionEffect>(); motion && !m_updating && motion->rotateAlongPath3D() != on) {
+        recordNow(tr("Change Rotate Along Path in 3D"), [&] { motion->setRotateAlongPath3D(on); });
         numericKeyUpdate();
     }
 }
 
 void PathMotionParametersWidget::colorFromPathToggled(bool on)
 {
-    if (auto* motion = effect<KX::PathMotionEffect>(); motion && !m_updating) {
-        motion->setColorFromPath(on);
-        markChangedWithoutStep();
+    if (auto* motion = effect<KX::PathMotionEffect>(); motion && !m_updating && motion->colorFromPath() != on) {
+        recordNow(tr("Change Color From Path"), [&] { motion->setColorFromPath(on); });
         numericKeyUpdate();
     }
 }

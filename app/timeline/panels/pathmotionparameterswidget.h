@@ -14,7 +14,7 @@ class PanelHost;
 // The panel of a path motion effect: the animation frame whose path the content follows, three
 // switches (rotate along the path, in 3D, colour from the path) and, read only, where the path
 // puts the content at the playhead and its colour there. Choosing an animation or a frame is
-// one step; the switches change the effect without one.
+// one step, and so is each switch.
 class PathMotionParametersWidget : public EffectPanel
 {
     Q_OBJECT

@@ -16,6 +16,7 @@
 #include "engine/model/layers.h"
 #include "engine/model/palettecolor.h"
 #include "tests/app/animationeditor/support/toolidprint.h"
+#include "tests/support/memorycontainer.h"
 #include "tests/support/showfiletestutil.h"
 
 #include <QActionGroup>
@@ -322,6 +323,29 @@ TEST(AnimationEditorColorsTest, AccentSliderDragIsOneStepSpinBoxOnePerValue)
     EXPECT_FLOAT_EQ(firstAccent(e.frame), 3.0f);
 }
 
+// A value typed into the accent field is one step when it is confirmed, and the same value again
+// is none.
+TEST(AnimationEditorColorsTest, TypedAccentValueIsOneStep)
+{
+    ColorFixture e({accentedRectangle()});
+    e.selectAll();
+    QDoubleSpinBox* spin = e.w->form().doubleSpinBoxAccent;
+    const std::string before = KXTest::writeToBuffer(*e.frame);
+    for (int i = 0; i < 2; ++i) {
+        spin->selectAll();
+        QTest::keyClicks(spin, QStringLiteral("0.55"));
+        QTest::keyClick(spin, Qt::Key_Return);
+    }
+    EXPECT_FLOAT_EQ(firstAccent(e.frame), 0.55f);
+    ASSERT_EQ(e.stack()->count(), 1);
+    EXPECT_EQ(e.stack()->text(0), QStringLiteral("Set accent intensity of selection"));
+    const std::string after = KXTest::writeToBuffer(*e.frame);
+    e.stack()->undo();
+    EXPECT_EQ(KXTest::writeToBuffer(*e.frame), before);
+    e.stack()->redo();
+    EXPECT_EQ(KXTest::writeToBuffer(*e.frame), after);
+}
+
 TEST(AnimationEditorColorsTest, PaletteColorRecoloursTheSelectionOnlyWithASelectTool)
 {
     ColorFixture e({rectangleObject(-4000, -4000, 4000, 4000, 0xffffffffu)});
@@ -373,9 +397,10 @@ TEST(AnimationEditorColorsTest, ClickingAPaletteColourIsOnePickAndTheArrowKeysPi
     EXPECT_EQ(e.stack()->count(), 1);
     EXPECT_EQ(e.w->colorHistory().size(), 1u);
     EXPECT_EQ(e.w->pathColor(), 0xff00ff00u);
-    // The colour already current: the click alone picks it.
+    // The colour already current: the click alone picks it. The objects have it already, so
+    // there is no step.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    EXPECT_EQ(e.stack()->count(), 2);
+    EXPECT_EQ(e.stack()->count(), 1);
     EXPECT_EQ(e.w->colorHistory().size(), 2u);
 
     // A click on the path panel makes a palette row current under the button; the next click on
@@ -384,13 +409,14 @@ TEST(AnimationEditorColorsTest, ClickingAPaletteColourIsOnePickAndTheArrowKeysPi
     QTest::mouseClick(e.w->form().pathColorFrame, Qt::LeftButton);
     EXPECT_FALSE(e.w->editAccentColor());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    EXPECT_EQ(e.stack()->count(), 3);
+    EXPECT_EQ(e.w->colorHistory().size(), 3u);
+    EXPECT_EQ(e.stack()->count(), 1);
 
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Right);
     EXPECT_EQ(list->currentIndex(), e.w->listIndexOf(list, e.palette()->child(2)));
     EXPECT_EQ(e.w->pathColor(), 0xff0000ffu);
-    EXPECT_EQ(e.stack()->count(), 4);
+    EXPECT_EQ(e.stack()->count(), 2);
     EXPECT_EQ(static_cast<KX::VectorObject*>(e.frame->child(0))->paths()[0]->node(0).colourIn, 0xff0000ffu);
 }
 
@@ -407,10 +433,11 @@ TEST(AnimationEditorColorsTest, APressReleasedElsewhereDoesNotSwallowTheNextClic
     QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, blue);
     ASSERT_EQ(e.stack()->count(), 1);
     ASSERT_EQ(e.w->pathColor(), 0xff00ff00u);
-    // The same colour, still current, clicked again is picked again.
+    // The same colour, still current, clicked again is picked again; the objects have it
+    // already, so there is no second step.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, green);
     EXPECT_EQ(e.w->colorHistory().size(), 2u);
-    EXPECT_EQ(e.stack()->count(), 2);
+    EXPECT_EQ(e.stack()->count(), 1);
 }
 
 TEST(AnimationEditorColorsTest, PaletteColorInAnAreaRecoloursOnlyInsideWithoutCutting)
@@ -505,7 +532,8 @@ TEST(AnimationEditorColorsTest, ShiftBackToZeroShowsTheSnapshotColours)
     e.w->objectOperations().shiftColors();
     EXPECT_NE(atTwo, before);
     EXPECT_EQ(atZero, before);
-    EXPECT_EQ(e.stack()->count(), 1);
+    // Accepted at no shift, the colours are as they were: no step.
+    EXPECT_EQ(e.stack()->count(), 0);
 }
 
 TEST(AnimationEditorColorsTest, GradientInAccentModeWithAnInvertedAreaColoursOnlyAccentsOutside)

@@ -18,6 +18,7 @@
 #include "app/animationeditor/view/tool.h"
 #include "app/showtree/showfileitemmimedata.h"
 #include "engine/geometry/frames/rawobject.h"
+#include "engine/geometry/kernel/gradientfill.h"
 #include "engine/model/layer.h"
 #include "engine/model/layers.h"
 #include "tests/app/animationeditor/support/toolidprint.h"
@@ -140,6 +141,9 @@ TEST(AnimationEditorEditingTest, EveryCommandIsOneStepWithItsText)
     {
         const char* text;
         std::function<void(Window&)> run;
+        // The objects get depth, accents, changing colours and a gradient first: flattening flat
+        // ones, shifting one colour or removing what is not there changes nothing.
+        bool prepared = false;
     };
     const Case cases[] = {
         {"Mirror Selection horizontally", [](Window& w) { w.objectOperations().mirrorHorizontally(); }},
@@ -149,13 +153,13 @@ TEST(AnimationEditorEditingTest, EveryCommandIsOneStepWithItsText)
         {"Center Selected Items", [](Window& w) { w.objectOperations().centerVertically(); }},
         {"Maximize Selected Items", [](Window& w) { w.objectOperations().maximizeBothKeepAspect(); }},
         {"Maximize Selected Items", [](Window& w) { w.objectOperations().maximizeHorizontally(); }},
-        {"Flatten selected Objects", [](Window& w) { w.objectOperations().flatten(); }},
+        {"Flatten selected Objects", [](Window& w) { w.objectOperations().flatten(); }, true},
         {"Wrap around Sphere", [](Window& w) { w.objectOperations().wrapAroundSphere(); }},
         {"Wrap around Cylinder", [](Window& w) { w.objectOperations().wrapAroundCylinder(); }},
         {"Wrap around Cone", [](Window& w) { w.objectOperations().wrapAroundCone(); }},
         {"Invert Colors of selection", [](Window& w) { w.objectOperations().invertColors(); }},
-        {"Remove Accents", [](Window& w) { w.objectOperations().removeAccents(); }},
-        {"Remove Accents", [](Window& w) { w.objectOperations().removeGradients(); }},
+        {"Remove Accents", [](Window& w) { w.objectOperations().removeAccents(); }, true},
+        {"Remove Accents", [](Window& w) { w.objectOperations().removeGradients(); }, true},
         {"Boolean Union", [](Window& w) { w.objectOperations().booleanUnion(); }},
         {"Boolean Union", [](Window& w) { w.objectOperations().booleanDifference(); }},
         {"Boolean Union", [](Window& w) { w.objectOperations().booleanIntersection(); }},
@@ -176,7 +180,8 @@ TEST(AnimationEditorEditingTest, EveryCommandIsOneStepWithItsText)
                                                               d.ui.doubleSpinBoxShift->setValue(1.5);
                                                               pressOk(d.ui.buttonBox);
                                                           });
-         }},
+         },
+         true},
         {"Optimize Frame", [](Window& w) { w.objectOperations().optimize(); }},
         {"Remove selected items", [](Window& w) { w.editDelete(); }},
         {"Remove selected items", [](Window& w) { w.editCut(); }},
@@ -194,6 +199,26 @@ TEST(AnimationEditorEditingTest, EveryCommandIsOneStepWithItsText)
     for (const Case& c : cases) {
         EditingFixture e({rectangleObject(-3000, -2000, 3000, 2000, 0xff00ff00u),
                           rectangleObject(1000, 1000, 5000, 4000, 0xffff0000u)});
+        if (c.prepared) {
+            for (unsigned row : {0u, 1u}) {
+                auto* object = static_cast<KX::VectorObject*>(e.frame->child(row));
+                object->transform(KX::Matrix4::translation(KX::Vector(0, 0, 500)));
+                for (KX::Path* path : object->paths()) {
+                    KX::PathNodeList nodes = path->nodes();
+                    // Colours that differ from node to node, so that shifting them moves them.
+                    for (size_t i = 0; i < nodes.size(); ++i) {
+                        nodes[i].accentColour = 0xffff0000u;
+                        nodes[i].colourIn = nodes[i].colourOut = i % 2 ? 0xff0000ffu : 0xffffff00u;
+                    }
+                    path->setNodeList(nodes);
+                    KX::GradientFill fill;
+                    fill.setLine(KX::Vector(-2000, 0, 0), KX::Vector(2000, 0, 0),
+                                 {{0.0, 0xffff0000u}, {1.0, 0xff0000ffu}}, KX::GradientFill::Linear,
+                                 KX::GradientFill::Pad);
+                    path->applyGradientFill(fill);
+                }
+            }
+        }
         e.select({0, 1});
         const std::string before = e.dump();
         c.run(*e.w);
@@ -755,7 +780,8 @@ TEST(AnimationEditorEditingTest, ChangeColorsRecoloursRawObjectsShiftLeavesThem)
                                                                  pressOk(d.ui.buttonBox);
                                                              }));
     EXPECT_EQ(nodeColours(e.frame->child(1)), raw);
-    EXPECT_EQ(e.stack()->count(), 2);
+    // The rectangle's one colour shifted along it stays the same: nothing changed, no step.
+    EXPECT_EQ(e.stack()->count(), 1);
 }
 
 TEST(AnimationEditorEditingTest, ColourDialogsNeedASelection)

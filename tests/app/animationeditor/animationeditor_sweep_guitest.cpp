@@ -13,6 +13,9 @@
 #include "app/animationeditor/view/tool.h"
 #include "app/shell/programstartup.h"
 #include "engine/geometry/frames/colorpalette.h"
+#include "engine/geometry/frames/path.h"
+#include "engine/geometry/frames/vectorobject.h"
+#include "engine/geometry/kernel/gradientfill.h"
 #include "engine/geometry/frames/paletteformats.h"
 #include "engine/model/layer.h"
 #include "engine/model/layers.h"
@@ -142,6 +145,22 @@ struct SweepEditor
     explicit SweepEditor(const QString& code) : language(code)
     {
         animation = f.addAnimation(2, 2);
+        // The outer object stands off the centre and the drawing plane, with accents and a
+        // gradient, so that centring, flattening and removing accents and gradients change it.
+        auto* offCentre = static_cast<KX::VectorObject*>(firstFrame()->child(1));
+        offCentre->transform(KX::Matrix4::translation(KX::Vector(8000, 8000, 300)));
+        for (KX::Path* path : offCentre->paths()) {
+            KX::PathNodeList nodes = path->nodes();
+            for (KX::PathNode& n : nodes) {
+                n.accentColour = 0xffff0000u;
+                n.accentIntensity = 1.0f;
+            }
+            path->setNodeList(nodes);
+            KX::GradientFill fill;
+            fill.setLine(KX::Vector(-2000, 0, 0), KX::Vector(2000, 0, 0), {{0.0, 0xffff0000u}, {1.0, 0xff0000ffu}},
+                         KX::GradientFill::Linear, KX::GradientFill::Pad);
+            path->applyGradientFill(fill);
+        }
         auto* layer = static_cast<KX::Layer*>(animation->layers()->child(0));
         for (unsigned i = 0; i < animation->frames()->childCount(); ++i)
             for (KX::LaserObject* object : static_cast<KX::Frame*>(animation->frames()->child(i))->objects())
@@ -527,7 +546,7 @@ TEST(EditorAreaCommands, DeleteAndCutAreaDropTheObjectsTheyEmptied)
         KX::Frame* frame = e.w->currentFrame();
         ASSERT_EQ(frame->childCount(), 2u);
         ui.actionSelectArea->trigger();
-        // Around the inner rectangle only (corners at +-2000); the outer one (+-4000) is cut.
+        // Around the inner rectangle only (corners at +-2000); the outer one is left.
         e.w->setSelectionArea(QRectF(-3000, -3000, 6000, 6000), false);
         e.w->selectArea(false);
         if (cut)

@@ -8,6 +8,7 @@
 #include "app/animationeditor/tools/rotatetool.h"
 #include "app/animationeditor/view/animationeditoritemview.h"
 #include "app/animationeditor/view/animationeditorscene.h"
+#include "app/animationeditor/view/animationeditorview.h"
 #include "app/animationeditor/view/tool.h"
 #include "engine/geometry/kernel/matrix4.h"
 #include "engine/model/layer.h"
@@ -26,6 +27,8 @@
 #include <QUndoStack>
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -568,6 +571,121 @@ TEST(AnimationEditorTransformToolsTest, CountDialogsChooseTheToolAndRememberTheN
     e.w->form().actionTiledCopiesNumberOfCopies->trigger();
     EXPECT_EQ(across, 4);
     EXPECT_EQ(down, 5);
+}
+
+// A tool or command that ends over nothing, or leaves every object as it was, records no step.
+TEST(AnimationEditorTransformToolsTest, ChangesOfNothingAreNoSteps)
+{
+    const struct
+    {
+        const char* what;
+        bool keepSelection;
+        std::function<void(Editor&)> run;
+    } cases[] = {
+        {"rotate with nothing selected", false, [](Editor& e) {
+             e.w->form().actionRotateSelection->trigger();
+             e.w->itemView()->selectionModel()->clearSelection();
+             click(*e.w, 1000, 1000);
+             click(*e.w, 20000, 1000);
+             click(*e.w, 1000, 4000);
+         }},
+        {"rotate by no angle", true, [](Editor& e) {
+             e.w->form().actionRotateSelection->trigger();
+             click(*e.w, 1000, 1000);
+             click(*e.w, 20000, 1000);
+             click(*e.w, 20000, 1000);
+         }},
+        {"shear with nothing selected", false, [](Editor& e) {
+             e.w->form().actionShearSelection->trigger();
+             e.w->itemView()->selectionModel()->clearSelection();
+             click(*e.w, 0, 0);
+             click(*e.w, 10000, 0);
+             click(*e.w, 10000, 10000);
+         }},
+        {"trapezoid with nothing selected", false, [](Editor& e) {
+             e.w->form().actionTrapezSelection->trigger();
+             e.w->itemView()->selectionModel()->clearSelection();
+             click(*e.w, 0, 0);
+             click(*e.w, 10000, 0);
+             click(*e.w, 10000, 10000);
+         }},
+        {"accentize with nothing selected", false, [](Editor& e) {
+             e.w->form().actionAccentize->trigger();
+             e.w->itemView()->selectionModel()->clearSelection();
+             click(*e.w, 0, 0);
+             send(*e.w, QEvent::GraphicsSceneMouseMove, 10000, 0);
+             click(*e.w, 10000, 0);
+         }},
+        {"delete with the area tool and no area", false, [](Editor& e) {
+             e.w->form().actionSelectArea->trigger();
+             e.w->itemView()->selectionModel()->clearSelection();
+             e.w->editDelete();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Editor e;
+        ASSERT_NE(e.frame, nullptr);
+        const std::string before = bytesOf(*e.frame);
+        c.run(e);
+        EXPECT_EQ(e.stack->count(), 0);
+        EXPECT_FALSE(e.f.model->isModified(0));
+        EXPECT_EQ(bytesOf(*e.frame), before);
+    }
+}
+
+// The numbers chosen in "Number of Tiles" make the next grid: that many cells across and down
+// from the drawn tile.
+TEST(AnimationEditorTransformToolsTest, ChosenNumbersOfTilesMakeTheGrid)
+{
+    const struct
+    {
+        int across, down;
+    } cases[] = {{3, 2}, {5, 4}, {1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.across) + "x" + std::to_string(c.down));
+        Editor e(-1000, -1000, 1000, 1000);
+        ASSERT_NE(e.frame, nullptr);
+        e.f.services->userPrompt.dialogScript = [&c](QDialog& dialog) {
+            dialog.findChild<QSpinBox*>(QStringLiteral("spinBoxTilesHor"))->setValue(c.across);
+            dialog.findChild<QSpinBox*>(QStringLiteral("spinBoxTilesVert"))->setValue(c.down);
+            return int(QDialog::Accepted);
+        };
+        e.w->form().actionTiledCopiesNumberOfCopies->trigger();
+        ASSERT_EQ(e.w->currentTool()->type(), ToolId::TiledCopies);
+        click(*e.w, -4000, -4000);
+        send(*e.w, QEvent::GraphicsSceneMouseMove, 4000, 4000);
+        EXPECT_EQ(e.status(), QStringLiteral("Select second corner of tile. Tiles: %1x%2").arg(c.across).arg(c.down));
+        click(*e.w, 4000, 4000);
+        ASSERT_EQ(e.stack->count(), 1);
+        EXPECT_EQ(e.stack->text(0), QStringLiteral("Create tiled copies of selection"));
+        ASSERT_EQ(e.frame->childCount(), 1u + unsigned(c.across * c.down));
+        if (c.across == 3) {
+            e.w->show();
+            QCoreApplication::processEvents();
+            e.w->form().editorView->grab().save(screenshotPath(QStringLiteral("tiled-copies-3x2")));
+        }
+        // The first cell is the drawn tile; the block goes on right, then down the screen (scene
+        // y shows upward).
+        const KX::BoundingBox first = sceneBox(*e.w, e.frame->child(1));
+        EXPECT_NEAR(first.center().x, 0, 1e-6);
+        EXPECT_NEAR(first.center().y, 0, 1e-6);
+        if (c.across > 1) {
+            EXPECT_NEAR(sceneBox(*e.w, e.frame->child(2)).center().x, 8000, 1e-6);
+        }
+        if (c.down > 1) {
+            const KX::BoundingBox below = sceneBox(*e.w, e.frame->child(1 + unsigned(c.across)));
+            EXPECT_NEAR(below.center().x, 0, 1e-6);
+            EXPECT_NEAR(below.center().y, -8000, 1e-6);
+        }
+        // They serve once: the next tile fills the drawing area again.
+        e.selectAll();
+        e.stack->undo();
+        e.selectAll();
+        click(*e.w, -4000, -4000);
+        click(*e.w, 4000, 4000);
+        EXPECT_EQ(e.frame->childCount(), 1u + 81u);
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // stored and called with their transition lock and path, the transition edited in place, the fog
 // switch, and the calls the timeline makes through the controller.
 #include "tests/app/lighting/programmer/support/programmerfixture.h"
+#include "tests/support/memorycontainer.h"
 
 #include "app/lighting/fixtures/fixturelibraryselector.h"
 #include "engine/lighting/attribute.h"
@@ -434,15 +435,75 @@ TEST_F(ProgrammerCues, CallingACueRecallsTheStateBeforeItAndSetsLockAndPath)
     EXPECT_EQ(second->fadeOut(), 4000000);
     spin("doubleSpinBoxDelayOut")->setValue(0.3);
     EXPECT_EQ(second->delayIn(), 300000);
-    EXPECT_EQ(stack()->count(), steps) << "the transition is edited in place";
+    // Each change with its locked partner is one step.
+    ASSERT_EQ(stack()->count(), steps + 2);
+    EXPECT_EQ(stack()->text(steps), QStringLiteral("Change Cue Fade In"));
+    EXPECT_EQ(stack()->text(steps + 1), QStringLiteral("Change Cue Delay Out"));
     pathBox()->setCurrentIndex(2);
     EXPECT_EQ(int(second->fadeCurve()), pathBox()->itemData(2).toInt());
+    ASSERT_EQ(stack()->count(), steps + 3);
+    EXPECT_EQ(lastUndoText(), "Change Cue Path");
 
     // Lock off: the partners are independent again.
     lock()->setChecked(false);
     spin("doubleSpinBoxFadeIn")->setValue(1.0);
     EXPECT_DOUBLE_EQ(spin("doubleSpinBoxFadeOut")->value(), 4.0);
     EXPECT_EQ(second->fadeOut(), 4000000);
+}
+
+// A typed time is one step when it is confirmed, and undoing an earlier step of the cue keeps it
+// apart: the stack undoes it first.
+TEST_F(ProgrammerCues, TransitionFieldsAreOneStepPerConfirmedValue)
+{
+    const struct
+    {
+        const char* box; // null: the path list
+        const char* typed;
+        const char* text;
+        std::function<bool(const Cue&)> stored;
+    } cases[] = {
+        {"doubleSpinBoxFadeIn", "12.5", "Change Cue Fade In", [](const Cue& c) { return c.fadeIn() == 12500000; }},
+        {"doubleSpinBoxFadeOut", "123", "Change Cue Fade Out", [](const Cue& c) { return c.fadeOut() == 123000000; }},
+        {"doubleSpinBoxDelayIn", "0.55", "Change Cue Delay In", [](const Cue& c) { return c.delayIn() == 550000; }},
+        {"doubleSpinBoxDelayOut", "7.25", "Change Cue Delay Out", [](const Cue& c) { return c.delayOut() == 7250000; }},
+        {nullptr, nullptr, "Change Cue Path", [](const Cue& c) { return c.fadeCurve() != 2; }},
+    };
+    window->insertCueList();
+    select({spot1});
+    Cue* cue = appendCue(0.5, 1.0, 2.0, 0.0, 0.5);
+    ASSERT_NE(cue, nullptr);
+    cueView()->setCurrentIndex(indexOf(cue));
+    window->callCue(indexOf(cue));
+    ASSERT_FALSE(lock()->isChecked());
+    KX::ShowFileItem* setup = controller->lightingSetup();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const int steps = stack()->count();
+        const std::string before = KXTest::writeToBuffer(*setup);
+        if (c.box) {
+            QDoubleSpinBox* box = spin(c.box);
+            box->selectAll();
+            QTest::keyClicks(box, QString::fromLatin1(c.typed));
+            QTest::keyClick(box, Qt::Key_Return);
+        } else {
+            pathBox()->setCurrentIndex(3);
+        }
+        EXPECT_TRUE(c.stored(*cue));
+        ASSERT_EQ(stack()->count(), steps + 1);
+        EXPECT_EQ(lastUndoText(), c.text);
+        const std::string after = KXTest::writeToBuffer(*setup);
+        stack()->undo();
+        EXPECT_EQ(KXTest::writeToBuffer(*setup), before);
+        stack()->redo();
+        EXPECT_EQ(KXTest::writeToBuffer(*setup), after);
+    }
+    // Undoing every step takes the cue back to how it was stored, and the last edit stays the
+    // first one redone.
+    const int steps = stack()->count();
+    stack()->undo();
+    EXPECT_EQ(cue->fadeCurve(), 2u);
+    EXPECT_EQ(cue->delayOut(), 7250000);
+    EXPECT_EQ(stack()->count(), steps);
 }
 
 TEST_F(ProgrammerCues, ChoosingAnotherListLeavesNoCueOfTheOldOneCurrent)

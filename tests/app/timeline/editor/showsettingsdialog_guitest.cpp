@@ -1,6 +1,7 @@
 #include "app/timeline/editor/showsettingsdialog.h"
 
 #include "tests/app/timeline/stage/support/stagefixtures.h"
+#include "tests/support/memorycontainer.h"
 
 #include "app/showtree/showfilemodel.h"
 #include "engine/model/mediaobject.h"
@@ -20,8 +21,10 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QUndoStack>
 #include <QUrl>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -45,18 +48,22 @@ template <class T> T* widget(const QDialog& dialog, const char* name)
 class ShowSettingsTest : public ::testing::Test
 {
   protected:
-    ShowSettingsTest()
+    ShowSettingsTest() { footage = addFootage(document); }
+
+    // Titles the show and gives it two media objects; their folder.
+    static KX::ShowFileItem* addFootage(KXStageTest::CircleDocument& document)
     {
         document.show->setName("Old Title");
-        footage = document.show->firstChildOfType(KX::TypeId::MediaFolder);
+        KX::ShowFileItem* footage = document.show->firstChildOfType(KX::TypeId::MediaFolder);
         for (const char* name : {"intro.wav", "main.wav"}) {
             auto* media = new KX::MediaObject;
             media->setName(name);
             footage->appendChild(media);
         }
+        return footage;
     }
 
-    void fillIn(ShowSettingsDialog& dialog)
+    static void fillIn(ShowSettingsDialog& dialog)
     {
         widget<QLineEdit>(dialog, "lineEditTitle")->setText(QStringLiteral("New Title"));
         widget<QLineEdit>(dialog, "lineEditAuthor")->setText(QStringLiteral("Ann"));
@@ -272,6 +279,94 @@ TEST_F(ShowSettingsTest, TheInfoTextLoadsOnlyResourcesAndInlineData)
             image.loadFromData(resource.toByteArray());
         EXPECT_EQ(image.width() > 1, c.loaded) << c.source.left(60).toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+std::string treeBytes(KX::ShowFile& root)
+{
+    root.unresolveLinks();
+    std::string bytes = KXTest::writeToBuffer(root);
+    root.resolveLinks();
+    return bytes;
+}
+
+TEST_F(ShowSettingsTest, OkIsOneStepOfTheShowsThatUndoesByteForByte)
+{
+    // Every field of the dialog alone, then all of them at once.
+    const struct
+    {
+        const char* what;
+        std::function<void(ShowSettingsDialog&)> edit;
+    } cases[] = {
+        {"title", [](ShowSettingsDialog& d) { widget<QLineEdit>(d, "lineEditTitle")->setText(QStringLiteral("New")); }},
+        {"author", [](ShowSettingsDialog& d) { widget<QLineEdit>(d, "lineEditAuthor")->setText(QStringLiteral("Ann")); }},
+        {"info", [](ShowSettingsDialog& d) { widget<QTextEdit>(d, "textEditInfo")->setPlainText(QStringLiteral("Notes")); }},
+        {"duration", [](ShowSettingsDialog& d) { widget<QTimeEdit>(d, "timeEditShowDuration")->setTime(QTime(0, 2)); }},
+        {"audio", [](ShowSettingsDialog& d) { widget<QComboBox>(d, "comboBoxShowAudio")->setCurrentIndex(1); }},
+        {"grid type", [](ShowSettingsDialog& d) { widget<QRadioButton>(d, "radioButtonMeasureGrid")->setChecked(true); }},
+        {"grid step", [](ShowSettingsDialog& d) { widget<QTimeEdit>(d, "timeEditTimeGrid")->setTime(QTime(0, 0, 0, 250)); }},
+        {"tempo", [](ShowSettingsDialog& d) { widget<QDoubleSpinBox>(d, "doubleSpinBoxBpm")->setValue(90.5); }},
+        {"grid offset", [](ShowSettingsDialog& d) { widget<QDoubleSpinBox>(d, "doubleSpinBoxGridOffset")->setValue(25.0); }},
+        {"everything", [](ShowSettingsDialog& d) { fillIn(d); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        struct
+        {
+            KXStageTest::CircleDocument document;
+        } fresh;
+        addFootage(fresh.document);
+        ShowFileModel model(fresh.document.root.get());
+        QUndoStack* stack = model.undoStack(0);
+        const std::string before = treeBytes(*fresh.document.root);
+        {
+            ShowSettingsDialog dialog(nullptr, fresh.document.act);
+            c.edit(dialog);
+            dialog.accept();
+        }
+        ASSERT_EQ(stack->count(), 1);
+        EXPECT_EQ(stack->text(0), QStringLiteral("Change Composition Settings"));
+        // The save question of New, Open and Quit asks this.
+        EXPECT_TRUE(model.isModified(0));
+        const std::string after = treeBytes(*fresh.document.root);
+        EXPECT_TRUE(after != before);
+        stack->undo();
+        EXPECT_TRUE(treeBytes(*fresh.document.root) == before);
+        EXPECT_FALSE(model.isModified(0));
+        stack->redo();
+        EXPECT_TRUE(treeBytes(*fresh.document.root) == after);
+        fresh.document.root.reset();
+    }
+}
+
+TEST_F(ShowSettingsTest, OkWithNothingChangedIsNoStep)
+{
+    document.show->setAuthor("Ann");
+    document.show->setInfo("<p>Notes</p>");
+    document.act->measureGrid = true;
+    document.act->tempo = 97.25;
+    document.act->gridOffset = 0.1234;
+    document.act->setMediaObject(static_cast<KX::MediaObject*>(footage->child(1)));
+    ShowFileModel model(document.root.get());
+    const std::string before = treeBytes(*document.root);
+    for (int i = 0; i < 2; ++i) {
+        ShowSettingsDialog dialog(nullptr, document.act);
+        dialog.accept();
+    }
+    EXPECT_EQ(model.undoStack(0)->count(), 0);
+    EXPECT_FALSE(model.isModified(0));
+    EXPECT_TRUE(treeBytes(*document.root) == before);
+    {
+        ShowSettingsDialog dialog(nullptr, document.act);
+        fillIn(dialog);
+        dialog.reject();
+    }
+    EXPECT_EQ(model.undoStack(0)->count(), 0);
+    EXPECT_TRUE(treeBytes(*document.root) == before);
+    document.root.reset();
 }
 
 } // namespace

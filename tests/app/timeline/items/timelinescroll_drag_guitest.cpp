@@ -12,6 +12,7 @@
 #include "app/showtree/showfileitembytes.h"
 #include "app/showtree/showfileitemmimedata.h"
 #include "app/timeline/items/rubberband.h"
+#include "app/timeline/ruler/cursor.h"
 #include "engine/model/container/blockfile.h"
 #include "engine/effects/keyframe.h"
 #include "engine/effects/keyframetrack.h"
@@ -931,11 +932,69 @@ TEST(TimeLineScrollDrag, LoopStartNeverPassesLoopEnd)
     EXPECT_EQ(f.w.act->loopStart, 20 * s);
     f.view->setLoopEndAt(5 * s);
     EXPECT_EQ(f.w.act->loopEnd, 20 * s);
+    // The end already stood at the start: no step.
+    EXPECT_EQ(f.stack()->count(), 1);
     f.view->setLoopStartAt(5 * s);
     f.view->setLoopEndAt(25 * s);
     EXPECT_EQ(f.w.act->loopStart, 5 * s);
     EXPECT_EQ(f.w.act->loopEnd, 25 * s);
-    EXPECT_EQ(f.stack()->count(), 0);
+    EXPECT_EQ(f.stack()->count(), 3);
+}
+
+TEST(TimeLineScrollDrag, LoopRangeAndShowEndAreOneStepEachAndUndoByteForByte)
+{
+    struct Case
+    {
+        const char* text;
+        void (TimeLine::TimeLineScroll::*command)(int64_t);
+        int64_t at;
+        int64_t KX::Act::*field;
+        int64_t stored;
+        // The mark that shows the field; none for the show end.
+        TimeLine::Cursor* (TimeLine::TimeLineScroll::*cursor)() const;
+    };
+    const Case cases[] = {
+        {"Set Loop Start", &TimeLine::TimeLineScroll::setLoopStartAt, 12 * s, &KX::Act::loopStart, 12 * s,
+         &TimeLine::TimeLineScroll::loopStartCursor},
+        {"Set Loop End", &TimeLine::TimeLineScroll::setLoopEndAt, 18 * s, &KX::Act::loopEnd, 18 * s,
+         &TimeLine::TimeLineScroll::loopEndCursor},
+        {"Set Show End", &TimeLine::TimeLineScroll::setShowEndAt, 40 * s, &KX::Act::endTime, 40 * s, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ItemsFixture f;
+        f.w.act->loopStart = 10 * s;
+        f.w.act->loopEnd = 20 * s;
+        // Laid out again, as for a composition opened with that range.
+        f.view->setRootIndex(f.view->rootIndex());
+        const std::string before = bytesOf(f.w.show);
+        const int markBefore = c.cursor ? ((*f.view).*c.cursor)()->x() : 0;
+        ((*f.view).*c.command)(c.at);
+        EXPECT_EQ(f.w.act->*c.field, c.stored);
+        const int markAfter = c.cursor ? ((*f.view).*c.cursor)()->x() : 0;
+        if (c.cursor) {
+            EXPECT_NE(markAfter, markBefore);
+        }
+        ASSERT_EQ(f.stack()->count(), 1);
+        EXPECT_EQ(f.stack()->text(0), QString::fromLatin1(c.text));
+        EXPECT_TRUE(f.model->isModified(0));
+        const std::string after = bytesOf(f.w.show);
+        f.stack()->undo();
+        EXPECT_EQ(bytesOf(f.w.show), before);
+        EXPECT_FALSE(f.model->isModified(0));
+        // The mark follows the undo and the redo.
+        if (c.cursor) {
+            EXPECT_EQ(((*f.view).*c.cursor)()->x(), markBefore);
+        }
+        f.stack()->redo();
+        EXPECT_EQ(bytesOf(f.w.show), after);
+        if (c.cursor) {
+            EXPECT_EQ(((*f.view).*c.cursor)()->x(), markAfter);
+        }
+        // The same time again changes nothing and is no step.
+        ((*f.view).*c.command)(c.at);
+        EXPECT_EQ(f.stack()->count(), 1);
+    }
 }
 
 TEST(TimeLineScrollDrag, NewItemsTakeFiftyPixelsOrTheGapBeforeTheNextItem)

@@ -140,7 +140,8 @@ TEST(GradientParametersWidget, FetchingAGradientCopiesItsColours)
 TEST(GradientParametersWidget, TheGradientShownAfterChoosingAnAnimationCanBeFetchedFromTheList)
 {
     GradientFixture f;
-    ASSERT_NE(f.addAnimationGradient("Only", 0xFF00FF00u, 0xFFFF00FFu), nullptr);
+    KX::Gradient* only = f.addAnimationGradient("Only", 0xFF00FF00u, 0xFFFF00FFu);
+    ASSERT_NE(only, nullptr);
     f.panel->sequenceCombo()->setCurrentIndex(static_cast<int>(f.document.animation24->index()));
     QComboBox* gradients = f.panel->gradientCombo();
     ASSERT_EQ(gradients->currentIndex(), 0);
@@ -155,11 +156,13 @@ TEST(GradientParametersWidget, TheGradientShownAfterChoosingAnAnimationCanBeFetc
     EXPECT_EQ(f.gradient->fill().gradient().colorAt(0.0), 0xFF00FF00u);
     EXPECT_EQ(gradients->currentIndex(), -1);
 
-    // From no entry, taking one fetches it once.
+    // From no entry, taking one fetches it once: the animation's gradient as it is now.
+    only->setStops({KX::ColorStop{0.0, 0xFF0000FFu}, KX::ColorStop{1.0, 0xFF0000FFu}});
     gradients->showPopup();
     list->setCurrentIndex(gradients->model()->index(0, 0, gradients->rootModelIndex()));
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(f.document.stack()->count(), 2);
+    EXPECT_EQ(f.gradient->fill().gradient().colorAt(0.0), 0xFF0000FFu);
 }
 
 TEST(GradientParametersWidget, ApplyToIsOneStepEachAndFillingRecordsNothing)

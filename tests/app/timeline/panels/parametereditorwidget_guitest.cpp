@@ -14,6 +14,8 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QInputDialog>
+#include <QSpinBox>
+#include <QTest>
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QToolButton>
@@ -133,6 +135,49 @@ TEST(ParameterEditorWidget, ControlEditsStoreTheirValuesInOneStepEach)
         EXPECT_TRUE(c.stored(*f.parameter));
         ASSERT_GT(f.steps(), before);
         EXPECT_EQ(f.document.stack()->text(f.steps() - 1), QStringLiteral("Change Parameter"));
+    }
+}
+
+// A value typed key by key is one step when it is confirmed, in every box of the editor.
+TEST(ParameterEditorWidget, ATypedValueIsOneStepNotOnePerKey)
+{
+    struct Case
+    {
+        const char* what;
+        QAbstractSpinBox* (*box)(const ParameterEditorWidget&);
+        const char* typed;
+        std::function<bool(const KX::Parameter&)> stored;
+    };
+    const Case cases[] = {
+        {"samples", [](const ParameterEditorWidget& e) -> QAbstractSpinBox* { return e.samplesBox(); }, "123",
+         [](const KX::Parameter& p) { return p.sampling() == 123; }},
+        {"start", [](const ParameterEditorWidget& e) -> QAbstractSpinBox* { return e.startBox(); }, "12.5",
+         [](const KX::Parameter& p) { return p.startValue() == 12.5; }},
+        {"end", [](const ParameterEditorWidget& e) -> QAbstractSpinBox* { return e.endBox(); }, "55",
+         [](const KX::Parameter& p) { return p.endValue() == 55; }},
+        {"repetitions", [](const ParameterEditorWidget& e) -> QAbstractSpinBox* { return e.repetitionsBox(); }, "2.5",
+         [](const KX::Parameter& p) { return p.repetition() == 2.5; }},
+        {"shift", [](const ParameterEditorWidget& e) -> QAbstractSpinBox* { return e.shiftBox(); }, "-35",
+         [](const KX::Parameter& p) { return p.shift() == -0.35; }},
+        {"fan shift", [](const ParameterEditorWidget& e) -> QAbstractSpinBox* { return e.fanShiftBox(); }, "45",
+         [](const KX::Parameter& p) { return p.fanAmount() == 0.45; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EditorFixture f;
+        QAbstractSpinBox* box = c.box(*f.editor);
+        const std::string before = PanelDocument::bytes(*f.document.show);
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_TRUE(c.stored(*f.parameter));
+        ASSERT_EQ(f.steps(), 1);
+        EXPECT_EQ(f.document.stack()->text(0), QStringLiteral("Change Parameter"));
+        const std::string after = PanelDocument::bytes(*f.document.show);
+        f.document.stack()->undo();
+        EXPECT_EQ(PanelDocument::bytes(*f.document.show), before);
+        f.document.stack()->redo();
+        EXPECT_EQ(PanelDocument::bytes(*f.document.show), after);
     }
 }
 
@@ -294,9 +339,15 @@ TEST(ParameterEditorWidget, PathPressesInsertSelectAndRemovePoints)
     click(Qt::RightButton, middle);
     EXPECT_EQ(f.parameter->points().size(), 2u);
     ASSERT_EQ(f.steps(), 2);
+    // Back at its two end points, the path is cleared already: no step.
     f.editor->resetButton()->click();
+    EXPECT_EQ(f.steps(), 2);
+    EditorFixture::drag(view, Qt::LeftButton, QPoint(100, 20), QPoint(120, 30));
     ASSERT_EQ(f.steps(), 3);
-    EXPECT_EQ(f.document.stack()->text(2), QStringLiteral("Clear Parameter Path"));
+    f.editor->resetButton()->click();
+    ASSERT_EQ(f.steps(), 4);
+    EXPECT_EQ(f.parameter->points().size(), 2u);
+    EXPECT_EQ(f.document.stack()->text(3), QStringLiteral("Clear Parameter Path"));
 }
 
 TEST(ParameterEditorWidget, RangeDialogNeedsATenthOfAThousandth)

@@ -85,7 +85,7 @@ TEST(PathMotionParametersWidget, ChoosingAnimationAndFrameAreOneStepEach)
     EXPECT_EQ(f.document.stack()->index(), steps);
 }
 
-TEST(PathMotionParametersWidget, TheCurrentValueFollowsThePlayheadAndTheSwitchesRecordNothing)
+TEST(PathMotionParametersWidget, TheCurrentValueFollowsThePlayheadAndTheSwitches)
 {
     MotionFixture f;
     ASSERT_TRUE(f.panel->panel);
@@ -108,36 +108,49 @@ TEST(PathMotionParametersWidget, TheCurrentValueFollowsThePlayheadAndTheSwitches
     EXPECT_TRUE(f.motion->rotateAlongPath());
     f.ui().rotate3DBox()->setChecked(true);
     EXPECT_TRUE(f.motion->rotateAlongPath3D());
+    // The two rotation switches are independent.
     f.ui().rotateBox()->setChecked(false);
     EXPECT_TRUE(f.motion->rotateAlongPath3D());
     f.ui().colourBox()->setChecked(false);
     EXPECT_FALSE(f.motion->colorFromPath());
-    EXPECT_EQ(f.document.stack()->count(), steps);
+    EXPECT_EQ(f.document.stack()->count(), steps + 4);
 }
 
-// A switch records no step, but the show must still count as changed, or closing it would
-// not offer to save the switch.
-TEST(PathMotionParametersWidget, ASwitchMarksTheShowChanged)
+// Each switch is one step, so the save question sees it and Undo takes it back.
+TEST(PathMotionParametersWidget, EachSwitchIsOneStepThatUndoesByteForByte)
 {
     struct Case
     {
-        const char* name;
+        const char* text;
         QCheckBox* (TimeLine::PathMotionParametersWidget::*box)() const;
+        bool (KX::PathMotionEffect::*flag)() const;
     };
     const Case cases[] = {
-        {"rotate along path", &TimeLine::PathMotionParametersWidget::rotateBox},
-        {"in 3D", &TimeLine::PathMotionParametersWidget::rotate3DBox},
-        {"color from path", &TimeLine::PathMotionParametersWidget::colourBox},
+        {"Change Rotate Along Path", &TimeLine::PathMotionParametersWidget::rotateBox, &KX::PathMotionEffect::rotateAlongPath},
+        {"Change Rotate Along Path in 3D", &TimeLine::PathMotionParametersWidget::rotate3DBox,
+         &KX::PathMotionEffect::rotateAlongPath3D},
+        {"Change Color From Path", &TimeLine::PathMotionParametersWidget::colourBox, &KX::PathMotionEffect::colorFromPath},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.text);
         MotionFixture f;
         ASSERT_TRUE(f.panel->panel);
         const int stack = f.document.model->undoStackIndexFor(f.motion);
         ASSERT_FALSE(f.document.model->isModified(stack));
+        const std::string before = PanelDocument::bytes(*f.document.show);
         (f.ui().*c.box)()->setChecked(true);
+        EXPECT_TRUE((f.motion->*c.flag)());
         EXPECT_TRUE(f.document.model->isModified(stack));
-        EXPECT_EQ(f.document.stack()->count(), 0);
+        ASSERT_EQ(f.document.stack()->count(), 1);
+        EXPECT_EQ(f.document.stack()->text(0), QString::fromLatin1(c.text));
+        const std::string after = PanelDocument::bytes(*f.document.show);
+        f.document.stack()->undo();
+        EXPECT_EQ(PanelDocument::bytes(*f.document.show), before);
+        EXPECT_FALSE(f.document.model->isModified(stack));
+        f.ui().refresh();
+        EXPECT_FALSE((f.ui().*c.box)()->isChecked());
+        f.document.stack()->redo();
+        EXPECT_EQ(PanelDocument::bytes(*f.document.show), after);
     }
 }
 

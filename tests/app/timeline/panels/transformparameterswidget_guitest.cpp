@@ -184,4 +184,42 @@ TEST(MoveParametersWidget, TypedDirectionIsStoredAtUnitLength)
     EXPECT_DOUBLE_EQ(y->value(), 1.0);
 }
 
+// A typed value that normalises to the stored vector changes nothing: no step, and the show
+// stays unmodified.
+TEST(TransformPanels, ATypedValueThatChangesNothingIsNoStep)
+{
+    struct Case
+    {
+        const char* what;
+        bool rotate;
+        int box;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {"rotate axis z along the z axis", true, 2, "5"},
+        {"rotate axis z typed again", true, 2, "1"},
+        {"move direction x along the x axis", false, 0, "3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PanelDocument document;
+        auto* rotate = document.addItem<KX::RotateEffect>(12 * s, 20 * s);
+        rotate->setAxis(KX::Vector(0.0, 0.0, 1.0));
+        auto* move = document.addItem<KX::LinearMotionEffect>(24 * s, 30 * s);
+        HostedPanel<TimeLine::RotateParametersWidget> rotatePanel(document, rotate);
+        HostedPanel<TimeLine::MoveParametersWidget> movePanel(document, move);
+        ASSERT_TRUE(rotatePanel.panel && movePanel.panel);
+        QDoubleSpinBox* box = c.rotate ? rotatePanel->axisBox(c.box) : movePanel->directionBox(c.box);
+        const std::string before = PanelDocument::bytes(*document.show);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        KXPanelTest::leave(box);
+        EXPECT_EQ(document.stack()->count(), 0);
+        EXPECT_FALSE(document.model->isModified(0));
+        EXPECT_EQ(PanelDocument::bytes(*document.show), before);
+        EXPECT_DOUBLE_EQ(box->value(), 1.0);
+    }
+}
+
 } // namespace
