@@ -71,6 +71,9 @@ public:
     // passed over unread (immediate data a reader left, payload beyond the declared sub-block
     // count), counted here; each block once; reset by open. A save of what was read loses them.
     void countSkippedBlock();
+    // Blocks read whole and then dropped by the fix-ups of the object that holds them (children
+    // of a type it does not take); counted by that object after its children are read.
+    void countDroppedBlocks(uint64_t n);
     uint64_t skippedBlocks() const;
     // Values a reader found outside the range their editor allows (or not a number) and replaced
     // with the default or the nearest bound (see storedvalue.h); each counted once, with the
@@ -123,7 +126,8 @@ public:
     size_t readBytes(void* buffer, size_t n);
     std::vector<uint32_t> readUInt32List();
 
-    // Prints the block tree from the current position. Answers 0.
+    // Prints the block tree from the current position on standard output (a debugging aid; the
+    // reader's own remarks go to the log). Answers 0.
     int dump();
 
     // Lets the keystream use the processor's AES instructions where present (the default);

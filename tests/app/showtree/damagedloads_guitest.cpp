@@ -4,12 +4,19 @@
 #include "app/showtree/showfileitembytes.h"
 #include "app/showtree/showfileitemmimedata.h"
 #include "app/showtree/showfilemodel.h"
+#include "engine/geometry/frames/frame.h"
+#include "engine/geometry/frames/frames.h"
+#include "engine/geometry/frames/path.h"
+#include "engine/geometry/frames/sequence.h"
+#include "engine/geometry/frames/vectorobject.h"
+#include "engine/geometry/import/foreignframeimport.h"
 #include "engine/model/container/blockfile.h"
 #include "engine/model/show.h"
 #include "engine/model/typeids.h"
 #include "tests/app/showtree/support/alltypes.h"
 #include "tests/support/damagedcontainer.h"
 #include "tests/app/showtree/support/guienvironment.h"
+#include "tests/support/capturedlog.h"
 #include "tests/support/recordingprompt.h"
 #include "tests/app/showtree/support/showtreefixture.h"
 #include "tests/support/testfiles.h"
@@ -106,6 +113,91 @@ TEST(DamagedLoads, EachLoadSaysWhatItLost)
                               .arg(path));
             }
         }
+    }
+}
+
+// A vector object "Lines" with one path of two lit nodes.
+KX::VectorObject* vectorObject()
+{
+    auto* object = new KX::VectorObject;
+    object->setName("Lines");
+    auto path = std::make_unique<KX::Path>();
+    for (const double x : {-1000.0, 1000.0}) {
+        KX::PathNode node;
+        node.x = x;
+        node.colourIn = node.colourOut = 0xffffffffu;
+        path->appendNode(node);
+    }
+    object->appendPath(std::move(path));
+    return object;
+}
+
+TEST(DamagedLoads, ABlockTurnedIntoAnotherTypeSaysWhatItLost)
+{
+    KXShowTreeTest::registerShowTreeTypes();
+    struct Case
+    {
+        const char* name;
+        std::function<void(KX::Frame&)> fill;
+        int from;  // the first block of this id is made one of `to`; 0: none
+        int to;
+        uint64_t skipped;
+    };
+    const auto lines = [](KX::Frame& frame) { frame.appendChild(vectorObject()); };
+    const Case cases[] = {
+        // The raster object's reader takes the frame's sub-blocks for fields of its own.
+        {"a frame read as a raster object", lines, int(T::Frame), int(T::RasterObject), 1},
+        // The effect's reader runs past the object's data, and its post-load drops the path.
+        {"a vector object read as an effect", lines, int(T::VectorObject), int(T::ScaleEffect), 2},
+        // Read exactly, but the effect's post-load drops what it does not take.
+        {"an effect holding a vector object",
+         [](KX::Frame& frame) {
+             ShowFileItem* effect = ShowFileItem::create(T::ScaleEffect);
+             effect->appendChild(vectorObject());
+             frame.appendChild(effect);
+         },
+         0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KXShowTreeTest::ModelFixture f;
+        KXTest::RecordingPrompt prompt;
+        f.model->setPrompt(&prompt);
+        std::unique_ptr<KX::Sequence> animation = KX::newAnimation("Damaged");
+        auto* frame = new KX::Frame;
+        frame->setName("Frame 1");
+        animation->frames()->appendChild(frame);
+        c.fill(*frame);
+
+        std::string bytes = containerOf(*animation, "KXAN");
+        for (const KXTest::BlockAt& block : KXTest::blocksOf(bytes, ShowFileItemBytes::containerKeys())) {
+            if (c.from == 0 || block.id != c.from)
+                continue;
+            // The payload is a XOR keystream: the stored id bytes flip as the plain ones do.
+            const uint32_t change = uint32_t(c.from ^ c.to);
+            for (int i = 0; i < 3; ++i)
+                bytes[block.offset + 1 + i] = char(bytes[block.offset + 1 + i] ^ ((change >> (8 * i)) & 0xFF));
+            break;
+        }
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("damaged.kxa"));
+        KXTest::writeFile(file.toStdString(), bytes);
+
+        // What the container has to say goes to the log, never to standard output.
+        KXTest::CapturedLog log;
+        ::testing::internal::CaptureStdout();
+        std::unique_ptr<ShowFileItem> item(f.model->loadFile(file, false));
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+        log.take();
+        EXPECT_NE(item, nullptr);
+        ASSERT_EQ(prompt.messages.size(), 1u);
+        EXPECT_EQ(prompt.messages[0].title, "File incomplete");
+        EXPECT_EQ(prompt.messages[0].text.toStdString(),
+                  QString("Parts of %1 could not be read and are left out (%2 blocks). Saving it again "
+                          "would lose them.")
+                      .arg(file)
+                      .arg(c.skipped)
+                      .toStdString());
     }
 }
 
