@@ -83,7 +83,9 @@ public:
     std::vector<std::string> correctedFields() const;
     // An object whose counts lie beyond what its domain allows (more attributes than a universe
     // has channels, ...) is refused by its reader: the innermost open block counts as skipped
-    // and `reason` (a fixed text, translated by the loader) is kept for the report; reset by open.
+    // and `reason` (a fixed text, translated by the loader) is kept for the report; the values
+    // corrected inside that block are no longer counted (nor their fields named, unless met
+    // before it). Reset by open.
     void refuseBlock(const char* reason);
     std::vector<std::string> refusalReasons() const;
     bool isReading() const;

@@ -73,6 +73,8 @@ int BlockFile::nextBlock()
         return -1;
     }
     e.end = e.dataOffset + e.payloadSize;
+    e.correctedBefore = d->correctedValues;
+    e.correctedFieldsBefore = d->correctedFields.size();
     d->readStack.push_back(e);
     return static_cast<int>(e.id);
 }
@@ -340,6 +342,13 @@ void BlockFile::refuseBlock(const char* reason)
 {
     constexpr size_t kNamedReasons = 16;
     countSkippedBlock();
+    // Values brought into range inside an object that is left out are no news to the user.
+    if (!d->readStack.empty()) {
+        const ReadEntry& top = d->readStack.back();
+        d->correctedValues = top.correctedBefore;
+        if (d->correctedFields.size() > top.correctedFieldsBefore)
+            d->correctedFields.resize(top.correctedFieldsBefore);
+    }
     const std::string text = reason ? reason : "";
     if (d->refusalReasons.size() < kNamedReasons &&
         std::find(d->refusalReasons.begin(), d->refusalReasons.end(), text) == d->refusalReasons.end())

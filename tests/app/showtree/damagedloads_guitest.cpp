@@ -3,6 +3,7 @@
 
 #include "app/showtree/showfileitembytes.h"
 #include "app/showtree/showfileitemmimedata.h"
+#include "app/showtree/showfileloader.h"
 #include "app/showtree/showfilemodel.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/frames.h"
@@ -10,6 +11,9 @@
 #include "engine/geometry/frames/sequence.h"
 #include "engine/geometry/frames/vectorobject.h"
 #include "engine/geometry/import/foreignframeimport.h"
+#include "engine/lighting/attribute.h"
+#include "engine/lighting/fixture.h"
+#include "engine/lighting/fixtures.h"
 #include "engine/model/container/blockfile.h"
 #include "engine/model/show.h"
 #include "engine/model/typeids.h"
@@ -28,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -192,13 +197,46 @@ TEST(DamagedLoads, ABlockTurnedIntoAnotherTypeSaysWhatItLost)
         EXPECT_NE(item, nullptr);
         ASSERT_EQ(prompt.messages.size(), 1u);
         EXPECT_EQ(prompt.messages[0].title, "File incomplete");
-        EXPECT_EQ(prompt.messages[0].text.toStdString(),
-                  QString("Parts of %1 could not be read and are left out (%2 blocks). Saving it again "
-                          "would lose them.")
-                      .arg(file)
-                      .arg(c.skipped)
-                      .toStdString());
+        EXPECT_EQ(prompt.messages[0].text.toStdString(), ShowFileLoader::lossMessage(file, c.skipped).text.toStdString());
     }
+}
+
+TEST(DamagedLoads, ARefusedObjectIsToldFirstAndWithoutItsValues)
+{
+    KXShowTreeTest::registerShowTreeTypes();
+    KXShowTreeTest::ModelFixture f;
+    KXTest::RecordingPrompt prompt;
+    f.model->setPrompt(&prompt);
+    // One value out of range in a fixture that is kept, 600 in one refused for its 600 attributes.
+    const auto fixture = [](const char* name, int attributes) {
+        auto* made = new KX::Lighting::Fixture;
+        made->setName(name);
+        for (int i = 0; i < attributes; ++i) {
+            auto* attribute = new KX::Lighting::Attribute;
+            attribute->setName("Channel " + std::to_string(i));
+            attribute->setDefaultValue(std::numeric_limits<double>::quiet_NaN());
+            made->appendChild(attribute);
+        }
+        return made;
+    };
+    KX::Lighting::Fixtures library;
+    library.setName("Library");
+    library.appendChild(fixture("Kept", 1));
+    library.appendChild(fixture("Wide", 600));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("library.kdl"));
+    KXTest::writeFile(file.toStdString(), containerOf(library, "KXFL"));
+
+    std::unique_ptr<ShowFileItem> item(f.model->loadFile(file, false));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->childCount(), 1u);
+    std::vector<std::string> titles;
+    for (const auto& message : prompt.messages)
+        titles.push_back(message.title.toStdString());
+    ASSERT_EQ(titles, (std::vector<std::string>{"Objects refused", "File incomplete", "Values out of range"}));
+    EXPECT_EQ(prompt.messages[1].text, ShowFileLoader::lossMessage(file, 1).text);
+    EXPECT_EQ(prompt.messages[2].text.toStdString(),
+              ShowFileLoader::correctionMessage(file, 1, {QStringLiteral("attribute default value")}).text.toStdString());
 }
 
 TEST(DamagedLoads, ADroppedPayloadSaysWhatItLost)

@@ -140,3 +140,48 @@ TEST(BlockFileSkipped, ReadingPastTheImmediateDataCountsOnceAndIsLogged)
         EXPECT_EQ(file.skippedBlocks(), 1u);
     }
 }
+
+TEST(BlockFileSkipped, ARefusedBlockTakesBackTheCorrectionsMadeInsideIt)
+{
+    struct Case
+    {
+        const char* name;
+        bool refuseFirstChild;
+        uint64_t corrected;
+        std::vector<std::string> fields;
+    };
+    // The parent corrects "speed" before its children; each child corrects "speed" and a field of
+    // its own in its leaf.
+    const Case cases[] = {
+        {"nothing refused", false, 5, {"speed", "first", "second"}},
+        {"the first child refused after its leaf was read", true, 3, {"speed", "second"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FixedKeyProvider provider;
+        const std::string bytes = sample(provider);
+        KX::BlockFile file;
+        ASSERT_EQ(file.openBuffer(bytes, "", &provider), 0);
+        ASSERT_EQ(file.nextBlock(), 0x100);
+        file.readUInt32();
+        file.countCorrectedValue("speed");
+        for (const char* own : {"first", "second"}) {
+            ASSERT_GE(file.nextBlock(), 0x200);
+            file.readUInt32();
+            ASSERT_EQ(file.nextBlock(), 0x300);
+            file.readUInt32();
+            file.countCorrectedValue("speed");
+            file.countCorrectedValue(own);
+            file.leaveBlock();
+            EXPECT_EQ(file.nextBlock(), -1);
+            if (c.refuseFirstChild && std::string(own) == "first")
+                file.refuseBlock("too wide");
+            file.leaveBlock();
+        }
+        file.leaveBlock();
+        EXPECT_FALSE(file.failed());
+        EXPECT_EQ(file.correctedValues(), c.corrected);
+        EXPECT_EQ(file.correctedFields(), c.fields);
+        EXPECT_EQ(file.skippedBlocks(), c.refuseFirstChild ? 1u : 0u);
+    }
+}
