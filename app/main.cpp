@@ -5,8 +5,10 @@
 #include "app/projectors/mapping/mappingdialog.h"
 #include "app/shell/languagechoice.h"
 #include "app/shell/programstartup.h"
+#include "app/shell/startupprompt.h"
 #include "app/shell/vantorelapplication.h"
 #include "app/shell/vantorelmain.h"
+#include "app/showtree/dialogprompt.h"
 #include "app/showtree/showfilemodel.h"
 #include "app/timeline/editor/timelineeditor.h"
 #include "engine/io/audio/decode/audiodecoder.h"
@@ -64,6 +66,10 @@ int main(int argc, char** argv)
     // The editors sit above the shell: the program hands the controller their factories, one for
     // each row of its window table.
     ShellEnvironment environment;
+    // A box the start has to show closes the splash first, which would otherwise cover it.
+    DialogPrompt dialogs;
+    StartupPrompt prompt(dialogs, splash.get());
+    environment.prompt = &prompt;
     environment.windows.timeLineEditor = &TimeLine::createTimeLineEditor;
     environment.windows.animationEditor = &AnimationEditor::createAnimationEditor;
     environment.windows.mappingDialog = [] { return static_cast<EditorWindow*>(Settings::createMappingDialog()); };

@@ -3,8 +3,12 @@
 
 lupdate scans app/ and engine/ into temporary copies of resources/translations/*.ts, so the
 repository is left as it is; every message that is new, unfinished, empty or has lost or gained
-a %-placeholder is listed. With --update the same lupdate run writes the real files instead
-(new texts come in unfinished, vanished ones are dropped), ready for translating.
+a %-placeholder is listed (for a count, each of its plural forms). With --update the same lupdate
+run writes the real files instead (new texts come in unfinished, vanished ones are dropped),
+ready for translating.
+
+English is the language of the sources; its file holds only the texts with a count (%n), whose
+singular the sources cannot say.
 """
 
 import argparse
@@ -32,30 +36,46 @@ def find_lupdate():
     return None
 
 
+SOURCE_LANGUAGE = "en"
+
+
 def run_lupdate(lupdate, ts_files):
-    # -I: the sources include each other from the root; without it lupdate cannot see a class's
-    # namespace and files its texts under a context the program never asks for.
-    command = [lupdate, "-silent", "-no-obsolete", "-locations", "none", "-I", ROOT]
-    command += [os.path.join(ROOT, folder) for folder in SCANNED]
-    command += ["-ts"] + ts_files
-    result = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-    if result.returncode != 0:
-        sys.exit("check-translations: lupdate failed:\n" + result.stdout)
+    # The source language's file takes the plural forms alone; the others every text.
+    for files, options in (([f for f in ts_files if language_of(f) != SOURCE_LANGUAGE], []),
+                           ([f for f in ts_files if language_of(f) == SOURCE_LANGUAGE], ["-pluralonly"])):
+        if not files:
+            continue
+        # -I: the sources include each other from the root; without it lupdate cannot see a class's
+        # namespace and files its texts under a context the program never asks for.
+        command = [lupdate, "-silent", "-no-obsolete", "-locations", "none", "-I", ROOT] + options
+        command += [os.path.join(ROOT, folder) for folder in SCANNED]
+        command += ["-ts"] + files
+        result = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        if result.returncode != 0:
+            sys.exit("check-translations: lupdate failed:\n" + result.stdout)
+
+
+def language_of(ts_path):
+    return os.path.basename(ts_path)[len("vantorel_"):-len(".ts")]
 
 
 def problems_in(ts_path):
-    language = os.path.basename(ts_path)[len("vantorel_"):-len(".ts")]
+    language = language_of(ts_path)
     found = []
     for context in ET.parse(ts_path).getroot().iter("context"):
         name = context.findtext("name", "")
         for message in context.iter("message"):
             source = message.findtext("source", "")
             translation = message.find("translation")
-            text = translation.text if translation is not None and translation.text else ""
             kind = translation.get("type", "") if translation is not None else "missing"
-            if kind or not text:
+            if message.get("numerus") == "yes":
+                # One text per plural form of the language.
+                forms = [f.text or "" for f in translation.iter("numerusform")] if translation is not None else []
+            else:
+                forms = [translation.text or ""] if translation is not None else []
+            if kind or not forms or not all(forms):
                 why = "untranslated"
-            elif set(PLACEHOLDER.findall(source)) != set(PLACEHOLDER.findall(text)):
+            elif any(set(PLACEHOLDER.findall(source)) != set(PLACEHOLDER.findall(f)) for f in forms):
                 why = "placeholders differ"
             else:
                 continue

@@ -78,17 +78,17 @@ std::unique_ptr<KX::ShowFileItem> VantorelMain::loadSetupFile(const QString& pat
     // A file that holds something else is no setup, and as good as unreadable.
     if (load.item && load.item->typeId() != typeId)
         load.item.reset();
-    // Values brought into range and objects refused are told with the file's name, whatever
-    // else happened to the load.
-    if (load.item && load.correctedValues > 0) {
-        const ShowFileLoad::Message message = ShowFileLoader::correctionMessage(
-            QDir::toNativeSeparators(path), load.correctedValues, load.correctedFields);
-        m_prompt->warning(nullptr, message.title, message.text);
-    }
+    // Objects refused and values brought into range are told with the file's name, whatever
+    // else happened to the load; the refusal first, as the corrections are of what was kept.
     if (!load.refusals.isEmpty()) {
         const ShowFileLoad::Message message =
             ShowFileLoader::refusalMessage(QDir::toNativeSeparators(path), load.refusals);
         m_prompt->critical(nullptr, message.title, message.text);
+    }
+    if (load.item && load.correctedValues > 0) {
+        const ShowFileLoad::Message message = ShowFileLoader::correctionMessage(
+            QDir::toNativeSeparators(path), load.correctedValues, load.correctedFields);
+        m_prompt->warning(nullptr, message.title, message.text);
     }
     if (load.item && load.skippedBlocks == 0)
         return std::move(load.item);
@@ -96,10 +96,10 @@ std::unique_ptr<KX::ShowFileItem> VantorelMain::loadSetupFile(const QString& pat
     const QString title = tr("Damaged Setup");
     if (load.item) {
         m_prompt->critical(nullptr, title,
-                           tr("%1 could not be read completely: %2 blocks of it are left out. The file stays as it "
-                              "is unless you choose to save over it.")
-                               .arg(QDir::toNativeSeparators(path))
-                               .arg(load.skippedBlocks));
+                           tr("%1 could not be read completely: %n blocks of it are left out. The file stays as it "
+                              "is unless you choose to save over it.",
+                              nullptr, ShowFileLoader::pluralCount(load.skippedBlocks))
+                               .arg(QDir::toNativeSeparators(path)));
     } else {
         m_prompt->critical(nullptr, title,
                            tr("%1 could not be read. The file stays as it is unless you choose to save over it.")

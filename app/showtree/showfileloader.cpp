@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <climits>
 #include <fstream>
 
 using KX::ShowFileItem;
@@ -98,25 +99,29 @@ QString ShowFileLoader::fileBaseName(const QString& fileName)
     return QString::fromUtf8(KX::foreignFileBaseName(KX::nativePath(fileName)).c_str());
 }
 
+int ShowFileLoader::pluralCount(uint64_t count)
+{
+    return count > uint64_t(INT_MAX) ? INT_MAX : int(count);
+}
+
 ShowFileLoad::Message ShowFileLoader::lossMessage(const QString& what, uint64_t skippedBlocks)
 {
-    return {
-        ShowFileLoad::MessageKind::Loss, QAbstractItemModel::tr("File incomplete"),
-        QAbstractItemModel::tr("Parts of %1 could not be read and are left out (%2 blocks). Saving it again "
-                               "would lose them.")
-            .arg(what)
-            .arg(skippedBlocks)};
+    return {ShowFileLoad::MessageKind::Loss, QAbstractItemModel::tr("File incomplete"),
+            QAbstractItemModel::tr("Parts of %1 could not be read and are left out (%n blocks). Saving it again "
+                                   "would lose them.",
+                                   nullptr, pluralCount(skippedBlocks))
+                .arg(what)};
 }
 
 ShowFileLoad::Message ShowFileLoader::correctionMessage(const QString& what, uint64_t correctedValues,
                                                         const QStringList& fields)
 {
+    // One arg() for both: a file name holding "%2" is not taken for a place holder.
     return {ShowFileLoad::MessageKind::Loss, QAbstractItemModel::tr("Values out of range"),
-            QAbstractItemModel::tr("%1 holds %2 values that are not numbers or lie outside the range their "
-                                   "editor allows (%3). They were set to the default or the nearest bound.")
-                .arg(what)
-                .arg(correctedValues)
-                .arg(fields.join(QStringLiteral(", ")))};
+            QAbstractItemModel::tr("%1 holds %n values that are not numbers or lie outside the range their "
+                                   "editor allows (%2). They were set to the default or the nearest bound.",
+                                   nullptr, pluralCount(correctedValues))
+                .arg(what, fields.join(QStringLiteral(", ")))};
 }
 
 ShowFileLoad::Message ShowFileLoader::refusalMessage(const QString& what, const QStringList& reasons)
@@ -188,13 +193,14 @@ ShowFileLoad ShowFileLoader::load(const QString& path)
         importFrames(path, load);
     }
     // "lds" and every other suffix load nothing.
+    // First what was refused, also when nothing was left to load: the reason says why the file
+    // was not read, and the counts after it are of what was kept.
+    if (!load.refusals.isEmpty())
+        load.messages.push_back(refusalMessage(path, load.refusals));
     if (load.item && load.skippedBlocks > 0)
         load.messages.push_back(lossMessage(path, load.skippedBlocks));
     if (load.item && load.correctedValues > 0)
         load.messages.push_back(correctionMessage(path, load.correctedValues, load.correctedFields));
-    // Also when nothing was left to load: the reason says why the file was not read.
-    if (!load.refusals.isEmpty())
-        load.messages.push_back(refusalMessage(path, load.refusals));
     return load;
 }
 

@@ -64,4 +64,6 @@ class ShowFileLoader
                                                    const QStringList& fields);
     // The message that tells which file held objects refused on read, and why.
     static ShowFileLoad::Message refusalMessage(const QString& what, const QStringList& reasons);
+    // A count as the plural forms of a translated text take it (Qt's %n is an int).
+    static int pluralCount(uint64_t count);
 };

@@ -496,6 +496,14 @@ void ShowFileItem::readData(BlockFile&) {}
 
 void ShowFileItem::postLoad() {}
 
+void ShowFileItem::dropChildAt(unsigned index)
+{
+    deleteChildAt(index);
+    // Saturates: a count that large says damage all the same.
+    if (m_droppedOnLoad < UINT16_MAX)
+        ++m_droppedOnLoad;
+}
+
 ShowFileItem* ShowFileItem::clone() const
 {
     ShowFileItem* copy = create(static_cast<uint32_t>(typeId()));
@@ -1436,7 +1444,12 @@ bool ShowFileItem::read(BlockFile& file)
     }
     appendChildren(kept);
 
+    m_droppedOnLoad = 0;
     postLoad();
+    if (m_droppedOnLoad > 0) {
+        file.countDroppedBlocks(m_droppedOnLoad);
+        m_droppedOnLoad = 0;
+    }
     if (--m_loadDepth == 0)
         m_changePending = false;
     changed();

@@ -207,6 +207,9 @@ protected:
     // Sets the name text without trimming, uniqueness or notification.
     void setNameText(const std::string& text) { m_name = text; }
     void makeChildNameUnique(ShowFileItem* child);
+    // For fix-ups (postLoad): deletes a child the class does not take. While the item is read,
+    // the block the child came from is counted as skipped, so that the load tells the loss.
+    void dropChildAt(unsigned index);
     void makeNamesUnique(const std::vector<ShowFileItem*>& list);
     // The same, calling visit(item, i) for each listed item as its name is read.
     template <class Visit> void makeNamesUnique(const std::vector<ShowFileItem*>& list, const Visit& visit);
@@ -260,6 +263,8 @@ private:
     bool m_changePending = false;
     // Guards changed() against link cycles (A links B links A) that would recurse forever.
     bool m_notifying = false;
+    // Children dropped by postLoad during the read under way, for the reader to count.
+    uint16_t m_droppedOnLoad = 0;
 
     int m_renumberHold = 0;
     // While held: children from here on may carry stale indices.

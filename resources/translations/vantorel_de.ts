@@ -3835,9 +3835,12 @@ entfernen</translation>
         <source>File incomplete</source>
         <translation>Datei unvollständig</translation>
     </message>
-    <message>
-        <source>Parts of %1 could not be read and are left out (%2 blocks). Saving it again would lose them.</source>
-        <translation>Teile von %1 konnten nicht gelesen werden und fehlen (%2 Blöcke). Erneutes Speichern würde sie verlieren.</translation>
+    <message numerus="yes">
+        <source>Parts of %1 could not be read and are left out (%n blocks). Saving it again would lose them.</source>
+        <translation>
+            <numerusform>Teile von %1 konnten nicht gelesen werden und fehlen (%n Block). Erneutes Speichern würde sie verlieren.</numerusform>
+            <numerusform>Teile von %1 konnten nicht gelesen werden und fehlen (%n Blöcke). Erneutes Speichern würde sie verlieren.</numerusform>
+        </translation>
     </message>
     <message>
         <source>the dropped items</source>
@@ -3931,9 +3934,12 @@ entfernen</translation>
         <source>Values out of range</source>
         <translation>Werte außerhalb des Bereichs</translation>
     </message>
-    <message>
-        <source>%1 holds %2 values that are not numbers or lie outside the range their editor allows (%3). They were set to the default or the nearest bound.</source>
-        <translation>%1 enthält %2 Werte, die keine Zahlen sind oder außerhalb des Bereichs liegen, den ihr Editor erlaubt (%3). Sie wurden auf den Standardwert oder die nächste Grenze gesetzt.</translation>
+    <message numerus="yes">
+        <source>%1 holds %n values that are not numbers or lie outside the range their editor allows (%2). They were set to the default or the nearest bound.</source>
+        <translation>
+            <numerusform>%1 enthält %n Wert, der keine Zahl ist oder außerhalb des Bereichs liegt, den sein Editor erlaubt (%2). Er wurde auf den Standardwert oder die nächste Grenze gesetzt.</numerusform>
+            <numerusform>%1 enthält %n Werte, die keine Zahlen sind oder außerhalb des Bereichs liegen, den ihr Editor erlaubt (%2). Sie wurden auf den Standardwert oder die nächste Grenze gesetzt.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Objects refused</source>
@@ -8861,9 +8867,12 @@ and opens in any web browser.</source>
 %1
 und öffnet sich in jedem Webbrowser.</translation>
     </message>
-    <message>
-        <source>%1 could not be read completely: %2 blocks of it are left out. The file stays as it is unless you choose to save over it.</source>
-        <translation>%1 konnte nicht vollständig gelesen werden: %2 Blöcke daraus fehlen. Die Datei bleibt unverändert, außer Sie entscheiden, sie zu überschreiben.</translation>
+    <message numerus="yes">
+        <source>%1 could not be read completely: %n blocks of it are left out. The file stays as it is unless you choose to save over it.</source>
+        <translation>
+            <numerusform>%1 konnte nicht vollständig gelesen werden: %n Block daraus fehlt. Die Datei bleibt unverändert, außer Sie entscheiden, sie zu überschreiben.</numerusform>
+            <numerusform>%1 konnte nicht vollständig gelesen werden: %n Blöcke daraus fehlen. Die Datei bleibt unverändert, außer Sie entscheiden, sie zu überschreiben.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 could not be read. The file stays as it is unless you choose to save over it.</source>

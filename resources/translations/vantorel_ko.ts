@@ -3835,9 +3835,11 @@ Cue</source>
         <source>File incomplete</source>
         <translation>불완전한 파일</translation>
     </message>
-    <message>
-        <source>Parts of %1 could not be read and are left out (%2 blocks). Saving it again would lose them.</source>
-        <translation>%1의 일부를 읽을 수 없어 제외했습니다(%2개 블록). 다시 저장하면 이 부분은 사라집니다.</translation>
+    <message numerus="yes">
+        <source>Parts of %1 could not be read and are left out (%n blocks). Saving it again would lose them.</source>
+        <translation>
+            <numerusform>%1의 일부를 읽을 수 없어 제외했습니다(%n개 블록). 다시 저장하면 이 부분은 사라집니다.</numerusform>
+        </translation>
     </message>
     <message>
         <source>the dropped items</source>
@@ -3931,9 +3933,11 @@ Cue</source>
         <source>Values out of range</source>
         <translation>범위를 벗어난 값</translation>
     </message>
-    <message>
-        <source>%1 holds %2 values that are not numbers or lie outside the range their editor allows (%3). They were set to the default or the nearest bound.</source>
-        <translation>%1에 숫자가 아니거나 편집기가 허용하는 범위를 벗어난 값이 %2개 있습니다(%3). 기본값 또는 가장 가까운 경계값으로 설정되었습니다.</translation>
+    <message numerus="yes">
+        <source>%1 holds %n values that are not numbers or lie outside the range their editor allows (%2). They were set to the default or the nearest bound.</source>
+        <translation>
+            <numerusform>%1에 숫자가 아니거나 편집기가 허용하는 범위를 벗어난 값이 %n개 있습니다(%2). 기본값 또는 가장 가까운 경계값으로 설정되었습니다.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Objects refused</source>
@@ -8861,9 +8865,11 @@ and opens in any web browser.</source>
 %1
 이며 모든 웹 브라우저에서 열 수 있습니다.</translation>
     </message>
-    <message>
-        <source>%1 could not be read completely: %2 blocks of it are left out. The file stays as it is unless you choose to save over it.</source>
-        <translation>%1을(를) 완전히 읽을 수 없습니다: %2개 블록이 빠졌습니다. 덮어쓰기를 선택하지 않으면 파일은 그대로 유지됩니다.</translation>
+    <message numerus="yes">
+        <source>%1 could not be read completely: %n blocks of it are left out. The file stays as it is unless you choose to save over it.</source>
+        <translation>
+            <numerusform>%1을(를) 완전히 읽을 수 없습니다: %n개 블록이 빠졌습니다. 덮어쓰기를 선택하지 않으면 파일은 그대로 유지됩니다.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 could not be read. The file stays as it is unless you choose to save over it.</source>

@@ -3835,9 +3835,11 @@ Cue</source>
         <source>File incomplete</source>
         <translation>文件不完整</translation>
     </message>
-    <message>
-        <source>Parts of %1 could not be read and are left out (%2 blocks). Saving it again would lose them.</source>
-        <translation>%1 的部分内容无法读取，已被略去（%2 个块）。再次保存将丢失这些内容。</translation>
+    <message numerus="yes">
+        <source>Parts of %1 could not be read and are left out (%n blocks). Saving it again would lose them.</source>
+        <translation>
+            <numerusform>%1 的部分内容无法读取，已被略去（%n 个块）。再次保存将丢失这些内容。</numerusform>
+        </translation>
     </message>
     <message>
         <source>the dropped items</source>
@@ -3931,9 +3933,11 @@ Cue</source>
         <source>Values out of range</source>
         <translation>值超出范围</translation>
     </message>
-    <message>
-        <source>%1 holds %2 values that are not numbers or lie outside the range their editor allows (%3). They were set to the default or the nearest bound.</source>
-        <translation>%1 中有 %2 个值不是数字或超出其编辑器允许的范围（%3）。它们已被设为默认值或最近的边界值。</translation>
+    <message numerus="yes">
+        <source>%1 holds %n values that are not numbers or lie outside the range their editor allows (%2). They were set to the default or the nearest bound.</source>
+        <translation>
+            <numerusform>%1 中有 %n 个值不是数字或超出其编辑器允许的范围（%2）。它们已被设为默认值或最近的边界值。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Objects refused</source>
@@ -8861,9 +8865,11 @@ and opens in any web browser.</source>
 %1
 可以在任何网页浏览器中打开。</translation>
     </message>
-    <message>
-        <source>%1 could not be read completely: %2 blocks of it are left out. The file stays as it is unless you choose to save over it.</source>
-        <translation>无法完整读取 %1：其中 %2 个块被略去。除非您选择覆盖，文件将保持原样。</translation>
+    <message numerus="yes">
+        <source>%1 could not be read completely: %n blocks of it are left out. The file stays as it is unless you choose to save over it.</source>
+        <translation>
+            <numerusform>无法完整读取 %1：其中 %n 个块被略去。除非您选择覆盖，文件将保持原样。</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 could not be read. The file stays as it is unless you choose to save over it.</source>

@@ -88,9 +88,20 @@ const std::vector<Glyph>& glyphs()
     return table;
 }
 
-constexpr double kUnit = 32768.0 / 6.0;
+// Six units reach the top of the stored coordinate range (-32768..32767), where the em boxes
+// of the fonts the program reads end too.
+constexpr double kTop = 32767.0;
+constexpr double kUnit = kTop / 6.0;
 
-void addGlyph(KX::Sequence& font, KX::Layer* drawing, KX::Layer* em, const std::string& name, const Glyph& glyph)
+// Whether the node reader takes the coordinate as it is.
+bool storable(double v)
+{
+    return v >= -32768.0 && v <= 32767.0;
+}
+
+// False when a coordinate of the glyph lies outside what the node reader takes: every load of
+// the font would correct it and blame the file.
+bool addGlyph(KX::Sequence& font, KX::Layer* drawing, KX::Layer* em, const std::string& name, const Glyph& glyph)
 {
     auto* frame = new KX::Frame;
     frame->setName(name);
@@ -98,11 +109,12 @@ void addGlyph(KX::Sequence& font, KX::Layer* drawing, KX::Layer* em, const std::
     auto* box = new KX::VectorObject;
     box->setName("em");
     box->appendPath(KX::Path::fromBox(
-        KX::BoundingBox::fromCorners(KX::Vector(0, 0), KX::Vector(glyph.width * kUnit, 32768)), 0xffff0000u));
+        KX::BoundingBox::fromCorners(KX::Vector(0, 0), KX::Vector(glyph.width * kUnit, kTop)), 0xffff0000u));
     frame->appendChild(box);
     box->setLayer(em);
+    bool inRange = storable(glyph.width * kUnit);
     if (glyph.strokes.empty())
-        return;
+        return inRange;
     auto* strokes = new KX::VectorObject;
     strokes->setName(name);
     for (const Stroke& stroke : glyph.strokes) {
@@ -111,6 +123,7 @@ void addGlyph(KX::Sequence& font, KX::Layer* drawing, KX::Layer* em, const std::
             KX::PathNode n;
             n.x = p.first * kUnit;
             n.y = p.second * kUnit;
+            inRange = inRange && storable(n.x) && storable(n.y);
             // Lit from the first node on; nothing runs into it.
             n.colourIn = path->nodeCount() == 0 ? 0xff000000u : 0xffffffffu;
             n.colourOut = 0xffffffffu;
@@ -120,6 +133,7 @@ void addGlyph(KX::Sequence& font, KX::Layer* drawing, KX::Layer* em, const std::
     }
     frame->appendChild(strokes);
     strokes->setLayer(drawing);
+    return inRange;
 }
 
 } // namespace
@@ -139,10 +153,14 @@ int main(int argc, char** argv)
     em->setName("em");
     font.layers()->appendChild(em);
     for (const Glyph& glyph : glyphs()) {
-        addGlyph(font, drawing, em, glyph.name, glyph);
+        bool inRange = addGlyph(font, drawing, em, glyph.name, glyph);
         // Lower case is drawn with the capitals.
         if (glyph.name[1] == 0 && std::isupper(static_cast<unsigned char>(glyph.name[0])))
-            addGlyph(font, drawing, em, std::string(1, char(std::tolower(glyph.name[0]))), glyph);
+            inRange = addGlyph(font, drawing, em, std::string(1, char(std::tolower(glyph.name[0]))), glyph) && inRange;
+        if (!inRange) {
+            std::fprintf(stderr, "glyph %s: a coordinate lies outside -32768..32767\n", glyph.name);
+            return 1;
+        }
     }
     // A file holds its links as names.
     font.unresolveLinks();

@@ -57,7 +57,7 @@ void Effect::postLoad()
     TrackItem::postLoad();
     for (unsigned i = childCount(); i-- > 0;) {
         if (!acceptsChild(child(i)->typeId()))
-            deleteChildAt(i);
+            dropChildAt(i);
     }
 }
 

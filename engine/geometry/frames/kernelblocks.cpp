@@ -8,7 +8,8 @@
 #include "engine/model/container/compressedblock.h"
 #include "engine/model/container/storedvalue.h"
 
-#include <cstdio>
+#include <QtGlobal>
+
 #include <string>
 
 namespace KX {
@@ -78,7 +79,7 @@ void readPointList(BlockFile& file, std::vector<Vector>& points)
         return;
     const int version = file.blockVersion();
     if (version >= 3)
-        std::printf("warning: newer!\n");
+        qWarning("warning: newer!");
     points.clear();
     const int64_t immediate = file.immediateSize();
     if (immediate < 4)

@@ -5,7 +5,8 @@
 #include "engine/model/container/blockfile.h"
 #include "engine/model/container/storedvalue.h"
 
-#include <cstdio>
+#include <QtGlobal>
+
 #include <cstring>
 
 namespace KX {
@@ -173,7 +174,7 @@ void readNodeList(BlockFile& file, PathNodeList& nodes)
         return;
     }
     if (version > kNodeListVersion)
-        std::printf("warning: newer!\n");
+        qWarning("warning: newer!");
     const uint32_t count = file.readUInt32();
     const uint64_t packedSize = file.immediateLeft();
     const uint64_t expected = uint64_t(count) * kRecordSize;

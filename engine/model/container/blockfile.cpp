@@ -36,7 +36,7 @@ int BlockFile::create(const std::string& path, const std::string& magic, BlockFi
     d->writing = true;
     writeBytes(header, kHeaderSize);
     if (d->writeError) {
-        std::fputs("Error writing file header!\n", stderr);
+        qWarning("Error writing file header!");
         wipe(key, sizeof key);
         d->resetWrite();
         return -3;
@@ -62,7 +62,7 @@ int BlockFile::createBuffer(const std::string& magic, BlockFileKeyProvider* prov
     d->writing = true;
     writeBytes(header, kHeaderSize);
     if (d->writeError) {
-        std::fputs("Error writing file header!\n", stderr);
+        qWarning("Error writing file header!");
         wipe(key, sizeof key);
         d->resetWrite();
         return 0;

@@ -71,6 +71,9 @@ public:
     // passed over unread (immediate data a reader left, payload beyond the declared sub-block
     // count), counted here; each block once; reset by open. A save of what was read loses them.
     void countSkippedBlock();
+    // Blocks read whole and then dropped by the fix-ups of the object that holds them (children
+    // of a type it does not take); counted by that object after its children are read.
+    void countDroppedBlocks(uint64_t n);
     uint64_t skippedBlocks() const;
     // Values a reader found outside the range their editor allows (or not a number) and replaced
     // with the default or the nearest bound (see storedvalue.h); each counted once, with the
@@ -80,7 +83,9 @@ public:
     std::vector<std::string> correctedFields() const;
     // An object whose counts lie beyond what its domain allows (more attributes than a universe
     // has channels, ...) is refused by its reader: the innermost open block counts as skipped
-    // and `reason` (a fixed text, translated by the loader) is kept for the report; reset by open.
+    // and `reason` (a fixed text, translated by the loader) is kept for the report; the values
+    // corrected inside that block are no longer counted (nor their fields named, unless met
+    // before it). Reset by open.
     void refuseBlock(const char* reason);
     std::vector<std::string> refusalReasons() const;
     bool isReading() const;
@@ -123,7 +128,8 @@ public:
     size_t readBytes(void* buffer, size_t n);
     std::vector<uint32_t> readUInt32List();
 
-    // Prints the block tree from the current position. Answers 0.
+    // Prints the block tree from the current position on standard output (a debugging aid; the
+    // reader's own remarks go to the log). Answers 0.
     int dump();
 
     // Lets the keystream use the processor's AES instructions where present (the default);

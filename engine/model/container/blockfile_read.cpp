@@ -1,7 +1,8 @@
 #include "engine/model/container/blockfileprivate.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -21,11 +22,13 @@ int BlockFile::nextBlock()
         if (top.visited == 0) {
             const uint64_t immediateEnd = top.dataOffset + top.immediateSize;
             if (d->readOffset > immediateEnd)
-                std::fputs("read too much data!\n", stdout);
+                qWarning("read too much data!");
             if (d->readOffset != immediateEnd) {
-                std::fputs("not all immediate data read!\n", stdout);
+                qWarning("not all immediate data read!");
                 // Data of the block's own that its reader left: a save of what was read loses it.
-                if (d->readOffset < immediateEnd && !top.skipCounted) {
+                // A reader that ran past it took sub-blocks or what follows for its fields (a
+                // block read as another type): what it built is not what was stored.
+                if (!top.skipCounted) {
                     top.skipCounted = true;
                     ++d->skippedBlocks;
                 }
@@ -71,6 +74,8 @@ int BlockFile::nextBlock()
         return -1;
     }
     e.end = e.dataOffset + e.payloadSize;
+    e.correctedBefore = d->correctedValues;
+    e.correctedFieldsBefore = d->correctedFields.size();
     d->readStack.push_back(e);
     return static_cast<int>(e.id);
 }
@@ -82,11 +87,15 @@ int BlockFile::leaveBlock()
     ReadEntry& top = d->readStack.back();
     // What the jump to the end passes over unread is lost to a save of what was read: immediate
     // data when no sub-block was entered, or payload beyond the sub-blocks the count declared.
+    // Immediate data read past its end was taken from somewhere else: damage as well.
     if (!top.skipCounted && !d->readFailed) {
         const uint64_t immediateEnd = top.dataOffset + top.immediateSize;
         const bool immediateLeft = top.visited == 0 && d->readOffset < immediateEnd;
+        const bool overRead = top.visited == 0 && d->readOffset > immediateEnd;
         const bool beyondCount = top.visited >= top.count && d->readOffset < top.end;
-        if (immediateLeft || beyondCount)
+        if (overRead)
+            qWarning("read too much data!");
+        if (immediateLeft || overRead || beyondCount)
             ++d->skippedBlocks;
     }
     d->readOffset = top.end;
@@ -314,6 +323,11 @@ void BlockFile::countSkippedBlock()
     ++d->skippedBlocks;
 }
 
+void BlockFile::countDroppedBlocks(uint64_t n)
+{
+    d->skippedBlocks += n;
+}
+
 uint64_t BlockFile::skippedBlocks() const
 {
     return d->skippedBlocks;
@@ -355,6 +369,13 @@ void BlockFile::refuseBlock(const char* reason)
 {
     constexpr size_t kNamedReasons = 16;
     countSkippedBlock();
+    // Values brought into range inside an object that is left out are no news to the user.
+    if (!d->readStack.empty()) {
+        const ReadEntry& top = d->readStack.back();
+        d->correctedValues = top.correctedBefore;
+        if (d->correctedFields.size() > top.correctedFieldsBefore)
+            d->correctedFields.resize(top.correctedFieldsBefore);
+    }
     const std::string text = reason ? reason : "";
     if (d->refusalReasons.size() < kNamedReasons &&
         std::find(d->refusalReasons.begin(), d->refusalReasons.end(), text) == d->refusalReasons.end())

@@ -29,6 +29,10 @@ struct ReadEntry
     uint64_t end; // dataOffset + payloadSize, checked to lie within the parent
     // Counted as skipped already (by its reader, or for data left unread): counted once.
     bool skipCounted;
+    // The corrections counted before the block was entered: a refusal of the block takes back
+    // those made inside it, since nothing of it is used.
+    uint64_t correctedBefore;
+    size_t correctedFieldsBefore;
 };
 
 struct WriteEntry

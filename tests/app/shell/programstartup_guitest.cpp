@@ -3,9 +3,12 @@
 #include "app/shell/applicationversion.h"
 #include "app/shell/languagechoice.h"
 #include "app/shell/controllershellservices.h"
+#include "app/shell/startupprompt.h"
+#include "app/showtree/showfileloader.h"
 #include "tests/support/timelineeditorstandin.h"
 #include "app/shell/vantorelabout.h"
 
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
@@ -14,6 +17,9 @@
 #include <QSplashScreen>
 #include <QTextBrowser>
 #include <QTranslator>
+
+#include <functional>
+#include <vector>
 
 namespace KXShellTest {
 namespace {
@@ -137,6 +143,124 @@ TEST_F(LanguageTest, TheStoredLanguageReachesTheWindowsBuiltAfterIt)
     }
     // Gone with its translators: English again.
     EXPECT_EQ(QCoreApplication::translate("VantorelMain", "Projectors"), QStringLiteral("Projectors"));
+}
+
+TEST_F(LanguageTest, CountsTakeTheLanguagesPluralForms)
+{
+    struct Case
+    {
+        const char* language;
+        int count;
+        const char* lost;       // in the loss report
+        const char* corrected;  // in the correction report
+        const char* setup;      // in the damaged setup's report
+    };
+    const Case cases[] = {
+        {"en", 1, "(1 block).", "holds 1 value that is not a number", ": 1 block of it is left out."},
+        {"en", 2, "(2 blocks).", "holds 2 values that are not numbers", ": 2 blocks of it are left out."},
+        {"de", 1, "(1 Block).", "enthält 1 Wert, der keine Zahl ist", ": 1 Block daraus fehlt."},
+        {"de", 2, "(2 Blöcke).", "enthält 2 Werte, die keine Zahlen sind", ": 2 Blöcke daraus fehlen."},
+        {"ko", 1, "(1개 블록).", "값이 1개 있습니다", ": 1개 블록이 빠졌습니다."},
+        {"zh", 2, "（2 个块）。", "中有 2 个值", "其中 2 个块被略去。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.count));
+        const ProgramTranslators translators = ProgramStartup::installTranslators(QLatin1String(c.language));
+        const QString lost = ShowFileLoader::lossMessage(QStringLiteral("a.kxc"), uint64_t(c.count)).text;
+        EXPECT_TRUE(lost.contains(QString::fromUtf8(c.lost))) << lost.toStdString();
+        const QString corrected =
+            ShowFileLoader::correctionMessage(QStringLiteral("a.kxc"), uint64_t(c.count), {QStringLiteral("node y")})
+                .text;
+        EXPECT_TRUE(corrected.contains(QString::fromUtf8(c.corrected))) << corrected.toStdString();
+        EXPECT_TRUE(corrected.startsWith(QLatin1String("a.kxc")) || corrected.contains(QLatin1String(" a.kxc")))
+            << corrected.toStdString();
+        EXPECT_TRUE(corrected.contains(QLatin1String("node y"))) << corrected.toStdString();
+        const QString setup = QCoreApplication::translate(
+            "VantorelMain",
+            "%1 could not be read completely: %n blocks of it are left out. The file stays as it is unless you "
+            "choose to save over it.",
+            nullptr, c.count);
+        EXPECT_TRUE(setup.contains(QString::fromUtf8(c.setup))) << setup.toStdString();
+    }
+}
+
+TEST_F(LanguageTest, AStartBoxClosesTheSplashFirst)
+{
+    // A setup that does not read: the start says so in a box.
+    QDir().mkpath(environment.dataFolder + QStringLiteral("/Projector Mappings"));
+    QFile damaged(environment.dataFolder + QStringLiteral("/Projector Mappings/default.kxpm"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("no container");
+    damaged.close();
+
+    std::unique_ptr<QSplashScreen> splash(ProgramStartup::createSplash());
+    splash->show();
+    QCoreApplication::processEvents();
+    StartupPrompt startup(prompt, splash.get());
+    environment.prompt = &startup;
+    std::vector<bool> splashShown;
+    prompt.whileShown = [&] { splashShown.push_back(splash->isVisible()); };
+    start();
+    ASSERT_FALSE(prompt.messages.empty());
+    EXPECT_EQ(prompt.messages[0].title, QStringLiteral("Damaged Setup"));
+    EXPECT_EQ(splashShown, std::vector<bool>(prompt.messages.size(), false));
+    stop();
+}
+
+TEST(ProgramStartup, EveryBoxOfTheStartPromptComesAfterTheSplash)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(UserPrompt&)> ask;
+        int recorded;  // boxes and dialogs the scripted prompt saw
+    };
+    QDialog dialog;
+    const Case cases[] = {
+        {"information", [](UserPrompt& p) { p.information(nullptr, "t", "x"); }, 1},
+        {"critical", [](UserPrompt& p) { p.critical(nullptr, "t", "x"); }, 1},
+        {"warning", [](UserPrompt& p) { p.warning(nullptr, "t", "x"); }, 1},
+        {"warning with yes and no", [](UserPrompt& p) { EXPECT_TRUE(p.warningYesNo(nullptr, "t", "x")); }, 1},
+        {"question",
+         [](UserPrompt& p) {
+             EXPECT_EQ(p.question(nullptr, "t", "x", QMessageBox::Yes | QMessageBox::No, QMessageBox::No),
+                       QMessageBox::Yes);
+         },
+         1},
+        {"open dialog", [](UserPrompt& p) { p.openFileName(nullptr, "t", "", ""); }, 1},
+        {"modal dialog", [&](UserPrompt& p) { p.runDialog(dialog); }, 1},
+        // The wait cursor is no box: the splash may stay.
+        {"wait cursor", [](UserPrompt& p) {
+             p.setWaitCursor(true);
+             p.setWaitCursor(false);
+         }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KXTest::RecordingPrompt inner;
+        inner.answers.assign({QMessageBox::Yes});
+        std::unique_ptr<QSplashScreen> splash(ProgramStartup::createSplash());
+        splash->show();
+        QCoreApplication::processEvents();
+        std::vector<bool> shown;
+        inner.whileShown = [&] { shown.push_back(splash->isVisible()); };
+        inner.dialogScript = [&](QDialog&) {
+            shown.push_back(splash->isVisible());
+            return int(QDialog::Accepted);
+        };
+        StartupPrompt startup(inner, splash.get());
+        c.ask(startup);
+        const int recorded = int(inner.messages.size() + inner.dialogs.size() + inner.ranDialogs.size());
+        EXPECT_EQ(recorded, c.recorded);
+        EXPECT_EQ(splash->isVisible(), c.recorded == 0);
+        for (const bool visible : shown)
+            EXPECT_FALSE(visible);
+        // Gone for good: later boxes go straight through.
+        splash.reset();
+        inner.whileShown = nullptr;
+        startup.critical(nullptr, "later", "x");
+        EXPECT_EQ(inner.messages.back().title, QStringLiteral("later"));
+    }
 }
 
 TEST(ProgramStartup, TheSplashShowsTheVersion)

@@ -5,6 +5,7 @@
 #include "engine/geometry/frames/kernelblocks.h"
 #include "engine/model/container/blockfile.h"
 
+#include "tests/support/capturedlog.h"
 #include "tests/support/testfiles.h"
 
 #include <gtest/gtest.h>
@@ -172,9 +173,11 @@ TEST(VectorBlocks, VersionOneAndNewerVersions)
     uint8_t p2[10] = {1, 0, 2, 0, 0x40, 0x40, 0x80, 0x80, 0xff, 0xff};
     PlainFile v3;
     v3.setBytes(pointListBlock(3, 1, KX::compressBlockData(p2, sizeof p2, 9)));
+    KXTest::CapturedLog log;
     testing::internal::CaptureStdout();
     const std::vector<Vector> c = readBack(v3);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "warning: newer!\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(log.take(), "warning: newer!\n");
     ASSERT_EQ(c.size(), 1u);
     EXPECT_EQ(c[0].x, 1);
     EXPECT_EQ(c[0].y, 2);

@@ -1,6 +1,7 @@
 #include "engine/model/container/blockfile.h"
 
 #include "tests/model/container/support/blockfiletesthelpers.h"
+#include "tests/support/capturedlog.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -72,9 +73,9 @@ TEST_F(BlockFileSave, FailedWriteKeepsThePreviousFile)
         SCOPED_TRACE(c.failAfter);
         KX::BlockFile f;
         f.injectWriteFailureAfter(c.failAfter);
-        ::testing::internal::CaptureStderr();
+        KXTest::CapturedLog log;
         EXPECT_EQ(f.create(target, "KXCO", &provider), c.createResult);
-        const std::string messages = ::testing::internal::GetCapturedStderr();
+        const std::string messages = log.take();
         if (c.createResult == -3) {
             EXPECT_EQ(messages, "Error writing file header!\n");
             EXPECT_FALSE(f.isWriting());
@@ -146,9 +147,9 @@ TEST_F(BlockFileSave, FailedWriteIntoABuffer)
 {
     KX::BlockFile f;
     f.injectWriteFailureAfter(100);
-    ::testing::internal::CaptureStderr();
+    KXTest::CapturedLog log;
     EXPECT_EQ(f.createBuffer("", &provider), 0);
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Error writing file header!\n");
+    EXPECT_EQ(log.take(), "Error writing file header!\n");
     f.injectWriteFailureAfter(200);
     ASSERT_EQ(f.createBuffer("", &provider), 1);
     writeContent(f);

@@ -1,6 +1,7 @@
 #include "engine/model/container/blockfile.h"
 
 #include "tests/model/container/support/blockfiletesthelpers.h"
+#include "tests/support/capturedlog.h"
 #include "tests/support/testpaths.h"
 
 #include <QDir>
@@ -364,9 +365,12 @@ TEST_F(BlockFileTest, PartialImmediateReadIsCorrectedBeforeTheFirstSubBlock)
         ASSERT_EQ(f.nextBlock(), static_cast<int>(kSampleId));
         std::vector<char> sink(c.bytesRead + 1);
         f.readBytes(sink.data(), c.bytesRead);
+        // Told to the log; standard output belongs to whoever runs the program.
+        KXTest::CapturedLog log;
         ::testing::internal::CaptureStdout();
         const int id = f.nextBlock();
-        EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.messages);
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(log.take(), c.messages);
         EXPECT_EQ(id, 1);
         EXPECT_EQ(f.readInt32(), 7);
     }
@@ -397,16 +401,17 @@ TEST_F(BlockFileTest, DumpPrintsTheTree)
     KXTest::writeFile(path("plain.bin"), fixture() + fixture());
     KX::BlockFile f;
     f.openPlain(path("plain.bin"));
+    KXTest::CapturedLog log;
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(f.dump(), 0);
-    // The walk reads no immediate data, so each block that has some is reported on the way in.
     const std::string one =
         " Block ID: b47985 Version: 3 Immediate 92\n"
-        "not all immediate data read!\n"
         "  Block ID: 1 Version: 0 Immediate 4\n"
-        "not all immediate data read!\n"
         "  Block ID: abcdef Version: 255 Immediate 0\n";
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Dumping File:\n" + one + one);
+    // The walk reads no immediate data, so each block that has some is remarked on the way in.
+    EXPECT_EQ(log.take(), "not all immediate data read!\nnot all immediate data read!\n"
+                          "not all immediate data read!\nnot all immediate data read!\n");
 }
 
 TEST_F(BlockFileTest, ClosedContainerReadsAndWritesNothing)

@@ -31,6 +31,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QTableWidget>
 
 #include <sys/resource.h>
@@ -195,8 +196,8 @@ class HostileLighting : public ProgrammerFixture
         EXPECT_EQ(folder->findChild("Wide"), nullptr);
     }
 
-    // The three messages of a hostile file: its values brought into range, the fixture
-    // refused and why, and the file kept as it is.
+    // The three messages of a hostile file: the fixture refused and why, the values of what was
+    // kept brought into range (none of the refused fixture's), and the file kept as it is.
     void expectToldAbout(const QString& path)
     {
         const QString shown = QDir::toNativeSeparators(path);
@@ -205,12 +206,19 @@ class HostileLighting : public ProgrammerFixture
             titles.push_back(message.title);
             EXPECT_TRUE(message.text.contains(shown)) << message.title.toStdString();
         }
-        ASSERT_EQ(titles, (std::vector<QString>{"Values out of range", "Objects refused", "Damaged Setup"}));
-        EXPECT_EQ(prompt.messages[0].kind, QStringLiteral("warning"));
-        EXPECT_TRUE(prompt.messages[0].text.contains(QStringLiteral("attribute default value")));
-        EXPECT_TRUE(prompt.messages[1].text.contains(
+        ASSERT_EQ(titles, (std::vector<QString>{"Objects refused", "Values out of range", "Damaged Setup"}));
+        EXPECT_TRUE(prompt.messages[0].text.contains(
             QStringLiteral("a fixture with more attributes than a DMX universe has channels (512)")));
-        EXPECT_TRUE(prompt.messages[2].text.contains(QStringLiteral("1 blocks of it are left out")));
+        EXPECT_EQ(prompt.messages[1].kind, QStringLiteral("warning"));
+        EXPECT_TRUE(prompt.messages[1].text.contains(QStringLiteral("attribute default value")));
+        // The values of the refused fixture's 2000 attributes (1488 of them out of range) are not
+        // counted: only the few of the hostile rows and the setup around them.
+        const QRegularExpressionMatch count =
+            QRegularExpression(QStringLiteral(" holds (\\d+) value")).match(prompt.messages[1].text);
+        ASSERT_TRUE(count.hasMatch()) << prompt.messages[1].text.toStdString();
+        EXPECT_GT(count.captured(1).toInt(), 0);
+        EXPECT_LT(count.captured(1).toInt(), 1000);
+        EXPECT_TRUE(prompt.messages[2].text.contains(QStringLiteral("1 block")));
     }
 
     // The pictures of a hostile fixture are refused before decoding, wherever they are shown.
