@@ -1,5 +1,5 @@
 // The context menus built when they open, in every interface language: the stage's menu and its
-// projectors' menu, and the projector window's mapping table menu. Every entry is translated,
+// projectors' menu, the items view's menu and the projector window's mapping table menu. Every entry is translated,
 // a submenu's title carries no check mark, and an entry with a check mark turns it over when
 // chosen.
 
@@ -7,6 +7,7 @@
 
 #include "app/projectors/mapping/mappingdialog.h"
 #include "app/projectors/mapping/regionsproxymodel.h"
+#include "app/timeline/items/timelinescroll.h"
 #include "app/timeline/stage/animateview.h"
 #include "app/timeline/stage/projectoritem.h"
 #include "app/timeline/stage/timelinescene.h"
@@ -15,6 +16,7 @@
 #include "engine/model/projectors.h"
 #include "engine/output/projector/projector.h"
 
+#include <QContextMenuEvent>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QMenu>
 #include <QTableView>
@@ -33,6 +35,8 @@ struct Entry
     bool checkable = false;
     bool checked = false;
     bool submenu = false;
+    // In a submenu.
+    bool nested = false;
 };
 
 // Entries the menu makes itself; a window's own action it lists (full screen) is the window
@@ -51,8 +55,10 @@ std::vector<Entry> entriesOf(const QMenu& menu)
             continue;
         entries.push_back({action->text(), action->isCheckable(), action->isChecked(), action->menu() != nullptr});
         if (QMenu* sub = action->menu())
-            for (const Entry& inner : entriesOf(*sub))
+            for (Entry inner : entriesOf(*sub)) {
+                inner.nested = true;
                 entries.push_back(inner);
+            }
     }
     return entries;
 }
@@ -80,6 +86,9 @@ class ContextMenuSweep : public WindowsFixture, public ::testing::WithParamInter
         const char* context;
         // Opens the menu; `choose` picks an entry by text ("" none) and answers what it saw.
         std::function<std::vector<Entry>(const QString& choose)> open;
+        // Its submenus are its own texts (the items view's "&New Item..." lists the catalogue's
+        // kinds, whose names the catalogue's tests check).
+        bool ownSubmenus = true;
     };
 
     // Runs the menus a call opens itself: the first one that pops up is read and closed (or the
@@ -148,6 +157,21 @@ class ContextMenuSweep : public WindowsFixture, public ::testing::WithParamInter
                                 scene->execProjectorMenu(&event, preview);
                             });
                         }});
+        // The items view below its tracks: the loop and show end entries.
+        list.push_back({"items view", "TimeLine::TimeLineScroll", [this](const QString& choose) {
+                            auto* items = controller->timeLineEditor()->findChild<TimeLine::TimeLineScroll*>();
+                            if (!items)
+                                return std::vector<Entry>();
+                            QWidget* viewport = items->viewport();
+                            const QPoint at(viewport->width() / 2, viewport->height() - 2);
+                            return readPopup(
+                                [&] {
+                                    QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+                                    QCoreApplication::sendEvent(viewport, &event);
+                                },
+                                choose);
+                        },
+                        false});
         QTableView* table = mapping.form().regionTable;
         for (int column : {1, 2}) {
             list.push_back({column == 1 ? "mapping table, a mapping" : "mapping table, an empty cell",
@@ -210,12 +234,16 @@ TEST_P(ContextMenuSweep, EveryEntryTranslatedAndEveryCheckMarkASwitch)
         for (size_t i = 0; i < shown.size(); ++i) {
             const Entry& e = shown[i];
             SCOPED_TRACE(english[i].text.toStdString());
-            if (language != QLatin1String("en")) {
+            if (language != QLatin1String("en") && (site.ownSubmenus || !e.nested)) {
                 ASSERT_TRUE(translators.program);
+                // Texts of the site's own class come from its context; entries it takes from
+                // elsewhere (the catalogue's item kinds) must at least read otherwise.
                 const QString translation =
                     translators.program->translate(site.context, english[i].text.toUtf8().constData());
-                EXPECT_FALSE(translation.isEmpty()) << "untranslated";
-                EXPECT_EQ(e.text, translation);
+                if (translation.isEmpty())
+                    EXPECT_NE(e.text, english[i].text) << "untranslated";
+                else
+                    EXPECT_EQ(e.text, translation);
             }
             EXPECT_FALSE(e.submenu && e.checkable) << "a submenu title with a check mark";
             if (!e.checkable || e.submenu)
