@@ -525,7 +525,6 @@ void SettingsPageGeometry::endGesture()
 
 void SettingsPageGeometry::reload()
 {
-    m_cornerDrag = false;
     const KX::OutputGeometry g = geometry();
     KX::OutputPoint images[4];
     g.transformCorners(images);

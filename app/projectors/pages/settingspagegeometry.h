@@ -36,7 +36,7 @@ class SettingsPageGeometryPoly;
 // Every edit goes straight to the region, through its setters, which take the tree's write lock:
 // output threads render under the read lock and must never see half a geometry. A drag of a
 // handle is one undo step of the window (cornerDragStarted to cornerDragFinished); the other
-// edits are not undoable. Main thread only.
+// edits are not undoable. Opening the page, and reload(), only read the region. Main thread only.
 class SettingsPageGeometry : public SettingsPage
 {
     Q_OBJECT

@@ -1782,8 +1782,7 @@ TEST_F(MappingWithComposition, PageEditsSurviveEveryUndoAndRedoOfTheWindowsSteps
             addMapping(made[1], "Main");
             prompt.names.push_back(saved);
             ASSERT_TRUE(window->fileSaveAs());
-            // The mappings' pages were looked at before the step (a page writes the geometry
-            // it fits when it opens), the edited one is up.
+            // The mappings' pages were looked at before the step; the edited one is up.
             ASSERT_NE(showCell(0, 1), nullptr);
             ASSERT_NE(showCell(1, 1), nullptr);
             if (e.onMapping && !s.newMapping)
