@@ -31,6 +31,16 @@ void InsertItemCommand::undo()
     startUndo();
     ShowFileCommandLock lock(model());
     KX::ShowFileItem* parent = itemAt(m_parentPath);
-    if (parent && m_row < parent->childCount())
-        parent->deleteChildAt(m_row);
+    if (!parent || m_row >= parent->childCount())
+        return;
+    // The redo brings the item back as it is now: what was changed in place since (a projector
+    // page's direct edits) is not lost.
+    KX::ShowFileItem* child = parent->child(m_row);
+    if (child->typeId() == m_item->typeId()) {
+        if (std::unique_ptr<KX::ShowFileItem> now{child->clone()}) {
+            now->unresolveLinks();
+            m_item = std::move(now);
+        }
+    }
+    parent->deleteChildAt(m_row);
 }

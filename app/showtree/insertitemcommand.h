@@ -4,7 +4,8 @@
 
 #include <memory>
 
-// Inserts a copy of a template item as a child at a row; undo deletes that child again.
+// Inserts a copy of a template item as a child at a row; undo deletes that child again, keeping
+// it as it then is for the next redo.
 class InsertItemCommand : public ShowFileCommand
 {
   public:

@@ -7902,6 +7902,22 @@ Grund: %2</translation>
         <source>[Assigned to %1]</source>
         <translation>[Zugewiesen an %1]</translation>
     </message>
+    <message>
+        <source>Add Projector</source>
+        <translation>Projektor hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Add Projector...</source>
+        <translation>Projektor &amp;hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Clone Projector</source>
+        <translation>Projektor klonen</translation>
+    </message>
+    <message>
+        <source>Remove Projector</source>
+        <translation>Projektor entfernen</translation>
+    </message>
 </context>
 <context>
     <name>TimeLine::TimeLineScroll</name>

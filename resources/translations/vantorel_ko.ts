@@ -7900,6 +7900,22 @@ Reason: %2</source>
         <source>[Assigned to %1]</source>
         <translation>[%1에 할당됨]</translation>
     </message>
+    <message>
+        <source>Add Projector</source>
+        <translation>프로젝터 추가</translation>
+    </message>
+    <message>
+        <source>&amp;Add Projector...</source>
+        <translation>프로젝터 추가(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Clone Projector</source>
+        <translation>프로젝터 복제</translation>
+    </message>
+    <message>
+        <source>Remove Projector</source>
+        <translation>프로젝터 제거</translation>
+    </message>
 </context>
 <context>
     <name>TimeLine::TimeLineScroll</name>

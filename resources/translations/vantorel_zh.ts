@@ -7900,6 +7900,22 @@ Reason: %2</source>
         <source>[Assigned to %1]</source>
         <translation>[已分配给 %1]</translation>
     </message>
+    <message>
+        <source>Add Projector</source>
+        <translation>添加投影机</translation>
+    </message>
+    <message>
+        <source>&amp;Add Projector...</source>
+        <translation>添加投影机(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Clone Projector</source>
+        <translation>克隆投影机</translation>
+    </message>
+    <message>
+        <source>Remove Projector</source>
+        <translation>移除投影机</translation>
+    </message>
 </context>
 <context>
     <name>TimeLine::TimeLineScroll</name>

@@ -283,12 +283,11 @@ ShowFileModel* MappingDialog::model() const
 
 void MappingDialog::beginCommand()
 {
-    if (!m_gestureBackup)
+    if (!m_gestureStart)
         return;
-    // The drag gives up: the setup as it found it, the page reading it again.
-    std::unique_ptr<KX::ShowFileItem> backup = std::move(m_gestureBackup);
-    if (KX::Projectors* document = projectors())
-        document->assignAll(*backup);
+    // The drag gives up: the mappings as it found them, the page reading them again.
+    std::unique_ptr<RegionFieldsCommand::Snapshot> start = std::move(m_gestureStart);
+    RegionFieldsCommand::restore(model(), *start);
     if (SettingsPage* page = pageHost->currentPage())
         page->endGesture();
 }
@@ -301,41 +300,54 @@ void MappingDialog::connectCommand(QAction* action, std::function<void()> comman
     });
 }
 
-void MappingDialog::recordChange(KX::ShowFileItem* item, KX::ShowFileItem* before, const QString& text)
+void MappingDialog::recordRegionChanges(const RegionFieldsCommand::Snapshot& before, const QString& text)
 {
-    if (!item || !before) {
-        delete before;
-        return;
-    }
-    model()->modifyItem(before, item, false, text);
+    QUndoStack* stack = model()->undoStack(ShowFileModel::ProjectorsStack);
+    auto command = std::make_unique<RegionFieldsCommand>(model(), text);
+    command->addChanges(before);
+    if (stack && !command->isEmpty())
+        stack->push(command.release());
 }
 
 void MappingDialog::gestureStarted()
 {
-    if (KX::Projectors* document = projectors())
-        m_gestureBackup.reset(document->clone());
+    // A drag moves the page's mapping and, through setSelectedItems, the other selected ones.
+    m_gestureStart = std::make_unique<RegionFieldsCommand::Snapshot>(RegionFieldsCommand::take(model(), projectors()));
 }
 
 void MappingDialog::gestureFinished(const std::string& text)
 {
-    std::unique_ptr<KX::ShowFileItem> backup = std::move(m_gestureBackup);
-    if (backup)
-        recordChange(projectors(), backup.release(), QString::fromStdString(text));
+    std::unique_ptr<RegionFieldsCommand::Snapshot> start = std::move(m_gestureStart);
+    if (start)
+        recordRegionChanges(*start, QString::fromStdString(text));
+}
+
+void MappingDialog::replaceProjectors(std::vector<KX::ShowFileItem*> replacements, const QString& text)
+{
+    KX::Projectors* document = projectors();
+    QUndoStack* stack = model()->undoStack(ShowFileModel::ProjectorsStack);
+    if (!document || !stack || (document->childCount() == 0 && replacements.empty())) {
+        for (KX::ShowFileItem* item : replacements)
+            delete item;
+        return;
+    }
+    releaseProjectors();
+    // The projectors go and come as items: a page edit of a projector made after the step is
+    // kept by the undo that takes the projector away, and comes back with the redo.
+    stack->beginMacro(text);
+    if (document->childCount() > 0)
+        model()->removeRows(0, int(document->childCount()), model()->indexOfItem(document));
+    for (KX::ShowFileItem* item : replacements)
+        model()->insertItem(document, int(document->childCount()), item, text);
+    stack->endMacro();
 }
 
 void MappingDialog::fileNew()
 {
-    KX::Projectors* document = projectors();
-    if (!document)
+    if (!projectors())
         return;
-    releaseProjectors();
-    KX::ShowFileItem* before = document->clone();
-    const std::string name = document->name();
-    const KX::Projectors empty;
-    document->assignAll(empty);
-    document->setName(name);
     fileName.clear();
-    recordChange(document, before, tr("New Projector Setup"));
+    replaceProjectors({}, tr("New Projector Setup"));
 }
 
 void MappingDialog::fileOpen()
@@ -346,14 +358,10 @@ void MappingDialog::fileOpen()
     std::unique_ptr<KX::ShowFileItem> loaded(m_services.openItemFile(KX::TypeId::Projectors, fileName, this));
     if (!loaded)
         return;
-    releaseProjectors();
-    KX::ShowFileItem* before = document->clone();
-    const std::string name = document->name();
-    document->assignAll(*loaded);
-    loaded.reset();
-    document->setName(name);
-    document->resolveLinks();
-    recordChange(document, before, tr("Open Projector Setup"));
+    std::vector<KX::ShowFileItem*> children;
+    while (loaded->childCount() > 0)
+        children.push_back(loaded->takeChildAt(0));
+    replaceProjectors(std::move(children), tr("Open Projector Setup"));
 }
 
 bool MappingDialog::fileSave(bool ask)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/projectors/mapping/mappingdialogform.h"
+#include "app/projectors/mapping/regionfieldscommand.h"
 #include "app/projectors/pages/settingspagelistener.h"
 #include "app/projectors/testframes/testframes.h"
 #include "app/shell/editorwindows.h"
@@ -162,8 +163,10 @@ class MappingDialog : public QMainWindow, public MappingDialogWindow, public Set
     void beginCommand();
     // Connects the action to the command through the command entry.
     void connectCommand(QAction* action, std::function<void()> command);
-    // One undo step: `item` was changed in the tree, `before` (taken over) holds its old state.
-    void recordChange(KX::ShowFileItem* item, KX::ShowFileItem* before, const QString& text);
+    // One undo step of the mapping values that changed since the snapshot; none when none did.
+    void recordRegionChanges(const RegionFieldsCommand::Snapshot& before, const QString& text);
+    // Replaces the setup's projectors by the given ones (owned, in no tree) as one step.
+    void replaceProjectors(std::vector<KX::ShowFileItem*> replacements, const QString& text);
     ShowFileModel* model() const;
     // Clears the table's selection and current cell, then selects the projector's row alone.
     void pickProjectorRow(KX::Projector* projector);
@@ -180,8 +183,8 @@ class MappingDialog : public QMainWindow, public MappingDialogWindow, public Set
     ProjectionBusMappingDelegate* mappingDelegate = nullptr;
     std::unique_ptr<TestFrames> m_testFrames;
     QString fileName;
-    // The setup as a page drag found it; null while none runs.
-    std::unique_ptr<KX::ShowFileItem> m_gestureBackup;
+    // The mappings as a page drag found them; null while none runs.
+    std::unique_ptr<RegionFieldsCommand::Snapshot> m_gestureStart;
     QTimer updateTimer;
     bool updatingDevices = false;
 };

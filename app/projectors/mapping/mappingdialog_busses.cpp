@@ -128,19 +128,17 @@ void MappingDialog::runCellCommand(const QModelIndex& cell, CellCommand command)
         KX::ShowFileItem* folder = projector->mappings();
         if (!busses || !folder)
             return;
-        KX::ShowFileItem* before = folder->clone();
+        const RegionFieldsCommand::Snapshot before = RegionFieldsCommand::take(m_services.model(), folder);
         for (KX::ShowFileItem* other : folder->children()) {
             if (other == mapping || other->typeId() != int(KX::TypeId::ProjectionRegion) ||
                 !busses->findChild(other->name()))
                 continue;
-            const std::string name = other->name();
-            other->assignAll(*mapping);
-            other->setName(name);
+            RegionFieldsCommand::copy(*mapping, *static_cast<KX::ProjectionRegion*>(other));
         }
-        recordChange(folder, before, tr("Copy to all other"));
+        recordRegionChanges(before, tr("Copy to all other"));
         return;
     }
-    KX::ShowFileItem* before = mapping->clone();
+    const RegionFieldsCommand::Snapshot before = RegionFieldsCommand::take(m_services.model(), mapping);
     KX::RegionGeometry geometry = mapping->geometry();
     QString text;
     if (command == CellCommand::FlipX) {
@@ -154,7 +152,7 @@ void MappingDialog::runCellCommand(const QModelIndex& cell, CellCommand command)
         text = tr("Swap XY");
     }
     mapping->setGeometry(geometry);
-    recordChange(mapping, before, text);
+    recordRegionChanges(before, text);
 }
 
 // --- Busses of the current composition ------------------------------------------------------

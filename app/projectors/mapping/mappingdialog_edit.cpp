@@ -26,6 +26,7 @@
 #include <QUndoStack>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace Settings {
@@ -144,12 +145,17 @@ void MappingDialog::insertSelection()
             step();
             model()->insertItem(folder, int(folder->childCount()), region, QString());
         } else if (object->typeId() == int(KX::TypeId::ProjectionRegion)) {
-            auto* copy = static_cast<KX::ProjectionRegion*>(object->clone());
-            if (!copy)
+            // Only the values the reset changes are the step's.
+            const RegionFieldsCommand::Snapshot before = RegionFieldsCommand::take(model(), object);
+            auto* region = static_cast<KX::ProjectionRegion*>(object);
+            const KX::ProjectionRegion defaults;
+            RegionFieldsCommand::copy(defaults, *region);
+            auto command = std::make_unique<RegionFieldsCommand>(model(), QString());
+            command->addChanges(before);
+            if (command->isEmpty())
                 continue;
-            copy->reset();
             step();
-            model()->modifyItem(object, copy, true, QString());
+            stack->push(command.release());
         }
     }
     if (open)

@@ -1,5 +1,7 @@
 #include "app/projectors/mapping/regionsproxymodel.h"
 
+#include "app/projectors/mapping/regionfieldscommand.h"
+
 #include "app/showtree/showfileitemmimedata.h"
 #include "app/showtree/showfilemodel.h"
 #include "engine/model/projectionregion.h"
@@ -11,6 +13,7 @@
 #include <QBrush>
 #include <QIcon>
 #include <QMimeData>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <memory>
@@ -360,7 +363,15 @@ bool RegionsProxyModel::dropMimeData(const QMimeData* data, Qt::DropAction actio
     const std::string bus = columnNames[size_t(parent.column() - 1)];
     KX::ShowFileItem* existing = folder->findChild(bus);
     if (isType(existing, KX::TypeId::ProjectionRegion)) {
-        overwrite(existing, &bus);
+        // Only the values that change are the step's, so page edits around it stay.
+        auto* target = static_cast<KX::ProjectionRegion*>(existing);
+        const RegionFieldsCommand::Snapshot before = RegionFieldsCommand::take(model, target);
+        RegionFieldsCommand::copy(*static_cast<const KX::ProjectionRegion*>(first), *target);
+        auto command = std::make_unique<RegionFieldsCommand>(model, text);
+        command->addChanges(before);
+        QUndoStack* stack = model ? model->undoStack(ShowFileModel::ProjectorsStack) : nullptr;
+        if (stack && !command->isEmpty())
+            stack->push(command.release());
         return true;
     }
     std::unique_ptr<KX::ShowFileItem> region(decoded.takeFirst());

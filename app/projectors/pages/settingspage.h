@@ -23,6 +23,9 @@ class SettingsPage : public QWidget
     // The page's reset before a window command: a drag under way stops and the page shows its
     // object again as it is (the window has put back what the drag changed).
     virtual void endGesture() {}
+    // Shows the object again as it is stored, writing nothing back: after an undo or redo of
+    // the window changed it under the page.
+    virtual void reload() {}
 
   protected:
     KX::ShowFileItem* const settingsItem;

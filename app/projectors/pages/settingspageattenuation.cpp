@@ -346,6 +346,12 @@ void SettingsPageAttenuation::currentChanged(const QModelIndex& index)
     m_updating = false;
 }
 
+void SettingsPageAttenuation::reload()
+{
+    m_scene->createItems();
+    currentChanged(listView->currentIndex());
+}
+
 void SettingsPageAttenuation::addClicked()
 {
     QPointF origin(0, 0);

@@ -51,6 +51,7 @@ class SettingsPageAttenuation : public SettingsPage
     // Makes the zone the list's current one (and so the page's).
     void makeCurrent(KX::AttenuationArea* zone);
     AttenuationScene* scene() const { return m_scene; }
+    void reload() override;
 
     // Emits the zones' outlines as test frame.
     void sendTestFrame();

@@ -168,9 +168,9 @@ SettingsPageGeometry::SettingsPageGeometry(QWidget* parent, KX::ProjectionRegion
     connectPairs();
     buildPreview();
 
-    updateControls();
-    computeCorners();
-    updateCorners();
+    // Looking at a mapping changes nothing: the corners come from the stored geometry and no
+    // fit of them is written back until the user edits.
+    reload();
 }
 
 SettingsPageGeometry::~SettingsPageGeometry()
@@ -456,6 +456,19 @@ void SettingsPageGeometry::updateCorners()
         return;
     m_busy = true;
     GeometryCorners::constrain(m_corners);
+    placeHandles();
+    m_busy = false;
+
+    KX::OutputGeometry g = geometry();
+    const KX::OutputPoint targets[4] = {m_corners[2], m_corners[1], m_corners[3], m_corners[0]};
+    g.fitCorners(targets);
+    writeGeometry(g);
+    updateControls();
+    updatePreview();
+}
+
+void SettingsPageGeometry::placeHandles()
+{
     for (int i = 0; i < 4; ++i)
         m_dots[i]->setPos(m_corners[i].x, m_corners[i].y);
     QPolygonF quad;
@@ -468,14 +481,6 @@ void SettingsPageGeometry::updateCorners()
         m_lines[i]->setLine(a.x, a.y, b.x, b.y);
         m_lines[i]->updateCursor();
     }
-    m_busy = false;
-
-    KX::OutputGeometry g = geometry();
-    const KX::OutputPoint targets[4] = {m_corners[2], m_corners[1], m_corners[3], m_corners[0]};
-    g.fitCorners(targets);
-    writeGeometry(g);
-    updateControls();
-    updatePreview();
 }
 
 void SettingsPageGeometry::moveCorner(int corner, const QPointF& delta)
@@ -516,6 +521,20 @@ void SettingsPageGeometry::endGesture()
         return;
     m_cornerDrag = false;
     computeCorners();
+}
+
+void SettingsPageGeometry::reload()
+{
+    const KX::OutputGeometry g = geometry();
+    KX::OutputPoint images[4];
+    g.transformCorners(images);
+    m_corners[0] = images[3];
+    m_corners[1] = images[1];
+    m_corners[2] = images[0];
+    m_corners[3] = images[2];
+    placeHandles();
+    updateControls();
+    updatePreview();
 }
 
 void SettingsPageGeometry::moveAll(const QPointF& delta)

@@ -36,7 +36,7 @@ class SettingsPageGeometryPoly;
 // Every edit goes straight to the region, through its setters, which take the tree's write lock:
 // output threads render under the read lock and must never see half a geometry. A drag of a
 // handle is one undo step of the window (cornerDragStarted to cornerDragFinished); the other
-// edits are not undoable. Main thread only.
+// edits are not undoable. Opening the page, and reload(), only read the region. Main thread only.
 class SettingsPageGeometry : public SettingsPage
 {
     Q_OBJECT
@@ -74,6 +74,8 @@ class SettingsPageGeometry : public SettingsPage
     static QString cornerDragText() { return tr("Move Corners"); }
     // Stops a drag under way and reads the corners again from the region.
     void endGesture() override;
+    // Controls, corners, handles and grid from the region as stored; no fit is written back.
+    void reload() override;
     // Draws the grid and arrows through the region's current geometry.
     void updatePreview();
     // The region's values into the controls; writes nothing back.
@@ -132,6 +134,8 @@ class SettingsPageGeometry : public SettingsPage
     // An intensity spin value (percent) into the region, its slider following.
     void writeIntensity(void (KX::ProjectionRegion::*set)(double), QSlider* slider, double percent);
     void fitPreview();
+    // The dots, edges and polygon at the corners.
+    void placeHandles();
     void buildPreview();
     void connectPairs();
 

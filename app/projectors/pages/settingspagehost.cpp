@@ -17,6 +17,7 @@
 #include "engine/model/typeids.h"
 
 #include <QLayout>
+#include <QUndoStack>
 #include <QWidget>
 
 namespace Settings {
@@ -137,13 +138,27 @@ SettingsPageHost::~SettingsPageHost()
 
 void SettingsPageHost::watch(ShowFileModel* model)
 {
-    if (m_model)
+    if (m_model) {
         disconnect(m_model, nullptr, this, nullptr);
+        if (QUndoStack* stack = m_model->undoStack(ShowFileModel::ProjectorsStack))
+            disconnect(stack, nullptr, this, nullptr);
+    }
     m_model = model;
     if (!model)
         return;
     connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, &SettingsPageHost::rowsAboutToBeRemoved);
     connect(model, &QAbstractItemModel::modelAboutToBeReset, this, &SettingsPageHost::clear);
+    connect(model, &ShowFileModel::undoExecuted, this, [this] { m_undoRunning = true; });
+    if (QUndoStack* stack = model->undoStack(ShowFileModel::ProjectorsStack)) {
+        // After the whole step (a macro's last command included), never in between.
+        connect(stack, &QUndoStack::indexChanged, this, [this] {
+            if (!m_undoRunning)
+                return;
+            m_undoRunning = false;
+            if (m_page)
+                m_page->reload();
+        });
+    }
 }
 
 KX::ShowFileItem* SettingsPageHost::currentItem() const

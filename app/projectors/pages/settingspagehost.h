@@ -58,7 +58,8 @@ class SettingsPageHost : public QObject
     ~SettingsPageHost() override;
 
     // Drops the current page whenever its object, or an item above it, is about to leave the
-    // model's tree.
+    // model's tree, and has it show its object again after every undo and redo of the
+    // projectors' stack.
     void watch(ShowFileModel* model);
 
     SettingsPage* currentPage() const { return m_page; }
@@ -79,6 +80,8 @@ class SettingsPageHost : public QObject
     SettingsPageListener& m_listener;
     ShowFileModel* m_model = nullptr;
     SettingsPage* m_page = nullptr;
+    // Set by an undo or redo under way; the stack's index change after it reloads the page.
+    bool m_undoRunning = false;
 };
 
 } // namespace Settings

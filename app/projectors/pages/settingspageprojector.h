@@ -56,6 +56,7 @@ class SettingsPageProjector : public SettingsPage
     static QString firmwareResultText(int result, const QString& device);
 
     void updateInfo();
+    void reload() override { updateInfo(); }
 
     QLabel* labelProjector = nullptr;
     QLabel* labelName = nullptr;

@@ -419,6 +419,12 @@ void SettingsPageProjectorLaser::laserDataChanged(const QModelIndex& topLeft, co
     }
 }
 
+void SettingsPageProjectorLaser::reload()
+{
+    updateLaserTabs();
+    setLaserSettings();
+}
+
 void SettingsPageProjectorLaser::setFocusNode()
 {
     const KX::LaserSettings* laser = currentLaser();

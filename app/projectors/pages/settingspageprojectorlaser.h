@@ -52,6 +52,7 @@ class SettingsPageProjectorLaser : public SettingsPage
     // Refreshes the focus-node boxes, then emits a new shift test frame.
     void sendTestFrame();
     void updateLaserTabs();
+    void reload() override;
     // The shift pattern follows edits only: nothing to send on opening.
     void showInitialTestFrame() {}
     // A new sequence holding the shift test frame for this projector's lasers.

@@ -184,6 +184,13 @@ void SettingsPageProjectorLasers::updateLaserTabs()
     updateLaserTabBar(lasersTab, settingsItem, m_model, false);
 }
 
+void SettingsPageProjectorLasers::reload()
+{
+    updateLaserTabs();
+    colorMappingWidget->update();
+    whiteMappingWidget->update();
+}
+
 void SettingsPageProjectorLasers::testFrameMove(const QPointF& pos)
 {
     if (std::fabs(pos.x()) < 0.01 && std::fabs(pos.y()) < 0.01)

@@ -54,6 +54,7 @@ class SettingsPageProjectorLasers : public SettingsPage
     static QPainterPath colorMappingCurvePath(const KX::LaserSettings& laser, const QTransform& transform);
 
     void updateLaserTabs();
+    void reload() override;
     // Sends the hue 0 pattern again, for receivers connected after construction.
     void showInitialTestFrame() { updateTestFrame(0, 0); }
 

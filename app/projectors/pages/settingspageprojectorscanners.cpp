@@ -106,7 +106,12 @@ SettingsPageProjectorScanners::SettingsPageProjectorScanners(QWidget* parent, KX
     connect(spinBoxOutputSpeed, qOverload<int>(&QSpinBox::valueChanged), this, &SettingsPageProjectorScanners::updateSpeed);
     connect(sliderOutputSpeed, &QSlider::valueChanged, spinBoxOutputSpeed, &QSpinBox::setValue);
 
-    KX::ScannerSettings* s = scanners;
+    reload();
+}
+
+void SettingsPageProjectorScanners::reload()
+{
+    KX::ScannerSettings* s = scanners();
     m_updating = true;
     toolButtonSwapXY->setChecked(s->swapXY());
     toolButtonInvertX->setChecked(s->invertX());

@@ -18,7 +18,8 @@ namespace Settings {
 
 // The "Scanner Settings" page of a projector: amplitude and offset of both deflection signals,
 // mirroring and swapping of the axes, the output rate and returning to the centre. Edits go
-// straight into the scanner settings (no undo); the page reads them only when it is built.
+// straight into the scanner settings (no undo); the page reads them when it is built and after
+// an undo or redo of the window.
 // Main thread only.
 class SettingsPageProjectorScanners : public SettingsPage
 {
@@ -28,6 +29,7 @@ class SettingsPageProjectorScanners : public SettingsPage
     SettingsPageProjectorScanners(QWidget* parent, KX::ScannerSettings* scanners);
 
     KX::ScannerSettings* scanners() const;
+    void reload() override;
 
     // The offset range left by an amplitude, so that offset ± half the amplitude stays within the
     // signal's ±10 V.

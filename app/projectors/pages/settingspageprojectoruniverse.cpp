@@ -215,6 +215,14 @@ void SettingsPageProjectorUniverse::closePort()
     m_watch.reset();
 }
 
+void SettingsPageProjectorUniverse::reload()
+{
+    for (unsigned i = 0; i < settingsItem->childCount(); ++i)
+        updateTab(i);
+    rebuildChannels();
+    updateUniverseInfo();
+}
+
 void SettingsPageProjectorUniverse::rebuildChannels()
 {
     auto* grid = qobject_cast<QGridLayout*>(scrollAreaChannelsContents->layout());

@@ -75,6 +75,8 @@ class SettingsPageProjectorUniverse : public SettingsPage
     QScrollArea* scrollAreaChannels = nullptr;
     QWidget* scrollAreaChannelsContents = nullptr;
 
+    void reload() override;
+
   public slots:
     void updateName();
     void updateChannels();

@@ -34,6 +34,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
+#include <QUndoStack>
 
 #include <cmath>
 
@@ -336,24 +337,28 @@ KX::Projector* TimeLineScene::addProjectorAt(const QPointF& p)
     if (!setup)
         return nullptr;
     KX::Projector* projector = newProjector(QStringLiteral("Projector 1"));
-    setup->appendChild(projector);
     KX::PreviewProjector* preview = newPreview();
+    const double depth = clampedDepth(kStageDepth - preview->position.z);
+    preview->position.x = depth * p.x() / sceneRect().width();
+    preview->position.y = depth * p.y() / sceneRect().height();
+    preview->position.z = 0.0;
+    preview->position.colour = 0xFF000000u;
     if (KX::ShowFileItem* folder = previewFolder(projector))
         folder->appendChild(preview);
     else
         projector->appendChild(preview);
-    {
-        KX::ShowFileItem::WriteLocker lock(preview);
-        const double depth = clampedDepth(kStageDepth - preview->position.z);
-        preview->position.x = depth * p.x() / sceneRect().width();
-        preview->position.y = depth * p.y() / sceneRect().height();
-        preview->position.z = 0.0;
-        preview->position.colour = 0xFF000000u;
-    }
-    preview->changed();
-    // Without a model the tree reports nothing: the icon comes with this rebuild.
-    if (!showModel())
+    const unsigned row = setup->childCount();
+    ShowFileModel* model = showModel();
+    if (model) {
+        // One step on the projectors' stack; the tree holds the model's copy.
+        if (!model->insertItem(setup, int(row), projector, tr("Add Projector")))
+            return nullptr;
+        projector = dynamic_cast<KX::Projector*>(setup->child(row));
+    } else {
+        setup->appendChild(projector);
+        // Without a model the tree reports nothing: the icon comes with this rebuild.
         rebuildProjectorItems();
+    }
     if (m_host)
         m_host->showMappingDialog(projector);
     return projector;
@@ -628,7 +633,7 @@ void TimeLineScene::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
         return;
     event->accept();
     QMenu menu;
-    QAction* add = menu.addAction(QIcon(QStringLiteral(":/res/add.svg")), QStringLiteral("&Add Projector..."));
+    QAction* add = menu.addAction(QIcon(QStringLiteral(":/res/add.svg")), tr("&Add Projector..."));
     menu.addSeparator();
     QAction* mapping = menu.addAction(QIcon(QStringLiteral(":/res/settings.svg")), tr("&Mapping..."));
     if (QAction* full = m_host ? m_host->fullScreenAction() : nullptr) {
@@ -657,9 +662,8 @@ void TimeLineScene::execProjectorMenu(QGraphicsSceneContextMenuEvent* event, KX:
     m_menuProjector = folder ? dynamic_cast<KX::Projector*>(folder->parent()) : nullptr;
 
     QMenu menu;
+    // A submenu title toggles nothing: no check mark.
     QMenu* show = menu.addMenu(tr("&Show"));
-    show->menuAction()->setCheckable(true);
-    show->menuAction()->setChecked(preview->flag4);
     QAction* beams = show->addAction(tr("Beams"));
     beams->setCheckable(true);
     beams->setChecked(preview->showBeams);
@@ -674,6 +678,10 @@ void TimeLineScene::execProjectorMenu(QGraphicsSceneContextMenuEvent* event, KX:
     QAction* remove = menu.addAction(tr("&Remove"));
     QAction* clone = menu.addAction(tr("&Clone"));
     QAction* add = menu.addAction(tr("&Add"));
+    // They are steps on the projectors' undo stack, as in the projector window: none without it.
+    ShowFileModel* model = showModel();
+    for (QAction* step : {remove, clone, add})
+        step->setEnabled(model && model->undoStack(ShowFileModel::ProjectorsStack));
     menu.addSeparator();
     QAction* mapping = menu.addAction(QIcon(QStringLiteral(":/res/projector-setup.svg")), tr("&Mapping..."));
     m_deviceMenu = menu.addMenu(tr("Device..."));
@@ -720,28 +728,29 @@ void TimeLineScene::execProjectorMenu(QGraphicsSceneContextMenuEvent* event, KX:
         dialog.setModel(showModel());
         dialog.setProjector(preview);
         dialog.exec();
-    } else if (chosen == add && setup) {
+    } else if (chosen == add && setup && model) {
         KX::Projector* projector = newProjector(tr("Projector 1"));
-        setup->appendChild(projector);
         if (KX::ShowFileItem* previews = previewFolder(projector))
             previews->appendChild(newPreview());
-    } else if (chosen == clone && folder) {
-        folder->appendChild(newPreview());
-    } else if (chosen == remove && folder) {
+        model->insertItem(setup, int(setup->childCount()), projector, tr("Add Projector"));
+    } else if (chosen == clone && folder && model) {
+        model->insertItem(folder, int(folder->childCount()), newPreview(), tr("Clone Projector"));
+    } else if (chosen == remove && folder && model) {
+        // The projector's last preview takes the projector with it, mappings and all; the undo
+        // brings it back whole.
         KX::ShowFileItem* projector = folder->parent();
-        deleteIcon(preview);
-        delete folder->takeChild(preview);
-        if (folder->childCount() == 0 && projector && projector->parent()) {
-            KX::ShowFileItem* owner = projector->parent();
-            if (m_menuProjector == projector)
-                m_menuProjector = nullptr;
-            delete owner->takeChild(projector);
-        }
+        KX::ShowFileItem* going = folder->childCount() > 1 || !projector || !projector->parent()
+                                      ? static_cast<KX::ShowFileItem*>(preview)
+                                      : projector;
+        if (going == projector && m_menuProjector == projector)
+            m_menuProjector = nullptr;
+        QUndoStack* stack = model->undoStack(ShowFileModel::ProjectorsStack);
+        stack->beginMacro(tr("Remove Projector"));
+        model->removeRows(int(going->index()), 1, model->indexOfItem(going->parent()));
+        stack->endMacro();
     } else if (chosen == mapping && m_host) {
         m_host->showMappingDialog(m_menuProjector);
     }
-    if (!showModel() && (chosen == add || chosen == clone || chosen == remove))
-        rebuildProjectorItems();
 }
 
 void TimeLineScene::updateDeviceMenu()

@@ -38,8 +38,9 @@ class StageHost;
 
 // The stage of the timeline window: a perspective view of the venue seen from depth 1000, with
 // the OpenGL preview of the show behind one icon per preview projector, and the projection
-// areas of the window's current bus outlined on every projector that maps it. The stage edits
-// the projector setup (the show file's "Projectors" section) directly, without undo steps.
+// areas of the window's current bus outlined on every projector that maps it. Adding, cloning
+// and removing projectors are steps on the projectors' undo stack, as in the projector window;
+// an icon drag and the menu's switches edit the setup in place.
 // The scene keeps a pointer to the act it shows; the window clears it before the act goes
 // away. Main thread only.
 class TimeLineScene : public QGraphicsScene

@@ -227,6 +227,10 @@ void TimeCodeController::setSource(int32_t source)
     applySettings();
     m_currentCode = SmpteTimeCode();
     m_currentCodeTime = 0;
+    // The transport's own code is known at once: the label must not read 00:00:00:00 until the
+    // transport moves (as after a dialog's Cancel puts this source back).
+    if (m_source == SourceNone && m_clock)
+        setCurrentCode(m_rate->timeToTimeCode(m_clock->position()));
     emit tcChanged();
 }
 

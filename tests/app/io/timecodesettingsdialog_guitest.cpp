@@ -6,6 +6,8 @@
 #include "engine/io/midi/mididevices.h"
 #include "engine/io/timecode/timecodecontroller.h"
 #include "engine/io/timecoderate.h"
+#include "engine/output/playback/transportclock.h"
+#include "tests/support/faketimesource.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -127,6 +129,41 @@ TEST_F(TimeCodeSettingsTest, CancelPutsBackEverySettingTheDialogChanged)
     EXPECT_FALSE(controller->sendMTC());
     EXPECT_TRUE(controller->sendLTC());
     EXPECT_FALSE(controller->sendArtNetTC());
+}
+
+// Cancel puts the transport back as the source: the status reads the transport's code at once,
+// not 00:00:00:00 until the transport moves.
+TEST_F(TimeCodeSettingsTest, CancelBackToTheTransportShowsItsCodeAtOnce)
+{
+    KXTest::FakeTimeSource time(1000000);
+    KX::TransportClock clock(&time);
+    controller->setSource(TimeCodeController::SourceNone);
+    clock.addListener(controller.get());
+    struct Detach
+    {
+        KX::TransportClock& clock;
+        TimeCodeController* controller;
+        ~Detach()
+        {
+            clock.removeListener(controller);
+            controller->attach(nullptr);
+        }
+    } detach{clock, controller.get()};
+    const int64_t position = 5000000;
+    clock.setPosition(&position);
+    const std::string code = controller->rate().timeToTimeCode(position).toString();
+    EXPECT_EQ(controller->statusText().substr(4), code);
+    {
+        TimeCodeSettingsDialog dialog(nullptr, controller.get());
+        widget<QRadioButton>(dialog, "radioButtonMTCRx")->click();
+        ASSERT_EQ(controller->source(), TimeCodeController::SourceMtc);
+        int refreshed = 0;
+        QObject::connect(controller.get(), &TimeCodeController::tcChanged, &dialog, [&refreshed] { ++refreshed; });
+        dialog.reject();
+        EXPECT_EQ(controller->source(), TimeCodeController::SourceNone);
+        EXPECT_GE(refreshed, 1);
+        EXPECT_EQ(controller->statusText().substr(4), code);
+    }
 }
 
 TEST_F(TimeCodeSettingsTest, TheFormHoldsFiveSourcesThreeOutputsAndTheDeviceLists)

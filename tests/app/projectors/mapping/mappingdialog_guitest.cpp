@@ -13,6 +13,13 @@
 #include "engine/output/projector/colorsettings.h"
 #include "engine/output/projector/lasersettings.h"
 #include "engine/output/projector/scannersettings.h"
+#include "engine/geometry/frames/outputgeometrystore.h"
+#include "engine/output/render/outputgeometry.h"
+#include "app/projectors/pages/settingspageprojectorscanners.h"
+#include "app/projectors/pages/settingspagegeometryform.h"
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
 #include "engine/geometry/frames/sequence.h"
 #include "engine/model/projectionregion.h"
 #include "engine/model/projectors.h"
@@ -1584,4 +1591,234 @@ TEST_F(MappingWithComposition, ACornerDragCutShortByThePageGoingIsRecordedAsFarA
     EXPECT_TRUE(setupBytes(*window) == dragged);
     projectorsStack().undo();
     EXPECT_TRUE(setupBytes(*window) == before);
+}
+
+namespace {
+
+// What a page shows of its mapping, against what the mapping stores.
+void expectPageShowsStored(const Settings::SettingsPageGeometry& page)
+{
+    const KX::ProjectionRegion& region = *page.region();
+    const Settings::SettingsPageGeometryForm& f = page.form();
+    KX::OutputGeometry g;
+    KX::assignOutputGeometry(g, region.geometry());
+    EXPECT_NEAR(f.doubleSpinBoxIntensityPath->value(), region.pathIntensity() * 100, 0.051);
+    EXPECT_EQ(f.spinBoxIndexX->value(), region.groupIndexX() + 1);
+    EXPECT_EQ(f.spinBoxIndexY->value(), region.groupIndexY() + 1);
+    EXPECT_NEAR(f.sizex_spinbox->value(), g.sizeX(), 0.006);
+    EXPECT_NEAR(f.rotate_spinbox->value(), g.rotation(), 0.006);
+    EXPECT_NEAR(f.offsetx_spinbox->value(), g.offsetX(), 0.006);
+    EXPECT_EQ(f.checkBoxFlipX->isChecked(), g.invertX());
+    EXPECT_EQ(f.checkBoxFlipY->isChecked(), g.invertY());
+    EXPECT_EQ(f.checkBoxSwapXY->isChecked(), g.swapXY());
+    // The handles and the Corners fields at the corners the stored geometry gives.
+    KX::OutputPoint images[4];
+    g.transformCorners(images);
+    const KX::OutputPoint expected[4] = {images[3], images[1], images[0], images[2]};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(page.dot(i)->pos().x(), expected[i].x, 1.0) << i;
+        EXPECT_NEAR(page.dot(i)->pos().y(), expected[i].y, 1.0) << i;
+    }
+    EXPECT_NEAR(f.ulx_spinbox->value(), expected[3].x, 1.0);
+    EXPECT_NEAR(f.uly_spinbox->value(), expected[3].y, 1.0);
+}
+
+} // namespace
+
+// Each of the window's steps, then a page edit of a value the step leaves alone: Undo takes back
+// the step and keeps the edit, Redo brings back both, compared by the setup's bytes; the page
+// that is up shows the stored state after each.
+TEST_F(MappingWithComposition, PageEditsSurviveEveryUndoAndRedoOfTheWindowsSteps)
+{
+    addBus("Main");
+    addBus("Sat");
+    Settings::MappingDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    window->resize(966, 776);
+    window->show();
+    const Settings::MappingDialogForm& f = window->form();
+    QAbstractItemModel* table = f.regionTable->model();
+    using Command = Settings::MappingDialog::CellCommand;
+    const QString saved = folder.filePath(QStringLiteral("pair.kxpm"));
+    const auto pickCells = [&](std::vector<std::pair<int, int>> picked) {
+        f.regionTable->selectionModel()->clearSelection();
+        for (const auto& p : picked)
+            f.regionTable->selectionModel()->select(table->index(p.first, p.second), QItemSelectionModel::Select);
+    };
+    const auto pickRow = [&](int row) {
+        const QModelIndex index = f.projectorList->model()->index(row, 0, f.projectorList->rootIndex());
+        f.projectorList->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+        f.projectorList->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    };
+    const auto geometryPage = [&]() {
+        return dynamic_cast<Settings::SettingsPageGeometry*>(window->pages()->currentPage());
+    };
+    // The page of a cell, as a click shows it.
+    const auto showCell = [&](int row, int column) {
+        Settings::SettingsPageGeometry* page = geometryPage();
+        const QModelIndex cell = table->index(row, column);
+        if (page && f.regionTable->currentIndex() == cell &&
+            page->region() == cell.data(Qt::UserRole).value<KX::ShowFileItem*>())
+            return page;
+        f.regionTable->setCurrentIndex(QModelIndex());
+        f.regionTable->setCurrentIndex(cell);
+        QCoreApplication::processEvents();
+        return geometryPage();
+    };
+    const auto dragCorner = [&] {
+        Settings::SettingsPageGeometry* page = showCell(0, 1);
+        ASSERT_NE(page, nullptr);
+        QGraphicsView* preview = page->form().preview;
+        const QPoint from = preview->mapFromScene(page->dot(3)->scenePos() + page->dot(3)->rect().center());
+        QTest::mousePress(preview->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(from + QPoint(30, 20)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(preview->viewport(), &move);
+        QTest::mouseRelease(preview->viewport(), Qt::LeftButton, Qt::NoModifier, from + QPoint(30, 20));
+    };
+    const auto dropCell = [&](int fromRow, int fromColumn, int toRow, int toColumn) {
+        std::unique_ptr<QMimeData> data(table->mimeData({table->index(fromRow, fromColumn)}));
+        ASSERT_NE(data, nullptr);
+        EXPECT_TRUE(table->dropMimeData(data.get(), Qt::CopyAction, -1, -1, table->index(toRow, toColumn)));
+    };
+    struct Step
+    {
+        const char* what;
+        std::function<void()> run;
+        // Where the page edits go after the step: a projector row and a mapping cell (column
+        // 0: the projector has no mapping there to edit).
+        int row, cellRow, cellColumn;
+        // The edited projector or mapping came with the step: its undo takes it away, edit and all.
+        bool newProjector, newMapping;
+    };
+    const Step steps[] = {
+        {"Move Corners", dragCorner, 0, 0, 1, false, false},
+        {"Flip X", [&] { window->runCellCommand(table->index(0, 1), Command::FlipX); }, 0, 0, 1, false, false},
+        {"Flip Y", [&] { window->runCellCommand(table->index(0, 1), Command::FlipY); }, 0, 0, 1, false, false},
+        {"Swap XY", [&] { window->runCellCommand(table->index(0, 1), Command::SwapXY); }, 0, 0, 1, false, false},
+        {"Copy to all other", [&] { window->runCellCommand(table->index(0, 1), Command::CopyToAllOther); }, 0, 0, 1,
+         false, false},
+        {"Reset", [&] {
+             pickCells({{0, 1}});
+             f.actionInsert->trigger();
+         }, 1, 1, 1, false, false},
+        {"Create Mapping", [&] {
+             pickCells({{1, 2}});
+             f.actionInsert->trigger();
+         }, 0, 1, 2, false, true},
+        {"Delete of a mapping", [&] {
+             pickCells({{0, 2}});
+             f.actionDelete->trigger();
+         }, 0, 0, 1, false, false},
+        {"Delete of a projector", [&] {
+             pickRow(1);
+             f.actionDelete->trigger();
+         }, 0, 0, 1, false, false},
+        {"Add Projector", [&] { f.actionAddProjector->trigger(); }, 2, 0, 0, true, true},
+        {"Paste", [&] {
+             pickRow(0);
+             f.actionCopy->trigger();
+             f.actionPaste->trigger();
+         }, 1, 1, 1, true, true},
+        {"Open", [&] {
+             prompt.names.push_back(saved);
+             f.actionLoad->trigger();
+         }, 0, 0, 1, true, true},
+        {"Drop onto a mapping", [&] { dropCell(0, 1, 1, 1); }, 0, 0, 1, false, false},
+        {"Drop onto an empty cell", [&] { dropCell(0, 1, 1, 2); }, 0, 1, 2, false, true},
+    };
+    struct Edit
+    {
+        const char* what;
+        bool onMapping;
+        // Through the page; and the same value written straight into a copy of the setup.
+        std::function<void(int row, int cellRow, int cellColumn)> onPage;
+        std::function<void(KX::ShowFileItem& setup, int row, int cellRow, int cellColumn)> direct;
+    };
+    const auto mappingIn = [&](KX::ShowFileItem& setup, int row, int column) {
+        auto* projector = static_cast<KX::Projector*>(setup.child(unsigned(row)));
+        const std::string bus = table->headerData(column, Qt::Horizontal).toString().toStdString();
+        return static_cast<KX::ProjectionRegion*>(projector->mappings()->findChild(bus));
+    };
+    const Edit edits[] = {
+        {"scanner amplitude X", false,
+         [&](int row, int, int) {
+             window->showScanning(static_cast<KX::Projector*>(window->projectors()->child(unsigned(row))));
+             auto* page = dynamic_cast<Settings::SettingsPageProjectorScanners*>(window->pages()->currentPage());
+             ASSERT_NE(page, nullptr);
+             page->doubleSpinBoxAmplitudeX->setValue(12.5);
+         },
+         [&](KX::ShowFileItem& setup, int row, int, int) {
+             static_cast<KX::Projector*>(setup.child(unsigned(row)))->scannerSettings()->setAmplitudeX(12.5);
+         }},
+        {"path intensity", true,
+         [&](int, int cellRow, int cellColumn) {
+             Settings::SettingsPageGeometry* page = showCell(cellRow, cellColumn);
+             ASSERT_NE(page, nullptr);
+             page->form().doubleSpinBoxIntensityPath->setValue(23.0);
+         },
+         [&](KX::ShowFileItem& setup, int, int cellRow, int cellColumn) {
+             mappingIn(setup, cellRow, cellColumn)->setPathIntensity(0.23);
+         }},
+        {"group index Y", true,
+         [&](int, int cellRow, int cellColumn) {
+             Settings::SettingsPageGeometry* page = showCell(cellRow, cellColumn);
+             ASSERT_NE(page, nullptr);
+             page->form().spinBoxIndexY->setValue(7);
+         },
+         [&](KX::ShowFileItem& setup, int, int cellRow, int cellColumn) {
+             KX::ProjectionRegion* region = mappingIn(setup, cellRow, cellColumn);
+             region->setGroupIndex(region->groupIndexX(), 6);
+         }},
+    };
+    for (const Step& s : steps) {
+        for (const Edit& e : edits) {
+            if (e.onMapping && s.cellColumn == 0)
+                continue;
+            SCOPED_TRACE(std::string(s.what) + " then " + e.what);
+            std::vector<KX::Projector*> made = projectorsNamed(*window, {"Left", "Right"});
+            addMapping(made[0], "Main")->setPathIntensity(0.5);
+            addMapping(made[0], "Sat");
+            addMapping(made[1], "Main");
+            prompt.names.push_back(saved);
+            ASSERT_TRUE(window->fileSaveAs());
+            // The mappings' pages were looked at before the step; the edited one is up.
+            ASSERT_NE(showCell(0, 1), nullptr);
+            ASSERT_NE(showCell(1, 1), nullptr);
+            if (e.onMapping && !s.newMapping)
+                ASSERT_NE(showCell(s.cellRow, s.cellColumn), nullptr);
+            QCoreApplication::processEvents();
+            projectorsStack().clear();
+            const std::string start = setupBytes(*window);
+            std::unique_ptr<KX::ShowFileItem> expectedUndone(window->projectors()->clone());
+            s.run();
+            QCoreApplication::processEvents();
+            ASSERT_EQ(projectorsStack().count(), 1);
+            e.onPage(s.row, s.cellRow, s.cellColumn);
+            QCoreApplication::processEvents();
+            const std::string edited = setupBytes(*window);
+            EXPECT_EQ(projectorsStack().count(), 1);
+            if (!(e.onMapping ? s.newMapping : s.newProjector))
+                e.direct(*expectedUndone, s.row, s.cellRow, s.cellColumn);
+            expectedUndone->unresolveLinks();
+            const std::string undone = KXTest::plainBlockBytes(*expectedUndone);
+            for (int round = 0; round < 2; ++round) {
+                f.actionUndo->trigger();
+                QCoreApplication::processEvents();
+                EXPECT_TRUE(setupBytes(*window) == undone) << "undo " << round;
+                if (Settings::SettingsPageGeometry* page = geometryPage()) {
+                    SCOPED_TRACE("page after undo");
+                    expectPageShowsStored(*page);
+                }
+                f.actionRedo->trigger();
+                QCoreApplication::processEvents();
+                EXPECT_TRUE(setupBytes(*window) == edited) << "redo " << round;
+                if (Settings::SettingsPageGeometry* page = geometryPage()) {
+                    SCOPED_TRACE("page after redo");
+                    expectPageShowsStored(*page);
+                }
+            }
+            (void)start;
+        }
+    }
 }

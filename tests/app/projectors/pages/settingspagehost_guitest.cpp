@@ -1,19 +1,29 @@
 #include "app/projectors/pages/settingspage.h"
+#include "app/projectors/pages/settingspagegeometry.h"
+#include "app/projectors/pages/settingspageprojector.h"
+#include "app/projectors/pages/settingspageprojectorscanners.h"
 #include "app/projectors/pages/settingspagehost.h"
 #include "app/projectors/pages/settingspagelistener.h"
 #include "app/showtree/showfilemodel.h"
 #include "engine/model/showfile.h"
 #include "engine/model/typeids.h"
+#include "engine/model/projectionregion.h"
 #include "engine/output/projector/projector.h"
+#include "engine/output/projector/scannersettings.h"
 #include "tests/model/timeline/support/timelinefixtures.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QUndoStack>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 extern "C" __attribute__((used)) const char* __lsan_default_suppressions()
@@ -180,3 +190,73 @@ TEST_F(PageHost, ReplacingTheObjectOfThePageItselfDropsThePage)
 }
 
 } // namespace
+
+// A page shows its object as stored after every undo and redo of the projectors' stack, whatever
+// the step changed under it.
+TEST_F(PageHost, EveryPageShowsTheStoredValuesAfterUndoAndRedo)
+{
+    auto* region = new KX::ProjectionRegion;
+    region->setName("Main");
+    static_cast<KX::Projector*>(first)->mappings()->appendChild(region);
+    auto* scanners = static_cast<KX::ScannerSettings*>(first->firstChildOfType(T::ScannerSettings));
+    ASSERT_NE(scanners, nullptr);
+    first->setName("Left");
+    struct Case
+    {
+        const char* what;
+        Settings::PageKind kind;
+        KX::ShowFileItem* object;
+        std::function<void()> change;
+        std::function<QString(Settings::SettingsPage&)> shown;
+        QString before, after;
+    };
+    const Case cases[] = {
+        {"scanner amplitude", Settings::PageKind::Scanning, scanners, [&] { scanners->setAmplitudeX(7.5); },
+         [](Settings::SettingsPage& p) {
+             return QString::number(
+                 static_cast<Settings::SettingsPageProjectorScanners&>(p).doubleSpinBoxAmplitudeX->value());
+         },
+         QStringLiteral("20"), QStringLiteral("7.5")},
+        {"projector name", Settings::PageKind::Projector, first, [&] { first->setName("Right"); },
+         [](Settings::SettingsPage& p) { return static_cast<Settings::SettingsPageProjector&>(p).editLabel->text(); },
+         QStringLiteral("Left"), QStringLiteral("Right")},
+        {"mapping intensity and flip", Settings::PageKind::Geometry, region,
+         [&] {
+             region->setPathIntensity(0.25);
+             KX::RegionGeometry g = region->geometry();
+             g.invertX = true;
+             region->setGeometry(g);
+         },
+         [](Settings::SettingsPage& p) {
+             const auto& f = static_cast<Settings::SettingsPageGeometry&>(p).form();
+             return QString::number(f.doubleSpinBoxIntensityPath->value()) +
+                    (f.checkBoxFlipX->isChecked() ? QStringLiteral(" flipped") : QString());
+         },
+         QStringLiteral("100"), QStringLiteral("25 flipped")},
+    };
+    QUndoStack* stack = model->undoStack(ShowFileModel::ProjectorsStack);
+    ASSERT_NE(stack, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stack->clear();
+        ASSERT_TRUE(host->show(c.kind, c.object));
+        Settings::SettingsPage* page = host->currentPage();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(c.shown(*page), c.before);
+        // One step of the window: the object changed in place, its former state kept.
+        KX::ShowFileItem* former = c.object->clone();
+        c.change();
+        ASSERT_TRUE(model->modifyItem(former, c.object, false, QStringLiteral("step")));
+        host->currentPage()->reload();
+        EXPECT_EQ(c.shown(*page), c.after);
+        for (int round = 0; round < 2; ++round) {
+            stack->undo();
+            ASSERT_EQ(host->currentPage(), page);
+            EXPECT_EQ(c.shown(*page), c.before) << "undo " << round;
+            stack->redo();
+            EXPECT_EQ(c.shown(*page), c.after) << "redo " << round;
+        }
+        stack->undo();
+        host->clear();
+    }
+}

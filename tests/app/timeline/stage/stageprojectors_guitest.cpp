@@ -6,6 +6,7 @@
 #include "app/timeline/stage/timelinescene.h"
 
 #include "tests/app/timeline/stage/support/stagefixtures.h"
+#include "tests/support/showfiletestutil.h"
 
 #include "app/showtree/showfilemodel.h"
 #include "engine/geometry/kernel/matrix4.h"
@@ -423,3 +424,98 @@ TEST_F(StageProjectorsTest, TheGridShowsInTheViewOnlyWhileAnIconIsDragged)
 }
 
 } // namespace
+
+namespace {
+
+std::string bytesOf(KX::ShowFileItem& setup)
+{
+    setup.unresolveLinks();
+    std::string bytes = KXTest::plainBlockBytes(setup);
+    setup.resolveLinks();
+    return bytes;
+}
+
+} // namespace
+
+// The menu's Add, Clone and Remove are each one step on the projectors' stack: Undo gives the
+// setup back byte for byte (a projector removed with its last preview comes back with its
+// mappings), Redo does the edit again.
+TEST_F(StageProjectorsTest, AddCloneAndRemoveAreStepsOnTheProjectorsStack)
+{
+    QUndoStack* stack = model.undoStack(ShowFileModel::ProjectorsStack);
+    ASSERT_NE(stack, nullptr);
+    auto* mapping = new KX::ProjectionRegion;
+    mapping->setName("Main");
+    mapping->setPathIntensity(0.25);
+    projector(0)->mappings()->appendChild(mapping);
+    struct Case
+    {
+        const char* entry;
+        unsigned projectorsAfter;
+        unsigned previewsOfFirstAfter;
+        const char* stepText;
+    };
+    const Case cases[] = {
+        {"&Add", 2, 1, "Add Projector"},
+        {"&Clone", 1, 2, "Clone Projector"},
+        // The only preview: the projector goes, with its mapping.
+        {"&Remove", 0, 0, "Remove Projector"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        stack->clear();
+        const std::string before = bytesOf(*setup());
+        pickInProjectorMenu(preview(0), QString::fromLatin1(c.entry));
+        ASSERT_EQ(stack->count(), 1);
+        EXPECT_EQ(stack->text(0).toStdString(), c.stepText);
+        EXPECT_EQ(setup()->childCount(), c.projectorsAfter);
+        if (c.projectorsAfter > 0)
+            EXPECT_EQ(projector(0)->previews()->childCount(), c.previewsOfFirstAfter);
+        const std::string after = bytesOf(*setup());
+        stack->undo();
+        EXPECT_TRUE(bytesOf(*setup()) == before);
+        EXPECT_EQ(scene->projectorItems().size(), projector(0)->previews()->childCount());
+        stack->redo();
+        EXPECT_TRUE(bytesOf(*setup()) == after);
+        stack->undo();
+    }
+    ASSERT_NE(projector(0)->mappings()->findChild("Main"), nullptr);
+    EXPECT_DOUBLE_EQ(static_cast<KX::ProjectionRegion*>(projector(0)->mappings()->findChild("Main"))->pathIntensity(),
+                     0.25);
+
+    // Of two previews, Remove takes the clicked one only.
+    pickInProjectorMenu(preview(0), QStringLiteral("&Clone"));
+    stack->clear();
+    pickInProjectorMenu(preview(0, 1), QStringLiteral("&Remove"));
+    EXPECT_EQ(setup()->childCount(), 1u);
+    EXPECT_EQ(projector(0)->previews()->childCount(), 1u);
+    EXPECT_EQ(stack->count(), 1);
+
+    // Adding by double click on the ground is a step too.
+    stack->clear();
+    sendMouse(QEvent::GraphicsSceneMouseDoubleClick, QPointF(W / 4, W / 8));
+    sendMouse(QEvent::GraphicsSceneMouseRelease, QPointF(W / 4, W / 8));
+    EXPECT_EQ(setup()->childCount(), 2u);
+    EXPECT_EQ(stack->count(), 1);
+    stack->undo();
+    EXPECT_EQ(setup()->childCount(), 1u);
+}
+
+// The "&Show" submenu's title toggles nothing and carries no check mark.
+TEST_F(StageProjectorsTest, TheShowSubmenuTitleIsNoSwitch)
+{
+    int found = 0;
+    bool checkable = false;
+    scene->setMenuRunner([&](QMenu& menu, const QPoint&) -> QAction* {
+        for (QAction* action : menu.actions())
+            if (action->menu() && action->menu()->title() == QStringLiteral("&Show")) {
+                ++found;
+                checkable = action->isCheckable();
+            }
+        return nullptr;
+    });
+    QGraphicsSceneContextMenuEvent event(QEvent::GraphicsSceneContextMenu);
+    scene->execProjectorMenu(&event, preview(0));
+    EXPECT_EQ(found, 1);
+    EXPECT_FALSE(checkable);
+}
