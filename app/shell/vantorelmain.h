@@ -98,6 +98,11 @@ class VantorelMain : public QObject
     // Opens the window on first use through its factory and brings it to the front.
     void showWindow(WindowKind kind);
     void toggleWindow(WindowKind kind, bool on);
+    // Every open window but `except` ends its gesture (EditorWindow::endGesture), in the order of
+    // the window table: what is saved, asked about, copied, dragged or changed by a command is
+    // then what each window holds after Escape.
+    void endGestures();
+    void endGesturesExcept(WindowKind except);
     QWidget* timeLineEditor() const { return window(WindowKind::TimeLineEditor); }
     QAction* masterLaserEnableAction() const { return m_masterLaserEnableAction; }
     QAction* killLasersAction() const { return m_killLasersAction; }

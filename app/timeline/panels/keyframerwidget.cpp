@@ -20,6 +20,7 @@
 #include <QGraphicsLineItem>
 #include <QGraphicsPathItem>
 #include <QGraphicsRectItem>
+#include <QGraphicsScene>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -245,6 +246,7 @@ void KeyFramerWidget::setItem(KX::ShowFileItem* item)
     if (clip != m_clip) {
         m_clip = clip;
         m_backup.reset();
+        m_stageDrag = false;
     }
     if (const KX::KeyFrameTrack* keys = track())
         m_rotateAlongPath->setChecked(keys->rotateAlongPath());
@@ -603,10 +605,12 @@ void KeyFramerWidget::beginKeyFrameChange()
 {
     if (m_clip)
         m_backup.reset(m_clip->clone());
+    m_stageDrag = m_clip != nullptr;
 }
 
 void KeyFramerWidget::commitKeyFrameChange(const QString& text)
 {
+    m_stageDrag = false;
     if (!m_backup || !m_clip) {
         m_backup.reset();
         return;
@@ -616,6 +620,22 @@ void KeyFramerWidget::commitKeyFrameChange(const QString& text)
         return;
     }
     model->modifyItem(m_backup.release(), m_clip, false, text);
+}
+
+void KeyFramerWidget::endKeyFrameDrag()
+{
+    if (!m_stageDrag)
+        return;
+    m_stageDrag = false;
+    // The held button's further moves and its release must not write into the clip again.
+    if (QGraphicsScene* stage = m_itemScene.data())
+        if (QGraphicsItem* grabber = stage->mouseGrabberItem(); grabber && m_rootItem && m_rootItem->isAncestorOf(grabber))
+            grabber->ungrabMouse();
+    const std::unique_ptr<KX::ShowFileItem> before = std::move(m_backup);
+    // A stage drag changes the key frames alone (and may have inserted one at the playhead).
+    if (const KX::KeyFrameTrack* keys = trackOf(dynamic_cast<const KX::TrackItem*>(before.get())); keys && m_clip)
+        writeTrack(*keys);
+    showStateAt(playheadTime());
 }
 
 void KeyFramerWidget::seekToKeyFrame(int index)

@@ -76,10 +76,18 @@ struct FakeWindow : TimeLine::CompositionWindow
 {
     KX::Show* shown = nullptr;
     int stops = 0;
+    int gestureEnds = 0;
+    std::function<void()> onEndGestures;
     int recentUpdates = 0;
     std::vector<QString> mediaFolders;
 
     void triggerStop() override { ++stops; }
+    void endGestures() override
+    {
+        ++gestureEnds;
+        if (onEndGestures)
+            onEndGestures();
+    }
     KX::Show* shownShow() const override { return shown; }
     void setShow(KX::Show* show) override { shown = show; }
     std::unique_ptr<KX::ShowFileItem> defaultAnimationCollection() override
