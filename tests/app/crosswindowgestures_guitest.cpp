@@ -1,8 +1,8 @@
 // A gesture under way in one window (the animation editor's floating paste, shape preview, node
 // drag and transform-frame drag, a key frame dragged on the timeline's stage) meets a save, a save
-// question, a command, a frame drag or a tool choice of any window: the file written, the
-// document, its steps, its modified state and the document after undoing every step are those of
-// the same act made after the user pressed Escape.
+// question, a command, a drag or a tool choice of any window: the file written, what a drag
+// carries, the document, its steps, its modified state and the document after undoing every step
+// are those of the same act made after the user pressed Escape.
 
 #include "tests/app/shell/support/shellfixture.h"
 
@@ -15,6 +15,7 @@
 #include "app/animationeditor/view/tool.h"
 #include "app/animationeditor/view/vectoritem.h"
 #include "app/showtree/showfileitemmimedata.h"
+#include "app/timeline/catalogue/effectlistview.h"
 #include "app/timeline/editor/timelineeditor.h"
 #include "app/timeline/items/timelinescroll.h"
 #include "app/timeline/panels/clipparameterswidget.h"
@@ -39,6 +40,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDockWidget>
 #include <QDrag>
 #include <QDropEvent>
 #include <QFile>
@@ -48,6 +50,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTabWidget>
 #include <QUndoStack>
 
 #include <functional>
@@ -261,6 +264,7 @@ class Program : public KXShellTest::ShellFixture
         QMimeData data;
         const QString format = QLatin1String(ShowFileItemMimeData::ItemsFormat);
         data.setData(format, drag->mimeData()->data(format));
+        dragged = payload(data);
         QMouseEvent release(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(viewport, &release);
         const QRect last = list.visualRect(model->index(list.model()->rowCount(list.rootIndex()) - 1, 0, list.rootIndex()));
@@ -275,7 +279,45 @@ class Program : public KXShellTest::ShellFixture
         EXPECT_TRUE(dropped.isAccepted());
     }
 
+    // --- The timeline's animation list: the animation dragged out ---
+    void dragAnimation()
+    {
+        TimeLine::EffectListView& list = *timeline->form().listViewAnimations;
+        // A list view follows the mouse only while it is on the screen.
+        timeline->show();
+        timeline->form().sourcesDock->show();
+        timeline->form().tabWidgetSources->setCurrentWidget(timeline->form().tabAnimations);
+        QApplication::processEvents();
+        ASSERT_TRUE(list.isVisible());
+        const QPoint at = list.visualRect(model->indexOfItem(animation)).center();
+        ASSERT_TRUE(list.indexAt(at).isValid()) << "the animation is not in sight";
+        QMouseEvent press(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(list.viewport(), &press);
+        for (int step = 1; step <= 3; ++step) {
+            const QPoint to = at + QPoint(step * QApplication::startDragDistance() * 2, 0);
+            QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(list.viewport(), &move);
+        }
+        QDrag* drag = list.findChild<QDrag*>();
+        ASSERT_NE(drag, nullptr) << "the animation list started no drag";
+        dragged = payload(*drag->mimeData());
+        QMouseEvent release(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(list.viewport(), &release);
+    }
+    // The objects a drag carries, every byte of them.
+    static std::string payload(const QMimeData& data)
+    {
+        std::string out;
+        for (KX::ShowFileItem* item :
+             ShowFileModel::readItemsFromBytes(data.data(QLatin1String(ShowFileItemMimeData::ItemsFormat)))) {
+            out += bytesOf(item);
+            delete item;
+        }
+        return out.empty() ? std::string("nothing") : out;
+    }
+
     TimeLine::TimeLineEditor* timeline = nullptr;
+    std::string dragged;
     QPointer<AnimationEditor::AnimationEditor> editor;
     QPointer<TimeLine::KeyFramerWidget> keyFramer;
     ShowFileModel* model = nullptr;
@@ -417,6 +459,7 @@ const WayIn waysIn[] = {
     {"editor Delete", [](Program& p) { p.editor->form().actionDeleteObjects->trigger(); }},
     {"editor Cut", [](Program& p) { p.editor->form().editCutAction->trigger(); }},
     {"frame list drag and drop", [](Program& p) { p.dragAndDropFrame(); }},
+    {"timeline animation drag", [](Program& p) { p.dragAnimation(); }},
     {"tool key R", [](Program& p) { p.editor->form().actionDrawRectangle->trigger(); }},
 };
 
@@ -431,10 +474,11 @@ bool meets(const Gesture& g, const WayIn& w)
     const bool stageDrag = gesture == "stage key-frame drag";
     const bool timelineWay = way.rfind("timeline", 0) == 0 || way.rfind("New", 0) == 0 || way.rfind("Open", 0) == 0;
     const bool editorWay = way.rfind("editor", 0) == 0 || way.rfind("tool", 0) == 0;
+    const bool listDrag = way == "frame list drag and drop" || way == "timeline animation drag";
     if (editorDrag)
-        return !timelineWay && way != "frame list drag and drop";
+        return !timelineWay && !listDrag;
     if (stageDrag)
-        return !editorWay && way != "frame list drag and drop";
+        return !editorWay && !listDrag;
     return true;
 }
 
@@ -455,7 +499,7 @@ std::string difference(const std::string& a, const std::string& b)
 
 struct Outcome
 {
-    std::string after, undone, saved;
+    std::string after, undone, saved, dragged;
     int index = 0;
     int count = 0;
     bool modified = false;
@@ -471,6 +515,7 @@ Outcome outcome(Program& p)
     o.index = p.stack()->index();
     o.count = p.stack()->count();
     o.modified = p.model->isModified(ShowFileModel::ShowsStack);
+    o.dragged = p.dragged;
     if (QFile::exists(p.savedFile)) {
         std::unique_ptr<KX::ShowFileItem> loaded(p.model->loadFile(p.savedFile, true));
         o.saved = loaded ? Program::bytesOf(loaded.get()) : std::string("unreadable");
@@ -524,6 +569,7 @@ class CrossWindowGestures : public Program, public ::testing::WithParamInterface
         // The second run starts from the same settings as the first.
         settings->clear();
         timeline = nullptr;
+        dragged.clear();
         return o;
     }
 };
@@ -543,6 +589,7 @@ TEST_P(CrossWindowGestures, TheActSeesWhatTheWindowsHoldAfterEscape)
     EXPECT_EQ(actual.count, expected.count);
     EXPECT_EQ(actual.modified, expected.modified);
     EXPECT_EQ(difference(actual.saved, expected.saved), "");
+    EXPECT_EQ(difference(actual.dragged, expected.dragged), "");
     EXPECT_EQ(difference(actual.undone, expected.undone), "");
     const std::string way = GetParam().way->name;
     if (way.find("Yes to save") != std::string::npos || way == "timeline Save") {
