@@ -630,7 +630,9 @@ void TimeLineEditor::clearParameterPanels()
 
 void TimeLineEditor::restoreSelectedTrackItems()
 {
-    beginCommand();
+    // Called inside every undo and redo, where every window hears the undo itself: only the
+    // items view's gesture ends here, not the other windows'.
+    m_itemsView->endGesture();
 }
 
 KX::ShowFileItem* TimeLineEditor::currentShow() const
