@@ -184,7 +184,7 @@ bool ControllerShellServices::writeItem(const KX::ShowFileItem& item, const QStr
 
 void ControllerShellServices::endOtherGestures()
 {
-    m_controller.endGesturesExcept(m_own);
+    m_controller.endGestures(m_own);
 }
 
 void ControllerShellServices::quit()

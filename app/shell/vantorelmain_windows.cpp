@@ -244,14 +244,7 @@ void VantorelMain::toggleWindow(WindowKind kind, bool on)
         widget->close();
 }
 
-void VantorelMain::endGestures()
-{
-    for (const WindowRow& row : windowTable())
-        if (EditorWindow* open = m_windows[size_t(row.kind)].editor)
-            open->endGesture();
-}
-
-void VantorelMain::endGesturesExcept(WindowKind except)
+void VantorelMain::endGestures(std::optional<WindowKind> except)
 {
     for (const WindowRow& row : windowTable())
         if (EditorWindow* open = m_windows[size_t(row.kind)].editor; open && row.kind != except)

@@ -149,7 +149,8 @@ class Program : public KXShellTest::ShellFixture
         ASSERT_EQ(keyFramer->keyItems().size(), 2);
 
         controller->editAnimation(animation);
-        editor = qobject_cast<AnimationEditor::AnimationEditor*>(controller->window(WindowKind::AnimationEditor));
+        editor =
+            qobject_cast<AnimationEditor::AnimationEditor*>(controller->window(WindowKind::AnimationEditor));
         ASSERT_NE(editor, nullptr);
         editor->resize(1266, 959);
         editor->show();
@@ -183,11 +184,11 @@ class Program : public KXShellTest::ShellFixture
         outline(item, 0, out);
         return out + KXTest::writeToBuffer(*item);
     }
-    // A line per item (type, name, children, the size of a leaf's bytes): where a difference is.
+    // A line per item (type, name, children, a digest of its bytes): where a difference is.
     static void outline(const KX::ShowFileItem* item, int depth, std::string& out)
     {
-        out += std::string(size_t(depth) * 2, ' ') + std::to_string(item->typeId()) + " '" + item->name() + "' " +
-               std::to_string(item->childCount());
+        out += std::string(size_t(depth) * 2, ' ') + std::to_string(item->typeId()) + " '" + item->name() +
+               "' " + std::to_string(item->childCount());
         out += " " + std::to_string(std::hash<std::string>()(KXTest::writeToBuffer(*item)));
         out += "\n";
         for (const KX::ShowFileItem* child : item->children())
@@ -224,7 +225,8 @@ class Program : public KXShellTest::ShellFixture
         e.setScenePos(at);
         e.setPos(item->mapFromScene(at));
         e.setButton(Qt::LeftButton);
-        e.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton));
+        e.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton
+                                                               : Qt::MouseButtons(Qt::LeftButton));
         e.setButtonDownScenePos(Qt::LeftButton, at);
         item->scene()->sendEvent(item, &e);
     }
@@ -236,7 +238,8 @@ class Program : public KXShellTest::ShellFixture
         QGraphicsSceneMouseEvent e(type);
         e.setScenePos(at);
         e.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
-        e.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton));
+        e.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton
+                                                               : Qt::MouseButtons(Qt::LeftButton));
         e.setButtonDownScenePos(Qt::LeftButton, at);
         QCoreApplication::sendEvent(target, &e);
     }
@@ -267,7 +270,8 @@ class Program : public KXShellTest::ShellFixture
         dragged = payload(data);
         QMouseEvent release(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(viewport, &release);
-        const QRect last = list.visualRect(model->index(list.model()->rowCount(list.rootIndex()) - 1, 0, list.rootIndex()));
+        const QRect last =
+            list.visualRect(model->index(list.model()->rowCount(list.rootIndex()) - 1, 0, list.rootIndex()));
         const QPoint below = list.horizontal() ? QPoint(last.right() + 10, last.center().y())
                                                : QPoint(last.center().x(), last.bottom() + 10);
         QDragEnterEvent enter(below, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -368,7 +372,7 @@ const Gesture gestures[] = {
     {"node drag",
      [](Program& p) {
          p.editor->itemView()->selectionModel()->select(p.model->indexOfItem(p.frame->child(1)),
-                                                         QItemSelectionModel::ClearAndSelect);
+                                                        QItemSelectionModel::ClearAndSelect);
          p.nodeHandle = p.editor->itemView()->pathObjects()[1]->handle(2);
          ASSERT_TRUE(p.nodeHandle);
          p.pressedAt = p.nodeHandle->scenePos();
@@ -390,7 +394,7 @@ const Gesture gestures[] = {
     {"transform frame drag",
      [](Program& p) {
          p.editor->itemView()->selectionModel()->select(p.model->indexOfItem(p.frame->child(0)),
-                                                         QItemSelectionModel::ClearAndSelect);
+                                                        QItemSelectionModel::ClearAndSelect);
          AnimationEditor::SelectionTransformItem* box = p.editor->selectionFrame();
          ASSERT_TRUE(box && box->isVisible());
          p.pressedAt = box->handle(Role::MaxXMaxY)->pos();
@@ -412,14 +416,17 @@ const Gesture gestures[] = {
          TimeLine::KeyFrameHandleItem* diamond = p.keyFramer->keyItems()[1];
          p.pressedAt = diamond->scenePos();
          Program::toScene(p.timeline->scene(), QEvent::GraphicsSceneMousePress, p.pressedAt);
-         Program::toScene(p.timeline->scene(), QEvent::GraphicsSceneMouseMove, p.pressedAt + QPointF(2000, 3000));
+         Program::toScene(p.timeline->scene(), QEvent::GraphicsSceneMouseMove,
+                          p.pressedAt + QPointF(2000, 3000));
          ASSERT_NE(p.document(), p.original) << "the drag moved nothing";
      },
      // Escape is the timeline's Stop.
      [](Program& p) { p.timeline->form().actionStop->trigger(); },
      [](Program& p) {
-         Program::toScene(p.timeline->scene(), QEvent::GraphicsSceneMouseMove, p.pressedAt + QPointF(4000, 5000));
-         Program::toScene(p.timeline->scene(), QEvent::GraphicsSceneMouseRelease, p.pressedAt + QPointF(4000, 5000));
+         Program::toScene(p.timeline->scene(), QEvent::GraphicsSceneMouseMove,
+                          p.pressedAt + QPointF(4000, 5000));
+         Program::toScene(p.timeline->scene(), QEvent::GraphicsSceneMouseRelease,
+                          p.pressedAt + QPointF(4000, 5000));
      }},
 };
 
@@ -442,15 +449,18 @@ const WayIn waysIn[] = {
          saveAnswers(p);
          p.timeline->form().actionShowSave->trigger();
      }},
-    {"New, Yes to save", [](Program& p) {
+    {"New, Yes to save",
+     [](Program& p) {
          saveAnswers(p);
          p.timeline->form().actionShowNew->trigger();
      }},
-    {"Open, Yes to save", [](Program& p) {
+    {"Open, Yes to save",
+     [](Program& p) {
          saveAnswers(p);
          p.timeline->form().actionShowOpen->trigger();
      }},
-    {"Quit, Yes to save", [](Program& p) {
+    {"Quit, Yes to save",
+     [](Program& p) {
          saveAnswers(p);
          p.controller->quit();
      }},
@@ -472,7 +482,8 @@ bool meets(const Gesture& g, const WayIn& w)
     const std::string gesture = g.name, way = w.name;
     const bool editorDrag = gesture == "node drag" || gesture == "transform frame drag";
     const bool stageDrag = gesture == "stage key-frame drag";
-    const bool timelineWay = way.rfind("timeline", 0) == 0 || way.rfind("New", 0) == 0 || way.rfind("Open", 0) == 0;
+    const bool timelineWay =
+        way.rfind("timeline", 0) == 0 || way.rfind("New", 0) == 0 || way.rfind("Open", 0) == 0;
     const bool editorWay = way.rfind("editor", 0) == 0 || way.rfind("tool", 0) == 0;
     const bool listDrag = way == "frame list drag and drop" || way == "timeline animation drag";
     if (editorDrag)

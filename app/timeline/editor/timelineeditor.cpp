@@ -263,6 +263,11 @@ void TimeLineEditor::endGesture()
     // that this loses: the items go back where they were and the clipboard keeps a paste. A key
     // frame dragged on the stage goes back too.
     m_itemsView->endGesture();
+    endPanelGestures();
+}
+
+void TimeLineEditor::endPanelGestures()
+{
     for (ParametersWidget* panel : m_parameterPanels)
         panel->endGesture();
 }
@@ -350,10 +355,7 @@ void TimeLineEditor::wireActions()
                              f.actionRecord});
     connect(f.actionStop, &QAction::triggered, m_itemsView, &TimeLineScroll::restoreSelectedTrackItems);
     // Stop is the window's Escape: a key frame dragged on the stage goes back too.
-    connect(f.actionStop, &QAction::triggered, this, [this] {
-        for (ParametersWidget* panel : m_parameterPanels)
-            panel->endGesture();
-    });
+    connect(f.actionStop, &QAction::triggered, this, &TimeLineEditor::endPanelGestures);
     // The Playback menu keeps the link as a check entry and the settings after it: an action
     // carrying a menu shows as a submenu there, whose check mark no click can reach. The tool
     // button alone carries the settings as its drop-down.

@@ -248,6 +248,8 @@ class TimeLineEditor : public QMainWindow,
     // The window's one command entry: every command of the window passes here before it runs.
     // This window's gestures end, then every other window's.
     void beginCommand();
+    // The panels' drags on the stage (a key frame) are given up.
+    void endPanelGestures();
     // Connects the action to the command through the command entry.
     void connectCommand(QAction* action, std::function<void()> command);
     // As connectCommand, for a command that acts on a selection or the clipboard: when it found

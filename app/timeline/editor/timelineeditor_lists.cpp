@@ -34,8 +34,8 @@ void TimeLineEditor::wireLists()
 
     // An animation dragged out of its list while the animation editor floats a paste in one of
     // its frames would carry the floating copy.
-    for (EffectListView* list : {f.listViewAnimations, f.listViewPatterns, f.listViewMedia, f.listViewPresets,
-                                 f.listViewBusses})
+    for (EffectListView* list :
+         {f.listViewAnimations, f.listViewPatterns, f.listViewMedia, f.listViewPresets, f.listViewBusses})
         connect(list, &EffectListView::dragStarting, this, &TimeLineEditor::beginCommand);
 
     connect(f.listViewAnimations, &EffectListView::editItem, this, &TimeLineEditor::animationEdit);

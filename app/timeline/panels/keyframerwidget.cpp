@@ -629,11 +629,13 @@ void KeyFramerWidget::endKeyFrameDrag()
     m_stageDrag = false;
     // The held button's further moves and its release must not write into the clip again.
     if (QGraphicsScene* stage = m_itemScene.data())
-        if (QGraphicsItem* grabber = stage->mouseGrabberItem(); grabber && m_rootItem && m_rootItem->isAncestorOf(grabber))
+        if (QGraphicsItem* grabber = stage->mouseGrabberItem();
+            grabber && m_rootItem && m_rootItem->isAncestorOf(grabber))
             grabber->ungrabMouse();
     const std::unique_ptr<KX::ShowFileItem> before = std::move(m_backup);
     // A stage drag changes the key frames alone (and may have inserted one at the playhead).
-    if (const KX::KeyFrameTrack* keys = trackOf(dynamic_cast<const KX::TrackItem*>(before.get())); keys && m_clip)
+    if (const KX::KeyFrameTrack* keys = trackOf(dynamic_cast<const KX::TrackItem*>(before.get()));
+        keys && m_clip)
         writeTrack(*keys);
     showStateAt(playheadTime());
 }

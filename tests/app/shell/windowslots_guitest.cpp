@@ -2,12 +2,12 @@
 
 #include "app/shell/controllershellservices.h"
 #include "app/shell/editorwindows.h"
-#include "tests/support/timelineeditorstandin.h"
 #include "app/widgets/laserfonts/laserfontcombobox.h"
-#include "engine/model/typeids.h"
 #include "engine/model/projectors.h"
-#include "engine/output/projector/projector.h"
+#include "engine/model/typeids.h"
 #include "engine/output/playback/projectormanager.h"
+#include "engine/output/projector/projector.h"
+#include "tests/support/timelineeditorstandin.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -63,7 +63,6 @@ class FakeEditor : public QMainWindow, public AnimationEditorWindow, public Prog
     }
 
   public:
-
   private:
     QMenu* m_edit;
 };
@@ -260,7 +259,8 @@ TEST_F(WindowSlotsTest, AWindowEndsTheGesturesOfEveryOtherOpenWindow)
     services.endOtherGestures();
     for (const FakeEditor* window : made) {
         SCOPED_TRACE(window->objectName().toStdString());
-        EXPECT_EQ(window->calls.count(QStringLiteral("endGesture")), window->objectName() == "programmer" ? 0 : 1);
+        EXPECT_EQ(window->calls.count(QStringLiteral("endGesture")),
+                  window->objectName() == "programmer" ? 0 : 1);
     }
 }
 
