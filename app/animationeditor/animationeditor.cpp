@@ -627,12 +627,19 @@ std::vector<QAction*> AnimationEditor::commandActions() const
 void AnimationEditor::connectCommandEntry()
 {
     for (QAction* action : commandActions())
-        connect(action, &QAction::triggered, this, &AnimationEditor::endGesture);
+        connect(action, &QAction::triggered, this, &AnimationEditor::beginCommand);
     for (QShortcut* shortcut : {m_firstFrameShortcut, m_lastFrameShortcut})
-        connect(shortcut, &QShortcut::activated, this, &AnimationEditor::endGesture);
+        connect(shortcut, &QShortcut::activated, this, &AnimationEditor::beginCommand);
     // The view direction too, through its group, whose own answer to an action comes first: a
     // shape's points were taken in the view being left.
     connect(m_viewGroup, &QActionGroup::triggered, this, &AnimationEditor::endGesture);
+}
+
+void AnimationEditor::beginCommand()
+{
+    endGesture();
+    // The timeline shows and saves the same animations: its gestures end too.
+    m_services.endOtherGestures();
 }
 
 void AnimationEditor::endGesture()
@@ -821,9 +828,12 @@ void AnimationEditor::selectTool(QAction* tool)
 {
     const ToolId id = toolIdOf(tool);
     const ToolId previous = m_currentTool ? m_currentTool->type() : ToolId::None;
-    // The handles are rebuilt or removed with the tool: a drag of one must not outlive it.
+    // The handles and the transform frame are rebuilt, hidden or removed with the tool: a drag
+    // of one must not outlive it, nor leave its half-made change unrecorded.
     if (m_itemView)
         PathObject::abortDrags(m_itemView->scene());
+    if (m_selectionFrame)
+        m_selectionFrame->cancelDrag();
     // The other path action only switches the mode: the path under way goes on.
     if ((id == ToolId::Polyline || id == ToolId::Curve) && previous == ToolId::Polyline) {
         static_cast<ToolPath*>(m_currentTool)

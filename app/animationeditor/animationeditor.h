@@ -98,6 +98,9 @@ class AnimationEditor : public QMainWindow,
     // the transform frame are put back and the current tool is reset, so that no command saves,
     // copies or records a half-made drawing or floating pasted objects.
     void endGesture() override;
+    // The window's command entry: its own gesture ends, then every other window's, so that no
+    // command saves, copies, drags or records a half-made drawing of any window.
+    void beginCommand();
     const KX::Matrix4& viewMatrix() const override { return m_viewMatrix; }
     const KX::Matrix4& inverseViewMatrix() const override { return m_inverseViewMatrix; }
     int viewDirection() const override { return m_viewDirection; }

@@ -184,6 +184,10 @@ void AnimationEditorFrameList::resizeEvent(QResizeEvent* event)
 
 void AnimationEditorFrameList::startDrag(Qt::DropActions supportedActions)
 {
+    // A floating paste or a shape's preview sits in the shown frame without an undo step: the
+    // payload must carry the frames as they are after Escape.
+    if (m_editor)
+        m_editor->beginCommand();
     QModelIndexList frames;
     for (const QModelIndex& index : selectedIndexes()) {
         if (index.column() == 0 && index.parent() == rootIndex() &&
@@ -278,6 +282,10 @@ void AnimationEditorFrameList::dropEvent(QDropEvent* event)
     auto* showModel = qobject_cast<ShowFileModel*>(model());
     const QMimeData* data = event->mimeData();
     const bool carriesItems = data && data->hasFormat(QLatin1String(ShowFileItemMimeData::ItemsFormat));
+    // A drop edits the frames (a move copies them, objects and colours go into one): as any
+    // command, it meets no gesture.
+    if (m_editor)
+        m_editor->beginCommand();
     if (!showModel || !rootIndex().isValid() || !carriesItems) {
         FrameList::dropEvent(event);
         return;

@@ -182,6 +182,11 @@ bool ControllerShellServices::writeItem(const KX::ShowFileItem& item, const QStr
     return m_controller.writeItem(item, path, magic) == VantorelMain::WriteResult::Written;
 }
 
+void ControllerShellServices::endOtherGestures()
+{
+    m_controller.endGestures(m_own);
+}
+
 void ControllerShellServices::quit()
 {
     m_controller.quit();

@@ -61,6 +61,7 @@ class ControllerShellServices : public ShellServices
     std::unique_ptr<KX::ShowFileItem> loadSetupFile(const QString& path, int typeId, bool& damaged) override;
     bool mayReplaceSetupFile(const QString& path) override;
     bool writeItem(const KX::ShowFileItem& item, const QString& path, const std::string& magic) override;
+    void endOtherGestures() override;
     void quit() override;
     void about() override;
     void goHelp(const QString& chapter) override;

@@ -34,6 +34,11 @@ class EditorWindow
     // stopped. A window that drives no output keeps the defaults.
     virtual void suspendOutput() {}
     virtual void resumeOutput() {}
+    // Ends the gesture under way in the window (a drag, a shape being drawn, a floating paste)
+    // as Escape would, putting back what it changed, so that a save, a save question, a copy, a
+    // drag or a command of any window sees the document as the window holds it after Escape.
+    // The shell asks every open window before such an act; a window without gestures keeps this.
+    virtual void endGesture() {}
 };
 
 class TimeLineEditorWindow : public EditorWindow

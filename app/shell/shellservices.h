@@ -97,6 +97,10 @@ class ShellServices
     virtual bool writeItem(const KX::ShowFileItem& item, const QString& path, const std::string& magic) = 0;
 
     // --- Commands of the controller ---
+    // Every other open window ends its gesture (EditorWindow::endGesture). A window calls this,
+    // after ending its own, before it saves, asks about unsaved changes, copies, drags or runs a
+    // command over the documents.
+    virtual void endOtherGestures() = 0;
     // Quits the program (asking to save first).
     virtual void quit() = 0;
     // Shows the about box.

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,10 @@ class VantorelMain : public QObject
     // Opens the window on first use through its factory and brings it to the front.
     void showWindow(WindowKind kind);
     void toggleWindow(WindowKind kind, bool on);
+    // Every open window but `except` ends its gesture (EditorWindow::endGesture), in the order of
+    // the window table: what is saved, asked about, copied, dragged or changed by a command is
+    // then what each window holds after Escape.
+    void endGestures(std::optional<WindowKind> except = std::nullopt);
     QWidget* timeLineEditor() const { return window(WindowKind::TimeLineEditor); }
     QAction* masterLaserEnableAction() const { return m_masterLaserEnableAction; }
     QAction* killLasersAction() const { return m_killLasersAction; }

@@ -244,6 +244,13 @@ void VantorelMain::toggleWindow(WindowKind kind, bool on)
         widget->close();
 }
 
+void VantorelMain::endGestures(std::optional<WindowKind> except)
+{
+    for (const WindowRow& row : windowTable())
+        if (EditorWindow* open = m_windows[size_t(row.kind)].editor; open && row.kind != except)
+            open->endGesture();
+}
+
 void VantorelMain::windowClosed(WindowKind kind)
 {
     OpenWindow& open = m_windows[size_t(kind)];
@@ -442,6 +449,9 @@ void VantorelMain::quit()
     // would stop closing the others; it goes back into its window first.
     if (TimeLineEditorWindow* timeline = editor<TimeLineEditorWindow>(WindowKind::TimeLineEditor))
         timeline->exitFullScreenMode();
+    // Every window asks about its unsaved changes while closing; none may save the others'
+    // half-made gestures.
+    endGestures();
     QApplication::closeAllWindows();
 }
 

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QSettings>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -57,6 +58,12 @@ class FakeShellServices : public ShellServices
     bool mayReplaceSetupFile(const QString&) override { return false; }
     bool writeItem(const KX::ShowFileItem&, const QString&, const std::string&) override { return false; }
 
+    void endOtherGestures() override
+    {
+        ++otherGestureEnds;
+        if (onEndOtherGestures)
+            onEndOtherGestures();
+    }
     void quit() override { calls.push_back("quit"); }
     void about() override { calls.push_back("about"); }
     void goHelp(const QString& chapter) override { calls.push_back("help " + chapter.toStdString()); }
@@ -80,6 +87,10 @@ class FakeShellServices : public ShellServices
     KXTest::RecordingPrompt userPrompt;
     // The timecode status line shown.
     std::string timeCode;
+    // How often the window asked the other windows to end their gestures, and what stands in
+    // for those windows.
+    int otherGestureEnds = 0;
+    std::function<void()> onEndOtherGestures;
     // The commands called, in order.
     std::vector<std::string> calls;
     // The controller's windows this fake has not got.

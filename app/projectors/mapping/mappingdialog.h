@@ -94,6 +94,9 @@ class MappingDialog : public QMainWindow, public MappingDialogWindow, public Set
     // A copy of the frame the projector output last; null while it has no output thread.
     std::unique_ptr<KX::Frame> outputFrame(KX::Projector* projector) const;
 
+    // A corner drag gives up before another window saves the setup with the composition.
+    void endGesture() override { beginCommand(); }
+
     // --- Test frames ---
     void clearTestFrame() override;
     void showProjectorTestFrame(KX::Projector* projector);

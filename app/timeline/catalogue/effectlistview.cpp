@@ -78,6 +78,7 @@ void EffectListView::dragMoveEvent(QDragMoveEvent* event)
 
 void EffectListView::startDrag(Qt::DropActions supportedActions)
 {
+    emit dragStarting();
     const QModelIndexList indexes = selectedDraggableIndexes(*this);
     if (indexes.isEmpty())
         return;

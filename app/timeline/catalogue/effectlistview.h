@@ -29,6 +29,9 @@ class EffectListView : public QListView
     void editItem(const QModelIndex& index);
     // A double click on empty space asks for a new item; -1: at the end.
     void insertItem(int row);
+    // A drag of the selected items is about to take their copies: a window editing them ends
+    // its gestures now, so that the drag carries what they hold after Escape.
+    void dragStarting();
 
   public slots:
     void effectLeft();

@@ -154,6 +154,7 @@ bool CompositionFiles::maybeSave()
     KX::Show* show = m_window.shownShow();
     if (!show)
         return true;
+    m_window.endGestures();
     // Text still being typed is a change too.
     m_model.commitPendingEdits();
     if (!m_model.isModified(ShowFileModel::ShowsStack))
@@ -341,6 +342,8 @@ bool CompositionFiles::fileSave(bool ask)
     KX::Show* show = m_window.shownShow();
     if (!show)
         return false;
+    // Half-made drawings and drags of any window are not saved.
+    m_window.endGestures();
     // Recorded before the save clears the stack, so undo after the save cannot lose it.
     m_model.commitPendingEdits();
     if (KX::ShowFileItem* saved = show->firstChildOfType(T::LightingSetup)) {

@@ -19,6 +19,9 @@ class CompositionWindow
 
     // Triggers the window's Stop action.
     virtual void triggerStop() = 0;
+    // Every open window ends its gesture, this one's first, so that a save or the save question
+    // sees the composition as the windows hold it after Escape.
+    virtual void endGestures() = 0;
     // The show whose act is the items view's root; null when the view has none.
     virtual KX::Show* shownShow() const = 0;
     // Shows a show in the window: its lists, its act in the items view, the player and the clock.

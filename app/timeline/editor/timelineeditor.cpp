@@ -250,10 +250,26 @@ void TimeLineEditor::fillDockAndToolBarMenus()
 
 void TimeLineEditor::beginCommand()
 {
+    endGesture();
+    // The other windows edit the same documents: the animation editor's floating paste or shape
+    // would be saved, asked about or copied along with the composition.
+    m_services.endOtherGestures();
+}
+
+void TimeLineEditor::endGesture()
+{
     // A gesture of the items view (a move, a scale, a key drag, a floating paste) ends first, its
     // reset putting back what it changed, so no command meets it. Nothing a gesture holds is work
-    // that this loses: the items go back where they were and the clipboard keeps a paste.
+    // that this loses: the items go back where they were and the clipboard keeps a paste. A key
+    // frame dragged on the stage goes back too.
     m_itemsView->endGesture();
+    endPanelGestures();
+}
+
+void TimeLineEditor::endPanelGestures()
+{
+    for (ParametersWidget* panel : m_parameterPanels)
+        panel->endGesture();
 }
 
 void TimeLineEditor::connectCommand(QAction* action, std::function<void()> command)
@@ -338,6 +354,8 @@ void TimeLineEditor::wireActions()
     m_transport->setActions({f.actionPlay, f.actionPlaySelection, f.actionLoop, f.actionStop, f.actionPause,
                              f.actionRecord});
     connect(f.actionStop, &QAction::triggered, m_itemsView, &TimeLineScroll::restoreSelectedTrackItems);
+    // Stop is the window's Escape: a key frame dragged on the stage goes back too.
+    connect(f.actionStop, &QAction::triggered, this, &TimeLineEditor::endPanelGestures);
     // The Playback menu keeps the link as a check entry and the settings after it: an action
     // carrying a menu shows as a submenu there, whose check mark no click can reach. The tool
     // button alone carries the settings as its drop-down.
@@ -614,7 +632,9 @@ void TimeLineEditor::clearParameterPanels()
 
 void TimeLineEditor::restoreSelectedTrackItems()
 {
-    beginCommand();
+    // Called inside every undo and redo, where every window hears the undo itself: only the
+    // items view's gesture ends here, not the other windows'.
+    m_itemsView->endGesture();
 }
 
 KX::ShowFileItem* TimeLineEditor::currentShow() const

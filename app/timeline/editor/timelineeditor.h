@@ -106,6 +106,8 @@ class TimeLineEditor : public QMainWindow,
     void resumeOutput() override;
     void restoreSelectedTrackItems() override;
     KX::ShowFileItem* currentShow() const override;
+    // The items view's gesture and the panels' drags on the stage are given up.
+    void endGesture() override;
 
     // --- TransportHost ---
     void clearCurrentItem() override;
@@ -115,6 +117,7 @@ class TimeLineEditor : public QMainWindow,
 
     // --- CompositionWindow ---
     void triggerStop() override;
+    void endGestures() override { beginCommand(); }
     KX::Show* shownShow() const override;
     std::unique_ptr<KX::ShowFileItem> defaultAnimationCollection() override;
     std::unique_ptr<KX::ShowFileItem> defaultPatternCollection() override;
@@ -243,7 +246,10 @@ class TimeLineEditor : public QMainWindow,
 
   private:
     // The window's one command entry: every command of the window passes here before it runs.
+    // This window's gestures end, then every other window's.
     void beginCommand();
+    // The panels' drags on the stage (a key frame) are given up.
+    void endPanelGestures();
     // Connects the action to the command through the command entry.
     void connectCommand(QAction* action, std::function<void()> command);
     // As connectCommand, for a command that acts on a selection or the clipboard: when it found

@@ -32,6 +32,12 @@ void TimeLineEditor::wireLists()
     // No menu of its own until media can be loaded.
     f.listViewMedia->setContextMenuPolicy(Qt::CustomContextMenu);
 
+    // An animation dragged out of its list while the animation editor floats a paste in one of
+    // its frames would carry the floating copy.
+    for (EffectListView* list :
+         {f.listViewAnimations, f.listViewPatterns, f.listViewMedia, f.listViewPresets, f.listViewBusses})
+        connect(list, &EffectListView::dragStarting, this, &TimeLineEditor::beginCommand);
+
     connect(f.listViewAnimations, &EffectListView::editItem, this, &TimeLineEditor::animationEdit);
     connect(f.listViewAnimations, &EffectListView::insertItem, this, &TimeLineEditor::animationNew);
     connect(f.listViewPresets, &EffectListView::insertItem, this, &TimeLineEditor::cueListNew);

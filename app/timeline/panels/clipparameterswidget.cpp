@@ -178,6 +178,11 @@ void ClipParametersWidget::playheadChanged()
     m_keyFramer->syncToPlayhead();
 }
 
+void ClipParametersWidget::endGesture()
+{
+    m_keyFramer->endKeyFrameDrag();
+}
+
 void ClipParametersWidget::showFrames(KX::ShowFileItem* animation)
 {
     KX::ShowFileItem* frames = animation ? animation->firstChildOfType(KX::TypeId::Frames) : nullptr;

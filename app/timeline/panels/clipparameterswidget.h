@@ -28,6 +28,7 @@ class ClipParametersWidget : public ParametersWidget
     void setItem(KX::ShowFileItem* item) override;
     void refresh() override;
     void playheadChanged() override;
+    void endGesture() override;
 
     KeyFramerWidget* keyFramer() const { return m_keyFramer; }
 

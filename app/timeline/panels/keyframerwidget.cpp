@@ -22,6 +22,7 @@
 #include <QGraphicsLineItem>
 #include <QGraphicsPathItem>
 #include <QGraphicsRectItem>
+#include <QGraphicsScene>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -250,6 +251,7 @@ void KeyFramerWidget::setItem(KX::ShowFileItem* item)
     if (clip != m_clip) {
         m_clip = clip;
         m_backup.reset();
+        m_stageDrag = false;
     }
     if (const KX::KeyFrameTrack* keys = track())
         m_rotateAlongPath->setChecked(keys->rotateAlongPath());
@@ -610,6 +612,7 @@ void KeyFramerWidget::toggleKey(bool on)
 
 void KeyFramerWidget::beginKeyFrameChange()
 {
+    m_stageDrag = m_clip != nullptr;
     if (!m_clip)
         return;
     m_backup.reset(m_clip->clone());
@@ -618,6 +621,7 @@ void KeyFramerWidget::beginKeyFrameChange()
 
 void KeyFramerWidget::commitKeyFrameChange(const QString& text)
 {
+    m_stageDrag = false;
     if (!m_held.release()) {
         // An undo or redo ended the drag: it put the clip back and records nothing now.
         m_backup.reset();
@@ -633,6 +637,26 @@ void KeyFramerWidget::commitKeyFrameChange(const QString& text)
         return;
     }
     model->modifyItem(m_backup.release(), m_clip, false, text);
+}
+
+void KeyFramerWidget::endKeyFrameDrag()
+{
+    if (!m_stageDrag)
+        return;
+    m_stageDrag = false;
+    // Ended here, the drag no longer answers an undo; one the drag already met left no copy.
+    m_held.release();
+    // The held button's further moves and its release must not write into the clip again.
+    if (QGraphicsScene* stage = m_itemScene.data())
+        if (QGraphicsItem* grabber = stage->mouseGrabberItem();
+            grabber && m_rootItem && m_rootItem->isAncestorOf(grabber))
+            grabber->ungrabMouse();
+    const std::unique_ptr<KX::ShowFileItem> before = std::move(m_backup);
+    // A stage drag changes the key frames alone (and may have inserted one at the playhead).
+    if (const KX::KeyFrameTrack* keys = trackOf(dynamic_cast<const KX::TrackItem*>(before.get()));
+        keys && m_clip)
+        writeTrack(*keys);
+    showStateAt(playheadTime());
 }
 
 void KeyFramerWidget::seekToKeyFrame(int index)

@@ -53,6 +53,9 @@ class KeyFramerWidget : public QWidget, public KeyFrameItemHost
 
     void syncToPlayhead();
     void showStateAt(int64_t time);
+    // Gives up a drag of the stage items under way: the clip's key frames go back to their state
+    // at the press, nothing is recorded, and the rest of the drag reaches no item.
+    void endKeyFrameDrag();
 
     // Set by the embedding panel.
     const PanelHost* editor = nullptr;
@@ -138,6 +141,8 @@ class KeyFramerWidget : public QWidget, public KeyFrameItemHost
     // From the press of a slider or stage handle to its release.
     HeldEdit m_held;
     KX::KeyFrameState m_dragStart;
+    // From a stage item's press (beginKeyFrameChange) to its release.
+    bool m_stageDrag = false;
     QGraphicsRectItem* m_rootItem = nullptr;
     KeyFrameItem* m_marker = nullptr;
     QGraphicsPathItem* m_pathItem = nullptr;

@@ -160,6 +160,11 @@ void MediaClipParametersWidget::playheadChanged()
     m_keyFramer->syncToPlayhead();
 }
 
+void MediaClipParametersWidget::endGesture()
+{
+    m_keyFramer->endKeyFrameDrag();
+}
+
 void MediaClipParametersWidget::mediaChanged(int index)
 {
     KX::MediaClip* item = clip();

@@ -30,6 +30,7 @@ class MediaClipParametersWidget : public ParametersWidget
     void setItem(KX::ShowFileItem* item) override;
     void refresh() override;
     void playheadChanged() override;
+    void endGesture() override;
 
     KeyFramerWidget* keyFramer() const { return m_keyFramer; }
 

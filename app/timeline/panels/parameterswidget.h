@@ -48,6 +48,9 @@ class ParametersWidget : public QWidget
     virtual void refresh();
     // Follows a new playhead position, which the panel reads itself.
     virtual void playheadChanged();
+    // Gives up a drag the panel runs on the window's stage, putting back what it changed; the
+    // window calls it before a command and on Stop.
+    virtual void endGesture() {}
 
     KX::ShowFileItem* item() const { return m_item; }
 

@@ -1,14 +1,16 @@
 #include "tests/app/shell/support/shellfixture.h"
 
+#include "app/shell/controllershellservices.h"
 #include "app/shell/editorwindows.h"
-#include "tests/support/timelineeditorstandin.h"
 #include "app/widgets/laserfonts/laserfontcombobox.h"
-#include "engine/model/typeids.h"
 #include "engine/model/projectors.h"
-#include "engine/output/projector/projector.h"
+#include "engine/model/typeids.h"
 #include "engine/output/playback/projectormanager.h"
+#include "engine/output/projector/projector.h"
+#include "tests/support/timelineeditorstandin.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QMainWindow>
@@ -43,7 +45,24 @@ class FakeEditor : public QMainWindow, public AnimationEditorWindow, public Prog
     void setCurrentCue(const QModelIndex&) override { calls << QStringLiteral("setCurrentCue"); }
     void callCue(const QModelIndex&) override { calls << QStringLiteral("callCue"); }
     void attachToShow() override { calls << QStringLiteral("attachToShow"); }
+    void endGesture() override
+    {
+        calls << QStringLiteral("endGesture");
+        if (journal)
+            *journal << objectName() + QStringLiteral(": endGesture");
+    }
+    // Gesture ends and closes of every window, in order; kept past the windows' deletion.
+    static inline QStringList* journal = nullptr;
 
+  protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (journal)
+            *journal << objectName() + QStringLiteral(": close");
+        QMainWindow::closeEvent(event);
+    }
+
+  public:
   private:
     QMenu* m_edit;
 };
@@ -208,6 +227,41 @@ TEST_F(WindowSlotsTest, QuitStoresTheFlagsBeforeClosing)
     EXPECT_FALSE(settings->value("showAnimationEditor").toBool());
     EXPECT_EQ(controller->window(WindowKind::Programmer), nullptr);
     EXPECT_EQ(controller->timeLineEditor(), nullptr);
+}
+
+// Every window asks about its unsaved changes while it closes: none may find another window's
+// half-made gesture in the document.
+TEST_F(WindowSlotsTest, QuitEndsTheGestureOfEveryOpenWindowBeforeAnyCloses)
+{
+    for (WindowKind kind : {WindowKind::AnimationEditor, WindowKind::Programmer, WindowKind::MappingDialog})
+        controller->showWindow(kind);
+    ASSERT_EQ(made.size(), 3u);
+    QStringList journal;
+    FakeEditor::journal = &journal;
+    controller->quit();
+    settle();
+    FakeEditor::journal = nullptr;
+    ASSERT_EQ(journal.size(), 6) << journal.join(QLatin1String(", ")).toStdString();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(journal[i].endsWith(QLatin1String(": endGesture"))) << journal[i].toStdString();
+        EXPECT_TRUE(journal[i + 3].endsWith(QLatin1String(": close"))) << journal[i + 3].toStdString();
+    }
+}
+
+// A window's command entry ends its own gesture and asks the shell for the others': each other
+// open window once, the asking one not again.
+TEST_F(WindowSlotsTest, AWindowEndsTheGesturesOfEveryOtherOpenWindow)
+{
+    for (WindowKind kind : {WindowKind::AnimationEditor, WindowKind::Programmer, WindowKind::VideoSurface})
+        controller->showWindow(kind);
+    ASSERT_EQ(made.size(), 3u);
+    ControllerShellServices services(*controller, WindowKind::Programmer);
+    services.endOtherGestures();
+    for (const FakeEditor* window : made) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        EXPECT_EQ(window->calls.count(QStringLiteral("endGesture")),
+                  window->objectName() == "programmer" ? 0 : 1);
+    }
 }
 
 TEST_F(WindowSlotsTest, EditAnimationWithoutItemStartsANewOne)

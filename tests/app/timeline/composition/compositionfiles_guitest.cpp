@@ -76,10 +76,18 @@ struct FakeWindow : TimeLine::CompositionWindow
 {
     KX::Show* shown = nullptr;
     int stops = 0;
+    int gestureEnds = 0;
+    std::function<void()> onEndGestures;
     int recentUpdates = 0;
     std::vector<QString> mediaFolders;
 
     void triggerStop() override { ++stops; }
+    void endGestures() override
+    {
+        ++gestureEnds;
+        if (onEndGestures)
+            onEndGestures();
+    }
     KX::Show* shownShow() const override { return shown; }
     void setShow(KX::Show* show) override { shown = show; }
     std::unique_ptr<KX::ShowFileItem> defaultAnimationCollection() override
@@ -505,6 +513,29 @@ TEST_F(CompositionFilesTest, TheSaveQuestionSeesAnEditStillBeingTyped)
     EXPECT_FALSE(files.maybeSave());
     ASSERT_EQ(prompt.shown.size(), 1);
     EXPECT_TRUE(prompt.shown.front().startsWith("Save Compositions /"));
+}
+
+// Every window's gesture ends before the save question looks at the composition and before the
+// save writes it: a window that puts back a half-made change then leaves nothing to ask about,
+// and a window whose gesture ending records a step is asked about and saved with it.
+TEST_F(CompositionFilesTest, TheSaveAndTheSaveQuestionComeAfterEveryWindowEndedItsGesture)
+{
+    window.onEndGestures = [this] {
+        // First for the question, then for the save.
+        EXPECT_TRUE(controller.calls.empty());
+        if (window.gestureEnds == 1) {
+            EXPECT_TRUE(prompt.shown.empty());
+            modify();
+        }
+    };
+    prompt.answers.push_back(QMessageBox::Yes);
+    controller.chosenPath = path("gesture.kxc");
+    EXPECT_TRUE(files.maybeSave());
+    ASSERT_EQ(prompt.shown.size(), 1);
+    EXPECT_TRUE(prompt.shown.front().startsWith("Save Compositions /"));
+    EXPECT_EQ(window.gestureEnds, 2);
+    EXPECT_EQ(controller.calls.size(), 1u);
+    EXPECT_EQ(stack0()->count(), 0);
 }
 
 TEST_F(CompositionFilesTest, SavingStoresTheSetupsAndMarksTheCompositionUnmodified)
