@@ -67,7 +67,8 @@ function(kx_test_folder)
       set_tests_properties(${target} PROPERTIES LABELS unit)
     endif()
     set_property(TEST ${target} APPEND PROPERTY ENVIRONMENT
-      "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0" "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+      "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0" "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+      "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1")
     set_tests_properties(${target} PROPERTIES TIMEOUT 600)
   endforeach()
 endfunction()

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the sanitizer test tree, a plain tree as users build it and the
-# fuzz targets, and runs every test.
+# Installs what is missing, builds the sanitizer test tree, a plain tree as users build it, a
+# thread-sanitizer tree of the threaded tests and the fuzz targets, and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -31,6 +31,20 @@ build_tree build-test -G Ninja -DKX_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInf
 # sanitizer's quarantine or zeroed memory. The benchmarks are proven by the tree above.
 build_tree build-plain -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKX_BUILD_BENCH=OFF
 (cd build-plain && ctest -j "$jobs" --output-on-failure)
+
+# The thread sanitizer runs the tests of the playback threads and the show tree's lock in a tree
+# of its own, which builds only them. A report or a hang fails the run.
+tsan_tests='^(output_playback_projector(manager|manager_threads|thread)_test|model_showtreelock_test)$'
+cmake -S . -B build-tsan -G Ninja -DKX_TSAN=ON -DKX_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build-tsan -j "$jobs" --target output_playback_projectormanager_test \
+  output_playback_projectormanager_threads_test output_playback_projectorthread_test model_showtreelock_test
+# Kernels that randomise more than 28 bits of the memory map make the sanitizer stop with
+# "unexpected memory mapping"; it runs without randomisation where the system lets it.
+tsan_run=()
+if setarch "$(uname -m)" -R true 2>/dev/null; then
+  tsan_run=(setarch "$(uname -m)" -R)
+fi
+(cd build-tsan && ${tsan_run[@]+"${tsan_run[@]}"} ctest -j "$jobs" --output-on-failure -R "$tsan_tests")
 
 # libFuzzer needs clang; the engine is rebuilt with it in a tree of its own.
 CC=clang CXX=clang++ build_tree build-fuzz -G Ninja -DKX_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -266,8 +266,10 @@ void ShowFileModel::lockForWrite(ShowFileItem* item)
 
 void ShowFileModel::unlock(ShowFileItem* item)
 {
-    if (m_treeLock.unlockWrite() && item)
+    // Cleared before the release, which runs what the edit handed over.
+    if (m_treeLock.writeDepth() == 1 && item)
         item->setWriteLocked(false);
+    m_treeLock.unlockWrite();
 }
 
 void ShowFileModel::lockForRead(ShowFileItem*)
@@ -278,6 +280,11 @@ void ShowFileModel::lockForRead(ShowFileItem*)
 void ShowFileModel::unlockRead(ShowFileItem*)
 {
     m_treeLock.unlockRead();
+}
+
+void ShowFileModel::runAfterWrite(std::function<void()> job)
+{
+    m_treeLock.runAfterWrite(std::move(job));
 }
 
 void ShowFileModel::dropDecorations(ShowFileItem* item)

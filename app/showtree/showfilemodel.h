@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/showtree/showtreelock.h"
+#include "engine/model/showtreelock.h"
 #include "engine/model/showfileitem.h"
 #include "engine/model/showfileitemmodel.h"
 
@@ -215,6 +215,7 @@ class ShowFileModel : public QAbstractItemModel, public KX::ShowFileItemModel
     void unlock(KX::ShowFileItem* item) override;
     void lockForRead(KX::ShowFileItem* item) override;
     void unlockRead(KX::ShowFileItem* item) override;
+    void runAfterWrite(std::function<void()> job) override;
     // The calling thread's nesting of write locks.
     int writeDepth() const { return m_treeLock.writeDepth(); }
 
@@ -244,7 +245,7 @@ class ShowFileModel : public QAbstractItemModel, public KX::ShowFileItemModel
     KX::ShowFile* m_root;
     // Computed decorations by item; dropped when the item changes or leaves the tree.
     mutable QCache<const KX::ShowFileItem*, QVariant> m_decorations;
-    ShowTreeLock m_treeLock;
+    KX::ShowTreeLock m_treeLock;
     std::unordered_map<const KX::ShowFileItem*, std::weak_ptr<bool>> m_presence;
     std::unique_ptr<UserPrompt> m_ownPrompt;
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_pendingEdits;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace KX {
 
 class ShowFileItem;
@@ -29,6 +31,10 @@ public:
     virtual void unlock(ShowFileItem* item) = 0;
     virtual void lockForRead(ShowFileItem* item) = 0;
     virtual void unlockRead(ShowFileItem* item) = 0;
+    // Runs `job` once the calling thread's write lock is released, or at once when the thread
+    // holds none: a change told under the write lock that would wait for a lock a reader holds,
+    // or join a thread that waits for the read lock, is handed over this way.
+    virtual void runAfterWrite(std::function<void()> job) = 0;
 };
 
 }  // namespace KX

@@ -6,31 +6,33 @@ namespace KXTest {
 
 void LockingObserver::lockForWrite(KX::ShowFileItem* item)
 {
-    if (m_depth++ == 0) {
-        m_lock.lock();
+    if (m_lock.lockForWrite()) {
         ++m_writeLocks;
-        item->setWriteLocked(true);
+        if (item)
+            item->setWriteLocked(true);
     }
 }
 
 void LockingObserver::unlock(KX::ShowFileItem* item)
 {
-    if (m_depth == 0)
-        return;
-    if (--m_depth == 0) {
+    if (m_lock.writeDepth() == 1 && item)
         item->setWriteLocked(false);
-        m_lock.unlock();
-    }
+    m_lock.unlockWrite();
 }
 
 void LockingObserver::lockForRead(KX::ShowFileItem*)
 {
-    m_lock.lock_shared();
+    m_lock.lockForRead();
 }
 
 void LockingObserver::unlockRead(KX::ShowFileItem*)
 {
-    m_lock.unlock_shared();
+    m_lock.unlockRead();
+}
+
+void LockingObserver::runAfterWrite(std::function<void()> job)
+{
+    m_lock.runAfterWrite(std::move(job));
 }
 
 }  // namespace KXTest

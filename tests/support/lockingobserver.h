@@ -1,15 +1,14 @@
 #pragma once
 
 #include "engine/model/showfileitemmodel.h"
+#include "engine/model/showtreelock.h"
 
 #include <atomic>
-#include <shared_mutex>
 
 namespace KXTest {
 
-// A show tree observer that locks like the tree model does and tells nothing else: one read and
-// write lock, taken for writing at the outermost of nested lockForWrite calls (a counter owned by
-// the observer), for reading by lockForRead on any thread. For tests with reader threads.
+// A show tree observer that locks as the tree model does and tells nothing else: the tree's own
+// lock (KX::ShowTreeLock), for tests with reader threads.
 class LockingObserver : public KX::ShowFileItemModel
 {
 public:
@@ -23,13 +22,15 @@ public:
     void unlock(KX::ShowFileItem* item) override;
     void lockForRead(KX::ShowFileItem* item) override;
     void unlockRead(KX::ShowFileItem* item) override;
+    void runAfterWrite(std::function<void()> job) override;
 
     // Outermost write locks taken so far.
     int writeLocks() const { return m_writeLocks.load(); }
+    // Threads holding the read lock.
+    int readers() const { return m_lock.readers(); }
 
 private:
-    std::shared_mutex m_lock;
-    int m_depth = 0;  // touched by the one writing thread only
+    KX::ShowTreeLock m_lock;
     std::atomic<int> m_writeLocks{0};
 };
 

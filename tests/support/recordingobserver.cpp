@@ -132,6 +132,10 @@ void RecordingObserver::unlock(KX::ShowFileItem* item)
             m_unbalanced = true;
         item->setWriteLocked(false);
         m_outermostItem = nullptr;
+        std::vector<std::function<void()>> jobs;
+        jobs.swap(m_afterWrite);
+        for (std::function<void()>& job : jobs)
+            job();
     }
 }
 
@@ -143,6 +147,14 @@ void RecordingObserver::lockForRead(KX::ShowFileItem* item)
 void RecordingObserver::unlockRead(KX::ShowFileItem* item)
 {
     record(Kind::UnlockRead, item);
+}
+
+void RecordingObserver::runAfterWrite(std::function<void()> job)
+{
+    if (m_depth > 0)
+        m_afterWrite.push_back(std::move(job));
+    else
+        job();
 }
 
 }  // namespace KXTest

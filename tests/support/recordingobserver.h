@@ -2,6 +2,7 @@
 
 #include "engine/model/showfileitemmodel.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,8 @@ public:
     void unlock(KX::ShowFileItem* item) override;
     void lockForRead(KX::ShowFileItem* item) override;
     void unlockRead(KX::ShowFileItem* item) override;
+    // Held back while the write lock is counted, run at the outermost unlock.
+    void runAfterWrite(std::function<void()> job) override;
 
 private:
     void record(Kind kind, KX::ShowFileItem* item, int first = -1, int last = -1);
@@ -79,6 +82,7 @@ private:
     int m_outermost = 0;
     bool m_unbalanced = false;
     KX::ShowFileItem* m_outermostItem = nullptr;
+    std::vector<std::function<void()>> m_afterWrite;
 };
 
 }  // namespace KXTest

@@ -150,7 +150,8 @@ void ArtNetNode::readPackets()
         if (!m_portInUse && !isOwnDatagram(datagram.sender, datagram.senderPort))
             parsePacket(datagram.data, datagram.sender);
     };
-    readPendingDatagrams(current, handle);
+    if (readPendingDatagrams(current, handle))
+        readOnNextTurn(this, m_readQueued, [this] { readPackets(); });
 }
 
 bool ArtNetNode::isOwnDatagram(const QHostAddress& sender, quint16 senderPort) const

@@ -166,6 +166,8 @@ private:
     Options m_options;
     // Counts closed sockets, so that readPackets notices a handler that closed the socket.
     uint64_t m_socketGeneration = 0;
+    // A read of what one turn left is queued.
+    bool m_readQueued = false;
     QElapsedTimer m_lastReply;
     QTimer m_replyTimer;
     std::vector<uint8_t> m_packet;

@@ -31,11 +31,17 @@ quint16 UdpDatagramSocket::localPort() const
 
 bool UdpDatagramSocket::hasPendingDatagrams() const
 {
-    return m_socket->hasPendingDatagrams();
+    return m_held || m_socket->hasPendingDatagrams();
 }
 
 DatagramSocket::Datagram UdpDatagramSocket::receive()
 {
+    ++m_received;
+    if (m_held) {
+        Datagram held = std::move(*m_held);
+        m_held.reset();
+        return held;
+    }
     const QNetworkDatagram datagram = m_socket->receiveDatagram();
     const int senderPort = datagram.senderPort();
     return {datagram.data(), datagram.senderAddress(), quint16(senderPort > 0 ? senderPort : 0)};
@@ -45,7 +51,32 @@ void UdpDatagramSocket::setReadyHandler(std::function<void()> handler)
 {
     QObject::disconnect(m_socket, &QUdpSocket::readyRead, nullptr, nullptr);
     // The connection keeps its own copy of the handler alive while it runs.
-    QObject::connect(m_socket, &QUdpSocket::readyRead, m_socket, std::move(handler));
+    std::weak_ptr<char> alive = m_alive;
+    QObject::connect(m_socket, &QUdpSocket::readyRead, m_socket, [this, alive, handler = std::move(handler)] {
+        const uint64_t before = m_received;
+        handler();
+        if (!alive.expired() && m_received == before)
+            clearStrayNotification(handler);
+    });
+}
+
+// A readyRead under which nothing is read leaves QUdpSocket waiting for a read before it tells of
+// datagrams again, so it would stay silent for good. A handler that reads on a queued call meets
+// that when its call empties the socket after the notifier has fired. A read of the empty socket
+// ends the wait; a datagram that came in meanwhile is kept and handed on.
+void UdpDatagramSocket::clearStrayNotification(const std::function<void()>& handler)
+{
+    if (m_held || m_socket->hasPendingDatagrams())
+        return;
+    constexpr int LargestDatagram = 65536;
+    m_buffer.resize(LargestDatagram);
+    QHostAddress sender;
+    quint16 senderPort = 0;
+    const qint64 size = m_socket->readDatagram(m_buffer.data(), m_buffer.size(), &sender, &senderPort);
+    if (size < 0)
+        return;
+    m_held = Datagram{QByteArray(m_buffer.constData(), int(size)), sender, senderPort};
+    handler();
 }
 
 bool UdpDatagramSocket::send(const QByteArray& data, const QHostAddress& address, quint16 port)

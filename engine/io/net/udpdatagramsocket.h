@@ -2,6 +2,12 @@
 
 #include "engine/io/net/datagramsocket.h"
 
+#include <QByteArray>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
 class QUdpSocket;
 
 namespace KX {
@@ -23,7 +29,15 @@ class UdpDatagramSocket : public DatagramSocket
     bool send(const QByteArray& data, const QHostAddress& address, quint16 port) override;
 
   private:
+    void clearStrayNotification(const std::function<void()>& handler);
+
     QUdpSocket* m_socket;
+    // Gone with the socket, for a ready handler that destroyed it.
+    std::shared_ptr<char> m_alive = std::make_shared<char>();
+    uint64_t m_received = 0;
+    // A datagram that clearStrayNotification read, handed out before the socket's own.
+    std::optional<Datagram> m_held;
+    QByteArray m_buffer;
 };
 
 } // namespace KX

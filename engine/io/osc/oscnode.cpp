@@ -184,7 +184,8 @@ void OscNode::dataAvailable()
         for (const OscMessage& message : OscPacketParser::parseDatagram(datagram.data))
             emit oscReceived(message.address, message.arguments);
     };
-    readPendingDatagrams(current, handle);
+    if (readPendingDatagrams(current, handle))
+        readOnNextTurn(this, m_readQueued, [this] { dataAvailable(); });
 }
 
 } // namespace OSC

@@ -90,6 +90,8 @@ private:
     // Counts released sockets, so that dataAvailable notices a listener that closed or moved the
     // socket while it was being read.
     uint64_t m_socketGeneration = 0;
+    // A read of what one turn left is queued.
+    bool m_readQueued = false;
     // Senders already logged, so that each peer is logged once and not once per datagram.
     QSet<QString> m_loggedSenders;
 };

@@ -393,8 +393,21 @@ void FramePlayer::renderVisible(RenderSettings& s, RenderContext& c, OutputPartL
     c.outputFrame->moveObjectsFrom(*visible);
 }
 
+ModelReadLocker FramePlayer::lockActTree() const
+{
+    ShowFileItemModel* model = nullptr;
+    Act* act = nullptr;
+    {
+        std::shared_lock<GatedSharedMutex> lock(m_lock);
+        act = m_act;
+        model = act ? act->itemModel() : nullptr;
+    }
+    return ModelReadLocker(model, act);
+}
+
 std::unique_ptr<Lighting::Preset> FramePlayer::currentPreset()
 {
+    const ModelReadLocker tree = lockActTree();
     std::shared_lock<GatedSharedMutex> lock(m_lock);
     if (!m_act || !m_running)
         return nullptr;
@@ -408,6 +421,7 @@ std::unique_ptr<Lighting::Preset> FramePlayer::currentPreset()
 
 void FramePlayer::mixAudio(AudioBuffer& buffer)
 {
+    const ModelReadLocker tree = lockActTree();
     std::shared_lock<GatedSharedMutex> lock(m_lock);
     if (!m_act || !m_running)
         return;

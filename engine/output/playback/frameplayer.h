@@ -17,6 +17,7 @@ namespace KX {
 
 class Act;
 class Frame;
+class ModelReadLocker;
 class NamedValueList;
 class ProjectionRegion;
 class ProjectorManager;
@@ -36,14 +37,21 @@ class TransportClock;
 // Lock order of playback, outermost first; every path takes them in this order:
 //   1. a player's registration mutex (start and stop, on any thread),
 //   2. the projector manager's mutex,
-//   3. a projector thread's source mutex, or the audio thread's mutex,
-//   4. a projector thread's render mutex,
-//   5. a player's read-write lock (renders, mixing, presets, target names),
-//   6. a player's step mutex.
+//   3. the audio thread's mutex,
+//   4. the show tree's lock (ShowTreeLock): a pass, routing, mixing and presets take its read
+//      side before anything below,
+//   5. the projector manager's thread table,
+//   6. a projector thread's source mutex,
+//   7. a projector thread's render mutex,
+//   8. a player's read-write lock (renders, mixing, presets, target names),
+//   9. a player's step mutex.
 // So start and stop call the manager outside the player's lock, and the manager may ask a
-// player for its targets or its preset under its own mutex. The show trees' read locks are
-// taken inside the player's lock for content, and by a pass before its source mutex; read locks
-// nest on one thread, and no path waits for a write lock while holding any lock above.
+// player for its targets or its preset under its own mutex. The tree's write side is held by an
+// edit: under it nothing takes 1 to 3, and nothing joins a thread or waits for one, since a pass
+// may be waiting for the read side; the model notifications that reach the manager there hand
+// their routing over (ShowFileItemModel::runAfterWrite). Read locks of the tree nest on one
+// thread without waiting, so content takes its read lock again inside 8. Nothing joins a thread
+// while it holds the read side: the thread's pass may wait for it behind an edit.
 class FramePlayer : public TransportDevice, public OutputSource
 {
 public:
@@ -112,11 +120,14 @@ private:
     void renderVisible(RenderSettings& s, RenderContext& c, OutputPartList& parts, const ProjectionRegion& region,
                        std::unique_ptr<Frame> visible);
     Frame* frameDueLocked(int64_t time);
+    // The read lock of the act's tree, taken before the player's own lock by callers outside a
+    // pass (mixing, presets), as the lock order asks; the content's own read lock then nests.
+    ModelReadLocker lockActTree() const;
 
     // Lock 1 of the order: keeps a start and a stop from two threads from registering a player
     // that is no longer running.
     std::mutex m_registrationMutex;
-    // Lock 5 of the order.
+    // Lock 8 of the order.
     mutable GatedSharedMutex m_lock;
     FrameListenerList m_listeners;
     ProjectorManager* m_manager = nullptr;
@@ -130,7 +141,7 @@ private:
     std::string m_targetName;
     std::vector<uint32_t> m_frameOrder;
 
-    // Changed by render passes; guarded by m_stepMutex (lock 6 of the order).
+    // Changed by render passes; guarded by m_stepMutex (lock 9 of the order).
     mutable std::mutex m_stepMutex;
     int64_t m_startTime = 0;
     int64_t m_lastStepTime = 0;

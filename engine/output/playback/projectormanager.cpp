@@ -2,6 +2,8 @@
 
 #include "engine/geometry/frames/frame.h"
 #include "engine/lighting/preset.h"
+#include "engine/model/modelreadlocker.h"
+#include "engine/model/showfileitemmodel.h"
 #include "engine/output/devices/deviceregistry.h"
 #include "engine/output/devices/timesource.h"
 #include "engine/output/playback/audiooutputthread.h"
@@ -21,9 +23,16 @@ ProjectorManager::ProjectorManager(TimeSource* time, DeviceRegistry* registry)
 ProjectorManager::~ProjectorManager()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_threadByProjector.clear();
-    m_threads.clear();
-    m_abandoned.clear();
+    ThreadList ending;
+    {
+        std::lock_guard<std::mutex> threads(m_threadsMutex);
+        m_threadByProjector.clear();
+        ending.swap(m_threads);
+        for (auto& thread : m_retired)
+            ending.push_back(std::move(thread));
+        m_retired.clear();
+    }
+    ending.clear();
     if (m_audioThread) {
         m_audioThread->setSources({});
         m_audioThread.reset();
@@ -55,7 +64,7 @@ void ProjectorManager::setAudioThreadFactory(std::function<std::unique_ptr<Audio
 
 void ProjectorManager::setRunningCallback(std::function<void(bool)> callback)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<std::mutex> lock(m_threadsMutex);
     m_runningCallback = std::move(callback);
 }
 
@@ -64,7 +73,7 @@ void ProjectorManager::emitChange(bool hadThreads)
     const bool has = m_threadCount.load() > 0;
     std::function<void(bool)> callback;
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard<std::mutex> lock(m_threadsMutex);
         callback = m_runningCallback;
     }
     if (callback && has != hadThreads)
@@ -76,9 +85,13 @@ void ProjectorManager::addSource(OutputSource* source)
     const bool had = m_threadCount.load() > 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        reapAbandonedLocked(Join::Now);
-        m_sources.push_back(source);
-        routeAllLocked();
+        ThreadList ending;
+        {
+            ModelReadLocker tree(m_projectors.load());
+            m_sources.push_back(source);
+            routeAllLocked(Join::Now, ending);
+        }
+        ending.clear();
         updateAudioLocked();
     }
     emitChange(had);
@@ -89,11 +102,16 @@ void ProjectorManager::removeSource(OutputSource* source)
     const bool had = m_threadCount.load() > 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        reapAbandonedLocked(Join::Now);
-        auto it = std::find(m_sources.begin(), m_sources.end(), source);
-        if (it != m_sources.end())
-            m_sources.erase(it);
-        routeAllLocked();
+        ThreadList ending;
+        {
+            ModelReadLocker tree(m_projectors.load());
+            auto it = std::find(m_sources.begin(), m_sources.end(), source);
+            if (it != m_sources.end())
+                m_sources.erase(it);
+            routeAllLocked(Join::Now, ending);
+        }
+        // Joined before the source may go.
+        ending.clear();
         updateAudioLocked();
     }
     emitChange(had);
@@ -101,62 +119,88 @@ void ProjectorManager::removeSource(OutputSource* source)
 
 void ProjectorManager::rerouteAll()
 {
-    const bool had = m_threadCount.load() > 0;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        reapAbandonedLocked(Join::Now);
-        routeAllLocked();
-    }
-    emitChange(had);
+    // A player's targets may change inside an edit (a bus renamed or removed). Handed over, the
+    // routing joins only threads that have ended, as the notifications' does.
+    const auto calling = std::make_shared<bool>(true);
+    handOver([this, calling] { reroute(*calling ? Join::Now : Join::Deferred); });
+    *calling = false;
 }
 
-void ProjectorManager::projectorsInserted(int first, int last)
+void ProjectorManager::reroute(Join join)
 {
     const bool had = m_threadCount.load() > 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        reapAbandonedLocked(Join::Deferred);
-        if (m_projectors)
-            for (int i = std::max(first, 0); i <= last && unsigned(i) < m_projectors->childCount(); ++i)
-                routeLocked(dynamic_cast<Projector*>(m_projectors->child(unsigned(i))), Join::Deferred);
+        ThreadList ending;
+        {
+            ModelReadLocker tree(m_projectors.load());
+            routeAllLocked(join, ending);
+        }
+        ending.clear();
     }
     emitChange(had);
 }
 
-// Called from the tree's removal notification, under its write lock: the threads are told to
-// end and leave the projector alone, and joined by a later operation.
+void ProjectorManager::handOver(std::function<void()> job)
+{
+    ShowFileItem* folder = m_projectors.load();
+    if (ShowFileItemModel* model = folder ? folder->itemModel() : nullptr)
+        model->runAfterWrite(std::move(job));
+    else
+        job();
+}
+
+void ProjectorManager::rerouteAfterWrite()
+{
+    // One routing covers every change of one edit.
+    if (m_reroutePending.exchange(true))
+        return;
+    handOver([this] {
+        m_reroutePending = false;
+        reroute(Join::Deferred);
+    });
+}
+
+void ProjectorManager::projectorsInserted(int, int)
+{
+    rerouteAfterWrite();
+}
+
+// Called from the tree's removal notification, under its write lock, before the projectors go:
+// their threads are told to end and leave them alone, and joined by a later operation.
 void ProjectorManager::projectorsAboutToBeRemoved(int first, int last)
 {
+    ShowFileItem* folder = m_projectors.load();
+    if (!folder)
+        return;
     const bool had = m_threadCount.load() > 0;
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        reapAbandonedLocked(Join::Deferred);
-        if (m_projectors) {
-            for (int i = std::max(first, 0); i <= last && unsigned(i) < m_projectors->childCount(); ++i) {
-                auto* projector = dynamic_cast<Projector*>(m_projectors->child(unsigned(i)));
-                auto found = m_threadByProjector.find(projector);
-                if (found != m_threadByProjector.end())
-                    retireLocked(found->second);
-            }
+        std::lock_guard<std::mutex> lock(m_threadsMutex);
+        for (int i = std::max(first, 0); i <= last && unsigned(i) < folder->childCount(); ++i) {
+            auto found = m_threadByProjector.find(dynamic_cast<Projector*>(folder->child(unsigned(i))));
+            if (found == m_threadByProjector.end())
+                continue;
+            ProjectorThread* thread = found->second;
+            thread->retire();
+            m_threadByProjector.erase(found);
+            for (auto it = m_threads.begin(); it != m_threads.end(); ++it)
+                if (it->get() == thread) {
+                    m_retired.push_back(std::move(*it));
+                    m_threads.erase(it);
+                    break;
+                }
         }
         m_threadCount = m_threads.size();
     }
     emitChange(had);
+    rerouteAfterWrite();
 }
 
 void ProjectorManager::projectorMappingsChanged(Projector* projector)
 {
-    if (!projector)
-        return;
-    const bool had = m_threadCount.load() > 0;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (!m_projectors || projector->parent() != m_projectors)
-            return;
-        reapAbandonedLocked(Join::Deferred);
-        routeLocked(projector, Join::Deferred);
-    }
-    emitChange(had);
+    ShowFileItem* folder = m_projectors.load();
+    if (projector && folder && projector->parent() == folder)
+        rerouteAfterWrite();
 }
 
 bool ProjectorManager::hasSources() const
@@ -167,7 +211,8 @@ bool ProjectorManager::hasSources() const
 
 std::unique_ptr<Frame> ProjectorManager::currentFrame(Projector* projector)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    // The thread cannot go while it is in the table and the table's mutex is held.
+    std::lock_guard<std::mutex> lock(m_threadsMutex);
     auto found = m_threadByProjector.find(projector);
     return found == m_threadByProjector.end() ? nullptr : found->second->lastFrame();
 }
@@ -175,6 +220,8 @@ std::unique_ptr<Frame> ProjectorManager::currentFrame(Projector* projector)
 std::unique_ptr<Lighting::Preset> ProjectorManager::mergedPreset()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    // The sources read their content under the same read lock, nested, inside their own lock.
+    ModelReadLocker tree(m_projectors.load());
     auto merged = std::make_unique<Lighting::Preset>();
     for (OutputSource* source : m_sources)
         if (std::unique_ptr<Lighting::Preset> p = source->currentPreset())
@@ -189,19 +236,28 @@ size_t ProjectorManager::threadCount() const
 
 ProjectorThread* ProjectorManager::threadOf(Projector* projector) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<std::mutex> lock(m_threadsMutex);
     auto found = m_threadByProjector.find(projector);
     return found == m_threadByProjector.end() ? nullptr : found->second;
 }
 
-void ProjectorManager::routeAllLocked()
+void ProjectorManager::routeAllLocked(Join join, ThreadList& ending)
 {
-    if (m_projectors)
-        for (ShowFileItem* child : std::vector<ShowFileItem*>(m_projectors->children()))
-            routeLocked(dynamic_cast<Projector*>(child), Join::Now);
+    if (ShowFileItem* folder = m_projectors.load())
+        for (ShowFileItem* child : std::vector<ShowFileItem*>(folder->children()))
+            routeLocked(dynamic_cast<Projector*>(child), join, ending);
+    std::lock_guard<std::mutex> lock(m_threadsMutex);
+    for (auto it = m_retired.begin(); it != m_retired.end();) {
+        if (join == Join::Now || (*it)->hasEnded()) {
+            ending.push_back(std::move(*it));
+            it = m_retired.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
-void ProjectorManager::routeLocked(Projector* projector, Join join)
+void ProjectorManager::routeLocked(Projector* projector, Join join, ThreadList& ending)
 {
     if (!projector)
         return;
@@ -219,55 +275,42 @@ void ProjectorManager::routeLocked(Projector* projector, Join join)
                 }
         }
     }
-    auto found = m_threadByProjector.find(projector);
-    if (!selected.empty()) {
-        ProjectorThread* thread;
-        if (found == m_threadByProjector.end()) {
+    // No notification comes while the tree is read-locked, so the table changes only here.
+    ProjectorThread* thread = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_threadsMutex);
+        auto found = m_threadByProjector.find(projector);
+        if (found != m_threadByProjector.end()) {
+            thread = found->second;
+        } else if (!selected.empty()) {
             m_threads.push_back(std::make_unique<ProjectorThread>(this, m_time));
             thread = m_threads.back().get();
             thread->setProjector(projector);
             // A retired thread may still hold the device this one is bound to.
-            std::vector<std::shared_future<void>> ending;
-            for (const auto& retired : m_abandoned)
-                if (!retired->hasEnded())
-                    ending.push_back(retired->runEnded());
-            thread->runAfter(std::move(ending));
+            std::vector<std::shared_future<void>> still;
+            for (const ThreadList* list : {&m_retired, &ending})
+                for (const auto& retired : *list)
+                    if (!retired->hasEnded())
+                        still.push_back(retired->runEnded());
+            thread->runAfter(std::move(still));
             m_threadByProjector[projector] = thread;
-        } else {
-            thread = found->second;
         }
-        thread->setSources(selected);
-    } else if (found != m_threadByProjector.end()) {
-        ProjectorThread* thread = found->second;
-        if (join == Join::Deferred) {
-            retireLocked(thread);
-        } else {
-            thread->setSources({});
-            m_threadByProjector.erase(found);
+        if (thread && selected.empty()) {
+            // Told to end now; joined once the read lock is released, or later.
+            thread->retire();
+            m_threadByProjector.erase(projector);
             for (auto it = m_threads.begin(); it != m_threads.end(); ++it)
                 if (it->get() == thread) {
+                    (join == Join::Now ? ending : m_retired).push_back(std::move(*it));
                     m_threads.erase(it);
                     break;
                 }
+            thread = nullptr;
         }
+        m_threadCount = m_threads.size();
     }
-    m_threadCount = m_threads.size();
-}
-
-void ProjectorManager::retireLocked(ProjectorThread* thread)
-{
-    thread->retire();
-    for (auto it = m_threadByProjector.begin(); it != m_threadByProjector.end(); ++it)
-        if (it->second == thread) {
-            m_threadByProjector.erase(it);
-            break;
-        }
-    for (auto it = m_threads.begin(); it != m_threads.end(); ++it)
-        if (it->get() == thread) {
-            m_abandoned.push_back(std::move(*it));
-            m_threads.erase(it);
-            break;
-        }
+    if (thread)
+        thread->setSources(selected);
 }
 
 void ProjectorManager::updateAudioLocked()
@@ -290,17 +333,6 @@ void ProjectorManager::updateAudioLocked()
     }
     if (m_audioThread)
         m_audioThread->setSources(withAudio);
-}
-
-void ProjectorManager::reapAbandonedLocked(Join join)
-{
-    if (join == Join::Now) {
-        m_abandoned.clear();
-        return;
-    }
-    m_abandoned.erase(std::remove_if(m_abandoned.begin(), m_abandoned.end(),
-                                     [](const std::unique_ptr<ProjectorThread>& t) { return t->hasEnded(); }),
-                      m_abandoned.end());
 }
 
 }  // namespace KX

@@ -28,14 +28,22 @@ class Preset;
 // source has audio. Reports through the running callback whether any projector thread exists.
 //
 // Operations may be called from any thread (a player's start and stop reach them from the
-// thread that plays). The mutex guards the folder, the sources and the threads; it is lock 2 of
-// the playback lock order (frameplayer.h): a player's lock is never held when it is taken, and
-// under it the manager takes a thread's source or render mutex and a player's read lock (its
-// targets, its preset). Threads are joined under it (a pass never takes it), never inside a model
-// notification (projectorsInserted, projectorsAboutToBeRemoved, projectorMappingsChanged),
-// which comes under the tree's write lock that a pass may be waiting for: a thread that loses
-// its projector or its last source there is only told to end, and joined by the next source
-// operation or by a later notification once it has ended.
+// thread that plays). Under the projector tree's write lock only the model notifications
+// (projectorsInserted, projectorsAboutToBeRemoved, projectorMappingsChanged) and rerouteAll may
+// come: they take neither the mutex nor a thread's lock and join nothing, but hand the routing
+// over to the tree, which runs it on the editing thread once the write lock is released (so the
+// manager must outlive the edit); a removal only tells the projectors' threads to end, before the
+// projectors go. The routing handed over joins only threads that have ended; the others are
+// joined by the next source operation. currentFrame, threadOf and threadCount take only the
+// thread table's mutex and may be asked under the write lock. addSource and removeSource are
+// never called under it: a source is let go at once, since it may be destroyed right after.
+//
+// The mutex is lock 2 of the playback lock order (frameplayer.h): it serialises the operations
+// and guards the sources, the folder and the audio thread. Routing reads the tree under its read
+// lock (lock 4), and changes the threads only while it holds it, so that no notification can
+// come between; threads that lose their projector or their last source are told to end there
+// and joined only after the read lock is released (their pass may be waiting for it behind an
+// edit). The thread table has a mutex of its own (lock 5), held only to read or change it.
 class ProjectorManager
 {
 public:
@@ -77,31 +85,44 @@ public:
     ProjectorThread* threadOf(Projector* projector) const;
 
 private:
-    // How routing ends the thread of a projector left without sources.
+    using ThreadList = std::vector<std::unique_ptr<ProjectorThread>>;
+    // How routing ends the thread of a projector left without sources: joined by the operation
+    // (Now), or by a later one once it has ended (Deferred).
     enum class Join { Now, Deferred };
-    void routeAllLocked();
-    void routeLocked(Projector* projector, Join join);
-    void retireLocked(ProjectorThread* thread);
+    // Routes every projector and reaps the retired threads; the mutex is held. The threads to be
+    // joined go to `ending`, which the caller empties after the tree's read lock is released.
+    void routeAllLocked(Join join, ThreadList& ending);
+    void routeLocked(Projector* projector, Join join, ThreadList& ending);
     void updateAudioLocked();
-    // Joins the retired threads; with Deferred only those that have already ended.
-    void reapAbandonedLocked(Join join);
+    void reroute(Join join);
+    // Runs the job once the tree's write lock that the caller may hold is released, else now.
+    void handOver(std::function<void()> job);
+    // Routes every projector once the write lock is released; one routing for all of an edit.
+    void rerouteAfterWrite();
     void emitChange(bool hadThreads);
 
     mutable std::mutex m_mutex;
     TimeSource* m_time;
     DeviceRegistry* m_registry;
-    ShowFileItem* m_projectors = nullptr;
+    // Read without the mutex by the notifications, which the write lock orders after the change.
+    std::atomic<ShowFileItem*> m_projectors{nullptr};
     std::vector<OutputSource*> m_sources;
-    std::vector<std::unique_ptr<ProjectorThread>> m_threads;
-    std::unordered_map<Projector*, ProjectorThread*> m_threadByProjector;
-    std::vector<std::unique_ptr<ProjectorThread>> m_abandoned;
-    std::atomic<bool> m_outputEnabled{true};
-    std::atomic<double> m_masterLevel{1.0};
     std::unique_ptr<AudioOutputThread> m_audioThread;
     std::function<std::unique_ptr<AudioOutputThread>()> m_audioFactory;
     std::string m_audioDeviceName;
+    // A routing handed over to the tree and not run yet.
+    std::atomic<bool> m_reroutePending{false};
+
+    // Lock 5 of the order: the thread table and the running callback.
+    mutable std::mutex m_threadsMutex;
+    ThreadList m_threads;
+    std::unordered_map<Projector*, ProjectorThread*> m_threadByProjector;
+    // Told to end and not joined yet.
+    ThreadList m_retired;
     std::function<void(bool)> m_runningCallback;
     std::atomic<size_t> m_threadCount{0};
+    std::atomic<bool> m_outputEnabled{true};
+    std::atomic<double> m_masterLevel{1.0};
 };
 
 }  // namespace KX

@@ -80,7 +80,7 @@ private:
     std::atomic<bool> m_retired{false};
     std::atomic<uint64_t> m_passes{0};
     std::vector<OutputSource*> m_sources;
-    // Locks 3 and 4 of the playback lock order (frameplayer.h): a pass holds both while its
+    // Locks 6 and 7 of the playback lock order (frameplayer.h): a pass holds both while its
     // sources render, and the sources take their own locks inside.
     mutable std::recursive_mutex m_sourceMutex;
     mutable std::recursive_mutex m_renderMutex;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -415,18 +416,32 @@ TEST_F(ArtNetNodeTest, DisabledOutputSendsNothingAndKeepsItsSequence)
     EXPECT_EQ(uint8_t(sent(0x2100)[0].data[180]), 0x88); // active, and reported disabled
 }
 
-TEST_F(ArtNetNodeTest, FloodIsReadWholeOnOneNotification)
+TEST_F(ArtNetNodeTest, AFloodIsReadOverSeveralTurnsAndWholly)
 {
-    // A read left for later can find the socket emptied under a notification, after which the
-    // toolkit's socket never notifies again: so one notification reads everything pending.
+    // One notification reads at most one turn's share, so that a slow handler cannot hold the
+    // event loop; the rest is read on queued calls, one share a turn, since the socket does not
+    // tell again of what was already waiting.
     enable();
     node->settings().setInputUniverse(0, 9);
     const int count = 1000;
+    const auto value = [](int i) { return uint8_t(i % 250 + 1); };
     for (int i = 0; i < count; ++i)
-        ASSERT_TRUE(network.queue(KXTest::artDmx(0, 0x09, 1, 1, uint8_t(i % 250 + 1))));
+        ASSERT_TRUE(network.queue(KXTest::artDmx(0, 0x09, 1, 1, value(i))));
     network.current()->signalReady();
+    ASSERT_EQ(network.pending(), count - KX::DatagramsPerTurn);
+    EXPECT_EQ(node->input(0)->readChannel(0), value(KX::DatagramsPerTurn - 1));
+    int turns = 1;
+    for (int before = network.pending(); before > 0 && turns < count; before = network.pending()) {
+        QCoreApplication::processEvents();
+        ++turns;
+        const int read = before - network.pending();
+        ASSERT_GT(read, 0) << "turn " << turns << " read nothing";
+        ASSERT_LE(read, KX::DatagramsPerTurn) << "turn " << turns;
+        EXPECT_EQ(node->input(0)->readChannel(0), value(count - network.pending() - 1)) << "turn " << turns;
+    }
+    EXPECT_EQ(turns, (count + KX::DatagramsPerTurn - 1) / KX::DatagramsPerTurn);
     EXPECT_EQ(network.pending(), 0);
-    EXPECT_EQ(node->input(0)->readChannel(0), uint8_t((count - 1) % 250 + 1));
+    EXPECT_EQ(node->input(0)->readChannel(0), value(count - 1));
 }
 
 TEST_F(ArtNetNodeTest, ItsOwnBroadcastsAreNotInput)

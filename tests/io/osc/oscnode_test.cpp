@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QMetaMethod>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -351,17 +352,31 @@ TEST_F(OscNodeTest, AListenerThatMovesThePortEndsTheReadOfTheOldSocket)
     EXPECT_EQ(addresses(), "/old1 /new");
 }
 
-TEST_F(OscNodeTest, AFloodIsReadWholeOnOneNotification)
+TEST_F(OscNodeTest, AFloodIsReadOverSeveralTurnsAndWholly)
 {
-    // A read left for later can find the socket emptied under a notification, after which the
-    // toolkit's socket never notifies again: so one notification reads everything pending.
+    // One notification reads at most one turn's share, so that a slow listener cannot hold the
+    // event loop; the rest is read on queued calls, one share a turn, since the socket does not
+    // tell again of what was already waiting.
     enable();
     const int count = 1000;
     for (int i = 0; i < count; ++i)
-        network.queue(message("/flood"));
+        network.queue(message(("/flood/" + std::to_string(i)).c_str()));
     network.current()->signalReady();
+    ASSERT_EQ(received.size(), size_t(KX::DatagramsPerTurn));
+    int turns = 1;
+    for (size_t before = received.size(); network.pending() > 0 && turns < count; before = received.size()) {
+        QCoreApplication::processEvents();
+        ++turns;
+        ASSERT_LE(received.size() - before, size_t(KX::DatagramsPerTurn)) << "turn " << turns;
+        ASSERT_GT(received.size(), before) << "turn " << turns << " read nothing";
+    }
+    EXPECT_EQ(turns, (count + KX::DatagramsPerTurn - 1) / KX::DatagramsPerTurn);
+    ASSERT_EQ(received.size(), size_t(count));
+    for (int i = 0; i < count; ++i)
+        ASSERT_EQ(received[size_t(i)].address.toStdString(), "/flood/" + std::to_string(i));
+    // Nothing more is queued once the socket is empty.
+    QCoreApplication::processEvents();
     EXPECT_EQ(received.size(), size_t(count));
-    EXPECT_EQ(network.pending(), 0);
 }
 
 TEST_F(OscNodeTest, ThePortIsSharedOnlyWhenTheUserAsks)

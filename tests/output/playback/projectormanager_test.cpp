@@ -444,16 +444,37 @@ TEST_F(TwoProjectors, RemovingTheLastMappedRegionUnderTheWriteLockDoesNotWaitFor
     }
     ASSERT_NE(manager->threadOf(p), nullptr);
     // The last one goes while both threads wait for the read lock mid-pass: the notification
-    // (rowsRemoved, still under the write lock) must not join the thread that waits for it.
+    // (rowsRemoved, still under the write lock) must not join the thread that waits for it, nor
+    // route there; the routing runs once the lock is released.
     editWhilePassesWait(*this, 2, [&] {
         p->mappings()->deleteChild(p->mappings()->findChild("Main"));
         manager->projectorMappingsChanged(p);
-        EXPECT_EQ(manager->threadOf(p), nullptr);
-        EXPECT_EQ(manager->currentFrame(p), nullptr);
-        EXPECT_EQ(manager->threadCount(), 1u);
+        EXPECT_NE(manager->threadOf(p), nullptr);
     });
+    EXPECT_EQ(manager->threadOf(p), nullptr);
+    EXPECT_EQ(manager->currentFrame(p), nullptr);
+    EXPECT_EQ(manager->threadCount(), 1u);
     EXPECT_EQ(running, std::vector<bool>{true});
     // The thread ends once the lock is free.
+    expectFirstThreadJoined();
+    EXPECT_EQ(running, std::vector<bool>{true});
+}
+
+TEST_F(TwoProjectors, ARerouteUnderTheWriteLockWaitsForItsRelease)
+{
+    // A player's targets change inside an edit (its bus goes): the routing it asks for must not
+    // join the thread that waits for the read lock, and runs once the lock is released.
+    clock.start();
+    settle(2);
+    KX::Projector* p = scene.projectors[0];
+    editWhilePassesWait(*this, 2, [&] {
+        p->mappings()->deleteChild(p->mappings()->findChild("Main"));
+        p->mappings()->deleteChild(p->mappings()->findChild("Side"));
+        manager->rerouteAll();
+        EXPECT_NE(manager->threadOf(p), nullptr);
+    });
+    EXPECT_EQ(manager->threadOf(p), nullptr);
+    EXPECT_EQ(manager->threadCount(), 1u);
     expectFirstThreadJoined();
     EXPECT_EQ(running, std::vector<bool>{true});
 }
@@ -473,10 +494,43 @@ class SlowToStopDevice : public KX::VirtualLaserDevice
     }
 };
 
-TEST_F(TwoProjectors, ARegionRemovedAndBackUnderOneWriteLockKeepsTheDevicePlaying)
+TEST_F(TwoProjectors, ARegionRemovedAndBackUnderOneWriteLockKeepsTheThreadPlaying)
 {
-    // An undo puts the region back before the lock is released: the new thread must not open
-    // the device before the old one, ending, has stopped and closed it.
+    // An undo puts the region back before the lock is released: the routing, run once the lock
+    // is released, finds the projector mapped as before and leaves its thread alone.
+    KX::Projector* p = scene.projectors[0];
+    clock.start();
+    settle(2);
+    {
+        KX::ShowFileItem::WriteLocker lock(scene.setup.get());
+        p->mappings()->deleteChild(p->mappings()->findChild("Side"));
+        manager->projectorMappingsChanged(p);
+    }
+    KX::ProjectorThread* before = manager->threadOf(p);
+    ASSERT_NE(before, nullptr);
+    editWhilePassesWait(*this, 2, [&] {
+        p->mappings()->deleteChild(p->mappings()->findChild("Main"));
+        manager->projectorMappingsChanged(p);
+        auto* region = new KX::ProjectionRegion;
+        region->setName("Main");
+        p->mappings()->appendChild(region);
+        manager->projectorMappingsChanged(p);
+    });
+    EXPECT_EQ(manager->threadOf(p), before);
+    const uint64_t samples = devices[0]->counters().samples;
+    settle(2);
+    const auto c = devices[0]->counters();
+    EXPECT_TRUE(c.open && c.started);
+    EXPECT_GT(c.samples, samples) << "the device no longer plays";
+    EXPECT_EQ(c.opens, 1u);
+    EXPECT_EQ(c.closes, 0u);
+    EXPECT_EQ(running, std::vector<bool>{true});
+}
+
+TEST_F(TwoProjectors, ARegionRemovedAndBackInTwoEditsKeepsTheDevicePlaying)
+{
+    // An undo puts the region back right after: the new thread must not open the device before
+    // the old one, ending, has stopped and closed it.
     auto* slow = new SlowToStopDevice("Slow", KX::VirtualLaserDevice::Config(), &time);
     registry.addLaserDevice(slow);
     KX::Projector* p = scene.projectors[0];
@@ -496,12 +550,15 @@ TEST_F(TwoProjectors, ARegionRemovedAndBackUnderOneWriteLockKeepsTheDevicePlayin
     editWhilePassesWait(*this, 2, [&] {
         p->mappings()->deleteChild(p->mappings()->findChild("Main"));
         manager->projectorMappingsChanged(p);
+    });
+    {
+        KX::ShowFileItem::WriteLocker lock(scene.setup.get());
         auto* region = new KX::ProjectionRegion;
         region->setName("Main");
         p->mappings()->appendChild(region);
         manager->projectorMappingsChanged(p);
-        EXPECT_NE(manager->threadOf(p), nullptr);
-    });
+    }
+    EXPECT_NE(manager->threadOf(p), nullptr);
     EXPECT_NE(manager->threadOf(p), before);
     time.whileMoving([&] { manager->rerouteAll(); });
     settle(2);

@@ -1,7 +1,7 @@
 // The tree lock: one writer that nests, reads of the writer that cost nothing, nested reads on
 // other threads, and writers ahead of new readers.
 
-#include "app/showtree/showtreelock.h"
+#include "engine/model/showtreelock.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ template <class Condition> bool eventually(Condition done)
 
 TEST(ShowTreeLock, NestedWriteLocksCountAndReleaseAtTheOutermost)
 {
-    ShowTreeLock lock;
+    KX::ShowTreeLock lock;
     EXPECT_TRUE(lock.lockForWrite());
     EXPECT_FALSE(lock.lockForWrite());
     EXPECT_EQ(lock.writeDepth(), 2);
@@ -45,7 +45,7 @@ TEST(ShowTreeLock, NestedWriteLocksCountAndReleaseAtTheOutermost)
 
 TEST(ShowTreeLock, TheWritersOwnReadsDoNotBlock)
 {
-    ShowTreeLock lock;
+    KX::ShowTreeLock lock;
     lock.lockForWrite();
     lock.lockForRead();
     lock.lockForRead();
@@ -62,7 +62,7 @@ TEST(ShowTreeLock, TheWritersOwnReadsDoNotBlock)
 
 TEST(ShowTreeLock, AReadOpenAtTheEndOfTheWriteKeepsTheLockUntilItEnds)
 {
-    ShowTreeLock lock;
+    KX::ShowTreeLock lock;
     lock.lockForWrite();
     lock.lockForRead();
     EXPECT_TRUE(lock.unlockWrite());
@@ -83,7 +83,7 @@ TEST(ShowTreeLock, AReadOpenAtTheEndOfTheWriteKeepsTheLockUntilItEnds)
 
 TEST(ShowTreeLock, AnotherThreadsUnlockChangesNothing)
 {
-    ShowTreeLock lock;
+    KX::ShowTreeLock lock;
     lock.lockForWrite();
     std::async(std::launch::async, [&] {
         EXPECT_FALSE(lock.unlockWrite());
@@ -96,7 +96,7 @@ TEST(ShowTreeLock, AnotherThreadsUnlockChangesNothing)
 
 TEST(ShowTreeLock, AWriterWaitsForReadersAndGoesBeforeNewOnes)
 {
-    ShowTreeLock lock;
+    KX::ShowTreeLock lock;
     std::mutex orderMutex;
     std::vector<std::string> order;
     auto note = [&](const char* who) {
@@ -138,7 +138,7 @@ TEST(ShowTreeLock, AWriterWaitsForReadersAndGoesBeforeNewOnes)
 
 TEST(ShowTreeLock, ManyReadersAndOneWriterNeverOverlap)
 {
-    ShowTreeLock lock;
+    KX::ShowTreeLock lock;
     std::atomic<int> inside{0};
     std::atomic<bool> overlap{false};
     std::atomic<bool> stop{false};
@@ -176,4 +176,74 @@ TEST(ShowTreeLock, ManyReadersAndOneWriterNeverOverlap)
     EXPECT_FALSE(overlap.load());
     EXPECT_EQ(shared, 4000);
     EXPECT_EQ(lock.readers(), 0);
+}
+
+// What a writer hands over runs once its lock is released, in order, on its own thread, and
+// free to take the lock again; without the write lock it runs at once.
+TEST(ShowTreeLock, WorkHandedOverRunsOnceTheWriteLockIsReleased)
+{
+    struct Case
+    {
+        const char* name;
+        int writeDepth;       // write locks held when the work is handed over
+        bool readOpenAtEnd;   // the writer's own read lock outlasts its write lock
+    };
+    const Case cases[] = {
+        {"no write lock", 0, false},
+        {"one write lock", 1, false},
+        {"nested write locks", 2, false},
+        {"a read open at the end", 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KX::ShowTreeLock lock;
+        std::vector<std::string> ran;
+        for (int i = 0; i < c.writeDepth; ++i)
+            lock.lockForWrite();
+        if (c.readOpenAtEnd)
+            lock.lockForRead();
+        const auto job = [&](const char* name) {
+            return [&ran, &lock, name] {
+                // Free again for this thread, and for others: the job may edit or route.
+                EXPECT_EQ(lock.writeDepth(), 0);
+                EXPECT_TRUE(std::async(std::launch::async, [&] {
+                                lock.lockForWrite();
+                                return lock.unlockWrite();
+                            }).get());
+                ran.push_back(name);
+            };
+        };
+        lock.runAfterWrite(job("first"));
+        lock.runAfterWrite(job("second"));
+        if (c.writeDepth == 0) {
+            EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
+            continue;
+        }
+        for (int i = c.writeDepth; i > 1; --i) {
+            lock.unlockWrite();
+            EXPECT_TRUE(ran.empty()) << "ran under an outer write lock";
+        }
+        lock.unlockWrite();
+        if (c.readOpenAtEnd) {
+            EXPECT_TRUE(ran.empty()) << "ran while the writer still read";
+            lock.unlockRead();
+        }
+        EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
+        // Handed over once: a later lock runs nothing again.
+        lock.lockForWrite();
+        lock.unlockWrite();
+        EXPECT_EQ(ran.size(), 2u);
+    }
+}
+
+TEST(ShowTreeLock, WorkHandedOverByAnotherThreadsWriteDoesNotWaitForIt)
+{
+    // Only the writer's own hand-overs wait for its lock; another thread, which does not hold
+    // it, runs its work at once.
+    KX::ShowTreeLock lock;
+    lock.lockForWrite();
+    bool ran = false;
+    std::async(std::launch::async, [&] { lock.runAfterWrite([&] { ran = true; }); }).get();
+    EXPECT_TRUE(ran);
+    lock.unlockWrite();
 }

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
+#include <vector>
+
+namespace KX {
 
 // The read and write lock of the whole show tree.
 //
@@ -12,6 +16,10 @@
 // never blocks on the edit. Reads nest on every thread. Writers are preferred: once a writer
 // waits, threads that hold no read lock yet wait too, so render passes cannot starve an edit.
 // A thread that holds a read lock must not ask for the write lock (it would wait for itself).
+//
+// Its rank in the playback lock order is given in frameplayer.h: under the write lock nothing
+// waits for a lock a reader may hold, nor joins a thread; such work is handed over with
+// runAfterWrite.
 //
 // Built on the standard mutex and condition variable rather than QReadWriteLock so that the
 // thread sanitizer sees the ordering it gives.
@@ -30,6 +38,10 @@ class ShowTreeLock
     void lockForRead();
     void unlockRead();
 
+    // Runs `job` on this thread once its write lock is released (after the release, in the
+    // order handed over), or at once when the thread does not hold the write lock.
+    void runAfterWrite(std::function<void()> job);
+
     // The calling thread's nesting of write locks; 0 for every other thread.
     int writeDepth() const;
     // Threads holding the read lock (each counted once, however deep it nests).
@@ -37,7 +49,10 @@ class ShowTreeLock
 
   private:
     bool heldByCaller() const { return m_writing && m_writer == std::this_thread::get_id(); }
-    void releaseIfDone();
+    // Releases the write lock when nothing of the writer's is left; true when it did.
+    bool releaseIfDone();
+    // Runs the jobs the released write lock handed over; called without the mutex.
+    static void runJobs(std::vector<std::function<void()>> jobs);
 
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
@@ -48,4 +63,8 @@ class ShowTreeLock
     int m_writerReads = 0;
     int m_waitingWriters = 0;
     std::map<std::thread::id, int> m_readDepth;
+    // Handed over by the writer, run once its lock is released.
+    std::vector<std::function<void()>> m_afterWrite;
 };
+
+} // namespace KX
