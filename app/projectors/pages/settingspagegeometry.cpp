@@ -435,9 +435,8 @@ KX_GEOMETRY_PAIR(BowY, bowy)
 
 // --- Corners ---------------------------------------------------------------------------------
 
-void SettingsPageGeometry::computeCorners()
+void SettingsPageGeometry::takeCornersFrom(const KX::OutputGeometry& g)
 {
-    const KX::OutputGeometry g = geometry();
     // The engine's order: images of bottom left, bottom right, top left, top right.
     KX::OutputPoint images[4];
     g.transformCorners(images);
@@ -445,6 +444,12 @@ void SettingsPageGeometry::computeCorners()
     m_corners[1] = images[1];
     m_corners[2] = images[0];
     m_corners[3] = images[2];
+}
+
+void SettingsPageGeometry::computeCorners()
+{
+    const KX::OutputGeometry g = geometry();
+    takeCornersFrom(g);
     writeGeometry(g);
     updateCorners();
     updatePreview();
@@ -525,13 +530,7 @@ void SettingsPageGeometry::endGesture()
 
 void SettingsPageGeometry::reload()
 {
-    const KX::OutputGeometry g = geometry();
-    KX::OutputPoint images[4];
-    g.transformCorners(images);
-    m_corners[0] = images[3];
-    m_corners[1] = images[1];
-    m_corners[2] = images[0];
-    m_corners[3] = images[2];
+    takeCornersFrom(geometry());
     placeHandles();
     updateControls();
     updatePreview();

@@ -59,6 +59,8 @@ class SettingsPageGeometry : public SettingsPage
     // --- Corners ---------------------------------------------------------------------------
     // The parameters to the corners, then updateCorners and updatePreview.
     void computeCorners();
+    // The corner handles from a geometry, without writing it.
+    void takeCornersFrom(const KX::OutputGeometry& g);
     // Constrains the corners, places the handles, fits the geometry to the corners and writes it.
     void updateCorners();
     // Each moves corners by delta, kept inside the output square, then updateCorners; an index

@@ -13,18 +13,9 @@
 using KXPanelTest::HostedPanel;
 using KXPanelTest::PanelDocument;
 using KXPanelTest::s;
+using KXPanelTest::firstOfType;
 
 namespace {
-
-KX::ShowFileItem* firstOfType(KX::ShowFileItem* node, uint32_t typeId)
-{
-    if (static_cast<uint32_t>(node->typeId()) == typeId)
-        return node;
-    for (KX::ShowFileItem* child : node->children())
-        if (KX::ShowFileItem* found = firstOfType(child, typeId))
-            return found;
-    return nullptr;
-}
 
 // The catalogue's "Color Key Frames" (opaque blue at 0, opaque red at 1) over 12 s to 20 s, the
 // playhead in the middle, snapping off and a pick tolerance of 100 ms.

@@ -24,6 +24,7 @@
 
 using KXPanelTest::PanelDocument;
 using KXPanelTest::s;
+using KXPanelTest::firstOfType;
 
 namespace {
 
@@ -37,16 +38,6 @@ struct Rig
     // Moves the playhead and lets the panel refresh as the window does on a tick.
     std::function<void(int64_t)> tick;
 };
-
-KX::ShowFileItem* firstOfType(KX::ShowFileItem* node, uint32_t typeId)
-{
-    if (static_cast<uint32_t>(node->typeId()) == typeId)
-        return node;
-    for (KX::ShowFileItem* child : node->children())
-        if (KX::ShowFileItem* found = firstOfType(child, typeId))
-            return found;
-    return nullptr;
-}
 
 template <class Panel> Panel* hosted(Rig& r, KX::ShowFileItem* item, int64_t position)
 {

@@ -37,6 +37,7 @@
 
 using KXPanelTest::PanelDocument;
 using KXPanelTest::s;
+using KXPanelTest::firstOfType;
 
 namespace {
 
@@ -56,16 +57,6 @@ struct Rig
     std::string bytes() const { return PanelDocument::bytes(*document.circle.root); }
     QUndoStack* stack() const { return document.stack(); }
 };
-
-KX::ShowFileItem* firstOfType(KX::ShowFileItem* node, uint32_t typeId)
-{
-    if (static_cast<uint32_t>(node->typeId()) == typeId)
-        return node;
-    for (KX::ShowFileItem* child : node->children())
-        if (KX::ShowFileItem* found = firstOfType(child, typeId))
-            return found;
-    return nullptr;
-}
 
 void held(Rig& r, QSlider* slider, int first, int then)
 {

@@ -17,6 +17,17 @@
 
 namespace KXPanelTest {
 
+// The first item of a kind at or below `node`, depth first (the catalogue's prototypes).
+inline KX::ShowFileItem* firstOfType(KX::ShowFileItem* node, uint32_t typeId)
+{
+    if (static_cast<uint32_t>(node->typeId()) == typeId)
+        return node;
+    for (KX::ShowFileItem* child : node->children())
+        if (KX::ShowFileItem* found = firstOfType(child, typeId))
+            return found;
+    return nullptr;
+}
+
 // A host with a grid, a pick tolerance and a seek that moves the playhead at once.
 class KeyFrameHost : public FakePanelHost
 {
