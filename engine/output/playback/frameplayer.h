@@ -74,6 +74,8 @@ public:
     // A copy of the show variables the renders use (empty when none were set).
     NamedValueList variables() const;
     void addListener(FrameListener* listener);
+    // Safe under the tree's write lock (see the lock order). The destructor leaves the manager at
+    // once, so a player that was started is never destroyed under it: hand the destruction over.
     void start();
     void stop();
     void restart();
