@@ -10,8 +10,10 @@
 #include "engine/model/layers.h"
 #include "engine/model/typeids.h"
 #include "engine/output/playback/frameplayer.h"
+#include "engine/output/playback/projectormanager.h"
 #include "engine/output/projector/projector.h"
 
+#include <memory>
 #include <vector>
 
 namespace Settings {
@@ -64,11 +66,18 @@ void TestFrames::takeOff()
 {
     if (!m_player)
         return;
-    // Out of the projector manager before anything it reads goes.
+    // Out of the projector manager before anything it reads goes. Under the tree's write lock
+    // (a removal moving the mapping page's current cell) the manager lets the stopped player go
+    // only once the lock is released, so the player and its copy live until then.
     m_player->stop();
-    m_player.reset();
-    m_sequence.reset();
+    std::shared_ptr<KX::FramePlayer> player(std::move(m_player));
+    std::shared_ptr<KX::Sequence> sequence(std::move(m_sequence));
     m_projector = nullptr;
+    if (m_manager)
+        m_manager->runAfterWrite([player, sequence]() mutable {
+            player.reset();
+            sequence.reset();
+        });
 }
 
 bool TestFrames::showsWithin(const KX::ShowFileItem* item) const

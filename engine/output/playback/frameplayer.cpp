@@ -36,11 +36,64 @@ OutputPoint defaultPoint()
 
 }  // namespace
 
-FramePlayer::FramePlayer() = default;
+// The player's place in its manager, shared with the registrations handed over to run after an
+// edit, which find the player gone once it is destroyed.
+struct FramePlayer::Registration
+{
+    // Lock 1 of the order.
+    std::mutex mutex;
+    FramePlayer* player = nullptr;
+    // The manager that holds the player as a source.
+    ProjectorManager* registered = nullptr;
+
+    // Brings the manager in line with the player: a source while it runs, none once it stopped.
+    void sync()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!player)
+            return;
+        ProjectorManager* current;
+        bool running;
+        {
+            std::shared_lock<GatedSharedMutex> state(player->m_lock);
+            current = player->m_manager;
+            running = player->m_running;
+        }
+        // An owner that sets another manager, or none, before its manager goes takes the
+        // registration with it.
+        if (registered != current)
+            registered = nullptr;
+        if (running && current && !registered) {
+            registered = current;
+            current->addSource(player);
+        } else if (!running && registered) {
+            registered = nullptr;
+            current->removeSource(player);
+        }
+    }
+};
+
+FramePlayer::FramePlayer() : m_registration(std::make_shared<Registration>())
+{
+    m_registration->player = this;
+}
 
 FramePlayer::~FramePlayer()
 {
-    stop();
+    std::lock_guard<std::mutex> lock(m_registration->mutex);
+    m_registration->player = nullptr;
+    ProjectorManager* registered = m_registration->registered;
+    m_registration->registered = nullptr;
+    if (registered && registered == m_manager)
+        registered->removeSource(this);
+}
+
+void FramePlayer::registerAfterWrite(ProjectorManager* manager)
+{
+    // Under the tree's write lock the manager is not entered: the player renders nothing once
+    // stopped, and its registration follows when the lock is released.
+    if (manager)
+        manager->runAfterWrite([registration = m_registration] { registration->sync(); });
 }
 
 void FramePlayer::setProjectorManager(ProjectorManager* manager)
@@ -125,7 +178,6 @@ void FramePlayer::start()
 {
     // Registration runs outside the player's lock: a pass of a projector thread holds its source
     // mutex and then takes the player's lock, so the manager must never be entered under it.
-    std::lock_guard<std::mutex> registration(m_registrationMutex);
     ProjectorManager* manager;
     {
         std::unique_lock<GatedSharedMutex> lock(m_lock);
@@ -137,27 +189,24 @@ void FramePlayer::start()
         if (m_running)
             return;
         m_running = true;
+        m_stopped = false;
         manager = m_manager;
     }
-    if (manager)
-        manager->addSource(this);
+    registerAfterWrite(manager);
 }
 
 void FramePlayer::stop()
 {
-    std::lock_guard<std::mutex> registration(m_registrationMutex);
     ProjectorManager* manager;
     {
         std::unique_lock<GatedSharedMutex> lock(m_lock);
         if (!m_running)
             return;
         m_running = false;
-        // The current manager: an owner that sets none before its manager goes takes the
-        // registration with it.
+        m_stopped = true;
         manager = m_manager;
     }
-    if (manager)
-        manager->removeSource(this);
+    registerAfterWrite(manager);
 }
 
 void FramePlayer::restart()
@@ -292,6 +341,9 @@ void FramePlayer::renderFrame(const RenderSettings* settings, RenderContext& con
     if (!settings || !time)
         return;
     std::shared_lock<GatedSharedMutex> lock(m_lock);
+    // Stopped under an edit, the player is still a source until the edit ends.
+    if (m_stopped)
+        return;
     RenderSettings s = *settings;
     s.pointsPerSecond = std::max<uint32_t>(1, s.pointsPerSecond);
     ShowFileItem* folder = s.projector ? s.projector->mappings() : nullptr;

@@ -45,8 +45,9 @@ class TransportClock;
 //   7. a projector thread's render mutex,
 //   8. a player's read-write lock (renders, mixing, presets, target names),
 //   9. a player's step mutex.
-// So start and stop call the manager outside the player's lock, and the manager may ask a
-// player for its targets or its preset under its own mutex. The tree's write side is held by an
+// So start and stop call the manager outside the player's lock (under the tree's write lock they
+// hand that over and only mark the player), and the manager may ask a player for its targets or
+// its preset under its own mutex. The tree's write side is held by an
 // edit: under it nothing takes 1 to 3, and nothing joins a thread or waits for one, since a pass
 // may be waiting for the read side; the model notifications that reach the manager there hand
 // their routing over (ShowFileItemModel::runAfterWrite). Read locks of the tree nest on one
@@ -73,6 +74,8 @@ public:
     // A copy of the show variables the renders use (empty when none were set).
     NamedValueList variables() const;
     void addListener(FrameListener* listener);
+    // Safe under the tree's write lock (see the lock order). The destructor leaves the manager at
+    // once, so a player that was started is never destroyed under it: hand the destruction over.
     void start();
     void stop();
     void restart();
@@ -124,15 +127,22 @@ private:
     // pass (mixing, presets), as the lock order asks; the content's own read lock then nests.
     ModelReadLocker lockActTree() const;
 
-    // Lock 1 of the order: keeps a start and a stop from two threads from registering a player
-    // that is no longer running.
-    std::mutex m_registrationMutex;
+    struct Registration;
+    // Hands the manager's part of a start or a stop over to the end of the tree's write lock the
+    // caller may hold, else does it now.
+    void registerAfterWrite(ProjectorManager* manager);
+
+    // Holds lock 1 of the order: keeps a start and a stop from two threads from registering a
+    // player that is no longer running.
+    std::shared_ptr<Registration> m_registration;
     // Lock 8 of the order.
     mutable GatedSharedMutex m_lock;
     FrameListenerList m_listeners;
     ProjectorManager* m_manager = nullptr;
     uint64_t m_framePeriod = 50000;
     std::atomic<bool> m_running{false};
+    // Set by a stop and cleared by a start (a player never started renders as before).
+    bool m_stopped = false;
     TransportClock* m_clock = nullptr;
     Sequence* m_sequence = nullptr;
     Projector* m_projector = nullptr;

@@ -122,7 +122,7 @@ void ProjectorManager::rerouteAll()
     // A player's targets may change inside an edit (a bus renamed or removed). Handed over, the
     // routing joins only threads that have ended, as the notifications' does.
     const auto calling = std::make_shared<bool>(true);
-    handOver([this, calling] { reroute(*calling ? Join::Now : Join::Deferred); });
+    runAfterWrite([this, calling] { reroute(*calling ? Join::Now : Join::Deferred); });
     *calling = false;
 }
 
@@ -141,7 +141,7 @@ void ProjectorManager::reroute(Join join)
     emitChange(had);
 }
 
-void ProjectorManager::handOver(std::function<void()> job)
+void ProjectorManager::runAfterWrite(std::function<void()> job)
 {
     ShowFileItem* folder = m_projectors.load();
     if (ShowFileItemModel* model = folder ? folder->itemModel() : nullptr)
@@ -155,7 +155,7 @@ void ProjectorManager::rerouteAfterWrite()
     // One routing covers every change of one edit.
     if (m_reroutePending.exchange(true))
         return;
-    handOver([this] {
+    runAfterWrite([this] {
         m_reroutePending = false;
         reroute(Join::Deferred);
     });

@@ -36,7 +36,9 @@ class Preset;
 // projectors go. The routing handed over joins only threads that have ended; the others are
 // joined by the next source operation. currentFrame, threadOf and threadCount take only the
 // thread table's mutex and may be asked under the write lock. addSource and removeSource are
-// never called under it: a source is let go at once, since it may be destroyed right after.
+// never called under it: a source is let go at once, since it may be destroyed right after. A
+// player's start and stop under it change only the player (a stopped one renders nothing) and
+// hand the manager's part over with runAfterWrite.
 //
 // The mutex is lock 2 of the playback lock order (frameplayer.h): it serialises the operations
 // and guards the sources, the folder and the audio thread. Routing reads the tree under its read
@@ -65,6 +67,8 @@ public:
     void addSource(OutputSource* source);
     void removeSource(OutputSource* source);
     void rerouteAll();
+    // Runs the job once the tree's write lock that the caller may hold is released, else now.
+    void runAfterWrite(std::function<void()> job);
     void projectorsInserted(int first, int last);
     void projectorsAboutToBeRemoved(int first, int last);
     void projectorMappingsChanged(Projector* projector);
@@ -95,8 +99,6 @@ private:
     void routeLocked(Projector* projector, Join join, ThreadList& ending);
     void updateAudioLocked();
     void reroute(Join join);
-    // Runs the job once the tree's write lock that the caller may hold is released, else now.
-    void handOver(std::function<void()> job);
     // Routes every projector once the write lock is released; one routing for all of an edit.
     void rerouteAfterWrite();
     void emitChange(bool hadThreads);

@@ -13,6 +13,14 @@
 #include "engine/geometry/kernel/gradientfill.h"
 #include "engine/model/layer.h"
 #include "engine/model/layers.h"
+#include "engine/model/projectionregion.h"
+#include "engine/model/projectors.h"
+#include "engine/output/devices/deviceregistry.h"
+#include "engine/output/devices/laserdevice_virtual.h"
+#include "engine/output/playback/frameplayer.h"
+#include "engine/output/playback/projectormanager.h"
+#include "engine/output/projector/projector.h"
+#include "tests/support/watchdog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,7 +39,10 @@
 #include <QUndoStack>
 #include <QUrl>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace {
 
@@ -460,6 +471,79 @@ TEST(AnimationEditorFrameListTest, PingPongRunEndsAndUnchecksThePreview)
     EXPECT_TRUE(player.finished);
     QTRY_VERIFY_WITH_TIMEOUT(!ui.actionLaserPreview->isChecked(), 2000);
     EXPECT_FALSE(e.list().previewCheckRunning());
+}
+
+// The laser preview plays on a virtual laser while its frames go one by one and then its whole
+// animation goes, each removal under the tree's write lock and told to the list inside it, while
+// another player starts and stops on a thread of its own: nothing hangs, and once the removed
+// animation is freed the preview reads nothing of it.
+TEST(AnimationEditorFrameListTest, PreviewPlaysOnWhileItsFramesAndItsAnimationGo)
+{
+    KX::DeviceRegistry registry;
+    KX::VirtualLaserDevice::Config config;
+    config.recordSamples = false;
+    auto* laser = new KX::VirtualLaserDevice("Virtual 1", config);
+    registry.addLaserDevice(laser);
+    FramesEditor e(8);
+    auto* setup = static_cast<KX::Projectors*>(e.f.root->firstChildOfType(KX::TypeId::Projectors));
+    ASSERT_NE(setup, nullptr);
+    auto* projector = new KX::Projector;
+    projector->setName("Preview Laser");
+    setup->appendChild(projector);
+    projector->setDeviceName("Virtual 1", &registry);
+    auto* region = new KX::ProjectionRegion;
+    region->setName("Main");
+    projector->mappings()->appendChild(region);
+    KX::ProjectorManager manager(nullptr, &registry);
+    manager.setProjectors(setup);
+
+    KX::FramePlayer& preview = e.list().previewPlayer();
+    e.list().setPreviewProjectorManager(&manager);
+    preview.setTargetName("Main");
+    preview.setFrameRate(1000.0);
+    Ui_EditorWindow& ui = e.w->form();
+    ui.actionPreviewAllFrames->setChecked(true);
+    ui.actionLaserPreview->setChecked(true);
+    ASSERT_TRUE(preview.isRunning());
+    ASSERT_NE(manager.threadOf(projector), nullptr);
+
+    KXTest::Watchdog watchdog(std::chrono::seconds(60));
+    std::unique_ptr<KX::Sequence> other(static_cast<KX::Sequence*>(e.animation->clone()));
+    KX::FramePlayer player;
+    player.setProjectorManager(&manager);
+    player.setTargetName("Main");
+    player.setSequence(other.get(), {0});
+    std::atomic<bool> done{false};
+    std::thread playing([&] {
+        while (!done) {
+            player.start();
+            player.stop();
+        }
+    });
+    while (e.rows() > 2) {
+        e.list().setCurrentIndex(e.f.model->index(0, 0, e.list().rootIndex()));
+        e.list().deleteFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    const KX::Frame* due = preview.frameDue(1);
+    EXPECT_NE(due, nullptr);
+    if (due)
+        EXPECT_EQ(due->parent(), static_cast<const KX::ShowFileItem*>(e.animation->frames()));
+    const QModelIndex animation = e.f.model->indexOfItem(e.animation);
+    e.f.model->removeRows(animation.row(), 1, animation.parent());
+    // Once its removal can no longer be undone, the animation is freed.
+    e.stack()->clear();
+    e.animation = nullptr;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(preview.frameDue(2), nullptr);
+    done = true;
+    playing.join();
+    player.stop();
+    ui.actionLaserPreview->setChecked(false);
+    EXPECT_FALSE(manager.hasSources());
+    EXPECT_EQ(manager.threadCount(), 0u);
+    EXPECT_FALSE(laser->counters().open);
+    e.list().setPreviewProjectorManager(nullptr);
 }
 
 TEST(SequenceSettingsDialogTest, RescaleIsOneStepAndTitleRules)

@@ -9,16 +9,13 @@
 #include "engine/output/playback/projectormanager.h"
 #include "tests/output/playback/support/playbackscene.h"
 #include "tests/support/lockingobserver.h"
+#include "tests/support/watchdog.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 
@@ -26,39 +23,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Ends the program when the test has not finished in time: a deadlock cannot be undone, and a
-// hang must fail rather than wait for the test runner's limit.
-class Watchdog
-{
-  public:
-    explicit Watchdog(std::chrono::seconds limit)
-        : m_thread([this, limit] {
-              std::unique_lock<std::mutex> lock(m_mutex);
-              if (!m_changed.wait_for(lock, limit, [this] { return m_done; })) {
-                  std::fprintf(stderr, "deadlock: the test did not finish within %lld s\n",
-                               static_cast<long long>(limit.count()));
-                  std::fflush(stderr);
-                  std::_Exit(1);
-              }
-          })
-    {
-    }
-    ~Watchdog()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_done = true;
-        }
-        m_changed.notify_all();
-        m_thread.join();
-    }
-
-  private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    bool m_done = false;
-    std::thread m_thread;
-};
+using KXTest::Watchdog;
 
 TEST(ProjectorManagerThreads, StopAndStartFromAnotherThreadDuringNotificationsUnderTheWriteLock)
 {
@@ -130,6 +95,97 @@ TEST(ProjectorManagerThreads, StopAndStartFromAnotherThreadDuringNotificationsUn
     EXPECT_NE(manager.threadOf(scene.projectors[0]), nullptr);
     EXPECT_NE(manager.threadOf(scene.projectors[1]), nullptr);
     player.stop();
+    EXPECT_EQ(manager.threadCount(), 0u);
+    for (KX::VirtualLaserDevice* laser : lasers)
+        EXPECT_FALSE(laser->counters().open) << laser->name();
+    scene.show->setItemModel(nullptr);
+    scene.setup->setItemModel(nullptr);
+}
+
+// As the animation editor's laser preview does when its frames or its animation go: inside the
+// removal, under the write lock, while the projector threads' passes wait for the read lock and
+// another thread starts and stops a show, the preview is stopped, given what is left and started.
+// None of it may wait for the manager; the preview never reads what the edit deletes.
+TEST(ProjectorManagerThreads, PreviewRestartedUnderTheWriteLockWhileItsFramesAndAnimationGo)
+{
+    KXTest::LockingObserver tree;
+    KX::DeviceRegistry registry;
+    std::vector<KX::VirtualLaserDevice*> lasers;
+    KX::VirtualLaserDevice::Config config;
+    config.recordSamples = false;
+    for (int i = 1; i <= 2; ++i) {
+        lasers.push_back(new KX::VirtualLaserDevice("Virtual " + std::to_string(i), config));
+        registry.addLaserDevice(lasers.back());
+    }
+    KXPlaybackTest::Scene scene = KXPlaybackTest::buildScene(2, 16, &registry);
+    const int frames = 24;
+    for (int i = 1; i < frames; ++i) {
+        auto* frame = new KX::Frame;
+        KXTimelineTest::addLine(*frame, KXPlaybackTest::polygon(8 + i, 9000.0));
+        scene.animation->frames()->appendChild(frame);
+    }
+    scene.show->setItemModel(&tree);
+    scene.setup->setItemModel(&tree);
+    KX::ProjectorManager manager(nullptr, &registry);
+    manager.setProjectors(scene.setup.get());
+    auto allFrames = [&scene] {
+        std::vector<uint32_t> order(scene.animation->frames()->childCount());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = uint32_t(i);
+        return order;
+    };
+    KX::FramePlayer preview;
+    preview.setProjectorManager(&manager);
+    preview.setTargetName("Main");
+    preview.setFrameRate(1000.0);
+    preview.setSequence(scene.animation, allFrames());
+    preview.start();
+    ASSERT_EQ(manager.threadCount(), 2u);
+    KX::FramePlayer show;
+    show.setProjectorManager(&manager);
+    show.setAct(scene.act);
+
+    Watchdog watchdog(60s);
+    std::atomic<bool> done{false};
+    std::thread playing([&] {
+        while (!done) {
+            show.start();
+            show.stop();
+        }
+    });
+    for (int round = 0; round + 1 < frames; ++round) {
+        KX::ShowFileItem::WriteLocker lock(scene.show.get());
+        std::this_thread::sleep_for(300us);
+        preview.stop();
+        if (round % 3 != 2) {
+            delete scene.animation->frames()->takeChild(scene.animation->frames()->child(0));
+            preview.setSequence(scene.animation, allFrames());
+            preview.start();
+        }
+        std::this_thread::sleep_for(300us);
+    }
+    {
+        // The animation goes: the preview lets it go first.
+        KX::ShowFileItem::WriteLocker lock(scene.show.get());
+        std::this_thread::sleep_for(300us);
+        preview.setSequence(nullptr, {});
+        preview.stop();
+        preview.start();
+        delete scene.animation->parent()->takeChild(scene.animation);
+        scene.animation = nullptr;
+        scene.frame = nullptr;
+    }
+    // The threads go on rendering the preview without an animation.
+    std::this_thread::sleep_for(20ms);
+    done = true;
+    playing.join();
+    EXPECT_TRUE(manager.hasSources());
+    {
+        KX::ShowFileItem::WriteLocker lock(scene.show.get());
+        preview.stop();
+    }
+    // The stop was handed over to the end of the edit.
+    EXPECT_FALSE(manager.hasSources());
     EXPECT_EQ(manager.threadCount(), 0u);
     for (KX::VirtualLaserDevice* laser : lasers)
         EXPECT_FALSE(laser->counters().open) << laser->name();

@@ -12,15 +12,21 @@
 #include "engine/model/projectors.h"
 #include "engine/model/typeids.h"
 #include "engine/output/devices/deviceregistry.h"
+#include "engine/output/devices/laserdevice_virtual.h"
 #include "engine/output/playback/frameplayer.h"
 #include "engine/output/playback/projectormanager.h"
 #include "engine/output/projector/projector.h"
 #include "tests/model/timeline/support/timelinefixtures.h"
+#include "tests/support/lockingobserver.h"
+#include "tests/support/watchdog.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -177,6 +183,55 @@ TEST_F(TestFramesTest, KnowsWhichItemsHoldItsProjector)
     frames->takeOff();
     EXPECT_FALSE(frames->showsWithin(right));
     EXPECT_EQ(frames->projector(), nullptr);
+}
+
+// The mapping page's current cell moves inside a removal, under the tree's write lock, and takes
+// the pattern off while the laser's pass waits for the read lock and another player starts and
+// stops: nothing waits for the manager there, and the player and its copy live until the edit
+// ends.
+TEST_F(TestFramesTest, TakenOffUnderTheWriteLockWhileTheLaserPlays)
+{
+    KXTest::LockingObserver tree;
+    KX::VirtualLaserDevice::Config config;
+    config.recordSamples = false;
+    auto* laser = new KX::VirtualLaserDevice("Virtual 1", config);
+    registry.addLaserDevice(laser);
+    left->setDeviceName("Virtual 1", &registry);
+    setup.setItemModel(&tree);
+    frames->setEnabled(true);
+    KXTest::Watchdog watchdog(std::chrono::seconds(60));
+    KX::FramePlayer other;
+    other.setProjectorManager(&manager);
+    other.setTargetName(Settings::TestFrames::DefaultTarget);
+    other.setSequence(grid.get(), {0});
+    std::atomic<bool> done{false};
+    std::thread playing([&] {
+        while (!done) {
+            other.start();
+            other.stop();
+        }
+    });
+    for (int round = 0; round < 20; ++round) {
+        // Shown inside the same edit, or before it.
+        if (round % 2)
+            frames->testFrame(left, grid.get(), std::string(), false);
+        {
+            KX::ShowFileItem::WriteLocker lock(&setup);
+            if (round % 2 == 0)
+                frames->testFrame(left, grid.get(), std::string(), false);
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+            frames->takeOff();
+            EXPECT_EQ(frames->state(), State::Armed);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    done = true;
+    playing.join();
+    other.stop();
+    EXPECT_FALSE(manager.hasSources());
+    EXPECT_EQ(manager.threadCount(), 0u);
+    EXPECT_FALSE(laser->counters().open);
+    setup.setItemModel(nullptr);
 }
 
 TEST(ProjectorTestSequence, AWhiteCircleOverTheOutputSquare)
