@@ -62,11 +62,12 @@ void UdpDatagramSocket::setReadyHandler(std::function<void()> handler)
 
 // A readyRead under which nothing is read leaves QUdpSocket waiting for a read before it tells of
 // datagrams again, so it would stay silent for good. A handler that reads on a queued call meets
-// that when its call empties the socket after the notifier has fired. A read of the empty socket
-// ends the wait; a datagram that came in meanwhile is kept and handed on.
+// that when its call empties the socket after the notifier has fired. Only a read ends the wait,
+// also when a datagram came in after the handler looked: the datagram read here is kept and
+// handed on.
 void UdpDatagramSocket::clearStrayNotification(const std::function<void()>& handler)
 {
-    if (m_held || m_socket->hasPendingDatagrams())
+    if (m_held)
         return;
     constexpr int LargestDatagram = 65536;
     m_buffer.resize(LargestDatagram);
