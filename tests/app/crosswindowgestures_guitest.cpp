@@ -36,6 +36,7 @@
 #include "engine/model/timeline/clip.h"
 #include "engine/model/typeids.h"
 #include "tests/support/memorycontainer.h"
+#include "tests/support/showfiletestutil.h"
 
 #include <QAction>
 #include <QApplication>
@@ -493,21 +494,6 @@ bool meets(const Gesture& g, const WayIn& w)
     return true;
 }
 
-// The first line where two dumps differ: enough to tell what went wrong.
-std::string difference(const std::string& a, const std::string& b)
-{
-    std::istringstream x(a), y(b);
-    std::string p, q;
-    for (int line = 1;; ++line) {
-        const bool more = bool(std::getline(x, p)), also = bool(std::getline(y, q));
-        if (!more && !also)
-            return std::string();
-        if (!more || !also || p != q)
-            return "line " + std::to_string(line) + ": [" + (more ? p : "<end>").substr(0, 120) + "] vs [" +
-                   (also ? q : "<end>").substr(0, 120) + "]";
-    }
-}
-
 struct Outcome
 {
     std::string after, undone, saved, dragged;
@@ -592,16 +578,16 @@ TEST_P(CrossWindowGestures, TheActSeesWhatTheWindowsHoldAfterEscape)
     ASSERT_FALSE(HasFatalFailure());
     const std::string original = this->original;
     // Escape leaves the document as it was before the gesture.
-    EXPECT_EQ(difference(afterEscape, original), "");
+    EXPECT_EQ(KXTest::firstDifferingLine(afterEscape, original), "");
     const Outcome actual = run(false, nullptr);
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(difference(actual.after, expected.after), "");
+    EXPECT_EQ(KXTest::firstDifferingLine(actual.after, expected.after), "");
     EXPECT_EQ(actual.index, expected.index);
     EXPECT_EQ(actual.count, expected.count);
     EXPECT_EQ(actual.modified, expected.modified);
-    EXPECT_EQ(difference(actual.saved, expected.saved), "");
-    EXPECT_EQ(difference(actual.dragged, expected.dragged), "");
-    EXPECT_EQ(difference(actual.undone, expected.undone), "");
+    EXPECT_EQ(KXTest::firstDifferingLine(actual.saved, expected.saved), "");
+    EXPECT_EQ(KXTest::firstDifferingLine(actual.dragged, expected.dragged), "");
+    EXPECT_EQ(KXTest::firstDifferingLine(actual.undone, expected.undone), "");
     const std::string way = GetParam().way->name;
     if (way.find("Yes to save") != std::string::npos || way == "timeline Save") {
         EXPECT_FALSE(actual.saved.empty());

@@ -67,4 +67,18 @@ std::string dumpTree(const KX::ShowFileItem& item)
     return out;
 }
 
+std::string firstDifferingLine(const std::string& a, const std::string& b)
+{
+    std::istringstream x(a), y(b);
+    std::string p, q;
+    for (int line = 1;; ++line) {
+        const bool more = bool(std::getline(x, p)), also = bool(std::getline(y, q));
+        if (!more && !also)
+            return std::string();
+        if (!more || !also || p != q)
+            return "line " + std::to_string(line) + ": [" + (more ? p : "<end>").substr(0, 200) + "] vs [" +
+                   (also ? q : "<end>").substr(0, 200) + "]";
+    }
+}
+
 }  // namespace KXTest

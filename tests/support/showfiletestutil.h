@@ -17,4 +17,8 @@ std::string dumpTree(const KX::ShowFileItem& item);
 
 std::string hex(const std::string& bytes);
 
+// The first line where two dumps differ, with its number, or empty when they are the same:
+// enough to tell what went wrong.
+std::string firstDifferingLine(const std::string& a, const std::string& b);
+
 }  // namespace KXTest

@@ -13,6 +13,7 @@
 #include "engine/model/layer.h"
 #include "engine/model/layers.h"
 #include "tests/support/memorycontainer.h"
+#include "tests/support/showfiletestutil.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -287,21 +288,6 @@ const Command commands[] = {
     {"Close", [](Editor& e) { e.w->close(); }, false},
 };
 
-// The first line where two dumps differ, with its number: enough to tell what went wrong.
-std::string difference(const std::string& a, const std::string& b)
-{
-    std::istringstream x(a), y(b);
-    std::string p, q;
-    for (int line = 1;; ++line) {
-        const bool more = bool(std::getline(x, p)), also = bool(std::getline(y, q));
-        if (!more && !also)
-            return std::string();
-        if (!more || !also || p != q)
-            return "line " + std::to_string(line) + ": [" + (more ? p : "<end>").substr(0, 200) + "] vs [" +
-                   (also ? q : "<end>").substr(0, 200) + "]";
-    }
-}
-
 struct Outcome
 {
     std::string after, undone, redone, saved;
@@ -323,7 +309,7 @@ Outcome outcome(Editor& e, const std::string& original, int start)
     while (stack->index() > start)
         stack->undo();
     o.undone = e.document();
-    EXPECT_EQ(difference(o.undone, original), "");
+    EXPECT_EQ(KXTest::firstDifferingLine(o.undone, original), "");
     while (stack->canRedo())
         stack->redo();
     o.redone = e.document();
@@ -362,12 +348,12 @@ TEST(AnimationEditorCommandEntryTest, CommandsMidGestureActAsAfterTheGestureEnde
                 QCoreApplication::processEvents();
                 actual = outcome(e, original, start);
             }
-            EXPECT_EQ(difference(actual.after, expected.after), "");
+            EXPECT_EQ(KXTest::firstDifferingLine(actual.after, expected.after), "");
             EXPECT_EQ(actual.steps, expected.steps);
-            EXPECT_EQ(difference(actual.redone, expected.after), "");
+            EXPECT_EQ(KXTest::firstDifferingLine(actual.redone, expected.after), "");
             if (c.saves) {
                 EXPECT_FALSE(actual.saved.empty());
-                EXPECT_EQ(difference(actual.saved, expected.saved), "");
+                EXPECT_EQ(KXTest::firstDifferingLine(actual.saved, expected.saved), "");
             }
         }
     }
