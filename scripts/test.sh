@@ -5,6 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs=$(nproc)
+# Line tables are enough for the sanitizers' stack traces and keep each tree a third of its size
+# with full debug information (some four hundred programs link the whole application).
+lines_only=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
+  "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
 
 # Every include must follow the library table before anything is built.
 python3 scripts/check-layers.py
@@ -19,18 +23,25 @@ build_tree() {
   cmake --build "$dir" -j "$jobs"
 }
 
-build_tree build-test -G Ninja -DKX_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+build_tree build-test -G Ninja -DKX_SANITIZE=ON "${lines_only[@]}"
 (cd build-test && ctest -j "$jobs" --output-on-failure -LE gl)
 # The OpenGL programs run on Mesa under Xvfb; at exit the leak checker now and then crashes while
 # stopping the driver's threads (its tracer, not the program, fails). Such a run is tried once more;
 # a leak or a failing case fails both runs.
 (cd build-test && ctest -j "$jobs" --output-on-failure -L gl --repeat until-pass:2)
+# A small disk (a CI machine's) cannot hold the next tree beside this one once it has passed.
+if [ "$(df -Pk . | awk 'NR == 2 { print int($4 / 1048576) }')" -lt 40 ]; then
+  rm -rf build-test
+fi
 
 # The tree a user builds: CMake's default generator, no sanitizer. A plain allocator hands a freed
 # address to the next object and padding holds whatever was there, so tests must not lean on the
 # sanitizer's quarantine or zeroed memory. The benchmarks are proven by the tree above.
-build_tree build-plain -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKX_BUILD_BENCH=OFF
+build_tree build-plain "${lines_only[@]}" -DKX_BUILD_BENCH=OFF
 (cd build-plain && ctest -j "$jobs" --output-on-failure)
+if [ "$(df -Pk . | awk 'NR == 2 { print int($4 / 1048576) }')" -lt 40 ]; then
+  rm -rf build-plain
+fi
 
 # The thread sanitizer runs the tests of the playback threads and the show tree's lock in a tree
 # of its own, which builds only them. A report or a hang fails the run.
