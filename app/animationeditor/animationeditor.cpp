@@ -112,17 +112,28 @@ QActionGroup* exclusiveGroup(QObject* parent, std::initializer_list<std::pair<QA
 
 } // namespace
 
-QString gridEntryText(int index, int step)
+QString gridEntryText(int index, int step, GridEntryNaming naming)
 {
     const GridEntry& entry = gridEntries()[size_t(index)];
-    const QString kind = entry.kind == SquareGrid
-                             ? QCoreApplication::translate("AnimationEditor::AnimationEditor", "Linear")
-                             : QCoreApplication::translate("AnimationEditor::AnimationEditor", "Radial");
-    if (entry.custom)
-        return QCoreApplication::translate("AnimationEditor::AnimationEditor", "Custom %1 %2")
-            .arg(kind)
+    const bool square = entry.kind == SquareGrid;
+    const QString kind = square ? QCoreApplication::translate("AnimationEditor::AnimationEditor", "Linear")
+                                : QCoreApplication::translate("AnimationEditor::AnimationEditor", "Radial");
+    if (!entry.custom)
+        return kind + QStringLiteral(" ") + QString::number(step);
+    // Each way of naming a custom entry is its own text, so that a translation can word it whole.
+    switch (naming) {
+    case GridEntryNaming::Built:
+        return (square ? QCoreApplication::translate("AnimationEditor::AnimationEditor", "Custom %1")
+                       : QCoreApplication::translate("AnimationEditor::AnimationEditor", "Custom Radial %1"))
             .arg(step);
-    return kind + QStringLiteral(" ") + QString::number(step);
+    case GridEntryNaming::Restored:
+        return (square ? QCoreApplication::translate("AnimationEditor::AnimationEditor", "Custom Linear %2")
+                       : QCoreApplication::translate("AnimationEditor::AnimationEditor", "Custom Radial %2"))
+            .arg(step);
+    case GridEntryNaming::Entered:
+        break;
+    }
+    return QCoreApplication::translate("AnimationEditor::AnimationEditor", "Custom %1 %2").arg(kind).arg(step);
 }
 
 AnimationEditor::AnimationEditor(ShellServices& services, QWidget* parent)
@@ -263,7 +274,9 @@ AnimationEditor::~AnimationEditor()
     // The view outlives this part of the window and may still hear a focus change.
     ui.editorView->setHost(nullptr);
     // A gesture under way (a path being continued, objects floating) puts back what it changed:
-    // nothing is left in the document that the undo history does not know.
+    // nothing is left in the document that the undo history does not know, and no step is
+    // recorded by a window going away.
+    revertSelectionChange();
     if (m_currentTool)
         m_currentTool->cancel();
     // An open change leaves the document as it is now.
@@ -419,12 +432,16 @@ void AnimationEditor::buildGrid()
         if (entry.separator)
             m_gridCombo->insertSeparator(i);
         else
-            m_gridCombo->addItem(gridEntryText(i, entry.step), entry.step);
+            m_gridCombo->addItem(gridEntryText(i, entry.step, GridEntryNaming::Built), entry.step);
     }
-    // The drop-down is wide enough for "Custom Radial 65536", drawn as a menu item, so no entry is
-    // cut short.
-    const QString widest = gridEntryText(CustomRadialEntry, 65536);
-    m_gridCombo->view()->setMinimumWidth(m_gridCombo->fontMetrics().horizontalAdvance(widest) + 48);
+    // The drop-down is wide enough for the longest custom entry with 65536, drawn as a menu item,
+    // so no entry is cut short.
+    int widest = 0;
+    for (int index : {CustomLinearEntry, CustomRadialEntry}) {
+        for (GridEntryNaming naming : {GridEntryNaming::Restored, GridEntryNaming::Entered})
+            widest = std::max(widest, m_gridCombo->fontMetrics().horizontalAdvance(gridEntryText(index, 65536, naming)));
+    }
+    m_gridCombo->view()->setMinimumWidth(widest + 48);
     connect(m_gridCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &AnimationEditor::comboBoxGridChanged);
 }
@@ -1079,11 +1096,13 @@ void AnimationEditor::undoAbort()
     // it, and a drag of a path the undo removes would edit freed memory.
     if (m_itemView)
         PathObject::abortDrags(m_itemView->scene());
+    // First: the tool's own ending may record what it keeps, and no step may be pushed while the
+    // undo runs.
+    revertSelectionChange();
     if (m_currentTool)
         m_currentTool->cancel();
     if (m_itemView->selectionModel())
         m_itemView->selectionModel()->clearSelection();
-    revertSelectionChange();
 }
 
 // --- Window

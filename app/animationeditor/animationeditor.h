@@ -63,6 +63,12 @@ class PathObject;
 
 using TextOptions = KX::TextOptions;
 
+// A custom grid entry is named one way when the window is built, another when its step is
+// restored from the settings and a third after the user entered it.
+enum class GridEntryNaming { Built, Restored, Entered };
+// The text of grid entry `index` with `step`, translated.
+QString gridEntryText(int index, int step, GridEntryNaming naming);
+
 // The window in which the user draws the frames of the show's animations. It is also the editing
 // context that the scene, the view and the item view ask (EditorHost); the tools see it through
 // the EditorToolHost it owns. It owns the selection session, the object operations, the layers
@@ -179,6 +185,7 @@ class AnimationEditor : public QMainWindow,
     bool selectionChangeRefused() const { return m_selection->selectionChangeRefused(); }
     void commitSelectionChange(const QString& text) override;
     void revertSelectionChange() override;
+    void commitAreaCuts(const QString& text);
     void discardSelectionSnapshot() override;
     void clipToDrawingArea(KX::VectorObject* object) override;
     KX::BoundingBox selectionBoundingRect() const override;

@@ -75,6 +75,11 @@ void AnimationEditor::revertSelectionChange()
     m_selection->revertSelectionChange();
 }
 
+void AnimationEditor::commitAreaCuts(const QString& text)
+{
+    m_selection->commitAreaCuts(text);
+}
+
 void AnimationEditor::discardSelectionSnapshot()
 {
     m_selection->discardSelectionSnapshot();

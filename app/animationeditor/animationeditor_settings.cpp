@@ -19,7 +19,6 @@
 
 namespace AnimationEditor {
 
-QString gridEntryText(int index, int step);
 
 namespace {
 
@@ -59,9 +58,9 @@ void AnimationEditor::readSettings()
     m_gridRestoring = true;
     const int linear = settings.value(key("gridCustomLinear"), DefaultCustomStep).toInt();
     const int radial = settings.value(key("gridCustomRadial"), DefaultCustomStep).toInt();
-    m_gridCombo->setItemText(CustomLinearEntry, gridEntryText(CustomLinearEntry, linear));
+    m_gridCombo->setItemText(CustomLinearEntry, gridEntryText(CustomLinearEntry, linear, GridEntryNaming::Restored));
     m_gridCombo->setItemData(CustomLinearEntry, linear);
-    m_gridCombo->setItemText(CustomRadialEntry, gridEntryText(CustomRadialEntry, radial));
+    m_gridCombo->setItemText(CustomRadialEntry, gridEntryText(CustomRadialEntry, radial, GridEntryNaming::Restored));
     m_gridCombo->setItemData(CustomRadialEntry, radial);
     const int selection = settings.value(key("gridSelection"), 0).toInt();
     if (selection >= 0 && selection < GridEntryCount) {
@@ -179,7 +178,7 @@ void AnimationEditor::comboBoxGridChanged(int index)
         dialog.setIntValue(step);
         const bool accepted = m_services.prompt().runDialog(dialog) == QDialog::Accepted;
         const int value = accepted ? dialog.intValue() : step;
-        m_gridCombo->setItemText(index, gridEntryText(index, value));
+        m_gridCombo->setItemText(index, gridEntryText(index, value, GridEntryNaming::Entered));
         m_gridCombo->setItemData(index, value);
         if (!accepted)
             return;

@@ -268,6 +268,10 @@ void EditorToolHost::revertSelectionChange()
 {
     m_window.revertSelectionChange();
 }
+void EditorToolHost::commitAreaCuts(const QString& text)
+{
+    m_window.commitAreaCuts(text);
+}
 
 QItemSelectionModel* EditorToolHost::objectSelection() const
 {

@@ -79,6 +79,7 @@ class EditorToolHost final : public ToolHost,
     const std::vector<KX::ShowFileItem*>& changeSnapshots() const override;
     void commitSelectionChange(const QString& text) override;
     void revertSelectionChange() override;
+    void commitAreaCuts(const QString& text) override;
     void transformSelection(const KX::Matrix4& m) override;
     void warpSelection(const KX::Matrix4& toTool, const KX::WarpFunction& w,
                        const KX::Matrix4& fromTool) override;

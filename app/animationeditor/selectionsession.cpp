@@ -484,6 +484,29 @@ void SelectionSession::revertSelectionChange()
     dropSnapshots();
 }
 
+void SelectionSession::commitAreaCuts(const QString& text)
+{
+    if (m_splitSources.empty() && m_splitParts.empty()) {
+        revertSelectionChange();
+        return;
+    }
+    // The cut pieces as they were cut; the objects the area did not cut leave the change.
+    for (size_t i = 0; i < m_changeObjects.size();) {
+        KX::ShowFileItem* object = m_changeObjects[i];
+        if (!ShowFileItemBytes::sameContent(*m_changeSnapshots[i], *object))
+            object->assignAll(*m_changeSnapshots[i]);
+        if (std::find(m_splitParts.begin(), m_splitParts.end(), object) != m_splitParts.end()) {
+            ++i;
+            continue;
+        }
+        delete m_changeSnapshots[i];
+        m_changeSnapshots.erase(m_changeSnapshots.begin() + long(i));
+        m_changeObjects.erase(m_changeObjects.begin() + long(i));
+    }
+    m_changeRefused = false;
+    commitSelectionChange(text);
+}
+
 void SelectionSession::discardSelectionSnapshot()
 {
     // Cuts at the area were made outside undo; keeping them would leave edits no step records.

@@ -73,6 +73,8 @@ class SelectionSession
     // Delete Area and Cut Area: the objects the change emptied leave the frame.
     void commitDroppingEmptied(const QString& text);
     void revertSelectionChange();
+    // Only the cuts at the area selection stay, as one step; no cuts, no step.
+    void commitAreaCuts(const QString& text);
     void discardSelectionSnapshot();
     // The objects under change back to their snapshots, the change left open.
     void restoreSelectionFromSnapshots();

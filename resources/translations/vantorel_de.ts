@@ -503,6 +503,22 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <source>Optimize: blanked moves %1 before, %2 after</source>
         <translation>Optimieren: Dunkelwege vorher %1, nachher %2</translation>
     </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>Eigenes %1</translation>
+    </message>
+    <message>
+        <source>Custom Radial %1</source>
+        <translation>Eigenes Radial %1</translation>
+    </message>
+    <message>
+        <source>Custom Linear %2</source>
+        <translation>Eigenes Linear %2</translation>
+    </message>
+    <message>
+        <source>Custom Radial %2</source>
+        <translation>Eigenes Radial %2</translation>
+    </message>
 </context>
 <context>
     <name>AnimationEditor::AnimationEditorFrameList</name>

@@ -503,6 +503,22 @@ Please choose another layer name.</source>
         <source>Optimize: blanked moves %1 before, %2 after</source>
         <translation>최적화: 블랭킹 이동 이전 %1, 이후 %2</translation>
     </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>사용자 %1</translation>
+    </message>
+    <message>
+        <source>Custom Radial %1</source>
+        <translation>사용자 방사형 %1</translation>
+    </message>
+    <message>
+        <source>Custom Linear %2</source>
+        <translation>사용자 선형 %2</translation>
+    </message>
+    <message>
+        <source>Custom Radial %2</source>
+        <translation>사용자 방사형 %2</translation>
+    </message>
 </context>
 <context>
     <name>AnimationEditor::AnimationEditorFrameList</name>

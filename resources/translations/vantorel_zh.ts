@@ -503,6 +503,22 @@ Please choose another layer name.</source>
         <source>Optimize: blanked moves %1 before, %2 after</source>
         <translation>优化：消隐移动 之前 %1，之后 %2</translation>
     </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>自定义 %1</translation>
+    </message>
+    <message>
+        <source>Custom Radial %1</source>
+        <translation>自定义 径向 %1</translation>
+    </message>
+    <message>
+        <source>Custom Linear %2</source>
+        <translation>自定义 线性 %2</translation>
+    </message>
+    <message>
+        <source>Custom Radial %2</source>
+        <translation>自定义 径向 %2</translation>
+    </message>
 </context>
 <context>
     <name>AnimationEditor::AnimationEditorFrameList</name>

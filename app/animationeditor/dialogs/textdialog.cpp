@@ -131,6 +131,7 @@ TextDialog::TextDialog(QWidget* parent, TextOptions* options, const KX::ShowFile
     font.setStrikeOut(m_options->strikeOut);
     font.setWeight(m_options->bold ? 75 : 50);
     font.setPointSize(40);
+    // Scalable families only, as in the text clip's panel: the text is drawn from their outlines.
     ui.fontComboBox->setFontFilters(1);
     ui.fontComboBox->setFontLibrary(fontLibrary);
     ui.textEdit->document()->setDefaultFont(font);

@@ -64,11 +64,16 @@ void ToolRotate::reset()
     if (m_step == 2)
         m_host.selectionChange().revertSelectionChange();
     else if (m_step == 1)
-        // Nothing moved yet, but cuts at an area selection go back.
-        m_host.selectionChange().discardSelectionSnapshot();
+        // Nothing moved yet; the cuts at an area selection stay, and their step takes them back.
+        m_host.selectionChange().commitAreaCuts(undoText());
     m_guides.clear();
     m_step = 0;
     showPrompt();
+}
+
+QString ToolRotate::undoText() const
+{
+    return m_shear ? tr("Shear Objects") : m_trapezoid ? tr("Trapez distort Objects") : tr("Rotate Objects");
 }
 
 void ToolRotate::showPrompt()
@@ -102,9 +107,7 @@ void ToolRotate::takePoint(const Node& point)
         updatePreview();
         // A refused change records nothing; the editor's notice stays in place of the prompt.
         const bool refused = m_host.selectionChange().selectionChangeRefused();
-        m_host.selectionChange().commitSelectionChange(m_shear       ? tr("Shear Objects")
-                                                       : m_trapezoid ? tr("Trapez distort Objects")
-                                                                     : tr("Rotate Objects"));
+        m_host.selectionChange().commitSelectionChange(undoText());
         m_guides.clear();
         m_step = 0;
         if (refused)

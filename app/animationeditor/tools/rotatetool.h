@@ -38,6 +38,7 @@ class ToolRotate : public Tool
     // The mode's change of the selection for start angle a0 and turn d (radians).
     void applyChange(double a0, double d);
     void showPrompt();
+    QString undoText() const;
 
     ToolHost& m_host;
     int m_step = 0;

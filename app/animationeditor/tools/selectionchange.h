@@ -28,6 +28,9 @@ class SelectionChange
     virtual const std::vector<KX::ShowFileItem*>& changeSnapshots() const;
     virtual void commitSelectionChange(const QString& text);
     virtual void revertSelectionChange() {}
+    // Ends the change keeping only what it cut at the area selection, as one undo step with
+    // `text`; every other edit goes back. Without cuts no step is made.
+    virtual void commitAreaCuts(const QString& text) { (void)text; }
 
     // Every object under change becomes its snapshot mapped by `m` (scene coordinates).
     virtual void transformSelection(const KX::Matrix4& m);

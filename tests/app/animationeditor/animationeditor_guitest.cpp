@@ -33,6 +33,7 @@
 #include <QShortcut>
 #include <QTest>
 #include <QToolBar>
+#include <QTranslator>
 #include <QUndoStack>
 #include <QUrl>
 #include <QWidgetAction>
@@ -342,6 +343,62 @@ TEST(AnimationEditorWindowTest, ChoosingACustomEntryAsksForItsStep)
         f.services->settings().sync();
         EXPECT_EQ(f.services->settings().value("animationeditor/gridCustomLinear").toInt(), c.step);
     }
+}
+
+// Marks every grid text of the window with its source text, so that a test sees which text
+// named an entry.
+class SourceMarkingTranslator : public QTranslator
+{
+  public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        const QString text = QString::fromLatin1(source);
+        if (qstrcmp(context, "AnimationEditor::AnimationEditor") != 0 ||
+            !(text.startsWith(QLatin1String("Custom")) || text == QLatin1String("Linear") ||
+              text == QLatin1String("Radial")))
+            return QString();
+        return QLatin1Char('<') + text + QLatin1Char('>');
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// A restored custom entry is named by its own text, one entered by the user by the text that
+// puts the kind in.
+TEST(AnimationEditorWindowTest, CustomEntriesAreNamedByTheirOwnTexts)
+{
+    struct Case
+    {
+        int entry;
+        bool entered;
+        const char* text;
+    };
+    const Case cases[] = {
+        {5, false, "<Custom Linear 1500>"},
+        {12, false, "<Custom Radial 1500>"},
+        {5, true, "<Custom <Linear> 1700>"},
+        {12, true, "<Custom <Radial> 1700>"},
+    };
+    SourceMarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    for (const Case& c : cases) {
+        EditorFixture f;
+        {
+            QSettings settings(f.settingsPath(), QSettings::IniFormat);
+            settings.setValue("animationeditor/gridCustomLinear", 1500);
+            settings.setValue("animationeditor/gridCustomRadial", 1500);
+        }
+        f.services = std::make_unique<FakeServices>(f.model.get(), f.collection, f.settingsPath());
+        f.services->userPrompt.dialogScript = [](QDialog& dialog) {
+            if (auto* input = qobject_cast<QInputDialog*>(&dialog))
+                input->setIntValue(1700);
+            return int(QDialog::Accepted);
+        };
+        AnimationEditor::AnimationEditor& w = f.open();
+        if (c.entered)
+            w.gridCombo()->setCurrentIndex(c.entry);
+        EXPECT_EQ(w.gridCombo()->itemText(c.entry), QString::fromLatin1(c.text)) << c.entry << c.entered;
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 TEST(AnimationEditorWindowTest, EnteredPointsAreSnappedClampedAndShown)

@@ -331,7 +331,9 @@ TEST(AnimationEditorTransformToolsTest, EscapeAndRightButtonRevertExactly)
     EXPECT_TRUE(e.w->isSelectToolActive());
 }
 
-TEST(AnimationEditorTransformToolsTest, ResetAfterAnAreaCutPutsTheObjectBackWhole)
+// Ended after the centre click, the rotate tool keeps its cuts at the area selection as one
+// step, which undo takes back whole; the copy tools put the object back whole at once.
+TEST(AnimationEditorTransformToolsTest, ResetAfterAnAreaCutKeepsTheHistoryTrue)
 {
     Editor e(-4000, -4000, 4000, 4000);
     ASSERT_NE(e.frame, nullptr);
@@ -340,19 +342,68 @@ TEST(AnimationEditorTransformToolsTest, ResetAfterAnAreaCutPutsTheObjectBackWhol
     {
         QAction* action;
         unsigned children;  // the two halves of the cut, and live copies
-    } cases[] = {{e.w->form().actionRotateSelection, 2}, {e.w->form().actionRotatedCopies, 8},
-                 {e.w->form().actionTiledCopies, 2}};
+        const char* step;   // the step the reset records, or null
+    } cases[] = {{e.w->form().actionRotateSelection, 2, "Rotate Objects"},
+                 {e.w->form().actionShearSelection, 2, "Shear Objects"},
+                 {e.w->form().actionRotatedCopies, 8, nullptr},
+                 {e.w->form().actionTiledCopies, 2, nullptr}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.action->objectName().toStdString());
+        e.stack->clear();
         e.w->setSelectionArea(QRectF(0, -8000, 8000, 16000), false);
         e.selectAll();
         c.action->trigger();
         click(*e.w, 0, 0);
         ASSERT_EQ(e.frame->childCount(), c.children);
         escape(*e.w);
+        if (!c.step) {
+            EXPECT_EQ(e.frame->childCount(), 1u);
+            EXPECT_EQ(bytesOf(*e.frame), bytes);
+            EXPECT_EQ(e.stack->count(), 0);
+            continue;
+        }
+        EXPECT_EQ(e.frame->childCount(), 2u);
+        const std::string cut = bytesOf(*e.frame);
+        EXPECT_NE(cut, bytes);
+        ASSERT_EQ(e.stack->count(), 1);
+        EXPECT_EQ(e.stack->text(0), QString::fromLatin1(c.step));
+        e.stack->undo();
         EXPECT_EQ(e.frame->childCount(), 1u);
         EXPECT_EQ(bytesOf(*e.frame), bytes);
-        EXPECT_EQ(e.stack->count(), 0);
+        e.stack->redo();
+        EXPECT_EQ(bytesOf(*e.frame), cut);
+        e.stack->undo();
     }
+}
+
+// An undo while the rotate tool waits for its start point takes back the step before, with the
+// cuts put back first: nothing is recorded while the undo runs, and the redo stays.
+TEST(AnimationEditorTransformToolsTest, UndoAfterAnAreaCutTakesBackTheStepBefore)
+{
+    Editor e(-4000, -4000, 4000, 4000);
+    ASSERT_NE(e.frame, nullptr);
+    QObject::connect(e.f.model.get(), &ShowFileModel::undoExecuted, e.w, [&e] { e.w->undoAbort(); });
+    const std::string before = bytesOf(*e.frame);
+    // One step to take back: the rectangle turned a quarter about (2000, 0).
+    e.w->form().actionRotateSelection->trigger();
+    click(*e.w, 2000, 0);
+    click(*e.w, 12000, 0);
+    click(*e.w, 2000, 10000);
+    ASSERT_EQ(e.stack->count(), 1);
+    const std::string turned = bytesOf(*e.frame);
+    ASSERT_NE(turned, before);
+    e.w->setSelectionArea(QRectF(0, -8000, 8000, 16000), false);
+    e.selectAll();
+    click(*e.w, 0, 0);
+    ASSERT_EQ(e.frame->childCount(), 2u);
+    e.stack->undo();
+    EXPECT_EQ(e.stack->count(), 1);
+    EXPECT_EQ(e.stack->index(), 0);
+    EXPECT_EQ(e.frame->childCount(), 1u);
+    EXPECT_EQ(bytesOf(*e.frame), before);
+    EXPECT_EQ(static_cast<AnimationEditor::ToolRotate*>(e.w->currentTool())->step(), 0);
+    e.stack->redo();
+    EXPECT_EQ(bytesOf(*e.frame), turned);
 }
 
 TEST(AnimationEditorTransformToolsTest, PressDragReleaseEntersPoints)
