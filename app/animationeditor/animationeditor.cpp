@@ -434,12 +434,12 @@ void AnimationEditor::buildGrid()
         else
             m_gridCombo->addItem(gridEntryText(i, entry.step, GridEntryNaming::Built), entry.step);
     }
-    // The drop-down is wide enough for the longest custom entry with 65536, drawn as a menu item,
-    // so no entry is cut short.
+    // The drop-down is wide enough for the longest custom entry with the largest step, drawn as a
+    // menu item, so no entry is cut short.
     int widest = 0;
     for (int index : {CustomLinearEntry, CustomRadialEntry}) {
         for (GridEntryNaming naming : {GridEntryNaming::Restored, GridEntryNaming::Entered})
-            widest = std::max(widest, m_gridCombo->fontMetrics().horizontalAdvance(gridEntryText(index, 65536, naming)));
+            widest = std::max(widest, m_gridCombo->fontMetrics().horizontalAdvance(gridEntryText(index, MaxCustomStep, naming)));
     }
     m_gridCombo->view()->setMinimumWidth(widest + 48);
     connect(m_gridCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

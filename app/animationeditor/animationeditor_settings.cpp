@@ -17,6 +17,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace AnimationEditor {
 
 
@@ -56,8 +58,11 @@ void AnimationEditor::readSettings()
     m_rasterUniDirectional = settings.value(key("rasterUniDirectional"), false).toBool();
 
     m_gridRestoring = true;
-    const int linear = settings.value(key("gridCustomLinear"), DefaultCustomStep).toInt();
-    const int radial = settings.value(key("gridCustomRadial"), DefaultCustomStep).toInt();
+    // Held in the range the step is entered in, whatever the store holds.
+    const int linear =
+        std::clamp(settings.value(key("gridCustomLinear"), DefaultCustomStep).toInt(), MinCustomStep, MaxCustomStep);
+    const int radial =
+        std::clamp(settings.value(key("gridCustomRadial"), DefaultCustomStep).toInt(), MinCustomStep, MaxCustomStep);
     m_gridCombo->setItemText(CustomLinearEntry, gridEntryText(CustomLinearEntry, linear, GridEntryNaming::Restored));
     m_gridCombo->setItemData(CustomLinearEntry, linear);
     m_gridCombo->setItemText(CustomRadialEntry, gridEntryText(CustomRadialEntry, radial, GridEntryNaming::Restored));
@@ -173,7 +178,7 @@ void AnimationEditor::comboBoxGridChanged(int index)
         dialog.setWindowTitle(tr("Enter Grid Value"));
         dialog.setLabelText(tr("Grid:"));
         dialog.setInputMode(QInputDialog::IntInput);
-        dialog.setIntRange(1, 65536);
+        dialog.setIntRange(MinCustomStep, MaxCustomStep);
         dialog.setIntStep(1);
         dialog.setIntValue(step);
         const bool accepted = m_services.prompt().runDialog(dialog) == QDialog::Accepted;

@@ -31,6 +31,9 @@ constexpr int GridEntryCount = 13;
 constexpr int CustomLinearEntry = 5;
 constexpr int CustomRadialEntry = 12;
 constexpr int DefaultCustomStep = 1024;
+// The range a custom step is entered in.
+constexpr int MinCustomStep = 1;
+constexpr int MaxCustomStep = 65536;
 
 // The 13 entries in combo order (custom steps at their default).
 const std::vector<GridEntry>& gridEntries();

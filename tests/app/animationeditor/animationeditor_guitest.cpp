@@ -38,6 +38,7 @@
 #include <QUrl>
 #include <QWidgetAction>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -279,6 +280,9 @@ TEST(AnimationEditorWindowTest, SettingsRestoreTheGridAndAreWrittenOnClose)
         {9, 1024, 1024, "Radial 4096", 4096, AnimationEditor::PolarGrid},
         // A separator names no step: the construction's square 2048 stays.
         {4, 1024, 1024, "", 2048, AnimationEditor::SquareGrid},
+        // Steps beyond the range they are entered in come back at its nearest end.
+        {5, 0, 1024, "Custom Linear 1", 1, AnimationEditor::SquareGrid},
+        {12, 1024, 1000000, "Custom Radial 65536", 65536, AnimationEditor::PolarGrid},
     };
     for (const Case& c : cases) {
         EditorFixture f;
@@ -304,7 +308,8 @@ TEST(AnimationEditorWindowTest, SettingsRestoreTheGridAndAreWrittenOnClose)
         EXPECT_TRUE(f.window.isNull()) << "the window deletes itself when closed";
         f.services->settings().sync();
         EXPECT_EQ(f.services->settings().value("animationeditor/gridSelection").toInt(), c.selection);
-        EXPECT_EQ(f.services->settings().value("animationeditor/gridCustomRadial").toInt(), c.radial);
+        EXPECT_EQ(f.services->settings().value("animationeditor/gridCustomRadial").toInt(),
+                  std::min(c.radial, 65536));
         EXPECT_EQ(f.services->settings().value("animationeditor/previewFps").toDouble(), 12.5);
     }
 }
