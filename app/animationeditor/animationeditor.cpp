@@ -133,7 +133,9 @@ QString gridEntryText(int index, int step, GridEntryNaming naming)
     case GridEntryNaming::Entered:
         break;
     }
-    return QCoreApplication::translate("AnimationEditor::AnimationEditor", "Custom %1 %2").arg(kind).arg(step);
+    return QCoreApplication::translate("AnimationEditor::AnimationEditor", "Custom %1 %2")
+        .arg(kind)
+        .arg(step);
 }
 
 AnimationEditor::AnimationEditor(ShellServices& services, QWidget* parent)
@@ -439,7 +441,8 @@ void AnimationEditor::buildGrid()
     int widest = 0;
     for (int index : {CustomLinearEntry, CustomRadialEntry}) {
         for (GridEntryNaming naming : {GridEntryNaming::Restored, GridEntryNaming::Entered})
-            widest = std::max(widest, m_gridCombo->fontMetrics().horizontalAdvance(gridEntryText(index, MaxCustomStep, naming)));
+            widest = std::max(widest, m_gridCombo->fontMetrics().horizontalAdvance(
+                                          gridEntryText(index, MaxCustomStep, naming)));
     }
     m_gridCombo->view()->setMinimumWidth(widest + 48);
     connect(m_gridCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

@@ -21,7 +21,6 @@
 
 namespace AnimationEditor {
 
-
 namespace {
 
 const char* const Prefix = "animationeditor/";
@@ -59,13 +58,15 @@ void AnimationEditor::readSettings()
 
     m_gridRestoring = true;
     // Held in the range the step is entered in, whatever the store holds.
-    const int linear =
-        std::clamp(settings.value(key("gridCustomLinear"), DefaultCustomStep).toInt(), MinCustomStep, MaxCustomStep);
-    const int radial =
-        std::clamp(settings.value(key("gridCustomRadial"), DefaultCustomStep).toInt(), MinCustomStep, MaxCustomStep);
-    m_gridCombo->setItemText(CustomLinearEntry, gridEntryText(CustomLinearEntry, linear, GridEntryNaming::Restored));
+    const int linear = std::clamp(settings.value(key("gridCustomLinear"), DefaultCustomStep).toInt(),
+                                  MinCustomStep, MaxCustomStep);
+    const int radial = std::clamp(settings.value(key("gridCustomRadial"), DefaultCustomStep).toInt(),
+                                  MinCustomStep, MaxCustomStep);
+    m_gridCombo->setItemText(CustomLinearEntry,
+                             gridEntryText(CustomLinearEntry, linear, GridEntryNaming::Restored));
     m_gridCombo->setItemData(CustomLinearEntry, linear);
-    m_gridCombo->setItemText(CustomRadialEntry, gridEntryText(CustomRadialEntry, radial, GridEntryNaming::Restored));
+    m_gridCombo->setItemText(CustomRadialEntry,
+                             gridEntryText(CustomRadialEntry, radial, GridEntryNaming::Restored));
     m_gridCombo->setItemData(CustomRadialEntry, radial);
     const int selection = settings.value(key("gridSelection"), 0).toInt();
     if (selection >= 0 && selection < GridEntryCount) {

@@ -486,11 +486,8 @@ void SelectionSession::revertSelectionChange()
 
 void SelectionSession::commitAreaCuts(const QString& text)
 {
-    if (m_splitSources.empty() && m_splitParts.empty()) {
-        revertSelectionChange();
-        return;
-    }
-    // The cut pieces as they were cut; the objects the area did not cut leave the change.
+    // The cut pieces as they were cut; the objects the area did not cut leave the change as they
+    // were.
     for (size_t i = 0; i < m_changeObjects.size();) {
         KX::ShowFileItem* object = m_changeObjects[i];
         if (!ShowFileItemBytes::sameContent(*m_changeSnapshots[i], *object))
@@ -502,6 +499,10 @@ void SelectionSession::commitAreaCuts(const QString& text)
         delete m_changeSnapshots[i];
         m_changeSnapshots.erase(m_changeSnapshots.begin() + long(i));
         m_changeObjects.erase(m_changeObjects.begin() + long(i));
+    }
+    if (m_splitSources.empty() && m_splitParts.empty()) {
+        dropSnapshots();
+        return;
     }
     m_changeRefused = false;
     commitSelectionChange(text);
