@@ -118,6 +118,11 @@ KX::ShowFileItem* ControllerShellServices::currentShow()
     return m_controller.currentShow();
 }
 
+KX::TransportClock* ControllerShellServices::timelineClock()
+{
+    return m_controller.timelineClock();
+}
+
 KX::ShowFileItem* ControllerShellServices::currentAnimationCollection()
 {
     return m_controller.currentAnimationCollection();

@@ -48,6 +48,7 @@ class ControllerShellServices : public ShellServices
     QString applicationFolder() override;
     QString dataFolder() override;
     KX::ShowFileItem* currentShow() override;
+    KX::TransportClock* timelineClock() override;
     KX::ShowFileItem* currentAnimationCollection() override;
     KX::Projectors* projectorsSection() override;
     KX::ShowFileItem* lightingSetup() override;

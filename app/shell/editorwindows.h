@@ -9,7 +9,8 @@ class QWidget;
 
 namespace KX {
 class ShowFileItem;
-}
+class TransportClock;
+} // namespace KX
 
 namespace TimeLine {
 class TimelineOsc;
@@ -56,6 +57,8 @@ class TimeLineEditorWindow : public EditorWindow
     virtual void exitFullScreenMode() = 0;
     // The window's OSC remote; null when it has none.
     virtual TimeLine::TimelineOsc* timelineOsc() const { return nullptr; }
+    // The transport clock the window plays its composition by; null when it has none.
+    virtual KX::TransportClock* transportClock() const { return nullptr; }
 };
 
 class AnimationEditorWindow : public EditorWindow

@@ -23,6 +23,7 @@ class Projectors;
 class ShowFileItem;
 class TimeCodeController;
 class TimeSource;
+class TransportClock;
 namespace OSC {
 class OscNode;
 }
@@ -63,6 +64,8 @@ class ShellServices
     virtual QString dataFolder() = 0;
     // The show the timeline edits; null without one.
     virtual KX::ShowFileItem* currentShow() = 0;
+    // The timeline editor's transport clock; null without a timeline editor.
+    virtual KX::TransportClock* timelineClock() = 0;
     // The animation folder of the current show; null without one.
     virtual KX::ShowFileItem* currentAnimationCollection() = 0;
     // The projector folder of the open setup; null without one.

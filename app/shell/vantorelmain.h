@@ -39,6 +39,7 @@ class ProjectorManager;
 class TimeCodeController;
 class Projectors;
 class ShowFileItem;
+class TransportClock;
 namespace ArtNet {
 class ArtNetNode;
 }
@@ -143,6 +144,8 @@ class VantorelMain : public QObject
 
     // --- Queries of the editors -------------------------------------------------------------
     KX::ShowFileItem* currentShow() const;
+    // The timeline editor's transport clock; null without a timeline editor.
+    KX::TransportClock* timelineClock() const;
     KX::ShowFileItem* currentAnimationCollection() const;
     QList<QAction*> windowActions(QAction* except) const;
     // Owned by the controller; a library replaced by a request with the other flag stays alive

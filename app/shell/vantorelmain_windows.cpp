@@ -363,6 +363,12 @@ KX::ShowFileItem* VantorelMain::currentShow() const
     return editor ? editor->currentShow() : nullptr;
 }
 
+KX::TransportClock* VantorelMain::timelineClock() const
+{
+    const TimeLineEditorWindow* editor = this->editor<TimeLineEditorWindow>(WindowKind::TimeLineEditor);
+    return editor ? editor->transportClock() : nullptr;
+}
+
 KX::ShowFileItem* VantorelMain::currentAnimationCollection() const
 {
     KX::ShowFileItem* show = currentShow();

@@ -44,6 +44,7 @@ class FakeShellServices : public ShellServices
     QString applicationFolder() override { return QStringLiteral("/opt/vantorel/bin"); }
     QString dataFolder() override { return QString(); }
     KX::ShowFileItem* currentShow() override { return nullptr; }
+    KX::TransportClock* timelineClock() override { return nullptr; }
     KX::ShowFileItem* currentAnimationCollection() override { return m_collection; }
     KX::Projectors* projectorsSection() override { return nullptr; }
     KX::ShowFileItem* lightingSetup() override { return nullptr; }

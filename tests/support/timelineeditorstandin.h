@@ -9,6 +9,10 @@ class QLabel;
 class QMenu;
 class ShellServices;
 
+namespace KX {
+class TransportClock;
+}
+
 // Stands in for the timeline editor in the shell's tests, which link no window above the shell:
 // a main window that deletes itself when closed and carries the form objects the controller
 // wires ("menuEdit", "menuWindows", "toolBarWindows", "toolBarPlayback", "actionStop") and the
@@ -35,8 +39,13 @@ class TimeLineEditorStandIn : public QMainWindow, public TimeLineEditorWindow
     void fileNew() override;
     void loadFile(QString path) override;
     void restoreSelectedTrackItems() override {}
-    KX::ShowFileItem* currentShow() const override { return nullptr; }
+    KX::ShowFileItem* currentShow() const override { return composition; }
     void exitFullScreenMode() override {}
+    KX::TransportClock* transportClock() const override { return playClock; }
+
+    // What the window shows and plays by, as a test sets them; not owned.
+    KX::ShowFileItem* composition = nullptr;
+    KX::TransportClock* playClock = nullptr;
 
   private:
     QLabel* m_status;

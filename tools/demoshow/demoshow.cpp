@@ -140,8 +140,9 @@ void drawWave(KX::Sequence& animation, int frames)
     }
 }
 
-// The word in plain stroke letters, each in a box one unit wide and two high (y up).
-void drawWord(KX::Frame& frame, uint32_t colour)
+// The word in plain stroke letters, each in a box one unit wide and two high (y up), centred
+// on the height `middle`.
+void drawWord(KX::Frame& frame, uint32_t colour, double middle)
 {
     struct Letter
     {
@@ -167,7 +168,7 @@ void drawWord(KX::Frame& frame, uint32_t colour)
         for (size_t k = 0; k < letter.strokes.size(); ++k) {
             Stroke placed;
             for (const auto& p : letter.strokes[k])
-                placed.push_back({left + i * advance + p.first * unit, (p.second - 1.0) * unit});
+                placed.push_back({left + i * advance + p.first * unit, middle + (p.second - 1.0) * unit});
             addPath(*object, placed, colour, k == 0 && letter.closedFirst);
         }
     }
@@ -255,7 +256,10 @@ std::unique_ptr<KX::Show> buildDemoShow()
     auto* lettering = new KX::Sequence;
     lettering->setName("VANTOREL");
     title->appendChild(lettering);
-    drawWord(*addFrame(*lettering), 0xffffffffu);
+    // Above the middle and in a light grey: the stage preview's beams end at the audience, so a
+    // figure crossing the frame's middle sends its sheets of light right past the eye, where the
+    // preview draws them brightest, and eight white letters added up there turned the stage white.
+    drawWord(*addFrame(*lettering), 0xffa0a0a0u, 12000.0);
     tracks[0]->appendChild(title);
 
     addEffect<KX::HueEffect>(*tracks[1], 0, showLength, 0.0, 360.0)->setName("Colour Cycle");

@@ -292,8 +292,7 @@ void VideoWindow::attachToShow()
         }
     if (!act)
         return;
-    KX::TimeCodeController* timeCode = m_services->timeCodeController();
-    attachTo(act, timeCode ? timeCode->transportClock() : nullptr);
+    attachTo(act, m_services->timelineClock());
 }
 
 void VideoWindow::attachTo(KX::ShowFileItem* act, KX::TransportClock* clock)

@@ -96,6 +96,7 @@ class TimeLineEditor : public QMainWindow,
     QString titleName() const { return m_titleName; }
     KX::ShowFileItem* effectCatalogue() const { return m_effectCatalogue.get(); }
     TimelineOsc* timelineOsc() const override { return m_timelineOsc; }
+    KX::TransportClock* transportClock() const override { return m_clock.get(); }
     QList<KX::ShowFileItem*> selectedBusses() const;
 
     // --- TimeLineEditorWindow (the rest are slots below) ---

@@ -229,12 +229,10 @@ void TimeLineScroll::updateScrollRanges()
 {
     if (!act())
         return;
-    // A new pixmap only for a new size; it starts black and is asked for whole below.
-    const bool renewed = m_spectrogramPixmap.size() != viewport()->size();
-    if (renewed) {
-        m_spectrogramPixmap = QPixmap(viewport()->size());
-        m_spectrogramPixmap.fill(Qt::black);
-    }
+    // A new pixmap of the viewport's size, black until the slices asked for arrive: a layout
+    // pass asks for all of it once the ranges are set.
+    m_spectrogramPixmap = QPixmap(viewport()->size());
+    m_spectrogramPixmap.fill(Qt::black);
 
     const int64_t rowsHeight = m_rowGeometry.contentHeight(rowCount());
     const int verticalTotal = KX::saturateToInt(rowsHeight);
@@ -248,7 +246,7 @@ void TimeLineScroll::updateScrollRanges()
     const int cursorHeight = viewport()->height() + kRulerHeight;
     for (Cursor* cursor : {m_playheadCursor, m_loopStartCursor, m_loopEndCursor})
         cursor->setFixedHeight(cursorHeight);
-    requestSpectrogram(horizontalScrollValue(), renewed);
+    requestSpectrogram(horizontalScrollValue(), false);
 }
 
 void TimeLineScroll::rebuildRows()

@@ -9,6 +9,7 @@
 #include "engine/geometry/frames/rasterobject.h"
 #include "engine/geometry/frames/vectorobject.h"
 #include "engine/io/tctime.h"
+#include "engine/io/timecode/timecodecontroller.h"
 #include "engine/model/mediaobject.h"
 #include "engine/model/projectors.h"
 #include "engine/model/show.h"
@@ -535,6 +536,32 @@ TEST_F(VideoSurface, LabelsReadPositionAndTimeCodeByClockState)
     EXPECT_EQ(w->timeLabel(), nullptr);
     clock.stopAndNotify();
     closeWindow();
+}
+
+TEST_F(VideoSurface, AttachesToTheTimelineEditorsClock)
+{
+    start();
+    auto* editor = dynamic_cast<TimeLineEditorStandIn*>(controller->timeLineEditor());
+    ASSERT_NE(editor, nullptr);
+    editor->composition = &show;
+    editor->playClock = &clock;
+    // The timecode controller follows a clock of its own here: the window does not take that one.
+    KX::TransportClock other{&time};
+    other.addListener(controller->timeCodeController());
+    auto* w = new VideoWindow(nullptr, services());
+    window = w;
+    w->attachToShow();
+    other.start();
+    EXPECT_FALSE(w->refreshing());
+    other.stopAndNotify();
+    clock.start();
+    EXPECT_TRUE(w->refreshing());
+    clock.stopAndNotify();
+    EXPECT_FALSE(w->refreshing());
+    other.removeListener(controller->timeCodeController());
+    closeWindow();
+    editor->composition = nullptr;
+    editor->playClock = nullptr;
 }
 
 TEST_F(VideoSurface, CtrlWInFullScreenClosesAfter1500Ms)

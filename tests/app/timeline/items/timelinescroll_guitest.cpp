@@ -717,3 +717,27 @@ TEST(TimeLineScroll, SpectrogramIsRequestedAgainAfterARowRebuild)
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.back(), (Request{200, 1199, 200, 1000, true}));
 }
+
+TEST(TimeLineScroll, TheScrollRangesRenewTheSpectrogramPixmap)
+{
+    ItemsFixture f;
+    TimeLineScroll& v = *f.view;
+    std::vector<Request> log;
+    v.setSpectrogramRenderer(std::make_unique<RecordingSpectrogram>(&log));
+    v.setSpectrumVisible(true);
+    QImage slice(10, 240, QImage::Format_RGB32);
+    slice.fill(Qt::red);
+    emit v.spectrogramRenderer().renderedImage(slice, 20);
+    QApplication::processEvents();
+    ASSERT_EQ(v.spectrogramPixmap().toImage().pixelColor(25, 10), QColor(Qt::red));
+    // At the same size and scroll position, too: what the pixmap held before is gone.
+    const QSize size = v.spectrogramPixmap().size();
+    log.clear();
+    v.updateScrollRanges();
+    EXPECT_EQ(v.spectrogramPixmap().size(), size);
+    EXPECT_EQ(v.spectrogramPixmap().toImage().pixelColor(25, 10), QColor(Qt::black));
+    EXPECT_TRUE(log.empty()); // the layout pass asks for it, below
+    v.relayout();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), (Request{0, size.width() - 1, 0, size.width(), true}));
+}
