@@ -1163,6 +1163,89 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     </message>
 </context>
 <context>
+    <name>AttributeKinds</name>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Amber</translation>
+    </message>
+    <message>
+        <source>Pan</source>
+        <translation>Pan</translation>
+    </message>
+    <message>
+        <source>Color Wheel</source>
+        <translation>Farbrad</translation>
+    </message>
+    <message>
+        <source>Gobo Wheel</source>
+        <translation>Goborad</translation>
+    </message>
+    <message>
+        <source>Gobo Rotation</source>
+        <translation>Gobo-Rotation</translation>
+    </message>
+    <message>
+        <source>Tilt</source>
+        <translation>Tilt</translation>
+    </message>
+    <message>
+        <source>Fan</source>
+        <translation>Lüfter</translation>
+    </message>
+    <message>
+        <source>Fog</source>
+        <translation>Nebel</translation>
+    </message>
+    <message>
+        <source>Dimmer</source>
+        <translation>Dimmer</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation>Shutter</translation>
+    </message>
+    <message>
+        <source>Prism</source>
+        <translation>Prisma</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+</context>
+<context>
     <name>AttributeSlider</name>
     <message>
         <source>Flash</source>
@@ -1311,18 +1394,6 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     <message>
         <source>Pad</source>
         <translation>Pad</translation>
-    </message>
-    <message>
-        <source>Red</source>
-        <translation>Rot</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation>Grün</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Blau</translation>
     </message>
     <message>
         <source>Flash</source>
@@ -2572,76 +2643,8 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
 <context>
     <name>FixtureEditor</name>
     <message>
-        <source>Pan</source>
-        <translation>Pan</translation>
-    </message>
-    <message>
-        <source>Color Wheel</source>
-        <translation>Farbrad</translation>
-    </message>
-    <message>
-        <source>Gobo Wheel</source>
-        <translation>Goborad</translation>
-    </message>
-    <message>
-        <source>Gobo Rotation</source>
-        <translation>Gobo-Rotation</translation>
-    </message>
-    <message>
-        <source>Tilt</source>
-        <translation>Tilt</translation>
-    </message>
-    <message>
-        <source>Fan</source>
-        <translation>Lüfter</translation>
-    </message>
-    <message>
-        <source>Fog</source>
-        <translation>Nebel</translation>
-    </message>
-    <message>
         <source>Dimmer</source>
         <translation>Dimmer</translation>
-    </message>
-    <message>
-        <source>Red</source>
-        <translation>Rot</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation>Grün</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Blau</translation>
-    </message>
-    <message>
-        <source>Shutter</source>
-        <translation>Shutter</translation>
-    </message>
-    <message>
-        <source>Prism</source>
-        <translation>Prisma</translation>
-    </message>
-    <message>
-        <source>Focus</source>
-        <translation>Fokus</translation>
-    </message>
-    <message>
-        <source>Cyan</source>
-        <translation>Cyan</translation>
-    </message>
-    <message>
-        <source>Magenta</source>
-        <translation>Magenta</translation>
-    </message>
-    <message>
-        <source>Yellow</source>
-        <translation>Gelb</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
     </message>
     <message>
         <source>Fixture Editor</source>
@@ -3070,14 +3073,6 @@ Neu zuweisen?</translation>
 </context>
 <context>
     <name>PanTiltSlider</name>
-    <message>
-        <source>Pan</source>
-        <translation>Pan</translation>
-    </message>
-    <message>
-        <source>Tilt</source>
-        <translation>Tilt</translation>
-    </message>
     <message>
         <source>Sliders</source>
         <translation>Schieberegler</translation>
@@ -3722,10 +3717,6 @@ entfernen</translation>
         <translation>LIVE: Die Fader steuern die Ausgabe.</translation>
     </message>
     <message>
-        <source>BLIND: the faders do not reach the output. Press Live to send them.</source>
-        <translation>BLIND: Die Fader erreichen die Ausgabe nicht. Drücken Sie Live, um sie zu senden.</translation>
-    </message>
-    <message>
         <source>The programmer&apos;s values are cleared.</source>
         <translation>Die Werte des Programmers sind gelöscht.</translation>
     </message>
@@ -3752,6 +3743,14 @@ entfernen</translation>
     <message>
         <source>Change Cue Path</source>
         <translation>Pfad des Cues ändern</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>BLIND: the faders do not reach the output. Press %1 to send them.</source>
+        <translation>BLIND: Die Fader erreichen die Ausgabe nicht. Drücken Sie %1, um sie zu senden.</translation>
     </message>
 </context>
 <context>

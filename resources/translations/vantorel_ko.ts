@@ -1163,6 +1163,89 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>AttributeKinds</name>
+    <message>
+        <source>White</source>
+        <translation>흰색</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>앰버</translation>
+    </message>
+    <message>
+        <source>Pan</source>
+        <translation>팬</translation>
+    </message>
+    <message>
+        <source>Color Wheel</source>
+        <translation>컬러 휠</translation>
+    </message>
+    <message>
+        <source>Gobo Wheel</source>
+        <translation>고보 휠</translation>
+    </message>
+    <message>
+        <source>Gobo Rotation</source>
+        <translation>고보 회전</translation>
+    </message>
+    <message>
+        <source>Tilt</source>
+        <translation>틸트</translation>
+    </message>
+    <message>
+        <source>Fan</source>
+        <translation>팬 속도</translation>
+    </message>
+    <message>
+        <source>Fog</source>
+        <translation>포그</translation>
+    </message>
+    <message>
+        <source>Dimmer</source>
+        <translation>디머</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>빨강</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>초록</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>파랑</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation>셔터</translation>
+    </message>
+    <message>
+        <source>Prism</source>
+        <translation>프리즘</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>포커스</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>시안</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>마젠타</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>노랑</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>줌</translation>
+    </message>
+</context>
+<context>
     <name>AttributeSlider</name>
     <message>
         <source>Flash</source>
@@ -1311,18 +1394,6 @@ Please choose another layer name.</source>
     <message>
         <source>Pad</source>
         <translation>패드</translation>
-    </message>
-    <message>
-        <source>Red</source>
-        <translation>빨강</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation>초록</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>파랑</translation>
     </message>
     <message>
         <source>Flash</source>
@@ -2572,76 +2643,8 @@ Shift 키=가로세로 비율 유지. Ctrl 키=가운데를 기준으로 크기 
 <context>
     <name>FixtureEditor</name>
     <message>
-        <source>Pan</source>
-        <translation>팬</translation>
-    </message>
-    <message>
-        <source>Color Wheel</source>
-        <translation>컬러 휠</translation>
-    </message>
-    <message>
-        <source>Gobo Wheel</source>
-        <translation>고보 휠</translation>
-    </message>
-    <message>
-        <source>Gobo Rotation</source>
-        <translation>고보 회전</translation>
-    </message>
-    <message>
-        <source>Tilt</source>
-        <translation>틸트</translation>
-    </message>
-    <message>
-        <source>Fan</source>
-        <translation>팬 속도</translation>
-    </message>
-    <message>
-        <source>Fog</source>
-        <translation>포그</translation>
-    </message>
-    <message>
         <source>Dimmer</source>
         <translation>디머</translation>
-    </message>
-    <message>
-        <source>Red</source>
-        <translation>빨강</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation>초록</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>파랑</translation>
-    </message>
-    <message>
-        <source>Shutter</source>
-        <translation>셔터</translation>
-    </message>
-    <message>
-        <source>Prism</source>
-        <translation>프리즘</translation>
-    </message>
-    <message>
-        <source>Focus</source>
-        <translation>포커스</translation>
-    </message>
-    <message>
-        <source>Cyan</source>
-        <translation>시안</translation>
-    </message>
-    <message>
-        <source>Magenta</source>
-        <translation>마젠타</translation>
-    </message>
-    <message>
-        <source>Yellow</source>
-        <translation>노랑</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>줌</translation>
     </message>
     <message>
         <source>Fixture Editor</source>
@@ -3070,14 +3073,6 @@ Reassign it?</source>
 </context>
 <context>
     <name>PanTiltSlider</name>
-    <message>
-        <source>Pan</source>
-        <translation>팬</translation>
-    </message>
-    <message>
-        <source>Tilt</source>
-        <translation>틸트</translation>
-    </message>
     <message>
         <source>Sliders</source>
         <translation>슬라이더</translation>
@@ -3722,10 +3717,6 @@ Cue</source>
         <translation>라이브: 페이더가 출력을 제어합니다.</translation>
     </message>
     <message>
-        <source>BLIND: the faders do not reach the output. Press Live to send them.</source>
-        <translation>블라인드: 페이더가 출력에 닿지 않습니다. 보내려면 Live를 누르십시오.</translation>
-    </message>
-    <message>
         <source>The programmer&apos;s values are cleared.</source>
         <translation>프로그래머의 값이 지워졌습니다.</translation>
     </message>
@@ -3752,6 +3743,14 @@ Cue</source>
     <message>
         <source>Change Cue Path</source>
         <translation>큐 경로 변경</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>BLIND: the faders do not reach the output. Press %1 to send them.</source>
+        <translation>블라인드: 페이더가 출력에 닿지 않습니다. 보내려면 [%1] 버튼을 누르십시오.</translation>
     </message>
 </context>
 <context>

@@ -1163,6 +1163,89 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>AttributeKinds</name>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>琥珀</translation>
+    </message>
+    <message>
+        <source>Pan</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>Color Wheel</source>
+        <translation>颜色轮</translation>
+    </message>
+    <message>
+        <source>Gobo Wheel</source>
+        <translation>图案轮</translation>
+    </message>
+    <message>
+        <source>Gobo Rotation</source>
+        <translation>图案旋转</translation>
+    </message>
+    <message>
+        <source>Tilt</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>Fan</source>
+        <translation>风扇</translation>
+    </message>
+    <message>
+        <source>Fog</source>
+        <translation>烟雾</translation>
+    </message>
+    <message>
+        <source>Dimmer</source>
+        <translation>调光</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation>频闪</translation>
+    </message>
+    <message>
+        <source>Prism</source>
+        <translation>棱镜</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>聚焦</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>品红</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>变焦</translation>
+    </message>
+</context>
+<context>
     <name>AttributeSlider</name>
     <message>
         <source>Flash</source>
@@ -1311,18 +1394,6 @@ Please choose another layer name.</source>
     <message>
         <source>Pad</source>
         <translation>触控板</translation>
-    </message>
-    <message>
-        <source>Red</source>
-        <translation>红</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation>绿</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>蓝</translation>
     </message>
     <message>
         <source>Flash</source>
@@ -2572,76 +2643,8 @@ Shift 键=保持宽高比。Ctrl 键=围绕中心缩放/错切</translation>
 <context>
     <name>FixtureEditor</name>
     <message>
-        <source>Pan</source>
-        <translation>水平</translation>
-    </message>
-    <message>
-        <source>Color Wheel</source>
-        <translation>颜色轮</translation>
-    </message>
-    <message>
-        <source>Gobo Wheel</source>
-        <translation>图案轮</translation>
-    </message>
-    <message>
-        <source>Gobo Rotation</source>
-        <translation>图案旋转</translation>
-    </message>
-    <message>
-        <source>Tilt</source>
-        <translation>垂直</translation>
-    </message>
-    <message>
-        <source>Fan</source>
-        <translation>风扇</translation>
-    </message>
-    <message>
-        <source>Fog</source>
-        <translation>烟雾</translation>
-    </message>
-    <message>
         <source>Dimmer</source>
         <translation>调光</translation>
-    </message>
-    <message>
-        <source>Red</source>
-        <translation>红</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation>绿</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>蓝</translation>
-    </message>
-    <message>
-        <source>Shutter</source>
-        <translation>频闪</translation>
-    </message>
-    <message>
-        <source>Prism</source>
-        <translation>棱镜</translation>
-    </message>
-    <message>
-        <source>Focus</source>
-        <translation>聚焦</translation>
-    </message>
-    <message>
-        <source>Cyan</source>
-        <translation>青</translation>
-    </message>
-    <message>
-        <source>Magenta</source>
-        <translation>品红</translation>
-    </message>
-    <message>
-        <source>Yellow</source>
-        <translation>黄</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>变焦</translation>
     </message>
     <message>
         <source>Fixture Editor</source>
@@ -3070,14 +3073,6 @@ Reassign it?</source>
 </context>
 <context>
     <name>PanTiltSlider</name>
-    <message>
-        <source>Pan</source>
-        <translation>水平</translation>
-    </message>
-    <message>
-        <source>Tilt</source>
-        <translation>垂直</translation>
-    </message>
     <message>
         <source>Sliders</source>
         <translation>推子</translation>
@@ -3719,11 +3714,7 @@ Cue</source>
     </message>
     <message>
         <source>LIVE: the faders drive the output.</source>
-        <translation>现场：推子控制输出。</translation>
-    </message>
-    <message>
-        <source>BLIND: the faders do not reach the output. Press Live to send them.</source>
-        <translation>盲操作：推子不会影响输出。按 Live 发送。</translation>
+        <translation>实时：推子控制输出。</translation>
     </message>
     <message>
         <source>The programmer&apos;s values are cleared.</source>
@@ -3752,6 +3743,14 @@ Cue</source>
     <message>
         <source>Change Cue Path</source>
         <translation>更改场景路径</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> 毫秒</translation>
+    </message>
+    <message>
+        <source>BLIND: the faders do not reach the output. Press %1 to send them.</source>
+        <translation>盲操作：推子不会影响输出。按“%1”发送。</translation>
     </message>
 </context>
 <context>

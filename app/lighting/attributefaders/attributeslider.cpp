@@ -3,6 +3,7 @@
 #include "app/lighting/attributefaders/fadercontrols.h"
 #include "app/lighting/attributefaders/faderhost.h"
 #include "app/lighting/attributefaders/namedvalues.h"
+#include "app/lighting/keys/attributekinds.h"
 #include "app/lighting/keys/attributepixmap.h"
 #include "app/lighting/keys/digicheck.h"
 #include "app/lighting/keys/digipush.h"
@@ -72,7 +73,7 @@ void AttributeSlider::setAttribute(const KX::Lighting::Attribute& attribute, con
                                    const std::vector<double>& values)
 {
     m_attributeName = attribute.name();
-    m_labelName->setText(QString::fromStdString(m_attributeName));
+    m_labelName->setText(attributeDisplayName(m_attributeName));
     if (values.empty())
         return;
     QScopedValueRollback<bool> guard(m_updating, true);

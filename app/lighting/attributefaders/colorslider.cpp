@@ -3,6 +3,7 @@
 #include "app/lighting/attributefaders/fadercontrols.h"
 #include "app/lighting/attributefaders/faderhost.h"
 #include "app/lighting/attributefaders/namedvalues.h"
+#include "app/lighting/keys/attributekinds.h"
 #include "app/lighting/keys/attributepixmap.h"
 #include "app/lighting/keys/digicheck.h"
 #include "app/lighting/keys/digipush.h"
@@ -62,7 +63,8 @@ ColorSlider::ColorSlider(FaderHost* programmer, QWidget* parent) : QWidget(paren
     fadersMargins.setBottom(0);
     faders->setContentsMargins(fadersMargins);
 
-    const QString defaultNames[3] = {tr("Red"), tr("Green"), tr("Blue")};
+    const QString defaultNames[3] = {attributeDisplayName("Red"), attributeDisplayName("Green"),
+                                     attributeDisplayName("Blue")};
     const char* const keyRows[3] = {"horizontalLayout_3", "horizontalLayout_2", "horizontalLayout_4"};
     for (int c = 0; c < 3; ++c) {
         Channel& channel = m_channels[size_t(c)];
@@ -132,7 +134,7 @@ void ColorSlider::setAttributes(const KX::Lighting::Attribute& attribute1, const
     const std::vector<double>* values[3] = {&values1, &values2, &values3};
     for (int c = 0; c < 3; ++c) {
         m_channels[size_t(c)].name = attributes[c]->name();
-        m_channels[size_t(c)].labelName->setText(QString::fromStdString(m_channels[size_t(c)].name));
+        m_channels[size_t(c)].labelName->setText(attributeDisplayName(m_channels[size_t(c)].name));
     }
     m_subtractive = m_channels[0].name == "Cyan";
     if (values1.empty() || values2.empty() || values3.empty())

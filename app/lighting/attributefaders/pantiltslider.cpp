@@ -3,6 +3,7 @@
 #include "app/lighting/attributefaders/fadercontrols.h"
 #include "app/lighting/attributefaders/faderhost.h"
 #include "app/lighting/attributefaders/namedvalues.h"
+#include "app/lighting/keys/attributekinds.h"
 #include "app/lighting/keys/attributepixmap.h"
 #include "app/lighting/keys/digicheck.h"
 #include "app/lighting/keys/digipush.h"
@@ -59,8 +60,8 @@ PanTiltSlider::PanTiltSlider(FaderHost* programmer, QWidget* parent) : QWidget(p
     grid->setColumnMinimumWidth(0, 170);
     grid->setColumnMinimumWidth(1, 169);
 
-    m_labelNamePan = makeNameLabel(this, QStringLiteral("labelNamePan"), tr("Pan"));
-    m_labelNameTilt = makeNameLabel(this, QStringLiteral("labelNameTilt"), tr("Tilt"));
+    m_labelNamePan = makeNameLabel(this, QStringLiteral("labelNamePan"), attributeDisplayName("Pan"));
+    m_labelNameTilt = makeNameLabel(this, QStringLiteral("labelNameTilt"), attributeDisplayName("Tilt"));
     m_labelImagePan = makeImageLabel(this, QStringLiteral("labelImagePan"));
     m_labelImageTilt = makeImageLabel(this, QStringLiteral("labelImageTilt"));
     m_doubleSpinBoxValuePan = makeValueSpinBox(this, QStringLiteral("doubleSpinBoxValuePan"));

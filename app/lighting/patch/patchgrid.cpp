@@ -31,4 +31,41 @@ QRect cellRect(int address, int cellWidth)
     return QRect((address % Columns) * cellWidth, (address / Columns) * RowHeight, cellWidth, RowHeight);
 }
 
+namespace {
+
+// The lines of a 64-pixel row: one of the grid's 7-point font each for the address, the fixture
+// and the value, and the last 25 pixels for two lines of an attribute's name.
+constexpr int AddressTop = 0;
+constexpr int FixtureTop = 13;
+constexpr int ValueTop = 26;
+constexpr int AttributeTop = 39;
+constexpr int IconSize = 13;
+// Kept clear at a cell's left and right so texts of neighbouring cells do not touch.
+constexpr int Inset = 1;
+
+} // namespace
+
+CellParts cellParts(int address, int cellWidth)
+{
+    const QRect cell = cellRect(address, cellWidth);
+    const int left = cell.left() + Inset;
+    const int width = std::max(0, cell.width() - 2 * Inset);
+    const int top = cell.top();
+    CellParts parts;
+    parts.address = QRect(left, top + AddressTop, width, FixtureTop - AddressTop);
+    parts.fixture = QRect(left, top + FixtureTop, width, ValueTop - FixtureTop);
+    const int icon = std::min(IconSize, width);
+    parts.icon = QRect(left, top + ValueTop, icon, icon);
+    parts.value = QRect(left + icon, top + ValueTop, width - icon, AttributeTop - ValueTop);
+    parts.attribute = QRect(left, top + AttributeTop, width, RowHeight - AttributeTop);
+    return parts;
+}
+
+QRect fixtureLine(const QRect& run, int cellWidth)
+{
+    const int left = std::max(run.left(), 0) + Inset;
+    const int right = std::min(run.right(), Columns * cellWidth - 1) - Inset;
+    return QRect(QPoint(left, run.top() + FixtureTop), QPoint(right, run.top() + ValueTop - 1));
+}
+
 } // namespace PatchGrid

@@ -1,5 +1,6 @@
 #include "app/lighting/patch/patchview.h"
 
+#include "app/lighting/keys/attributekinds.h"
 #include "app/lighting/keys/attributepixmap.h"
 #include "app/lighting/patch/patchgrid.h"
 #include "app/showtree/showfileitemmimedata.h"
@@ -16,6 +17,7 @@
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QIcon>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
@@ -191,6 +193,13 @@ void PatchView::scrollContentsBy(int dx, int dy)
     viewport()->scroll(dx, dy);
 }
 
+QFont PatchView::cellFont() const
+{
+    QFont small = font();
+    small.setPointSize(7);
+    return small;
+}
+
 void PatchView::paintEvent(QPaintEvent*)
 {
     QStyleOptionViewItem option = viewOptions();
@@ -202,7 +211,10 @@ void PatchView::paintEvent(QPaintEvent*)
     const int c = cellWidth();
     QPainter painter(viewport());
     painter.translate(-horizontalOffset(), -verticalOffset());
-    const QFont font = painter.font();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QFont names = cellFont();
+    QFont fixtureFont = names;
+    fixtureFont.setBold(true);
 
     for (unsigned i = 0; i < universe->childCount(); ++i) {
         const auto* entry = dynamic_cast<const KX::Lighting::PatchEntry*>(universe->child(i));
@@ -211,10 +223,38 @@ void PatchView::paintEvent(QPaintEvent*)
         if (n <= 0)
             continue;
         const int s = entry->address();
-        QFont small(font);
-        small.setPointSize(7);
-        painter.setFont(small);
-        painter.setRenderHint(QPainter::Antialiasing, true);
+        option.state = state;
+        const QModelIndex entryIndex = m->index(int(i), 0, rootIndex());
+        if (selectionModel() && selectionModel()->isSelected(entryIndex))
+            option.state |= QStyle::State_Selected;
+        const QModelIndex fixtureIndex = m->indexOfItem(fixture);
+        const QVariant decoration = m->data(fixtureIndex, Qt::DecorationRole);
+        const QIcon icon = decoration.canConvert<QIcon>() ? qvariant_cast<QIcon>(decoration)
+                                                          : QIcon(qvariant_cast<QPixmap>(decoration));
+        const QString fixtureName = m->data(fixtureIndex, Qt::DisplayRole).toString();
+        // In every grid row the entry crosses: one bar from its first cell in the first row,
+        // shifted left by a row's cells in each following row and cut by the grid's edges, and
+        // its fixture on a line of its own inside the part that shows.
+        for (const QRect& run : PatchGrid::entryRects(s, n, c)) {
+            if (run.top() >= PatchGrid::ContentHeight)
+                break;
+            const long long rowStart =
+                static_cast<long long>(run.top() / PatchGrid::RowHeight) * PatchGrid::Columns;
+            const long long barLeft = (s - rowStart) * c;
+            option.rect = QRect(QPoint(int(barLeft), run.top()),
+                                QPoint(int(barLeft + static_cast<long long>(n) * c - 1), run.bottom()));
+            style()->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, &painter, this);
+            QRect line = PatchGrid::fixtureLine(run, c);
+            if (!icon.isNull()) {
+                const int side = std::min(line.height(), line.width());
+                icon.paint(&painter, QRect(line.topLeft(), QSize(side, side)));
+                line.setLeft(line.left() + side + 2);
+            }
+            painter.setFont(fixtureFont);
+            painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+                             painter.fontMetrics().elidedText(fixtureName, Qt::ElideRight, line.width()));
+        }
+        painter.setFont(names);
         // Only the cells of the grid can show anything.
         const int firstVisible = std::max(s, 0);
         const int lastVisible = std::min(s + std::min(n, 512) - 1, 511);
@@ -223,41 +263,20 @@ void PatchView::paintEvent(QPaintEvent*)
             const KX::Lighting::Attribute* attribute = fixture->attributeAtChannel(a - s, part);
             if (!attribute)
                 continue;
-            const int r = a / PatchGrid::Columns;
-            const int k = a % PatchGrid::Columns;
-            const QRect middle(k * c + viewport()->width() / 64, r * rowHeight + rowHeight / 4,
-                               viewport()->width() / 32, rowHeight / 2);
-            const QPixmap icon = attributePixmap(attribute->name());
-            if (!icon.isNull())
-                painter.drawPixmap(middle, icon);
-            const QRect nameBand(k * c, r * rowHeight + rowHeight / 2, c, rowHeight - rowHeight / 2);
-            painter.drawText(nameBand, Qt::AlignCenter | Qt::TextWordWrap,
-                             QStringLiteral("%1").arg(QString::fromStdString(attribute->name())));
-        }
-        option.state = state;
-        const QModelIndex entryIndex = m->index(int(i), 0, rootIndex());
-        if (selectionModel() && selectionModel()->isSelected(entryIndex))
-            option.state |= QStyle::State_Selected;
-        const QModelIndex fixtureIndex = m->indexOfItem(fixture);
-        const long long lastAddress = static_cast<long long>(s) + std::min(n, 512) - 1;
-        for (long long row = std::max(0, s) / PatchGrid::Columns;
-             row <= lastAddress / PatchGrid::Columns && row < PatchGrid::Rows; ++row) {
-            const long long rowStart = row * PatchGrid::Columns;
-            option.rect = QRect(QPoint(int((s - rowStart) * c), int(row * rowHeight)),
-                                QPoint(int((s - rowStart) * c + n * c - 1), int(row * rowHeight + rowHeight - 1)));
-            itemDelegate()->paint(&painter, option, fixtureIndex);
+            const PatchGrid::CellParts parts = PatchGrid::cellParts(a, c);
+            const QPixmap pixmap = attributePixmap(attribute->name());
+            if (!pixmap.isNull())
+                painter.drawPixmap(parts.icon, pixmap);
+            painter.drawText(parts.attribute, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                             QStringLiteral("%1").arg(attributeDisplayName(attribute->name())));
         }
     }
 
-    painter.setFont(font);
-    for (int r = 0; r < PatchGrid::Rows; ++r) {
-        for (int k = 0; k < PatchGrid::Columns; ++k) {
-            const int a = r * PatchGrid::Columns + k;
-            painter.drawText(QRect(k * c, r * rowHeight, c, rowHeight / 3), Qt::AlignCenter, QString::number(a + 1));
-            painter.drawText(QRect(k * c + viewport()->width() / 64, r * rowHeight + rowHeight / 4,
-                                   viewport()->width() / 32, rowHeight / 2),
-                             Qt::AlignCenter, cellValueText(a));
-        }
+    painter.setFont(names);
+    for (int a = 0; a < PatchGrid::Rows * PatchGrid::Columns; ++a) {
+        const PatchGrid::CellParts parts = PatchGrid::cellParts(a, c);
+        painter.drawText(parts.address, Qt::AlignCenter, QString::number(a + 1));
+        painter.drawText(parts.value, Qt::AlignCenter, cellValueText(a));
     }
 }
 

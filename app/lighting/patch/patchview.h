@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractItemView>
+#include <QFont>
 #include <QRegion>
 
 #include <functional>
@@ -33,6 +34,8 @@ class PatchView : public QAbstractItemView
     void setEditScope(std::function<void(bool begin)> scope) { m_editScope = std::move(scope); }
 
     int cellWidth() const;
+    // The font of every text of the grid: the parts of a cell are one or two of its lines high.
+    QFont cellFont() const;
     // The entry's cells in content coordinates; empty when its fixture is not found or has no
     // channels.
     QRegion entryRegion(const QModelIndex& index) const;

@@ -19,6 +19,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QSpinBox>
 #include <QToolButton>
 #include <QUndoStack>
 
@@ -426,6 +427,9 @@ void PresetProgrammer::setFogDuration()
     dialog.setIntRange(FogDurationMinMs, FogDurationMaxMs);
     dialog.setIntStep(FogDurationStepMs);
     dialog.setIntValue(fogDuration);
+    // The duration is kept in milliseconds; the field says so.
+    if (auto* box = dialog.findChild<QSpinBox*>())
+        box->setSuffix(tr(" ms"));
     if (m_services.prompt().runDialog(dialog) == QDialog::Accepted)
         fogDuration = dialog.intValue();
 }

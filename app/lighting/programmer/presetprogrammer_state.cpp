@@ -91,8 +91,10 @@ void PresetProgrammer::showOutputState()
     if (!outputStateLabel)
         return;
     const bool live = buttonLive->isChecked();
+    // The key is named as it reads, so the hint matches the key in every language.
     outputStateLabel->setText(live ? tr("LIVE: the faders drive the output.")
-                                   : tr("BLIND: the faders do not reach the output. Press Live to send them."));
+                                   : tr("BLIND: the faders do not reach the output. Press %1 to send them.")
+                                         .arg(buttonLive->text()));
     outputStateLabel->setStyleSheet(live ? QStringLiteral("QLabel { color: white; background: #B00000; padding: 2px; }")
                                          : QStringLiteral("QLabel { padding: 2px; }"));
 }

@@ -25,6 +25,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -608,6 +609,9 @@ TEST_F(ProgrammerCues, FogShotEndsItselfAfterTheDuration)
         EXPECT_EQ(input->intMinimum(), 100);
         EXPECT_EQ(input->intMaximum(), 10000);
         EXPECT_EQ(input->intStep(), 100);
+        // The field tells its unit.
+        auto* box = input->findChild<QSpinBox*>();
+        EXPECT_TRUE(box && box->suffix() == QLatin1String(" ms"));
         input->setIntValue(100);
         return int(QDialog::Accepted);
     };
