@@ -12,16 +12,20 @@
 
 namespace {
 
-// The toolkit's own file dialog sizes its Size, Type and Date columns for short English texts;
-// translated headers and types in a wider font come out cut, so those columns follow their
-// contents. A native dialog has no such view and is left as it is.
+// The toolkit's own file dialog gives the name column a fixed width of 26 letters: at the
+// dialog's opening size, with translated headers and types in a wider font, the Size, Type and
+// Date columns end up cut at the view's edge. They follow their contents and the name takes what
+// is left. A native dialog has no such view and is left as it is.
 void fitDetailColumns(QFileDialog& dialog)
 {
     auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
-    if (!view || !view->header())
+    QHeaderView* header = view ? view->header() : nullptr;
+    if (!header || header->count() == 0)
         return;
-    for (int column = 1; column < view->header()->count(); ++column)
-        view->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
 }
 
 // What the toolkit's static functions do, with the columns fitted.
