@@ -3,7 +3,8 @@
 
 lupdate scans app/ and engine/ into temporary copies of resources/translations/*.ts, so the
 repository is left as it is; every message that is new, unfinished, empty or has lost or gained
-a %-placeholder is listed (for a count, each of its plural forms). With --update the same lupdate
+a %-placeholder is listed (for a count, each of its plural forms), and so is one that reads as a
+word cut short: "Hinzu..." where the language's word is "Hinzufügen". With --update the same lupdate
 run writes the real files instead (new texts come in unfinished, vanished ones are dropped),
 ready for translating.
 
@@ -25,6 +26,13 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TRANSLATIONS = os.path.join(ROOT, "resources", "translations")
 SCANNED = ["app", "engine"]
 PLACEHOLDER = re.compile(r"%L?(\d+)")
+ELLIPSIS = re.compile(r"(\.\.\.|…)\s*$")
+WORD = re.compile(r"\w+")
+# Scripts written without blanks between words: there a prefix says nothing about a cut.
+UNSPACED = re.compile(r"[\u3040-\u30ff\u3400-\u9fff\uf900-\ufaff]")
+# Letters a word must run on past the short form before the short form counts as cut: fewer are an
+# inflection ("Eigene" beside "eigener").
+CUT_LETTERS = 3
 
 
 def find_lupdate():
@@ -83,6 +91,76 @@ def problems_in(ts_path):
     return found
 
 
+def shown(text):
+    """The text as a menu shows it: no mnemonic marks."""
+    text = re.sub(r"\(&\w\)", "", text)
+    return text.replace("&&", "\0").replace("&", "").replace("\0", "&")
+
+
+def stem(text):
+    """A text without its mnemonic, closing ellipsis or colon, for comparing variants of one text."""
+    return re.sub(r"(\.\.\.|…|:|：)\s*$", "", shown(text).strip()).strip().lower()
+
+
+def cut_words(ts_path):
+    """Translations whose last word is a longer word of the same file cut short.
+
+    A cut hides in two places: before a closing ellipsis ("Hinzu..."), where the word never stands
+    whole elsewhere in the language; and beside a variant of the same text ("Add..." and "&Add"),
+    whose translation is the longer word."""
+    language = language_of(ts_path)
+    entries = []
+    for context in ET.parse(ts_path).getroot().iter("context"):
+        name = context.findtext("name", "")
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            if translation is None or translation.get("type", ""):
+                continue
+            texts = [f.text or "" for f in translation.iter("numerusform")] or [translation.text or ""]
+            entries += [(name, message.findtext("source", ""), t) for t in texts if t]
+    words, whole = set(), set()
+    for _, _, text in entries:
+        text = shown(text)
+        for match in WORD.finditer(text):
+            words.add(match.group(0).lower())
+            if not ELLIPSIS.match(text[match.end():]):
+                whole.add(match.group(0).lower())
+
+    def runs_on(short, longer):
+        return len(longer) - len(short) >= CUT_LETTERS
+
+    def last_word(text, standing_whole=()):
+        found = WORD.findall(text)
+        word = found[-1].lower() if found else ""
+        return "" if UNSPACED.search(word) or word in standing_whole else word
+
+    found = []
+    by_source = {}
+    for name, source, text in entries:
+        by_source.setdefault(stem(source), []).append(text)
+        if not ELLIPSIS.search(shown(text)):
+            continue
+        word = last_word(ELLIPSIS.sub("", shown(text)), whole)
+        if word and any(w.startswith(word) and runs_on(word, w) for w in words):
+            found.append("%s: %s: %r (%r reads as a word cut short)" % (language, name, source, text))
+    flagged = {line.split(" (")[0] for line in found}
+    for name, source, text in entries:
+        if "%s: %s: %r" % (language, name, source) in flagged:
+            continue
+        short = stem(text)
+        word = last_word(short)
+        if not word:
+            continue
+        for other in by_source[stem(source)]:
+            longer = stem(other)
+            if longer.startswith(short) and longer != short:
+                rest = WORD.match(longer[len(short):])
+                if rest and runs_on("", rest.group(0)):
+                    found.append("%s: %s: %r (%r is %r cut short)" % (language, name, source, text, other))
+                    break
+    return sorted(set(found))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--update", action="store_true",
@@ -98,18 +176,18 @@ def main():
 
     if args.update:
         run_lupdate(lupdate, originals)
-        problems = [p for f in originals for p in problems_in(f)]
+        problems = [p for f in originals for p in problems_in(f) + cut_words(f)]
     else:
         scratch = tempfile.mkdtemp(prefix="kx-translations-")
         try:
             copies = [shutil.copy(path, scratch) for path in originals]
             run_lupdate(lupdate, copies)
-            problems = [p for f in copies for p in problems_in(f)]
+            problems = [p for f in copies for p in problems_in(f) + cut_words(f)]
         finally:
             shutil.rmtree(scratch, ignore_errors=True)
 
     if problems:
-        print("check-translations: %d message(s) need a translation:" % len(problems))
+        print("check-translations: %d message(s) need a translation or a fix:" % len(problems))
         for line in problems:
             print("  " + line)
         if not args.update:

@@ -18,6 +18,7 @@
 #include "engine/output/projector/projector.h"
 #include "engine/output/projector/projectorlookups.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -28,6 +29,18 @@
 #include <memory>
 
 namespace {
+
+// The built-in setup of a language without its own file names its projector in English; a first
+// start names it as the projector window's Add Projector does in the interface language.
+void nameBuiltInProjectors(KX::Projectors& section)
+{
+    const std::string shown =
+        QCoreApplication::translate("Settings::MappingDialog", "Projector 1").toStdString();
+    for (KX::ShowFileItem* child : section.children()) {
+        if (child->typeId() == int(KX::TypeId::Projector) && child->name() == "Projector 1")
+            child->setName(shown);
+    }
+}
 
 // Beside the file, with the day in its name, and a number when that name is taken:
 // "default (damaged 2026-12-27).kxpm".
@@ -151,6 +164,8 @@ void VantorelMain::loadProjectorSetup()
     }
     section->assignAll(*loaded);
     loaded.reset();
+    if (builtIn)
+        nameBuiltInProjectors(*section);
     section->setName(tr("Projectors").toStdString());
     section->resolveLinks();
     // The numbered virtual lasers the program gave further projectors come back with them.

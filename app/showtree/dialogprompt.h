@@ -2,11 +2,16 @@
 
 #include "app/showtree/userprompt.h"
 
+class QFileDialog;
+
 // The prompt of the running program: the toolkit's modal boxes and dialogs, its wait cursor and
 // the desktop's URL handler.
 class DialogPrompt : public UserPrompt
 {
   public:
+    // The toolkit dialog's detail columns as wide as their headers and contents.
+    static void fitFileDialogColumns(QFileDialog& dialog);
+
     void information(QWidget* parent, const QString& title, const QString& text) override;
     using UserPrompt::critical;
     void critical(QWidget* parent, const QString& title, const QString& text) override;

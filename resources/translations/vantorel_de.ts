@@ -220,11 +220,11 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     </message>
     <message>
         <source>Optimize selected Frames.</source>
-        <translation>Ausgewählte Frames optimieren.</translation>
+        <translation>Ausgewählte Bilder optimieren.</translation>
     </message>
     <message>
         <source>Optimize Frame</source>
-        <translation>Frame optimieren</translation>
+        <translation>Bild optimieren</translation>
     </message>
     <message>
         <source>All supported image types</source>
@@ -324,11 +324,11 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     </message>
     <message>
         <source>Clear selected Frames.</source>
-        <translation>Ausgewählte Frames leeren.</translation>
+        <translation>Ausgewählte Bilder leeren.</translation>
     </message>
     <message>
         <source>Print Frame</source>
-        <translation>Frame drucken</translation>
+        <translation>Bild drucken</translation>
     </message>
     <message>
         <source>Palette</source>
@@ -392,7 +392,7 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     </message>
     <message>
         <source>LDS Frame Catalog (*.cat)</source>
-        <translation>LDS-Frame-Katalog (*.cat)</translation>
+        <translation>LDS-Bildkatalog (*.cat)</translation>
     </message>
     <message>
         <source>SVG File (*.svg)</source>
@@ -2521,7 +2521,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
     <name>FixtureAttributeRangeEditor</name>
     <message>
         <source>Edit Fixture Attribute Ranges</source>
-        <translation>Bereiche des Geräteattributs bearbeiten</translation>
+        <translation>Bereiche des Scheinwerferattributs bearbeiten</translation>
     </message>
     <message>
         <source>Ranges</source>
@@ -2585,7 +2585,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
     </message>
     <message>
         <source>Create Fixture Ranges</source>
-        <translation>Gerätebereiche erzeugen</translation>
+        <translation>Scheinwerferbereiche erzeugen</translation>
     </message>
     <message>
         <source>Number of Positions:</source>
@@ -2648,7 +2648,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
     </message>
     <message>
         <source>Fixture Editor</source>
-        <translation>Geräte-Editor</translation>
+        <translation>Scheinwerfer-Editor</translation>
     </message>
     <message>
         <source>Manufacturer</source>
@@ -2748,7 +2748,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
     </message>
     <message>
         <source>Please provided the fixture type.</source>
-        <translation>Bitte geben Sie den Gerätetyp an.</translation>
+        <translation>Bitte geben Sie den Scheinwerfertyp an.</translation>
     </message>
     <message>
         <source>All supported Image Types</source>
@@ -2796,7 +2796,7 @@ Neu zuweisen?</translation>
     </message>
     <message>
         <source>Fixture Library</source>
-        <translation>Gerätebibliothek</translation>
+        <translation>Scheinwerferbibliothek</translation>
     </message>
     <message>
         <source>Import</source>
@@ -2808,7 +2808,7 @@ Neu zuweisen?</translation>
     </message>
     <message>
         <source>Fixture</source>
-        <translation>Gerät</translation>
+        <translation>Scheinwerfer</translation>
     </message>
     <message>
         <source>&amp;New...</source>
@@ -2836,7 +2836,7 @@ Neu zuweisen?</translation>
     </message>
     <message>
         <source>Load Fixture Error</source>
-        <translation>Fehler beim Laden des Geräts</translation>
+        <translation>Fehler beim Laden des Scheinwerfers</translation>
     </message>
     <message>
         <source>Could not read file!</source>
@@ -2844,19 +2844,19 @@ Neu zuweisen?</translation>
     </message>
     <message>
         <source>Load Fixture Library Error</source>
-        <translation>Fehler beim Laden der Gerätebibliothek</translation>
+        <translation>Fehler beim Laden der Scheinwerferbibliothek</translation>
     </message>
     <message>
         <source>Patch Fixtures?</source>
-        <translation>Geräte patchen?</translation>
+        <translation>Scheinwerfer patchen?</translation>
     </message>
     <message>
         <source>Would you like to patch the added fixtures?</source>
-        <translation>Möchten Sie die hinzugefügten Geräte patchen?</translation>
+        <translation>Möchten Sie die hinzugefügten Scheinwerfer patchen?</translation>
     </message>
     <message>
         <source>Add Fixtures</source>
-        <translation>Geräte hinzufügen</translation>
+        <translation>Scheinwerfer hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -2939,6 +2939,96 @@ Neu zuweisen?</translation>
     <message>
         <source>Hue Shift</source>
         <translation>Farbtonverschiebung</translation>
+    </message>
+</context>
+<context>
+    <name>KX::GradientCollection</name>
+    <message>
+        <source>Black to White</source>
+        <translation>Schwarz zu Weiß</translation>
+    </message>
+    <message>
+        <source>Rainbow</source>
+        <translation>Regenbogen</translation>
+    </message>
+    <message>
+        <source>Rainbow, backwards</source>
+        <translation>Regenbogen, rückwärts</translation>
+    </message>
+    <message>
+        <source>Radioactive</source>
+        <translation>Radioaktiv</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Sonnenuntergang</translation>
+    </message>
+    <message>
+        <source>Steel</source>
+        <translation>Stahl</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Frankreich</translation>
+    </message>
+    <message>
+        <source>Chiquita</source>
+        <translation>Chiquita</translation>
+    </message>
+    <message>
+        <source>Banana</source>
+        <translation>Banane</translation>
+    </message>
+    <message>
+        <source>Cold - Hot</source>
+        <translation>Kalt - Heiß</translation>
+    </message>
+    <message>
+        <source>RYG</source>
+        <translation>RGG</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Neon</translation>
+    </message>
+    <message>
+        <source>Heaven to Hell</source>
+        <translation>Himmel zur Hölle</translation>
+    </message>
+    <message>
+        <source>Pure Gold</source>
+        <translation>Reines Gold</translation>
+    </message>
+    <message>
+        <source>Lavender</source>
+        <translation>Lavendel</translation>
+    </message>
+    <message>
+        <source>Sky &amp; Grass</source>
+        <translation>Himmel &amp; Gras</translation>
+    </message>
+    <message>
+        <source>Sky &amp; Sand</source>
+        <translation>Himmel &amp; Sand</translation>
+    </message>
+    <message>
+        <source>Sea</source>
+        <translation>Meer</translation>
+    </message>
+    <message>
+        <source>Lemon</source>
+        <translation>Zitrone</translation>
+    </message>
+    <message>
+        <source>Freaky</source>
+        <translation>Schräg</translation>
+    </message>
+</context>
+<context>
+    <name>KX::Layers</name>
+    <message>
+        <source>Default Layer</source>
+        <translation>Standardebene</translation>
     </message>
 </context>
 <context>
@@ -3264,7 +3354,7 @@ Neu zuweisen?</translation>
     <name>PatchDialog</name>
     <message>
         <source>Fixture Patch</source>
-        <translation>Fixture-Patch</translation>
+        <translation>Scheinwerfer-Patch</translation>
     </message>
     <message>
         <source>Fixtures</source>
@@ -3376,7 +3466,7 @@ Neu zuweisen?</translation>
     <name>PatternClipParametersWidget</name>
     <message>
         <source>Pattern:</source>
-        <translation>Pattern:</translation>
+        <translation>Muster:</translation>
     </message>
     <message>
         <source>Select Animation</source>
@@ -3426,7 +3516,7 @@ Neu zuweisen?</translation>
     </message>
     <message>
         <source>Create Fixture Group named &quot;%1&quot;</source>
-        <translation>Gerätegruppe namens &quot;%1&quot; anlegen</translation>
+        <translation>Scheinwerfergruppe namens &quot;%1&quot; anlegen</translation>
     </message>
     <message>
         <source>Create Preset named &quot;%1&quot;</source>
@@ -3558,7 +3648,7 @@ Neu zuweisen?</translation>
     </message>
     <message>
         <source>Fixtures</source>
-        <translation>Geräte</translation>
+        <translation>Scheinwerfer</translation>
     </message>
     <message>
         <source>Groups</source>
@@ -3574,7 +3664,7 @@ Neu zuweisen?</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation>Hinzu...</translation>
+        <translation>Hinzufügen...</translation>
     </message>
     <message>
         <source>Locate</source>
@@ -3682,7 +3772,7 @@ entfernen</translation>
     </message>
     <message>
         <source>&amp;Fixtures</source>
-        <translation>&amp;Geräte</translation>
+        <translation>&amp;Scheinwerfer</translation>
     </message>
     <message>
         <source>&amp;Fog</source>
@@ -3899,7 +3989,7 @@ entfernen</translation>
     </message>
     <message>
         <source>Apply Color to Frame</source>
-        <translation>Farbe auf Frame anwenden</translation>
+        <translation>Farbe auf Bild anwenden</translation>
     </message>
     <message>
         <source>Drop Color on Layer</source>
@@ -4022,7 +4112,7 @@ entfernen</translation>
     </message>
     <message>
         <source>a fixture with more attributes than a DMX universe has channels (512)</source>
-        <translation>ein Gerät mit mehr Attributen, als ein DMX-Universum Kanäle hat (512)</translation>
+        <translation>ein Scheinwerfer mit mehr Attributen, als ein DMX-Universum Kanäle hat (512)</translation>
     </message>
     <message>
         <source>patch address</source>
@@ -4422,6 +4512,10 @@ entfernen</translation>
     <message>
         <source>Drop on Mapping Table</source>
         <translation>Auf die Zuordnungstabelle ablegen</translation>
+    </message>
+    <message>
+        <source>Test Frames</source>
+        <translation>Testbilder</translation>
     </message>
 </context>
 <context>
@@ -5019,7 +5113,7 @@ Die Ausgabe von Projektor %3 hält für die Aktualisierung an.</translation>
     </message>
     <message>
         <source>Presets...</source>
-        <translation>Vorlagen...</translation>
+        <translation>Presets...</translation>
     </message>
     <message>
         <source>Select Color Mapping</source>
@@ -5307,19 +5401,19 @@ Die Ausgabe von Projektor %3 hält für die Aktualisierung an.</translation>
     </message>
     <message>
         <source>Animation containing 1 Frame</source>
-        <translation>Animation mit 1 Frame</translation>
+        <translation>Animation mit 1 Bild</translation>
     </message>
     <message>
         <source>Animation containing %1 Frames</source>
-        <translation>Animation mit %1 Frames</translation>
+        <translation>Animation mit %1 Bildern</translation>
     </message>
     <message>
         <source>Frame containing 1 Object&lt;br&gt;</source>
-        <translation>Frame mit 1 Objekt&lt;br&gt;</translation>
+        <translation>Bild mit 1 Objekt&lt;br&gt;</translation>
     </message>
     <message>
         <source>Frame containing %1 Objects&lt;br&gt;</source>
-        <translation>Frame mit %1 Objekten&lt;br&gt;</translation>
+        <translation>Bild mit %1 Objekten&lt;br&gt;</translation>
     </message>
     <message>
         <source>Vector Object containing 1 Path</source>
@@ -5481,7 +5575,7 @@ Presets: %1</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation>Frame</translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Raster Object</source>
@@ -5681,7 +5775,7 @@ Presets: %1</translation>
     </message>
     <message>
         <source>Frames</source>
-        <translation>Frames</translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>Attenuation</source>
@@ -6766,7 +6860,7 @@ Presets: %1</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation>Pattern</translation>
+        <translation>Muster</translation>
     </message>
     <message>
         <source>Cue List</source>
@@ -6832,7 +6926,7 @@ Presets: %1</translation>
     <name>TimeLine::PatternClipParametersWidget</name>
     <message>
         <source>Set Pattern of Pattern Clip to %1</source>
-        <translation>Pattern des Pattern-Clips auf %1 setzen</translation>
+        <translation>Muster des Muster-Clips auf %1 setzen</translation>
     </message>
 </context>
 <context>
@@ -7961,7 +8055,7 @@ Grund: %2</translation>
         <source>This Pattern uses the following busses,
  which are missing in your current composition:
 </source>
-        <translation>Dieses Pattern verwendet die folgenden Busse,
+        <translation>Dieses Muster verwendet die folgenden Busse,
  die in Ihrer aktuellen Komposition fehlen:
 </translation>
     </message>
@@ -8025,7 +8119,7 @@ Sollen sie hinzugefügt werden?</translation>
     </message>
     <message>
         <source>%1 is not an animation, frame or composition file</source>
-        <translation>%1 ist keine Animations-, Frame- oder Kompositionsdatei</translation>
+        <translation>%1 ist keine Animations-, Bild- oder Kompositionsdatei</translation>
     </message>
     <message>
         <source>%1 is a gradient: drop it on a gradient list of the Animation Editor</source>
@@ -8147,6 +8241,25 @@ Sollen sie hinzugefügt werden?</translation>
     <message>
         <source>Change Duration</source>
         <translation>Dauer ändern</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLine::Transport</name>
+    <message>
+        <source>TCR</source>
+        <translation>TCE</translation>
+    </message>
+    <message>
+        <source>TC*</source>
+        <translation>TC*</translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation>Pos</translation>
+    </message>
+    <message>
+        <source>Rem</source>
+        <translation>Rest</translation>
     </message>
 </context>
 <context>

@@ -204,7 +204,7 @@ Please choose another layer name.</source>
     </message>
     <message>
         <source>Remove Accents</source>
-        <translation>악센트 제거</translation>
+        <translation>강조점 제거</translation>
     </message>
     <message>
         <source>group selected items</source>
@@ -336,7 +336,7 @@ Please choose another layer name.</source>
     </message>
     <message>
         <source>Gradients</source>
-        <translation>그라데이션</translation>
+        <translation>그라디언트</translation>
     </message>
     <message>
         <source>Set Palette to </source>
@@ -344,7 +344,7 @@ Please choose another layer name.</source>
     </message>
     <message>
         <source>Set Gradients to </source>
-        <translation>그라데이션 설정: </translation>
+        <translation>그라디언트 설정: </translation>
     </message>
     <message>
         <source>Load Palette from file</source>
@@ -372,19 +372,19 @@ Please choose another layer name.</source>
     </message>
     <message>
         <source>Load Gradient Collection from file</source>
-        <translation>파일에서 그라데이션 모음 불러오기</translation>
+        <translation>파일에서 그라디언트 모음 불러오기</translation>
     </message>
     <message>
         <source>Save Gradient Collection Error</source>
-        <translation>그라데이션 모음 저장 오류</translation>
+        <translation>그라디언트 모음 저장 오류</translation>
     </message>
     <message>
         <source>Gradient Collection is empty.</source>
-        <translation>그라데이션 모음이 비어 있습니다.</translation>
+        <translation>그라디언트 모음이 비어 있습니다.</translation>
     </message>
     <message>
         <source>Load Gradient</source>
-        <translation>그라데이션 불러오기</translation>
+        <translation>그라디언트 불러오기</translation>
     </message>
     <message>
         <source>All  Import Formats (*.cat *.svg *.pic *.ani *.ild *.heb *.fra)</source>
@@ -739,7 +739,7 @@ Please choose another layer name.</source>
     </message>
     <message>
         <source>Accent</source>
-        <translation>악센트</translation>
+        <translation>강조점</translation>
     </message>
     <message>
         <source>Color Right</source>
@@ -2521,7 +2521,7 @@ Shift 키=가로세로 비율 유지. Ctrl 키=가운데를 기준으로 크기 
     <name>FixtureAttributeRangeEditor</name>
     <message>
         <source>Edit Fixture Attribute Ranges</source>
-        <translation>장치 속성 범위 편집</translation>
+        <translation>조명기 속성 범위 편집</translation>
     </message>
     <message>
         <source>Ranges</source>
@@ -2585,7 +2585,7 @@ Shift 키=가로세로 비율 유지. Ctrl 키=가운데를 기준으로 크기 
     </message>
     <message>
         <source>Create Fixture Ranges</source>
-        <translation>장치 범위 생성</translation>
+        <translation>조명기 범위 생성</translation>
     </message>
     <message>
         <source>Number of Positions:</source>
@@ -2648,7 +2648,7 @@ Shift 키=가로세로 비율 유지. Ctrl 키=가운데를 기준으로 크기 
     </message>
     <message>
         <source>Fixture Editor</source>
-        <translation>장치 편집기</translation>
+        <translation>조명기 편집기</translation>
     </message>
     <message>
         <source>Manufacturer</source>
@@ -2748,7 +2748,7 @@ Shift 키=가로세로 비율 유지. Ctrl 키=가운데를 기준으로 크기 
     </message>
     <message>
         <source>Please provided the fixture type.</source>
-        <translation>장치 유형을 입력하세요.</translation>
+        <translation>조명기 유형을 입력하세요.</translation>
     </message>
     <message>
         <source>All supported Image Types</source>
@@ -2796,7 +2796,7 @@ Reassign it?</source>
     </message>
     <message>
         <source>Fixture Library</source>
-        <translation>장치 라이브러리</translation>
+        <translation>조명기 라이브러리</translation>
     </message>
     <message>
         <source>Import</source>
@@ -2808,7 +2808,7 @@ Reassign it?</source>
     </message>
     <message>
         <source>Fixture</source>
-        <translation>장치</translation>
+        <translation>조명기</translation>
     </message>
     <message>
         <source>&amp;New...</source>
@@ -2836,7 +2836,7 @@ Reassign it?</source>
     </message>
     <message>
         <source>Load Fixture Error</source>
-        <translation>장치 불러오기 오류</translation>
+        <translation>조명기 불러오기 오류</translation>
     </message>
     <message>
         <source>Could not read file!</source>
@@ -2844,19 +2844,19 @@ Reassign it?</source>
     </message>
     <message>
         <source>Load Fixture Library Error</source>
-        <translation>장치 라이브러리 불러오기 오류</translation>
+        <translation>조명기 라이브러리 불러오기 오류</translation>
     </message>
     <message>
         <source>Patch Fixtures?</source>
-        <translation>장치를 패치할까요?</translation>
+        <translation>조명기를 패치할까요?</translation>
     </message>
     <message>
         <source>Would you like to patch the added fixtures?</source>
-        <translation>추가된 장치를 패치하시겠습니까?</translation>
+        <translation>추가된 조명기를 패치하시겠습니까?</translation>
     </message>
     <message>
         <source>Add Fixtures</source>
-        <translation>장치 추가</translation>
+        <translation>조명기 추가</translation>
     </message>
 </context>
 <context>
@@ -2939,6 +2939,96 @@ Reassign it?</source>
     <message>
         <source>Hue Shift</source>
         <translation>색조 이동</translation>
+    </message>
+</context>
+<context>
+    <name>KX::GradientCollection</name>
+    <message>
+        <source>Black to White</source>
+        <translation>검정에서 흰색</translation>
+    </message>
+    <message>
+        <source>Rainbow</source>
+        <translation>무지개</translation>
+    </message>
+    <message>
+        <source>Rainbow, backwards</source>
+        <translation>무지개, 역순</translation>
+    </message>
+    <message>
+        <source>Radioactive</source>
+        <translation>방사능</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>일몰</translation>
+    </message>
+    <message>
+        <source>Steel</source>
+        <translation>강철</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>프랑스</translation>
+    </message>
+    <message>
+        <source>Chiquita</source>
+        <translation>치키타</translation>
+    </message>
+    <message>
+        <source>Banana</source>
+        <translation>바나나</translation>
+    </message>
+    <message>
+        <source>Cold - Hot</source>
+        <translation>차가움 - 뜨거움</translation>
+    </message>
+    <message>
+        <source>RYG</source>
+        <translation>빨노초</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>네온</translation>
+    </message>
+    <message>
+        <source>Heaven to Hell</source>
+        <translation>천국에서 지옥</translation>
+    </message>
+    <message>
+        <source>Pure Gold</source>
+        <translation>순금</translation>
+    </message>
+    <message>
+        <source>Lavender</source>
+        <translation>라벤더</translation>
+    </message>
+    <message>
+        <source>Sky &amp; Grass</source>
+        <translation>하늘 &amp; 풀</translation>
+    </message>
+    <message>
+        <source>Sky &amp; Sand</source>
+        <translation>하늘 &amp; 모래</translation>
+    </message>
+    <message>
+        <source>Sea</source>
+        <translation>바다</translation>
+    </message>
+    <message>
+        <source>Lemon</source>
+        <translation>레몬</translation>
+    </message>
+    <message>
+        <source>Freaky</source>
+        <translation>기묘함</translation>
+    </message>
+</context>
+<context>
+    <name>KX::Layers</name>
+    <message>
+        <source>Default Layer</source>
+        <translation>기본 레이어</translation>
     </message>
 </context>
 <context>
@@ -4020,7 +4110,7 @@ Cue</source>
     </message>
     <message>
         <source>a fixture with more attributes than a DMX universe has channels (512)</source>
-        <translation>DMX 유니버스의 채널 수(512)보다 속성이 많은 픽스처</translation>
+        <translation>DMX 유니버스의 채널 수(512)보다 속성이 많은 조명기</translation>
     </message>
     <message>
         <source>patch address</source>
@@ -4396,7 +4486,7 @@ Cue</source>
     </message>
     <message>
         <source>Cancel Fixture Patch</source>
-        <translation>픽스처 패치 취소</translation>
+        <translation>조명기 패치 취소</translation>
     </message>
 </context>
 <context>
@@ -4420,6 +4510,10 @@ Cue</source>
     <message>
         <source>Drop on Mapping Table</source>
         <translation>매핑 표에 놓기</translation>
+    </message>
+    <message>
+        <source>Test Frames</source>
+        <translation>테스트 프레임</translation>
     </message>
 </context>
 <context>
@@ -4535,7 +4629,7 @@ Cue</source>
     </message>
     <message>
         <source>Accent</source>
-        <translation>악센트</translation>
+        <translation>강조점</translation>
     </message>
     <message>
         <source> %</source>
@@ -5471,7 +5565,7 @@ Presets: %1</source>
     </message>
     <message>
         <source>Cue List containing %1 cues, duration %2</source>
-        <translation>큐 %1개가 있는 큐 리스트, 길이 %2</translation>
+        <translation>큐 %1개가 있는 큐 목록, 길이 %2</translation>
     </message>
     <message>
         <source>Animation</source>
@@ -5787,11 +5881,11 @@ Presets: %1</source>
     </message>
     <message>
         <source>Cue Lists</source>
-        <translation>큐 리스트</translation>
+        <translation>큐 목록</translation>
     </message>
     <message>
         <source>Cue List</source>
-        <translation>큐 리스트</translation>
+        <translation>큐 목록</translation>
     </message>
     <message>
         <source>Shear Effect</source>
@@ -7443,7 +7537,7 @@ Reason: %2</source>
     </message>
     <message>
         <source>&amp;Add new Cue List...</source>
-        <translation>새 큐 리스트 추가(&amp;A)...</translation>
+        <translation>새 큐 목록 추가(&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;Programmer...</source>
@@ -7535,7 +7629,7 @@ Reason: %2</source>
     </message>
     <message>
         <source>&amp;Cue Lists &amp;&amp; Fixtures</source>
-        <translation>큐 리스트 및 조명기(&amp;C)</translation>
+        <translation>큐 목록 및 조명기(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
@@ -7595,7 +7689,7 @@ Reason: %2</source>
     </message>
     <message>
         <source>Create a new cue list.</source>
-        <translation>새 큐 리스트를 만듭니다.</translation>
+        <translation>새 큐 목록을 만듭니다.</translation>
     </message>
     <message>
         <source>Insert new Animation</source>
@@ -7607,7 +7701,7 @@ Reason: %2</source>
     </message>
     <message>
         <source>&amp;Cue Lists</source>
-        <translation>큐 리스트(&amp;C)</translation>
+        <translation>큐 목록(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -7634,7 +7728,7 @@ Reason: %2</source>
     </message>
     <message>
         <source>Cue List Clip</source>
-        <translation>큐 리스트 클립</translation>
+        <translation>큐 목록 클립</translation>
     </message>
     <message>
         <source>Comment Clip</source>
@@ -8148,6 +8242,25 @@ Should they be added?</source>
     </message>
 </context>
 <context>
+    <name>TimeLine::Transport</name>
+    <message>
+        <source>TCR</source>
+        <translation>TC수신</translation>
+    </message>
+    <message>
+        <source>TC*</source>
+        <translation>TC*</translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation>위치</translation>
+    </message>
+    <message>
+        <source>Rem</source>
+        <translation>남음</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::VideoExport</name>
     <message>
         <source>Export Video File</source>
@@ -8245,34 +8358,34 @@ Should they be added?</source>
     <name>ToolAccentize</name>
     <message>
         <source>Select first point to define accent distance. Accents are distributed along the path.</source>
-        <translation>악센트 간격을 정할 첫 번째 점을 선택하세요. 악센트는 경로를 따라 분배됩니다.</translation>
+        <translation>강조점 간격을 정할 첫 번째 점을 선택하세요. 강조점은 경로를 따라 분배됩니다.</translation>
     </message>
     <message>
         <source>Select first point to define accent distance.</source>
-        <translation>악센트 간격을 정할 첫 번째 점을 선택하세요.</translation>
+        <translation>강조점 간격을 정할 첫 번째 점을 선택하세요.</translation>
     </message>
     <message>
         <source>Select second point to define accent distance. Accents are distributed along the path.</source>
-        <translation>악센트 간격을 정할 두 번째 점을 선택하세요. 악센트는 경로를 따라 분배됩니다.</translation>
+        <translation>강조점 간격을 정할 두 번째 점을 선택하세요. 강조점은 경로를 따라 분배됩니다.</translation>
     </message>
     <message>
         <source>Select second point to define accent distance.</source>
-        <translation>악센트 간격을 정할 두 번째 점을 선택하세요.</translation>
+        <translation>강조점 간격을 정할 두 번째 점을 선택하세요.</translation>
     </message>
     <message>
         <source>Accentize selected items</source>
-        <translation>선택한 항목에 악센트 넣기</translation>
+        <translation>선택한 항목에 강조점 추가</translation>
     </message>
 </context>
 <context>
     <name>ToolBeam</name>
     <message>
         <source>Click to place beam. Clicking on path will place accent on path.</source>
-        <translation>클릭하여 빔을 배치하세요. 경로를 클릭하면 경로에 악센트가 놓입니다.</translation>
+        <translation>클릭하여 빔을 배치하세요. 경로를 클릭하면 경로에 강조점이 놓입니다.</translation>
     </message>
     <message>
         <source>Set Accent Color</source>
-        <translation>악센트 색 설정</translation>
+        <translation>강조 색 설정</translation>
     </message>
     <message>
         <source>Insert Path Node</source>

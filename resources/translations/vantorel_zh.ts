@@ -204,7 +204,7 @@ Please choose another layer name.</source>
     </message>
     <message>
         <source>Remove Accents</source>
-        <translation>移除重点</translation>
+        <translation>移除强调点</translation>
     </message>
     <message>
         <source>group selected items</source>
@@ -1451,15 +1451,15 @@ Please choose another layer name.</source>
     <name>CueListParametersWidget</name>
     <message>
         <source>Cue List:</source>
-        <translation>提示列表：</translation>
+        <translation>Cue 列表：</translation>
     </message>
     <message>
         <source>Select Cue List</source>
-        <translation>选择提示列表</translation>
+        <translation>选择 Cue 列表</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;With this control you select which cue list will be used for this cue list clip&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;用此控件选择此提示列表片段使用的提示列表&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;用此控件选择此 Cue 列表片段使用的 Cue 列表&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -1982,7 +1982,7 @@ Shift 键=保持宽高比。Ctrl 键=围绕中心缩放/错切</translation>
     </message>
     <message>
         <source>Accentize</source>
-        <translation>添加重点</translation>
+        <translation>添加强调点</translation>
     </message>
     <message>
         <source>&amp;Colorize from Bitmap</source>
@@ -2234,7 +2234,7 @@ Shift 键=保持宽高比。Ctrl 键=围绕中心缩放/错切</translation>
     </message>
     <message>
         <source>&amp;Distribute Accents</source>
-        <translation>分布重点(&amp;D)</translation>
+        <translation>分布强调点(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Union</source>
@@ -2322,7 +2322,7 @@ Shift 键=保持宽高比。Ctrl 键=围绕中心缩放/错切</translation>
     </message>
     <message>
         <source>&amp;Accents</source>
-        <translation>重点(&amp;A)</translation>
+        <translation>强调点(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Gradients</source>
@@ -2514,7 +2514,7 @@ Shift 键=保持宽高比。Ctrl 键=围绕中心缩放/错切</translation>
     </message>
     <message>
         <source>Accent</source>
-        <translation>重点</translation>
+        <translation>强调点</translation>
     </message>
 </context>
 <context>
@@ -2939,6 +2939,96 @@ Reassign it?</source>
     <message>
         <source>Hue Shift</source>
         <translation>色调偏移</translation>
+    </message>
+</context>
+<context>
+    <name>KX::GradientCollection</name>
+    <message>
+        <source>Black to White</source>
+        <translation>黑到白</translation>
+    </message>
+    <message>
+        <source>Rainbow</source>
+        <translation>彩虹</translation>
+    </message>
+    <message>
+        <source>Rainbow, backwards</source>
+        <translation>彩虹，反向</translation>
+    </message>
+    <message>
+        <source>Radioactive</source>
+        <translation>放射性</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>日落</translation>
+    </message>
+    <message>
+        <source>Steel</source>
+        <translation>钢铁</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>法国</translation>
+    </message>
+    <message>
+        <source>Chiquita</source>
+        <translation>奇基塔</translation>
+    </message>
+    <message>
+        <source>Banana</source>
+        <translation>香蕉</translation>
+    </message>
+    <message>
+        <source>Cold - Hot</source>
+        <translation>冷 - 热</translation>
+    </message>
+    <message>
+        <source>RYG</source>
+        <translation>红黄绿</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>霓虹</translation>
+    </message>
+    <message>
+        <source>Heaven to Hell</source>
+        <translation>天堂到地狱</translation>
+    </message>
+    <message>
+        <source>Pure Gold</source>
+        <translation>纯金</translation>
+    </message>
+    <message>
+        <source>Lavender</source>
+        <translation>薰衣草</translation>
+    </message>
+    <message>
+        <source>Sky &amp; Grass</source>
+        <translation>天空 &amp; 草地</translation>
+    </message>
+    <message>
+        <source>Sky &amp; Sand</source>
+        <translation>天空 &amp; 沙滩</translation>
+    </message>
+    <message>
+        <source>Sea</source>
+        <translation>大海</translation>
+    </message>
+    <message>
+        <source>Lemon</source>
+        <translation>柠檬</translation>
+    </message>
+    <message>
+        <source>Freaky</source>
+        <translation>怪异</translation>
+    </message>
+</context>
+<context>
+    <name>KX::Layers</name>
+    <message>
+        <source>Default Layer</source>
+        <translation>默认图层</translation>
     </message>
 </context>
 <context>
@@ -3438,19 +3528,19 @@ Reassign it?</source>
     </message>
     <message>
         <source>Insert Cue List</source>
-        <translation>插入场景列表</translation>
+        <translation>插入 Cue 列表</translation>
     </message>
     <message>
         <source>Remove Cue</source>
-        <translation>移除场景</translation>
+        <translation>移除 Cue</translation>
     </message>
     <message>
         <source>Add Cue</source>
-        <translation>添加场景</translation>
+        <translation>添加 Cue</translation>
     </message>
     <message>
         <source>Store Cue</source>
-        <translation>存储场景</translation>
+        <translation>存储 Cue</translation>
     </message>
     <message>
         <source>Set Fog Duration</source>
@@ -3620,7 +3710,7 @@ out</source>
     </message>
     <message>
         <source>Cue List</source>
-        <translation>场景列表</translation>
+        <translation>Cue 列表</translation>
     </message>
     <message>
         <source>Transition</source>
@@ -3654,19 +3744,19 @@ out</source>
         <source>Store
 Cue</source>
         <translation>存储
-场景</translation>
+Cue</translation>
     </message>
     <message>
         <source>Insert
 Cue</source>
         <translation>插入
-场景</translation>
+Cue</translation>
     </message>
     <message>
         <source>Remove
 Cue</source>
         <translation>移除
-场景</translation>
+Cue</translation>
     </message>
     <message>
         <source>&amp;Lighting</source>
@@ -3710,7 +3800,7 @@ Cue</source>
     </message>
     <message>
         <source>Select the cue of a cue list to store the programmer&apos;s values into. Add a cue list and a cue first when there is none.</source>
-        <translation>请选择要存储编程器数值的场景列表中的场景。如果没有，请先添加场景列表和场景。</translation>
+        <translation>请选择要存储编程器数值的 Cue 列表中的 Cue。如果没有，请先添加 Cue 列表和 Cue。</translation>
     </message>
     <message>
         <source>LIVE: the faders drive the output.</source>
@@ -3726,23 +3816,23 @@ Cue</source>
     </message>
     <message>
         <source>Change Cue Fade In</source>
-        <translation>更改场景淡入</translation>
+        <translation>更改 Cue 淡入</translation>
     </message>
     <message>
         <source>Change Cue Fade Out</source>
-        <translation>更改场景淡出</translation>
+        <translation>更改 Cue 淡出</translation>
     </message>
     <message>
         <source>Change Cue Delay In</source>
-        <translation>更改场景淡入延迟</translation>
+        <translation>更改 Cue 淡入延迟</translation>
     </message>
     <message>
         <source>Change Cue Delay Out</source>
-        <translation>更改场景淡出延迟</translation>
+        <translation>更改 Cue 淡出延迟</translation>
     </message>
     <message>
         <source>Change Cue Path</source>
-        <translation>更改场景路径</translation>
+        <translation>更改 Cue 路径</translation>
     </message>
     <message>
         <source> ms</source>
@@ -3776,7 +3866,7 @@ Cue</source>
     </message>
     <message>
         <source>Projector Preview Options</source>
-        <translation>投影机预览选项</translation>
+        <translation>投影仪预览选项</translation>
     </message>
     <message>
         <source>Intensity</source>
@@ -3816,7 +3906,7 @@ Cue</source>
     </message>
     <message>
         <source>Change Preview Settings for Projector %1</source>
-        <translation>更改投影机 %1 的预览设置</translation>
+        <translation>更改投影仪 %1 的预览设置</translation>
     </message>
     <message>
         <source>All supported Image Types</source>
@@ -3824,7 +3914,7 @@ Cue</source>
     </message>
     <message>
         <source>Load Projector Image</source>
-        <translation>载入投影机图像</translation>
+        <translation>载入投影仪图像</translation>
     </message>
 </context>
 <context>
@@ -4004,19 +4094,19 @@ Cue</source>
     </message>
     <message>
         <source>cue delay in</source>
-        <translation>场景淡入延迟</translation>
+        <translation>Cue 淡入延迟</translation>
     </message>
     <message>
         <source>cue fade in</source>
-        <translation>场景淡入</translation>
+        <translation>Cue 淡入</translation>
     </message>
     <message>
         <source>cue delay out</source>
-        <translation>场景淡出延迟</translation>
+        <translation>Cue 淡出延迟</translation>
     </message>
     <message>
         <source>cue fade out</source>
-        <translation>场景淡出</translation>
+        <translation>Cue 淡出</translation>
     </message>
     <message>
         <source>a fixture with more attributes than a DMX universe has channels (512)</source>
@@ -4172,7 +4262,7 @@ Cue</source>
     <message>
         <source>Remove bus &quot;%1&quot; from your current composition?
 </source>
-        <translation>从当前作品中移除总线&quot;%1&quot;？
+        <translation>从当前合成中移除总线&quot;%1&quot;？
 </translation>
     </message>
     <message>
@@ -4186,7 +4276,7 @@ Cue</source>
     <message>
         <source>Add bus &quot;%1&quot; to your current composition?
 </source>
-        <translation>将总线&quot;%1&quot;添加到当前作品？
+        <translation>将总线&quot;%1&quot;添加到当前合成？
 </translation>
     </message>
     <message>
@@ -4195,11 +4285,11 @@ Cue</source>
     </message>
     <message>
         <source>Add Projector</source>
-        <translation>添加投影机</translation>
+        <translation>添加投影仪</translation>
     </message>
     <message>
         <source>Insert Projector</source>
-        <translation>插入投影机</translation>
+        <translation>插入投影仪</translation>
     </message>
     <message>
         <source>Create or Reset Mappings</source>
@@ -4211,11 +4301,11 @@ Cue</source>
     </message>
     <message>
         <source>New Projector Setup</source>
-        <translation>新建投影机设置</translation>
+        <translation>新建投影仪设置</translation>
     </message>
     <message>
         <source>Open Projector Setup</source>
-        <translation>打开投影机设置</translation>
+        <translation>打开投影仪设置</translation>
     </message>
 </context>
 <context>
@@ -4420,6 +4510,10 @@ Cue</source>
     <message>
         <source>Drop on Mapping Table</source>
         <translation>放到映射表上</translation>
+    </message>
+    <message>
+        <source>Test Frames</source>
+        <translation>测试帧</translation>
     </message>
 </context>
 <context>
@@ -6288,7 +6382,7 @@ Presets: %1</source>
     </message>
     <message>
         <source>Accents</source>
-        <translation>重点</translation>
+        <translation>强调点</translation>
     </message>
 </context>
 <context>
@@ -6361,7 +6455,7 @@ Presets: %1</source>
     </message>
     <message>
         <source>Toggle Apply to Accents</source>
-        <translation>切换应用于重点</translation>
+        <translation>切换应用于强调点</translation>
     </message>
 </context>
 <context>
@@ -6386,7 +6480,7 @@ Presets: %1</source>
     <name>TimeLine::CueListParametersWidget</name>
     <message>
         <source>Set Cue List of Clip to %1</source>
-        <translation>将片段的提示列表设为 %1</translation>
+        <translation>将片段的 Cue 列表设为 %1</translation>
     </message>
 </context>
 <context>
@@ -6413,7 +6507,7 @@ Presets: %1</source>
     </message>
     <message>
         <source>Toggle Apply to Accents</source>
-        <translation>切换应用于重点</translation>
+        <translation>切换应用于强调点</translation>
     </message>
 </context>
 <context>
@@ -6424,7 +6518,7 @@ Presets: %1</source>
     </message>
     <message>
         <source>Toggle Apply to Accents</source>
-        <translation>切换应用于重点</translation>
+        <translation>切换应用于强调点</translation>
     </message>
 </context>
 <context>
@@ -6768,7 +6862,7 @@ Presets: %1</source>
     </message>
     <message>
         <source>Cue List</source>
-        <translation>提示列表</translation>
+        <translation>Cue 列表</translation>
     </message>
     <message>
         <source>Comment</source>
@@ -7144,11 +7238,11 @@ Reason: %2</source>
     </message>
     <message>
         <source>Set Composition Duration</source>
-        <translation>设置作品时长</translation>
+        <translation>设置合成时长</translation>
     </message>
     <message>
         <source>Set Composition duration to duration of Audio File (%1) ? </source>
-        <translation>将作品时长设为音频文件的时长（%1）吗？ </translation>
+        <translation>将合成时长设为音频文件的时长（%1）吗？ </translation>
     </message>
     <message>
         <source>Extend Show Duration?</source>
@@ -7212,7 +7306,7 @@ Reason: %2</source>
     </message>
     <message>
         <source>No projector shows a bus of this composition, so every frame of the movie would be black. Map a bus to a projector under Busses &amp; Projectors › Projector Setup first, or export anyway?</source>
-        <translation>没有投影仪显示此作品的任何总线，因此影片的每一帧都将是黑色的。请先在“总线 &amp; 投影仪 › 投影仪设置”中将总线映射到投影仪，还是仍然导出？</translation>
+        <translation>没有投影仪显示此合成的任何总线，因此影片的每一帧都将是黑色的。请先在“总线 &amp; 投影仪 › 投影仪设置”中将总线映射到投影仪，还是仍然导出？</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; is larger than %2 x %2 pixels.</source>
@@ -7881,7 +7975,7 @@ Reason: %2</source>
     </message>
     <message>
         <source>Projectors</source>
-        <translation>投影机</translation>
+        <translation>投影仪</translation>
     </message>
     <message>
         <source>Options...</source>
@@ -7905,7 +7999,7 @@ Reason: %2</source>
     </message>
     <message>
         <source>Projector 1</source>
-        <translation>投影机 1</translation>
+        <translation>投影仪 1</translation>
     </message>
     <message>
         <source>Not Connected</source>
@@ -7917,19 +8011,19 @@ Reason: %2</source>
     </message>
     <message>
         <source>Add Projector</source>
-        <translation>添加投影机</translation>
+        <translation>添加投影仪</translation>
     </message>
     <message>
         <source>&amp;Add Projector...</source>
-        <translation>添加投影机(&amp;A)...</translation>
+        <translation>添加投影仪(&amp;A)...</translation>
     </message>
     <message>
         <source>Clone Projector</source>
-        <translation>克隆投影机</translation>
+        <translation>克隆投影仪</translation>
     </message>
     <message>
         <source>Remove Projector</source>
-        <translation>移除投影机</translation>
+        <translation>移除投影仪</translation>
     </message>
 </context>
 <context>
@@ -7960,7 +8054,7 @@ Reason: %2</source>
  which are missing in your current composition:
 </source>
         <translation>此图案使用以下总线，
- 而当前作品中没有这些总线：
+ 而当前合成中没有这些总线：
 </translation>
     </message>
     <message>
@@ -8148,6 +8242,25 @@ Should they be added?</source>
     </message>
 </context>
 <context>
+    <name>TimeLine::Transport</name>
+    <message>
+        <source>TCR</source>
+        <translation>TC收</translation>
+    </message>
+    <message>
+        <source>TC*</source>
+        <translation>TC*</translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Rem</source>
+        <translation>剩余</translation>
+    </message>
+</context>
+<context>
     <name>TimeLine::VideoExport</name>
     <message>
         <source>Export Video File</source>
@@ -8245,34 +8358,34 @@ Should they be added?</source>
     <name>ToolAccentize</name>
     <message>
         <source>Select first point to define accent distance. Accents are distributed along the path.</source>
-        <translation>选择定义重点间距的第一个点。重点将沿路径分布。</translation>
+        <translation>选择定义强调点间距的第一个点。强调点将沿路径分布。</translation>
     </message>
     <message>
         <source>Select first point to define accent distance.</source>
-        <translation>选择定义重点间距的第一个点。</translation>
+        <translation>选择定义强调点间距的第一个点。</translation>
     </message>
     <message>
         <source>Select second point to define accent distance. Accents are distributed along the path.</source>
-        <translation>选择定义重点间距的第二个点。重点将沿路径分布。</translation>
+        <translation>选择定义强调点间距的第二个点。强调点将沿路径分布。</translation>
     </message>
     <message>
         <source>Select second point to define accent distance.</source>
-        <translation>选择定义重点间距的第二个点。</translation>
+        <translation>选择定义强调点间距的第二个点。</translation>
     </message>
     <message>
         <source>Accentize selected items</source>
-        <translation>为所选项目添加重点</translation>
+        <translation>为所选项目添加强调点</translation>
     </message>
 </context>
 <context>
     <name>ToolBeam</name>
     <message>
         <source>Click to place beam. Clicking on path will place accent on path.</source>
-        <translation>单击放置光束。单击路径会在路径上放置重点。</translation>
+        <translation>单击放置光束。单击路径会在路径上放置强调点。</translation>
     </message>
     <message>
         <source>Set Accent Color</source>
-        <translation>设置重点颜色</translation>
+        <translation>设置强调颜色</translation>
     </message>
     <message>
         <source>Insert Path Node</source>

@@ -44,8 +44,12 @@ const char* const BuiltInColourNames[] = {
 
 } // namespace
 
-QString ColorItemDelegate::displayedName(const std::string& name)
+QString ColorItemDelegate::displayedName(const std::string& name, uint32_t type)
 {
+    if (type == KX::TypeId::Gradient) {
+        // A built-in gradient's name is one of the collection's marked texts; any other stays.
+        return QCoreApplication::translate("KX::GradientCollection", name.c_str());
+    }
     for (const char* builtIn : BuiltInColourNames) {
         if (name == builtIn)
             return QCoreApplication::translate("AnimationEditor::ColorItemDelegate", builtIn);
@@ -76,7 +80,7 @@ bool ColorItemDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, co
 {
     const KX::ShowFileItem* item = index.data(Qt::UserRole).value<KX::ShowFileItem*>();
     if (event && event->type() == QEvent::ToolTip && item) {
-        QToolTip::showText(event->globalPos(), rowLabel(int(item->index()), displayedName(item->name())), view);
+        QToolTip::showText(event->globalPos(), rowLabel(int(item->index()), displayedName(item->name(), uint32_t(item->typeId()))), view);
         return true;
     }
     return NameEditDelegate::helpEvent(event, view, option, index);
@@ -163,9 +167,15 @@ void ColorItemDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
     // The colour swatches are small: their labels use small type, two lines to a swatch.
     const qreal largest = type == KX::TypeId::PaletteColor ? 8.5 : font.pointSizeF();
     const QString label =
-        fittedLabel(rowLabel(int(item->index()), displayedName(item->name())), font, box.size(), largest);
+        fittedLabel(rowLabel(int(item->index()), displayedName(item->name(), uint32_t(item->typeId()))), font, box.size(), largest);
     p->setFont(font);
-    if (type == KX::TypeId::Gradient) {
+    if (type == KX::TypeId::PaletteColor && (static_cast<const KX::PaletteColor*>(item)->color() >> 24) < 255) {
+        // No one text colour reads on the checkerboard under a see-through colour: the name gets
+        // a plain backing of the list's own colours.
+        const QRectF used = QFontMetricsF(font).boundingRect(box, Qt::TextWordWrap, label).adjusted(-1, 0, 1, 0) & box;
+        p->fillRect(used, option.palette.color(group, QPalette::Base));
+        p->setPen(option.palette.color(group, QPalette::Text));
+    } else if (type == KX::TypeId::Gradient) {
         // Black or white by the brightness under the middle of the name, so "Black to White"
         // reads on its dark start as "Sunset" on its light one.
         const qreal textWidth = std::min<qreal>(QFontMetricsF(font).horizontalAdvance(label), box.width());

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QSizeF>
 
+#include <cstdint>
 #include <string>
 
 namespace AnimationEditor {
@@ -26,8 +27,9 @@ class ColorItemDelegate : public NameEditDelegate
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
 
-    // A built-in palette's colour name in the user's language; any other name as stored.
-    static QString displayedName(const std::string& name);
+    // A built-in palette colour's or built-in gradient's name (by the item's type id) in the
+    // user's language; any other name as stored.
+    static QString displayedName(const std::string& name, uint32_t type);
     // The label as it fits the box: `font` set to at most `largest` points and smaller as needed,
     // the text cut only when even the smallest type does not fit.
     static QString fittedLabel(const QString& label, QFont& font, const QSizeF& box, qreal largest);

@@ -1,6 +1,7 @@
 #include "app/projectors/mapping/regionsproxymodel.h"
 
 #include "app/projectors/mapping/regionfieldscommand.h"
+#include "app/projectors/testframes/testframes.h"
 
 #include "app/showtree/showfileitemmimedata.h"
 #include "app/showtree/showfilemodel.h"
@@ -285,8 +286,16 @@ QVariant RegionsProxyModel::headerData(int section, Qt::Orientation orientation,
     }
     if (section < 0 || section > int(columnNames.size()))
         return QVariant();
-    if (role == Qt::DisplayRole)
-        return section == 0 ? tr("Attenuation") : QString::fromStdString(columnNames[size_t(section - 1)]);
+    if (role == Qt::DisplayRole) {
+        if (section == 0)
+            return tr("Attenuation");
+        const std::string& name = columnNames[size_t(section - 1)];
+        // The test frames' mapping keeps its stored name, the target the players look for; only
+        // its column reads in the user's language.
+        if (section > m_busCount && name == Settings::TestFrames::DefaultTarget)
+            return tr("Test Frames");
+        return QString::fromStdString(name);
+    }
     if (role == Qt::DecorationRole)
         return QIcon(section == 0 ? QStringLiteral(":/res/attenuation.svg") : QStringLiteral(":/res/bus.svg"));
     return QVariant();

@@ -336,7 +336,7 @@ KX::Projector* TimeLineScene::addProjectorAt(const QPointF& p)
     KX::Projectors* setup = projectorSetup();
     if (!setup)
         return nullptr;
-    KX::Projector* projector = newProjector(QStringLiteral("Projector 1"));
+    KX::Projector* projector = newProjector(tr("Projector 1"));
     KX::PreviewProjector* preview = newPreview();
     const double depth = clampedDepth(kStageDepth - preview->position.z);
     preview->position.x = depth * p.x() / sceneRect().width();

@@ -110,11 +110,43 @@ void Transport::styleStatusLabel(QLabel* label, const QString& widest)
     label->setFixedWidth(QFontMetrics(font).horizontalAdvance(widest) + 9);
 }
 
+namespace {
+// The engine's marks of a fresh and of a stale timecode.
+const char* const TimeCodeMarks[] = {QT_TRANSLATE_NOOP("TimeLine::Transport", "TCR"),
+                                     QT_TRANSLATE_NOOP("TimeLine::Transport", "TC*")};
+
+// The longer of two words, in capitals: the digital font's capitals are its widest letters.
+QString longerWord(const QString& a, const QString& b)
+{
+    return (a.size() >= b.size() ? a : b).toUpper();
+}
+} // namespace
+
+QString Transport::widestPositionText()
+{
+    return longerWord(tr("Pos"), tr("Rem")) + QStringLiteral(" -99:99:99.999");
+}
+
+QString Transport::widestTimeCodeText()
+{
+    return longerWord(tr(TimeCodeMarks[0]), tr(TimeCodeMarks[1])) + QStringLiteral(" 99:99:99:99");
+}
+
 QString Transport::positionText(int64_t position, int64_t remaining, bool showRemainingTime)
 {
     if (showRemainingTime)
-        return QStringLiteral("Rem ") + QString::fromStdString(KX::TCTime::toString(remaining));
-    return QStringLiteral("Pos ") + QString::fromStdString(KX::TCTime::toString(position));
+        return tr("Rem") + QLatin1Char(' ') + QString::fromStdString(KX::TCTime::toString(remaining));
+    return tr("Pos") + QLatin1Char(' ') + QString::fromStdString(KX::TCTime::toString(position));
+}
+
+QString Transport::timeCodeText(const std::string& status)
+{
+    for (const char* mark : TimeCodeMarks) {
+        const std::string prefix = std::string(mark) + ' ';
+        if (status.compare(0, prefix.size(), prefix) == 0)
+            return tr(mark) + QLatin1Char(' ') + QString::fromStdString(status.substr(prefix.size()));
+    }
+    return QString::fromStdString(status);
 }
 
 // --- Clock listener ---
@@ -289,8 +321,7 @@ void Transport::positionLabelClicked()
 void Transport::updateTcLabel()
 {
     if (m_timeCodeLabel)
-        m_timeCodeLabel->setText(m_timeCode ? QString::fromUtf8(m_timeCode->statusText().c_str())
-                                            : QString());
+        m_timeCodeLabel->setText(m_timeCode ? timeCodeText(m_timeCode->statusText()) : QString());
 }
 
 } // namespace TimeLine

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <string>
 
 class QAction;
 class QLabel;
@@ -56,12 +57,15 @@ class Transport : public QObject, public KX::TransportDevice
     void installShortcuts(QWidget* window);
     // The status-bar look: "Digital-7" at 14 points, dark red, as wide as `widest` plus 9 pixels.
     static void styleStatusLabel(QLabel* label, const QString& widest);
-    static QString widestPositionText() { return QStringLiteral("POS -99:99:99.999"); }
-    static QString widestTimeCodeText() { return QStringLiteral("TC* 99:99:99:99"); }
+    // The longest texts the labels can show, in the interface language.
+    static QString widestPositionText();
+    static QString widestTimeCodeText();
 
     // --- Display ---
     // "Pos " and the position, or "Rem " and the remaining time.
     static QString positionText(int64_t position, int64_t remaining, bool showRemainingTime);
+    // The timecode status ("TCR " or "TC* " and the code) with its mark in the interface language.
+    static QString timeCodeText(const std::string& status);
     bool showRemainingTime() const { return m_showRemainingTime; }
     bool transportGuard() const { return m_transportGuard; }
     const QTimer& updateTimer() const { return m_updateTimer; }

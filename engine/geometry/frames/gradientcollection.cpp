@@ -3,6 +3,8 @@
 #include "engine/geometry/frames/gradient.h"
 #include "engine/model/typeids.h"
 
+#include <QtGlobal>
+
 #include <cstdint>
 #include <vector>
 
@@ -18,27 +20,28 @@ std::unique_ptr<GradientCollection> GradientCollection::createDefaults()
         const char* name;
         std::vector<uint32_t> colours;
     };
+    // Stored in English, the key a stored copy keeps; the lists show them in the user's language.
     static const Builtin builtins[] = {
-        {"Black to White", {0xFF000000, 0xFFFFFFFF}},
-        {"Rainbow", {0xFFFF0000, 0xFFFFFF00, 0xFF00FF00, 0xFF00FFFF, 0xFF0000FF, 0xFFFF00FF, 0xFFFF0000}},
-        {"Rainbow, backwards", {0xFFFF0000, 0xFFFF00FF, 0xFF0000FF, 0xFF00FFFF, 0xFF00FF00, 0xFFFFFF00, 0xFFFF0000}},
-        {"Radioactive", {0xFFFFFF00, 0xFF000000, 0xFFFFFF00, 0xFF000000, 0xFFFFFF00}},
-        {"Sunset", {0xFFFFFF00, 0xFFFF0000}},
-        {"Steel", {0xFF0000FF, 0xFFFFFFFF}},
-        {"France", {0xFF0000FF, 0xFFFFFFFF, 0xFFFF0000}},
-        {"Chiquita", {0xFF0000FF, 0xFFFFFF00}},
-        {"Banana", {0xFF00FF00, 0xFFFFFF00}},
-        {"Cold - Hot", {0xFF0000FF, 0xFFFF0000}},
-        {"RYG", {0xFFFF0000, 0xFFFFFF00, 0xFF00FF00}},
-        {"Neon", {0xFFFF00FF, 0xFF00FE6E, 0xFFFEBA00}},
-        {"Heaven to Hell", {0xFFFFFFFF, 0xFFFF0000}},
-        {"Pure Gold", {0xFFFFFF00, 0xFFFFFFFF, 0xFFFFFF00, 0xFFFFFF00, 0xFFFFFF00}},
-        {"Lavender", {0xFFFF00FF, 0xFFFFFFFF}},
-        {"Sky & Grass", {0xFF00FFFF, 0xFF00FF00}},
-        {"Sky & Sand", {0xFF00FFFF, 0xFFFFFF00}},
-        {"Sea", {0xFF0000FF, 0xFF00FFFF}},
-        {"Lemon", {0xFFFFFF00, 0xFFFFFFFF}},
-        {"Freaky", {0xFFFFAA00, 0xFF000000}},
+        {QT_TRANSLATE_NOOP("KX::GradientCollection", "Black to White"), {0xFF000000, 0xFFFFFFFF}},
+        {QT_TRANSLATE_NOOP("KX::GradientCollection", "Rainbow"), {0xFFFF0000, 0xFFFFFF00, 0xFF00FF00, 0xFF00FFFF, 0xFF0000FF, 0xFFFF00FF, 0xFFFF0000}},
+        {QT_TRANSLATE_NOOP("KX::GradientCollection", "Rainbow, backwards"), {0xFFFF0000, 0xFFFF00FF, 0xFF0000FF, 0xFF00FFFF, 0xFF00FF00, 0xFFFFFF00, 0xFFFF0000}},
+        {QT_TRANSLATE_NOOP("KX::GradientCollection", "Radioactive"), {0xFFFFFF00, 0xFF000000, 0xFFFFFF00, 0xFF000000, 0xFFFFFF00}},
+        {QT_TRANSLATE_NOOP("KX::GradientCollection", "Sunset"), {0xFFFFFF00, 0xFFFF0000}},
+        {QT_TRANSLATE_NOOP("KX::GradientCollection", "Steel"), {0xFF0000FF, 0xFFFFFFFF}},
+        {QT_TRANSLATE_NOOP("KX::GradientCollection", "France"), {0xFF0000FF, 0xFFFFFFFF, 0xFFFF0000}},
+        {QT_TRANSLATE_NOOP("KX::GradientCollection", "Chiquita"), {0xFF0000FF, 0xFFFFFF00}},
+        {QT_TRANSLATE_NOOP("KX::GradientCollection", "Banana"), {0xFF00FF00, 0xFFFFFF00}},
+        {QT_TRANSLATE_NOOP("KX::GradientCollection", "Cold - Hot"), {0xFF0000FF, 0xFFFF0000}},
+        {QT_TRANSLATE_NOOP("KX::GradientCollection", "RYG"), {0xFFFF0000, 0xFFFFFF00, 0xFF00FF00}},
+        {QT_TRANSLATE_NOOP("KX::GradientCollection", "Neon"), {0xFFFF00FF, 0xFF00FE6E, 0xFFFEBA00}},
+        {QT_TRANSLATE_NOOP("KX::GradientCollection", "Heaven to Hell"), {0xFFFFFFFF, 0xFFFF0000}},
+        {QT_TRANSLATE_NOOP("KX::GradientCollection", "Pure Gold"), {0xFFFFFF00, 0xFFFFFFFF, 0xFFFFFF00, 0xFFFFFF00, 0xFFFFFF00}},
+        {QT_TRANSLATE_NOOP("KX::GradientCollection", "Lavender"), {0xFFFF00FF, 0xFFFFFFFF}},
+        {QT_TRANSLATE_NOOP("KX::GradientCollection", "Sky & Grass"), {0xFF00FFFF, 0xFF00FF00}},
+        {QT_TRANSLATE_NOOP("KX::GradientCollection", "Sky & Sand"), {0xFF00FFFF, 0xFFFFFF00}},
+        {QT_TRANSLATE_NOOP("KX::GradientCollection", "Sea"), {0xFF0000FF, 0xFF00FFFF}},
+        {QT_TRANSLATE_NOOP("KX::GradientCollection", "Lemon"), {0xFFFFFF00, 0xFFFFFFFF}},
+        {QT_TRANSLATE_NOOP("KX::GradientCollection", "Freaky"), {0xFFFFAA00, 0xFF000000}},
     };
     auto collection = std::make_unique<GradientCollection>();
     for (const Builtin& b : builtins) {

@@ -139,7 +139,7 @@ bool importHEB(std::istream& in, Sequence& animation, const std::vector<uint32_t
         return false;
 
     for (ShowFileItem* child : layers->children()) {
-        if (dynamic_cast<Layer*>(child) && child->name() == "Default Layer") {
+        if (dynamic_cast<Layer*>(child) && child->name() == Layers::defaultLayerName()) {
             layers->deleteChild(child);
             break;
         }

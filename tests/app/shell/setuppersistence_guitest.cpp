@@ -20,6 +20,7 @@
 #include "engine/output/projector/scannersettings.h"
 #include "tests/support/damagedcontainer.h"
 #include "app/shell/containerkeys.h"
+#include "app/shell/programstartup.h"
 
 #include <cmath>
 #include <functional>
@@ -27,6 +28,7 @@
 #include <map>
 
 #include <QDir>
+#include <QTranslator>
 #include <QFile>
 #include <QFileInfo>
 #include <QDate>
@@ -87,6 +89,30 @@ TEST_F(SetupTest, FirstStartTakesTheBuiltInSetupOfTheLanguage)
         // device asks nothing.
         EXPECT_EQ(first->deviceName(), "Virtual Laser");
         EXPECT_TRUE(prompt.messages.empty());
+        stop();
+        QDir(environment.dataFolder).removeRecursively();
+    }
+}
+
+TEST_F(SetupTest, TheBuiltInProjectorIsNamedInTheInterfaceLanguage)
+{
+    // Languages without a setup file of their own take the English one and name its projector.
+    struct Case
+    {
+        const char* language;
+        const char* projector;
+    };
+    const Case cases[] = {{"de", "Projektor 1"}, {"ko", "프로젝터 1"}, {"zh", "投影仪 1"}};
+    ProgramStartup::registerResources();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        ProgramTranslators translators = ProgramStartup::installTranslators(QString::fromLatin1(c.language));
+        settings->setValue("language", c.language);
+        addDevices({"Virtual Laser"});
+        start();
+        KX::Projector* first = projectorAt(*controller->projectorsSection(), 0);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->name(), c.projector);
         stop();
         QDir(environment.dataFolder).removeRecursively();
     }
