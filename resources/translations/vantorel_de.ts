@@ -2923,6 +2923,45 @@ Neu zuweisen?</translation>
     </message>
 </context>
 <context>
+    <name>KX::AudioFileReader</name>
+    <message>
+        <source>WAV Files</source>
+        <translation>WAV-Dateien</translation>
+    </message>
+    <message>
+        <source>MP3 Files</source>
+        <translation>MP3-Dateien</translation>
+    </message>
+    <message>
+        <source>MP4 Audio</source>
+        <translation>MP4-Audio</translation>
+    </message>
+    <message>
+        <source>FLAC Files</source>
+        <translation>FLAC-Dateien</translation>
+    </message>
+    <message>
+        <source>Ogg Files</source>
+        <translation>Ogg-Dateien</translation>
+    </message>
+    <message>
+        <source>Opus Files</source>
+        <translation>Opus-Dateien</translation>
+    </message>
+    <message>
+        <source>AIFF Files</source>
+        <translation>AIFF-Dateien</translation>
+    </message>
+    <message>
+        <source>AAC Files</source>
+        <translation>AAC-Dateien</translation>
+    </message>
+    <message>
+        <source>WMA Files</source>
+        <translation>WMA-Dateien</translation>
+    </message>
+</context>
+<context>
     <name>KeyFramerWidget</name>
     <message>
         <source>Form</source>
@@ -6948,6 +6987,30 @@ Presets: %1</translation>
         <source>&amp;Output</source>
         <translation>&amp;Ausgang</translation>
     </message>
+    <message>
+        <source>LTC: audio device &quot;%1&quot; cannot be opened; no LTC is sent</source>
+        <translation>LTC: Audiogerät „%1“ lässt sich nicht öffnen; es wird kein LTC gesendet</translation>
+    </message>
+    <message>
+        <source>The audio device &quot;%1&quot; cannot be opened: no LTC is sent. It is in use (by the audio playback, for example) or refuses a mono stream. Choose another device.</source>
+        <translation>Das Audiogerät „%1“ lässt sich nicht öffnen: Es wird kein LTC gesendet. Es ist belegt (zum Beispiel von der Audiowiedergabe) oder nimmt keinen Mono-Datenstrom an. Wählen Sie ein anderes Gerät.</translation>
+    </message>
+    <message>
+        <source>LTC: there is no default audio output device; no LTC is sent</source>
+        <translation>LTC: Es gibt kein Standard-Audioausgabegerät; es wird kein LTC gesendet</translation>
+    </message>
+    <message>
+        <source>There is no default audio output device: no LTC is sent. Choose a device.</source>
+        <translation>Es gibt kein Standard-Audioausgabegerät: Es wird kein LTC gesendet. Wählen Sie ein Gerät.</translation>
+    </message>
+    <message>
+        <source>LTC: audio device &quot;%1&quot; not found; no LTC is sent</source>
+        <translation>LTC: Audiogerät „%1“ nicht gefunden; es wird kein LTC gesendet</translation>
+    </message>
+    <message>
+        <source>The audio device &quot;%1&quot; is not there: no LTC is sent. Connect it or choose another device.</source>
+        <translation>Das Audiogerät „%1“ ist nicht vorhanden: Es wird kein LTC gesendet. Schließen Sie es an oder wählen Sie ein anderes Gerät.</translation>
+    </message>
 </context>
 <context>
     <name>TimeLine::TimeLineEditor</name>
@@ -7126,10 +7189,6 @@ Grund: %2</translation>
         <translation>Audiodatei laden</translation>
     </message>
     <message>
-        <source>Audio Files (*.mp3 *.wav *.m4a);;WAV Files (*.wav);;MP3 Files (*.mp3);;MP4 Audio (*.m4a)</source>
-        <translation>Audiodateien (*.mp3 *.wav *.m4a);;WAV-Dateien (*.wav);;MP3-Dateien (*.mp3);;MP4-Audio (*.m4a)</translation>
-    </message>
-    <message>
         <source>Set Composition Duration</source>
         <translation>Dauer der Komposition setzen</translation>
     </message>
@@ -7216,6 +7275,14 @@ Grund: %2</translation>
     <message>
         <source>The patterns are the default collection from now on.</source>
         <translation>Die Muster sind von jetzt an die Standardsammlung.</translation>
+    </message>
+    <message>
+        <source>Audio Files (%1)</source>
+        <translation>Audiodateien (%1)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>

@@ -2923,6 +2923,45 @@ Reassign it?</source>
     </message>
 </context>
 <context>
+    <name>KX::AudioFileReader</name>
+    <message>
+        <source>WAV Files</source>
+        <translation>WAV 文件</translation>
+    </message>
+    <message>
+        <source>MP3 Files</source>
+        <translation>MP3 文件</translation>
+    </message>
+    <message>
+        <source>MP4 Audio</source>
+        <translation>MP4 音频</translation>
+    </message>
+    <message>
+        <source>FLAC Files</source>
+        <translation>FLAC 文件</translation>
+    </message>
+    <message>
+        <source>Ogg Files</source>
+        <translation>Ogg 文件</translation>
+    </message>
+    <message>
+        <source>Opus Files</source>
+        <translation>Opus 文件</translation>
+    </message>
+    <message>
+        <source>AIFF Files</source>
+        <translation>AIFF 文件</translation>
+    </message>
+    <message>
+        <source>AAC Files</source>
+        <translation>AAC 文件</translation>
+    </message>
+    <message>
+        <source>WMA Files</source>
+        <translation>WMA 文件</translation>
+    </message>
+</context>
+<context>
     <name>KeyFramerWidget</name>
     <message>
         <source>Form</source>
@@ -6946,6 +6985,30 @@ Presets: %1</source>
         <source>&amp;Output</source>
         <translation>输出(&amp;O)</translation>
     </message>
+    <message>
+        <source>LTC: audio device &quot;%1&quot; cannot be opened; no LTC is sent</source>
+        <translation>LTC：无法打开音频设备“%1”；不发送 LTC</translation>
+    </message>
+    <message>
+        <source>The audio device &quot;%1&quot; cannot be opened: no LTC is sent. It is in use (by the audio playback, for example) or refuses a mono stream. Choose another device.</source>
+        <translation>无法打开音频设备“%1”：不发送 LTC。该设备正被占用（例如被音频播放占用），或不接受单声道流。请选择其他设备。</translation>
+    </message>
+    <message>
+        <source>LTC: there is no default audio output device; no LTC is sent</source>
+        <translation>LTC：没有默认音频输出设备；不发送 LTC</translation>
+    </message>
+    <message>
+        <source>There is no default audio output device: no LTC is sent. Choose a device.</source>
+        <translation>没有默认音频输出设备：不发送 LTC。请选择一个设备。</translation>
+    </message>
+    <message>
+        <source>LTC: audio device &quot;%1&quot; not found; no LTC is sent</source>
+        <translation>LTC：找不到音频设备“%1”；不发送 LTC</translation>
+    </message>
+    <message>
+        <source>The audio device &quot;%1&quot; is not there: no LTC is sent. Connect it or choose another device.</source>
+        <translation>音频设备“%1”不存在：不发送 LTC。请连接该设备或选择其他设备。</translation>
+    </message>
 </context>
 <context>
     <name>TimeLine::TimeLineEditor</name>
@@ -7124,10 +7187,6 @@ Reason: %2</source>
         <translation>加载音频文件</translation>
     </message>
     <message>
-        <source>Audio Files (*.mp3 *.wav *.m4a);;WAV Files (*.wav);;MP3 Files (*.mp3);;MP4 Audio (*.m4a)</source>
-        <translation>音频文件 (*.mp3 *.wav *.m4a);;WAV 文件 (*.wav);;MP3 文件 (*.mp3);;MP4 音频 (*.m4a)</translation>
-    </message>
-    <message>
         <source>Set Composition Duration</source>
         <translation>设置作品时长</translation>
     </message>
@@ -7214,6 +7273,14 @@ Reason: %2</source>
     <message>
         <source>The patterns are the default collection from now on.</source>
         <translation>这些图案从现在起是默认合集。</translation>
+    </message>
+    <message>
+        <source>Audio Files (%1)</source>
+        <translation>音频文件 (%1)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>所有文件 (*)</translation>
     </message>
 </context>
 <context>
