@@ -226,8 +226,13 @@ QString TimeCodeSettingsDialog::ltcOutputText(const KX::TimeCodeController& cont
     const QString device = QString::fromStdString(target);
     if (controller.ltcOutputProblem() == Problem::DeviceRefused)
         return brief ? tr("LTC: audio device \"%1\" cannot be opened; no LTC is sent").arg(device)
-                     : tr("The audio device \"%1\" cannot be opened: no LTC is sent. It is in use (by the audio "
-                          "playback, for example) or refuses a mono stream. Choose another device.")
+                     : tr("The audio device \"%1\" cannot be opened: no LTC is sent. It is in use by another "
+                          "program or refuses a mono stream. Choose another device.")
+                           .arg(device);
+    if (controller.ltcOutputProblem() == Problem::DeviceIsPlayback)
+        return brief ? tr("LTC: audio device \"%1\" plays the sound; no LTC is sent").arg(device)
+                     : tr("The audio device \"%1\" plays the composition's sound: no LTC is sent there. "
+                          "Choose another device for LTC.")
                            .arg(device);
     if (target.empty() || target == "default")
         return brief ? tr("LTC: there is no default audio output device; no LTC is sent")

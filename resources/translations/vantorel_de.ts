@@ -6992,10 +6992,6 @@ Presets: %1</translation>
         <translation>LTC: Audiogerät „%1“ lässt sich nicht öffnen; es wird kein LTC gesendet</translation>
     </message>
     <message>
-        <source>The audio device &quot;%1&quot; cannot be opened: no LTC is sent. It is in use (by the audio playback, for example) or refuses a mono stream. Choose another device.</source>
-        <translation>Das Audiogerät „%1“ lässt sich nicht öffnen: Es wird kein LTC gesendet. Es ist belegt (zum Beispiel von der Audiowiedergabe) oder nimmt keinen Mono-Datenstrom an. Wählen Sie ein anderes Gerät.</translation>
-    </message>
-    <message>
         <source>LTC: there is no default audio output device; no LTC is sent</source>
         <translation>LTC: Es gibt kein Standard-Audioausgabegerät; es wird kein LTC gesendet</translation>
     </message>
@@ -7010,6 +7006,18 @@ Presets: %1</translation>
     <message>
         <source>The audio device &quot;%1&quot; is not there: no LTC is sent. Connect it or choose another device.</source>
         <translation>Das Audiogerät „%1“ ist nicht vorhanden: Es wird kein LTC gesendet. Schließen Sie es an oder wählen Sie ein anderes Gerät.</translation>
+    </message>
+    <message>
+        <source>The audio device &quot;%1&quot; cannot be opened: no LTC is sent. It is in use by another program or refuses a mono stream. Choose another device.</source>
+        <translation>Das Audiogerät „%1“ lässt sich nicht öffnen: Es wird kein LTC gesendet. Es wird von einem anderen Programm belegt oder nimmt keinen Mono-Datenstrom an. Wählen Sie ein anderes Gerät.</translation>
+    </message>
+    <message>
+        <source>LTC: audio device &quot;%1&quot; plays the sound; no LTC is sent</source>
+        <translation>LTC: Audiogerät „%1“ gibt den Ton wieder; es wird kein LTC gesendet</translation>
+    </message>
+    <message>
+        <source>The audio device &quot;%1&quot; plays the composition&apos;s sound: no LTC is sent there. Choose another device for LTC.</source>
+        <translation>Das Audiogerät „%1“ gibt den Ton der Komposition wieder: Dorthin wird kein LTC gesendet. Wählen Sie ein anderes Gerät für LTC.</translation>
     </message>
 </context>
 <context>

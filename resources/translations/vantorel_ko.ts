@@ -6990,10 +6990,6 @@ Presets: %1</source>
         <translation>LTC: 오디오 장치 &quot;%1&quot;을(를) 열 수 없습니다. LTC를 보내지 않습니다</translation>
     </message>
     <message>
-        <source>The audio device &quot;%1&quot; cannot be opened: no LTC is sent. It is in use (by the audio playback, for example) or refuses a mono stream. Choose another device.</source>
-        <translation>오디오 장치 &quot;%1&quot;을(를) 열 수 없습니다: LTC를 보내지 않습니다. 장치가 사용 중이거나(예: 오디오 재생) 모노 스트림을 받지 않습니다. 다른 장치를 선택하십시오.</translation>
-    </message>
-    <message>
         <source>LTC: there is no default audio output device; no LTC is sent</source>
         <translation>LTC: 기본 오디오 출력 장치가 없습니다. LTC를 보내지 않습니다</translation>
     </message>
@@ -7008,6 +7004,18 @@ Presets: %1</source>
     <message>
         <source>The audio device &quot;%1&quot; is not there: no LTC is sent. Connect it or choose another device.</source>
         <translation>오디오 장치 &quot;%1&quot;이(가) 없습니다: LTC를 보내지 않습니다. 장치를 연결하거나 다른 장치를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>The audio device &quot;%1&quot; cannot be opened: no LTC is sent. It is in use by another program or refuses a mono stream. Choose another device.</source>
+        <translation>오디오 장치 &quot;%1&quot;을(를) 열 수 없습니다: LTC를 보내지 않습니다. 다른 프로그램이 사용 중이거나 모노 스트림을 받지 않습니다. 다른 장치를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>LTC: audio device &quot;%1&quot; plays the sound; no LTC is sent</source>
+        <translation>LTC: 오디오 장치 &quot;%1&quot;이(가) 소리를 재생합니다. LTC를 보내지 않습니다</translation>
+    </message>
+    <message>
+        <source>The audio device &quot;%1&quot; plays the composition&apos;s sound: no LTC is sent there. Choose another device for LTC.</source>
+        <translation>오디오 장치 &quot;%1&quot;이(가) 컴포지션의 소리를 재생합니다: 이 장치로는 LTC를 보내지 않습니다. LTC에 쓸 다른 장치를 선택하십시오.</translation>
     </message>
 </context>
 <context>

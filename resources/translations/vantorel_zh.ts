@@ -6990,10 +6990,6 @@ Presets: %1</source>
         <translation>LTC：无法打开音频设备“%1”；不发送 LTC</translation>
     </message>
     <message>
-        <source>The audio device &quot;%1&quot; cannot be opened: no LTC is sent. It is in use (by the audio playback, for example) or refuses a mono stream. Choose another device.</source>
-        <translation>无法打开音频设备“%1”：不发送 LTC。该设备正被占用（例如被音频播放占用），或不接受单声道流。请选择其他设备。</translation>
-    </message>
-    <message>
         <source>LTC: there is no default audio output device; no LTC is sent</source>
         <translation>LTC：没有默认音频输出设备；不发送 LTC</translation>
     </message>
@@ -7008,6 +7004,18 @@ Presets: %1</source>
     <message>
         <source>The audio device &quot;%1&quot; is not there: no LTC is sent. Connect it or choose another device.</source>
         <translation>音频设备“%1”不存在：不发送 LTC。请连接该设备或选择其他设备。</translation>
+    </message>
+    <message>
+        <source>The audio device &quot;%1&quot; cannot be opened: no LTC is sent. It is in use by another program or refuses a mono stream. Choose another device.</source>
+        <translation>无法打开音频设备“%1”：不发送 LTC。该设备正被另一个程序占用，或不接受单声道流。请选择其他设备。</translation>
+    </message>
+    <message>
+        <source>LTC: audio device &quot;%1&quot; plays the sound; no LTC is sent</source>
+        <translation>LTC：音频设备“%1”正在播放声音；不发送 LTC</translation>
+    </message>
+    <message>
+        <source>The audio device &quot;%1&quot; plays the composition&apos;s sound: no LTC is sent there. Choose another device for LTC.</source>
+        <translation>音频设备“%1”用于播放声音：不向该设备发送 LTC。请为 LTC 选择其他设备。</translation>
     </message>
 </context>
 <context>

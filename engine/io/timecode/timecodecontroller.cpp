@@ -132,7 +132,7 @@ void TimeCodeController::applySettings()
         tcTimerTimeout(); // starts the timer whether or not the clock plays
 }
 
-void TimeCodeController::applyLtcOutput()
+void TimeCodeController::applyLtcOutput(bool forced)
 {
     if (!m_sendLTC) {
         if (m_ltcOut) {
@@ -148,7 +148,7 @@ void TimeCodeController::applyLtcOutput()
         m_ltcOut = new LTCOutThread(this, m_rate.get());
     } else {
         // Settings that do not concern this output neither reopen nor check its device again.
-        const bool sameDevice = m_ltcOutTarget == audioDeviceName(m_ltcOutDevice, false);
+        const bool sameDevice = !forced && m_ltcOutTarget == audioDeviceName(m_ltcOutDevice, false);
         if (sameDevice && (playing ? m_ltcOut->isSending() : !m_ltcOut->isSending()))
             return;
         m_ltcOut->stopSending();
@@ -165,14 +165,33 @@ AudioDevice* TimeCodeController::ltcOutputDevice() const
     return devices ? devices->outputDevice(m_ltcOutDevice) : nullptr;
 }
 
+bool TimeCodeController::ltcOutputIsPlayback() const
+{
+    if (!m_playbackDevice)
+        return false;
+    const std::string target = audioDeviceName(m_ltcOutDevice, false);
+    return !target.empty() && target == audioDeviceName(*m_playbackDevice, false);
+}
+
+void TimeCodeController::setPlaybackDevice(const std::string& name)
+{
+    m_playbackDevice = name;
+    if (m_clock && m_sendLTC)
+        applyLtcOutput(true);
+}
+
 void TimeCodeController::checkLtcOutput()
 {
     if (!m_clock || !m_sendLTC || !m_ltcOut || m_ltcOut->isSending())
         return;
     const AudioDevice* device = ltcOutputDevice();
-    const LtcOutputProblem problem = !device                          ? LtcOutputProblem::DeviceMissing
-                                     : LTCOutThread::canSendTo(*device) ? LtcOutputProblem::None
-                                                                        : LtcOutputProblem::DeviceRefused;
+    LtcOutputProblem problem = LtcOutputProblem::None;
+    if (!device)
+        problem = LtcOutputProblem::DeviceMissing;
+    else if (ltcOutputIsPlayback())
+        problem = LtcOutputProblem::DeviceIsPlayback;
+    else if (!LTCOutThread::canSendTo(*device))
+        problem = LtcOutputProblem::DeviceRefused;
     setLtcOutputState(problem, audioDeviceName(m_ltcOutDevice, false));
 }
 
@@ -452,8 +471,12 @@ void TimeCodeController::startLtcGenerator()
     int64_t position = m_clock->position();
     m_ltcOut->locate(&position);
     LtcOutputProblem problem = LtcOutputProblem::None;
-    if (!m_ltcOut->startSending(m_ltcOutDevice))
-        problem = ltcOutputDevice() ? LtcOutputProblem::DeviceRefused : LtcOutputProblem::DeviceMissing;
+    if (!ltcOutputDevice())
+        problem = LtcOutputProblem::DeviceMissing;
+    else if (ltcOutputIsPlayback())
+        problem = LtcOutputProblem::DeviceIsPlayback;
+    else if (!m_ltcOut->startSending(m_ltcOutDevice))
+        problem = LtcOutputProblem::DeviceRefused;
     setLtcOutputState(problem, audioDeviceName(m_ltcOutDevice, false));
 }
 

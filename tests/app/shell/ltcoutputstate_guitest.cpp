@@ -54,4 +54,31 @@ TEST_F(LtcOutputState, TheStatusBarTellsWhileNoLtcGoesOut)
     timeCode->attach(nullptr);
 }
 
+// The device the sound plays on is kept from LTC: either would silence the other.
+TEST_F(LtcOutputState, TheSoundsDeviceIsKeptFromLtc)
+{
+    KX::FakeAudioBackend::Device speakers;
+    speakers.name = "Speakers";
+    KX::FakeAudioBackend::Device line;
+    line.name = "Line";
+    audioDevices = {speakers, line};
+    settings->setValue(QStringLiteral("audio/audioOutDevice"), QStringLiteral("Speakers [Fake]"));
+    settings->setValue(QStringLiteral("timeCode/sendLTC"), true);
+    settings->setValue(QStringLiteral("timeCode/ltcOutDevice"), QStringLiteral("Speakers [Fake]"));
+    start();
+    QLabel* state = stateLabel();
+    ASSERT_NE(state, nullptr);
+    controller->timeLineEditor()->show();
+    KXTest::FakeTimeSource time(1000000);
+    KX::TransportClock clock(&time);
+    KX::TimeCodeController* timeCode = controller->timeCodeController();
+    clock.addListener(timeCode);
+    EXPECT_TRUE(state->isVisible());
+    EXPECT_TRUE(state->text().contains(QStringLiteral("\"Speakers [Fake]\" plays the sound"))) << state->text().toStdString();
+    timeCode->setLtcOutDevice("Line [Fake]");
+    EXPECT_FALSE(state->isVisible());
+    clock.removeListener(timeCode);
+    timeCode->attach(nullptr);
+}
+
 } // namespace

@@ -910,6 +910,7 @@ struct LtcOutputCase
     bool playing; // found at the generator's start rather than while the transport stands
     Problem problem;
     const char* target;
+    const char* playback = "Elsewhere [Fake]"; // the audio playback's device
 };
 
 KX::FakeAudioBackend::Device refusing(bool openFails, bool startFails, bool formatRefused)
@@ -941,6 +942,10 @@ const LtcOutputCase ltcOutputCases[] = {
     {"a device whose stream does not start", refusing(false, true, false), false, "Out [Fake]", true,
      Problem::DeviceRefused, "Out [Fake]"},
     {"a device that opens", refusing(false, false, false), false, "Out [Fake]", true, Problem::None, "Out [Fake]"},
+    {"the playback's device", refusing(false, false, false), false, "Out [Fake]", false, Problem::DeviceIsPlayback,
+     "Out [Fake]", "Out [Fake]"},
+    {"the default device that plays the sound", refusing(false, false, false), true, "", true,
+     Problem::DeviceIsPlayback, "Out [Fake]", "default"},
 };
 
 class TimeCodeControllerLtcOutput : public TimeCodeControllerTest, public testing::WithParamInterface<LtcOutputCase>
@@ -955,6 +960,7 @@ TEST_P(TimeCodeControllerLtcOutput, SaysWhyNoLtcGoesOut)
         audio.backend().setDefaultOutputDevice(0);
     settings.setValue("timeCode/ltcOutDevice", c.stored);
     attach();
+    controller->setPlaybackDevice(c.playback);
     if (c.playing)
         transport.start();
     int changes = 0;
@@ -1004,6 +1010,25 @@ TEST_F(TimeCodeControllerTest, ADeviceInUseIsRefusedUntilItIsFree)
     transport.start();
     EXPECT_TRUE(controller->ltcGenerator()->isSending());
     EXPECT_EQ(controller->ltcOutputProblem(), Problem::None);
+    transport.stopAndNotify();
+    controller.reset();
+}
+
+// The playback moved to another device: LTC may have the one it left.
+TEST_F(TimeCodeControllerTest, LtcTakesThePlaybacksDeviceOnceThePlaybackLeavesIt)
+{
+    KXTest::ScopedAudioDevices audio(
+        {KXTest::ScopedAudioDevices::output("Out", 1), KXTest::ScopedAudioDevices::output("Speakers", 2)});
+    settings.setValue("timeCode/sendLTC", true);
+    settings.setValue("timeCode/ltcOutDevice", "Out [Fake]");
+    attach();
+    controller->setPlaybackDevice("Out [Fake]");
+    transport.start();
+    EXPECT_EQ(controller->ltcOutputProblem(), Problem::DeviceIsPlayback);
+    EXPECT_FALSE(controller->ltcGenerator()->isSending());
+    controller->setPlaybackDevice("Speakers [Fake]");
+    EXPECT_EQ(controller->ltcOutputProblem(), Problem::None);
+    EXPECT_TRUE(controller->ltcGenerator()->isSending());
     transport.stopAndNotify();
     controller.reset();
 }
