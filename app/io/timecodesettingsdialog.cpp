@@ -18,6 +18,7 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,16 +44,29 @@ void fillDevices(QComboBox* box, const std::vector<std::string>& names, const st
     box->setCurrentIndex(index);
 }
 
+// An audio box shows the device a stored "default" (or an unset choice) stands for: the system's
+// default device, or nothing when it has none.
+void fillAudioDevices(QComboBox* box, bool input, const std::string& stored)
+{
+    const KX::AudioDevices* audio = KX::AudioDevices::instance();
+    if (!audio) {
+        fillDevices(box, std::vector<std::string>(), stored);
+        return;
+    }
+    const std::vector<std::string> names = input ? audio->inputDeviceNames() : audio->outputDeviceNames();
+    const std::string resolved = audio->resolvedName(stored, input);
+    if (!stored.empty() && resolved == stored) {
+        fillDevices(box, names, stored);
+        return;
+    }
+    fillDevices(box, names, std::string());
+    box->setCurrentIndex(box->findText(QString::fromStdString(resolved)));
+}
+
 std::vector<std::string> midiNames(bool input)
 {
     const KX::MidiDevices* midi = KX::MidiDevices::instance();
     return midi ? (input ? midi->inputNames() : midi->outputNames()) : std::vector<std::string>();
-}
-
-std::vector<std::string> audioNames(bool input)
-{
-    const KX::AudioDevices* audio = KX::AudioDevices::instance();
-    return audio ? (input ? audio->inputDeviceNames() : audio->outputDeviceNames()) : std::vector<std::string>();
 }
 
 } // namespace
@@ -135,7 +149,13 @@ void TimeCodeSettingsDialog::buildForm()
     outputGrid->addWidget(m_ltcOut, 1, 0);
     outputGrid->addWidget(m_ltcOutDevice, 1, 1);
     outputGrid->addWidget(m_artNetOut, 2, 0);
-    outputGrid->setRowStretch(3, 1);
+    m_ltcOutState = new QLabel(output);
+    m_ltcOutState->setObjectName(QStringLiteral("labelLtcOutputState"));
+    m_ltcOutState->setWordWrap(true);
+    m_ltcOutState->setStyleSheet(QStringLiteral("QLabel { color: #B00000; font-weight: bold; }"));
+    m_ltcOutState->hide();
+    outputGrid->addWidget(m_ltcOutState, 3, 0, 1, 2);
+    outputGrid->setRowStretch(4, 1);
     tabs->addTab(output, tr("&Output"));
     tabs->setCurrentIndex(0);
     layout->addWidget(tabs);
@@ -183,13 +203,57 @@ void TimeCodeSettingsDialog::fillFromController()
 
     fillDevices(m_mtcIn, midiNames(true), c.mtcInDevice());
     fillDevices(m_mtcOutDevice, midiNames(false), c.mtcOutDevice());
-    fillDevices(m_ltcOutDevice, audioNames(false), c.ltcOutDevice());
-    fillDevices(m_ltcIn, audioNames(true), c.ltcInDevice());
+    fillAudioDevices(m_ltcOutDevice, false, c.ltcOutDevice());
+    fillAudioDevices(m_ltcIn, true, c.ltcInDevice());
     const auto changed = QOverload<int>::of(&QComboBox::currentIndexChanged);
     connect(m_mtcIn, changed, this, &TimeCodeSettingsDialog::mtcInDeviceChanged);
     connect(m_mtcOutDevice, changed, this, &TimeCodeSettingsDialog::mtcOutDeviceChanged);
     connect(m_ltcIn, changed, this, &TimeCodeSettingsDialog::ltcInDeviceChanged);
     connect(m_ltcOutDevice, changed, this, &TimeCodeSettingsDialog::ltcOutDeviceChanged);
+
+    // The device may have been freed or taken since the output was last checked.
+    c.checkLtcOutput();
+    connect(m_controller, &KX::TimeCodeController::tcChanged, this, &TimeCodeSettingsDialog::showLtcOutputState);
+    showLtcOutputState();
+}
+
+QString TimeCodeSettingsDialog::ltcOutputText(const KX::TimeCodeController& controller, bool brief)
+{
+    using Problem = KX::TimeCodeController::LtcOutputProblem;
+    if (!controller.sendLTC() || controller.ltcOutputProblem() == Problem::None)
+        return QString();
+    const std::string& target = controller.ltcOutputTarget();
+    const QString device = QString::fromStdString(target);
+    if (controller.ltcOutputProblem() == Problem::DeviceRefused)
+        return brief ? tr("LTC: audio device \"%1\" cannot be opened; no LTC is sent").arg(device)
+                     : tr("The audio device \"%1\" cannot be opened: no LTC is sent. It is in use by another "
+                          "program or refuses a mono stream. Choose another device.")
+                           .arg(device);
+    if (controller.ltcOutputProblem() == Problem::DeviceIsPlayback)
+        return brief ? tr("LTC: audio device \"%1\" plays the sound; no LTC is sent").arg(device)
+                     : tr("The audio device \"%1\" plays the composition's sound: no LTC is sent there. "
+                          "Choose another device for LTC.")
+                           .arg(device);
+    if (target.empty() || target == "default")
+        return brief ? tr("LTC: there is no default audio output device; no LTC is sent")
+                     : tr("There is no default audio output device: no LTC is sent. Choose a device.");
+    return brief ? tr("LTC: audio device \"%1\" not found; no LTC is sent").arg(device)
+                 : tr("The audio device \"%1\" is not there: no LTC is sent. Connect it or choose another device.")
+                       .arg(device);
+}
+
+void TimeCodeSettingsDialog::showLtcOutputState()
+{
+    const QString text = ltcOutputText(*m_controller, false);
+    m_ltcOutState->setText(text);
+    m_ltcOutState->setVisible(!text.isEmpty());
+    // The wrapped text must not be squeezed: the dialog grows to hold it.
+    if (QLayout* box = layout(); box && !text.isEmpty()) {
+        box->activate();
+        const int needed = std::max(box->totalMinimumSize().height(), box->totalHeightForWidth(width()));
+        if (needed > height())
+            resize(width(), needed);
+    }
 }
 
 // Only what differs is set again: each setter reopens the inputs and outputs.

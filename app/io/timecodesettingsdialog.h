@@ -8,6 +8,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QRadioButton;
 class QTimeEdit;
 
@@ -29,6 +30,10 @@ class TimeCodeSettingsDialog : public QDialog
     // controller: the application's; null shows the dialog with every control disabled.
     TimeCodeSettingsDialog(QWidget* parent, KX::TimeCodeController* controller);
 
+    // Why no LTC goes out although "Send LTC" is on; empty while it goes out or is off. `brief`
+    // for a status bar.
+    static QString ltcOutputText(const KX::TimeCodeController& controller, bool brief);
+
   public slots:
     void reject() override;
 
@@ -44,6 +49,7 @@ class TimeCodeSettingsDialog : public QDialog
   private:
     void buildForm();
     void fillFromController();
+    void showLtcOutputState();
 
     // What Cancel puts back.
     struct Opening
@@ -70,6 +76,7 @@ class TimeCodeSettingsDialog : public QDialog
     QCheckBox* m_ltcOut = nullptr;
     QComboBox* m_ltcOutDevice = nullptr;
     QCheckBox* m_artNetOut = nullptr;
+    QLabel* m_ltcOutState = nullptr;
 };
 
 } // namespace TimeLine

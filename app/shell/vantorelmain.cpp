@@ -400,6 +400,8 @@ void VantorelMain::setAudioOutDevice(const QString& name)
     m_audioOutDevice = name;
     if (m_projectorManager)
         m_projectorManager->setAudioDeviceName(name.toUtf8().toStdString());
+    if (m_timeCodeController)
+        m_timeCodeController->setPlaybackDevice(name.toUtf8().toStdString());
 }
 
 void VantorelMain::applyLightingSetupToNodes()

@@ -3,6 +3,7 @@
 #include "app/shell/vantorelmain.h"
 
 #include "app/io/artnetsettingsdialog.h"
+#include "app/io/timecodesettingsdialog.h"
 #include "app/shell/editorwindows.h"
 #include "app/shell/languagechoice.h"
 #include "app/shell/powerinhibitor.h"
@@ -13,6 +14,7 @@
 #include "app/widgets/laserfonts/laserfontcombobox.h"
 #include "app/widgets/laserfonts/laserfontlibrary.h"
 #include "engine/io/artnet/artnetnode.h"
+#include "engine/io/timecode/timecodecontroller.h"
 #include "engine/model/sequencefolder.h"
 #include "engine/model/projectors.h"
 #include "engine/model/typeids.h"
@@ -300,6 +302,21 @@ void VantorelMain::wireTimeLineEditor(EditorWindow& window)
         };
         show();
         connect(m_artNetNode.get(), &KX::ArtNet::ArtNetNode::portStateChanged, portState, show);
+    }
+    // The timecode controller says there when "Send LTC" is on and no LTC goes out.
+    if (auto* mainWindow = qobject_cast<QMainWindow*>(widget); mainWindow && m_timeCodeController) {
+        auto* ltcState = new QLabel(mainWindow->statusBar());
+        ltcState->setObjectName(QStringLiteral("labelLtcOutputState"));
+        ltcState->setStyleSheet(QStringLiteral("QLabel { color: white; background: #B00000; padding: 1px 4px; }"));
+        mainWindow->statusBar()->addPermanentWidget(ltcState);
+        const auto show = [ltcState, controller = m_timeCodeController.get()] {
+            const QString text = TimeLine::TimeCodeSettingsDialog::ltcOutputText(*controller, true);
+            ltcState->setText(text);
+            ltcState->setToolTip(TimeLine::TimeCodeSettingsDialog::ltcOutputText(*controller, false));
+            ltcState->setVisible(!text.isEmpty());
+        };
+        show();
+        connect(m_timeCodeController.get(), &KX::TimeCodeController::tcChanged, ltcState, show);
     }
     auto* editor = dynamic_cast<TimeLineEditorWindow*>(&window);
     if (!editor)

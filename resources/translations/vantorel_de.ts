@@ -2942,6 +2942,45 @@ Neu zuweisen?</translation>
     </message>
 </context>
 <context>
+    <name>KX::AudioFileReader</name>
+    <message>
+        <source>WAV Files</source>
+        <translation>WAV-Dateien</translation>
+    </message>
+    <message>
+        <source>MP3 Files</source>
+        <translation>MP3-Dateien</translation>
+    </message>
+    <message>
+        <source>MP4 Audio</source>
+        <translation>MP4-Audio</translation>
+    </message>
+    <message>
+        <source>FLAC Files</source>
+        <translation>FLAC-Dateien</translation>
+    </message>
+    <message>
+        <source>Ogg Files</source>
+        <translation>Ogg-Dateien</translation>
+    </message>
+    <message>
+        <source>Opus Files</source>
+        <translation>Opus-Dateien</translation>
+    </message>
+    <message>
+        <source>AIFF Files</source>
+        <translation>AIFF-Dateien</translation>
+    </message>
+    <message>
+        <source>AAC Files</source>
+        <translation>AAC-Dateien</translation>
+    </message>
+    <message>
+        <source>WMA Files</source>
+        <translation>WMA-Dateien</translation>
+    </message>
+</context>
+<context>
     <name>KX::GradientCollection</name>
     <message>
         <source>Black to White</source>
@@ -7057,6 +7096,38 @@ Presets: %1</translation>
         <source>&amp;Output</source>
         <translation>&amp;Ausgang</translation>
     </message>
+    <message>
+        <source>LTC: audio device &quot;%1&quot; cannot be opened; no LTC is sent</source>
+        <translation>LTC: Audiogerät „%1“ lässt sich nicht öffnen; es wird kein LTC gesendet</translation>
+    </message>
+    <message>
+        <source>LTC: there is no default audio output device; no LTC is sent</source>
+        <translation>LTC: Es gibt kein Standard-Audioausgabegerät; es wird kein LTC gesendet</translation>
+    </message>
+    <message>
+        <source>There is no default audio output device: no LTC is sent. Choose a device.</source>
+        <translation>Es gibt kein Standard-Audioausgabegerät: Es wird kein LTC gesendet. Wählen Sie ein Gerät.</translation>
+    </message>
+    <message>
+        <source>LTC: audio device &quot;%1&quot; not found; no LTC is sent</source>
+        <translation>LTC: Audiogerät „%1“ nicht gefunden; es wird kein LTC gesendet</translation>
+    </message>
+    <message>
+        <source>The audio device &quot;%1&quot; is not there: no LTC is sent. Connect it or choose another device.</source>
+        <translation>Das Audiogerät „%1“ ist nicht vorhanden: Es wird kein LTC gesendet. Schließen Sie es an oder wählen Sie ein anderes Gerät.</translation>
+    </message>
+    <message>
+        <source>The audio device &quot;%1&quot; cannot be opened: no LTC is sent. It is in use by another program or refuses a mono stream. Choose another device.</source>
+        <translation>Das Audiogerät „%1“ lässt sich nicht öffnen: Es wird kein LTC gesendet. Es wird von einem anderen Programm belegt oder nimmt keinen Mono-Datenstrom an. Wählen Sie ein anderes Gerät.</translation>
+    </message>
+    <message>
+        <source>LTC: audio device &quot;%1&quot; plays the sound; no LTC is sent</source>
+        <translation>LTC: Audiogerät „%1“ gibt den Ton wieder; es wird kein LTC gesendet</translation>
+    </message>
+    <message>
+        <source>The audio device &quot;%1&quot; plays the composition&apos;s sound: no LTC is sent there. Choose another device for LTC.</source>
+        <translation>Das Audiogerät „%1“ gibt den Ton der Komposition wieder: Dorthin wird kein LTC gesendet. Wählen Sie ein anderes Gerät für LTC.</translation>
+    </message>
 </context>
 <context>
     <name>TimeLine::TimeLineEditor</name>
@@ -7235,10 +7306,6 @@ Grund: %2</translation>
         <translation>Audiodatei laden</translation>
     </message>
     <message>
-        <source>Audio Files (*.mp3 *.wav *.m4a);;WAV Files (*.wav);;MP3 Files (*.mp3);;MP4 Audio (*.m4a)</source>
-        <translation>Audiodateien (*.mp3 *.wav *.m4a);;WAV-Dateien (*.wav);;MP3-Dateien (*.mp3);;MP4-Audio (*.m4a)</translation>
-    </message>
-    <message>
         <source>Set Composition Duration</source>
         <translation>Dauer der Komposition setzen</translation>
     </message>
@@ -7325,6 +7392,14 @@ Grund: %2</translation>
     <message>
         <source>The patterns are the default collection from now on.</source>
         <translation>Die Muster sind von jetzt an die Standardsammlung.</translation>
+    </message>
+    <message>
+        <source>Audio Files (%1)</source>
+        <translation>Audiodateien (%1)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>

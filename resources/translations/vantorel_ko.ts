@@ -2942,6 +2942,45 @@ Reassign it?</source>
     </message>
 </context>
 <context>
+    <name>KX::AudioFileReader</name>
+    <message>
+        <source>WAV Files</source>
+        <translation>WAV 파일</translation>
+    </message>
+    <message>
+        <source>MP3 Files</source>
+        <translation>MP3 파일</translation>
+    </message>
+    <message>
+        <source>MP4 Audio</source>
+        <translation>MP4 오디오</translation>
+    </message>
+    <message>
+        <source>FLAC Files</source>
+        <translation>FLAC 파일</translation>
+    </message>
+    <message>
+        <source>Ogg Files</source>
+        <translation>Ogg 파일</translation>
+    </message>
+    <message>
+        <source>Opus Files</source>
+        <translation>Opus 파일</translation>
+    </message>
+    <message>
+        <source>AIFF Files</source>
+        <translation>AIFF 파일</translation>
+    </message>
+    <message>
+        <source>AAC Files</source>
+        <translation>AAC 파일</translation>
+    </message>
+    <message>
+        <source>WMA Files</source>
+        <translation>WMA 파일</translation>
+    </message>
+</context>
+<context>
     <name>KX::GradientCollection</name>
     <message>
         <source>Black to White</source>
@@ -7055,6 +7094,38 @@ Presets: %1</source>
         <source>&amp;Output</source>
         <translation>출력(&amp;O)</translation>
     </message>
+    <message>
+        <source>LTC: audio device &quot;%1&quot; cannot be opened; no LTC is sent</source>
+        <translation>LTC: 오디오 장치 &quot;%1&quot;을(를) 열 수 없습니다. LTC를 보내지 않습니다</translation>
+    </message>
+    <message>
+        <source>LTC: there is no default audio output device; no LTC is sent</source>
+        <translation>LTC: 기본 오디오 출력 장치가 없습니다. LTC를 보내지 않습니다</translation>
+    </message>
+    <message>
+        <source>There is no default audio output device: no LTC is sent. Choose a device.</source>
+        <translation>기본 오디오 출력 장치가 없습니다: LTC를 보내지 않습니다. 장치를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>LTC: audio device &quot;%1&quot; not found; no LTC is sent</source>
+        <translation>LTC: 오디오 장치 &quot;%1&quot;을(를) 찾을 수 없습니다. LTC를 보내지 않습니다</translation>
+    </message>
+    <message>
+        <source>The audio device &quot;%1&quot; is not there: no LTC is sent. Connect it or choose another device.</source>
+        <translation>오디오 장치 &quot;%1&quot;이(가) 없습니다: LTC를 보내지 않습니다. 장치를 연결하거나 다른 장치를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>The audio device &quot;%1&quot; cannot be opened: no LTC is sent. It is in use by another program or refuses a mono stream. Choose another device.</source>
+        <translation>오디오 장치 &quot;%1&quot;을(를) 열 수 없습니다: LTC를 보내지 않습니다. 다른 프로그램이 사용 중이거나 모노 스트림을 받지 않습니다. 다른 장치를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>LTC: audio device &quot;%1&quot; plays the sound; no LTC is sent</source>
+        <translation>LTC: 오디오 장치 &quot;%1&quot;이(가) 소리를 재생합니다. LTC를 보내지 않습니다</translation>
+    </message>
+    <message>
+        <source>The audio device &quot;%1&quot; plays the composition&apos;s sound: no LTC is sent there. Choose another device for LTC.</source>
+        <translation>오디오 장치 &quot;%1&quot;이(가) 컴포지션의 소리를 재생합니다: 이 장치로는 LTC를 보내지 않습니다. LTC에 쓸 다른 장치를 선택하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>TimeLine::TimeLineEditor</name>
@@ -7233,10 +7304,6 @@ Reason: %2</source>
         <translation>오디오 파일 불러오기</translation>
     </message>
     <message>
-        <source>Audio Files (*.mp3 *.wav *.m4a);;WAV Files (*.wav);;MP3 Files (*.mp3);;MP4 Audio (*.m4a)</source>
-        <translation>오디오 파일 (*.mp3 *.wav *.m4a);;WAV 파일 (*.wav);;MP3 파일 (*.mp3);;MP4 오디오 (*.m4a)</translation>
-    </message>
-    <message>
         <source>Set Composition Duration</source>
         <translation>컴포지션 길이 설정</translation>
     </message>
@@ -7323,6 +7390,14 @@ Reason: %2</source>
     <message>
         <source>The patterns are the default collection from now on.</source>
         <translation>이제부터 이 패턴들이 기본 모음입니다.</translation>
+    </message>
+    <message>
+        <source>Audio Files (%1)</source>
+        <translation>오디오 파일 (%1)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>모든 파일 (*)</translation>
     </message>
 </context>
 <context>

@@ -2942,6 +2942,45 @@ Reassign it?</source>
     </message>
 </context>
 <context>
+    <name>KX::AudioFileReader</name>
+    <message>
+        <source>WAV Files</source>
+        <translation>WAV 文件</translation>
+    </message>
+    <message>
+        <source>MP3 Files</source>
+        <translation>MP3 文件</translation>
+    </message>
+    <message>
+        <source>MP4 Audio</source>
+        <translation>MP4 音频</translation>
+    </message>
+    <message>
+        <source>FLAC Files</source>
+        <translation>FLAC 文件</translation>
+    </message>
+    <message>
+        <source>Ogg Files</source>
+        <translation>Ogg 文件</translation>
+    </message>
+    <message>
+        <source>Opus Files</source>
+        <translation>Opus 文件</translation>
+    </message>
+    <message>
+        <source>AIFF Files</source>
+        <translation>AIFF 文件</translation>
+    </message>
+    <message>
+        <source>AAC Files</source>
+        <translation>AAC 文件</translation>
+    </message>
+    <message>
+        <source>WMA Files</source>
+        <translation>WMA 文件</translation>
+    </message>
+</context>
+<context>
     <name>KX::GradientCollection</name>
     <message>
         <source>Black to White</source>
@@ -7055,6 +7094,38 @@ Presets: %1</source>
         <source>&amp;Output</source>
         <translation>输出(&amp;O)</translation>
     </message>
+    <message>
+        <source>LTC: audio device &quot;%1&quot; cannot be opened; no LTC is sent</source>
+        <translation>LTC：无法打开音频设备“%1”；不发送 LTC</translation>
+    </message>
+    <message>
+        <source>LTC: there is no default audio output device; no LTC is sent</source>
+        <translation>LTC：没有默认音频输出设备；不发送 LTC</translation>
+    </message>
+    <message>
+        <source>There is no default audio output device: no LTC is sent. Choose a device.</source>
+        <translation>没有默认音频输出设备：不发送 LTC。请选择一个设备。</translation>
+    </message>
+    <message>
+        <source>LTC: audio device &quot;%1&quot; not found; no LTC is sent</source>
+        <translation>LTC：找不到音频设备“%1”；不发送 LTC</translation>
+    </message>
+    <message>
+        <source>The audio device &quot;%1&quot; is not there: no LTC is sent. Connect it or choose another device.</source>
+        <translation>音频设备“%1”不存在：不发送 LTC。请连接该设备或选择其他设备。</translation>
+    </message>
+    <message>
+        <source>The audio device &quot;%1&quot; cannot be opened: no LTC is sent. It is in use by another program or refuses a mono stream. Choose another device.</source>
+        <translation>无法打开音频设备“%1”：不发送 LTC。该设备正被另一个程序占用，或不接受单声道流。请选择其他设备。</translation>
+    </message>
+    <message>
+        <source>LTC: audio device &quot;%1&quot; plays the sound; no LTC is sent</source>
+        <translation>LTC：音频设备“%1”正在播放声音；不发送 LTC</translation>
+    </message>
+    <message>
+        <source>The audio device &quot;%1&quot; plays the composition&apos;s sound: no LTC is sent there. Choose another device for LTC.</source>
+        <translation>音频设备“%1”用于播放声音：不向该设备发送 LTC。请为 LTC 选择其他设备。</translation>
+    </message>
 </context>
 <context>
     <name>TimeLine::TimeLineEditor</name>
@@ -7233,10 +7304,6 @@ Reason: %2</source>
         <translation>加载音频文件</translation>
     </message>
     <message>
-        <source>Audio Files (*.mp3 *.wav *.m4a);;WAV Files (*.wav);;MP3 Files (*.mp3);;MP4 Audio (*.m4a)</source>
-        <translation>音频文件 (*.mp3 *.wav *.m4a);;WAV 文件 (*.wav);;MP3 文件 (*.mp3);;MP4 音频 (*.m4a)</translation>
-    </message>
-    <message>
         <source>Set Composition Duration</source>
         <translation>设置合成时长</translation>
     </message>
@@ -7323,6 +7390,14 @@ Reason: %2</source>
     <message>
         <source>The patterns are the default collection from now on.</source>
         <translation>这些图案从现在起是默认合集。</translation>
+    </message>
+    <message>
+        <source>Audio Files (%1)</source>
+        <translation>音频文件 (%1)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>所有文件 (*)</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include "engine/model/typeids.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -23,6 +24,7 @@
 #include <QMediaPlayer>
 #include <QProgressDialog>
 #include <QSettings>
+#include <QStringList>
 #include <QThread>
 #include <QUrl>
 
@@ -230,6 +232,19 @@ void MediaLoader::decodeShowMedia(KX::Show* show, const QString& basePath)
                 decodeShowMedia(pattern, basePath);
 }
 
+QString MediaLoader::audioFileFilter()
+{
+    QStringList all, kinds;
+    for (const KX::AudioFileReader::FileKind& kind : KX::AudioFileReader::readableKinds()) {
+        const QString patterns = QLatin1String(kind.patterns);
+        all << patterns;
+        kinds << QStringLiteral("%1 (%2)").arg(QCoreApplication::translate("KX::AudioFileReader", kind.name), patterns);
+    }
+    return QStringList{tr("Audio Files (%1)").arg(all.join(QLatin1Char(' '))), kinds.join(QStringLiteral(";;")),
+                       tr("All Files (*)")}
+        .join(QStringLiteral(";;"));
+}
+
 void MediaLoader::audioFileOpen(KX::ShowFileItem* mediaFolder)
 {
     m_host.holdTransport();
@@ -237,7 +252,7 @@ void MediaLoader::audioFileOpen(KX::ShowFileItem* mediaFolder)
         return;
     const QString file = m_prompt.openFileName(
         m_dialogParent, tr("Load Audio File"), m_settings.value(QLatin1String(AudioDirKey)).toString(),
-        tr("Audio Files (*.mp3 *.wav *.m4a);;WAV Files (*.wav);;MP3 Files (*.mp3);;MP4 Audio (*.m4a)"));
+        audioFileFilter());
     if (file.isEmpty())
         return;
     const QFileInfo info(file);

@@ -98,6 +98,9 @@ class MediaLoader
     void decodeShowMedia(KX::Show* show, const QString& basePath);
     // Asks for an audio file, adds it to the folder and makes it the act's sound track.
     void audioFileOpen(KX::ShowFileItem* mediaFolder);
+    // The audio file dialog's filter: every kind the file reader decodes in one entry, each kind
+    // on its own, and all files.
+    static QString audioFileFilter();
     // Asks for media files and adds each to the folder.
     void mediaLoad(KX::ShowFileItem* mediaFolder);
 

@@ -48,9 +48,7 @@ int32_t validSource(int64_t source)
 std::string audioDeviceName(const std::string& name, bool input)
 {
     AudioDevices* devices = AudioDevices::instance();
-    AudioDevice* device =
-        devices ? (input ? devices->inputDevice(name) : devices->outputDevice(name)) : nullptr;
-    return device ? device->name() : name;
+    return devices ? devices->resolvedName(name, input) : name;
 }
 
 int64_t saturatingDifference(int64_t a, int64_t b)
@@ -134,24 +132,76 @@ void TimeCodeController::applySettings()
         tcTimerTimeout(); // starts the timer whether or not the clock plays
 }
 
-void TimeCodeController::applyLtcOutput()
+void TimeCodeController::applyLtcOutput(bool forced)
 {
-    const bool playing = m_clock->state() != TransportClock::Stopped;
-    if (m_sendLTC) {
-        if (!m_ltcOut) {
-            m_ltcOut = new LTCOutThread(this, m_rate.get());
-            if (playing)
-                startLtcGenerator();
-        } else if (m_ltcOut->deviceName() != audioDeviceName(m_ltcOutDevice, false)) {
+    if (!m_sendLTC) {
+        if (m_ltcOut) {
             m_ltcOut->stopSending();
-            if (playing)
-                startLtcGenerator();
+            delete m_ltcOut;
+            m_ltcOut = nullptr;
         }
-    } else if (m_ltcOut) {
-        m_ltcOut->stopSending();
-        delete m_ltcOut;
-        m_ltcOut = nullptr;
+        setLtcOutputState(LtcOutputProblem::None, std::string());
+        return;
     }
+    const bool playing = m_clock->state() != TransportClock::Stopped;
+    if (!m_ltcOut) {
+        m_ltcOut = new LTCOutThread(this, m_rate.get());
+    } else {
+        // Settings that do not concern this output neither reopen nor check its device again.
+        const bool sameDevice = !forced && m_ltcOutTarget == audioDeviceName(m_ltcOutDevice, false);
+        if (sameDevice && (playing ? m_ltcOut->isSending() : !m_ltcOut->isSending()))
+            return;
+        m_ltcOut->stopSending();
+    }
+    if (playing)
+        startLtcGenerator();
+    else
+        checkLtcOutput();
+}
+
+AudioDevice* TimeCodeController::ltcOutputDevice() const
+{
+    AudioDevices* devices = AudioDevices::instance();
+    return devices ? devices->outputDevice(m_ltcOutDevice) : nullptr;
+}
+
+bool TimeCodeController::ltcOutputIsPlayback() const
+{
+    if (!m_playbackDevice)
+        return false;
+    const std::string target = audioDeviceName(m_ltcOutDevice, false);
+    return !target.empty() && target == audioDeviceName(*m_playbackDevice, false);
+}
+
+void TimeCodeController::setPlaybackDevice(const std::string& name)
+{
+    m_playbackDevice = name;
+    if (m_clock && m_sendLTC)
+        applyLtcOutput(true);
+}
+
+void TimeCodeController::checkLtcOutput()
+{
+    if (!m_clock || !m_sendLTC || !m_ltcOut || m_ltcOut->isSending())
+        return;
+    const AudioDevice* device = ltcOutputDevice();
+    LtcOutputProblem problem = LtcOutputProblem::None;
+    if (!device)
+        problem = LtcOutputProblem::DeviceMissing;
+    else if (ltcOutputIsPlayback())
+        problem = LtcOutputProblem::DeviceIsPlayback;
+    else if (!LTCOutThread::canSendTo(*device))
+        problem = LtcOutputProblem::DeviceRefused;
+    setLtcOutputState(problem, audioDeviceName(m_ltcOutDevice, false));
+}
+
+void TimeCodeController::setLtcOutputState(LtcOutputProblem problem, const std::string& target)
+{
+    if (problem == m_ltcOutProblem && target == m_ltcOutTarget)
+        return;
+    m_ltcOutProblem = problem;
+    m_ltcOutTarget = target;
+    emit tcChanged();
 }
 
 void TimeCodeController::applyMtcOutput()
@@ -420,7 +470,14 @@ void TimeCodeController::startLtcGenerator()
     // (or at 00:00:00:00 when it was never located).
     int64_t position = m_clock->position();
     m_ltcOut->locate(&position);
-    m_ltcOut->startSending(m_ltcOutDevice);
+    LtcOutputProblem problem = LtcOutputProblem::None;
+    if (!ltcOutputDevice())
+        problem = LtcOutputProblem::DeviceMissing;
+    else if (ltcOutputIsPlayback())
+        problem = LtcOutputProblem::DeviceIsPlayback;
+    else if (!m_ltcOut->startSending(m_ltcOutDevice))
+        problem = LtcOutputProblem::DeviceRefused;
+    setLtcOutputState(problem, audioDeviceName(m_ltcOutDevice, false));
 }
 
 void TimeCodeController::transportStopped()

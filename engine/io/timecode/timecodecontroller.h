@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QSettings;
@@ -18,6 +19,7 @@ Q_DECLARE_INTERFACE(KX::TransportDevice, "TransportDevice")
 
 namespace KX {
 
+class AudioDevice;
 class LTCInThread;
 class LTCOutThread;
 class MidiDevices;
@@ -85,6 +87,26 @@ class TimeCodeController : public QObject, public TransportDevice
     std::string ltcInDevice() const { return m_ltcInDevice; }
     std::string ltcOutDevice() const { return m_ltcOutDevice; }
 
+    // --- Where LTC goes ---
+    // Why no LTC goes out while "Send LTC" is on: its device is not in the list ("default"
+    // included, when the system has no default output), or the device is there but does not
+    // open (in use, or refusing the generator's stream). Found when the generator starts and,
+    // while the transport stands, when the output or its device is chosen; a change of it is
+    // announced by tcChanged, as everything the controller shows.
+    // LTC is never sent to the device that plays the composition's sound: whichever opened the
+    // device first would silence the other (DeviceIsPlayback).
+    enum class LtcOutputProblem { None, DeviceMissing, DeviceRefused, DeviceIsPlayback };
+    LtcOutputProblem ltcOutputProblem() const { return m_ltcOutProblem; }
+    // The device LTC was last started or checked on: the listed name "default" stands for, or
+    // the stored name itself; empty when "default" names no device.
+    const std::string& ltcOutputTarget() const { return m_ltcOutTarget; }
+    // The audio playback's device name ("default" and the empty name allowed), which LTC keeps
+    // off; until it is set, no device is kept off.
+    void setPlaybackDevice(const std::string& name);
+    // Looks again whether the stopped generator's device would open (it may have been freed or
+    // taken since); the settings dialog asks when it opens.
+    void checkLtcOutput();
+
     // The frame rate and offset; the settings dialog sets its mode and offset directly.
     TimeCodeRate& rate() { return *m_rate; }
 
@@ -132,9 +154,13 @@ class TimeCodeController : public QObject, public TransportDevice
     void restartElapsed();
     // The tick's next interval in milliseconds, with the drift correction.
     int nextInterval();
-    void applyLtcOutput();
+    // forced: the device is looked at again even when its name has not changed.
+    void applyLtcOutput(bool forced = false);
+    bool ltcOutputIsPlayback() const;
     // Starts the LTC generator at the transport's position.
     void startLtcGenerator();
+    AudioDevice* ltcOutputDevice() const;
+    void setLtcOutputState(LtcOutputProblem problem, const std::string& target);
     void applyMtcOutput();
     // The time jumped to position: MIDI time code sends its full frame and starts a new cycle.
     void locateMtcOutput(int64_t position);
@@ -158,6 +184,9 @@ class TimeCodeController : public QObject, public TransportDevice
     LTCInThread* m_ltcIn = nullptr;
     MTCDecoder* m_mtcIn = nullptr;
     std::unique_ptr<MTCGenerator> m_mtcOut;
+    LtcOutputProblem m_ltcOutProblem = LtcOutputProblem::None;
+    std::string m_ltcOutTarget;
+    std::optional<std::string> m_playbackDevice; // unset: nobody told of a playback
 
     SmpteTimeCode m_currentCode;
     int64_t m_currentCodeTime = 0; // wall-clock microseconds when m_currentCode was set; 0: none

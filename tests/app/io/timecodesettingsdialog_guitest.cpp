@@ -8,11 +8,14 @@
 #include "engine/io/timecoderate.h"
 #include "engine/output/playback/transportclock.h"
 #include "tests/support/faketimesource.h"
+#include "tests/support/scopedaudiodevices.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimeEdit>
 
@@ -177,6 +180,85 @@ TEST_F(TimeCodeSettingsTest, TheFormHoldsFiveSourcesThreeOutputsAndTheDeviceList
     EXPECT_EQ(widget<QComboBox>(dialog, "comboBoxTimeCodeType")->count(), KX::TimeCodeRate::modeCount);
     dialog.show();
     EXPECT_TRUE(KXTimelineGuiTest::saveScreenshot(dialog.grab().toImage(), QStringLiteral("timecodesettingsdialog")));
+}
+
+// The audio boxes show the device a stored "default" or an unset choice stands for, and nothing
+// where the system has no default device: never a device that is not the one used.
+TEST_F(TimeCodeSettingsTest, TheAudioBoxesShowTheDefaultDeviceThatIsUsed)
+{
+    KXTest::ScopedAudioDevices audio({KXTest::ScopedAudioDevices::output("A", 2), KXTest::ScopedAudioDevices::output("B", 2),
+                                      KXTest::ScopedAudioDevices::input("In", 1), KXTest::ScopedAudioDevices::input("Mic", 1)});
+    const struct
+    {
+        const char* stored;
+        bool withDefault;
+        const char* output;
+        const char* input;
+    } cases[] = {
+        {"", true, "B [Fake]", "Mic [Fake]"},
+        {"default", true, "B [Fake]", "Mic [Fake]"},
+        {"", false, "", ""},
+        {"A [Fake]", true, "A [Fake]", "A [Fake]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("stored \"") + c.stored + (c.withDefault ? "\" with a default" : "\" without"));
+        audio.backend().setDefaultOutputDevice(c.withDefault ? 1 : -1);
+        audio.backend().setDefaultInputDevice(c.withDefault ? 3 : -1);
+        controller->setLtcOutDevice(c.stored);
+        controller->setLtcInDevice(c.stored);
+        TimeCodeSettingsDialog dialog(nullptr, controller.get());
+        EXPECT_EQ(widget<QComboBox>(dialog, "comboBoxLTCOutDevice")->currentText().toStdString(), c.output);
+        EXPECT_EQ(widget<QComboBox>(dialog, "comboBoxLTCInDevice")->currentText().toStdString(), c.input);
+        EXPECT_EQ(controller->ltcOutDevice(), c.stored) << "showing changes nothing";
+    }
+    controller.reset();
+}
+
+// Ticking "Send LTC" on a device the generator cannot open says so in the dialog at once; a
+// device that opens takes the message away.
+TEST_F(TimeCodeSettingsTest, ADeviceThatCannotBeOpenedIsSaidWhereItIsChosen)
+{
+    KX::FakeAudioBackend::Device refusing = KXTest::ScopedAudioDevices::output("Busy", 2);
+    refusing.floatSupported = refusing.int16Supported = false;
+    KXTest::ScopedAudioDevices audio({refusing, KXTest::ScopedAudioDevices::output("Free", 1)});
+    KXTest::FakeTimeSource time(1000000);
+    KX::TransportClock clock(&time);
+    controller->setLtcOutDevice("Busy [Fake]");
+    clock.addListener(controller.get());
+    struct Detach
+    {
+        KX::TransportClock& clock;
+        std::unique_ptr<TimeCodeController>& controller;
+        ~Detach()
+        {
+            clock.removeListener(controller.get());
+            controller.reset(); // before the device list goes
+        }
+    } detach{clock, controller};
+    {
+        TimeCodeSettingsDialog dialog(nullptr, controller.get());
+        dialog.show();
+        widget<QTabWidget>(dialog, "tabWidgetInOut")->setCurrentIndex(1);
+        auto* state = widget<QLabel>(dialog, "labelLtcOutputState");
+        EXPECT_FALSE(state->isVisible());
+        widget<QCheckBox>(dialog, "checkBoxLTCTx")->setChecked(true);
+        EXPECT_TRUE(state->isVisible());
+        EXPECT_TRUE(state->text().contains(QStringLiteral("\"Busy [Fake]\" cannot be opened"))) << state->text().toStdString();
+        EXPECT_TRUE(TimeCodeSettingsDialog::ltcOutputText(*controller, true).contains(QStringLiteral("Busy [Fake]")));
+        EXPECT_TRUE(KXTimelineGuiTest::saveScreenshot(dialog.grab().toImage(), QStringLiteral("timecodesettings_ltcrefused")));
+
+        auto* box = widget<QComboBox>(dialog, "comboBoxLTCOutDevice");
+        box->setCurrentIndex(box->findText(QStringLiteral("Free [Fake]")));
+        EXPECT_FALSE(state->isVisible());
+        EXPECT_TRUE(TimeCodeSettingsDialog::ltcOutputText(*controller, true).isEmpty());
+
+        controller->setLtcOutDevice("Gone [Fake]");
+        EXPECT_TRUE(state->text().contains(QStringLiteral("\"Gone [Fake]\" is not there"))) << state->text().toStdString();
+        controller->setLtcOutDevice("default");
+        EXPECT_TRUE(state->text().contains(QStringLiteral("no default audio output device"))) << state->text().toStdString();
+        widget<QCheckBox>(dialog, "checkBoxLTCTx")->setChecked(false);
+        EXPECT_FALSE(state->isVisible());
+    }
 }
 
 TEST(TimeCodeSettings, WithoutControllerEverythingIsDisabled)

@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -894,6 +895,142 @@ TEST_F(TimeCodeControllerTest, TheDefaultLtcDevicesAreNotReopenedBySettingsThatD
     EXPECT_TRUE(controller->ltcReader()->isReading());
     transport.stopAndNotify();
     controller.reset(); // its threads end before the device list goes
+}
+
+// --- Where LTC goes ------------------------------------------------------------------------------
+
+using Problem = TimeCodeController::LtcOutputProblem;
+
+struct LtcOutputCase
+{
+    const char* name;
+    KX::FakeAudioBackend::Device device; // the one output, "Out [Fake]"
+    bool isDefault;                      // the system's default output
+    const char* stored;
+    bool playing; // found at the generator's start rather than while the transport stands
+    Problem problem;
+    const char* target;
+    const char* playback = "Elsewhere [Fake]"; // the audio playback's device
+};
+
+KX::FakeAudioBackend::Device refusing(bool openFails, bool startFails, bool formatRefused)
+{
+    KX::FakeAudioBackend::Device d = KXTest::ScopedAudioDevices::output("Out", 1);
+    d.openFails = openFails;
+    d.startFails = startFails;
+    d.floatSupported = d.int16Supported = !formatRefused;
+    return d;
+}
+
+const LtcOutputCase ltcOutputCases[] = {
+    {"a name not in the list", refusing(false, false, false), true, "Nowhere", false, Problem::DeviceMissing,
+     "Nowhere"},
+    {"a name not in the list, at the start", refusing(false, false, false), true, "Nowhere", true,
+     Problem::DeviceMissing, "Nowhere"},
+    {"default without a default device", refusing(false, false, false), false, "default", false,
+     Problem::DeviceMissing, ""},
+    {"no choice without a default device", refusing(false, false, false), false, "", true, Problem::DeviceMissing,
+     ""},
+    {"no choice takes the default device", refusing(false, false, false), true, "", true, Problem::None,
+     "Out [Fake]"},
+    {"no choice is checked on the default device", refusing(false, false, true), true, "", false,
+     Problem::DeviceRefused, "Out [Fake]"},
+    {"a device refusing the stream's format", refusing(false, false, true), false, "Out [Fake]", false,
+     Problem::DeviceRefused, "Out [Fake]"},
+    {"a device whose stream does not open", refusing(true, false, false), false, "Out [Fake]", true,
+     Problem::DeviceRefused, "Out [Fake]"},
+    {"a device whose stream does not start", refusing(false, true, false), false, "Out [Fake]", true,
+     Problem::DeviceRefused, "Out [Fake]"},
+    {"a device that opens", refusing(false, false, false), false, "Out [Fake]", true, Problem::None, "Out [Fake]"},
+    {"the playback's device", refusing(false, false, false), false, "Out [Fake]", false, Problem::DeviceIsPlayback,
+     "Out [Fake]", "Out [Fake]"},
+    {"the default device that plays the sound", refusing(false, false, false), true, "", true,
+     Problem::DeviceIsPlayback, "Out [Fake]", "default"},
+};
+
+class TimeCodeControllerLtcOutput : public TimeCodeControllerTest, public testing::WithParamInterface<LtcOutputCase>
+{
+};
+
+TEST_P(TimeCodeControllerLtcOutput, SaysWhyNoLtcGoesOut)
+{
+    const LtcOutputCase& c = GetParam();
+    KXTest::ScopedAudioDevices audio({c.device});
+    if (c.isDefault)
+        audio.backend().setDefaultOutputDevice(0);
+    settings.setValue("timeCode/ltcOutDevice", c.stored);
+    attach();
+    controller->setPlaybackDevice(c.playback);
+    if (c.playing)
+        transport.start();
+    int changes = 0;
+    QObject::connect(controller.get(), &TimeCodeController::tcChanged, [&changes] { ++changes; });
+    controller->setSendLTC(true);
+    EXPECT_EQ(controller->ltcOutputProblem(), c.problem);
+    EXPECT_EQ(controller->ltcOutputTarget(), c.target);
+    EXPECT_GE(changes, 1);
+    if (c.playing)
+        EXPECT_EQ(controller->ltcGenerator()->isSending(), c.problem == Problem::None);
+    // Turned off, nothing is amiss.
+    controller->setSendLTC(false);
+    EXPECT_EQ(controller->ltcOutputProblem(), Problem::None);
+    transport.stopAndNotify();
+    controller.reset(); // its threads end before the device list goes
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, TimeCodeControllerLtcOutput, testing::ValuesIn(ltcOutputCases),
+                         [](const testing::TestParamInfo<LtcOutputCase>& info) {
+                             std::string name;
+                             for (const char* p = info.param.name; *p; ++p)
+                                 if (std::isalnum(static_cast<unsigned char>(*p)))
+                                     name += *p;
+                             return name;
+                         });
+
+// The playback's device chosen for LTC while the transport stands: refused while the playback
+// holds it, usable again once it lets it go and the output is looked at again.
+TEST_F(TimeCodeControllerTest, ADeviceInUseIsRefusedUntilItIsFree)
+{
+    KXTest::ScopedAudioDevices audio({KXTest::ScopedAudioDevices::output("Out", 2)});
+    KX::AudioDevice* playback = audio.list().outputDevice("Out [Fake]");
+    int32_t channels = 2;
+    ASSERT_TRUE(playback->open(&channels, 441, 44100));
+    settings.setValue("timeCode/ltcOutDevice", "Out [Fake]");
+    attach();
+    controller->setSendLTC(true);
+    EXPECT_EQ(controller->ltcOutputProblem(), Problem::DeviceRefused);
+    EXPECT_EQ(audio.backend().openedStreams().size(), 1u) << "looking opens nothing";
+
+    // A setting that does not concern the output does not look again.
+    playback->close();
+    controller->setSendMTC(true);
+    EXPECT_EQ(controller->ltcOutputProblem(), Problem::DeviceRefused);
+    controller->checkLtcOutput();
+    EXPECT_EQ(controller->ltcOutputProblem(), Problem::None);
+    transport.start();
+    EXPECT_TRUE(controller->ltcGenerator()->isSending());
+    EXPECT_EQ(controller->ltcOutputProblem(), Problem::None);
+    transport.stopAndNotify();
+    controller.reset();
+}
+
+// The playback moved to another device: LTC may have the one it left.
+TEST_F(TimeCodeControllerTest, LtcTakesThePlaybacksDeviceOnceThePlaybackLeavesIt)
+{
+    KXTest::ScopedAudioDevices audio(
+        {KXTest::ScopedAudioDevices::output("Out", 1), KXTest::ScopedAudioDevices::output("Speakers", 2)});
+    settings.setValue("timeCode/sendLTC", true);
+    settings.setValue("timeCode/ltcOutDevice", "Out [Fake]");
+    attach();
+    controller->setPlaybackDevice("Out [Fake]");
+    transport.start();
+    EXPECT_EQ(controller->ltcOutputProblem(), Problem::DeviceIsPlayback);
+    EXPECT_FALSE(controller->ltcGenerator()->isSending());
+    controller->setPlaybackDevice("Speakers [Fake]");
+    EXPECT_EQ(controller->ltcOutputProblem(), Problem::None);
+    EXPECT_TRUE(controller->ltcGenerator()->isSending());
+    transport.stopAndNotify();
+    controller.reset();
 }
 
 } // namespace

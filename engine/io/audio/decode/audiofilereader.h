@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace KX {
 
@@ -33,6 +34,16 @@ class AudioFileReader
     // line; null on failure, also when the file holds no audio frames. With a progress, the
     // frames are read a second at a time and each step reported.
     static std::unique_ptr<AudioBuffer> open(const std::string& path, const Progress& progress = Progress());
+
+    // One kind of file the reader decodes, as a file dialog offers it: its name, to be translated
+    // in the context "KX::AudioFileReader", and its file name patterns separated by blanks.
+    struct FileKind
+    {
+        const char* name;
+        const char* patterns;
+    };
+    // Every kind of audio file the reader decodes, the most common first.
+    static const std::vector<FileKind>& readableKinds();
 
     // The largest single block FFmpeg may allocate in this process. Hostile headers (a RIFF INFO
     // entry, a tag, an index count) otherwise size blocks of gigabytes before the read that refutes

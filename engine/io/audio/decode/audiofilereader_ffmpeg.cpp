@@ -10,6 +10,8 @@ extern "C" {
 #include <libswresample/swresample.h>
 }
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -244,6 +246,23 @@ struct AudioFileReader::Stream
 };
 
 AudioFileReader::AudioFileReader() = default;
+
+// The containers and codecs of FFmpeg's that carry music, by the suffixes their files have.
+const std::vector<AudioFileReader::FileKind>& AudioFileReader::readableKinds()
+{
+    static const std::vector<FileKind> kinds = {
+        {QT_TRANSLATE_NOOP("KX::AudioFileReader", "WAV Files"), "*.wav"},
+        {QT_TRANSLATE_NOOP("KX::AudioFileReader", "MP3 Files"), "*.mp3"},
+        {QT_TRANSLATE_NOOP("KX::AudioFileReader", "MP4 Audio"), "*.m4a"},
+        {QT_TRANSLATE_NOOP("KX::AudioFileReader", "FLAC Files"), "*.flac"},
+        {QT_TRANSLATE_NOOP("KX::AudioFileReader", "Ogg Files"), "*.ogg *.oga"},
+        {QT_TRANSLATE_NOOP("KX::AudioFileReader", "Opus Files"), "*.opus"},
+        {QT_TRANSLATE_NOOP("KX::AudioFileReader", "AIFF Files"), "*.aif *.aiff"},
+        {QT_TRANSLATE_NOOP("KX::AudioFileReader", "AAC Files"), "*.aac"},
+        {QT_TRANSLATE_NOOP("KX::AudioFileReader", "WMA Files"), "*.wma"},
+    };
+    return kinds;
+}
 
 void AudioFileReader::limitAllocations()
 {

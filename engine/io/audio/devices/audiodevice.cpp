@@ -68,36 +68,48 @@ float AudioDevice::fromInt16(int16_t s)
     return float((double(s) + 0.5) / 32767.5);
 }
 
-bool AudioDevice::open(int32_t* channels, uint32_t framesPerBuffer, double sampleRate)
+bool AudioDevice::streamParameters(int32_t& channels, double sampleRate, AudioStreamParameters& parameters) const
 {
-    std::lock_guard<std::mutex> lock(m_openMutex);
-    if (m_stream || !m_backend || !channels)
+    if (!m_backend)
         return false;
     AudioDeviceInfo info;
     if (!m_backend->deviceInfo(m_deviceIndex, info))
         return false;
     const int maxChannels = m_isInput ? info.maxInputChannels : info.maxOutputChannels;
-    if (*channels > maxChannels)
-        *channels = maxChannels;
-    if (*channels < 1 || !(sampleRate > 0.0))
+    if (channels > maxChannels)
+        channels = maxChannels;
+    if (channels < 1 || !(sampleRate > 0.0))
         return false;
-    m_channels = *channels;
-    m_sampleRate = sampleRate;
-
-    AudioStreamParameters parameters;
     parameters.deviceIndex = m_deviceIndex;
     parameters.isInput = m_isInput;
-    parameters.channels = m_channels;
+    parameters.channels = channels;
     parameters.format = AudioSampleFormat::Float32;
     parameters.suggestedLatency =
         std::max(0.02, m_isInput ? info.defaultLowInputLatency : info.defaultLowOutputLatency);
-    m_sixteenBit = false;
-    if (!m_backend->isFormatSupported(parameters, m_sampleRate)) {
-        parameters.format = AudioSampleFormat::Int16;
-        if (!m_backend->isFormatSupported(parameters, m_sampleRate))
-            return false;
-        m_sixteenBit = true;
-    }
+    if (m_backend->isFormatSupported(parameters, sampleRate))
+        return true;
+    parameters.format = AudioSampleFormat::Int16;
+    return m_backend->isFormatSupported(parameters, sampleRate);
+}
+
+bool AudioDevice::canOpen(int32_t channels, double sampleRate) const
+{
+    std::lock_guard<std::mutex> lock(m_openMutex);
+    AudioStreamParameters parameters;
+    return !m_stream && streamParameters(channels, sampleRate, parameters);
+}
+
+bool AudioDevice::open(int32_t* channels, uint32_t framesPerBuffer, double sampleRate)
+{
+    std::lock_guard<std::mutex> lock(m_openMutex);
+    if (m_stream || !channels)
+        return false;
+    AudioStreamParameters parameters;
+    if (!streamParameters(*channels, sampleRate, parameters))
+        return false;
+    m_channels = *channels;
+    m_sampleRate = sampleRate;
+    m_sixteenBit = parameters.format == AudioSampleFormat::Int16;
     m_bytesPerFrame = m_channels * (m_sixteenBit ? 2 : 4);
     m_framesPerBuffer = framesPerBuffer;
 

@@ -14,6 +14,7 @@ namespace KX {
 class AudioBackend;
 class AudioBuffer;
 class AudioStream;
+struct AudioStreamParameters;
 
 // One audio input or output device with one callback stream and a byte ring between the
 // stream's callback thread and one blocking reader or writer thread.
@@ -43,6 +44,10 @@ class AudioDevice
     // more were asked for. False, with no stream left, when the format, the rate or the stream
     // is refused, when the ring size does not fit, or when the device already has a stream.
     virtual bool open(int32_t* channels, uint32_t framesPerBuffer, double sampleRate);
+    // Whether open would get as far as opening the stream now: no stream yet, and the library
+    // takes the device's format at the rate. Opens nothing, so a stream that the library refuses
+    // only when it opens or starts is not foreseen.
+    bool canOpen(int32_t channels, double sampleRate) const;
     virtual void close();
     // Blocks until the whole buffer is in the ring (its frames, converted to the stream's
     // channels and format; 16-bit samples saturate at full scale). False when nothing could be
@@ -81,6 +86,9 @@ class AudioDevice
     static float fromInt16(int16_t s);
 
   private:
+    // The stream's side for `channels` (lowered to the device's maximum) at the rate, in the
+    // first sample format the library takes: 32-bit float, else 16-bit. False when it takes none.
+    bool streamParameters(int32_t& channels, double sampleRate, AudioStreamParameters& parameters) const;
     void closeLocked();
     static void streamCallback(const void* input, void* output, unsigned long frames, void* userData);
     void process(const void* input, void* output, unsigned long frames);

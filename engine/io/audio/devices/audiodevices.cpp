@@ -81,14 +81,20 @@ std::vector<std::string> AudioDevices::outputDeviceNames() const
     return names;
 }
 
+std::string AudioDevices::resolvedName(const std::string& name, bool input) const
+{
+    if (!name.empty() && name != "default")
+        return name;
+    const int index = input ? m_backend->defaultInputDevice() : m_backend->defaultOutputDevice();
+    AudioDeviceInfo info;
+    return index >= 0 && m_backend->deviceInfo(index, info) ? deviceName(info) : std::string();
+}
+
 AudioDevice* AudioDevices::lookup(const std::string& requested, bool input)
 {
-    std::string name = requested;
-    if (name == "default") {
-        const int index = input ? m_backend->defaultInputDevice() : m_backend->defaultOutputDevice();
-        AudioDeviceInfo info;
-        name = index >= 0 && m_backend->deviceInfo(index, info) ? deviceName(info) : std::string();
-    }
+    const std::string name = resolvedName(requested, input);
+    if (name.empty())
+        return nullptr;
     std::lock_guard<std::mutex> lock(m_mutex);
     auto& map = input ? m_inputMap : m_outputMap;
     auto found = map.find(name);

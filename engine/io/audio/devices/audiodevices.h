@@ -32,6 +32,10 @@ class AudioDevices
     // "default" names the library's default device; null for a name not in the list.
     AudioDevice* inputDevice(const std::string& name);
     AudioDevice* outputDevice(const std::string& name);
+    // The key of the device a name stands for: "default", and the empty name an unset choice
+    // stores, stand for the library's default device (empty when it has none); any other name
+    // stands for itself, listed or not.
+    std::string resolvedName(const std::string& name, bool input) const;
 
     AudioBackend* backend() const { return m_backend.get(); }
 

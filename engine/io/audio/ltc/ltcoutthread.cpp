@@ -91,7 +91,7 @@ bool LTCOutThread::startSending(const std::string& deviceName)
     if (!device)
         return false;
     m_device = device;
-    m_sampleRate = std::max(8000.0, std::round(device->defaultSampleRate()));
+    m_sampleRate = streamRate(*device);
     int32_t channels = 1;
     if (!device->open(&channels, uint32_t(m_sampleRate * 10 / 1000), m_sampleRate)) {
         m_device = nullptr;
@@ -110,6 +110,16 @@ bool LTCOutThread::startSending(const std::string& deviceName)
     m_stopRequested = false;
     start(QThread::HighPriority);
     return true;
+}
+
+double LTCOutThread::streamRate(const AudioDevice& device)
+{
+    return std::max(8000.0, std::round(device.defaultSampleRate()));
+}
+
+bool LTCOutThread::canSendTo(const AudioDevice& device)
+{
+    return device.canOpen(1, streamRate(device));
 }
 
 void LTCOutThread::stopSending()

@@ -45,6 +45,9 @@ class LTCOutThread : public QThread
     void setHold(bool hold);
     std::string deviceName() const;
     bool isSending() const { return m_running; }
+    // Whether a start could open the device now: it is free and takes the generator's stream.
+    // Opens nothing.
+    static bool canSendTo(const AudioDevice& device);
 
   protected:
     void run() override;
@@ -63,6 +66,8 @@ class LTCOutThread : public QThread
         }
     };
     static EncoderRate encoderRate(const TimeCodeRate& rate);
+    // The stream's rate: the device's own, in whole hertz and at least 8 kHz.
+    static double streamRate(const AudioDevice& device);
     const TimeCodeRate& currentRate() const;
     // Sets the encoder up for the rate; the code it holds stays.
     void configureEncoder(const EncoderRate& rate);

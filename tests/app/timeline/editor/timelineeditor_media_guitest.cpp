@@ -13,6 +13,7 @@
 #include "app/timeline/catalogue/effectlistview.h"
 #include "engine/geometry/frames/sequence.h"
 #include "engine/io/audio/audiobuffer.h"
+#include "engine/io/audio/decode/audiofilereader.h"
 #include "engine/model/container/blockfile.h"
 #include "engine/model/mediaobject.h"
 #include "engine/model/timeline/act.h"
@@ -546,6 +547,40 @@ TEST_F(MediaEditorTest, TheSoundTrackSetsTheDurationOnlyWhenAskedAndNeverBeforeT
         EXPECT_EQ(act()->endTime, c.end < 0 ? before : c.end);
         EXPECT_GE(act()->endTime, act()->startTime);
         EXPECT_EQ(window->clock()->length(), act()->endTime);
+    }
+}
+
+// Load Audio offers every kind the reader decodes, together and one by one, and all files; a
+// FLAC and an Ogg file chosen there become the sound track.
+TEST_F(MediaEditorTest, LoadAudioOffersEveryKindThatDecodes)
+{
+    const std::string flac = tone("lossless.flac", 44100, 1.0);
+    const std::string ogg = tone("vorbis.ogg", 44100, 1.0, {"-c:a", "libvorbis"});
+    if (flac.empty() || ogg.empty())
+        GTEST_SKIP() << "ffmpeg made no media here";
+    for (const std::string& file : {flac, ogg}) {
+        SCOPED_TRACE(file);
+        prompt().names = {QString::fromStdString(file)};
+        prompt().answers = {Answer::No};
+        prompt().dialogs.clear();
+        action("actionLoadAudio")->trigger();
+        ASSERT_EQ(prompt().dialogs.size(), 1u);
+        const QStringList entries = prompt().dialogs.back().filter.split(QStringLiteral(";;"));
+        const auto& kinds = KX::AudioFileReader::readableKinds();
+        ASSERT_EQ(entries.size(), int(kinds.size()) + 2);
+        EXPECT_TRUE(entries.front().startsWith(QStringLiteral("Audio Files ("))) << entries.front().toStdString();
+        for (size_t i = 0; i < kinds.size(); ++i) {
+            const QString patterns = QLatin1String(kinds[i].patterns);
+            EXPECT_TRUE(entries.front().contains(patterns)) << kinds[i].patterns;
+            EXPECT_EQ(entries[int(i) + 1], QStringLiteral("%1 (%2)").arg(QLatin1String(kinds[i].name), patterns));
+        }
+        EXPECT_TRUE(entries.front().contains(QStringLiteral("*.flac")));
+        EXPECT_TRUE(entries.front().contains(QStringLiteral("*.ogg")));
+        EXPECT_EQ(entries.back(), QStringLiteral("All Files (*)"));
+        ASSERT_NE(act()->mediaObject(), nullptr);
+        EXPECT_EQ(act()->mediaObject()->name(), QFileInfo(QString::fromStdString(file)).completeBaseName().toStdString());
+        // Vorbis ends a few frames before the container's length.
+        EXPECT_NEAR(double(act()->mediaObject()->duration), 1000000.0, 10000.0);
     }
 }
 

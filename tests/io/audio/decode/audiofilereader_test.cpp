@@ -21,6 +21,9 @@ extern "C" {
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -125,6 +128,43 @@ TEST_F(AudioFileReaderTest, FormatsDecodeAtTheirOwnRate)
         EXPECT_GT(peak(*buffer, 0), 0.05) << c.name;
         EXPECT_GT(peak(*buffer, 1), 0.05) << c.name;
     }
+}
+
+// What a file dialog offers is what the reader decodes: a file of every suffix in the list,
+// made by ffmpeg's own muxer for that suffix, gives sound.
+TEST_F(AudioFileReaderTest, EveryReadableKindDecodes)
+{
+    // Suffixes whose muxer would otherwise pick a codec other than the kind's usual one.
+    const std::map<std::string, QStringList> encoders = {{"ogg", {"-c:a", "libvorbis"}}};
+    std::set<std::string> seen;
+    for (const AudioFileReader::FileKind& kind : AudioFileReader::readableKinds()) {
+        ASSERT_NE(kind.name, nullptr);
+        std::istringstream patterns(kind.patterns);
+        std::string pattern;
+        int count = 0;
+        while (patterns >> pattern) {
+            SCOPED_TRACE(std::string(kind.name) + " " + pattern);
+            ++count;
+            ASSERT_EQ(pattern.rfind("*.", 0), 0u);
+            const std::string suffix = pattern.substr(2);
+            EXPECT_TRUE(seen.insert(suffix).second) << "listed twice";
+            const auto encoder = encoders.find(suffix);
+            const std::string file = media.make("kind." + suffix, 48000, 2, 0.5,
+                                                encoder == encoders.end() ? QStringList() : encoder->second);
+            if (file.empty()) {
+                ADD_FAILURE() << "ffmpeg could not make a ." << suffix << " file";
+                continue;
+            }
+            const std::unique_ptr<AudioBuffer> buffer = AudioFileReader::open(file);
+            ASSERT_TRUE(buffer);
+            EXPECT_NEAR(double(buffer->frames()), 24000.0, 2048.0);
+            EXPECT_GT(peak(*buffer, 0), 0.05);
+        }
+        EXPECT_GE(count, 1) << kind.name;
+    }
+    // The kinds music is mostly kept in.
+    for (const char* common : {"wav", "mp3", "m4a", "flac", "ogg"})
+        EXPECT_EQ(seen.count(common), 1u) << common;
 }
 
 TEST_F(AudioFileReaderTest, MissingFilePrintsAndGivesNoBuffer)

@@ -68,6 +68,36 @@ TEST(AudioDevices, DefaultNamesTheLibrarysDefaultDevice)
     EXPECT_EQ(list.inputDevice("default"), list.inputDevice("A [X]"));
 }
 
+// An unset choice (the empty name the settings store by default) is the default device too, so
+// that it never silently names no device while one is there.
+TEST(AudioDevices, AnUnsetChoiceStandsForTheDefaultDevice)
+{
+    std::unique_ptr<FakeAudioBackend> backend(new FakeAudioBackend);
+    backend->addDevice(device("A", "X", 2, 2));
+    backend->addDevice(device("B", "X", 0, 2));
+    FakeAudioBackend* fake = backend.get();
+    AudioDevices list(std::move(backend));
+    list.updateDevices();
+    const struct
+    {
+        const char* name;
+        int defaultOutput;
+        const char* resolved;
+    } cases[] = {
+        {"", 1, "B [X]"}, {"default", 1, "B [X]"}, {"", -1, ""}, {"default", -1, ""},
+        {"A [X]", 1, "A [X]"}, {"Gone [X]", 1, "Gone [X]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.name + "\", default " + std::to_string(c.defaultOutput));
+        fake->setDefaultOutputDevice(c.defaultOutput);
+        EXPECT_EQ(list.resolvedName(c.name, false), c.resolved);
+        KX::AudioDevice* found = list.outputDevice(c.name);
+        EXPECT_EQ(found ? found->name() : std::string(), std::string(c.resolved) == "Gone [X]" ? "" : c.resolved);
+    }
+    fake->setDefaultInputDevice(0);
+    EXPECT_EQ(list.inputDevice(""), list.inputDevice("A [X]"));
+}
+
 TEST(AudioDevices, RescanKeepsDevicesAndTakesNewNumbers)
 {
     std::unique_ptr<FakeAudioBackend> backend(new FakeAudioBackend);
