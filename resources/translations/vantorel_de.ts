@@ -2785,6 +2785,57 @@ Neu zuweisen?</translation>
     </message>
 </context>
 <context>
+    <name>FixtureLibraryNames</name>
+    <message>
+        <source>Generic</source>
+        <translation>Generisch</translation>
+    </message>
+    <message>
+        <source>CMY Wash</source>
+        <translation>CMY-Fluter</translation>
+    </message>
+    <message>
+        <source>Dimmer</source>
+        <translation>Dimmer</translation>
+    </message>
+    <message>
+        <source>Fog Machine</source>
+        <translation>Nebelmaschine</translation>
+    </message>
+    <message>
+        <source>Moving Head</source>
+        <translation>Kopfbewegter Strahler</translation>
+    </message>
+    <message>
+        <source>RGB Par</source>
+        <translation>RGB-PAR-Scheinwerfer</translation>
+    </message>
+    <message>
+        <source>RGBA Par</source>
+        <translation>RGBA-PAR-Scheinwerfer</translation>
+    </message>
+    <message>
+        <source>RGBW Par</source>
+        <translation>RGBW-PAR-Scheinwerfer</translation>
+    </message>
+    <message>
+        <source>Strobe</source>
+        <translation>Stroboskop</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>8-bit</source>
+        <translation>8 Bit</translation>
+    </message>
+    <message>
+        <source>16-bit</source>
+        <translation>16 Bit</translation>
+    </message>
+</context>
+<context>
     <name>FixtureLibrarySelector</name>
     <message>
         <source>Save File Error</source>
@@ -3881,6 +3932,21 @@ entfernen</translation>
         <source>BLIND: the faders do not reach the output. Press %1 to send them.</source>
         <translation>BLIND: Die Fader erreichen die Ausgabe nicht. Drücken Sie %1, um sie zu senden.</translation>
     </message>
+    <message>
+        <source>group</source>
+        <comment>name of a new fixture group</comment>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Preset 1</source>
+        <comment>name of a new preset</comment>
+        <translation>Preset 1</translation>
+    </message>
+    <message>
+        <source>Cuelist 1</source>
+        <comment>name of a new cue list</comment>
+        <translation>Cue-Liste 1</translation>
+    </message>
 </context>
 <context>
     <name>PreviewImageRenderer</name>
@@ -4528,6 +4594,10 @@ entfernen</translation>
     <message>
         <source>Cancel Fixture Patch</source>
         <translation>Patch abbrechen</translation>
+    </message>
+    <message>
+        <source>Universe 1</source>
+        <translation>Universum 1</translation>
     </message>
 </context>
 <context>

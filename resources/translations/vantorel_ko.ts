@@ -2785,6 +2785,57 @@ Reassign it?</source>
     </message>
 </context>
 <context>
+    <name>FixtureLibraryNames</name>
+    <message>
+        <source>Generic</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>CMY Wash</source>
+        <translation>CMY 워시</translation>
+    </message>
+    <message>
+        <source>Dimmer</source>
+        <translation>디머</translation>
+    </message>
+    <message>
+        <source>Fog Machine</source>
+        <translation>포그 머신</translation>
+    </message>
+    <message>
+        <source>Moving Head</source>
+        <translation>무빙 헤드</translation>
+    </message>
+    <message>
+        <source>RGB Par</source>
+        <translation>RGB 파</translation>
+    </message>
+    <message>
+        <source>RGBA Par</source>
+        <translation>RGBA 파</translation>
+    </message>
+    <message>
+        <source>RGBW Par</source>
+        <translation>RGBW 파</translation>
+    </message>
+    <message>
+        <source>Strobe</source>
+        <translation>스트로브</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>8-bit</source>
+        <translation>8비트</translation>
+    </message>
+    <message>
+        <source>16-bit</source>
+        <translation>16비트</translation>
+    </message>
+</context>
+<context>
     <name>FixtureLibrarySelector</name>
     <message>
         <source>Save File Error</source>
@@ -3881,6 +3932,21 @@ Cue</source>
         <source>BLIND: the faders do not reach the output. Press %1 to send them.</source>
         <translation>블라인드: 페이더가 출력에 닿지 않습니다. 보내려면 [%1] 버튼을 누르십시오.</translation>
     </message>
+    <message>
+        <source>group</source>
+        <comment>name of a new fixture group</comment>
+        <translation>그룹</translation>
+    </message>
+    <message>
+        <source>Preset 1</source>
+        <comment>name of a new preset</comment>
+        <translation>프리셋 1</translation>
+    </message>
+    <message>
+        <source>Cuelist 1</source>
+        <comment>name of a new cue list</comment>
+        <translation>큐 목록 1</translation>
+    </message>
 </context>
 <context>
     <name>PreviewImageRenderer</name>
@@ -4526,6 +4592,10 @@ Cue</source>
     <message>
         <source>Cancel Fixture Patch</source>
         <translation>조명기 패치 취소</translation>
+    </message>
+    <message>
+        <source>Universe 1</source>
+        <translation>유니버스 1</translation>
     </message>
 </context>
 <context>

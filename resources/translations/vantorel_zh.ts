@@ -2785,6 +2785,57 @@ Reassign it?</source>
     </message>
 </context>
 <context>
+    <name>FixtureLibraryNames</name>
+    <message>
+        <source>Generic</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>CMY Wash</source>
+        <translation>CMY 染色灯</translation>
+    </message>
+    <message>
+        <source>Dimmer</source>
+        <translation>调光器</translation>
+    </message>
+    <message>
+        <source>Fog Machine</source>
+        <translation>烟雾机</translation>
+    </message>
+    <message>
+        <source>Moving Head</source>
+        <translation>摇头灯</translation>
+    </message>
+    <message>
+        <source>RGB Par</source>
+        <translation>RGB 帕灯</translation>
+    </message>
+    <message>
+        <source>RGBA Par</source>
+        <translation>RGBA 帕灯</translation>
+    </message>
+    <message>
+        <source>RGBW Par</source>
+        <translation>RGBW 帕灯</translation>
+    </message>
+    <message>
+        <source>Strobe</source>
+        <translation>频闪灯</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>8-bit</source>
+        <translation>8 位</translation>
+    </message>
+    <message>
+        <source>16-bit</source>
+        <translation>16 位</translation>
+    </message>
+</context>
+<context>
     <name>FixtureLibrarySelector</name>
     <message>
         <source>Save File Error</source>
@@ -3881,6 +3932,21 @@ Cue</translation>
         <source>BLIND: the faders do not reach the output. Press %1 to send them.</source>
         <translation>盲操作：推子不会影响输出。按“%1”发送。</translation>
     </message>
+    <message>
+        <source>group</source>
+        <comment>name of a new fixture group</comment>
+        <translation>编组</translation>
+    </message>
+    <message>
+        <source>Preset 1</source>
+        <comment>name of a new preset</comment>
+        <translation>预设 1</translation>
+    </message>
+    <message>
+        <source>Cuelist 1</source>
+        <comment>name of a new cue list</comment>
+        <translation>Cue 列表 1</translation>
+    </message>
 </context>
 <context>
     <name>PreviewImageRenderer</name>
@@ -4526,6 +4592,10 @@ Cue</translation>
     <message>
         <source>Cancel Fixture Patch</source>
         <translation>取消灯具配接</translation>
+    </message>
+    <message>
+        <source>Universe 1</source>
+        <translation>域 1</translation>
     </message>
 </context>
 <context>

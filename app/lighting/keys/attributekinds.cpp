@@ -4,18 +4,43 @@
 
 namespace {
 
-const char* const Context = "AttributeKinds";
+const char* const KindsContext = "AttributeKinds";
+const char* const LibraryContext = "FixtureLibraryNames";
 
 // Kinds without a place in the editor's list that the shipped library still uses.
 const char* const LibraryColours[] = {QT_TRANSLATE_NOOP("AttributeKinds", "White"),
                                       QT_TRANSLATE_NOOP("AttributeKinds", "Amber")};
 
-bool isLibraryColour(const QString& name)
+// The makers, types and personalities the shipped library and a new fixture are given.
+const char* const LibraryNames[] = {QT_TRANSLATE_NOOP("FixtureLibraryNames", "Generic"),
+                                    QT_TRANSLATE_NOOP("FixtureLibraryNames", "CMY Wash"),
+                                    QT_TRANSLATE_NOOP("FixtureLibraryNames", "Dimmer"),
+                                    QT_TRANSLATE_NOOP("FixtureLibraryNames", "Fog Machine"),
+                                    QT_TRANSLATE_NOOP("FixtureLibraryNames", "Moving Head"),
+                                    QT_TRANSLATE_NOOP("FixtureLibraryNames", "RGB Par"),
+                                    QT_TRANSLATE_NOOP("FixtureLibraryNames", "RGBA Par"),
+                                    QT_TRANSLATE_NOOP("FixtureLibraryNames", "RGBW Par"),
+                                    QT_TRANSLATE_NOOP("FixtureLibraryNames", "Strobe"),
+                                    QT_TRANSLATE_NOOP("FixtureLibraryNames", "Default"),
+                                    QT_TRANSLATE_NOOP("FixtureLibraryNames", "8-bit"),
+                                    QT_TRANSLATE_NOOP("FixtureLibraryNames", "16-bit")};
+
+template <typename Names>
+bool isAmong(const Names& names, const QString& name)
 {
-    for (const char* kind : LibraryColours)
-        if (name == QLatin1String(kind))
+    for (const char* known : names)
+        if (name == QLatin1String(known))
             return true;
     return false;
+}
+
+// Exact and case-sensitive, as the engine and the library compare names.
+template <typename Names>
+QString shownIn(const char* context, const Names& names, const QString& name)
+{
+    if (!isAmong(names, name))
+        return name;
+    return QCoreApplication::translate(context, name.toUtf8().constData());
 }
 
 } // namespace
@@ -45,18 +70,14 @@ const std::vector<const char*>& standardAttributeKinds()
 
 bool isStandardAttributeKind(const QString& name)
 {
-    for (const char* kind : standardAttributeKinds())
-        if (name == QLatin1String(kind))
-            return true;
-    return false;
+    return isAmong(standardAttributeKinds(), name);
 }
 
 QString attributeDisplayName(const QString& name)
 {
-    // Exact and case-sensitive, as the engine compares kinds.
-    if (!isStandardAttributeKind(name) && !isLibraryColour(name))
-        return name;
-    return QCoreApplication::translate(Context, name.toUtf8().constData());
+    if (isAmong(LibraryColours, name))
+        return shownIn(KindsContext, LibraryColours, name);
+    return shownIn(KindsContext, standardAttributeKinds(), name);
 }
 
 QString attributeDisplayName(const std::string& name)
@@ -67,4 +88,24 @@ QString attributeDisplayName(const std::string& name)
 QString attributeDisplayName(const char* name)
 {
     return attributeDisplayName(QString::fromUtf8(name));
+}
+
+QString libraryDisplayName(const QString& name)
+{
+    return shownIn(LibraryContext, LibraryNames, name);
+}
+
+QString libraryDisplayName(const std::string& name)
+{
+    return libraryDisplayName(QString::fromStdString(name));
+}
+
+std::string libraryStoredName(const QString& shown, const std::string& stored)
+{
+    if (shown == libraryDisplayName(stored))
+        return stored;
+    for (const char* name : LibraryNames)
+        if (shown == libraryDisplayName(QLatin1String(name)))
+            return name;
+    return shown.toStdString();
 }

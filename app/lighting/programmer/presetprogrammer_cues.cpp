@@ -69,7 +69,8 @@ void PresetProgrammer::fixtureGroup()
     auto* group = new KX::Lighting::FixtureGroup;
     for (KX::ShowFileItem* fixture : fixtures)
         group->addMember(fixture);
-    group->setName("group");
+    // New names are made in the user's language: presets and links find these by name.
+    group->setName(tr("group", "name of a new fixture group").toStdString());
     const QString text = tr("Create Fixture Group named \"%1\"").arg(nameOf(group));
     m_model->insertItem(folder, int(folder->childCount()), group, text);
 }
@@ -82,7 +83,7 @@ void PresetProgrammer::newPreset()
     if (!folder || folder->typeId() != int(T::Presets) || programmerPreset.isEmpty())
         return;
     KX::ShowFileItem* preset = programmerPreset.clone();
-    preset->setName("Preset 1");
+    preset->setName(tr("Preset 1", "name of a new preset").toStdString());
     const QString text = tr("Create Preset named \"%1\"").arg(nameOf(preset));
     if (!m_model->insertItem(folder, int(folder->childCount()), preset, text))
         return;
@@ -134,7 +135,7 @@ void PresetProgrammer::insertCueList()
         return;
     auto* list = new KX::Lighting::CueList;
     list->appendChild(new KX::Lighting::Cue);
-    list->setName("Cuelist 1");
+    list->setName(tr("Cuelist 1", "name of a new cue list").toStdString());
     const int i = comboBoxCueList->currentIndex();
     if (!m_model->insertItem(folder, i + 1, list, tr("Insert Cue List")))
         return;
