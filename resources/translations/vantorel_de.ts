@@ -1435,7 +1435,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
     </message>
     <message>
         <source>&amp;Insert</source>
-        <translation>Neues &amp;Bild</translation>
+        <translation>Neues B&amp;ild</translation>
     </message>
     <message>
         <source>Ins</source>
@@ -1443,7 +1443,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
     </message>
     <message>
         <source>D&amp;elete</source>
-        <translation>&amp;Löschen</translation>
+        <translation>Lö&amp;schen</translation>
     </message>
     <message>
         <source>&amp;First</source>
@@ -1459,7 +1459,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
     </message>
     <message>
         <source>&amp;Last</source>
-        <translation>&amp;Letztes</translation>
+        <translation>Le&amp;tztes</translation>
     </message>
     <message>
         <source>End</source>
@@ -1615,7 +1615,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
     </message>
     <message>
         <source>&amp;Select</source>
-        <translation>&amp;Auswählen</translation>
+        <translation>Au&amp;swählen</translation>
     </message>
     <message>
         <source>Select</source>
@@ -1655,7 +1655,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
@@ -1727,7 +1727,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
     </message>
     <message>
         <source>S&amp;elect All</source>
-        <translation>&amp;Alles auswählen</translation>
+        <translation>Alles auswä&amp;hlen</translation>
     </message>
     <message>
         <source>Ctrl+A</source>
@@ -1747,7 +1747,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
     </message>
     <message>
         <source>Draw &amp;Star</source>
-        <translation>&amp;Stern zeichnen</translation>
+        <translation>St&amp;ern zeichnen</translation>
     </message>
     <message>
         <source>S</source>
@@ -1787,7 +1787,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
     </message>
     <message>
         <source>C&amp;lear Selection</source>
-        <translation>Auswahl &amp;aufheben</translation>
+        <translation>Auswahl au&amp;fheben</translation>
     </message>
     <message>
         <source>Ctrl+Shift+A</source>
@@ -1987,7 +1987,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
     </message>
     <message>
         <source>Se&amp;ttings...</source>
-        <translation>&amp;Einstellungen...</translation>
+        <translation>Einste&amp;llungen...</translation>
     </message>
     <message>
         <source>Keep Aspect Ratio</source>
@@ -2059,7 +2059,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
     </message>
     <message>
         <source>both &amp;&amp; &amp;keep aspect ratio</source>
-        <translation>beides &amp;&amp; &amp;Seitenverhältnis beibehalten</translation>
+        <translation>beides &amp;&amp; Seitenverhältnis beibe&amp;halten</translation>
     </message>
     <message>
         <source>&amp;Front</source>
@@ -2166,7 +2166,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
         <translation>&amp;Ausschluss</translation>
     </message>
     <message>
-        <source>&amp;Division</source>
+        <source>Di&amp;vision</source>
         <translation>&amp;Teilung</translation>
     </message>
     <message>
@@ -2215,7 +2215,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
     </message>
     <message>
         <source>Save &amp;Current Gradient...</source>
-        <translation>&amp;Aktuellen Verlauf speichern...</translation>
+        <translation>Aktuellen Verlauf s&amp;peichern...</translation>
     </message>
     <message>
         <source>ILDA Default</source>
@@ -2251,7 +2251,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
     </message>
     <message>
         <source>R&amp;aster...</source>
-        <translation>R&amp;aster...</translation>
+        <translation>Ra&amp;ster...</translation>
     </message>
     <message>
         <source>Create raster from background image</source>
@@ -2315,7 +2315,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Ansicht</translation>
+        <translation>Ansi&amp;cht</translation>
     </message>
     <message>
         <source>Docks</source>
@@ -2335,7 +2335,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
     </message>
     <message>
         <source>&amp;Busses &amp;&amp; Projectors</source>
-        <translation>&amp;Busse &amp;&amp; Projektoren</translation>
+        <translation>B&amp;usse &amp;&amp; Projektoren</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -2347,7 +2347,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Bearbeiten</translation>
+        <translation>Bearbei&amp;ten</translation>
     </message>
     <message>
         <source>Center</source>
@@ -3466,7 +3466,7 @@ Neu zuweisen?</translation>
         <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <source>&amp;Save As...</source>
+        <source>Save &amp;As...</source>
         <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
@@ -3674,7 +3674,7 @@ entfernen</translation>
         <translation>&amp;Geräte</translation>
     </message>
     <message>
-        <source>&amp;Fog</source>
+        <source>F&amp;og</source>
         <translation>&amp;Nebel</translation>
     </message>
     <message>
@@ -4284,10 +4284,6 @@ entfernen</translation>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <source>&amp;Projector</source>
-        <translation>P&amp;rojektor</translation>
-    </message>
-    <message>
         <source>&amp;Busses</source>
         <translation>B&amp;usse</translation>
     </message>
@@ -4302,6 +4298,10 @@ entfernen</translation>
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>P&amp;rojector</source>
+        <translation>P&amp;rojektor</translation>
     </message>
 </context>
 <context>
@@ -5883,7 +5883,7 @@ Presets: %1</translation>
         <translation>Hauptaudio</translation>
     </message>
     <message>
-        <source>&amp;Duration &amp;&amp; Audio</source>
+        <source>Duration &amp;&amp; &amp;Audio</source>
         <translation>&amp;Dauer &amp;&amp; Audio</translation>
     </message>
     <message>
@@ -6180,7 +6180,7 @@ Presets: %1</translation>
     </message>
     <message>
         <source>&amp;Audio</source>
-        <translation>&amp;Audio</translation>
+        <translation>A&amp;udio</translation>
     </message>
     <message>
         <source>Audio Output</source>
@@ -7269,7 +7269,7 @@ Grund: %2</translation>
         <translation>&amp;Abspielen</translation>
     </message>
     <message>
-        <source>P&amp;lay Selection</source>
+        <source>Play S&amp;election</source>
         <translation>Aus&amp;wahl abspielen</translation>
     </message>
     <message>
@@ -7297,7 +7297,7 @@ Grund: %2</translation>
         <translation>&amp;Timecode-Einstellungen...</translation>
     </message>
     <message>
-        <source>&amp;Cut</source>
+        <source>Cu&amp;t</source>
         <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
@@ -7322,7 +7322,7 @@ Grund: %2</translation>
     </message>
     <message>
         <source>&amp;Insert</source>
-        <translation>Ein&amp;setzen</translation>
+        <translation>E&amp;insetzen</translation>
     </message>
     <message>
         <source>&amp;Delete Selection</source>
@@ -7413,8 +7413,8 @@ Grund: %2</translation>
         <translation>Als Stan&amp;dard speichern</translation>
     </message>
     <message>
-        <source>&amp;Load Pattern...</source>
-        <translation>Muster &amp;laden...</translation>
+        <source>Load &amp;Pattern...</source>
+        <translation>&amp;Muster laden...</translation>
     </message>
     <message>
         <source>Save &amp;current Pattern as...</source>
@@ -7497,7 +7497,7 @@ Grund: %2</translation>
         <translation>&amp;Docks</translation>
     </message>
     <message>
-        <source>T&amp;oolbars</source>
+        <source>Tool&amp;bars</source>
         <translation>&amp;Werkzeugleisten</translation>
     </message>
     <message>
@@ -7521,8 +7521,8 @@ Grund: %2</translation>
         <translation>M&amp;edien</translation>
     </message>
     <message>
-        <source>&amp;Cue Lists &amp;&amp; Fixtures</source>
-        <translation>&amp;Cue-Listen &amp;&amp; Scheinwerfer</translation>
+        <source>Cue Lists &amp;&amp; &amp;Fixtures</source>
+        <translation>Cue-Listen &amp;&amp; &amp;Scheinwerfer</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
@@ -7589,12 +7589,20 @@ Grund: %2</translation>
         <translation>Neue Animation einfügen</translation>
     </message>
     <message>
-        <source>&amp;Patterns</source>
-        <translation>&amp;Muster</translation>
+        <source>Patte&amp;rns</source>
+        <translation>Mus&amp;ter</translation>
     </message>
     <message>
-        <source>&amp;Cue Lists</source>
+        <source>C&amp;ue Lists</source>
         <translation>&amp;Cue-Listen</translation>
+    </message>
+    <message>
+        <source>A&amp;nimations</source>
+        <translation>Animati&amp;onen</translation>
+    </message>
+    <message>
+        <source>Me&amp;dia</source>
+        <translation>Me&amp;dien</translation>
     </message>
 </context>
 <context>
