@@ -1,7 +1,7 @@
 // Every window in every interface language: no two mnemonics that Alt reaches at once share a
 // letter. The menu bar's titles, the tabs (dock tabs included) and the buttons of a window are one
-// level; the entries of each menu are another. Tabs pages are visited one at a time, since only the
-// buttons of the page shown answer.
+// level; the entries of each menu are another. The pages of tab widgets and stacks are shown one at
+// a time, since only the buttons of the page shown answer.
 
 #include "tests/app/support/windowsfixture.h"
 
