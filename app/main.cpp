@@ -18,6 +18,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QPointer>
 #include <QSettings>
 #include <QSplashScreen>
 #include <QTranslator>
@@ -79,21 +80,28 @@ int main(int argc, char** argv)
     auto* controller = new VantorelMain(std::move(environment));
     KX::AudioDecoder::initialize();
 
-    if (QWidget* editor = controller->timeLineEditor()) {
+    // The splash lets events through while it waits for the window: a Quit pressed meanwhile
+    // has closed and deleted every window, and no event loop would end.
+    QPointer<QWidget> editor = controller->timeLineEditor();
+    const bool editorMade = editor;
+    if (editor) {
         splash->finish(editor);
-        editor->show();
+        if (editor)
+            editor->show();
     }
     splash.reset();
+    const bool quitDuringStart = editorMade && !editor;
     // Opening a composition asks its load options in a box of its own: asked under the splash,
     // which stays on top, the box would be hidden and the program would seem not to start.
-    controller->handleMessage(commandLine);
+    if (!quitDuringStart)
+        controller->handleMessage(commandLine);
 
     QObject::connect(app.get(), &QGuiApplication::applicationStateChanged, controller, &VantorelMain::appStateChange);
     QObject::connect(app.get(), &QGuiApplication::lastWindowClosed, controller, &VantorelMain::exita);
 
     const qint64 startedMs = ProgramStartup::millisecondsSinceProcessStart();
     std::fprintf(stderr, "Vantorel: %lld ms from process start to the event loop\n", static_cast<long long>(startedMs));
-    const int code = app->exec();
+    const int code = quitDuringStart ? 0 : app->exec();
 
     KX::AudioDecoder::terminate();
     delete controller;

@@ -281,7 +281,7 @@ const ActionRow Actions[Ui_EditorWindow::ActionCount] = {
      nullptr, nullptr, nullptr},
     {"actionBooleanExclusion", QT_TRANSLATE_NOOP("EditorWindow", "&Exclusion"), nullptr, nullptr, false,
      nullptr, nullptr, nullptr},
-    {"actionBooleanDivision", QT_TRANSLATE_NOOP("EditorWindow", "&Division"), nullptr, nullptr, false,
+    {"actionBooleanDivision", QT_TRANSLATE_NOOP("EditorWindow", "Di&vision"), nullptr, nullptr, false,
      nullptr, nullptr, nullptr},
     {"actionTiledCopiesNumberOfCopies", QT_TRANSLATE_NOOP("EditorWindow", "&Number of Tiles..."), nullptr,
      nullptr, false, nullptr, QT_TRANSLATE_NOOP("EditorWindow", "Number of Tiles"), nullptr},

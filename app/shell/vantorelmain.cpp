@@ -205,10 +205,17 @@ VantorelMain::VantorelMain(ShellEnvironment environment) : QObject(nullptr), m_e
     note("+timeline editor");
 
     // 23. The windows that were open at the last quit, in their order. Only true flags are set:
-    // the timeline editor is open already, and a false flag must not close it.
+    // the timeline editor is open already, and a false flag must not close it. They open behind
+    // it: a window the user did not ask for now (an editor with nothing open) is not put in front.
+    m_restoringWindows = true;
     for (WindowKind kind : windowOrder(&WindowRow::startRank)) {
         if (m_settings->value(QString::fromLatin1(windowRow(kind).settingsKey), false).toBool())
             windowAction(kind)->setChecked(true);
+    }
+    m_restoringWindows = false;
+    if (QWidget* main = window(WindowKind::TimeLineEditor)) {
+        main->raise();
+        main->activateWindow();
     }
 
     // 24. The timeline editor is always open after start.

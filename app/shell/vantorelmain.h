@@ -97,7 +97,8 @@ class VantorelMain : public QObject
     // The open window of a kind (null while closed) and its checkable action.
     QWidget* window(WindowKind kind) const;
     QAction* windowAction(WindowKind kind) const;
-    // Opens the window on first use through its factory and brings it to the front.
+    // Opens the window on first use through its factory and brings it to the front (while the
+    // windows of the last session come back at start: behind the main window, not activated).
     void showWindow(WindowKind kind);
     void toggleWindow(WindowKind kind, bool on);
     // Every open window but `except` ends its gesture (EditorWindow::endGesture), in the order of
@@ -280,6 +281,8 @@ class VantorelMain : public QObject
         QWidget* widget = nullptr;
     };
     std::array<OpenWindow, WindowKindCount> m_windows;
+    // Set while the start reopens the windows of the last session.
+    bool m_restoringWindows = false;
     QAction* m_masterLaserEnableAction = nullptr;
     QAction* m_killLasersAction = nullptr;
     KX::ShowFile m_root;

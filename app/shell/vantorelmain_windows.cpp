@@ -230,9 +230,17 @@ void VantorelMain::showWindow(WindowKind kind)
         action->setChecked(true);
     }
     QWidget* widget = window(kind);
-    widget->show();
-    widget->raise();
-    widget->activateWindow();
+    if (m_restoringWindows) {
+        // Reopened, not asked for: the main window stays in front and keeps the focus.
+        const bool quiet = widget->testAttribute(Qt::WA_ShowWithoutActivating);
+        widget->setAttribute(Qt::WA_ShowWithoutActivating);
+        widget->show();
+        widget->setAttribute(Qt::WA_ShowWithoutActivating, quiet);
+    } else {
+        widget->show();
+        widget->raise();
+        widget->activateWindow();
+    }
     const WindowRow& row = windowRow(kind);
     if (row.shown)
         (this->*row.shown)(*m_windows[size_t(kind)].editor);

@@ -1522,7 +1522,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
     </message>
     <message>
         <source>&amp;Insert</source>
-        <translation>Neues &amp;Bild</translation>
+        <translation>Neues B&amp;ild</translation>
     </message>
     <message>
         <source>Ins</source>
@@ -1530,7 +1530,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
     </message>
     <message>
         <source>D&amp;elete</source>
-        <translation>&amp;Löschen</translation>
+        <translation>Lö&amp;schen</translation>
     </message>
     <message>
         <source>&amp;First</source>
@@ -1546,7 +1546,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
     </message>
     <message>
         <source>&amp;Last</source>
-        <translation>&amp;Letztes</translation>
+        <translation>Le&amp;tztes</translation>
     </message>
     <message>
         <source>End</source>
@@ -1702,7 +1702,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
     </message>
     <message>
         <source>&amp;Select</source>
-        <translation>&amp;Auswählen</translation>
+        <translation>Au&amp;swählen</translation>
     </message>
     <message>
         <source>Select</source>
@@ -1742,7 +1742,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
@@ -1814,7 +1814,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
     </message>
     <message>
         <source>S&amp;elect All</source>
-        <translation>&amp;Alles auswählen</translation>
+        <translation>Alles auswä&amp;hlen</translation>
     </message>
     <message>
         <source>Ctrl+A</source>
@@ -1834,7 +1834,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
     </message>
     <message>
         <source>Draw &amp;Star</source>
-        <translation>&amp;Stern zeichnen</translation>
+        <translation>St&amp;ern zeichnen</translation>
     </message>
     <message>
         <source>S</source>
@@ -1874,7 +1874,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
     </message>
     <message>
         <source>C&amp;lear Selection</source>
-        <translation>Auswahl &amp;aufheben</translation>
+        <translation>Auswahl au&amp;fheben</translation>
     </message>
     <message>
         <source>Ctrl+Shift+A</source>
@@ -2074,7 +2074,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
     </message>
     <message>
         <source>Se&amp;ttings...</source>
-        <translation>&amp;Einstellungen...</translation>
+        <translation>Einste&amp;llungen...</translation>
     </message>
     <message>
         <source>Keep Aspect Ratio</source>
@@ -2146,7 +2146,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
     </message>
     <message>
         <source>both &amp;&amp; &amp;keep aspect ratio</source>
-        <translation>beides &amp;&amp; &amp;Seitenverhältnis beibehalten</translation>
+        <translation>beides &amp;&amp; Seitenverhältnis beibe&amp;halten</translation>
     </message>
     <message>
         <source>&amp;Front</source>
@@ -2253,7 +2253,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
         <translation>&amp;Ausschluss</translation>
     </message>
     <message>
-        <source>&amp;Division</source>
+        <source>Di&amp;vision</source>
         <translation>&amp;Teilung</translation>
     </message>
     <message>
@@ -2302,7 +2302,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
     </message>
     <message>
         <source>Save &amp;Current Gradient...</source>
-        <translation>&amp;Aktuellen Verlauf speichern...</translation>
+        <translation>Aktuellen Verlauf s&amp;peichern...</translation>
     </message>
     <message>
         <source>ILDA Default</source>
@@ -2338,7 +2338,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
     </message>
     <message>
         <source>R&amp;aster...</source>
-        <translation>R&amp;aster...</translation>
+        <translation>Ra&amp;ster...</translation>
     </message>
     <message>
         <source>Create raster from background image</source>
@@ -2402,7 +2402,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Ansicht</translation>
+        <translation>Ansi&amp;cht</translation>
     </message>
     <message>
         <source>Docks</source>
@@ -2422,7 +2422,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
     </message>
     <message>
         <source>&amp;Busses &amp;&amp; Projectors</source>
-        <translation>&amp;Busse &amp;&amp; Projektoren</translation>
+        <translation>B&amp;usse &amp;&amp; Projektoren</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -2434,7 +2434,7 @@ Umschalt=Seitenverhältnis beibehalten. Strg=um die Mitte skalieren/scheren</tra
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Bearbeiten</translation>
+        <translation>Bearbei&amp;ten</translation>
     </message>
     <message>
         <source>Center</source>
@@ -3657,7 +3657,7 @@ Neu zuweisen?</translation>
         <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <source>&amp;Save As...</source>
+        <source>Save &amp;As...</source>
         <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
@@ -3865,7 +3865,7 @@ entfernen</translation>
         <translation>&amp;Scheinwerfer</translation>
     </message>
     <message>
-        <source>&amp;Fog</source>
+        <source>F&amp;og</source>
         <translation>&amp;Nebel</translation>
     </message>
     <message>
@@ -4494,10 +4494,6 @@ entfernen</translation>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <source>&amp;Projector</source>
-        <translation>P&amp;rojektor</translation>
-    </message>
-    <message>
         <source>&amp;Busses</source>
         <translation>B&amp;usse</translation>
     </message>
@@ -4512,6 +4508,10 @@ entfernen</translation>
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>P&amp;rojector</source>
+        <translation>P&amp;rojektor</translation>
     </message>
 </context>
 <context>
@@ -6101,7 +6101,7 @@ Presets: %1</translation>
         <translation>Hauptaudio</translation>
     </message>
     <message>
-        <source>&amp;Duration &amp;&amp; Audio</source>
+        <source>Duration &amp;&amp; &amp;Audio</source>
         <translation>&amp;Dauer &amp;&amp; Audio</translation>
     </message>
     <message>
@@ -6398,7 +6398,7 @@ Presets: %1</translation>
     </message>
     <message>
         <source>&amp;Audio</source>
-        <translation>&amp;Audio</translation>
+        <translation>A&amp;udio</translation>
     </message>
     <message>
         <source>Audio Output</source>
@@ -7523,7 +7523,7 @@ Grund: %2</translation>
         <translation>&amp;Abspielen</translation>
     </message>
     <message>
-        <source>P&amp;lay Selection</source>
+        <source>Play S&amp;election</source>
         <translation>Aus&amp;wahl abspielen</translation>
     </message>
     <message>
@@ -7551,7 +7551,7 @@ Grund: %2</translation>
         <translation>&amp;Timecode-Einstellungen...</translation>
     </message>
     <message>
-        <source>&amp;Cut</source>
+        <source>Cu&amp;t</source>
         <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
@@ -7576,7 +7576,7 @@ Grund: %2</translation>
     </message>
     <message>
         <source>&amp;Insert</source>
-        <translation>Ein&amp;setzen</translation>
+        <translation>E&amp;insetzen</translation>
     </message>
     <message>
         <source>&amp;Delete Selection</source>
@@ -7667,8 +7667,8 @@ Grund: %2</translation>
         <translation>Als Stan&amp;dard speichern</translation>
     </message>
     <message>
-        <source>&amp;Load Pattern...</source>
-        <translation>Muster &amp;laden...</translation>
+        <source>Load &amp;Pattern...</source>
+        <translation>&amp;Muster laden...</translation>
     </message>
     <message>
         <source>Save &amp;current Pattern as...</source>
@@ -7751,7 +7751,7 @@ Grund: %2</translation>
         <translation>&amp;Docks</translation>
     </message>
     <message>
-        <source>T&amp;oolbars</source>
+        <source>Tool&amp;bars</source>
         <translation>&amp;Werkzeugleisten</translation>
     </message>
     <message>
@@ -7775,8 +7775,8 @@ Grund: %2</translation>
         <translation>M&amp;edien</translation>
     </message>
     <message>
-        <source>&amp;Cue Lists &amp;&amp; Fixtures</source>
-        <translation>&amp;Cue-Listen &amp;&amp; Scheinwerfer</translation>
+        <source>Cue Lists &amp;&amp; &amp;Fixtures</source>
+        <translation>Cue-Listen &amp;&amp; &amp;Scheinwerfer</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
@@ -7843,12 +7843,20 @@ Grund: %2</translation>
         <translation>Neue Animation einfügen</translation>
     </message>
     <message>
-        <source>&amp;Patterns</source>
-        <translation>&amp;Muster</translation>
+        <source>Patte&amp;rns</source>
+        <translation>Mus&amp;ter</translation>
     </message>
     <message>
-        <source>&amp;Cue Lists</source>
+        <source>C&amp;ue Lists</source>
         <translation>&amp;Cue-Listen</translation>
+    </message>
+    <message>
+        <source>A&amp;nimations</source>
+        <translation>Animati&amp;onen</translation>
+    </message>
+    <message>
+        <source>Me&amp;dia</source>
+        <translation>Me&amp;dien</translation>
     </message>
 </context>
 <context>

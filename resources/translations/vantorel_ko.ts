@@ -2253,8 +2253,8 @@ Shift 키=가로세로 비율 유지. Ctrl 키=가운데를 기준으로 크기 
         <translation>배타적 합(&amp;E)</translation>
     </message>
     <message>
-        <source>&amp;Division</source>
-        <translation>나누기(&amp;D)</translation>
+        <source>Di&amp;vision</source>
+        <translation>나누기(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Number of Tiles...</source>
@@ -3657,8 +3657,8 @@ Reassign it?</source>
         <translation>저장(&amp;S)</translation>
     </message>
     <message>
-        <source>&amp;Save As...</source>
-        <translation>다른 이름으로 저장(&amp;S)...</translation>
+        <source>Save &amp;As...</source>
+        <translation>다른 이름으로 저장(&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -3865,8 +3865,8 @@ Cue</source>
         <translation>조명기(&amp;F)</translation>
     </message>
     <message>
-        <source>&amp;Fog</source>
-        <translation>포그(&amp;F)</translation>
+        <source>F&amp;og</source>
+        <translation>포그(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
@@ -4492,10 +4492,6 @@ Cue</source>
         <translation>편집(&amp;E)</translation>
     </message>
     <message>
-        <source>&amp;Projector</source>
-        <translation>프로젝터(&amp;R)</translation>
-    </message>
-    <message>
         <source>&amp;Busses</source>
         <translation>버스(&amp;B)</translation>
     </message>
@@ -4510,6 +4506,10 @@ Cue</source>
     <message>
         <source>&amp;Redo</source>
         <translation>다시 실행(&amp;R)</translation>
+    </message>
+    <message>
+        <source>P&amp;rojector</source>
+        <translation>프로젝터(&amp;R)</translation>
     </message>
 </context>
 <context>
@@ -6099,8 +6099,8 @@ Presets: %1</source>
         <translation>주 오디오</translation>
     </message>
     <message>
-        <source>&amp;Duration &amp;&amp; Audio</source>
-        <translation>길이 및 오디오(&amp;D)</translation>
+        <source>Duration &amp;&amp; &amp;Audio</source>
+        <translation>길이 및 오디오(&amp;A)</translation>
     </message>
     <message>
         <source>Time Grid</source>
@@ -7521,8 +7521,8 @@ Reason: %2</source>
         <translation>재생(&amp;P)</translation>
     </message>
     <message>
-        <source>P&amp;lay Selection</source>
-        <translation>선택 영역 재생(&amp;L)</translation>
+        <source>Play S&amp;election</source>
+        <translation>선택 영역 재생(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Loop</source>
@@ -7549,8 +7549,8 @@ Reason: %2</source>
         <translation>타임코드 설정(&amp;T)...</translation>
     </message>
     <message>
-        <source>&amp;Cut</source>
-        <translation>잘라내기(&amp;C)</translation>
+        <source>Cu&amp;t</source>
+        <translation>잘라내기(&amp;T)</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
@@ -7665,8 +7665,8 @@ Reason: %2</source>
         <translation>기본값으로 저장(&amp;D)</translation>
     </message>
     <message>
-        <source>&amp;Load Pattern...</source>
-        <translation>패턴 불러오기(&amp;L)...</translation>
+        <source>Load &amp;Pattern...</source>
+        <translation>패턴 불러오기(&amp;P)...</translation>
     </message>
     <message>
         <source>Save &amp;current Pattern as...</source>
@@ -7749,8 +7749,8 @@ Reason: %2</source>
         <translation>도크(&amp;D)</translation>
     </message>
     <message>
-        <source>T&amp;oolbars</source>
-        <translation>도구 모음(&amp;O)</translation>
+        <source>Tool&amp;bars</source>
+        <translation>도구 모음(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Busses &amp;&amp; Projectors</source>
@@ -7773,8 +7773,8 @@ Reason: %2</source>
         <translation>미디어(&amp;M)</translation>
     </message>
     <message>
-        <source>&amp;Cue Lists &amp;&amp; Fixtures</source>
-        <translation>큐 목록 및 조명기(&amp;C)</translation>
+        <source>Cue Lists &amp;&amp; &amp;Fixtures</source>
+        <translation>큐 목록 및 조명기(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
@@ -7841,12 +7841,20 @@ Reason: %2</source>
         <translation>새 애니메이션 삽입</translation>
     </message>
     <message>
-        <source>&amp;Patterns</source>
-        <translation>패턴(&amp;P)</translation>
+        <source>Patte&amp;rns</source>
+        <translation>패턴(&amp;R)</translation>
     </message>
     <message>
-        <source>&amp;Cue Lists</source>
-        <translation>큐 목록(&amp;C)</translation>
+        <source>C&amp;ue Lists</source>
+        <translation>큐 목록(&amp;U)</translation>
+    </message>
+    <message>
+        <source>A&amp;nimations</source>
+        <translation>애니메이션(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Me&amp;dia</source>
+        <translation>미디어(&amp;D)</translation>
     </message>
 </context>
 <context>

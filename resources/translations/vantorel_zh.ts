@@ -2253,8 +2253,8 @@ Shift 键=保持宽高比。Ctrl 键=围绕中心缩放/错切</translation>
         <translation>异或(&amp;E)</translation>
     </message>
     <message>
-        <source>&amp;Division</source>
-        <translation>分割(&amp;D)</translation>
+        <source>Di&amp;vision</source>
+        <translation>分割(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Number of Tiles...</source>
@@ -3657,8 +3657,8 @@ Reassign it?</source>
         <translation>保存(&amp;S)</translation>
     </message>
     <message>
-        <source>&amp;Save As...</source>
-        <translation>另存为(&amp;S)...</translation>
+        <source>Save &amp;As...</source>
+        <translation>另存为(&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -3865,8 +3865,8 @@ Cue</translation>
         <translation>灯具(&amp;F)</translation>
     </message>
     <message>
-        <source>&amp;Fog</source>
-        <translation>烟雾(&amp;F)</translation>
+        <source>F&amp;og</source>
+        <translation>烟雾(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
@@ -4492,10 +4492,6 @@ Cue</translation>
         <translation>编辑(&amp;E)</translation>
     </message>
     <message>
-        <source>&amp;Projector</source>
-        <translation>投影仪(&amp;R)</translation>
-    </message>
-    <message>
         <source>&amp;Busses</source>
         <translation>总线(&amp;B)</translation>
     </message>
@@ -4510,6 +4506,10 @@ Cue</translation>
     <message>
         <source>&amp;Redo</source>
         <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+        <source>P&amp;rojector</source>
+        <translation>投影仪(&amp;R)</translation>
     </message>
 </context>
 <context>
@@ -6099,8 +6099,8 @@ Presets: %1</source>
         <translation>主音频</translation>
     </message>
     <message>
-        <source>&amp;Duration &amp;&amp; Audio</source>
-        <translation>时长和音频(&amp;D)</translation>
+        <source>Duration &amp;&amp; &amp;Audio</source>
+        <translation>时长和音频(&amp;A)</translation>
     </message>
     <message>
         <source>Time Grid</source>
@@ -7521,8 +7521,8 @@ Reason: %2</source>
         <translation>播放(&amp;P)</translation>
     </message>
     <message>
-        <source>P&amp;lay Selection</source>
-        <translation>播放所选(&amp;L)</translation>
+        <source>Play S&amp;election</source>
+        <translation>播放所选(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Loop</source>
@@ -7549,8 +7549,8 @@ Reason: %2</source>
         <translation>时间码设置(&amp;T)...</translation>
     </message>
     <message>
-        <source>&amp;Cut</source>
-        <translation>剪切(&amp;C)</translation>
+        <source>Cu&amp;t</source>
+        <translation>剪切(&amp;T)</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
@@ -7665,8 +7665,8 @@ Reason: %2</source>
         <translation>保存为默认(&amp;D)</translation>
     </message>
     <message>
-        <source>&amp;Load Pattern...</source>
-        <translation>加载图案(&amp;L)...</translation>
+        <source>Load &amp;Pattern...</source>
+        <translation>加载图案(&amp;P)...</translation>
     </message>
     <message>
         <source>Save &amp;current Pattern as...</source>
@@ -7749,8 +7749,8 @@ Reason: %2</source>
         <translation>停靠窗口(&amp;D)</translation>
     </message>
     <message>
-        <source>T&amp;oolbars</source>
-        <translation>工具栏(&amp;O)</translation>
+        <source>Tool&amp;bars</source>
+        <translation>工具栏(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Busses &amp;&amp; Projectors</source>
@@ -7773,8 +7773,8 @@ Reason: %2</source>
         <translation>媒体(&amp;M)</translation>
     </message>
     <message>
-        <source>&amp;Cue Lists &amp;&amp; Fixtures</source>
-        <translation>Cue 列表和灯具(&amp;C)</translation>
+        <source>Cue Lists &amp;&amp; &amp;Fixtures</source>
+        <translation>Cue 列表和灯具(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
@@ -7841,12 +7841,20 @@ Reason: %2</source>
         <translation>插入新动画</translation>
     </message>
     <message>
-        <source>&amp;Patterns</source>
-        <translation>图案(&amp;P)</translation>
+        <source>Patte&amp;rns</source>
+        <translation>图案(&amp;R)</translation>
     </message>
     <message>
-        <source>&amp;Cue Lists</source>
-        <translation>Cue 列表(&amp;C)</translation>
+        <source>C&amp;ue Lists</source>
+        <translation>Cue 列表(&amp;U)</translation>
+    </message>
+    <message>
+        <source>A&amp;nimations</source>
+        <translation>动画(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Me&amp;dia</source>
+        <translation>媒体(&amp;D)</translation>
     </message>
 </context>
 <context>

@@ -37,7 +37,7 @@ const FormAction<Ui_PresetProgrammer> Actions[] = {
     {&Ui_PresetProgrammer::actionLightingSave,
      {"actionLightingSave", QT_TRANSLATE_NOOP("PresetProgrammer", "&Save"), "Ctrl+S", ":/res/save.svg"}},
     {&Ui_PresetProgrammer::actionLightingSaveAs,
-     {"actionLightingSaveAs", QT_TRANSLATE_NOOP("PresetProgrammer", "&Save As...")}},
+     {"actionLightingSaveAs", QT_TRANSLATE_NOOP("PresetProgrammer", "Save &As...")}},
     {&Ui_PresetProgrammer::actionClose,
      {"actionClose", QT_TRANSLATE_NOOP("PresetProgrammer", "&Close"), "Ctrl+W"}},
     {&Ui_PresetProgrammer::actionQuit,
@@ -420,7 +420,7 @@ void Ui_PresetProgrammer::retranslateUi(QMainWindow* window)
     menuEdit->setTitle(QCoreApplication::translate("PresetProgrammer", "&Edit"));
     menuProgrammer->setTitle(QCoreApplication::translate("PresetProgrammer", "&Programmer"));
     menuPatch->setTitle(QCoreApplication::translate("PresetProgrammer", "&Fixtures"));
-    menuFog->setTitle(QCoreApplication::translate("PresetProgrammer", "&Fog"));
+    menuFog->setTitle(QCoreApplication::translate("PresetProgrammer", "F&og"));
     menuSettings->setTitle(QCoreApplication::translate("PresetProgrammer", "&Settings"));
     menuView->setTitle(QCoreApplication::translate("PresetProgrammer", "&View"));
     menuHelp->setTitle(QCoreApplication::translate("PresetProgrammer", "&Help"));

@@ -238,7 +238,7 @@ void MappingDialogForm::retranslateUi(QMainWindow* window)
     ActionTable::retranslate(*this, "Settings::MappingDialogForm", Actions);
     menuMapping->setTitle(tr("&Projectors"));
     menuEdit->setTitle(tr("&Edit"));
-    menuProjectors->setTitle(tr("&Projector"));
+    menuProjectors->setTitle(tr("P&rojector"));
     menuBusses->setTitle(tr("&Busses"));
     menu_Help->setTitle(tr("&Help"));
     toolBar->setWindowTitle(tr("Mapping"));

@@ -159,7 +159,7 @@ void ShowSettingsDialogForm::retranslateUi(QDialog* dialog)
     labelShowDuration->setText(tr("Composition Duration"));
     groupBox_2->setTitle(tr("Audio"));
     labelShowAudio->setText(tr("Main Audio"));
-    tabWidgetSettings->setTabText(tabWidgetSettings->indexOf(tabSettings), tr("&Duration && Audio"));
+    tabWidgetSettings->setTabText(tabWidgetSettings->indexOf(tabSettings), tr("Duration && &Audio"));
     radioButtonTimeGrid->setText(tr("Time Grid"));
     radioButtonMeasureGrid->setText(tr("Measure Grid"));
     doubleSpinBoxBpm->setSuffix(tr(" bpm"));

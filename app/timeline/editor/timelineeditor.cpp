@@ -35,16 +35,20 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <vector>
 
 // The window's icons, and the shell's that it names too (projector setup, patch, lasers).
@@ -512,6 +516,62 @@ void TimeLineEditor::resizeEvent(QResizeEvent* event)
     QMainWindow::resizeEvent(event);
 }
 
+void TimeLineEditor::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_fitSettingsDockOnShow)
+        return;
+    m_fitSettingsDockOnShow = false;
+    // Measured on a stand-in page as wide as the widest panel, taken out again at once.
+    QTabWidget* tabs = m_form.tabWidget;
+    if (tabs->count() > 0) {
+        fitSettingsDock();
+        return;
+    }
+    auto* standIn = new QWidget;
+    standIn->setMinimumWidth(ParametersWidget::widestPanelWidth(this, m_itemsView->showModel()));
+    tabs->addTab(standIn, QString());
+    tabs->show();
+    fitSettingsDock();
+    delete standIn;
+    tabs->hide();
+}
+
+void TimeLineEditor::fitSettingsDock()
+{
+    QScrollArea* scroll = m_form.scrollArea;
+    QWidget* content = scroll->widget();
+    if (!content)
+        return;
+    const QSize needed = content->minimumSizeHint().expandedTo(content->sizeHint());
+    int missing = needed.width() - scroll->viewport()->width();
+    // A vertical scroll bar still to come takes its width from the panel.
+    if (!scroll->verticalScrollBar()->isVisible() && content->minimumSizeHint().height() > scroll->viewport()->height())
+        missing += scroll->verticalScrollBar()->sizeHint().width();
+    if (missing <= 0)
+        return;
+    QDockWidget* dock = m_form.animateDock;
+    if (dock->isFloating()) {
+        dock->resize(dock->width() + missing, dock->height());
+        return;
+    }
+    // The toolkit shares the sizes out by their weights among the docks it is given: the widest
+    // other dock of the area gives the room, so the settings dock gets all of it.
+    QList<QDockWidget*> docks{dock};
+    QList<int> widths{dock->width() + missing};
+    QDockWidget* giver = nullptr;
+    for (QDockWidget* other : findChildren<QDockWidget*>()) {
+        if (other != dock && !other->isFloating() && other->isVisible() &&
+            dockWidgetArea(other) == dockWidgetArea(dock) && (!giver || other->width() > giver->width()))
+            giver = other;
+    }
+    if (giver) {
+        docks << giver;
+        widths << std::max(giver->minimumSizeHint().width(), giver->width() - missing);
+    }
+    resizeDocks(docks, widths, Qt::Horizontal);
+}
+
 void TimeLineEditor::closeEvent(QCloseEvent* event)
 {
     beginCommand();
@@ -552,6 +612,7 @@ void TimeLineEditor::restoreSettings()
     const QByteArray state = settings.value(QLatin1String(WindowStateKey)).toByteArray();
     if (!state.isEmpty())
         restoreState(state, 0);
+    m_fitSettingsDockOnShow = state.isEmpty();
     m_scene->setLiveMode(settings.value(QLatin1String(ShowProjectorsKey), true).toBool());
     // A stored height that is no number counts as none; the view clamps the others.
     bool number = false;
@@ -619,6 +680,9 @@ void TimeLineEditor::currentTrackItemChanged()
         panel->playheadChanged();
     }
     m_form.tabWidget->setVisible(!m_parameterPanels.isEmpty());
+    // Once the new panels are laid out.
+    if (!m_parameterPanels.isEmpty())
+        QTimer::singleShot(0, this, &TimeLineEditor::fitSettingsDock);
 }
 
 void TimeLineEditor::clearParameterPanels()

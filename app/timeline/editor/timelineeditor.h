@@ -243,6 +243,7 @@ class TimeLineEditor : public QMainWindow,
     // The full-screen stage window's close leaves full screen instead.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -283,6 +284,9 @@ class TimeLineEditor : public QMainWindow,
     void selectInFocusedView(bool invert);
     void restoreSettings();
     void saveSettings();
+    // Widens the settings dock, docked or floating, until its content is shown whole; a dock
+    // wide enough already is left as the user made it.
+    void fitSettingsDock();
     ShowFileModel* showModel() const;
     KX::ShowFileItem* rootSection(uint32_t typeId) const;
     // The large screenshot's image: through an OpenGL framebuffer, else the raster painter.
@@ -299,6 +303,8 @@ class TimeLineEditor : public QMainWindow,
     QString m_titleName;
     // The dock layout before full screen, put back when it is left.
     QByteArray m_layoutBeforeFullScreen;
+    // No stored layout: the first show gives the settings dock the room of the widest panel.
+    bool m_fitSettingsDockOnShow = false;
     QList<ParametersWidget*> m_parameterPanels;
     QList<QAction*> m_recentFileActions;
     std::unique_ptr<KX::ShowFileItem> m_effectCatalogue;

@@ -63,7 +63,7 @@ const FormAction<TimeLineEditorForm> Actions[] = {
      {"actionPlay", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "&Play"), "Return", ":/res/play.svg",
       true}},
     {&TimeLineEditorForm::actionPlaySelection,
-     {"actionPlaySelection", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "P&lay Selection"), nullptr,
+     {"actionPlaySelection", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "Play S&election"), nullptr,
       ":/res/play-loop.svg", true}},
     {&TimeLineEditorForm::actionLoop,
      {"actionLoop", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "&Loop"), "L", ":/res/preview-loop.svg",
@@ -82,7 +82,7 @@ const FormAction<TimeLineEditorForm> Actions[] = {
      {"actionTimeCodeSettings", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "&Timecode Settings..."),
       nullptr, ":/res/timecode-settings.svg"}},
     {&TimeLineEditorForm::actionCut,
-     {"actionCut", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "&Cut"), "Ctrl+X",
+     {"actionCut", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "Cu&t"), "Ctrl+X",
       ":/res/edit-cut.svg"}},
     {&TimeLineEditorForm::actionCopy,
      {"actionCopy", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "C&opy"), "Ctrl+C", ":/res/copy.svg"}},
@@ -155,7 +155,7 @@ const FormAction<TimeLineEditorForm> Actions[] = {
      {"actionAnimationsSaveAsDefault",
       QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "Save as &default")}},
     {&TimeLineEditorForm::actionPatternLoad,
-     {"actionPatternLoad", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "&Load Pattern...")}},
+     {"actionPatternLoad", QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "Load &Pattern...")}},
     {&TimeLineEditorForm::actionPatternSaveCurrentAs,
      {"actionPatternSaveCurrentAs",
       QT_TRANSLATE_NOOP("TimeLine::TimeLineEditorForm", "Save &current Pattern as...")}},
@@ -524,14 +524,14 @@ void TimeLineEditorForm::retranslateUi(QMainWindow* window)
     menuView->setTitle(tr("&View"));
     menuWindows->setTitle(tr("Windows"));
     menuDocks->setTitle(tr("&Docks"));
-    menuToolbars->setTitle(tr("T&oolbars"));
+    menuToolbars->setTitle(tr("Tool&bars"));
     menuBusses->setTitle(tr("&Busses && Projectors"));
     menuAnimations->setTitle(tr("&Animations"));
     menuSet_to->setTitle(tr("Set &to"));
     menuPatterns->setTitle(tr("Pa&tterns"));
     menuPatternsSetTo->setTitle(tr("Set &to"));
     menuMedia->setTitle(tr("&Media"));
-    menuFixtures->setTitle(tr("&Cue Lists && Fixtures"));
+    menuFixtures->setTitle(tr("Cue Lists && &Fixtures"));
     menuSettings->setTitle(tr("&Settings"));
     menuHelp->setTitle(tr("&Help"));
 
@@ -556,10 +556,10 @@ void TimeLineEditorForm::retranslateUi(QMainWindow* window)
     buttonMediaNew->setToolTip(tr("Load media from file and add it to the composition."));
     buttonCueListNew->setToolTip(tr("Create a new cue list."));
     buttonCueListNew->setText(tr("Insert new Animation"));
-    tabWidgetSources->setTabText(tabWidgetSources->indexOf(tabAnimations), tr("&Animations"));
-    tabWidgetSources->setTabText(tabWidgetSources->indexOf(tabPatterns), tr("&Patterns"));
-    tabWidgetSources->setTabText(tabWidgetSources->indexOf(tabMedia), tr("&Media"));
-    tabWidgetSources->setTabText(tabWidgetSources->indexOf(tabPresets), tr("&Cue Lists"));
+    tabWidgetSources->setTabText(tabWidgetSources->indexOf(tabAnimations), tr("A&nimations"));
+    tabWidgetSources->setTabText(tabWidgetSources->indexOf(tabPatterns), tr("Patte&rns"));
+    tabWidgetSources->setTabText(tabWidgetSources->indexOf(tabMedia), tr("Me&dia"));
+    tabWidgetSources->setTabText(tabWidgetSources->indexOf(tabPresets), tr("C&ue Lists"));
 }
 
 } // namespace TimeLine

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -244,6 +245,8 @@ void ParameterEditorWidget::buildForm()
     pathLayout->addWidget(pathGroup);
     pathLayout->addWidget(segmentGroup);
     m_tabs->addTab(pathPage, formText(QT_TRANSLATE_NOOP("ParameterEditorWidget", "&Path")));
+    // Wide enough for its three tabs in every language: the tab bar does not scroll.
+    m_tabs->setFixedWidth(std::max(m_tabs->width(), m_tabs->tabBar()->sizeHint().width()));
 
     sourceControls->addWidget(m_tabs);
     m_adjustRange = new QToolButton(source);

@@ -14,6 +14,9 @@
 
 #include <QComboBox>
 
+#include <algorithm>
+#include <vector>
+
 namespace TimeLine {
 
 ParametersWidget::ParametersWidget(QWidget* parent) : QWidget(parent) {}
@@ -98,6 +101,21 @@ QList<ParametersWidget*> ParametersWidget::createWidgets(KX::ShowFileItem* item,
     for (ParametersWidget* panel : panels)
         FieldReturnFilter::install(panel);
     return panels;
+}
+
+int ParametersWidget::widestPanelWidth(const PanelHost* editor, ShowFileModel* model)
+{
+    // Outlives its editor.
+    KX::Parameter parameter;
+    std::vector<std::unique_ptr<QWidget>> panels;
+    for (const KindPanel& row : ParameterPanels::kindPanels())
+        panels.emplace_back(row.make(model, editor));
+    panels.emplace_back(new ParameterEditorWidget(&parameter, model));
+    panels.emplace_back(new TrackItemTimeWidget(editor, model));
+    int widest = 0;
+    for (const std::unique_ptr<QWidget>& panel : panels)
+        widest = std::max(widest, panel->minimumSizeHint().width());
+    return widest;
 }
 
 } // namespace TimeLine

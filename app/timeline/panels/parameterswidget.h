@@ -59,6 +59,10 @@ class ParametersWidget : public QWidget
     // child in child order, and the time panel last.
     static QList<ParametersWidget*> createWidgets(KX::ShowFileItem* item, const PanelHost* editor,
                                                   ShowFileModel* model);
+    // The widest minimum width of the panels createWidgets can make (each kind's panel, the
+    // parameter editor and the time panel), measured on panels made and deleted for it: the room
+    // the window gives its panels before any item is chosen.
+    static int widestPanelWidth(const PanelHost* editor, ShowFileModel* model);
 
   protected:
     // Records the change of `item` since `before` (its clone taken before the change) as one

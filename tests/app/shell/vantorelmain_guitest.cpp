@@ -4,6 +4,7 @@
 #include "engine/output/playback/projectormanager.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -195,6 +196,63 @@ TEST_F(ControllerTest, EveryFlaggedWindowOpensInTheStartOrder)
     const std::vector<QString> expected = {"timeline editor", "programmer", "mapping", "video", "patch",
                                            "animation editor"};
     EXPECT_EQ(created, expected);
+}
+
+// Raises of top-level windows, by object name, in the order the toolkit reports them.
+class RaiseRecorder : public QObject
+{
+  public:
+    RaiseRecorder() { qApp->installEventFilter(this); }
+    ~RaiseRecorder() override { qApp->removeEventFilter(this); }
+    QStringList raised;
+
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::ZOrderChange)
+            if (auto* widget = qobject_cast<QWidget*>(object); widget && widget->isWindow())
+                raised << widget->objectName();
+        return false;
+    }
+};
+
+// The windows open at the last quit come back at the next start behind the main window, which
+// keeps the focus; one asked for afterwards comes to the front.
+TEST_F(ControllerTest, WindowsOfTheLastSessionComeBackBehindTheMainWindow)
+{
+    useFakeWindows();
+    environment.windows.timeLineEditor = [this] {
+        created.push_back("timeline editor");
+        TimeLineEditorStandIn* timeline = TimeLineEditorStandIn::create();
+        timeline->widget()->setObjectName(QStringLiteral("timeline editor"));
+        return timeline;
+    };
+    start();
+    controller->windowAction(WindowKind::Programmer)->setChecked(true);
+    controller->windowAction(WindowKind::AnimationEditor)->setChecked(true);
+    controller->quit();
+    stop();
+    created.clear();
+
+    RaiseRecorder recorder;
+    start();
+    QCoreApplication::processEvents();
+    const std::vector<QString> expected = {"timeline editor", "programmer", "animation editor"};
+    ASSERT_EQ(created, expected);
+    for (WindowKind kind : {WindowKind::Programmer, WindowKind::AnimationEditor}) {
+        ASSERT_NE(controller->window(kind), nullptr);
+        EXPECT_TRUE(controller->window(kind)->isVisible());
+        EXPECT_TRUE(controller->windowAction(kind)->isChecked());
+    }
+    ASSERT_FALSE(recorder.raised.isEmpty());
+    EXPECT_EQ(recorder.raised.count(QStringLiteral("timeline editor")), recorder.raised.size())
+        << recorder.raised.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(QApplication::activeWindow(), controller->timeLineEditor());
+
+    controller->showWindow(WindowKind::AnimationEditor);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(recorder.raised.last().toStdString(), "animation editor");
+    EXPECT_EQ(QApplication::activeWindow(), controller->window(WindowKind::AnimationEditor));
 }
 
 // Only the windows that drive the lasers are asked before sleep, in one order, and after wake in

@@ -124,7 +124,7 @@ TEST_F(Programmer, OpensFromTheShellWithItsFormMenusAndTheLightingUndoPair)
     QStringList menus;
     for (QAction* action : window->menuBar()->actions())
         menus << action->text();
-    EXPECT_EQ(menus, QStringList({"&Lighting", "&Edit", "&Programmer", "&Fixtures", "&Fog", "&Settings",
+    EXPECT_EQ(menus, QStringList({"&Lighting", "&Edit", "&Programmer", "&Fixtures", "F&og", "&Settings",
                                   "&View", "&Help"}));
     const QList<QAction*> edit = window->menuEdit->actions();
     ASSERT_GE(edit.size(), 2);

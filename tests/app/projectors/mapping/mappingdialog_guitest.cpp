@@ -196,7 +196,7 @@ TEST_F(MappingWindow, MenusAndToolBarFromTheShellsWindowAction)
          "&Edit",
          {"actionUndo", "actionRedo", "-", "actionCut", "actionCopy", "actionPaste", "-", "actionInsert",
           "actionDelete"}},
-        {"menuProjectors", "&Projector", {"actionAddProjector"}},
+        {"menuProjectors", "P&rojector", {"actionAddProjector"}},
         {"menuBusses", "&Busses", {"actionAddBusses"}},
         {"menu_Help", "&Help", {"actionHelp", "-", "actionAbout"}},
     };

@@ -5,10 +5,20 @@
 #include "app/timeline/panels/clipparameterswidget.h"
 #include "app/timeline/panels/parameterswidget.h"
 #include "app/timeline/panels/trackitemtimewidget.h"
+#include "app/timeline/panels/parametereditorwidget.h"
+#include "app/timeline/panels/rotateparameterswidget.h"
+#include "engine/effects/kinds/rotateeffect.h"
 #include "engine/model/timeline/clip.h"
+#include "engine/model/timeline/track.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QDockWidget>
+#include <QDoubleSpinBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimeEdit>
 
@@ -78,6 +88,82 @@ TEST_F(ParameterPanelsTest, EveryPanelFollowsEveryChangeOfTheItem)
     EXPECT_EQ(clipPanel->morphCombo()->currentIndex(), 0);
     EXPECT_EQ(window->parameterPanels(), built);
     EXPECT_EQ(stack()->count(), stepsBefore + 2);
+}
+
+// The settings dock of a fresh window (no stored layout) shows every panel of a rotate effect
+// whole, the third axis column and the curve editor included, without being widened; so does
+// the dock narrowed by the user once a panel wider than it is shown.
+TEST_F(ParameterPanelsTest, TheSettingsDockShowsEachPanelWhole)
+{
+    window->show();
+    const auto settle = [] {
+        for (int pass = 0; pass < 4; ++pass) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+        }
+    };
+    settle();
+    const int freshWidth = form().animateDock->width();
+    KX::Clip* clip = selectDemoClip();
+    ASSERT_NE(clip, nullptr);
+    auto* rotate = new KX::RotateEffect;
+    rotate->setStartTime(clip->endTime());
+    rotate->setEndTime(clip->endTime() + 4000000);
+    auto* track = dynamic_cast<KX::Track*>(clip->parent());
+    ASSERT_NE(track, nullptr);
+    ASSERT_TRUE(model().insertItem(track, int(track->childCount()), rotate, QStringLiteral("Add Effect")));
+
+    const auto select = [&](KX::ShowFileItem* item) {
+        window->itemsView()->selectionModel()->setCurrentIndex(model().indexOfItem(item),
+                                                              QItemSelectionModel::NoUpdate);
+        settle();
+    };
+    QScrollArea* scroll = form().scrollArea;
+    QTabWidget* tabs = form().tabWidget;
+    const auto checkEveryPanel = [&](const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_EQ(tabs->count(), 3);
+        EXPECT_NE(qobject_cast<TimeLine::RotateParametersWidget*>(tabs->widget(0)), nullptr);
+        EXPECT_NE(qobject_cast<TimeLine::ParameterEditorWidget*>(tabs->widget(1)), nullptr);
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            settle();
+            QWidget* panel = tabs->widget(i);
+            SCOPED_TRACE(panel->metaObject()->className());
+            EXPECT_GE(panel->width(), panel->minimumSizeHint().width());
+            EXPECT_GE(panel->width(), panel->sizeHint().width());
+            EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+            const QRect inView(panel->mapTo(scroll->viewport(), QPoint(0, 0)), panel->size());
+            EXPECT_LE(inView.right(), scroll->viewport()->rect().right());
+        }
+        tabs->setCurrentIndex(0);
+        settle();
+        // The curve editor's source tabs, each whole.
+        auto* sources = static_cast<TimeLine::ParameterEditorWidget*>(tabs->widget(1))->sourceTabs();
+        const QRect lastTab = sources->tabBar()->tabRect(sources->count() - 1);
+        EXPECT_LE(sources->tabBar()->mapTo(sources, lastTab.topRight()).x(), sources->width());
+        auto* axisZ = tabs->widget(0)->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBoxAxisZ"));
+        ASSERT_NE(axisZ, nullptr);
+        const QRect z(axisZ->mapTo(scroll->viewport(), QPoint(0, 0)), axisZ->size());
+        EXPECT_TRUE(scroll->viewport()->rect().contains(z)) << z.x() << "+" << z.width() << " in "
+                                                           << scroll->viewport()->width();
+    };
+
+    select(rotate);
+    checkEveryPanel("fresh window");
+    EXPECT_EQ(form().animateDock->width(), freshWidth);
+    QDir(QDir::current()).mkpath(QStringLiteral("window-screenshots"));
+    EXPECT_TRUE(window->grab().save(QStringLiteral("window-screenshots/settings-dock-rotate.png"), "PNG"));
+    tabs->setCurrentIndex(1);
+    settle();
+    EXPECT_TRUE(window->grab().save(QStringLiteral("window-screenshots/settings-dock-curve.png"), "PNG"));
+
+    // The user narrows the dock with nothing selected; the next item shows its panels whole.
+    select(clip);
+    window->resizeDocks({form().animateDock}, {120}, Qt::Horizontal);
+    settle();
+    select(rotate);
+    checkEveryPanel("after the dock was narrowed");
 }
 
 } // namespace

@@ -114,13 +114,13 @@ const ActionCase actionCases[] = {
     {"actionClose", "&Close", "Ctrl+W", false, false, true},
     {"actionQuit", "&Quit", "Ctrl+Q", false, false, true},
     {"actionPlay", "&Play", "Return", true, true, true},
-    {"actionPlaySelection", "P&lay Selection", "", true, true, true},
+    {"actionPlaySelection", "Play S&election", "", true, true, true},
     {"actionLoop", "&Loop", "L", true, true, true},
     {"actionStop", "&Stop", "Esc", true, true, true},
     {"actionPause", "P&ause", "Space", true, true, true},
     {"actionLinktoTimecode", "L&ink to Timecode", "", true, true, true},
     {"actionTimeCodeSettings", "&Timecode Settings...", "", false, true, true},
-    {"actionCut", "&Cut", "Ctrl+X", false, true, true},
+    {"actionCut", "Cu&t", "Ctrl+X", false, true, true},
     {"actionCopy", "C&opy", "Ctrl+C", false, true, true},
     {"actionPaste", "&Paste", "Ctrl+V", false, true, true},
     {"actionSelectAll", "&Select All", "Ctrl+A", false, false, true},
@@ -147,7 +147,7 @@ const ActionCase actionCases[] = {
     {"actionAnimationsSetToDefault", "default", "", false, false, true},
     {"actionAnimationsSetToVantorel", "Vantorel", "", false, false, false},
     {"actionAnimationsSaveAsDefault", "Save as &default", "", false, false, true},
-    {"actionPatternLoad", "&Load Pattern...", "", false, false, true},
+    {"actionPatternLoad", "Load &Pattern...", "", false, false, true},
     {"actionPatternSaveCurrentAs", "Save &current Pattern as...", "", false, false, true},
     {"actionPatternsLoadCollection", "&Load Collection...", "", false, false, true},
     {"actionPatternsSaveCollectionAs", "&Save Collection &As...", "", false, false, true},
@@ -210,7 +210,7 @@ TEST_F(TimeLineEditorTest, MenusAndToolBarsHoldTheirEntriesInOrder)
         titles << a->text();
     EXPECT_EQ(titles.join(QLatin1Char(',')).toStdString(),
               "&Composition,&Playback,&Edit,&View,&Busses && Projectors,&Animations,Pa&tterns,&Media,"
-              "&Cue Lists && Fixtures,&Settings,&Help");
+              "Cue Lists && &Fixtures,&Settings,&Help");
     const TimeLine::TimeLineEditorForm& f = form();
     EXPECT_EQ(actionNames(f.menuTransport->actions()).join(QLatin1Char(',')).toStdString(),
               "actionPlay,actionPlaySelection,actionLoop,actionStop,actionPause,|,actionLinktoTimecode,"
