@@ -12,6 +12,7 @@
 #include "app/projectors/pages/settingspagehost.h"
 #include "app/shell/controllershellservices.h"
 #include "app/showtree/showfilemodel.h"
+#include "app/widgets/disabledreason.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/sequence.h"
 #include "engine/model/projectors.h"
@@ -125,6 +126,8 @@ MappingDialog::MappingDialog(ShellServices& services, QWidget* parent)
             &MappingDialog::updateEditActions);
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &MappingDialog::updateEditActions);
     updateEditActions();
+    DisabledReason::set(ui.actionCut, "Settings::MappingDialog",
+                        QT_TRANSLATE_NOOP("Settings::MappingDialog", "Projectors are not cut: Delete removes one."));
     connectCommand(ui.actionCut, [this] { editCut(); });
     connectCommand(ui.actionCopy, [this] { editCopy(); });
     connectCommand(ui.actionPaste, [this] { editPaste(); });
