@@ -8,6 +8,7 @@
 #include "app/animationeditor/view/animationeditorscene.h"
 #include "app/animationeditor/view/animationeditorview.h"
 #include "app/lighting/patch/patchview.h"
+#include "app/projectors/mapping/projectorlistview.h"
 #include "app/projectors/pages/geometryscene.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/frames.h"
@@ -138,6 +139,15 @@ class RefusedDrops : public WindowsFixture
         return nullptr;
     }
 
+    QWidget* mappingView(bool table)
+    {
+        auto* mapping = dynamic_cast<Settings::MappingDialog*>(open(WindowKind::MappingDialog));
+        if (!mapping)
+            return nullptr;
+        mapping->show();
+        return table ? mapping->form().regionTable->viewport() : mapping->form().projectorList->viewport();
+    }
+
     QWidget* patchGrid()
     {
         auto* patch = dynamic_cast<Settings::PatchDialog*>(open(WindowKind::PatchDialog));
@@ -195,6 +205,10 @@ TEST_F(RefusedDrops, EveryRefusedFileSaysWhyInItsWindowsStatusLine)
         {"projector geometry page", [&] { return geometryView(); }, "wide.png", inTimeline,
          "Background picture not loaded: wide.png is 5000 x 8 pixels: a picture may be at most 4096 pixels a "
          "side."},
+        {"projector list", [&] { return mappingView(false); }, "Rainbow.ggr", inTimeline,
+         "Rainbow.ggr is not dropped: Projectors takes no gradients."},
+        {"mapping table", [&] { return mappingView(true); }, "notes.txt", inTimeline,
+         "notes.txt is not dropped: it is no kind of file the program reads."},
         {"patch grid", [&] { return patchGrid(); }, "Intro.kxa", inTimeline,
          "Not dropped: choose a universe to patch into first."},
     };

@@ -11,7 +11,10 @@
 #include "app/projectors/pages/settingspage.h"
 #include "app/projectors/pages/settingspagehost.h"
 #include "app/shell/controllershellservices.h"
+#include "app/showtree/showfiledroprules.h"
+#include "app/showtree/showfileitemmimedata.h"
 #include "app/showtree/showfilemodel.h"
+#include "app/showtree/statusnotice.h"
 #include "app/widgets/disabledreason.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/sequence.h"
@@ -23,6 +26,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QItemSelectionModel>
 #include <QCloseEvent>
 #include <QFrame>
@@ -77,6 +82,9 @@ MappingDialog::MappingDialog(ShellServices& services, QWidget* parent)
     // The frame's focus border follows both views; they keep the keyboard themselves.
     ui.regionTable->installEventFilter(this);
     ui.projectorList->installEventFilter(this);
+    // Files dragged over either view are refused there; the status line says why.
+    ui.regionTable->viewport()->installEventFilter(this);
+    ui.projectorList->viewport()->installEventFilter(this);
 
     mappingDelegate = new ProjectionBusMappingDelegate(this);
     ui.regionTable->setItemDelegate(mappingDelegate);
@@ -245,6 +253,16 @@ bool MappingDialog::eventFilter(QObject* watched, QEvent* event)
             setViewFocus(true);
         else if (event->type() == QEvent::FocusOut)
             setViewFocus(false);
+    }
+    if ((watched == ui.regionTable->viewport() || watched == ui.projectorList->viewport()) &&
+        (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove)) {
+        // Both views take only projectors and mappings dragged from a window of the program.
+        const QMimeData* data = static_cast<QDropEvent*>(event)->mimeData();
+        if (data && !data->hasFormat(QString::fromLatin1(ShowFileItemMimeData::ItemsFormat))) {
+            const QString why = ShowFileDropRules::refusal(data, projectors(), windowTitle());
+            if (!why.isEmpty())
+                StatusNotice::show(this, why);
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }
