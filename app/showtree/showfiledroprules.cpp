@@ -190,7 +190,7 @@ QString ShowFileDropRules::fileRefusal(const QUrl& url, const QString& targetNam
     for (const auto& kind : kinds)
         if (ShowFileLoader::acceptsFileSuffix(suffix, kind.holder))
             return QAbstractItemModel::tr(kind.text).arg(name, targetName);
-    return QAbstractItemModel::tr("%1 is not dropped: it is no kind of file the program reads.").arg(name);
+    return QAbstractItemModel::tr("%1 is not dropped: %2 takes no files of this kind.").arg(name, targetName);
 }
 
 bool ShowFileDropRules::listTakes(QWidget* list, const QMimeData* data, const ShowFileItem* under,

@@ -4117,8 +4117,8 @@ entfernen</translation>
         <translation>%1 wird nicht abgelegt: %2 nimmt keine Shows auf.</translation>
     </message>
     <message>
-        <source>%1 is not dropped: it is no kind of file the program reads.</source>
-        <translation>%1 wird nicht abgelegt: Das Programm liest keine Datei dieser Art.</translation>
+        <source>%1 is not dropped: %2 takes no files of this kind.</source>
+        <translation>%1 wird nicht abgelegt: %2 nimmt keine Dateien dieser Art auf.</translation>
     </message>
     <message>
         <source>%1 is not dropped: %2 does not take it.</source>

@@ -4115,8 +4115,8 @@ Cue</source>
         <translation>%1을(를) 놓지 않았습니다: %2은(는) 쇼를 받지 않습니다.</translation>
     </message>
     <message>
-        <source>%1 is not dropped: it is no kind of file the program reads.</source>
-        <translation>%1을(를) 놓지 않았습니다: 프로그램이 읽을 수 있는 종류의 파일이 아닙니다.</translation>
+        <source>%1 is not dropped: %2 takes no files of this kind.</source>
+        <translation>%1을(를) 놓지 않았습니다: %2은(는) 이런 종류의 파일을 받지 않습니다.</translation>
     </message>
     <message>
         <source>%1 is not dropped: %2 does not take it.</source>

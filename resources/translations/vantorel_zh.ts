@@ -4115,8 +4115,8 @@ Cue</source>
         <translation>未放下 %1：%2 不接收演出。</translation>
     </message>
     <message>
-        <source>%1 is not dropped: it is no kind of file the program reads.</source>
-        <translation>未放下 %1：本程序不读取此类文件。</translation>
+        <source>%1 is not dropped: %2 takes no files of this kind.</source>
+        <translation>未放下 %1：%2 不接收此类文件。</translation>
     </message>
     <message>
         <source>%1 is not dropped: %2 does not take it.</source>

@@ -180,7 +180,7 @@ TEST_F(RefusedDrops, EveryRefusedFileSaysWhyInItsWindowsStatusLine)
         {"Sources > Animations", [&] { return listOf(timeline, "listViewAnimations"); }, "Rainbow.ggr", inTimeline,
          "Rainbow.ggr is not dropped: Animations takes no gradients."},
         {"Sources > Animations", [&] { return listOf(timeline, "listViewAnimations"); }, "notes.txt", inTimeline,
-         "notes.txt is not dropped: it is no kind of file the program reads."},
+         "notes.txt is not dropped: Animations takes no files of this kind."},
         {"Sources > Animations", [&] { return listOf(timeline, "listViewAnimations"); }, "colours.pal", inTimeline,
          "colours.pal is not dropped: Animations takes no palettes."},
         {"Sources > Patterns", [&] { return listOf(timeline, "listViewPatterns"); }, "Intro.kxa", inTimeline,
@@ -208,7 +208,7 @@ TEST_F(RefusedDrops, EveryRefusedFileSaysWhyInItsWindowsStatusLine)
         {"projector list", [&] { return mappingView(false); }, "Rainbow.ggr", inTimeline,
          "Rainbow.ggr is not dropped: Projectors takes no gradients."},
         {"mapping table", [&] { return mappingView(true); }, "notes.txt", inTimeline,
-         "notes.txt is not dropped: it is no kind of file the program reads."},
+         "notes.txt is not dropped: Projectors takes no files of this kind."},
         {"patch grid", [&] { return patchGrid(); }, "Intro.kxa", inTimeline,
          "Not dropped: choose a universe to patch into first."},
     };
