@@ -8221,6 +8221,10 @@ Sollen sie hinzugefügt werden?</translation>
         <source>Number of Subtracks</source>
         <translation>Anzahl der Unterspuren</translation>
     </message>
+    <message>
+        <source>Not dropped: files go onto the timeline beside the track headers.</source>
+        <translation>Nicht abgelegt: Dateien gehören auf die Zeitleiste neben den Spurköpfen.</translation>
+    </message>
 </context>
 <context>
     <name>TimeLine::TrackItemSummaryWidget</name>

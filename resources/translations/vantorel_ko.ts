@@ -8219,6 +8219,10 @@ Should they be added?</source>
         <source>Number of Subtracks</source>
         <translation>하위 트랙 수</translation>
     </message>
+    <message>
+        <source>Not dropped: files go onto the timeline beside the track headers.</source>
+        <translation>놓지 않았습니다: 파일은 트랙 헤더 옆의 타임라인에 놓으십시오.</translation>
+    </message>
 </context>
 <context>
     <name>TimeLine::TrackItemSummaryWidget</name>

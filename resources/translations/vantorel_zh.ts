@@ -8219,6 +8219,10 @@ Should they be added?</source>
         <source>Number of Subtracks</source>
         <translation>子轨道数</translation>
     </message>
+    <message>
+        <source>Not dropped: files go onto the timeline beside the track headers.</source>
+        <translation>未放下：文件应放到轨道标题旁的时间线上。</translation>
+    </message>
 </context>
 <context>
     <name>TimeLine::TrackItemSummaryWidget</name>

@@ -9,6 +9,7 @@
 #include "app/animationeditor/view/animationeditorview.h"
 #include "app/lighting/patch/patchview.h"
 #include "app/projectors/mapping/projectorlistview.h"
+#include "app/timeline/items/trackinfo.h"
 #include "app/projectors/pages/geometryscene.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/frames.h"
@@ -185,6 +186,8 @@ TEST_F(RefusedDrops, EveryRefusedFileSaysWhyInItsWindowsStatusLine)
          "colours.pal is not dropped: Animations takes no palettes."},
         {"Sources > Patterns", [&] { return listOf(timeline, "listViewPatterns"); }, "Intro.kxa", inTimeline,
          "Intro.kxa is not dropped: Patterns takes no animations."},
+        {"track headers", [&] { return static_cast<QWidget*>(timeline->trackInfo()->viewport()); }, "Intro.kxa",
+         inTimeline, "Not dropped: files go onto the timeline beside the track headers."},
         {"editor colour list", [&] { return listOf(editor, "colorList"); }, "Rainbow.ggr", inEditor,
          "Rainbow.ggr is not dropped: Palette takes no gradients."},
         {"editor gradient list", [&] { return listOf(editor, "gradientList"); }, "colours.pal", inEditor,
