@@ -212,6 +212,10 @@ TEST_F(RefusedDrops, EveryRefusedFileSaysWhyInItsWindowsStatusLine)
          "Rainbow.ggr is not dropped: Projectors takes no gradients."},
         {"mapping table", [&] { return mappingView(true); }, "notes.txt", inTimeline,
          "notes.txt is not dropped: Projectors takes no files of this kind."},
+        {"programmer fixtures", [&] { return listOf(open(WindowKind::Programmer), "listViewFixtures"); }, "Rainbow.ggr",
+         [&] { return controller->window(WindowKind::Programmer); }, "Rainbow.ggr is not dropped: Fixtures takes no gradients."},
+        {"patch fixtures", [&] { return listOf(open(WindowKind::PatchDialog), "listViewFixtures"); }, "colours.pal",
+         inTimeline, "colours.pal is not dropped: Fixtures takes no palettes."},
         {"patch grid", [&] { return patchGrid(); }, "Intro.kxa", inTimeline,
          "Not dropped: choose a universe to patch into first."},
     };

@@ -254,8 +254,9 @@ bool MappingDialog::eventFilter(QObject* watched, QEvent* event)
         else if (event->type() == QEvent::FocusOut)
             setViewFocus(false);
     }
-    if ((watched == ui.regionTable->viewport() || watched == ui.projectorList->viewport()) &&
-        (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove)) {
+    // The type first: the views are not asked for their viewports while they are torn down.
+    if ((event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) &&
+        (watched == ui.regionTable->viewport() || watched == ui.projectorList->viewport())) {
         // Both views take only projectors and mappings dragged from a window of the program.
         const QMimeData* data = static_cast<QDropEvent*>(event)->mimeData();
         if (data && !data->hasFormat(QString::fromLatin1(ShowFileItemMimeData::ItemsFormat))) {
