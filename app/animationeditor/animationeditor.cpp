@@ -21,6 +21,7 @@
 #include "app/showtree/showfilemodel.h"
 #include "app/showtree/userprompt.h"
 #include "app/widgets/combomenudelegate.h"
+#include "app/widgets/disabledreason.h"
 #include "engine/model/palettecolor.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/frames.h"
@@ -685,6 +686,29 @@ void AnimationEditor::disableUnbuiltActions()
                             ui.actionDelete})
         action->setEnabled(false);
     ui.actionProjectorSettings->setEnabled(m_services.opens(ShellServices::Window::MappingDialog));
+    giveDisabledReasons();
+}
+
+void AnimationEditor::giveDisabledReasons()
+{
+    const char* const context = "AnimationEditor::AnimationEditor";
+    for (QAction* action : m_toolGroup->actions())
+        if (!toolIsBuilt(toolIdOf(action)))
+            DisabledReason::set(action, context, QT_TRANSLATE_NOOP("AnimationEditor::AnimationEditor",
+                                                                   "This tool is not part of this version."));
+    for (QAction* action : {ui.actionExport, ui.actionBusMappings, ui.actionLayerClear, ui.actionDelete,
+                            ui.actionBooleanDivision, ui.actionTraceBitmap})
+        DisabledReason::set(action, context, QT_TRANSLATE_NOOP("AnimationEditor::AnimationEditor",
+                                                               "This command is not part of this version."));
+    for (QAction* action : {ui.actionReverseFrames, ui.actionMorphFrames})
+        DisabledReason::set(action, context,
+                            QT_TRANSLATE_NOOP("AnimationEditor::AnimationEditor", "Select two or more frames first."));
+    DisabledReason::set(ui.actionRaster, context,
+                        QT_TRANSLATE_NOOP("AnimationEditor::AnimationEditor",
+                                          "Load a background picture and show a frame first."));
+    DisabledReason::set(ui.actionRecolorFromBackground, context,
+                        QT_TRANSLATE_NOOP("AnimationEditor::AnimationEditor",
+                                          "Load a background picture and select objects first."));
 }
 
 // --- Editing context ------------------------------------------------------------------------------

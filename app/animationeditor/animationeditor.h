@@ -10,6 +10,7 @@
 #include "app/animationeditor/view/toolid.h"
 #include "app/animationeditor/widgets/colorpanelhost.h"
 #include "app/showtree/heldedit.h"
+#include "app/showtree/statusmessagesink.h"
 #include "app/shell/editorwindows.h"
 #include "engine/geometry/text/texttemplate.h"
 
@@ -78,7 +79,8 @@ class AnimationEditor : public QMainWindow,
                         public ::AnimationEditorWindow,
                         public EditorHost,
                         public ColorPanelHost,
-                        public SelectionFrameHost
+                        public SelectionFrameHost,
+                        public StatusMessageSink
 {
     Q_OBJECT
 
@@ -121,6 +123,8 @@ class AnimationEditor : public QMainWindow,
     void setEditingEnabled(bool on) override;
 
     void setStatusText(const QString& text);
+    // Passing messages (a refused drop) take the status label too.
+    void showStatusMessage(const QString& text) override { setStatusText(text); }
     void ensureCurrentFrame();
     bool isSelectToolActive() const override;
     bool snapsToPolarGrid() const override;
@@ -334,6 +338,8 @@ class AnimationEditor : public QMainWindow,
     // under way before its own slot runs.
     std::vector<QAction*> commandActions() const;
     void connectCommandEntry();
+    // The tool tips of entries that are off for a reason a user cannot see.
+    void giveDisabledReasons();
     void disableUnbuiltActions();
     void writeSettings();
     QAction* checkedOrNull(QActionGroup* group) const;

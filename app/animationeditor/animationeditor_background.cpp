@@ -65,6 +65,7 @@ void AnimationEditor::loadBackgroundImageFile(const QString& bgImageName)
     // Traced over at any zoom: decoded at its own size, within the picture rule's bound.
     QImage image = readBoundedPictureFile(bgImageName, QSize());
     if (image.isNull()) {
+        showStatusMessage(tr("Background picture not loaded: %1").arg(pictureFileRefusal(bgImageName)));
         ui.actionToggleBitmap->setEnabled(false);
         ui.actionToggleBitmap->setChecked(false);
         updateBackgroundActions();

@@ -1,6 +1,8 @@
 #include "app/pictures/boundedpicture.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QFile>
 #include <QImageReader>
 
@@ -71,4 +73,24 @@ QImage readBoundedPictureFile(const QString& path, const QSize& scaledTo, Pictur
     if (!file.open(QIODevice::ReadOnly))
         return QImage();
     return readBoundedPicture(&file, scaledTo, QByteArray(), scaling);
+}
+
+QString pictureFileRefusal(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QCoreApplication::translate("BoundedPicture", "%1 cannot be read.").arg(name);
+    QImageReader reader(&file);
+    const QSize size = reader.canRead() && headerBoundsDecoding(reader.format()) ? reader.size() : QSize();
+    if (!size.isValid() || size.isEmpty())
+        return QCoreApplication::translate("BoundedPicture", "%1 is not a picture the program reads.").arg(name);
+    if (!pictureSizeAllowed(size))
+        return QCoreApplication::translate("BoundedPicture",
+                                           "%1 is %2 x %3 pixels: a picture may be at most %4 pixels a side.")
+            .arg(name)
+            .arg(size.width())
+            .arg(size.height())
+            .arg(kMaxPictureSide);
+    return QCoreApplication::translate("BoundedPicture", "%1 is damaged.").arg(name);
 }

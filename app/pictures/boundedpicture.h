@@ -43,3 +43,6 @@ QImage readBoundedPicture(const std::string& bytes, const QSize& scaledTo, const
 // The same for a picture file.
 QImage readBoundedPictureFile(const QString& path, const QSize& scaledTo,
                               PictureScaling scaling = PictureScaling::FitWithin);
+// Why readBoundedPictureFile gave no picture for that file, translated, for the user. Reads the
+// header only; a header it would take means the picture itself is damaged.
+QString pictureFileRefusal(const QString& path);

@@ -10,6 +10,7 @@
 #include "app/shell/updatecheck.h"
 #include "app/shell/vantorelabout.h"
 #include "app/showtree/showfilemodel.h"
+#include "app/showtree/statusnotice.h"
 #include "app/showtree/userprompt.h"
 #include "app/widgets/laserfonts/laserfontcombobox.h"
 #include "app/widgets/laserfonts/laserfontlibrary.h"
@@ -289,6 +290,8 @@ void VantorelMain::deleteWindow(WindowKind kind)
 void VantorelMain::wireTimeLineEditor(EditorWindow& window)
 {
     QWidget* widget = window.widget();
+    // Windows without a status line say things in passing in the main window's.
+    StatusNotice::setMainWindow(widget);
     widget->addAction(m_killLasersAction);
     // The Art-Net node is the controller's: its dialog joins the window's settings menu.
     if (QMenu* settingsMenu = window.settingsMenu()) {

@@ -4,6 +4,7 @@
 
 #include "app/showtree/showfileitemmimedata.h"
 #include "app/showtree/showfileloader.h"
+#include "app/showtree/statusnotice.h"
 #include "app/showtree/userprompt.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/gradient.h"
@@ -23,6 +24,7 @@
 #include <QColor>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QStringList>
 #include <QUndoStack>
 #include <QUrl>
 
@@ -140,6 +142,65 @@ bool ShowFileDropRules::accepts(const QMimeData* data, const ShowFileItem* targe
                 return true;
         }
     }
+    return false;
+}
+
+QString ShowFileDropRules::refusal(const QMimeData* data, const ShowFileItem* target, const QString& targetName)
+{
+    if (!data || data->hasFormat(QLatin1String(ShowFileItemMimeData::ItemsFormat)))
+        return QString();
+    if (data->hasColor())
+        return accepts(data, target) ? QString()
+                                     : QAbstractItemModel::tr("The colour is not dropped: %1 takes no colours.").arg(targetName);
+    QStringList reasons;
+    const uint32_t targetType = target ? typeOf(target) : 0;
+    for (const QUrl& url : data->urls()) {
+        const QString path = url.toLocalFile();
+        if (path.isEmpty() || !target ||
+            !ShowFileLoader::acceptsFileSuffix(ShowFileLoader::fileSuffix(path), targetType))
+            reasons << fileRefusal(url, targetName);
+    }
+    return reasons.join(QLatin1Char(' '));
+}
+
+QString ShowFileDropRules::fileRefusal(const QUrl& url, const QString& targetName)
+{
+    const QString path = url.toLocalFile();
+    if (path.isEmpty())
+        return QAbstractItemModel::tr("%1 is not dropped: only files on this computer are taken.")
+            .arg(url.toDisplayString());
+    const QString suffix = ShowFileLoader::fileSuffix(path);
+    const QString name = QFileInfo(path).fileName();
+    const struct
+    {
+        uint32_t holder;
+        const char* text;
+    } kinds[] = {
+        {T::Gradient, QT_TRANSLATE_NOOP("QAbstractItemModel", "%1 is not dropped: %2 takes no gradients.")},
+        {T::ColorPalette, QT_TRANSLATE_NOOP("QAbstractItemModel", "%1 is not dropped: %2 takes no palettes.")},
+        {T::Sequence, QT_TRANSLATE_NOOP("QAbstractItemModel", "%1 is not dropped: %2 takes no animations.")},
+        {T::Patterns, QT_TRANSLATE_NOOP("QAbstractItemModel", "%1 is not dropped: %2 takes no compositions.")},
+        {T::Show, QT_TRANSLATE_NOOP("QAbstractItemModel", "%1 is not dropped: %2 takes no shows.")},
+    };
+    // Collection files hold animations or patterns too.
+    if (suffix == QLatin1String("kac"))
+        return QAbstractItemModel::tr(kinds[2].text).arg(name, targetName);
+    if (suffix == QLatin1String("kpc"))
+        return QAbstractItemModel::tr(kinds[3].text).arg(name, targetName);
+    for (const auto& kind : kinds)
+        if (ShowFileLoader::acceptsFileSuffix(suffix, kind.holder))
+            return QAbstractItemModel::tr(kind.text).arg(name, targetName);
+    return QAbstractItemModel::tr("%1 is not dropped: %2 takes no files of this kind.").arg(name, targetName);
+}
+
+bool ShowFileDropRules::listTakes(QWidget* list, const QMimeData* data, const ShowFileItem* under,
+                                  const ShowFileItem* folder, const QString& folderName)
+{
+    if (accepts(data, under) || accepts(data, folder))
+        return true;
+    const QString why = refusal(data, folder, folderName);
+    if (!why.isEmpty())
+        StatusNotice::show(list, why);
     return false;
 }
 

@@ -3,6 +3,8 @@
 #include <QString>
 
 class QMimeData;
+class QUrl;
+class QWidget;
 class ShowFileModel;
 
 namespace KX {
@@ -23,6 +25,15 @@ class ShowFileDropRules
     // Whether drop() would take anything of the payload onto the target; a view refuses the
     // drag otherwise, so nothing is accepted that then does nothing.
     static bool accepts(const QMimeData* data, const KX::ShowFileItem* target);
+    // Why drop() leaves files or a colour of the payload out on the target, translated for the
+    // status line, one sentence each (named `targetName` there); empty when it leaves none out.
+    static QString refusal(const QMimeData* data, const KX::ShowFileItem* target, const QString& targetName);
+    // The sentence for one file a target named `targetName` leaves out, by what its suffix holds.
+    static QString fileRefusal(const QUrl& url, const QString& targetName);
+    // For a list over the show tree: whether the item under the pointer or the list's folder
+    // takes the drag; when neither does, the status line of the list's window says why.
+    static bool listTakes(QWidget* list, const QMimeData* data, const KX::ShowFileItem* under,
+                          const KX::ShowFileItem* folder, const QString& folderName);
 
   private:
     bool dropObjects(const QMimeData* data, int row, KX::ShowFileItem* target);

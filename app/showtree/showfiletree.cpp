@@ -3,6 +3,7 @@
 #include "app/showtree/showfileitembytes.h"
 #include "app/showtree/showfileitemmimedata.h"
 #include "app/showtree/showfilemodel.h"
+#include "app/showtree/statusnotice.h"
 #include "app/showtree/userprompt.h"
 #include "engine/geometry/kernel/colorconversions.h"
 #include "engine/model/palettecolor.h"
@@ -131,6 +132,9 @@ void ShowFileTree::dragMoveEvent(QDragMoveEvent* event)
     for (uint32_t type : m_draggedTypeIds) {
         if (!target->acceptsChild(static_cast<int>(type))) {
             event->ignore();
+            StatusNotice::show(this, QAbstractItemModel::tr("%1 is not dropped: %2 does not take it.")
+                                         .arg(ShowFileModel::typeNameForId(type),
+                                              showModel->indexOfItem(target).data(Qt::DisplayRole).toString()));
             return;
         }
     }

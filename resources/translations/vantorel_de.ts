@@ -519,6 +519,30 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
         <source>Custom Radial %2</source>
         <translation>Eigenes Radial %2</translation>
     </message>
+    <message>
+        <source>This tool is not part of this version.</source>
+        <translation>Dieses Werkzeug ist nicht Teil dieser Version.</translation>
+    </message>
+    <message>
+        <source>This command is not part of this version.</source>
+        <translation>Dieser Befehl ist nicht Teil dieser Version.</translation>
+    </message>
+    <message>
+        <source>Select two or more frames first.</source>
+        <translation>Wählen Sie zuerst zwei oder mehr Bilder aus.</translation>
+    </message>
+    <message>
+        <source>Load a background picture and show a frame first.</source>
+        <translation>Laden Sie zuerst ein Hintergrundbild und zeigen Sie ein Bild an.</translation>
+    </message>
+    <message>
+        <source>Load a background picture and select objects first.</source>
+        <translation>Laden Sie zuerst ein Hintergrundbild und wählen Sie Objekte aus.</translation>
+    </message>
+    <message>
+        <source>Background picture not loaded: %1</source>
+        <translation>Hintergrundbild nicht geladen: %1</translation>
+    </message>
 </context>
 <context>
     <name>AnimationEditor::AnimationEditorFrameList</name>
@@ -568,6 +592,18 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     <message>
         <source>Drop Items into Frame</source>
         <translation>Objekte ins Bild ablegen</translation>
+    </message>
+    <message>
+        <source>Not dropped: no frame is open to take it.</source>
+        <translation>Nicht abgelegt: Es ist kein Bild geöffnet, das es aufnehmen könnte.</translation>
+    </message>
+    <message>
+        <source>Not dropped: the current layer is locked.</source>
+        <translation>Nicht abgelegt: Die aktuelle Ebene ist gesperrt.</translation>
+    </message>
+    <message>
+        <source>Not dropped: the animation has no layer to draw on.</source>
+        <translation>Nicht abgelegt: Die Animation hat keine Ebene zum Zeichnen.</translation>
     </message>
 </context>
 <context>
@@ -1254,6 +1290,25 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     <message>
         <source>Store</source>
         <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>BoundedPicture</name>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the program reads.</source>
+        <translation>%1 ist kein Bild, das das Programm lesen kann.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels: a picture may be at most %4 pixels a side.</source>
+        <translation>%1 ist %2 x %3 Pixel groß: Ein Bild darf je Seite höchstens %4 Pixel haben.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged.</source>
+        <translation>%1 ist beschädigt.</translation>
     </message>
 </context>
 <context>
@@ -3492,6 +3547,14 @@ Neu zuweisen?</translation>
         <source>Patch Fixture %1 to Address %2</source>
         <translation>Scheinwerfer %1 auf Adresse %2 patchen</translation>
     </message>
+    <message>
+        <source>Not dropped: the patch takes fixtures from this program&apos;s fixture lists.</source>
+        <translation>Nicht abgelegt: Der Patch nimmt Scheinwerfer aus den Scheinwerferlisten dieses Programms auf.</translation>
+    </message>
+    <message>
+        <source>Not dropped: choose a universe to patch into first.</source>
+        <translation>Nicht abgelegt: Wählen Sie zuerst ein Universum zum Patchen.</translation>
+    </message>
 </context>
 <context>
     <name>PathMotionParametersWidget</name>
@@ -4235,6 +4298,42 @@ entfernen</translation>
         <source>a DMX universe with more patch entries than it has channels (512)</source>
         <translation>ein DMX-Universum mit mehr Patch-Einträgen, als es Kanäle hat (512)</translation>
     </message>
+    <message>
+        <source>The colour is not dropped: %1 takes no colours.</source>
+        <translation>Die Farbe wird nicht abgelegt: %1 nimmt keine Farben auf.</translation>
+    </message>
+    <message>
+        <source>%1 is not dropped: only files on this computer are taken.</source>
+        <translation>%1 wird nicht abgelegt: Nur Dateien auf diesem Computer werden aufgenommen.</translation>
+    </message>
+    <message>
+        <source>%1 is not dropped: %2 takes no gradients.</source>
+        <translation>%1 wird nicht abgelegt: %2 nimmt keine Verläufe auf.</translation>
+    </message>
+    <message>
+        <source>%1 is not dropped: %2 takes no palettes.</source>
+        <translation>%1 wird nicht abgelegt: %2 nimmt keine Paletten auf.</translation>
+    </message>
+    <message>
+        <source>%1 is not dropped: %2 takes no animations.</source>
+        <translation>%1 wird nicht abgelegt: %2 nimmt keine Animationen auf.</translation>
+    </message>
+    <message>
+        <source>%1 is not dropped: %2 takes no compositions.</source>
+        <translation>%1 wird nicht abgelegt: %2 nimmt keine Kompositionen auf.</translation>
+    </message>
+    <message>
+        <source>%1 is not dropped: %2 takes no shows.</source>
+        <translation>%1 wird nicht abgelegt: %2 nimmt keine Shows auf.</translation>
+    </message>
+    <message>
+        <source>%1 is not dropped: %2 takes no files of this kind.</source>
+        <translation>%1 wird nicht abgelegt: %2 nimmt keine Dateien dieser Art auf.</translation>
+    </message>
+    <message>
+        <source>%1 is not dropped: %2 does not take it.</source>
+        <translation>%1 wird nicht abgelegt: %2 nimmt es nicht auf.</translation>
+    </message>
 </context>
 <context>
     <name>RasterOptionsDialog</name>
@@ -4322,6 +4421,17 @@ entfernen</translation>
     <message>
         <source>Firmware update</source>
         <translation>Firmware-Aktualisierung</translation>
+    </message>
+</context>
+<context>
+    <name>Settings::GeometryScene</name>
+    <message>
+        <source>Not dropped: only picture files on this computer are taken.</source>
+        <translation>Nicht abgelegt: Nur Bilddateien auf diesem Computer werden aufgenommen.</translation>
+    </message>
+    <message>
+        <source>Background picture not loaded: %1</source>
+        <translation>Hintergrundbild nicht geladen: %1</translation>
     </message>
 </context>
 <context>
@@ -4413,6 +4523,10 @@ entfernen</translation>
     <message>
         <source>Open Projector Setup</source>
         <translation>Projektoreinrichtung öffnen</translation>
+    </message>
+    <message>
+        <source>Projectors are not cut: Delete removes one.</source>
+        <translation>Projektoren werden nicht ausgeschnitten: Löschen entfernt einen.</translation>
     </message>
 </context>
 <context>
@@ -7471,6 +7585,18 @@ Grund: %2</translation>
         <source>All Files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>ILDA and WAV export is not part of this version.</source>
+        <translation>Der Export als ILDA und WAV ist nicht Teil dieser Version.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s own collection is not part of this version.</source>
+        <translation>Die programmeigene Sammlung ist nicht Teil dieser Version.</translation>
+    </message>
+    <message>
+        <source>The window this opens is not part of this program.</source>
+        <translation>Das Fenster, das dies öffnet, ist nicht Teil dieses Programms.</translation>
+    </message>
 </context>
 <context>
     <name>TimeLine::TimeLineEditorForm</name>
@@ -8356,6 +8482,10 @@ Sollen sie hinzugefügt werden?</translation>
     <message>
         <source>Number of Subtracks</source>
         <translation>Anzahl der Unterspuren</translation>
+    </message>
+    <message>
+        <source>Not dropped: files go onto the timeline beside the track headers.</source>
+        <translation>Nicht abgelegt: Dateien gehören auf die Zeitleiste neben den Spurköpfen.</translation>
     </message>
 </context>
 <context>

@@ -519,6 +519,30 @@ Please choose another layer name.</source>
         <source>Custom Radial %2</source>
         <translation>사용자 방사형 %2</translation>
     </message>
+    <message>
+        <source>This tool is not part of this version.</source>
+        <translation>이 도구는 이 버전에 포함되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>This command is not part of this version.</source>
+        <translation>이 명령은 이 버전에 포함되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Select two or more frames first.</source>
+        <translation>먼저 프레임을 두 개 이상 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Load a background picture and show a frame first.</source>
+        <translation>먼저 배경 이미지를 불러오고 프레임을 표시하십시오.</translation>
+    </message>
+    <message>
+        <source>Load a background picture and select objects first.</source>
+        <translation>먼저 배경 이미지를 불러오고 객체를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Background picture not loaded: %1</source>
+        <translation>배경 이미지를 불러오지 않았습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>AnimationEditor::AnimationEditorFrameList</name>
@@ -568,6 +592,18 @@ Please choose another layer name.</source>
     <message>
         <source>Drop Items into Frame</source>
         <translation>프레임에 항목 놓기</translation>
+    </message>
+    <message>
+        <source>Not dropped: no frame is open to take it.</source>
+        <translation>놓지 않았습니다: 받을 프레임이 열려 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Not dropped: the current layer is locked.</source>
+        <translation>놓지 않았습니다: 현재 레이어가 잠겨 있습니다.</translation>
+    </message>
+    <message>
+        <source>Not dropped: the animation has no layer to draw on.</source>
+        <translation>놓지 않았습니다: 애니메이션에 그릴 레이어가 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1254,6 +1290,25 @@ Please choose another layer name.</source>
     <message>
         <source>Store</source>
         <translation>저장</translation>
+    </message>
+</context>
+<context>
+    <name>BoundedPicture</name>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1을(를) 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the program reads.</source>
+        <translation>%1은(는) 프로그램이 읽을 수 있는 이미지가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels: a picture may be at most %4 pixels a side.</source>
+        <translation>%1은(는) %2 x %3 픽셀입니다: 이미지는 한 변이 최대 %4 픽셀이어야 합니다.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged.</source>
+        <translation>%1이(가) 손상되었습니다.</translation>
     </message>
 </context>
 <context>
@@ -3492,6 +3547,14 @@ Reassign it?</source>
         <source>Patch Fixture %1 to Address %2</source>
         <translation>조명기 %1을(를) 주소 %2에 패치</translation>
     </message>
+    <message>
+        <source>Not dropped: the patch takes fixtures from this program&apos;s fixture lists.</source>
+        <translation>놓지 않았습니다: 패치는 이 프로그램의 조명기 목록에 있는 조명기만 받습니다.</translation>
+    </message>
+    <message>
+        <source>Not dropped: choose a universe to patch into first.</source>
+        <translation>놓지 않았습니다: 먼저 패치할 유니버스를 선택하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>PathMotionParametersWidget</name>
@@ -4233,6 +4296,42 @@ Cue</source>
         <source>a DMX universe with more patch entries than it has channels (512)</source>
         <translation>채널 수(512)보다 패치 항목이 많은 DMX 유니버스</translation>
     </message>
+    <message>
+        <source>The colour is not dropped: %1 takes no colours.</source>
+        <translation>색을 놓지 않았습니다: %1은(는) 색을 받지 않습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is not dropped: only files on this computer are taken.</source>
+        <translation>%1을(를) 놓지 않았습니다: 이 컴퓨터에 있는 파일만 받습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is not dropped: %2 takes no gradients.</source>
+        <translation>%1을(를) 놓지 않았습니다: %2은(는) 그라데이션을 받지 않습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is not dropped: %2 takes no palettes.</source>
+        <translation>%1을(를) 놓지 않았습니다: %2은(는) 팔레트를 받지 않습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is not dropped: %2 takes no animations.</source>
+        <translation>%1을(를) 놓지 않았습니다: %2은(는) 애니메이션을 받지 않습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is not dropped: %2 takes no compositions.</source>
+        <translation>%1을(를) 놓지 않았습니다: %2은(는) 컴포지션을 받지 않습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is not dropped: %2 takes no shows.</source>
+        <translation>%1을(를) 놓지 않았습니다: %2은(는) 쇼를 받지 않습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is not dropped: %2 takes no files of this kind.</source>
+        <translation>%1을(를) 놓지 않았습니다: %2은(는) 이런 종류의 파일을 받지 않습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is not dropped: %2 does not take it.</source>
+        <translation>%1을(를) 놓지 않았습니다: %2은(는) 이를 받지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>RasterOptionsDialog</name>
@@ -4320,6 +4419,17 @@ Cue</source>
     <message>
         <source>Firmware update</source>
         <translation>펌웨어 업데이트</translation>
+    </message>
+</context>
+<context>
+    <name>Settings::GeometryScene</name>
+    <message>
+        <source>Not dropped: only picture files on this computer are taken.</source>
+        <translation>놓지 않았습니다: 이 컴퓨터에 있는 이미지 파일만 받습니다.</translation>
+    </message>
+    <message>
+        <source>Background picture not loaded: %1</source>
+        <translation>배경 이미지를 불러오지 않았습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -4411,6 +4521,10 @@ Cue</source>
     <message>
         <source>Open Projector Setup</source>
         <translation>프로젝터 설정 열기</translation>
+    </message>
+    <message>
+        <source>Projectors are not cut: Delete removes one.</source>
+        <translation>프로젝터는 잘라낼 수 없습니다: 삭제로 제거하십시오.</translation>
     </message>
 </context>
 <context>
@@ -7469,6 +7583,18 @@ Reason: %2</source>
         <source>All Files (*)</source>
         <translation>모든 파일 (*)</translation>
     </message>
+    <message>
+        <source>ILDA and WAV export is not part of this version.</source>
+        <translation>ILDA 및 WAV 내보내기는 이 버전에 포함되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s own collection is not part of this version.</source>
+        <translation>프로그램 자체 컬렉션은 이 버전에 포함되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The window this opens is not part of this program.</source>
+        <translation>이 항목이 여는 창은 이 프로그램에 포함되어 있지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>TimeLine::TimeLineEditorForm</name>
@@ -8354,6 +8480,10 @@ Should they be added?</source>
     <message>
         <source>Number of Subtracks</source>
         <translation>하위 트랙 수</translation>
+    </message>
+    <message>
+        <source>Not dropped: files go onto the timeline beside the track headers.</source>
+        <translation>놓지 않았습니다: 파일은 트랙 헤더 옆의 타임라인에 놓으십시오.</translation>
     </message>
 </context>
 <context>

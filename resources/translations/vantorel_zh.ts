@@ -519,6 +519,30 @@ Please choose another layer name.</source>
         <source>Custom Radial %2</source>
         <translation>自定义 径向 %2</translation>
     </message>
+    <message>
+        <source>This tool is not part of this version.</source>
+        <translation>此版本不包含该工具。</translation>
+    </message>
+    <message>
+        <source>This command is not part of this version.</source>
+        <translation>此版本不包含该命令。</translation>
+    </message>
+    <message>
+        <source>Select two or more frames first.</source>
+        <translation>请先选择两个或更多帧。</translation>
+    </message>
+    <message>
+        <source>Load a background picture and show a frame first.</source>
+        <translation>请先加载背景图像并显示一帧。</translation>
+    </message>
+    <message>
+        <source>Load a background picture and select objects first.</source>
+        <translation>请先加载背景图像并选择对象。</translation>
+    </message>
+    <message>
+        <source>Background picture not loaded: %1</source>
+        <translation>未加载背景图像：%1</translation>
+    </message>
 </context>
 <context>
     <name>AnimationEditor::AnimationEditorFrameList</name>
@@ -568,6 +592,18 @@ Please choose another layer name.</source>
     <message>
         <source>Drop Items into Frame</source>
         <translation>将项目放入帧</translation>
+    </message>
+    <message>
+        <source>Not dropped: no frame is open to take it.</source>
+        <translation>未放下：没有打开的帧可以接收。</translation>
+    </message>
+    <message>
+        <source>Not dropped: the current layer is locked.</source>
+        <translation>未放下：当前图层已锁定。</translation>
+    </message>
+    <message>
+        <source>Not dropped: the animation has no layer to draw on.</source>
+        <translation>未放下：动画没有可绘制的图层。</translation>
     </message>
 </context>
 <context>
@@ -1254,6 +1290,25 @@ Please choose another layer name.</source>
     <message>
         <source>Store</source>
         <translation>存储</translation>
+    </message>
+</context>
+<context>
+    <name>BoundedPicture</name>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>无法读取 %1。</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the program reads.</source>
+        <translation>%1 不是本程序能读取的图像。</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels: a picture may be at most %4 pixels a side.</source>
+        <translation>%1 为 %2 x %3 像素：图像每边最多 %4 像素。</translation>
+    </message>
+    <message>
+        <source>%1 is damaged.</source>
+        <translation>%1 已损坏。</translation>
     </message>
 </context>
 <context>
@@ -3492,6 +3547,14 @@ Reassign it?</source>
         <source>Patch Fixture %1 to Address %2</source>
         <translation>将灯具 %1 配接到地址 %2</translation>
     </message>
+    <message>
+        <source>Not dropped: the patch takes fixtures from this program&apos;s fixture lists.</source>
+        <translation>未放下：配接只接收本程序灯具列表中的灯具。</translation>
+    </message>
+    <message>
+        <source>Not dropped: choose a universe to patch into first.</source>
+        <translation>未放下：请先选择要配接的域。</translation>
+    </message>
 </context>
 <context>
     <name>PathMotionParametersWidget</name>
@@ -4233,6 +4296,42 @@ Cue</translation>
         <source>a DMX universe with more patch entries than it has channels (512)</source>
         <translation>配接条目多于其通道数（512）的 DMX 域</translation>
     </message>
+    <message>
+        <source>The colour is not dropped: %1 takes no colours.</source>
+        <translation>未放下颜色：%1 不接收颜色。</translation>
+    </message>
+    <message>
+        <source>%1 is not dropped: only files on this computer are taken.</source>
+        <translation>未放下 %1：只接收本计算机上的文件。</translation>
+    </message>
+    <message>
+        <source>%1 is not dropped: %2 takes no gradients.</source>
+        <translation>未放下 %1：%2 不接收渐变。</translation>
+    </message>
+    <message>
+        <source>%1 is not dropped: %2 takes no palettes.</source>
+        <translation>未放下 %1：%2 不接收调色板。</translation>
+    </message>
+    <message>
+        <source>%1 is not dropped: %2 takes no animations.</source>
+        <translation>未放下 %1：%2 不接收动画。</translation>
+    </message>
+    <message>
+        <source>%1 is not dropped: %2 takes no compositions.</source>
+        <translation>未放下 %1：%2 不接收合成。</translation>
+    </message>
+    <message>
+        <source>%1 is not dropped: %2 takes no shows.</source>
+        <translation>未放下 %1：%2 不接收演出。</translation>
+    </message>
+    <message>
+        <source>%1 is not dropped: %2 takes no files of this kind.</source>
+        <translation>未放下 %1：%2 不接收此类文件。</translation>
+    </message>
+    <message>
+        <source>%1 is not dropped: %2 does not take it.</source>
+        <translation>未放下 %1：%2 不接收它。</translation>
+    </message>
 </context>
 <context>
     <name>RasterOptionsDialog</name>
@@ -4320,6 +4419,17 @@ Cue</translation>
     <message>
         <source>Firmware update</source>
         <translation>固件更新</translation>
+    </message>
+</context>
+<context>
+    <name>Settings::GeometryScene</name>
+    <message>
+        <source>Not dropped: only picture files on this computer are taken.</source>
+        <translation>未放下：只接收本计算机上的图像文件。</translation>
+    </message>
+    <message>
+        <source>Background picture not loaded: %1</source>
+        <translation>未加载背景图像：%1</translation>
     </message>
 </context>
 <context>
@@ -4411,6 +4521,10 @@ Cue</translation>
     <message>
         <source>Open Projector Setup</source>
         <translation>打开投影仪设置</translation>
+    </message>
+    <message>
+        <source>Projectors are not cut: Delete removes one.</source>
+        <translation>投影仪不能剪切：请用删除来移除。</translation>
     </message>
 </context>
 <context>
@@ -7469,6 +7583,18 @@ Reason: %2</source>
         <source>All Files (*)</source>
         <translation>所有文件 (*)</translation>
     </message>
+    <message>
+        <source>ILDA and WAV export is not part of this version.</source>
+        <translation>此版本不包含 ILDA 和 WAV 导出。</translation>
+    </message>
+    <message>
+        <source>The program&apos;s own collection is not part of this version.</source>
+        <translation>此版本不包含程序自带的集合。</translation>
+    </message>
+    <message>
+        <source>The window this opens is not part of this program.</source>
+        <translation>此项打开的窗口不属于本程序。</translation>
+    </message>
 </context>
 <context>
     <name>TimeLine::TimeLineEditorForm</name>
@@ -8354,6 +8480,10 @@ Should they be added?</source>
     <message>
         <source>Number of Subtracks</source>
         <translation>子轨道数</translation>
+    </message>
+    <message>
+        <source>Not dropped: files go onto the timeline beside the track headers.</source>
+        <translation>未放下：文件应放到轨道标题旁的时间线上。</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,41 @@
 #include "app/animationeditor/lists/filteredlistview.h"
 
+#include "app/animationeditor/lists/filterproxymodel.h"
+#include "app/showtree/showfiledroprules.h"
+#include "app/showtree/showfileitemmimedata.h"
+
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QMimeData>
+
 namespace AnimationEditor {
+
+void FilteredListView::dragEnterEvent(QDragEnterEvent* event)
+{
+    QListView::dragEnterEvent(event);
+    if (event->isAccepted() && !takesDrag(event->mimeData(), event->pos()))
+        event->ignore();
+}
+
+void FilteredListView::dragMoveEvent(QDragMoveEvent* event)
+{
+    QListView::dragMoveEvent(event);
+    if (event->isAccepted() && !takesDrag(event->mimeData(), event->pos()))
+        event->ignore();
+}
+
+bool FilteredListView::takesDrag(const QMimeData* data, const QPoint& pos)
+{
+    // Objects and colours find their place by the model's rules when they land; files are
+    // judged by their suffix now.
+    const auto* proxy = qobject_cast<const FilterProxyModel*>(model());
+    if (!proxy || !rootIndex().isValid() || !data || !data->hasUrls() || data->hasColor() ||
+        data->hasFormat(QLatin1String(ShowFileItemMimeData::ItemsFormat)))
+        return true;
+    const QModelIndex under = indexAt(pos);
+    return ShowFileDropRules::listTakes(this, data, under.isValid() ? proxy->itemFromIndex(under) : nullptr,
+                                        proxy->itemFromIndex(rootIndex()), rootIndex().data(Qt::DisplayRole).toString());
+}
 
 bool FilteredListView::concernsRows(const QModelIndex& parent) const
 {

@@ -5,6 +5,7 @@
 #include "app/animationeditor/view/pathobject.h"
 #include "app/animationeditor/view/tool.h"
 #include "app/showtree/showfilemodel.h"
+#include "app/showtree/statusnotice.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/laserobject.h"
 #include "engine/geometry/frames/path.h"
@@ -225,11 +226,19 @@ void AnimationEditorScene::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
 {
     if (!m_itemView || !m_itemView->rootIndex().isValid() || !m_host) {
         event->ignore();
+        StatusNotice::show(this, tr("Not dropped: no frame is open to take it."));
         return;
     }
     KX::Layer* layer = m_host->currentLayer();
-    if (!layer || !layer->isEnabled())
+    if (!layer || !layer->isEnabled()) {
+        // Objects go onto the current layer; a picture or a colour needs none.
+        if (event->mimeData()->hasFormat(InternalFormat)) {
+            event->ignore();
+            StatusNotice::show(this, layer ? tr("Not dropped: the current layer is locked.")
+                                           : tr("Not dropped: the animation has no layer to draw on."));
+        }
         return;
+    }
     const QMimeData* data = event->mimeData();
     if (data->hasFormat(InternalFormat)) {
         KX::Frame* frame = m_host->currentFrame();

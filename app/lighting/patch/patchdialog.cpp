@@ -10,6 +10,7 @@
 #include "app/lighting/patch/patchlistdelegate.h"
 #include "app/lighting/patch/patchview.h"
 #include "app/shell/controllershellservices.h"
+#include "app/showtree/filedropguard.h"
 #include "app/showtree/showfilemodel.h"
 #include "app/showtree/userprompt.h"
 #include "engine/lighting/fixture.h"
@@ -69,6 +70,7 @@ PatchDialog::PatchDialog(ShellServices& services, QWidget* parent)
     deviceModel = new QStandardItemModel(0, 1, this);
 
     listViewFixtures->setModel(m_model);
+    FileDropGuard::watch(listViewFixtures);
     if (KX::ShowFileItem* fixtures = fixturesFolder())
         listViewFixtures->setRootIndex(m_model->indexOfItem(fixtures));
     listViewDevices->setModel(deviceModel);

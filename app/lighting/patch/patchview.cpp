@@ -5,6 +5,7 @@
 #include "app/lighting/patch/patchgrid.h"
 #include "app/showtree/showfileitemmimedata.h"
 #include "app/showtree/showfilemodel.h"
+#include "app/showtree/statusnotice.h"
 #include "engine/lighting/attribute.h"
 #include "engine/lighting/fixture.h"
 #include "engine/lighting/lightingsetup.h"
@@ -289,10 +290,13 @@ bool PatchView::acceptsDrag(const QMimeData* data) const
 
 void PatchView::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (acceptsDrag(event->mimeData()))
+    if (acceptsDrag(event->mimeData())) {
         event->acceptProposedAction();
-    else
-        event->ignore();
+        return;
+    }
+    event->ignore();
+    StatusNotice::show(this, rootUniverse() ? tr("Not dropped: the patch takes fixtures from this program's fixture lists.")
+                                            : tr("Not dropped: choose a universe to patch into first."));
 }
 
 void PatchView::dragMoveEvent(QDragMoveEvent* event)

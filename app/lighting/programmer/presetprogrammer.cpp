@@ -9,6 +9,7 @@
 #include "app/lighting/programmer/presetfixturedelegate.h"
 #include "app/widgets/multislider.h"
 #include "app/shell/controllershellservices.h"
+#include "app/showtree/filedropguard.h"
 #include "app/showtree/showfileitemmimedata.h"
 #include "app/showtree/showfilemodel.h"
 #include "app/widgets/waveformcombo.h"
@@ -89,6 +90,8 @@ PresetProgrammer::PresetProgrammer(ShellServices& services, QWidget* parent)
     listViewGroups->setSelectionModel(fixtureSelection);
     listViewPresets->setModel(m_model);
     listViewCueList->setModel(m_model);
+    for (QListView* list : {listViewFixtures, listViewGroups, listViewPresets, listViewCueList})
+        FileDropGuard::watch(list);
     rootViews();
 
     // 7. Connections.

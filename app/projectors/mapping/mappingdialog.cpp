@@ -11,7 +11,11 @@
 #include "app/projectors/pages/settingspage.h"
 #include "app/projectors/pages/settingspagehost.h"
 #include "app/shell/controllershellservices.h"
+#include "app/showtree/showfiledroprules.h"
+#include "app/showtree/showfileitemmimedata.h"
 #include "app/showtree/showfilemodel.h"
+#include "app/showtree/statusnotice.h"
+#include "app/widgets/disabledreason.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/sequence.h"
 #include "engine/model/projectors.h"
@@ -22,6 +26,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QItemSelectionModel>
 #include <QCloseEvent>
 #include <QFrame>
@@ -76,6 +82,9 @@ MappingDialog::MappingDialog(ShellServices& services, QWidget* parent)
     // The frame's focus border follows both views; they keep the keyboard themselves.
     ui.regionTable->installEventFilter(this);
     ui.projectorList->installEventFilter(this);
+    // Files dragged over either view are refused there; the status line says why.
+    ui.regionTable->viewport()->installEventFilter(this);
+    ui.projectorList->viewport()->installEventFilter(this);
 
     mappingDelegate = new ProjectionBusMappingDelegate(this);
     ui.regionTable->setItemDelegate(mappingDelegate);
@@ -125,6 +134,8 @@ MappingDialog::MappingDialog(ShellServices& services, QWidget* parent)
             &MappingDialog::updateEditActions);
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &MappingDialog::updateEditActions);
     updateEditActions();
+    DisabledReason::set(ui.actionCut, "Settings::MappingDialog",
+                        QT_TRANSLATE_NOOP("Settings::MappingDialog", "Projectors are not cut: Delete removes one."));
     connectCommand(ui.actionCut, [this] { editCut(); });
     connectCommand(ui.actionCopy, [this] { editCopy(); });
     connectCommand(ui.actionPaste, [this] { editPaste(); });
@@ -242,6 +253,17 @@ bool MappingDialog::eventFilter(QObject* watched, QEvent* event)
             setViewFocus(true);
         else if (event->type() == QEvent::FocusOut)
             setViewFocus(false);
+    }
+    // The type first: the views are not asked for their viewports while they are torn down.
+    if ((event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) &&
+        (watched == ui.regionTable->viewport() || watched == ui.projectorList->viewport())) {
+        // Both views take only projectors and mappings dragged from a window of the program.
+        const QMimeData* data = static_cast<QDropEvent*>(event)->mimeData();
+        if (data && !data->hasFormat(QString::fromLatin1(ShowFileItemMimeData::ItemsFormat))) {
+            const QString why = ShowFileDropRules::refusal(data, projectors(), windowTitle());
+            if (!why.isEmpty())
+                StatusNotice::show(this, why);
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -3,6 +3,7 @@
 #include "app/pictures/boundedpicture.h"
 #include "app/projectors/pages/settingspagegeometry.h"
 #include "app/projectors/pages/settingspagegeometryhandles.h"
+#include "app/showtree/statusnotice.h"
 
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneHelpEvent>
@@ -66,10 +67,12 @@ QString GeometryScene::toolTipAt(const QPointF& scenePos) const
 
 void GeometryScene::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
 {
-    if (carriesPicture(event->mimeData()))
+    if (carriesPicture(event->mimeData())) {
         event->acceptProposedAction();
-    else
+    } else {
         event->ignore();
+        StatusNotice::show(this, tr("Not dropped: only picture files on this computer are taken."));
+    }
     QGraphicsScene::dragEnterEvent(event);
 }
 
@@ -91,6 +94,7 @@ void GeometryScene::dropEvent(QGraphicsSceneDragDropEvent* event)
     if (event->dropAction() == Qt::IgnoreAction || !event->mimeData() || !event->mimeData()->hasUrls())
         return;
     bool any = false;
+    QString why;
     for (const QUrl& url : event->mimeData()->urls()) {
         const QString path = url.toLocalFile();
         if (path.isEmpty())
@@ -101,10 +105,15 @@ void GeometryScene::dropEvent(QGraphicsSceneDragDropEvent* event)
         m_picture = readBoundedPictureFile(path, QSize(kShownPictureSide, kShownPictureSide),
                                            PictureScaling::ShrinkToFit)
                         .mirrored(false, true);
+        why = m_picture.isNull() ? tr("Background picture not loaded: %1").arg(pictureFileRefusal(path)) : QString();
         any = true;
     }
-    if (!any)
+    if (!any) {
+        StatusNotice::show(this, tr("Not dropped: only picture files on this computer are taken."));
         return;
+    }
+    if (!why.isEmpty())
+        StatusNotice::show(this, why);
     event->acceptProposedAction();
     // The view caches its background; only a new picture needs it drawn again.
     for (QGraphicsView* view : views())

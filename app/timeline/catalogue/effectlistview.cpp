@@ -5,7 +5,9 @@
 
 #include "app/showtree/showfiledroprules.h"
 #include "app/showtree/showfilemodel.h"
+#include "app/showtree/statusnotice.h"
 
+#include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -61,19 +63,30 @@ void EffectListView::leaveEvent(QEvent* event)
     QListView::leaveEvent(event);
 }
 
+void EffectListView::dragEnterEvent(QDragEnterEvent* event)
+{
+    QListView::dragEnterEvent(event);
+    if (!event->isAccepted())
+        takesDrag(event->mimeData(), event->pos());
+}
+
 void EffectListView::dragMoveEvent(QDragMoveEvent* event)
 {
     QListView::dragMoveEvent(event);
-    auto* showModel = qobject_cast<ShowFileModel*>(model());
-    if (!event->isAccepted() || !showModel)
-        return;
-    // Onto an item or beside it: the item or the folder it is in takes it.
-    const QModelIndex under = indexAt(event->pos());
-    const QModelIndex target = under.isValid() ? under : rootIndex();
-    const KX::ShowFileItem* item = showModel->itemFromIndexOrNull(target);
-    const KX::ShowFileItem* folder = target.isValid() ? showModel->itemFromIndexOrNull(target.parent()) : nullptr;
-    if (!ShowFileDropRules::accepts(event->mimeData(), item) && !ShowFileDropRules::accepts(event->mimeData(), folder))
+    if (!takesDrag(event->mimeData(), event->pos()))
         event->ignore();
+}
+
+bool EffectListView::takesDrag(const QMimeData* data, const QPoint& pos)
+{
+    auto* showModel = qobject_cast<ShowFileModel*>(model());
+    if (!showModel)
+        return true;
+    // Onto an item or beside it: the item or the folder it is in takes it.
+    const QModelIndex under = indexAt(pos);
+    return ShowFileDropRules::listTakes(this, data, showModel->itemFromIndexOrNull(under),
+                                        showModel->itemFromIndexOrNull(rootIndex()),
+                                        rootIndex().data(Qt::DisplayRole).toString());
 }
 
 void EffectListView::startDrag(Qt::DropActions supportedActions)

@@ -4,6 +4,7 @@
 
 #include <QListView>
 
+class QMimeData;
 class QModelIndex;
 
 namespace TimeLine {
@@ -41,11 +42,14 @@ class EffectListView : public QListView
   protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
-    // Refuses a drag the show tree's drop rules would do nothing with.
+    // Refuses a drag the show tree's drop rules would do nothing with, and says why.
+    void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void startDrag(Qt::DropActions supportedActions) override;
 
   private:
+    bool takesDrag(const QMimeData* data, const QPoint& pos);
+
     HoverPreviewClock m_previewClock;
 };
 

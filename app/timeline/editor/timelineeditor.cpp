@@ -2,6 +2,7 @@
 
 #include "app/io/timelineosc.h"
 #include "app/widgets/addbussesdialog.h"
+#include "app/widgets/disabledreason.h"
 #include "app/shell/shellservices.h"
 #include "app/showtree/showfilemodel.h"
 #include "app/showtree/userprompt.h"
@@ -439,6 +440,12 @@ void TimeLineEditor::disableUnbuiltActions()
     // The program's own collections in the Set to menus have nothing behind them.
     for (QAction* action : {f.actionAnimationsSetToVantorel, f.actionPatternsSetToVantorel, f.actionExportRaw})
         action->setEnabled(false);
+    DisabledReason::set(f.actionExportRaw, "TimeLine::TimeLineEditor",
+                        QT_TRANSLATE_NOOP("TimeLine::TimeLineEditor", "ILDA and WAV export is not part of this version."));
+    for (QAction* action : {f.actionAnimationsSetToVantorel, f.actionPatternsSetToVantorel})
+        DisabledReason::set(action, "TimeLine::TimeLineEditor",
+                            QT_TRANSLATE_NOOP("TimeLine::TimeLineEditor",
+                                              "The program's own collection is not part of this version."));
 }
 
 void TimeLineEditor::disableCommandsWithoutWindow()
@@ -460,8 +467,12 @@ void TimeLineEditor::disableCommandsWithoutWindow()
         if (m_services.opens(command.window))
             continue;
         for (QAction* action : command.actions)
-            if (action)
+            if (action) {
                 action->setEnabled(false);
+                DisabledReason::set(action, "TimeLine::TimeLineEditor",
+                                    QT_TRANSLATE_NOOP("TimeLine::TimeLineEditor",
+                                                      "The window this opens is not part of this program."));
+            }
         for (QWidget* button : command.buttons)
             button->setEnabled(false);
     }

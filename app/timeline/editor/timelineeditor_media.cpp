@@ -4,6 +4,7 @@
 
 #include "app/shell/documentkinds.h"
 #include "app/shell/shellservices.h"
+#include "app/showtree/showfiledroprules.h"
 #include "app/showtree/showfilemodel.h"
 #include "app/showtree/userprompt.h"
 #include "app/timeline/composition/collections.h"
@@ -344,7 +345,20 @@ bool TimeLineEditor::filterSourceDrop(QObject* watched, QEvent* event)
     if (!drop->mimeData() || !drop->mimeData()->hasUrls())
         return false;
     const QStringList files = droppedFiles(drop->mimeData(), side);
-    if (files.isEmpty() || !listRoot(list)) {
+    // A file left out is said, while it hovers when nothing would be taken, else when dropped.
+    if (!listRoot(list)) {
+        drop->ignore();
+        return true;
+    }
+    if (files.isEmpty() || type == QEvent::Drop) {
+        QStringList reasons;
+        for (const QUrl& url : drop->mimeData()->urls())
+            if (!files.contains(url.toLocalFile()))
+                reasons << ShowFileDropRules::fileRefusal(url, list->rootIndex().data(Qt::DisplayRole).toString());
+        if (!reasons.isEmpty())
+            showStatusMessage(reasons.join(QLatin1Char(' ')));
+    }
+    if (files.isEmpty()) {
         drop->ignore();
         return true;
     }

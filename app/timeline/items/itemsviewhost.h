@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/showtree/statusmessagesink.h"
+
 #include <vector>
 
 class QObject;
@@ -16,7 +18,7 @@ namespace TimeLine {
 // What the timeline items view needs of the window that holds it: the current bus, the title,
 // the status bar, the parameter panels, the stage scene and the view-switch actions. The
 // window implements it; tests use a recording fake. Main thread only.
-class ItemsViewHost
+class ItemsViewHost : public StatusMessageSink
 {
   public:
     virtual ~ItemsViewHost() = default;
@@ -25,7 +27,6 @@ class ItemsViewHost
     virtual KX::ProjectionBus* currentBus() const = 0;
     // The show's name for the window title; empty when no composition is shown.
     virtual void setTitleName(const QString& name) = 0;
-    virtual void showStatusMessage(const QString& text) = 0;
 
     // The act shown changed (null: none); the window hands it to the stage scene.
     virtual void actShown(KX::Act* act) = 0;

@@ -2,7 +2,9 @@
 
 #include "app/timeline/items/actrows.h"
 
+#include "app/showtree/showfileitemmimedata.h"
 #include "app/showtree/showfilemodel.h"
+#include "app/showtree/statusnotice.h"
 #include "app/timeline/items/timelinescroll.h"
 #include "app/timeline/items/tracklistdelegate.h"
 #include "app/timeline/items/trackstandarditemmodel.h"
@@ -11,11 +13,14 @@
 #include "engine/model/timeline/trackgroup.h"
 
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QUndoStack>
 
 #include <memory>
@@ -251,6 +256,33 @@ void TrackInfo::contextMenuEvent(QContextMenuEvent* event)
     } else if (wantsRemove) {
         removeTrackAt(row);
     }
+}
+
+bool TrackInfo::refusesFiles(const QDropEvent* event)
+{
+    const QMimeData* data = event->mimeData();
+    if (!data || !data->hasUrls() || data->hasFormat(QLatin1String(ShowFileItemMimeData::ItemsFormat)))
+        return false;
+    StatusNotice::show(this, tr("Not dropped: files go onto the timeline beside the track headers."));
+    return true;
+}
+
+void TrackInfo::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (refusesFiles(event)) {
+        event->ignore();
+        return;
+    }
+    QListView::dragEnterEvent(event);
+}
+
+void TrackInfo::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (refusesFiles(event)) {
+        event->ignore();
+        return;
+    }
+    QListView::dragMoveEvent(event);
 }
 
 } // namespace TimeLine

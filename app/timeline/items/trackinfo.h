@@ -54,6 +54,10 @@ class TrackInfo : public QListView
 
   protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Files go onto the timeline beside the headers: over a header they are refused, with the
+    // reason in the status line.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
 
   private:
     ShowFileModel* showModel() const;
@@ -62,6 +66,8 @@ class TrackInfo : public QListView
     void pruneGroups();
     void removeTrack(KX::Track* track);
     void endItemDrag();
+    // Whether the drag carries files and no show objects; says so in the status line then.
+    bool refusesFiles(const QDropEvent* event);
 
     TimeLineScroll* m_itemsView = nullptr;
     TrackStandardItemModel* m_model = nullptr;

@@ -232,6 +232,17 @@ TEST_F(MappingWindow, MenusAndToolBarFromTheShellsWindowAction)
     };
     for (const ShortcutCase& s : shortcuts)
         EXPECT_EQ(s.action->shortcut(), QKeySequence(QString::fromLatin1(s.keys))) << s.keys;
+    // The setup's file entries: no Save beside Save As..., which takes Ctrl+S.
+    struct TextCase
+    {
+        QAction* action;
+        const char* text;
+    };
+    const TextCase texts[] = {{ui.actionNew, "&New"},     {ui.actionLoad, "&Open..."}, {ui.actionSaveAs, "&Save As..."},
+                              {ui.actionClose, "&Close"}, {ui.actionQuit, "&Quit"}};
+    for (const TextCase& t : texts)
+        EXPECT_EQ(t.action->text().toStdString(), t.text);
+    EXPECT_EQ(ui.actionSaveAs->toolTip().toStdString(), "Save As...");
     // Insert and Delete work wherever the focus is.
     EXPECT_TRUE(window->actions().contains(ui.actionInsert));
     EXPECT_TRUE(window->actions().contains(ui.actionDelete));

@@ -6,8 +6,10 @@
 #include "app/timeline/composition/openshowdialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QFontMetrics>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -29,5 +31,50 @@ TEST(OpenShowDialog, TheProgramsStyleSheetGivesItRoomForItsTitle)
     dialog.close();
     qApp->setStyleSheet(QString());
 }
+
+// The box says in each language what its two options load, in full.
+class OpenShowDialogTexts : public ::testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(OpenShowDialogTexts, EachOptionSaysWhatItLoadsUncut)
+{
+    ProgramStartup::registerResources();
+    const QString language = QLatin1String(GetParam());
+    const ProgramTranslators translators = ProgramStartup::installTranslators(language);
+    QFile sheet(QStringLiteral(":/res/vantorel.qss"));
+    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(ProgramStartup::styleSheetText(sheet.readAll()));
+    {
+        TimeLine::OpenShowDialog dialog;
+        dialog.show();
+        QCoreApplication::processEvents();
+        struct Case
+        {
+            QString shown;
+            const char* english;
+        };
+        const Case cases[] = {
+            {dialog.windowTitle(), "Show Load Options"},
+            {dialog.checkBoxLoadProjectors()->text(), "Load Projector Setup"},
+            {dialog.checkBoxLoadLighting()->text(), "Load Lighting Setup"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.english);
+            EXPECT_EQ(c.shown, QCoreApplication::translate("OpenShowDialog", c.english));
+            if (language != QLatin1String("en"))
+                EXPECT_NE(c.shown.toStdString(), c.english);
+        }
+        for (QCheckBox* box : {dialog.checkBoxLoadProjectors(), dialog.checkBoxLoadLighting()}) {
+            EXPECT_FALSE(box->isChecked());
+            EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
+        }
+        EXPECT_TRUE(KXTimelineGuiTest::saveScreenshot(dialog.grab().toImage(),
+                                                      QStringLiteral("open-show-dialog-") + language));
+    }
+    qApp->setStyleSheet(QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OpenShowDialogTexts, ::testing::Values("en", "de", "ko", "zh"));
 
 } // namespace
