@@ -981,6 +981,53 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     </message>
 </context>
 <context>
+    <name>AnimationEditor::ShapeTool</name>
+    <message>
+        <source>Circle Object</source>
+        <translation>Kreisobjekt</translation>
+    </message>
+    <message>
+        <source>Circle Path</source>
+        <translation>Kreispfad</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Polygon Object</source>
+        <translation>Polygonobjekt</translation>
+    </message>
+    <message>
+        <source>Polygon Path</source>
+        <translation>Polygonpfad</translation>
+    </message>
+    <message>
+        <source>Star Object</source>
+        <translation>Sternobjekt</translation>
+    </message>
+    <message>
+        <source>Star Path</source>
+        <translation>Sternpfad</translation>
+    </message>
+    <message>
+        <source>Spiral</source>
+        <translation>Spirale</translation>
+    </message>
+    <message>
+        <source>Wave Object</source>
+        <translation>Wellenobjekt</translation>
+    </message>
+    <message>
+        <source>Wave Path</source>
+        <translation>Wellenpfad</translation>
+    </message>
+    <message>
+        <source>Circular Arc</source>
+        <translation>Kreisbogen</translation>
+    </message>
+</context>
+<context>
     <name>AnimationEditor::ShiftColorsDialog</name>
     <message>
         <source>Shift Colors</source>
@@ -7326,6 +7373,10 @@ Grund: %2</translation>
         <source>The patterns are the default collection from now on.</source>
         <translation>Die Muster sind von jetzt an die Standardsammlung.</translation>
     </message>
+    <message>
+        <source>Demo Pattern</source>
+        <translation>Demo-Muster</translation>
+    </message>
 </context>
 <context>
     <name>TimeLine::TimeLineEditorForm</name>
@@ -8397,6 +8448,10 @@ Sollen sie hinzugefügt werden?</translation>
         <source>Draw Beam</source>
         <translation>Strahl zeichnen</translation>
     </message>
+    <message>
+        <source>Beam</source>
+        <translation>Strahl</translation>
+    </message>
 </context>
 <context>
     <name>ToolCircle</name>
@@ -8472,6 +8527,14 @@ Sollen sie hinzugefügt werden?</translation>
     <message>
         <source>Draw Path</source>
         <translation>Pfad zeichnen</translation>
+    </message>
+    <message>
+        <source>Path Object</source>
+        <translation>Pfadobjekt</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
     </message>
 </context>
 <context>

@@ -981,6 +981,53 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>AnimationEditor::ShapeTool</name>
+    <message>
+        <source>Circle Object</source>
+        <translation>원 개체</translation>
+    </message>
+    <message>
+        <source>Circle Path</source>
+        <translation>원 경로</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>사각형</translation>
+    </message>
+    <message>
+        <source>Polygon Object</source>
+        <translation>다각형 개체</translation>
+    </message>
+    <message>
+        <source>Polygon Path</source>
+        <translation>다각형 경로</translation>
+    </message>
+    <message>
+        <source>Star Object</source>
+        <translation>별 개체</translation>
+    </message>
+    <message>
+        <source>Star Path</source>
+        <translation>별 경로</translation>
+    </message>
+    <message>
+        <source>Spiral</source>
+        <translation>나선</translation>
+    </message>
+    <message>
+        <source>Wave Object</source>
+        <translation>물결 개체</translation>
+    </message>
+    <message>
+        <source>Wave Path</source>
+        <translation>물결 경로</translation>
+    </message>
+    <message>
+        <source>Circular Arc</source>
+        <translation>원호</translation>
+    </message>
+</context>
+<context>
     <name>AnimationEditor::ShiftColorsDialog</name>
     <message>
         <source>Shift Colors</source>
@@ -7324,6 +7371,10 @@ Reason: %2</source>
         <source>The patterns are the default collection from now on.</source>
         <translation>이제부터 이 패턴들이 기본 모음입니다.</translation>
     </message>
+    <message>
+        <source>Demo Pattern</source>
+        <translation>데모 패턴</translation>
+    </message>
 </context>
 <context>
     <name>TimeLine::TimeLineEditorForm</name>
@@ -8395,6 +8446,10 @@ Should they be added?</source>
         <source>Draw Beam</source>
         <translation>빔 그리기</translation>
     </message>
+    <message>
+        <source>Beam</source>
+        <translation>빔</translation>
+    </message>
 </context>
 <context>
     <name>ToolCircle</name>
@@ -8470,6 +8525,14 @@ Should they be added?</source>
     <message>
         <source>Draw Path</source>
         <translation>경로 그리기</translation>
+    </message>
+    <message>
+        <source>Path Object</source>
+        <translation>경로 개체</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>경로</translation>
     </message>
 </context>
 <context>

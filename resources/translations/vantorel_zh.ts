@@ -981,6 +981,53 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>AnimationEditor::ShapeTool</name>
+    <message>
+        <source>Circle Object</source>
+        <translation>圆对象</translation>
+    </message>
+    <message>
+        <source>Circle Path</source>
+        <translation>圆路径</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Polygon Object</source>
+        <translation>多边形对象</translation>
+    </message>
+    <message>
+        <source>Polygon Path</source>
+        <translation>多边形路径</translation>
+    </message>
+    <message>
+        <source>Star Object</source>
+        <translation>星形对象</translation>
+    </message>
+    <message>
+        <source>Star Path</source>
+        <translation>星形路径</translation>
+    </message>
+    <message>
+        <source>Spiral</source>
+        <translation>螺旋</translation>
+    </message>
+    <message>
+        <source>Wave Object</source>
+        <translation>波浪对象</translation>
+    </message>
+    <message>
+        <source>Wave Path</source>
+        <translation>波浪路径</translation>
+    </message>
+    <message>
+        <source>Circular Arc</source>
+        <translation>圆弧</translation>
+    </message>
+</context>
+<context>
     <name>AnimationEditor::ShiftColorsDialog</name>
     <message>
         <source>Shift Colors</source>
@@ -7324,6 +7371,10 @@ Reason: %2</source>
         <source>The patterns are the default collection from now on.</source>
         <translation>这些图案从现在起是默认合集。</translation>
     </message>
+    <message>
+        <source>Demo Pattern</source>
+        <translation>演示图案</translation>
+    </message>
 </context>
 <context>
     <name>TimeLine::TimeLineEditorForm</name>
@@ -8395,6 +8446,10 @@ Should they be added?</source>
         <source>Draw Beam</source>
         <translation>绘制光束</translation>
     </message>
+    <message>
+        <source>Beam</source>
+        <translation>光束</translation>
+    </message>
 </context>
 <context>
     <name>ToolCircle</name>
@@ -8470,6 +8525,14 @@ Should they be added?</source>
     <message>
         <source>Draw Path</source>
         <translation>绘制路径</translation>
+    </message>
+    <message>
+        <source>Path Object</source>
+        <translation>路径对象</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>路径</translation>
     </message>
 </context>
 <context>

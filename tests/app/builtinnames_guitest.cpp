@@ -1,28 +1,45 @@
 // Names and labels the program makes or ships, in the user's language: a new animation's first
-// layer, the built-in gradients as the lists show them, the test frames' mapping column, the
-// timeline's status labels, the transparent swatch's label, and the file dialog's detail columns.
+// layer, the objects the drawing tools make, the built-in gradients as the lists show them, the
+// demo collections of a new composition, the test frames' mapping column, the timeline's status
+// labels, the transparent swatch's label, and the file dialog's detail columns.
 
 #include "app/animationeditor/lists/coloritemdelegate.h"
+#include "app/animationeditor/tools/editrecord.h"
+#include "app/animationeditor/tools/toolfactory.h"
+#include "app/animationeditor/tools/toolhost.h"
+#include "app/animationeditor/view/tool.h"
+#include "app/animationeditor/view/toolid.h"
 #include "app/projectors/mapping/regionsproxymodel.h"
 #include "app/projectors/testframes/testframes.h"
 #include "app/shell/programstartup.h"
 #include "app/showtree/dialogprompt.h"
 #include "app/showtree/showfilemodel.h"
+#include "app/timeline/composition/collections.h"
+#include "app/timeline/composition/compositioncontroller.h"
 #include "app/timeline/transport/transport.h"
+#include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/gradient.h"
+#include "engine/geometry/frames/path.h"
+#include "engine/geometry/frames/vectorobject.h"
+#include "engine/model/layer.h"
 #include "engine/model/layers.h"
 #include "engine/model/palettecolor.h"
 #include "engine/model/projectors.h"
 #include "engine/output/projector/projector.h"
+#include "engine/model/showfile.h"
 #include "engine/model/showfileitem.h"
 #include "engine/model/typeids.h"
+#include "tests/support/recordingprompt.h"
 #include "tests/support/widgetapplication.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
 #include <QHeaderView>
 #include <QImage>
 #include <QPainter>
@@ -38,6 +55,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
+
+// The demo collections ship with the timeline window.
+static void initDemoResources()
+{
+    Q_INIT_RESOURCE(timelineeditor);
+}
 
 namespace {
 
@@ -100,6 +125,173 @@ TEST_P(BuiltInNames, NewLayersAndBuiltInGradientsReadInTheLanguage)
               l.rainbow);
     EXPECT_EQ(AnimationEditor::ColorItemDelegate::displayedName("My Rainbow", KX::TypeId::Gradient).toStdString(),
               "My Rainbow");
+}
+
+// A frame to draw in and nothing else: every edit lands in the frame.
+class DrawingHost : public AnimationEditor::ToolHost
+{
+  public:
+    KX::Frame* currentFrame() const override { return frame.get(); }
+    KX::Layer* currentLayer() const override { return layer.get(); }
+    QGraphicsScene* drawingScene() const override { return const_cast<QGraphicsScene*>(&scene); }
+    void clipToDrawingArea(KX::VectorObject*) override {}
+    void setStatusText(const QString&) override {}
+    void layerDisabledMessage() override {}
+    void startDrawing() override {}
+    void endDrawing() override {}
+    void requestSelectTool() override {}
+    void pushEdit(AnimationEditor::EditRecord edit) override
+    {
+        if (edit.kind == AnimationEditor::EditRecord::Kind::Insert)
+            edit.frame->appendChild(edit.ownedItem());
+        else
+            edit.discard();
+    }
+    KX::Path* findPathEndAt(const KX::Vector&, bool&, const KX::Path*) const override { return nullptr; }
+    void connectPathEnds(const KX::Vector&, KX::Path*, bool&, const QString&) override {}
+    void endUndoMacro() override {}
+
+    std::unique_ptr<KX::Frame> frame = std::make_unique<KX::Frame>();
+    std::unique_ptr<KX::Layer> layer = std::make_unique<KX::Layer>();
+    QGraphicsScene scene;
+};
+
+void press(AnimationEditor::Tool& tool, QEvent::Type type, double x, double y,
+           Qt::MouseButton button = Qt::LeftButton)
+{
+    QGraphicsSceneMouseEvent e(type);
+    e.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : button);
+    e.setScenePos(QPointF(x, y));
+    e.setScreenPos(QPoint(int(x), int(y)));
+    const AnimationEditor::Node point(x, y, 0, 0xff00ff00u);
+    if (type == QEvent::GraphicsSceneMousePress)
+        tool.mousePressEvent(&e, point);
+    else if (type == QEvent::GraphicsSceneMouseMove)
+        tool.mouseMoveEvent(&e, point);
+    else
+        tool.mouseReleaseEvent(&e, point);
+}
+
+// The object a tool makes and its first path, as the object list shows them.
+std::vector<std::string> drawnNames(AnimationEditor::ToolId id)
+{
+    using AnimationEditor::ToolId;
+    DrawingHost host;
+    std::unique_ptr<AnimationEditor::Tool> tool(AnimationEditor::createTool(host, id));
+    if (!tool)
+        return {};
+    press(*tool, QEvent::GraphicsSceneMousePress, 0, 0);
+    if (id == ToolId::Polyline) {
+        press(*tool, QEvent::GraphicsSceneMouseRelease, 0, 0);
+        press(*tool, QEvent::GraphicsSceneMousePress, 1000, 0);
+        press(*tool, QEvent::GraphicsSceneMouseRelease, 1000, 0);
+        press(*tool, QEvent::GraphicsSceneMousePress, 1000, 1000, Qt::RightButton);
+    } else if (id != ToolId::Beam) {
+        // A shape's preview is the object it leaves.
+        press(*tool, QEvent::GraphicsSceneMouseMove, 500, 500);
+    }
+    if (host.frame->childCount() == 0)
+        return {};
+    auto* object = dynamic_cast<KX::VectorObject*>(host.frame->child(0));
+    if (!object || object->paths().empty())
+        return {};
+    return {object->name(), object->paths().front()->name()};
+}
+
+struct DrawnName
+{
+    AnimationEditor::ToolId tool;
+    const char* language;
+    std::vector<std::string> names;  // the object's and its path's
+};
+
+const DrawnName DrawnNames[] = {
+    {AnimationEditor::ToolId::Polyline, "de", {"Pfadobjekt", "Pfad"}},
+    {AnimationEditor::ToolId::Polyline, "ko", {"경로 개체", "경로"}},
+    {AnimationEditor::ToolId::Polyline, "zh", {"路径对象", "路径"}},
+    {AnimationEditor::ToolId::Beam, "de", {"Strahl", "Strahl"}},
+    {AnimationEditor::ToolId::Beam, "ko", {"빔", "빔"}},
+    {AnimationEditor::ToolId::Beam, "zh", {"光束", "光束"}},
+    {AnimationEditor::ToolId::Circle, "de", {"Kreisobjekt", "Kreispfad"}},
+    {AnimationEditor::ToolId::Circle, "ko", {"원 개체", "원 경로"}},
+    {AnimationEditor::ToolId::Circle, "zh", {"圆对象", "圆路径"}},
+    {AnimationEditor::ToolId::Rectangle, "de", {"Rechteck", "Rechteck"}},
+    {AnimationEditor::ToolId::Rectangle, "ko", {"사각형", "사각형"}},
+    {AnimationEditor::ToolId::Rectangle, "zh", {"矩形", "矩形"}},
+    {AnimationEditor::ToolId::Polygon, "de", {"Polygonobjekt", "Polygonpfad"}},
+    {AnimationEditor::ToolId::Polygon, "ko", {"다각형 개체", "다각형 경로"}},
+    {AnimationEditor::ToolId::Polygon, "zh", {"多边形对象", "多边形路径"}},
+    {AnimationEditor::ToolId::Star, "de", {"Sternobjekt", "Sternpfad"}},
+    {AnimationEditor::ToolId::Star, "ko", {"별 개체", "별 경로"}},
+    {AnimationEditor::ToolId::Star, "zh", {"星形对象", "星形路径"}},
+    {AnimationEditor::ToolId::Spiral, "de", {"Spirale", "Spirale"}},
+    {AnimationEditor::ToolId::Spiral, "ko", {"나선", "나선"}},
+    {AnimationEditor::ToolId::Spiral, "zh", {"螺旋", "螺旋"}},
+    {AnimationEditor::ToolId::Wave, "de", {"Wellenobjekt", "Wellenpfad"}},
+    {AnimationEditor::ToolId::Wave, "ko", {"물결 개체", "물결 경로"}},
+    {AnimationEditor::ToolId::Wave, "zh", {"波浪对象", "波浪路径"}},
+};
+
+TEST(BuiltInNamesTable, EveryDrawingToolNamesWhatItMakesInTheLanguage)
+{
+    for (const DrawnName& c : DrawnNames) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(int(c.tool)));
+        Translation language(QString::fromLatin1(c.language));
+        EXPECT_EQ(drawnNames(c.tool), c.names);
+    }
+}
+
+struct NoFiles : TimeLine::CompositionController
+{
+    bool saveItemToFile(KX::ShowFileItem*, uint32_t, QString&, bool) override { return false; }
+};
+
+struct CollectionName
+{
+    TimeLine::Collections::Side side;
+    const char* language;
+    const char* folder;
+    const char* firstChild;  // nullptr: as the built-in file has it
+};
+
+const CollectionName CollectionNames[] = {
+    {TimeLine::Collections::Side::Patterns, "de", "Muster", "Demo-Muster"},
+    {TimeLine::Collections::Side::Patterns, "ko", "패턴", "데모 패턴"},
+    {TimeLine::Collections::Side::Patterns, "zh", "图案", "演示图案"},
+    {TimeLine::Collections::Side::Animations, "de", "Animationen", nullptr},
+    {TimeLine::Collections::Side::Animations, "ko", "애니메이션", nullptr},
+    {TimeLine::Collections::Side::Animations, "zh", "动画", nullptr},
+};
+
+// The built-in collections a new composition starts with, named as a language's own demo file
+// names them, whether the language has one (German) or not.
+TEST(BuiltInNamesTable, TheDemoCollectionsOfANewCompositionReadInTheLanguage)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    // No user default in the way: the per-user data lives in the test's own locations.
+    struct TestLocations
+    {
+        TestLocations() { QStandardPaths::setTestModeEnabled(true); }
+        ~TestLocations() { QStandardPaths::setTestModeEnabled(false); }
+    } locations;
+    initDemoResources();
+    for (const CollectionName& c : CollectionNames) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.folder);
+        Translation language(QString::fromLatin1(c.language));
+        QSettings settings(home.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("language"), QString::fromLatin1(c.language));
+        ASSERT_FALSE(QFileInfo::exists(TimeLine::Collections::userDefaultPath(c.side)));
+        ShowFileModel model(nullptr);
+        KXTest::RecordingPrompt prompt;
+        NoFiles controller;
+        TimeLine::Collections collections(model, prompt, nullptr, controller, settings);
+        const std::unique_ptr<KX::ShowFileItem> built = collections.defaultCollection(c.side);
+        ASSERT_TRUE(built && built->childCount() > 0);
+        EXPECT_EQ(built->name(), c.folder);
+        if (c.firstChild)
+            EXPECT_EQ(built->child(0)->name(), c.firstChild);
+    }
 }
 
 TEST_P(BuiltInNames, TheTestFramesColumnAndTheStatusLabelsReadInTheLanguage)
