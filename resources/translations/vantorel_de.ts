@@ -3072,6 +3072,69 @@ Neu zuweisen?</translation>
     </message>
 </context>
 <context>
+    <name>KX::Import</name>
+    <message>
+        <source>SVG Import</source>
+        <translation>SVG-Import</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Polyline</source>
+        <translation>Polylinie</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>Beam</source>
+        <translation>Strahl</translation>
+    </message>
+    <message>
+        <source>Raw Points</source>
+        <translation>Rohpunkte</translation>
+    </message>
+    <message>
+        <source>Text %1</source>
+        <translation>Text %1</translation>
+    </message>
+    <message>
+        <source>BSpline</source>
+        <translation>B-Spline</translation>
+    </message>
+    <message>
+        <source>HEB default layer</source>
+        <translation>HEB-Standardebene</translation>
+    </message>
+    <message>
+        <source>Projector %1</source>
+        <translation>Projektor %1</translation>
+    </message>
+    <message>
+        <source>CAT Part %1</source>
+        <translation>CAT-Teil %1</translation>
+    </message>
+    <message>
+        <source>Imported Curves 0</source>
+        <translation>Importierte Kurven 0</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Kurve</translation>
+    </message>
+    <message>
+        <source>Curve Object</source>
+        <translation>Kurvenobjekt</translation>
+    </message>
+</context>
+<context>
     <name>KX::Layers</name>
     <message>
         <source>Default Layer</source>

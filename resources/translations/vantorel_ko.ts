@@ -3072,6 +3072,69 @@ Reassign it?</source>
     </message>
 </context>
 <context>
+    <name>KX::Import</name>
+    <message>
+        <source>SVG Import</source>
+        <translation>SVG 가져오기</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>선</translation>
+    </message>
+    <message>
+        <source>Polyline</source>
+        <translation>폴리라인</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>사각형</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>원</translation>
+    </message>
+    <message>
+        <source>Beam</source>
+        <translation>빔</translation>
+    </message>
+    <message>
+        <source>Raw Points</source>
+        <translation>원시 점</translation>
+    </message>
+    <message>
+        <source>Text %1</source>
+        <translation>텍스트 %1</translation>
+    </message>
+    <message>
+        <source>BSpline</source>
+        <translation>B-스플라인</translation>
+    </message>
+    <message>
+        <source>HEB default layer</source>
+        <translation>HEB 기본 레이어</translation>
+    </message>
+    <message>
+        <source>Projector %1</source>
+        <translation>프로젝터 %1</translation>
+    </message>
+    <message>
+        <source>CAT Part %1</source>
+        <translation>CAT 부분 %1</translation>
+    </message>
+    <message>
+        <source>Imported Curves 0</source>
+        <translation>가져온 곡선 0</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>곡선</translation>
+    </message>
+    <message>
+        <source>Curve Object</source>
+        <translation>곡선 개체</translation>
+    </message>
+</context>
+<context>
     <name>KX::Layers</name>
     <message>
         <source>Default Layer</source>

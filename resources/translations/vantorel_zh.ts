@@ -3072,6 +3072,69 @@ Reassign it?</source>
     </message>
 </context>
 <context>
+    <name>KX::Import</name>
+    <message>
+        <source>SVG Import</source>
+        <translation>SVG 导入</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>直线</translation>
+    </message>
+    <message>
+        <source>Polyline</source>
+        <translation>折线</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>圆</translation>
+    </message>
+    <message>
+        <source>Beam</source>
+        <translation>光束</translation>
+    </message>
+    <message>
+        <source>Raw Points</source>
+        <translation>原始点</translation>
+    </message>
+    <message>
+        <source>Text %1</source>
+        <translation>文本 %1</translation>
+    </message>
+    <message>
+        <source>BSpline</source>
+        <translation>B 样条</translation>
+    </message>
+    <message>
+        <source>HEB default layer</source>
+        <translation>HEB 默认图层</translation>
+    </message>
+    <message>
+        <source>Projector %1</source>
+        <translation>投影仪 %1</translation>
+    </message>
+    <message>
+        <source>CAT Part %1</source>
+        <translation>CAT 部分 %1</translation>
+    </message>
+    <message>
+        <source>Imported Curves 0</source>
+        <translation>导入的曲线 0</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>曲线</translation>
+    </message>
+    <message>
+        <source>Curve Object</source>
+        <translation>曲线对象</translation>
+    </message>
+</context>
+<context>
     <name>KX::Layers</name>
     <message>
         <source>Default Layer</source>

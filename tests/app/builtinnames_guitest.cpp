@@ -1,7 +1,8 @@
 // Names and labels the program makes or ships, in the user's language: a new animation's first
-// layer, the objects the drawing tools make, the built-in gradients as the lists show them, the
-// demo collections of a new composition, the test frames' mapping column, the timeline's status
-// labels, the transparent swatch's label, and the file dialog's detail columns.
+// layer, the objects the drawing tools and the importers make, the built-in gradients as the
+// lists show them, the demo collections of a new composition, the test frames' mapping column,
+// the timeline's status labels, the transparent swatch's label, and the file dialog's detail
+// columns.
 
 #include "app/animationeditor/lists/coloritemdelegate.h"
 #include "app/animationeditor/tools/editrecord.h"
@@ -18,9 +19,14 @@
 #include "app/timeline/composition/compositioncontroller.h"
 #include "app/timeline/transport/transport.h"
 #include "engine/geometry/frames/frame.h"
+#include "engine/geometry/frames/frames.h"
 #include "engine/geometry/frames/gradient.h"
 #include "engine/geometry/frames/path.h"
+#include "engine/geometry/frames/sequence.h"
 #include "engine/geometry/frames/vectorobject.h"
+#include "engine/geometry/import/foreignframeimport.h"
+#include "engine/geometry/import/frareader.h"
+#include "engine/geometry/import/importsupport.h"
 #include "engine/model/layer.h"
 #include "engine/model/layers.h"
 #include "engine/model/palettecolor.h"
@@ -29,6 +35,7 @@
 #include "engine/model/showfile.h"
 #include "engine/model/showfileitem.h"
 #include "engine/model/typeids.h"
+#include "tests/geometry/import/support/frabuilder.h"
 #include "tests/support/recordingprompt.h"
 #include "tests/support/widgetapplication.h"
 
@@ -55,6 +62,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -238,6 +246,77 @@ TEST(BuiltInNamesTable, EveryDrawingToolNamesWhatItMakesInTheLanguage)
         SCOPED_TRACE(std::string(c.language) + " " + std::to_string(int(c.tool)));
         Translation language(QString::fromLatin1(c.language));
         EXPECT_EQ(drawnNames(c.tool), c.names);
+    }
+}
+
+struct ImportedNames
+{
+    const char* language;
+    const char* line;               // an FRA line's object
+    const char* beam;               // an FRA beam's object and path
+    const char* curveObject;        // a QZR curve's object
+    const char* curve;              // and its path
+    const char* curvesLayer;        // the QZR file's layer
+    const char* projectorLayerText; // an ILDA frame's layer, before the projector's number
+};
+
+const ImportedNames ImportedNameTable[] = {
+    {"de", "Linie", "Strahl", "Kurvenobjekt", "Kurve", "Importierte Kurven 0", "Projektor "},
+    {"ko", "선", "빔", "곡선 개체", "곡선", "가져온 곡선 0", "프로젝터 "},
+    {"zh", "直线", "光束", "曲线对象", "曲线", "导入的曲线 0", "投影仪 "},
+};
+
+std::string objectName(const KX::Frame* frame, unsigned index)
+{
+    return frame && index < frame->childCount() ? frame->child(index)->name() : std::string();
+}
+
+// What the importers make from a file, named in the language; the file's own texts stay as stored.
+TEST(BuiltInNamesTable, ImportedObjectsAndLayersReadInTheLanguage)
+{
+    using KXTest::FraBuilder;
+    using KXTest::FraPayload;
+    for (const ImportedNames& c : ImportedNameTable) {
+        SCOPED_TRACE(c.language);
+        Translation language(QString::fromLatin1(c.language));
+
+        KX::Sequence fra;
+        std::istringstream in(FraBuilder()
+                                  .frameStart()
+                                  .line(0, 0, 100, 100)
+                                  .record(1180, FraPayload().head(10, 20, 0, 0x00FF00), 52)
+                                  .frameEnd()
+                                  .bytes());
+        KX::FraImportOptions options;
+        options.fontFolder.clear();
+        ASSERT_EQ(KX::importFRA(in, fra, options), 0);
+        ASSERT_GT(fra.frames()->childCount(), 0u);
+        const auto* frame = dynamic_cast<const KX::Frame*>(fra.frames()->child(0));
+        EXPECT_EQ(objectName(frame, 0), c.line);
+        EXPECT_EQ(objectName(frame, 1), c.beam);
+        const auto* beam =
+            frame && frame->childCount() > 1 ? dynamic_cast<const KX::VectorObject*>(frame->child(1)) : nullptr;
+        ASSERT_TRUE(beam && !beam->paths().empty());
+        EXPECT_EQ(beam->paths().front()->name(), c.beam);
+
+        const KX::ForeignFrameImport qzr =
+            KX::importForeignFrameFile(KX_TEST_DATA_DIR "/geometry/foreign/qzr_curves.qzr");
+        ASSERT_TRUE(qzr.animation && qzr.animation->frames()->childCount() > 0);
+        const auto* curves = dynamic_cast<const KX::Frame*>(qzr.animation->frames()->child(0));
+        EXPECT_EQ(objectName(curves, 0), c.curveObject);
+        const auto* curve =
+            curves && curves->childCount() > 0 ? dynamic_cast<const KX::VectorObject*>(curves->child(0)) : nullptr;
+        ASSERT_TRUE(curve && !curve->paths().empty());
+        EXPECT_EQ(curve->paths().front()->name(), c.curve);
+        const KX::Layer* layer = KX::layerWithId(*qzr.animation->layers(), 100);
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->name(), c.curvesLayer);
+
+        const KX::ForeignFrameImport ilda =
+            KX::importForeignFrameFile(KX_TEST_DATA_DIR "/geometry/foreign/ilda_code0.ild");
+        ASSERT_TRUE(ilda.animation && ilda.animation->layers()->childCount() > 0);
+        for (const KX::ShowFileItem* projectorLayer : ilda.animation->layers()->children())
+            EXPECT_EQ(projectorLayer->name().rfind(c.projectorLayerText, 0), 0u) << projectorLayer->name();
     }
 }
 
