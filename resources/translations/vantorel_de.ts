@@ -1017,6 +1017,53 @@ Bitte wählen Sie einen anderen Ebenennamen.</translation>
     </message>
 </context>
 <context>
+    <name>AnimationEditor::ShapeTool</name>
+    <message>
+        <source>Circle Object</source>
+        <translation>Kreisobjekt</translation>
+    </message>
+    <message>
+        <source>Circle Path</source>
+        <translation>Kreispfad</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Polygon Object</source>
+        <translation>Polygonobjekt</translation>
+    </message>
+    <message>
+        <source>Polygon Path</source>
+        <translation>Polygonpfad</translation>
+    </message>
+    <message>
+        <source>Star Object</source>
+        <translation>Sternobjekt</translation>
+    </message>
+    <message>
+        <source>Star Path</source>
+        <translation>Sternpfad</translation>
+    </message>
+    <message>
+        <source>Spiral</source>
+        <translation>Spirale</translation>
+    </message>
+    <message>
+        <source>Wave Object</source>
+        <translation>Wellenobjekt</translation>
+    </message>
+    <message>
+        <source>Wave Path</source>
+        <translation>Wellenpfad</translation>
+    </message>
+    <message>
+        <source>Circular Arc</source>
+        <translation>Kreisbogen</translation>
+    </message>
+</context>
+<context>
     <name>AnimationEditor::ShiftColorsDialog</name>
     <message>
         <source>Shift Colors</source>
@@ -3167,6 +3214,69 @@ Neu zuweisen?</translation>
     <message>
         <source>Freaky</source>
         <translation>Schräg</translation>
+    </message>
+</context>
+<context>
+    <name>KX::Import</name>
+    <message>
+        <source>SVG Import</source>
+        <translation>SVG-Import</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Polyline</source>
+        <translation>Polylinie</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>Beam</source>
+        <translation>Strahl</translation>
+    </message>
+    <message>
+        <source>Raw Points</source>
+        <translation>Rohpunkte</translation>
+    </message>
+    <message>
+        <source>Text %1</source>
+        <translation>Text %1</translation>
+    </message>
+    <message>
+        <source>BSpline</source>
+        <translation>B-Spline</translation>
+    </message>
+    <message>
+        <source>HEB default layer</source>
+        <translation>HEB-Standardebene</translation>
+    </message>
+    <message>
+        <source>Projector %1</source>
+        <translation>Projektor %1</translation>
+    </message>
+    <message>
+        <source>CAT Part %1</source>
+        <translation>CAT-Teil %1</translation>
+    </message>
+    <message>
+        <source>Imported Curves 0</source>
+        <translation>Importierte Kurven 0</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Kurve</translation>
+    </message>
+    <message>
+        <source>Curve Object</source>
+        <translation>Kurvenobjekt</translation>
     </message>
 </context>
 <context>
@@ -7597,6 +7707,10 @@ Grund: %2</translation>
         <source>The window this opens is not part of this program.</source>
         <translation>Das Fenster, das dies öffnet, ist nicht Teil dieses Programms.</translation>
     </message>
+    <message>
+        <source>Demo Pattern</source>
+        <translation>Demo-Muster</translation>
+    </message>
 </context>
 <context>
     <name>TimeLine::TimeLineEditorForm</name>
@@ -8680,6 +8794,10 @@ Sollen sie hinzugefügt werden?</translation>
         <source>Draw Beam</source>
         <translation>Strahl zeichnen</translation>
     </message>
+    <message>
+        <source>Beam</source>
+        <translation>Strahl</translation>
+    </message>
 </context>
 <context>
     <name>ToolCircle</name>
@@ -8755,6 +8873,14 @@ Sollen sie hinzugefügt werden?</translation>
     <message>
         <source>Draw Path</source>
         <translation>Pfad zeichnen</translation>
+    </message>
+    <message>
+        <source>Path Object</source>
+        <translation>Pfadobjekt</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
     </message>
 </context>
 <context>

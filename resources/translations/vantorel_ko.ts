@@ -1017,6 +1017,53 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>AnimationEditor::ShapeTool</name>
+    <message>
+        <source>Circle Object</source>
+        <translation>원 개체</translation>
+    </message>
+    <message>
+        <source>Circle Path</source>
+        <translation>원 경로</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>사각형</translation>
+    </message>
+    <message>
+        <source>Polygon Object</source>
+        <translation>다각형 개체</translation>
+    </message>
+    <message>
+        <source>Polygon Path</source>
+        <translation>다각형 경로</translation>
+    </message>
+    <message>
+        <source>Star Object</source>
+        <translation>별 개체</translation>
+    </message>
+    <message>
+        <source>Star Path</source>
+        <translation>별 경로</translation>
+    </message>
+    <message>
+        <source>Spiral</source>
+        <translation>나선</translation>
+    </message>
+    <message>
+        <source>Wave Object</source>
+        <translation>물결 개체</translation>
+    </message>
+    <message>
+        <source>Wave Path</source>
+        <translation>물결 경로</translation>
+    </message>
+    <message>
+        <source>Circular Arc</source>
+        <translation>원호</translation>
+    </message>
+</context>
+<context>
     <name>AnimationEditor::ShiftColorsDialog</name>
     <message>
         <source>Shift Colors</source>
@@ -3167,6 +3214,69 @@ Reassign it?</source>
     <message>
         <source>Freaky</source>
         <translation>기묘함</translation>
+    </message>
+</context>
+<context>
+    <name>KX::Import</name>
+    <message>
+        <source>SVG Import</source>
+        <translation>SVG 가져오기</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>선</translation>
+    </message>
+    <message>
+        <source>Polyline</source>
+        <translation>폴리라인</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>사각형</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>원</translation>
+    </message>
+    <message>
+        <source>Beam</source>
+        <translation>빔</translation>
+    </message>
+    <message>
+        <source>Raw Points</source>
+        <translation>원시 점</translation>
+    </message>
+    <message>
+        <source>Text %1</source>
+        <translation>텍스트 %1</translation>
+    </message>
+    <message>
+        <source>BSpline</source>
+        <translation>B-스플라인</translation>
+    </message>
+    <message>
+        <source>HEB default layer</source>
+        <translation>HEB 기본 레이어</translation>
+    </message>
+    <message>
+        <source>Projector %1</source>
+        <translation>프로젝터 %1</translation>
+    </message>
+    <message>
+        <source>CAT Part %1</source>
+        <translation>CAT 부분 %1</translation>
+    </message>
+    <message>
+        <source>Imported Curves 0</source>
+        <translation>가져온 곡선 0</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>곡선</translation>
+    </message>
+    <message>
+        <source>Curve Object</source>
+        <translation>곡선 개체</translation>
     </message>
 </context>
 <context>
@@ -7595,6 +7705,10 @@ Reason: %2</source>
         <source>The window this opens is not part of this program.</source>
         <translation>이 항목이 여는 창은 이 프로그램에 포함되어 있지 않습니다.</translation>
     </message>
+    <message>
+        <source>Demo Pattern</source>
+        <translation>데모 패턴</translation>
+    </message>
 </context>
 <context>
     <name>TimeLine::TimeLineEditorForm</name>
@@ -8678,6 +8792,10 @@ Should they be added?</source>
         <source>Draw Beam</source>
         <translation>빔 그리기</translation>
     </message>
+    <message>
+        <source>Beam</source>
+        <translation>빔</translation>
+    </message>
 </context>
 <context>
     <name>ToolCircle</name>
@@ -8753,6 +8871,14 @@ Should they be added?</source>
     <message>
         <source>Draw Path</source>
         <translation>경로 그리기</translation>
+    </message>
+    <message>
+        <source>Path Object</source>
+        <translation>경로 개체</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>경로</translation>
     </message>
 </context>
 <context>

@@ -1017,6 +1017,53 @@ Please choose another layer name.</source>
     </message>
 </context>
 <context>
+    <name>AnimationEditor::ShapeTool</name>
+    <message>
+        <source>Circle Object</source>
+        <translation>圆对象</translation>
+    </message>
+    <message>
+        <source>Circle Path</source>
+        <translation>圆路径</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Polygon Object</source>
+        <translation>多边形对象</translation>
+    </message>
+    <message>
+        <source>Polygon Path</source>
+        <translation>多边形路径</translation>
+    </message>
+    <message>
+        <source>Star Object</source>
+        <translation>星形对象</translation>
+    </message>
+    <message>
+        <source>Star Path</source>
+        <translation>星形路径</translation>
+    </message>
+    <message>
+        <source>Spiral</source>
+        <translation>螺旋</translation>
+    </message>
+    <message>
+        <source>Wave Object</source>
+        <translation>波浪对象</translation>
+    </message>
+    <message>
+        <source>Wave Path</source>
+        <translation>波浪路径</translation>
+    </message>
+    <message>
+        <source>Circular Arc</source>
+        <translation>圆弧</translation>
+    </message>
+</context>
+<context>
     <name>AnimationEditor::ShiftColorsDialog</name>
     <message>
         <source>Shift Colors</source>
@@ -3167,6 +3214,69 @@ Reassign it?</source>
     <message>
         <source>Freaky</source>
         <translation>怪异</translation>
+    </message>
+</context>
+<context>
+    <name>KX::Import</name>
+    <message>
+        <source>SVG Import</source>
+        <translation>SVG 导入</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>直线</translation>
+    </message>
+    <message>
+        <source>Polyline</source>
+        <translation>折线</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>圆</translation>
+    </message>
+    <message>
+        <source>Beam</source>
+        <translation>光束</translation>
+    </message>
+    <message>
+        <source>Raw Points</source>
+        <translation>原始点</translation>
+    </message>
+    <message>
+        <source>Text %1</source>
+        <translation>文本 %1</translation>
+    </message>
+    <message>
+        <source>BSpline</source>
+        <translation>B 样条</translation>
+    </message>
+    <message>
+        <source>HEB default layer</source>
+        <translation>HEB 默认图层</translation>
+    </message>
+    <message>
+        <source>Projector %1</source>
+        <translation>投影仪 %1</translation>
+    </message>
+    <message>
+        <source>CAT Part %1</source>
+        <translation>CAT 部分 %1</translation>
+    </message>
+    <message>
+        <source>Imported Curves 0</source>
+        <translation>导入的曲线 0</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>曲线</translation>
+    </message>
+    <message>
+        <source>Curve Object</source>
+        <translation>曲线对象</translation>
     </message>
 </context>
 <context>
@@ -7595,6 +7705,10 @@ Reason: %2</source>
         <source>The window this opens is not part of this program.</source>
         <translation>此项打开的窗口不属于本程序。</translation>
     </message>
+    <message>
+        <source>Demo Pattern</source>
+        <translation>演示图案</translation>
+    </message>
 </context>
 <context>
     <name>TimeLine::TimeLineEditorForm</name>
@@ -8678,6 +8792,10 @@ Should they be added?</source>
         <source>Draw Beam</source>
         <translation>绘制光束</translation>
     </message>
+    <message>
+        <source>Beam</source>
+        <translation>光束</translation>
+    </message>
 </context>
 <context>
     <name>ToolCircle</name>
@@ -8753,6 +8871,14 @@ Should they be added?</source>
     <message>
         <source>Draw Path</source>
         <translation>绘制路径</translation>
+    </message>
+    <message>
+        <source>Path Object</source>
+        <translation>路径对象</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>路径</translation>
     </message>
 </context>
 <context>

@@ -94,10 +94,10 @@ void ToolBeam::placeBeam(const Node& point)
 {
     KX::Frame* frame = m_host.currentFrame();
     auto beam = std::make_unique<KX::VectorObject>();
-    beam->setName("Beam");
+    beam->setName(tr("Beam").toStdString());
     auto* path = new KX::Path;
     beam->appendChild(path);
-    path->setName("Beam");
+    path->setName(beam->name());
     KX::PathNode n;
     n.x = point.x;
     n.y = point.y;

@@ -178,10 +178,10 @@ void ToolPath::startPath(const Node& p)
     } else {
         m_snapshot.reset();
         m_newObject = new KX::VectorObject;
-        m_newObject->setName("Path Object");
+        m_newObject->setName(tr("Path Object").toStdString());
         m_path = new KX::Path;
         m_newObject->appendChild(m_path);
-        m_path->setName("Path");
+        m_path->setName(tr("Path").toStdString());
     }
     m_keepCount = unsigned(m_path->nodeCount());
     m_controlPoints.clear();

@@ -14,10 +14,14 @@ namespace AnimationEditor {
 ShapeTool::ShapeTool(ToolHost& host, const char* objectName, const char* pathName, bool closed)
     : m_host(host), m_template(std::make_unique<KX::VectorObject>()), m_guides(host)
 {
-    m_template->setName(objectName);
+    // The shape a user draws is named in the interface language; nothing looks it up by name.
+    const auto shown = [](const char* name) {
+        return QCoreApplication::translate("AnimationEditor::ShapeTool", name).toStdString();
+    };
+    m_template->setName(shown(objectName));
     m_templatePath = new KX::Path;
     m_template->appendChild(m_templatePath);
-    m_templatePath->setName(pathName);
+    m_templatePath->setName(shown(pathName));
     m_templatePath->setFlags(closed ? KX::Path::Closed : 0);
 }
 

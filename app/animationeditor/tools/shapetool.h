@@ -26,6 +26,7 @@ namespace AnimationEditor {
 class ShapeTool : public Tool
 {
   public:
+    // The names are English texts of the "AnimationEditor::ShapeTool" context, shown translated.
     ShapeTool(ToolHost& host, const char* objectName, const char* pathName, bool closed = true);
     ~ShapeTool() override;
 

@@ -82,7 +82,9 @@ void placeRadialGuides(ToolGuides& guides, int state, const Node& centre, const 
 
 // --- Circle -------------------------------------------------------------------------------------
 
-ToolCircle::ToolCircle(ToolHost& host) : ShapeTool(host, "Circle Object", "Circle Path")
+ToolCircle::ToolCircle(ToolHost& host)
+    : ShapeTool(host, QT_TRANSLATE_NOOP("AnimationEditor::ShapeTool", "Circle Object"),
+                QT_TRANSLATE_NOOP("AnimationEditor::ShapeTool", "Circle Path"))
 {
     start();
 }
@@ -136,7 +138,9 @@ QString ToolCircle::prompt() const
 
 // --- Rectangle ----------------------------------------------------------------------------------
 
-ToolRect::ToolRect(ToolHost& host) : ShapeTool(host, "Rectangle", "Rectangle")
+ToolRect::ToolRect(ToolHost& host)
+    : ShapeTool(host, QT_TRANSLATE_NOOP("AnimationEditor::ShapeTool", "Rectangle"),
+                QT_TRANSLATE_NOOP("AnimationEditor::ShapeTool", "Rectangle"))
 {
     start();
 }
@@ -167,7 +171,9 @@ QString ToolRect::prompt() const
 
 // --- Polygon ------------------------------------------------------------------------------------
 
-ToolPolygon::ToolPolygon(ToolHost& host) : ShapeTool(host, "Polygon Object", "Polygon Path")
+ToolPolygon::ToolPolygon(ToolHost& host)
+    : ShapeTool(host, QT_TRANSLATE_NOOP("AnimationEditor::ShapeTool", "Polygon Object"),
+                QT_TRANSLATE_NOOP("AnimationEditor::ShapeTool", "Polygon Path"))
 {
     start();
 }
@@ -233,7 +239,9 @@ int ToolPolygon::dragThreshold() const
 
 // --- Star ---------------------------------------------------------------------------------------
 
-ToolStar::ToolStar(ToolHost& host) : ShapeTool(host, "Star Object", "Star Path")
+ToolStar::ToolStar(ToolHost& host)
+    : ShapeTool(host, QT_TRANSLATE_NOOP("AnimationEditor::ShapeTool", "Star Object"),
+                QT_TRANSLATE_NOOP("AnimationEditor::ShapeTool", "Star Path"))
 {
     start();
 }
@@ -312,7 +320,9 @@ namespace {
 constexpr int kMaxSpiralQuarters = 4 * 100;
 } // namespace
 
-ToolSpiral::ToolSpiral(ToolHost& host) : ShapeTool(host, "Spiral", "Spiral", false)
+ToolSpiral::ToolSpiral(ToolHost& host)
+    : ShapeTool(host, QT_TRANSLATE_NOOP("AnimationEditor::ShapeTool", "Spiral"),
+                QT_TRANSLATE_NOOP("AnimationEditor::ShapeTool", "Spiral"), false)
 {
     start();
 }
@@ -418,7 +428,9 @@ namespace {
 constexpr int kMaxWaveQuarters = 100;
 } // namespace
 
-ToolWave::ToolWave(ToolHost& host) : ShapeTool(host, "Wave Object", "Wave Path", false)
+ToolWave::ToolWave(ToolHost& host)
+    : ShapeTool(host, QT_TRANSLATE_NOOP("AnimationEditor::ShapeTool", "Wave Object"),
+                QT_TRANSLATE_NOOP("AnimationEditor::ShapeTool", "Wave Path"), false)
 {
     start();
 }
@@ -528,7 +540,9 @@ int ToolWave::dragThreshold() const
 
 // --- Circular arc -------------------------------------------------------------------------------
 
-ToolCircularArc::ToolCircularArc(ToolHost& host) : ShapeTool(host, "Circular Arc", "Circular Arc", false)
+ToolCircularArc::ToolCircularArc(ToolHost& host)
+    : ShapeTool(host, QT_TRANSLATE_NOOP("AnimationEditor::ShapeTool", "Circular Arc"),
+                QT_TRANSLATE_NOOP("AnimationEditor::ShapeTool", "Circular Arc"), false)
 {
     start();
 }

@@ -70,6 +70,27 @@ const SideTexts& textsOf(Collections::Side side)
 
 using KX::isOfType;
 
+// The built-in file of a language without its own names its folder and its demo pattern in
+// English; a new composition shows them as a language's own file does. Pattern clips find their
+// pattern in the composition they are part of, so no name here is a key kept elsewhere.
+void nameInTheLanguage(KX::ShowFileItem& folder)
+{
+    const bool patterns = folder.typeId() == int(T::Patterns);
+    const SideTexts& texts = textsOf(patterns ? Collections::Side::Patterns : Collections::Side::Animations);
+    const auto shown = [](const char* name) {
+        return QCoreApplication::translate("TimeLine::TimeLineEditor", name).toStdString();
+    };
+    if (folder.name() == texts.folderName)
+        folder.setName(shown(texts.loadedName));
+    static const char* const demoPattern = QT_TRANSLATE_NOOP("TimeLine::TimeLineEditor", "Demo Pattern");
+    if (!patterns)
+        return;
+    for (KX::ShowFileItem* child : folder.children()) {
+        if (child->name() == demoPattern)
+            child->setName(shown(demoPattern));
+    }
+}
+
 } // namespace
 
 Collections::Collections(ShowFileModel& model, UserPrompt& prompt, QWidget* dialogParent,
@@ -145,8 +166,10 @@ std::unique_ptr<KX::ShowFileItem> Collections::defaultCollection(Side side)
                 objects.emplace_back(item);
         }
     }
-    if (!objects.empty() && isOfType(objects.front().get(), texts.type))
+    if (!objects.empty() && isOfType(objects.front().get(), texts.type)) {
         folder->assignAll(*objects.front());
+        nameInTheLanguage(*folder);
+    }
     return folder;
 }
 

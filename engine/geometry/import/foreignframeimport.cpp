@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QString>
 #include <QSvgRenderer>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <cmath>
@@ -110,7 +111,7 @@ bool captureSvgDrawing(QSvgRenderer& renderer, Sequence& animation)
     Layers* layers = animation.layers();
     if (!renderer.isValid() || !frames || !layers)
         return false;
-    Layer* layer = appendLayer(*layers, 101, "SVG Import");
+    Layer* layer = appendLayer(*layers, 101, importName(QT_TRANSLATE_NOOP("KX::Import", "SVG Import")));
 
     if (renderer.animated()) {
         renderer.setFramesPerSecond(0);

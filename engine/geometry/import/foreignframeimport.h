@@ -49,9 +49,10 @@ ForeignFrameImport importForeignFrameFile(const std::string& path, const FraRead
 // Most frames an animated drawing gives: one per 40 ms, at most this many.
 constexpr int MaxSvgFrames = 1500;
 
-// Captures a loaded SVG drawing into the animation: a layer "SVG Import" (id 101), one frame
-// per 40 ms step of an animated drawing (none for 39 ms or less), else one frame at the view
-// box's aspect ratio, which the animation takes limited to 0.1..10. False for an invalid drawing.
+// Captures a loaded SVG drawing into the animation: a layer "SVG Import" (id 101, named in the
+// interface language), one frame per 40 ms step of an animated drawing (none for 39 ms or less),
+// else one frame at the view box's aspect ratio, which the animation takes limited to 0.1..10.
+// False for an invalid drawing.
 bool captureSvgDrawing(QSvgRenderer& renderer, Sequence& animation);
 
 } // namespace KX

@@ -2,6 +2,7 @@
 
 #include "engine/geometry/import/fracolourrangelist.h"
 #include "engine/geometry/import/fragroupmerge.h"
+#include "engine/geometry/import/importsupport.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/frames.h"
 #include "engine/geometry/text/lasertextlayout.h"
@@ -16,6 +17,7 @@
 #include "engine/model/layer.h"
 #include "engine/model/layers.h"
 
+#include <QtGlobal>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -191,7 +193,8 @@ private:
         if (e.complete) {
             std::vector<PathNode> pts{node(frameX(e.head.x), frameY(e.head.y), 0xFF000000u, e.head.colour),
                                       node(frameX(e.end.x), frameY(e.end.y), 0xFF000000u, e.head.colour)};
-            obj = pathObject("Line", e.head, fraSegmentNodes(pts, m_ranges.ranges(), e.head.colour, nodesLeft()), 0);
+            obj = pathObject(QT_TRANSLATE_NOOP("KX::Import", "Line"), e.head,
+                             fraSegmentNodes(pts, m_ranges.ranges(), e.head.colour, nodesLeft()), 0);
         }
         placeElement(std::move(obj));
     }
@@ -203,8 +206,8 @@ private:
             pts.reserve(e.points.size());
             for (const Point& p : e.points)
                 pts.push_back(node(frameX(p.x), frameY(p.y), 0xFF000000u, e.head.colour));
-            obj = pathObject("Polyline", e.head, fraSegmentNodes(pts, m_ranges.ranges(), e.head.colour, nodesLeft()),
-                             0);
+            obj = pathObject(QT_TRANSLATE_NOOP("KX::Import", "Polyline"), e.head,
+                             fraSegmentNodes(pts, m_ranges.ranges(), e.head.colour, nodesLeft()), 0);
         }
         placeElement(std::move(obj));
     }
@@ -223,11 +226,11 @@ private:
             nodes.front().colourIn = nodes.back().colourIn;
             nodes.pop_back();
             auto path = std::make_unique<Path>();
-            path->setName("Rectangle");
+            path->setName(importName(QT_TRANSLATE_NOOP("KX::Import", "Rectangle")));
             path->setFlags(Path::Closed);
             path->setNodeList(nodes);
             path->reverse();
-            obj = vectorObject("Rectangle", e.head, std::move(path));
+            obj = vectorObject(QT_TRANSLATE_NOOP("KX::Import", "Rectangle"), e.head, std::move(path));
         }
         placeElement(std::move(obj));
     }
@@ -254,10 +257,10 @@ private:
             if (!withinBudget(nodes.size()))
                 return placeElement(nullptr);
             auto path = std::make_unique<Path>();
-            path->setName("Circle");
+            path->setName(importName(QT_TRANSLATE_NOOP("KX::Import", "Circle")));
             path->setNodeList(nodes);
             path->setFlags(Path::Closed);
-            obj = vectorObject("Circle", e.head, std::move(path));
+            obj = vectorObject(QT_TRANSLATE_NOOP("KX::Import", "Circle"), e.head, std::move(path));
         }
         placeElement(std::move(obj));
     }
@@ -273,10 +276,10 @@ private:
         std::unique_ptr<LaserObject> obj;
         if (e.complete) {
             auto vo = std::make_unique<VectorObject>();
-            vo->setName("Beam");
+            vo->setName(importName(QT_TRANSLATE_NOOP("KX::Import", "Beam")));
             auto* path = dynamic_cast<Path*>(vo->appendNewChild(Path::kTypeId));
             if (path) {
-                path->setName("Beam");
+                path->setName(vo->name());
                 PathNode n = node(frameX(e.head.x), frameY(e.head.y), 0xFF000000u, 0xFF000000u);
                 n.accentColour = m_ranges.empty() ? e.head.colour : m_ranges.ranges().back().colour;
                 path->appendNode(n);
@@ -299,7 +302,7 @@ private:
         if (!withinBudget(last - first + 1))
             return;
         auto raw = std::make_unique<RawObject>();
-        raw->setName("Raw Points");
+        raw->setName(importName(QT_TRANSLATE_NOOP("KX::Import", "Raw Points")));
         raw->setPoints(std::vector<Vector>(m_rawPoints.begin() + ptrdiff_t(first), m_rawPoints.begin() + ptrdiff_t(last) + 1));
         linkLayer(*raw, e.head.layer);
         appendNamed(*m_frame, raw.release());
@@ -310,7 +313,7 @@ private:
         if (e.complete)
             obj = text(e);
         if (obj) {
-            obj->setName("Text " + toUtf8(e.text));
+            obj->setName(importName(QT_TRANSLATE_NOOP("KX::Import", "Text %1"), toUtf8(e.text)));
             linkLayer(*obj, e.head.layer);
         }
         placeElement(std::move(obj));
@@ -494,7 +497,7 @@ private:
             if (out.size() > nodesLeft())
                 return nullptr;
         }
-        return pathObject("BSpline", e.head, out, 0);
+        return pathObject(QT_TRANSLATE_NOOP("KX::Import", "BSpline"), e.head, out, 0);
     }
 
     // --- Helpers ---
@@ -514,7 +517,7 @@ private:
         if (nodes.empty() || !withinBudget(nodes.size()))
             return nullptr;
         auto path = std::make_unique<Path>();
-        path->setName(name);
+        path->setName(importName(name));
         path->setNodeList(nodes);
         if (flags)
             path->setFlags(flags);
@@ -524,7 +527,7 @@ private:
     std::unique_ptr<LaserObject> vectorObject(const char* name, const ElementHead& head, std::unique_ptr<Path> path)
     {
         auto vo = std::make_unique<VectorObject>();
-        vo->setName(name);
+        vo->setName(importName(name));
         vo->appendPath(std::move(path));
         linkLayer(*vo, head.layer);
         return vo;

@@ -9,6 +9,8 @@
 #include "engine/model/layer.h"
 #include "engine/model/layers.h"
 
+#include <QtGlobal>
+
 #include <cstdio>
 #include <istream>
 
@@ -146,7 +148,7 @@ bool importHEB(std::istream& in, Sequence& animation, const std::vector<uint32_t
     }
     Layer* layer = layerWithId(*layers, 0);
     if (!layer)
-        layer = appendLayer(*layers, 100, "HEB default layer");
+        layer = appendLayer(*layers, 100, importName(QT_TRANSLATE_NOOP("KX::Import", "HEB default layer")));
 
     std::vector<ShowFileItem*> list;
     list.reserve(file.frames.size());

@@ -10,6 +10,8 @@
 #include "engine/model/layers.h"
 #include "engine/model/typeids.h"
 
+#include <QtGlobal>
+
 #include <cstring>
 #include <istream>
 
@@ -219,8 +221,11 @@ int importILDA(std::istream& in, Sequence& animation)
     newFrames.reserve(file.frames.size());
     for (const IldaFrameRecord& record : file.frames) {
         Layer* layer = layerWithId(*layers, record.projector);
-        if (!layer)
-            layer = appendLayer(*layers, record.projector, "Projector " + std::to_string(record.projector));
+        if (!layer) {
+            layer = appendLayer(*layers, record.projector,
+                                importName(QT_TRANSLATE_NOOP("KX::Import", "Projector %1"),
+                                           std::to_string(record.projector)));
+        }
         auto* frame = new Frame;
         if (!record.nodes.empty())
             appendVectorObject(*frame, layer, pathFromNodes(record.nodes, Path::PointsOnly));

@@ -5,6 +5,9 @@
 #include "engine/geometry/frames/vectorobject.h"
 #include "engine/model/layer.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 namespace KX {
 
 PathNodeList toPathNodes(const std::vector<ImportNode>& nodes)
@@ -53,6 +56,14 @@ Layer* layerWithId(const ShowFileItem& layers, int32_t id)
             return layer;
     }
     return nullptr;
+}
+
+std::string importName(const char* text, const std::string& argument)
+{
+    QString shown = QCoreApplication::translate("KX::Import", text);
+    if (!argument.empty())
+        shown = shown.arg(QString::fromStdString(argument));
+    return shown.toStdString();
 }
 
 Layer* appendLayer(ShowFileItem& layers, int32_t id, const std::string& name)

@@ -30,5 +30,9 @@ VectorObject* appendVectorObject(Frame& frame, Layer* layer, std::unique_ptr<Pat
 Layer* layerWithId(const ShowFileItem& layers, int32_t id);
 // A new layer with that id and name, appended to the folder.
 Layer* appendLayer(ShowFileItem& layers, int32_t id, const std::string& name);
+// A name the importers give what they make (an English text of the "KX::Import" context) in the
+// interface language, with %1 replaced by `argument` when given. Nothing looks these names up:
+// layers are found by id.
+std::string importName(const char* text, const std::string& argument = std::string());
 
 } // namespace KX

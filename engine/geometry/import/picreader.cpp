@@ -10,6 +10,8 @@
 #include "engine/model/layer.h"
 #include "engine/model/layers.h"
 
+#include <QtGlobal>
+
 #include <istream>
 
 namespace KX {
@@ -234,7 +236,8 @@ Layer* catPartLayer(Sequence& animation, uint32_t part)
         return layer;
     for (int32_t i = 100; i <= id; ++i) {
         if (!layerWithId(*layers, i))
-            appendLayer(*layers, i, "CAT Part " + std::to_string(i - 100));
+            appendLayer(*layers, i,
+                        importName(QT_TRANSLATE_NOOP("KX::Import", "CAT Part %1"), std::to_string(i - 100)));
     }
     return layerWithId(*layers, id);
 }

@@ -10,6 +10,8 @@
 #include "engine/model/layer.h"
 #include "engine/model/layers.h"
 
+#include <QtGlobal>
+
 #include <cmath>
 #include <cstring>
 #include <istream>
@@ -152,7 +154,7 @@ void importQZR(std::istream& in, Sequence& animation)
         return;
     Layer* layer = layerWithId(*layers, 100);
     if (!layer)
-        layer = appendLayer(*layers, 100, "Imported Curves 0");
+        layer = appendLayer(*layers, 100, importName(QT_TRANSLATE_NOOP("KX::Import", "Imported Curves 0")));
 
     std::vector<ShowFileItem*> list;
     list.reserve(file.frames.size());
@@ -160,9 +162,9 @@ void importQZR(std::istream& in, Sequence& animation)
         auto* frame = new Frame;
         for (const QzrCurveRecord& curve : record.curves) {
             std::unique_ptr<Path> path = pathFromNodes(curve.nodes, curve.closed ? Path::Closed : 0);
-            path->setName("Curve");
+            path->setName(importName(QT_TRANSLATE_NOOP("KX::Import", "Curve")));
             VectorObject* object = appendVectorObject(*frame, layer, std::move(path));
-            object->setName("Curve Object");
+            object->setName(importName(QT_TRANSLATE_NOOP("KX::Import", "Curve Object")));
         }
         list.push_back(frame);
     }
