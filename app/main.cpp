@@ -16,7 +16,6 @@
 #include "engine/output/devices/virtualdeviceprovider.h"
 #include "engine/output/playback/renderheap.h"
 
-#include <QFile>
 #include <QLocale>
 #include <QPointer>
 #include <QSettings>
@@ -47,9 +46,7 @@ int main(int argc, char** argv)
         LanguageChoice::choose(*settings, QLocale::system().name(), &LanguageChoice::programTranslationExists);
     ProgramTranslators translators = ProgramStartup::installTranslators(language);
 
-    auto styleSheet = std::make_unique<QFile>(QStringLiteral(":/res/vantorel.qss"));
-    app->setStyleSheet(styleSheet->open(QIODevice::ReadOnly) ? ProgramStartup::styleSheetText(styleSheet->readAll())
-                                                             : QString());
+    app->setStyleSheet(ProgramStartup::programStyleSheet());
 
     std::unique_ptr<QSplashScreen> splash(ProgramStartup::createSplash());
     splash->show();
@@ -108,7 +105,6 @@ int main(int argc, char** argv)
     VantorelMain::clearInstance();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ShowFileModel::freeTypeIcons();
-    styleSheet.reset();
     translators.program.reset();
     translators.toolkit.reset();
     settings.reset();

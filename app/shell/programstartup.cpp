@@ -74,6 +74,12 @@ QString ProgramStartup::styleSheetText(const QByteArray& bytes)
     return QString::fromLatin1(zero < 0 ? bytes : bytes.left(zero));
 }
 
+QString ProgramStartup::programStyleSheet()
+{
+    QFile sheet(QStringLiteral(":/res/vantorel.qss"));
+    return sheet.open(QIODevice::ReadOnly) ? styleSheetText(sheet.readAll()) : QString();
+}
+
 QSplashScreen* ProgramStartup::createSplash()
 {
     auto* splash = new QSplashScreen(QPixmap(QStringLiteral(":/res/vantorel-splash.png")));

@@ -35,6 +35,8 @@ class ProgramStartup
     static QString commandLineText(const QStringList& arguments);
     // The style sheet's bytes as Latin-1 text up to the first zero byte.
     static QString styleSheetText(const QByteArray& bytes);
+    // The program's own style sheet from the resources; empty when it cannot be read.
+    static QString programStyleSheet();
     // The splash screen with its title and version labels; owned by the caller.
     static QSplashScreen* createSplash();
     // Milliseconds since the process started (its start time as the kernel tells it); -1 when

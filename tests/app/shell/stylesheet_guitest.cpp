@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -34,9 +33,9 @@ class StyleSheetTest : public ::testing::Test
     void SetUp() override
     {
         ProgramStartup::registerResources();
-        QFile sheet(QStringLiteral(":/res/vantorel.qss"));
-        ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
-        qApp->setStyleSheet(ProgramStartup::styleSheetText(sheet.readAll()));
+        const QString styleSheet = ProgramStartup::programStyleSheet();
+        ASSERT_FALSE(styleSheet.isEmpty());
+        qApp->setStyleSheet(styleSheet);
     }
     void TearDown() override { qApp->setStyleSheet(QString()); }
 };

@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QMainWindow>
 #include <QMenu>
@@ -304,9 +303,9 @@ TEST_F(ControllerTest, SleepAsksTheOutputWindowsInTheirOrder)
 
 TEST_F(ControllerTest, FirstWindowScreenshot)
 {
-    QFile sheet(QStringLiteral(":/res/vantorel.qss"));
-    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(ProgramStartup::styleSheetText(sheet.readAll()));
+    const QString styleSheet = ProgramStartup::programStyleSheet();
+    ASSERT_FALSE(styleSheet.isEmpty());
+    qApp->setStyleSheet(styleSheet);
     start();
     QWidget* window = controller->timeLineEditor();
     ASSERT_NE(window, nullptr);

@@ -24,7 +24,6 @@
 #include "engine/model/typeids.h"
 
 #include <QDir>
-#include <QFile>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -50,9 +49,7 @@ class WindowsFixture : public KXShellTest::ShellFixture
     void startIn(const QString& language)
     {
         translators = ProgramStartup::installTranslators(language);
-        QFile sheet(QStringLiteral(":/res/vantorel.qss"));
-        if (sheet.open(QIODevice::ReadOnly))
-            qApp->setStyleSheet(ProgramStartup::styleSheetText(sheet.readAll()));
+        qApp->setStyleSheet(ProgramStartup::programStyleSheet());
         environment.windows.timeLineEditor = &TimeLine::createTimeLineEditor;
         environment.windows.mappingDialog = [] { return static_cast<EditorWindow*>(Settings::createMappingDialog()); };
         environment.windows.patchDialog = [] { return Settings::createPatchDialog(); };

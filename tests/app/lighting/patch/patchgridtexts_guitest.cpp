@@ -18,7 +18,6 @@
 #include "tests/app/shell/support/shellfixture.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFontMetrics>
 #include <QPointer>
 #include <QTest>
@@ -75,9 +74,7 @@ class PatchGridTexts : public KXShellTest::ShellFixture, public ::testing::WithP
     void SetUp() override
     {
         translators = ProgramStartup::installTranslators(QLatin1String(GetParam()));
-        QFile sheet(QStringLiteral(":/res/vantorel.qss"));
-        if (sheet.open(QIODevice::ReadOnly))
-            qApp->setStyleSheet(ProgramStartup::styleSheetText(sheet.readAll()));
+        qApp->setStyleSheet(ProgramStartup::programStyleSheet());
         FixtureLibrarySelector::dropLibrary();
         ShellFixture::SetUp();
         environment.windows.patchDialog = [] { return Settings::createPatchDialog(); };

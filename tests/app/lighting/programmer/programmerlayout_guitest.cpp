@@ -17,7 +17,6 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -43,9 +42,7 @@ class ProgrammerLayout : public KXProgrammerTest::ProgrammerFixture,
     void SetUp() override
     {
         translators = ProgramStartup::installTranslators(QLatin1String(GetParam()));
-        QFile sheet(QStringLiteral(":/res/vantorel.qss"));
-        if (sheet.open(QIODevice::ReadOnly))
-            qApp->setStyleSheet(ProgramStartup::styleSheetText(sheet.readAll()));
+        qApp->setStyleSheet(ProgramStartup::programStyleSheet());
         FixtureLibrarySelector::dropLibrary();
         ProgrammerFixture::SetUp();
     }

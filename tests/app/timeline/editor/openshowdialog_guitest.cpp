@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFile>
 #include <QFontMetrics>
 #include <QTranslator>
 
@@ -18,9 +17,9 @@ namespace {
 TEST(OpenShowDialog, TheProgramsStyleSheetGivesItRoomForItsTitle)
 {
     ProgramStartup::registerResources();
-    QFile sheet(QStringLiteral(":/res/vantorel.qss"));
-    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(ProgramStartup::styleSheetText(sheet.readAll()));
+    const QString styleSheet = ProgramStartup::programStyleSheet();
+    ASSERT_FALSE(styleSheet.isEmpty());
+    qApp->setStyleSheet(styleSheet);
     TimeLine::OpenShowDialog dialog;
     dialog.show();
     QCoreApplication::processEvents();
@@ -42,9 +41,9 @@ TEST_P(OpenShowDialogTexts, EachOptionSaysWhatItLoadsUncut)
     ProgramStartup::registerResources();
     const QString language = QLatin1String(GetParam());
     const ProgramTranslators translators = ProgramStartup::installTranslators(language);
-    QFile sheet(QStringLiteral(":/res/vantorel.qss"));
-    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(ProgramStartup::styleSheetText(sheet.readAll()));
+    const QString styleSheet = ProgramStartup::programStyleSheet();
+    ASSERT_FALSE(styleSheet.isEmpty());
+    qApp->setStyleSheet(styleSheet);
     {
         TimeLine::OpenShowDialog dialog;
         dialog.show();

@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QImage>
 #include <QScreen>
 #include <QTest>
@@ -55,9 +54,9 @@ TEST_F(TimeLineEditorGlTest, WindowWithTheDemoCompositionAsAPicture)
     ASSERT_EQ(KX::CompositionFile::write(*demo.show, demoFile.toStdString(), ShowFileItemBytes::containerKeys(), error), 0) << error;
 
     // In the program's look; the style sheet is the application's, so it is taken off again.
-    QFile sheet(QStringLiteral(":/res/vantorel.qss"));
-    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(ProgramStartup::styleSheetText(sheet.readAll()));
+    const QString styleSheet = ProgramStartup::programStyleSheet();
+    ASSERT_FALSE(styleSheet.isEmpty());
+    qApp->setStyleSheet(styleSheet);
     struct Unstyle
     {
         ~Unstyle() { qApp->setStyleSheet(QString()); }
