@@ -2910,15 +2910,15 @@ Neu zuweisen?</translation>
     </message>
     <message>
         <source>RGB Par</source>
-        <translation>RGB-PAR-Scheinwerfer</translation>
+        <translation>RGB-PAR</translation>
     </message>
     <message>
         <source>RGBA Par</source>
-        <translation>RGBA-PAR-Scheinwerfer</translation>
+        <translation>RGBA-PAR</translation>
     </message>
     <message>
         <source>RGBW Par</source>
-        <translation>RGBW-PAR-Scheinwerfer</translation>
+        <translation>RGBW-PAR</translation>
     </message>
     <message>
         <source>Strobe</source>
