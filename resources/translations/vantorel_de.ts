@@ -4921,6 +4921,10 @@ entfernen</translation>
         <source>Attenuation 1</source>
         <translation>Abschwächung 1</translation>
     </message>
+    <message>
+        <source>Not dropped: zones are added with Add or by a double click on the frame.</source>
+        <translation>Nicht abgelegt: Zonen werden mit „Hinzufügen“ oder per Doppelklick auf das Bild angelegt.</translation>
+    </message>
 </context>
 <context>
     <name>Settings::SettingsPageGeometry</name>

@@ -4919,6 +4919,10 @@ Cue</source>
         <source>Attenuation 1</source>
         <translation>감쇠 1</translation>
     </message>
+    <message>
+        <source>Not dropped: zones are added with Add or by a double click on the frame.</source>
+        <translation>놓지 않음: 영역은 추가 버튼이나 프레임을 두 번 클릭하여 만듭니다.</translation>
+    </message>
 </context>
 <context>
     <name>Settings::SettingsPageGeometry</name>

@@ -4919,6 +4919,10 @@ Cue</translation>
         <source>Attenuation 1</source>
         <translation>衰减 1</translation>
     </message>
+    <message>
+        <source>Not dropped: zones are added with Add or by a double click on the frame.</source>
+        <translation>未放下：区域通过“添加”或双击画面来添加。</translation>
+    </message>
 </context>
 <context>
     <name>Settings::SettingsPageGeometry</name>

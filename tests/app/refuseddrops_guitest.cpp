@@ -10,7 +10,9 @@
 #include "app/lighting/patch/patchview.h"
 #include "app/projectors/mapping/projectorlistview.h"
 #include "app/timeline/items/trackinfo.h"
+#include "app/projectors/pages/attenuationscene.h"
 #include "app/projectors/pages/geometryscene.h"
+#include "app/projectors/pages/settingspageattenuation.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/frames.h"
 #include "engine/geometry/frames/sequence.h"
@@ -140,6 +142,26 @@ class RefusedDrops : public WindowsFixture
         return nullptr;
     }
 
+    // The attenuation page of the first projector, as a click on its attenuation cell opens it:
+    // its frame's viewport, or the page itself (the zone list takes no drops, so the page gets them).
+    QWidget* attenuationPage(bool frame)
+    {
+        auto* mapping = dynamic_cast<Settings::MappingDialog*>(open(WindowKind::MappingDialog));
+        if (!mapping)
+            return nullptr;
+        mapping->show();
+        QTableView* table = mapping->form().regionTable;
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          table->visualRect(table->model()->index(0, 0)).center());
+        auto* page = mapping->findChild<Settings::SettingsPageAttenuation*>();
+        if (!page || !frame)
+            return page;
+        for (QGraphicsView* view : page->findChildren<QGraphicsView*>())
+            if (dynamic_cast<Settings::AttenuationScene*>(view->scene()))
+                return view->viewport();
+        return nullptr;
+    }
+
     QWidget* mappingView(bool table)
     {
         auto* mapping = dynamic_cast<Settings::MappingDialog*>(open(WindowKind::MappingDialog));
@@ -208,6 +230,10 @@ TEST_F(RefusedDrops, EveryRefusedFileSaysWhyInItsWindowsStatusLine)
         {"projector geometry page", [&] { return geometryView(); }, "wide.png", inTimeline,
          "Background picture not loaded: wide.png is 5000 x 8 pixels: a picture may be at most 4096 pixels a "
          "side."},
+        {"attenuation frame", [&] { return attenuationPage(true); }, "wide.png", inTimeline,
+         "Not dropped: zones are added with Add or by a double click on the frame."},
+        {"attenuation page", [&] { return attenuationPage(false); }, "Intro.kxa", inTimeline,
+         "Not dropped: zones are added with Add or by a double click on the frame."},
         {"projector list", [&] { return mappingView(false); }, "Rainbow.ggr", inTimeline,
          "Rainbow.ggr is not dropped: Projectors takes no gradients."},
         {"mapping table", [&] { return mappingView(true); }, "notes.txt", inTimeline,

@@ -1,9 +1,11 @@
 #include "app/projectors/pages/attenuationscene.h"
 
 #include "app/projectors/pages/settingspageattenuation.h"
+#include "app/showtree/statusnotice.h"
 #include "engine/output/projector/attenuation.h"
 #include "engine/output/projector/attenuationarea.h"
 
+#include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QLinearGradient>
 #include <QPainter>
@@ -283,6 +285,18 @@ void AttenuationScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 void AttenuationScene::wheelEvent(QGraphicsSceneWheelEvent* event)
 {
     QGraphicsScene::wheelEvent(event);
+}
+
+// No zone takes a drop; the toolkit's own answer would refuse it without a word.
+void AttenuationScene::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
+{
+    event->ignore();
+    StatusNotice::show(this, SettingsPageAttenuation::dropRefusal());
+}
+
+void AttenuationScene::dragMoveEvent(QGraphicsSceneDragDropEvent* event)
+{
+    event->ignore();
 }
 
 } // namespace Settings

@@ -83,6 +83,8 @@ class AttenuationScene : public QGraphicsScene
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
     void wheelEvent(QGraphicsSceneWheelEvent* event) override;
+    void dragEnterEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dragMoveEvent(QGraphicsSceneDragDropEvent* event) override;
 
   private:
     AttenuationAreaItem* zoneItemAt(const QPointF& pos) const;

@@ -4,6 +4,7 @@
 #include "app/projectors/pages/pageheading.h"
 #include "app/widgets/qsingleitemsquarelayout.h"
 #include "app/showtree/showfilemodel.h"
+#include "app/showtree/statusnotice.h"
 #include "engine/geometry/frames/frame.h"
 #include "engine/geometry/frames/frames.h"
 #include "engine/geometry/frames/sequence.h"
@@ -12,6 +13,7 @@
 #include "engine/output/projector/projector.h"
 
 #include <QComboBox>
+#include <QDragEnterEvent>
 #include <QDoubleSpinBox>
 #include <QFrame>
 #include <QGraphicsView>
@@ -99,6 +101,17 @@ SettingsPageAttenuation::SettingsPageAttenuation(QWidget* parent, KX::Attenuatio
 }
 
 SettingsPageAttenuation::~SettingsPageAttenuation() = default;
+
+QString SettingsPageAttenuation::dropRefusal()
+{
+    return tr("Not dropped: zones are added with Add or by a double click on the frame.");
+}
+
+void SettingsPageAttenuation::dragEnterEvent(QDragEnterEvent* event)
+{
+    event->ignore();
+    StatusNotice::show(this, dropRefusal());
+}
 
 void SettingsPageAttenuation::setupUi()
 {

@@ -92,8 +92,12 @@ class SettingsPageAttenuation : public SettingsPage
     void resetClicked();
     void typeChanged(int index);
 
+    // Why nothing dragged onto the page or its frame is taken.
+    static QString dropRefusal();
+
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
 
   private:
     void setupUi();
