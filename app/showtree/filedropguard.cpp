@@ -1,12 +1,10 @@
 #include "app/showtree/filedropguard.h"
 
 #include "app/showtree/showfiledroprules.h"
-#include "app/showtree/showfileitemmimedata.h"
 #include "app/showtree/showfilemodel.h"
 
 #include <QAbstractItemView>
 #include <QDropEvent>
-#include <QMimeData>
 
 FileDropGuard::FileDropGuard(QAbstractItemView* list) : QObject(list), m_list(list), m_viewport(list->viewport())
 {
@@ -27,8 +25,7 @@ bool FileDropGuard::eventFilter(QObject* watched, QEvent* event)
     auto* drag = static_cast<QDropEvent*>(event);
     const QMimeData* data = drag->mimeData();
     auto* model = qobject_cast<ShowFileModel*>(m_list->model());
-    if (!model || !data || !data->hasUrls() || data->hasColor() ||
-        data->hasFormat(QLatin1String(ShowFileItemMimeData::ItemsFormat)))
+    if (!model || !ShowFileDropRules::carriesFilesOnly(data))
         return false;
     const QModelIndex root = m_list->rootIndex();
     if (ShowFileDropRules::listTakes(m_list, data, model->itemFromIndexOrNull(m_list->indexAt(drag->pos())),

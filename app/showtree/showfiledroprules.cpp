@@ -193,6 +193,12 @@ QString ShowFileDropRules::fileRefusal(const QUrl& url, const QString& targetNam
     return QAbstractItemModel::tr("%1 is not dropped: %2 takes no files of this kind.").arg(name, targetName);
 }
 
+bool ShowFileDropRules::carriesFilesOnly(const QMimeData* data)
+{
+    return data && data->hasUrls() && !data->hasColor() &&
+           !data->hasFormat(QLatin1String(ShowFileItemMimeData::ItemsFormat));
+}
+
 bool ShowFileDropRules::listTakes(QWidget* list, const QMimeData* data, const ShowFileItem* under,
                                   const ShowFileItem* folder, const QString& folderName)
 {

@@ -30,6 +30,9 @@ class ShowFileDropRules
     static QString refusal(const QMimeData* data, const KX::ShowFileItem* target, const QString& targetName);
     // The sentence for one file a target named `targetName` leaves out, by what its suffix holds.
     static QString fileRefusal(const QUrl& url, const QString& targetName);
+    // Whether the drag carries files and no objects or colour: the payload a list judges by the
+    // files' suffixes while it hovers (objects and colours find their place when they land).
+    static bool carriesFilesOnly(const QMimeData* data);
     // For a list over the show tree: whether the item under the pointer or the list's folder
     // takes the drag; when neither does, the status line of the list's window says why.
     static bool listTakes(QWidget* list, const QMimeData* data, const KX::ShowFileItem* under,

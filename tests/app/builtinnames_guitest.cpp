@@ -35,6 +35,7 @@
 #include "engine/model/showfile.h"
 #include "engine/model/showfileitem.h"
 #include "engine/model/typeids.h"
+#include "tests/app/animationeditor/tools/fakeaccenthost.h"
 #include "tests/geometry/import/support/frabuilder.h"
 #include "tests/support/recordingprompt.h"
 #include "tests/support/widgetapplication.h"
@@ -164,22 +165,6 @@ class DrawingHost : public AnimationEditor::ToolHost
     QGraphicsScene scene;
 };
 
-void press(AnimationEditor::Tool& tool, QEvent::Type type, double x, double y,
-           Qt::MouseButton button = Qt::LeftButton)
-{
-    QGraphicsSceneMouseEvent e(type);
-    e.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : button);
-    e.setScenePos(QPointF(x, y));
-    e.setScreenPos(QPoint(int(x), int(y)));
-    const AnimationEditor::Node point(x, y, 0, 0xff00ff00u);
-    if (type == QEvent::GraphicsSceneMousePress)
-        tool.mousePressEvent(&e, point);
-    else if (type == QEvent::GraphicsSceneMouseMove)
-        tool.mouseMoveEvent(&e, point);
-    else
-        tool.mouseReleaseEvent(&e, point);
-}
-
 // The object a tool makes and its first path, as the object list shows them.
 std::vector<std::string> drawnNames(AnimationEditor::ToolId id)
 {
@@ -188,15 +173,15 @@ std::vector<std::string> drawnNames(AnimationEditor::ToolId id)
     std::unique_ptr<AnimationEditor::Tool> tool(AnimationEditor::createTool(host, id));
     if (!tool)
         return {};
-    press(*tool, QEvent::GraphicsSceneMousePress, 0, 0);
+    AccentToolsTest::mouse(*tool, QEvent::GraphicsSceneMousePress, 0, 0);
     if (id == ToolId::Polyline) {
-        press(*tool, QEvent::GraphicsSceneMouseRelease, 0, 0);
-        press(*tool, QEvent::GraphicsSceneMousePress, 1000, 0);
-        press(*tool, QEvent::GraphicsSceneMouseRelease, 1000, 0);
-        press(*tool, QEvent::GraphicsSceneMousePress, 1000, 1000, Qt::RightButton);
+        AccentToolsTest::mouse(*tool, QEvent::GraphicsSceneMouseRelease, 0, 0);
+        AccentToolsTest::mouse(*tool, QEvent::GraphicsSceneMousePress, 1000, 0);
+        AccentToolsTest::mouse(*tool, QEvent::GraphicsSceneMouseRelease, 1000, 0);
+        AccentToolsTest::mouse(*tool, QEvent::GraphicsSceneMousePress, 1000, 1000, Qt::RightButton);
     } else if (id != ToolId::Beam) {
         // A shape's preview is the object it leaves.
-        press(*tool, QEvent::GraphicsSceneMouseMove, 500, 500);
+        AccentToolsTest::mouse(*tool, QEvent::GraphicsSceneMouseMove, 500, 500);
     }
     if (host.frame->childCount() == 0)
         return {};

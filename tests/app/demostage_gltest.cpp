@@ -4,21 +4,15 @@
 #include "tests/app/preview/support/glapplication.h"
 
 #include "app/preview/previewimagerenderer.h"
-#include "engine/effects/effectstypes.h"
-#include "engine/effects/kinds/effectkindstypes.h"
-#include "engine/geometry/frames/geometrytypes.h"
-#include "engine/lighting/lightingtypes.h"
 #include "engine/model/composition/compositionfile.h"
 #include "engine/model/container/defaultkeyprovider.h"
-#include "engine/model/modeltypes.h"
 #include "engine/model/projectors.h"
 #include "engine/model/show.h"
 #include "engine/model/showfile.h"
 #include "engine/model/timeline/act.h"
-#include "engine/model/timeline/timelinetypes.h"
 #include "engine/model/typeids.h"
 #include "engine/output/projector/projector.h"
-#include "engine/output/projector/projectortypes.h"
+#include "tests/app/showtree/support/alltypes.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -64,13 +58,7 @@ std::unique_ptr<KX::ShowFileItem> builtInSetup()
 
 TEST(DemoStage, StaysInRangeOverTheWholeShow)
 {
-    KX::registerModelTypes();
-    KX::registerGeometryTypes();
-    KX::registerEffectsTypes();
-    KX::registerLightingTypes();
-    KX::registerTimelineTypes();
-    KX::registerEffectKindTypes();
-    KX::registerProjectorTypes();
+    KXShowTreeTest::registerShowTreeTypes();
 
     KX::DefaultKeyProvider keys;
     std::string error;

@@ -126,8 +126,10 @@ class RefusedDrops : public WindowsFixture
         return view->isVisible() ? view->viewport() : nullptr;
     }
 
-    // The geometry page of the first projector's first mapping, as a click on its cell opens it.
-    QWidget* geometryView()
+
+    // The projector window with the first projector's cell in this column clicked, as the user
+    // opens its page: column 0 its attenuation, column 1 its first mapping's geometry.
+    Settings::MappingDialog* mappingWithCellOpened(int column)
     {
         auto* mapping = dynamic_cast<Settings::MappingDialog*>(open(WindowKind::MappingDialog));
         if (!mapping)
@@ -135,31 +137,30 @@ class RefusedDrops : public WindowsFixture
         mapping->show();
         QTableView* table = mapping->form().regionTable;
         QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          table->visualRect(table->model()->index(0, 1)).center());
-        for (QGraphicsView* view : mapping->findChildren<QGraphicsView*>())
-            if (dynamic_cast<Settings::GeometryScene*>(view->scene()))
-                return view->viewport();
+                          table->visualRect(table->model()->index(0, column)).center());
+        return mapping;
+    }
+
+    // The viewport of the view under `in` whose scene is a Scene.
+    template <class Scene>
+    static QWidget* sceneViewport(QWidget* in)
+    {
+        if (in)
+            for (QGraphicsView* view : in->findChildren<QGraphicsView*>())
+                if (dynamic_cast<Scene*>(view->scene()))
+                    return view->viewport();
         return nullptr;
     }
 
-    // The attenuation page of the first projector, as a click on its attenuation cell opens it:
-    // its frame's viewport, or the page itself (the zone list takes no drops, so the page gets them).
+    QWidget* geometryView() { return sceneViewport<Settings::GeometryScene>(mappingWithCellOpened(1)); }
+
+    // The attenuation page's frame, or the page itself (its zone list takes no drops, so the page
+    // gets them).
     QWidget* attenuationPage(bool frame)
     {
-        auto* mapping = dynamic_cast<Settings::MappingDialog*>(open(WindowKind::MappingDialog));
-        if (!mapping)
-            return nullptr;
-        mapping->show();
-        QTableView* table = mapping->form().regionTable;
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          table->visualRect(table->model()->index(0, 0)).center());
-        auto* page = mapping->findChild<Settings::SettingsPageAttenuation*>();
-        if (!page || !frame)
-            return page;
-        for (QGraphicsView* view : page->findChildren<QGraphicsView*>())
-            if (dynamic_cast<Settings::AttenuationScene*>(view->scene()))
-                return view->viewport();
-        return nullptr;
+        Settings::MappingDialog* mapping = mappingWithCellOpened(0);
+        auto* page = mapping ? mapping->findChild<Settings::SettingsPageAttenuation*>() : nullptr;
+        return frame ? sceneViewport<Settings::AttenuationScene>(page) : page;
     }
 
     QWidget* mappingView(bool table)

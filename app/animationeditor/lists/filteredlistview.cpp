@@ -2,11 +2,9 @@
 
 #include "app/animationeditor/lists/filterproxymodel.h"
 #include "app/showtree/showfiledroprules.h"
-#include "app/showtree/showfileitemmimedata.h"
 
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
-#include <QMimeData>
 
 namespace AnimationEditor {
 
@@ -29,8 +27,7 @@ bool FilteredListView::takesDrag(const QMimeData* data, const QPoint& pos)
     // Objects and colours find their place by the model's rules when they land; files are
     // judged by their suffix now.
     const auto* proxy = qobject_cast<const FilterProxyModel*>(model());
-    if (!proxy || !rootIndex().isValid() || !data || !data->hasUrls() || data->hasColor() ||
-        data->hasFormat(QLatin1String(ShowFileItemMimeData::ItemsFormat)))
+    if (!proxy || !rootIndex().isValid() || !ShowFileDropRules::carriesFilesOnly(data))
         return true;
     const QModelIndex under = indexAt(pos);
     return ShowFileDropRules::listTakes(this, data, under.isValid() ? proxy->itemFromIndex(under) : nullptr,

@@ -165,6 +165,13 @@ AudioDevice* TimeCodeController::ltcOutputDevice() const
     return devices ? devices->outputDevice(m_ltcOutDevice) : nullptr;
 }
 
+TimeCodeController::LtcOutputProblem TimeCodeController::ltcOutputDeviceProblem() const
+{
+    if (!ltcOutputDevice())
+        return LtcOutputProblem::DeviceMissing;
+    return ltcOutputIsPlayback() ? LtcOutputProblem::DeviceIsPlayback : LtcOutputProblem::None;
+}
+
 bool TimeCodeController::ltcOutputIsPlayback() const
 {
     if (!m_playbackDevice)
@@ -184,13 +191,8 @@ void TimeCodeController::checkLtcOutput()
 {
     if (!m_clock || !m_sendLTC || !m_ltcOut || m_ltcOut->isSending())
         return;
-    const AudioDevice* device = ltcOutputDevice();
-    LtcOutputProblem problem = LtcOutputProblem::None;
-    if (!device)
-        problem = LtcOutputProblem::DeviceMissing;
-    else if (ltcOutputIsPlayback())
-        problem = LtcOutputProblem::DeviceIsPlayback;
-    else if (!LTCOutThread::canSendTo(*device))
+    LtcOutputProblem problem = ltcOutputDeviceProblem();
+    if (problem == LtcOutputProblem::None && !LTCOutThread::canSendTo(*ltcOutputDevice()))
         problem = LtcOutputProblem::DeviceRefused;
     setLtcOutputState(problem, audioDeviceName(m_ltcOutDevice, false));
 }
@@ -470,12 +472,8 @@ void TimeCodeController::startLtcGenerator()
     // (or at 00:00:00:00 when it was never located).
     int64_t position = m_clock->position();
     m_ltcOut->locate(&position);
-    LtcOutputProblem problem = LtcOutputProblem::None;
-    if (!ltcOutputDevice())
-        problem = LtcOutputProblem::DeviceMissing;
-    else if (ltcOutputIsPlayback())
-        problem = LtcOutputProblem::DeviceIsPlayback;
-    else if (!m_ltcOut->startSending(m_ltcOutDevice))
+    LtcOutputProblem problem = ltcOutputDeviceProblem();
+    if (problem == LtcOutputProblem::None && !m_ltcOut->startSending(m_ltcOutDevice))
         problem = LtcOutputProblem::DeviceRefused;
     setLtcOutputState(problem, audioDeviceName(m_ltcOutDevice, false));
 }

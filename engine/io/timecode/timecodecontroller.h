@@ -160,6 +160,8 @@ class TimeCodeController : public QObject, public TransportDevice
     // Starts the LTC generator at the transport's position.
     void startLtcGenerator();
     AudioDevice* ltcOutputDevice() const;
+    // What keeps LTC from the chosen device before it is opened: missing, or the playback's.
+    LtcOutputProblem ltcOutputDeviceProblem() const;
     void setLtcOutputState(LtcOutputProblem problem, const std::string& target);
     void applyMtcOutput();
     // The time jumped to position: MIDI time code sends its full frame and starts a new cycle.
